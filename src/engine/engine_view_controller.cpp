@@ -1,0 +1,79 @@
+#include "engine/engine_view_controller.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace engine {
+namespace {
+
+Lifecycle::State toLifecycleState(Qt::ApplicationState state)
+{
+    switch (state) {
+    case Qt::ApplicationActive:
+        return Lifecycle::State::resumed;
+    case Qt::ApplicationInactive:
+        return Lifecycle::State::inactive;
+    case Qt::ApplicationHidden:
+        return Lifecycle::State::hidden;
+    case Qt::ApplicationSuspended:
+        return Lifecycle::State::paused;
+    }
+    return Lifecycle::State::resumed;
+}
+
+} // namespace
+
+EngineViewController::EngineViewController(QQuickWindow &window)
+    : m_window(&window), m_qmlEngine(std::make_unique<QQmlEngine>())
+{
+    QQmlComponent launch(m_qmlEngine.get());
+    launch.setData("import QtQuick\nRectangle { color: \"#F3F5F9\"; z: 1000000 }", QUrl());
+    m_launchView = qobject_cast<QQuickItem *>(launch.create());
+    if (m_launchView) {
+        QQmlEngine::setObjectOwnership(m_launchView, QQmlEngine::CppOwnership);
+        fitToWindow(m_launchView);
+    }
+
+    connect(&m_frameGate, &FrameGate::firstFrameAllowed, this, &EngineViewController::updateLaunchView);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { m_lifecycle.setState(toLifecycleState(state)); });
+}
+
+EngineViewController::~EngineViewController()
+{
+    delete m_rootItem;
+    delete m_launchView;
+}
+
+void EngineViewController::setRootItem(QQuickItem *item)
+{
+    if (m_rootItem == item)
+        return;
+    delete m_rootItem;
+    m_rootItem = item;
+    if (item)
+        fitToWindow(item);
+    updateLaunchView();
+}
+
+void EngineViewController::fitToWindow(QQuickItem *item) const
+{
+    QQuickItem *content = m_window->contentItem();
+    item->setParentItem(content);
+    item->setSize(content->size());
+    connect(content, &QQuickItem::widthChanged, item, [item, content] { item->setWidth(content->width()); });
+    connect(content, &QQuickItem::heightChanged, item, [item, content] { item->setHeight(content->height()); });
+}
+
+void EngineViewController::updateLaunchView()
+{
+    if (!m_launchView || !m_rootItem || m_frameGate.isDeferred())
+        return;
+    delete m_launchView;
+    emit launchViewRemoved();
+}
+
+} // namespace engine

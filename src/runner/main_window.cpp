@@ -1,0 +1,8 @@
+#include "main_window.h"
+
+MainWindow::MainWindow()
+{
+    setTitle(QStringLiteral("Tavrimo"));
+    resize(kInitialSize);
+    setMinimumSize(kMinimumContentSize);
+}
