@@ -1,3 +1,3 @@
-# Sources of this folder, relative to it.
-tavrimo_app_sources(
-)
+# Every message definition of this folder is compiled into the library.
+file(GLOB _app_protos CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_LIST_DIR}" "${CMAKE_CURRENT_LIST_DIR}/*.proto")
+tavrimo_app_sources(PROTOS ${_app_protos})

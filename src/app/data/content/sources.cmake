@@ -1,0 +1,3 @@
+# Sources of this folder, relative to it.
+tavrimo_app_sources(
+)
