@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+namespace tavrimo {
+
+class KeyValueBox;
+
+// What start-up and the composition root need from the platform: the documents folder and
+// the key-value store. The store owns the boxes it opens.
+class AppPlatform {
+public:
+    virtual ~AppPlatform() = default;
+
+    virtual QCoro::Task<QString> documentsFolder() = 0;
+    // Prepares the key-value store; opens no box.
+    virtual QCoro::Task<> initKeyValueStore() = 0;
+    virtual QCoro::Task<KeyValueBox *> openBox(QString name) = 0;
+    // Opens a box of one record type; the record's adapter is registered before the box opens.
+    virtual QCoro::Task<KeyValueBox *> openTypedBox(QString name, int recordTypeId) = 0;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,100 @@
+#include "app/app_startup.h"
+
+#include "app/app_assembly.h"
+#include "app/app_platform.h"
+#include "app/app_starting_cubit.h"
+#include "app/splash_manager.h"
+#include "app/trusted_certificates.h"
+#include "engine/engine_view_controller.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+void qml_register_types_Tavrimo();
+
+namespace tavrimo {
+namespace {
+
+const QString kShippedCertificate = QStringLiteral(":/assets/certificates/letsencrypt_ca.pem");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+QQuickItem *createView(QQmlEngine &engine, const QString &url, const QVariantMap &properties = {})
+{
+    QQmlComponent component(&engine, QUrl(url));
+    QObject *object = component.createWithInitialProperties(properties);
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        delete object;
+        throw std::runtime_error("Cannot create " + url.toStdString() + ": " + component.errorString().toStdString());
+    }
+    return item;
+}
+
+} // namespace
+
+AppStartup::AppStartup(engine::EngineViewController &engine, StaticConfig config,
+                       std::unique_ptr<AppPlatform> platform, ErrorReporter reportError)
+    : m_engine(engine),
+      m_config(std::move(config)),
+      m_platform(std::move(platform)),
+      m_reportError(std::move(reportError))
+{
+}
+
+AppStartup::~AppStartup() = default;
+
+QCoro::Task<> AppStartup::run()
+{
+    try {
+        co_await runSteps();
+    } catch (...) {
+        m_reportError(std::current_exception());
+        showStartupError();
+    }
+}
+
+QCoro::Task<> AppStartup::runSteps()
+{
+    SplashManager::deferSplash(m_engine.frameGate());
+    co_await m_platform->initKeyValueStore();
+    trustCertificates();
+    m_assembly = std::make_unique<AppAssembly>(m_config, *m_platform);
+    co_await m_assembly->init();
+    showRootView();
+}
+
+void AppStartup::trustCertificates() const
+{
+    addTrustedCertificates(readFile(kShippedCertificate));
+    if (!m_config.extraCaFile.isEmpty())
+        addTrustedCertificates(readFile(m_config.extraCaFile));
+}
+
+void AppStartup::showRootView()
+{
+    QQmlEngine &qml = m_engine.qmlEngine();
+    qml.addImportPath(QStringLiteral("qrc:/"));
+    qml_register_types_Tavrimo();
+    m_engine.setRootItem(createView(qml, QStringLiteral("qrc:/Tavrimo/Main.qml")));
+    // The start route: it chooses the first screen and lets the first frame through.
+    m_startingCubit = new AppStartingCubit(m_engine.rootItem());
+}
+
+void AppStartup::showStartupError()
+{
+    QQmlEngine &qml = m_engine.qmlEngine();
+    qml.addImportPath(QStringLiteral("qrc:/"));
+    m_engine.setRootItem(createView(qml, QStringLiteral("qrc:/Tavrimo/app/StartupErrorView.qml")));
+    SplashManager::removeSplash();
+}
+
+} // namespace tavrimo

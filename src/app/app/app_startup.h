@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/static_config.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace engine {
+class EngineViewController;
+}
+
+namespace tavrimo {
+
+class AppAssembly;
+class AppPlatform;
+class AppStartingCubit;
+
+// Runs start-up once, step by step, and then shows the root view. A failing step ends
+// start-up: it is reported and the user sees a plain error instead of the launch view.
+class AppStartup : public QObject {
+    Q_OBJECT
+public:
+    using ErrorReporter = std::function<void(std::exception_ptr)>;
+
+    AppStartup(engine::EngineViewController &engine, StaticConfig config,
+               std::unique_ptr<AppPlatform> platform, ErrorReporter reportError);
+    ~AppStartup() override;
+
+    QCoro::Task<> run();
+
+    AppAssembly *assembly() const { return m_assembly.get(); }
+
+private:
+    QCoro::Task<> runSteps();
+    void trustCertificates() const;
+    void showRootView();
+    void showStartupError();
+
+    engine::EngineViewController &m_engine;
+    StaticConfig m_config;
+    std::unique_ptr<AppPlatform> m_platform;
+    ErrorReporter m_reportError;
+    std::unique_ptr<AppAssembly> m_assembly;
+    AppStartingCubit *m_startingCubit = nullptr;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tavrimo {
+
+// The static configuration of the application. Release values come from the build;
+// tests make their own (hosts on 127.0.0.1, their own keys).
+struct StaticConfig {
+    QString contentHost;
+    QString apiHost;
+    QString crashEndpoint;
+    QString faqUrl;
+    QString communityUrl;
+    QByteArray databasePassphrase;
+    QByteArray contentKey;  // 16 bytes
+    QByteArray contentIv;   // 16 bytes
+    QByteArray practiceKey; // 64 bytes
+    QString extraCaFile;    // a PEM trusted like the shipped certificate; empty for none
+
+    static StaticConfig fromBuild();
+};
+
+} // namespace tavrimo

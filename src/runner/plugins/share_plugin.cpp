@@ -1,0 +1,24 @@
+#include "share_plugin.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+SharePlugin::SharePlugin(engine::PluginRegistrar &registrar)
+    : ChannelPlugin(QStringLiteral("tavrimo/share"), registrar)
+{
+}
+
+void SharePlugin::handle(const engine::MethodCall &call, const engine::MethodResult &result)
+{
+    if (call.method != QStringLiteral("shareFile")) {
+        result.notImplemented();
+        return;
+    }
+    const QFileInfo file(stringArgument(call, QStringLiteral("path")));
+    if (!file.isFile()) {
+        result.error(QStringLiteral("no-file"), QStringLiteral("The file does not exist"));
+        return;
+    }
+    result.success(QDesktopServices::openUrl(QUrl::fromLocalFile(file.absolutePath())));
+}

@@ -1,0 +1,64 @@
+#include "app/app_startup.h"
+#include "app/app_assembly.h"
+#include "engine/engine_view_controller.h"
+#include "recording_platform.h"
+#include "support/await.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testing_support::await;
+using testing_support::RecordingPlatform;
+
+namespace {
+
+class AppStartupTest : public ::testing::Test {
+protected:
+    std::unique_ptr<tavrimo::AppStartup> makeStartup(std::unique_ptr<RecordingPlatform> platform)
+    {
+        recorded = platform.get();
+        return std::make_unique<tavrimo::AppStartup>(
+            engine, tavrimo::StaticConfig{.practiceKey = QByteArray(64, 'k')}, std::move(platform),
+            [this](std::exception_ptr) { ++reportedErrors; });
+    }
+
+    QTemporaryDir documents;
+    QQuickWindow window;
+    engine::EngineViewController engine{window};
+    RecordingPlatform *recorded = nullptr;
+    int reportedErrors = 0;
+};
+
+TEST_F(AppStartupTest, ShowsTheRootViewAndLiftsTheLaunchView)
+{
+    auto startup = makeStartup(std::make_unique<RecordingPlatform>(documents.path()));
+    EXPECT_TRUE(engine.isShowingLaunchView());
+
+    await(startup->run());
+
+    EXPECT_EQ(reportedErrors, 0);
+    EXPECT_EQ(recorded->calls.first(), "initKeyValueStore");
+    ASSERT_NE(startup->assembly(), nullptr);
+    EXPECT_EQ(startup->assembly()->cacheFolder(), documents.path() + "/cache");
+    ASSERT_NE(engine.rootItem(), nullptr);
+    EXPECT_FALSE(engine.isShowingLaunchView());
+    EXPECT_FALSE(engine.frameGate().isDeferred());
+}
+
+TEST_F(AppStartupTest, AFailingStepIsReportedAndShowsAnErrorInsteadOfTheLaunchView)
+{
+    auto platform = std::make_unique<RecordingPlatform>(documents.path());
+    platform->failOpeningBox = "user_settings";
+    auto startup = makeStartup(std::move(platform));
+
+    await(startup->run());
+
+    EXPECT_EQ(reportedErrors, 1);
+    EXPECT_FALSE(engine.isShowingLaunchView());
+    ASSERT_NE(engine.rootItem(), nullptr);
+    EXPECT_TRUE(QString(engine.rootItem()->metaObject()->className()).contains("StartupErrorView"));
+}
+
+} // namespace

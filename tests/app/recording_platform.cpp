@@ -1,0 +1,45 @@
+#include "recording_platform.h"
+
+#include <stdexcept>
+
+namespace testing_support {
+
+QCoro::Task<QString> RecordingPlatform::documentsFolder()
+{
+    calls << QStringLiteral("documentsFolder");
+    co_return m_documents;
+}
+
+QCoro::Task<> RecordingPlatform::initKeyValueStore()
+{
+    calls << QStringLiteral("initKeyValueStore");
+    co_return;
+}
+
+QCoro::Task<tavrimo::KeyValueBox *> RecordingPlatform::openBox(QString name)
+{
+    calls << QStringLiteral("openBox ") + name;
+    if (name == failOpeningBox)
+        throw std::runtime_error("box cannot be opened");
+    co_return box(name);
+}
+
+QCoro::Task<tavrimo::KeyValueBox *> RecordingPlatform::openTypedBox(QString name, int recordTypeId)
+{
+    calls << QStringLiteral("openTypedBox %1 %2").arg(name).arg(recordTypeId);
+    co_return box(name);
+}
+
+tavrimo::KeyValueBox *RecordingPlatform::box(const QString &name)
+{
+    auto &box = m_boxes[name];
+    if (!box) {
+        box = std::make_shared<tavrimo::InMemoryKeyValueBox>(name);
+        QObject::connect(box.get(), &tavrimo::KeyValueBox::changed, [this, name](const QString &key, const QVariant &) {
+            calls << QStringLiteral("write %1 %2").arg(name, key);
+        });
+    }
+    return box.get();
+}
+
+} // namespace testing_support

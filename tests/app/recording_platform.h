@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/app_platform.h"
+#include "data/kv/in_memory_key_value_box.h"
+
+#include <QHash>
+#include <QStringList>
+#include <memory>
+
+namespace testing_support {
+
+// A platform that keeps its boxes in memory and writes down every call and every box write,
+// in order, so tests can check the order of start-up steps.
+class RecordingPlatform : public tavrimo::AppPlatform {
+public:
+    explicit RecordingPlatform(QString documents) : m_documents(std::move(documents)) { }
+
+    QCoro::Task<QString> documentsFolder() override;
+    QCoro::Task<> initKeyValueStore() override;
+    QCoro::Task<tavrimo::KeyValueBox *> openBox(QString name) override;
+    QCoro::Task<tavrimo::KeyValueBox *> openTypedBox(QString name, int recordTypeId) override;
+
+    QStringList calls;
+    QString failOpeningBox;
+
+private:
+    tavrimo::KeyValueBox *box(const QString &name);
+
+    QString m_documents;
+    QHash<QString, std::shared_ptr<tavrimo::InMemoryKeyValueBox>> m_boxes;
+};
+
+} // namespace testing_support
