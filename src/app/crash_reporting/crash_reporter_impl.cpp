@@ -69,12 +69,12 @@ void CrashReporterImpl::addBreadcrumb(QString message, QString category, QVarian
 
 void CrashReporterImpl::setUserId(QString userId)
 {
-    m_userId = std::move(userId);
+    onOwnThread([this, userId = std::move(userId)] { m_userId = userId; });
 }
 
 void CrashReporterImpl::clearUser()
 {
-    m_userId.reset();
+    onOwnThread([this] { m_userId.reset(); });
 }
 
 void CrashReporterImpl::captureException(const std::exception &error, QVariantMap context)

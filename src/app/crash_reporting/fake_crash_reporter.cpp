@@ -10,7 +10,7 @@ QCoro::Task<> FakeCrashReporter::start(QString endpoint, std::function<QCoro::Ta
 
 void FakeCrashReporter::addBreadcrumb(QString message, QString category, QVariantMap data)
 {
-    breadcrumbs.append({std::move(message), std::move(category), std::move(data)});
+    breadcrumbs.append({QDateTime::currentDateTimeUtc(), std::move(message), std::move(category), std::move(data)});
 }
 
 void FakeCrashReporter::captureException(const std::exception &error, QVariantMap context)

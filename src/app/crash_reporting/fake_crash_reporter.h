@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crash_reporting/crash_event.h"
 #include "crash_reporting/crash_reporter.h"
 
 #include <QList>
@@ -11,11 +12,6 @@ namespace tavrimo {
 // Remembers everything it is told, for tests of the features that report.
 class FakeCrashReporter : public CrashReporter {
 public:
-    struct Breadcrumb {
-        QString message;
-        QString category;
-        QVariantMap data;
-    };
     struct Captured {
         QString message;
         QVariantMap context;
@@ -30,7 +26,7 @@ public:
 
     std::optional<QString> endpoint;
     std::optional<QString> userId;
-    QList<Breadcrumb> breadcrumbs;
+    QList<CrashBreadcrumb> breadcrumbs;
     QList<Captured> captured;
 };
 

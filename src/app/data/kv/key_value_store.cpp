@@ -3,6 +3,7 @@
 #include "data/kv/file_key_value_box.h"
 
 #include <QCoroFuture>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QtConcurrent>
 
@@ -44,7 +45,10 @@ QCoro::Task<KeyValueBox *> KeyValueStore::openBox(QString name)
         reading = QtConcurrent::run(&m_worker, [file] { return file.read(); });
         m_opening.insert(key, reading);
     }
+    const QPointer<KeyValueStore> self(this);
     const BoxFile::ReadResult read = co_await reading;
+    if (!self)
+        throw KeyValueStoreError("the key-value store closed while a box was opening");
     m_opening.remove(key);
     if (FileKeyValueBox *open = m_boxes.value(key))
         co_return open;
