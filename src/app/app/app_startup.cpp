@@ -58,7 +58,7 @@ QCoro::Task<> AppStartup::run()
         co_await runSteps();
     } catch (...) {
         m_reportError(std::current_exception());
-        showStartupError();
+        showStartupError(m_engine);
     }
 }
 
@@ -89,11 +89,11 @@ void AppStartup::showRootView()
     m_startingCubit = new AppStartingCubit(m_engine.rootItem());
 }
 
-void AppStartup::showStartupError()
+void showStartupError(engine::EngineViewController &engine)
 {
-    QQmlEngine &qml = m_engine.qmlEngine();
+    QQmlEngine &qml = engine.qmlEngine();
     qml.addImportPath(QStringLiteral("qrc:/"));
-    m_engine.setRootItem(createView(qml, QStringLiteral("qrc:/Tavrimo/app/StartupErrorView.qml")));
+    engine.setRootItem(createView(qml, QStringLiteral("qrc:/Tavrimo/app/StartupErrorView.qml")));
     SplashManager::removeSplash();
 }
 

@@ -18,6 +18,9 @@ class AppAssembly;
 class AppPlatform;
 class AppStartingCubit;
 
+// Replaces the launch view with a plain error for a start-up that cannot go on.
+void showStartupError(engine::EngineViewController &engine);
+
 // Runs start-up once, step by step, and then shows the root view. A failing step ends
 // start-up: it is reported and the user sees a plain error instead of the launch view.
 class AppStartup : public QObject {
@@ -37,7 +40,6 @@ private:
     QCoro::Task<> runSteps();
     void trustCertificates() const;
     void showRootView();
-    void showStartupError();
 
     engine::EngineViewController &m_engine;
     StaticConfig m_config;

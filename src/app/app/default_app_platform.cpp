@@ -1,12 +1,15 @@
 #include "app/default_app_platform.h"
 
-#include "data/kv/in_memory_key_value_box.h"
+#include "data/kv/hive_utils.h"
+
+#include <stdexcept>
 
 namespace tavrimo {
 
-DefaultAppPlatform::DefaultAppPlatform(engine::BinaryMessenger &messenger) : m_paths(messenger) { }
-
-DefaultAppPlatform::~DefaultAppPlatform() = default;
+DefaultAppPlatform::DefaultAppPlatform(engine::BinaryMessenger &messenger, KeyValueStore::ReportHook reportStoreProblem)
+    : m_paths(messenger), m_reportStoreProblem(std::move(reportStoreProblem))
+{
+}
 
 QCoro::Task<QString> DefaultAppPlatform::documentsFolder()
 {
@@ -16,22 +19,30 @@ QCoro::Task<QString> DefaultAppPlatform::documentsFolder()
 
 QCoro::Task<> DefaultAppPlatform::initKeyValueStore()
 {
-    co_return;
+    auto folderTask = documentsFolder();
+    const QString folder = co_await std::move(folderTask);
+    auto init = HiveUtils::init(folder, m_reportStoreProblem);
+    m_store = co_await std::move(init);
 }
 
 QCoro::Task<KeyValueBox *> DefaultAppPlatform::openBox(QString name)
 {
-    auto &box = m_boxes[name];
-    if (!box)
-        box = std::make_shared<InMemoryKeyValueBox>(name);
-    co_return box.get();
+    auto task = store().openBox(name);
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<KeyValueBox *> DefaultAppPlatform::openTypedBox(QString name, int recordTypeId)
 {
     Q_UNUSED(recordTypeId);
-    auto task = openBox(name);
+    auto task = store().openBox(name);
     co_return co_await std::move(task);
+}
+
+KeyValueStore &DefaultAppPlatform::store() const
+{
+    if (!m_store)
+        throw std::logic_error("The key-value store is not initialised");
+    return *m_store;
 }
 
 } // namespace tavrimo

@@ -2,28 +2,31 @@
 
 #include "app/app_platform.h"
 #include "app/path_provider.h"
+#include "data/kv/key_value_store.h"
 
-#include <QHash>
 #include <memory>
 
 namespace tavrimo {
 
-class InMemoryKeyValueBox;
-
-// The platform of the running application: folders from the host, boxes from the key-value store.
+// The platform of the running application: folders from the host, boxes from the key-value
+// store in the documents folder.
 class DefaultAppPlatform : public AppPlatform {
 public:
-    explicit DefaultAppPlatform(engine::BinaryMessenger &messenger);
-    ~DefaultAppPlatform() override;
+    DefaultAppPlatform(engine::BinaryMessenger &messenger, KeyValueStore::ReportHook reportStoreProblem);
 
     QCoro::Task<QString> documentsFolder() override;
     QCoro::Task<> initKeyValueStore() override;
     QCoro::Task<KeyValueBox *> openBox(QString name) override;
+    // The record adapter is registered by the feature that owns the record type; until then the
+    // box is opened untyped and its records stay untouched.
     QCoro::Task<KeyValueBox *> openTypedBox(QString name, int recordTypeId) override;
 
 private:
+    KeyValueStore &store() const;
+
     PathProvider m_paths;
-    QHash<QString, std::shared_ptr<InMemoryKeyValueBox>> m_boxes;
+    KeyValueStore::ReportHook m_reportStoreProblem;
+    std::shared_ptr<KeyValueStore> m_store;
 };
 
 } // namespace tavrimo
