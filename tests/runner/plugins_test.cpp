@@ -48,7 +48,8 @@ TEST_P(ChannelsWithoutNativeSide, FailAsMissingPlugin)
 INSTANTIATE_TEST_SUITE_P(Host, ChannelsWithoutNativeSide,
                          ::testing::Values(ChannelWithoutNativeSide{"ru.tavrimo.push_notifications", "requestPermission"},
                                            ChannelWithoutNativeSide{"ru.tavrimo.push_notifications", "getTokenWithProvider"},
-                                           ChannelWithoutNativeSide{"ru.tavrimo.device_id", "getDeviceId"}));
+                                           ChannelWithoutNativeSide{"ru.tavrimo.device_id", "getDeviceId"}),
+                         [](const auto &info) { return std::string(info.param.method); });
 
 TEST_F(HostPlugins, PathProviderAnswersAnExistingDocumentsFolder)
 {
@@ -91,6 +92,7 @@ TEST_F(HostPlugins, EncryptedSqliteLibraryAnswersItsCipherVersion)
 }
 
 struct UrlCase {
+    const char *name;
     const char *url;
     bool launchable;
 };
@@ -104,11 +106,12 @@ TEST_P(UrlLauncher, OpensOnlyWebAndMailAddresses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Host, UrlLauncher,
-                         ::testing::Values(UrlCase{"https://example.org/faq", true},
-                                           UrlCase{"mailto:help@example.org", true},
-                                           UrlCase{"file:///etc/passwd", false},
-                                           UrlCase{"javascript:alert(1)", false},
-                                           UrlCase{"not a url", false}));
+                         ::testing::Values(UrlCase{"web", "https://example.org/faq", true},
+                                           UrlCase{"mail", "mailto:help@example.org", true},
+                                           UrlCase{"localFile", "file:///etc/passwd", false},
+                                           UrlCase{"script", "javascript:alert(1)", false},
+                                           UrlCase{"garbage", "not a url", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HostPlugins, WebViewShowsOnlySecurePages)
 {
