@@ -4,5 +4,6 @@ tavrimo_app_sources(
   content_decoder.h
   content_errors.h
   crypto.cpp crypto.h
+  sections_storage.cpp sections_storage.h
   xor_crypto.cpp xor_crypto.h
 )

@@ -36,33 +36,33 @@ QCoro::Task<QByteArray> WebService::downloadCourseData(QString fileName) const
     co_return co_await std::move(task);
 }
 
-QCoro::Task<QByteArray> WebService::getPracticeIndex(QString courseId) const
+QCoro::Task<QByteArray> WebService::getPracticeIndex(CourseId courseId) const
 {
-    auto task = download(path(settings_.practiceUrl(), courseId) + QStringLiteral("/index.bin"));
+    auto task = download(path(settings_.practiceUrl(), courseId.id) + QStringLiteral("/index.bin"));
     co_return co_await std::move(task);
 }
 
-QCoro::Task<QByteArray> WebService::getPracticeData(QString courseId) const
+QCoro::Task<QByteArray> WebService::getPracticeData(CourseId courseId) const
 {
-    auto task = download(path(settings_.practiceUrl(), courseId) + QStringLiteral("/data.bin"));
+    auto task = download(path(settings_.practiceUrl(), courseId.id) + QStringLiteral("/data.bin"));
     co_return co_await std::move(task);
 }
 
-QCoro::Task<QByteArray> WebService::getMultiCasesIndex(QString courseId) const
+QCoro::Task<QByteArray> WebService::getMultiCasesIndex(CourseId courseId) const
 {
     auto task = download(resolveTasksUrl(courseId) + QStringLiteral("/index.bin"));
     co_return co_await std::move(task);
 }
 
-QCoro::Task<QByteArray> WebService::getMultiCasesData(QString courseId) const
+QCoro::Task<QByteArray> WebService::getMultiCasesData(CourseId courseId) const
 {
     auto task = download(resolveTasksUrl(courseId) + QStringLiteral("/data.bin"));
     co_return co_await std::move(task);
 }
 
-QString WebService::resolveTasksUrl(const QString &courseId) const
+QString WebService::resolveTasksUrl(const CourseId &courseId) const
 {
-    return path(settings_.tasksUrl(), courseId);
+    return path(settings_.tasksUrl(), courseId.id);
 }
 
 QCoro::Task<QByteArray> WebService::download(QString address) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_settings.h"
+#include "domain/entities/course_id.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -26,13 +27,13 @@ public:
 
     QCoro::Task<QByteArray> getSectionsData() const;
     QCoro::Task<QByteArray> downloadCourseData(QString fileName) const;
-    QCoro::Task<QByteArray> getPracticeIndex(QString courseId) const;
-    QCoro::Task<QByteArray> getPracticeData(QString courseId) const;
-    QCoro::Task<QByteArray> getMultiCasesIndex(QString courseId) const;
-    QCoro::Task<QByteArray> getMultiCasesData(QString courseId) const;
+    QCoro::Task<QByteArray> getPracticeIndex(CourseId courseId) const;
+    QCoro::Task<QByteArray> getPracticeData(CourseId courseId) const;
+    QCoro::Task<QByteArray> getMultiCasesIndex(CourseId courseId) const;
+    QCoro::Task<QByteArray> getMultiCasesData(CourseId courseId) const;
 
 private:
-    QString resolveTasksUrl(const QString &courseId) const;
+    QString resolveTasksUrl(const CourseId &courseId) const;
     QCoro::Task<QByteArray> download(QString address) const;
 
     AppSettings settings_;
