@@ -2,6 +2,7 @@
 tavrimo_app_sources(
   app_assembly.cpp app_assembly.h
   app_platform.h
+  app_settings.cpp app_settings.h
   app_starting_cubit.cpp app_starting_cubit.h
   app_startup.cpp app_startup.h
   debug_print.cpp debug_print.h
