@@ -1,6 +1,14 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
   async/run_detached.cpp async/run_detached.h
+  async_keyed_cache.h
+  async_value_cache.h
+  empty_value.h
+  hash2.h
+  lazy.h
+  list_ops.h
+  result.h
+  time_texts.cpp time_texts.h
   reactive/event_subject.h
   reactive/first_value.h
   reactive/listener_list.h

@@ -18,6 +18,8 @@ tavrimo_app_sources(
   entities/questions_pack.cpp entities/questions_pack.h
   entities/questions_pack_id.h
   entities/section.cpp entities/section.h
+  network_availability.h
   progress_sync/sync_state_repository.h
+  progress_sync/sync_trigger.h
   repositories/user_settings_repository.h
 )

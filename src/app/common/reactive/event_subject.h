@@ -26,6 +26,7 @@ public:
     }
 
     // Delivers on a later turn of the event loop to the listeners subscribed at the time of the call.
+    // Call it on the UI thread.
     void post(T value) { m_listeners->deliverLater(std::move(value)); }
 
     Stream<T> stream() const

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include <utility>
+#include <variant>
 
 namespace tavrimo {
 
@@ -36,7 +37,22 @@ private:
     std::shared_ptr<LoadToken::Generation> m_generation = std::make_shared<LoadToken::Generation>();
 };
 
-// A holder of one immutable state value. States compare by value.
+// Each case of a state names itself: `static constexpr const char *kind = "data";`.
+template <typename Case>
+    requires requires { Case::kind; }
+QString stateKind(const Case &)
+{
+    return QString::fromLatin1(Case::kind);
+}
+
+template <typename... Cases>
+QString stateKind(const std::variant<Cases...> &state)
+{
+    return std::visit([](const auto &current) { return stateKind(current); }, state);
+}
+
+// A holder of one immutable state value: a case struct or a std::variant of case structs,
+// compared by value.
 template <typename State>
 class StateHolder : public StateHolderBase {
 public:
@@ -46,6 +62,7 @@ public:
     }
 
     const State &state() const { return m_state; }
+    QString kind() const final { return stateKind(m_state); }
 
 protected:
     // Replaces the state; a state equal to the current one, or any state after close, is ignored.
