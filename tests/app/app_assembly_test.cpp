@@ -1,4 +1,5 @@
 #include "app/app_assembly.h"
+#include "domain/repositories/user_settings_repository.h"
 #include "practice/practice_file_storage_impl.h"
 #include "recording_platform.h"
 #include "support/await.h"
@@ -41,7 +42,8 @@ TEST_F(AppAssemblyInit, RunsItsEagerStepsInOrder)
     EXPECT_EQ(assembly.cacheFolder(), documents.path() + "/cache");
     EXPECT_TRUE(QDir(documents.path() + "/cache/practice").exists());
     EXPECT_EQ(assembly.practiceFileStorage().folder(), documents.path() + "/cache/practice");
-    EXPECT_EQ(assembly.userSettingsBox().name(), "user_settings");
+    EXPECT_TRUE(assembly.userSettingsRepository().isUserDataMigrated());
+    EXPECT_TRUE(assembly.userSettingsRepository().isMultiCasesDataMigrated());
     EXPECT_EQ(assembly.examAttemptsBox().name(), "exam_attempts");
 }
 
@@ -78,8 +80,8 @@ TEST_F(AppAssemblyInit, AFailingStepEndsInitAndKeepsWhatWasSet)
 
     EXPECT_THROW(await(assembly.init()), std::runtime_error);
     EXPECT_EQ(platform.calls.last(), "openBox sync_state");
-    EXPECT_EQ(assembly.userSettingsBox().name(), "user_settings");
-    EXPECT_THROW(assembly.syncStateBox(), std::logic_error);
+    EXPECT_FALSE(assembly.userSettingsRepository().isProgressSyncEnabled());
+    EXPECT_THROW(assembly.syncStateRepository(), std::logic_error);
 }
 
 TEST_F(AppAssemblyInit, AFolderThatCannotBeCreatedEndsInit)
@@ -91,6 +93,14 @@ TEST_F(AppAssemblyInit, AFolderThatCannotBeCreatedEndsInit)
     tavrimo::AppAssembly assembly(config, platform);
     EXPECT_THROW(await(assembly.init()), std::runtime_error);
     EXPECT_EQ(platform.calls, QStringList{"documentsFolder"});
+}
+
+TEST_F(AppAssemblyInit, LazyServicesAreCreatedOnceOnFirstRead)
+{
+    tavrimo::AppAssembly assembly(config, platform);
+    EXPECT_EQ(&assembly.sectionsStorage(), &assembly.sectionsStorage());
+    EXPECT_EQ(&assembly.syncTrigger(), &assembly.syncTrigger());
+    EXPECT_EQ(&assembly.deviceIdPlugin(), &assembly.deviceIdPlugin());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/app_platform.h"
 #include "data/kv/in_memory_key_value_box.h"
+#include "engine/binary_messenger.h"
 
 #include <QHash>
 #include <QStringList>
@@ -15,6 +16,7 @@ class RecordingPlatform : public tavrimo::AppPlatform {
 public:
     explicit RecordingPlatform(QString documents) : m_documents(std::move(documents)) { }
 
+    engine::BinaryMessenger &messenger() override { return m_messenger; }
     QCoro::Task<QString> documentsFolder() override;
     QCoro::Task<> initKeyValueStore() override;
     QCoro::Task<tavrimo::KeyValueBox *> openBox(QString name) override;
@@ -26,6 +28,7 @@ public:
 private:
     tavrimo::KeyValueBox *box(const QString &name);
 
+    engine::BinaryMessenger m_messenger;
     QString m_documents;
     QHash<QString, std::shared_ptr<tavrimo::InMemoryKeyValueBox>> m_boxes;
 };

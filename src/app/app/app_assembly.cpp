@@ -1,8 +1,21 @@
 #include "app/app_assembly.h"
 
 #include "app/app_platform.h"
+#include "app/app_settings.h"
 #include "app/legacy_data_import.h"
+#include "common/time/system_timer_source.h"
+#include "data/content/sections_storage.h"
+#include "data/user/repositories/hive_sync_state_repository.h"
+#include "data/user/repositories/user_settings_repository_impl.h"
+#include "data/web/network.h"
+#include "data/web/url_provider.h"
+#include "data/web/web_service.h"
+#include "device_id/fallback_device_id_plugin.h"
+#include "infrastructure/network_availability_impl.h"
+#include "infrastructure/shared_preferences.h"
+#include "infrastructure/stream_sync_trigger.h"
 #include "practice/practice_file_storage_impl.h"
+#include "push_notifications/push_notifications_plugin.h"
 
 #include <QDir>
 #include <stdexcept>
@@ -22,12 +35,29 @@ QString ensureFolder(const QString &path)
 AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform)
     : m_config(std::move(config)),
       m_platform(platform),
+      m_timerSource("timerSource", [] { return std::make_unique<SystemTimerSource>(); }),
+      m_syncTrigger("syncTrigger", [] { return std::make_unique<StreamSyncTrigger>(); }),
+      m_networkAvailability("networkAvailability",
+                            [this] { return std::make_unique<NetworkAvailabilityImpl>(timerSource()); }),
+      m_appSettings("appSettings", [this] { return std::make_unique<AppSettings>(m_config.contentHost); }),
+      m_network("network", [this] { return std::make_unique<Network>(appSettings()); }),
+      m_webService("_webService", [this] { return std::make_unique<WebService>(appSettings(), network()); }),
+      m_urlProvider("urlProvider", [this] { return std::make_unique<UrlProvider>(appSettings()); }),
+      m_sectionsStorage("sectionsStorage", [this] { return std::make_unique<SectionsStorage>(webService()); }),
+      m_sharedPreferences("sharedPreferences",
+                          [this] { return std::make_unique<SharedPreferences>(m_platform.messenger()); }),
+      m_deviceIdPlugin("deviceIdPlugin",
+                       [this] { return std::make_unique<FallbackDeviceIdPlugin>(sharedPreferences()); }),
+      m_pushNotificationsPlugin("pushNotificationsPlugin",
+                                [this] { return std::make_unique<PushNotificationsPlugin>(m_platform.messenger()); }),
       m_cacheFolder("_cacheFolder"),
       m_practiceFileStorage("practiceFileStorage"),
       m_streakCacheBox("streakCache"),
       m_userBox("userLocalStorage"),
-      m_userSettingsBox("userSettingsRepository"),
-      m_syncStateBox("syncStateRepository"),
+      m_userSettingsBox("user_settings"),
+      m_userSettingsRepository("userSettingsRepository"),
+      m_syncStateBox("sync_state"),
+      m_syncStateRepository("syncStateRepository"),
       m_courseUserDataRepository("courseUserDataRepository"),
       m_multiCasesUserInfoRepository("multiCasesUserInfoRepository"),
       m_tooltipsBox("tooltipsRepository"),
@@ -39,6 +69,61 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform)
 
 AppAssembly::~AppAssembly() = default;
 
+SystemTimerSource &AppAssembly::timerSource()
+{
+    return m_timerSource.get();
+}
+
+StreamSyncTrigger &AppAssembly::syncTrigger()
+{
+    return m_syncTrigger.get();
+}
+
+NetworkAvailabilityImpl &AppAssembly::networkAvailability()
+{
+    return m_networkAvailability.get();
+}
+
+const AppSettings &AppAssembly::appSettings()
+{
+    return m_appSettings.get();
+}
+
+Network &AppAssembly::network()
+{
+    return m_network.get();
+}
+
+WebService &AppAssembly::webService()
+{
+    return m_webService.get();
+}
+
+UrlProvider &AppAssembly::urlProvider()
+{
+    return m_urlProvider.get();
+}
+
+SectionsStorage &AppAssembly::sectionsStorage()
+{
+    return m_sectionsStorage.get();
+}
+
+SharedPreferences &AppAssembly::sharedPreferences()
+{
+    return m_sharedPreferences.get();
+}
+
+FallbackDeviceIdPlugin &AppAssembly::deviceIdPlugin()
+{
+    return m_deviceIdPlugin.get();
+}
+
+PushNotificationsPlugin &AppAssembly::pushNotificationsPlugin()
+{
+    return m_pushNotificationsPlugin.get();
+}
+
 QCoro::Task<> AppAssembly::init()
 {
     auto documentsTask = m_platform.documentsFolder();
@@ -49,14 +134,17 @@ QCoro::Task<> AppAssembly::init()
 
     co_await openBoxInto(m_streakCacheBox, QStringLiteral("streak_cache"));
     co_await openTypedBoxInto(m_userBox, QStringLiteral("user"), kUserRecordTypeId);
-    co_await openBoxInto(m_userSettingsBox, QStringLiteral("user_settings"));
-    co_await openBoxInto(m_syncStateBox, QStringLiteral("sync_state"));
+    KeyValueBox *userSettings = co_await openBoxInto(m_userSettingsBox, QStringLiteral("user_settings"));
+    auto &settings = m_userSettingsRepository.set(std::make_unique<UserSettingsRepositoryImpl>(*userSettings));
+    KeyValueBox *syncState = co_await openBoxInto(m_syncStateBox, QStringLiteral("sync_state"));
+    m_syncStateRepository.set(std::make_unique<HiveSyncStateRepository>(*syncState));
 
-    auto &courseUserData = m_courseUserDataRepository.set(
-        std::make_unique<LegacyDataImport>(userSettingsBox(), QStringLiteral("isUserDataMigrated")));
+    auto &courseUserData = m_courseUserDataRepository.set(std::make_unique<LegacyDataImport>(
+        [&settings] { return settings.isUserDataMigrated(); }, [&settings] { return settings.setUserDataMigrated(); }));
     co_await courseUserData.init();
-    auto &multiCasesUserInfo = m_multiCasesUserInfoRepository.set(
-        std::make_unique<LegacyDataImport>(userSettingsBox(), QStringLiteral("isMultiCasesDataMigrated")));
+    auto &multiCasesUserInfo = m_multiCasesUserInfoRepository.set(std::make_unique<LegacyDataImport>(
+        [&settings] { return settings.isMultiCasesDataMigrated(); },
+        [&settings] { return settings.setMultiCasesDataMigrated(); }));
     co_await multiCasesUserInfo.init();
 
     co_await openBoxInto(m_tooltipsBox, QStringLiteral("tooltips"));
@@ -65,11 +153,12 @@ QCoro::Task<> AppAssembly::init()
     co_await openTypedBoxInto(m_examAttemptsBox, QStringLiteral("exam_attempts"), kPendingExamAttemptTypeId);
 }
 
-QCoro::Task<> AppAssembly::openBoxInto(SetOnce<BoxHandle> &field, QString name)
+QCoro::Task<KeyValueBox *> AppAssembly::openBoxInto(SetOnce<BoxHandle> &field, QString name)
 {
     auto task = m_platform.openBox(name);
     KeyValueBox *box = co_await std::move(task);
     field.set(std::make_unique<BoxHandle>(box));
+    co_return box;
 }
 
 QCoro::Task<> AppAssembly::openTypedBoxInto(SetOnce<BoxHandle> &field, QString name, int recordTypeId)

@@ -9,9 +9,22 @@
 namespace tavrimo {
 
 class AppPlatform;
+class AppSettings;
+class FallbackDeviceIdPlugin;
 class KeyValueBox;
 class LegacyDataImport;
+class Network;
+class NetworkAvailabilityImpl;
 class PracticeFileStorageImpl;
+class PushNotificationsPlugin;
+class SectionsStorage;
+class SharedPreferences;
+class StreamSyncTrigger;
+class SyncStateRepository;
+class SystemTimerSource;
+class UrlProvider;
+class UserSettingsRepository;
+class WebService;
 
 // The composition root: owns every long-lived service for the life of the process. Eager
 // fields are set by init(); lazy ones are created on first read and then kept.
@@ -26,20 +39,35 @@ public:
     QCoro::Task<> init();
 
     const StaticConfig &config() const { return m_config; }
+
+    // Lazy services.
+    SystemTimerSource &timerSource();
+    StreamSyncTrigger &syncTrigger();
+    NetworkAvailabilityImpl &networkAvailability();
+    const AppSettings &appSettings();
+    Network &network();
+    WebService &webService();
+    UrlProvider &urlProvider();
+    SectionsStorage &sectionsStorage();
+    SharedPreferences &sharedPreferences();
+    FallbackDeviceIdPlugin &deviceIdPlugin();
+    PushNotificationsPlugin &pushNotificationsPlugin();
+
+    // Eager services.
     const QString &cacheFolder() const { return m_cacheFolder.get(); }
     PracticeFileStorageImpl &practiceFileStorage() const { return m_practiceFileStorage.get(); }
+    UserSettingsRepository &userSettingsRepository() const { return m_userSettingsRepository.get(); }
+    SyncStateRepository &syncStateRepository() const { return m_syncStateRepository.get(); }
+    LegacyDataImport &courseUserDataRepository() const { return m_courseUserDataRepository.get(); }
+    LegacyDataImport &multiCasesUserInfoRepository() const { return m_multiCasesUserInfoRepository.get(); }
 
+    // Boxes whose stores come with their features.
     KeyValueBox &streakCacheBox() const { return *m_streakCacheBox.get(); }
     KeyValueBox &userBox() const { return *m_userBox.get(); }
-    KeyValueBox &userSettingsBox() const { return *m_userSettingsBox.get(); }
-    KeyValueBox &syncStateBox() const { return *m_syncStateBox.get(); }
     KeyValueBox &tooltipsBox() const { return *m_tooltipsBox.get(); }
     KeyValueBox &onBoardingBox() const { return *m_onBoardingBox.get(); }
     KeyValueBox &streakBox() const { return *m_streakBox.get(); }
     KeyValueBox &examAttemptsBox() const { return *m_examAttemptsBox.get(); }
-
-    LegacyDataImport &courseUserDataRepository() const { return m_courseUserDataRepository.get(); }
-    LegacyDataImport &multiCasesUserInfoRepository() const { return m_multiCasesUserInfoRepository.get(); }
 
     // Record type ids of the typed boxes.
     static constexpr int kUserRecordTypeId = 9;
@@ -49,18 +77,32 @@ public:
 private:
     using BoxHandle = KeyValueBox *;
 
-    QCoro::Task<> openBoxInto(SetOnce<BoxHandle> &field, QString name);
+    QCoro::Task<KeyValueBox *> openBoxInto(SetOnce<BoxHandle> &field, QString name);
     QCoro::Task<> openTypedBoxInto(SetOnce<BoxHandle> &field, QString name, int recordTypeId);
 
     StaticConfig m_config;
     AppPlatform &m_platform;
+
+    LazyField<SystemTimerSource> m_timerSource;
+    LazyField<StreamSyncTrigger> m_syncTrigger;
+    LazyField<NetworkAvailabilityImpl> m_networkAvailability;
+    LazyField<AppSettings> m_appSettings;
+    LazyField<Network> m_network;
+    LazyField<WebService> m_webService;
+    LazyField<UrlProvider> m_urlProvider;
+    LazyField<SectionsStorage> m_sectionsStorage;
+    LazyField<SharedPreferences> m_sharedPreferences;
+    LazyField<FallbackDeviceIdPlugin> m_deviceIdPlugin;
+    LazyField<PushNotificationsPlugin> m_pushNotificationsPlugin;
 
     SetOnce<QString> m_cacheFolder;
     SetOnce<PracticeFileStorageImpl> m_practiceFileStorage;
     SetOnce<BoxHandle> m_streakCacheBox;
     SetOnce<BoxHandle> m_userBox;
     SetOnce<BoxHandle> m_userSettingsBox;
+    SetOnce<UserSettingsRepository> m_userSettingsRepository;
     SetOnce<BoxHandle> m_syncStateBox;
+    SetOnce<SyncStateRepository> m_syncStateRepository;
     SetOnce<LegacyDataImport> m_courseUserDataRepository;
     SetOnce<LegacyDataImport> m_multiCasesUserInfoRepository;
     SetOnce<BoxHandle> m_tooltipsBox;

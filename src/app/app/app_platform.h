@@ -3,6 +3,10 @@
 #include <QCoroTask>
 #include <QString>
 
+namespace engine {
+class BinaryMessenger;
+}
+
 namespace tavrimo {
 
 class KeyValueBox;
@@ -13,6 +17,8 @@ class AppPlatform {
 public:
     virtual ~AppPlatform() = default;
 
+    // The channels to the host's plugins.
+    virtual engine::BinaryMessenger &messenger() = 0;
     virtual QCoro::Task<QString> documentsFolder() = 0;
     // Prepares the key-value store; opens no box.
     virtual QCoro::Task<> initKeyValueStore() = 0;

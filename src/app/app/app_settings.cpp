@@ -1,7 +1,5 @@
 #include "app/app_settings.h"
 
-#include "build_settings.h"
-
 namespace tavrimo {
 
 namespace {
@@ -13,11 +11,6 @@ const QString kIos = QStringLiteral("ios"); // part of the content folder names 
 const QString kVelmora = QStringLiteral("velmora");
 
 } // namespace
-
-AppSettings AppSettings::fromBuildSettings()
-{
-    return AppSettings(QString::fromUtf8(build::kContentHost));
-}
 
 AppSettings::AppSettings(QString host)
     : host_(std::move(host)),

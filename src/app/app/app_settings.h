@@ -8,9 +8,6 @@ namespace tavrimo {
 // content host; tests build their own with the fake server's host.
 class AppSettings {
 public:
-    // The content host of the build settings.
-    static AppSettings fromBuildSettings();
-
     // `host` is a host name or "address:port".
     explicit AppSettings(QString host);
 

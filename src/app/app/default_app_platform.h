@@ -14,6 +14,7 @@ class DefaultAppPlatform : public AppPlatform {
 public:
     DefaultAppPlatform(engine::BinaryMessenger &messenger, KeyValueStore::ReportHook reportStoreProblem);
 
+    engine::BinaryMessenger &messenger() override { return m_messenger; }
     QCoro::Task<QString> documentsFolder() override;
     QCoro::Task<> initKeyValueStore() override;
     QCoro::Task<KeyValueBox *> openBox(QString name) override;
@@ -24,6 +25,7 @@ public:
 private:
     KeyValueStore &store() const;
 
+    engine::BinaryMessenger &m_messenger;
     PathProvider m_paths;
     KeyValueStore::ReportHook m_reportStoreProblem;
     std::shared_ptr<KeyValueStore> m_store;

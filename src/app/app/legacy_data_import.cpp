@@ -1,21 +1,18 @@
 #include "app/legacy_data_import.h"
 
-#include "data/kv/key_value_box.h"
-
 namespace tavrimo {
 
-LegacyDataImport::LegacyDataImport(KeyValueBox &userSettings, QString migratedFlagKey)
-    : m_userSettings(userSettings), m_migratedFlagKey(std::move(migratedFlagKey))
+LegacyDataImport::LegacyDataImport(std::function<bool()> isImported, std::function<QCoro::Task<>()> markImported)
+    : m_isImported(std::move(isImported)), m_markImported(std::move(markImported))
 {
 }
 
 QCoro::Task<> LegacyDataImport::init()
 {
-    if (m_userSettings.get(m_migratedFlagKey, false).toBool())
+    if (m_isImported())
         co_return;
-    const QString key = m_migratedFlagKey;
-    const QVariant migrated = true;
-    co_await m_userSettings.put(key, migrated);
+    auto mark = m_markImported();
+    co_await std::move(mark);
 }
 
 } // namespace tavrimo

@@ -1,22 +1,21 @@
 #pragma once
 
 #include <QCoroTask>
+#include <functional>
 
 namespace tavrimo {
-
-class KeyValueBox;
 
 // The one-time import of user data kept by the previous storage. On the desktop the previous
 // store holds nothing, so the import only records, under its settings flag, that it has run.
 class LegacyDataImport {
 public:
-    LegacyDataImport(KeyValueBox &userSettings, QString migratedFlagKey);
+    LegacyDataImport(std::function<bool()> isImported, std::function<QCoro::Task<>()> markImported);
 
     QCoro::Task<> init();
 
 private:
-    KeyValueBox &m_userSettings;
-    QString m_migratedFlagKey;
+    std::function<bool()> m_isImported;
+    std::function<QCoro::Task<>()> m_markImported;
 };
 
 } // namespace tavrimo
