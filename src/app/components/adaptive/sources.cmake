@@ -1,0 +1,3 @@
+tavrimo_app_sources(
+  adaptive.cpp adaptive.h
+)

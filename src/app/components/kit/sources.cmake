@@ -1,0 +1,1 @@
+tavrimo_app_sources()
