@@ -101,6 +101,10 @@ const AppColors &AppColors::dark()
 
 AppColors AppColors::lerp(const AppColors &from, const AppColors &to, double t)
 {
+    if (t <= 0)
+        return from;
+    if (t >= 1)
+        return to;
     AppColors out = from;
     lerpGadget(&staticMetaObject, &from, &to, &out, t);
     return out;
