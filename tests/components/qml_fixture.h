@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/kit/tinted_icon_provider.h"
 #include "components/theme/app_theme.h"
 #include "components/theme/bundled_fonts.h"
 #include "components/theme/theme_accessor.h"
@@ -27,6 +28,7 @@ protected:
         }();
         Q_UNUSED(registered);
         engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
     }
 
     ThemeAccessor *themeAccessor()

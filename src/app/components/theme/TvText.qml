@@ -3,7 +3,7 @@ import Tavrimo
 
 // A text set in one theme text style; a style without a line height keeps the font's natural height.
 Text {
-    property var textStyle: ThemeAccessor.newTextStyles.body3
+    property var textStyle: ThemeAccessor.newTextStyles.body.body3
 
     font: textStyle.font
     lineHeightMode: textStyle.lineHeight > 0 ? Text.FixedHeight : Text.ProportionalHeight
