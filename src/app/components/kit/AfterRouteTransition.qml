@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import Tavrimo
 
 // Emits `completed` once, as soon as the page holding it has finished its entry transition
-// (at once when it has none).
+// (on the next turn of the event loop when it has none).
 Item {
     id: root
 
@@ -19,7 +19,11 @@ Item {
     implicitHeight: holder.childrenRect.height
 
     onTransitionRunningChanged: fireWhenShown()
-    Component.onCompleted: {
+    // A pushed page is complete before the stack view places it and starts its transition,
+    // so the route is looked up once the push has run.
+    Component.onCompleted: Qt.callLater(findRoute)
+
+    function findRoute() {
         for (let item = parent; item && routeView === null; item = item.parent) {
             if (item instanceof StackView)
                 routeView = item
