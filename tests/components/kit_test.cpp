@@ -221,5 +221,47 @@ TEST_F(PointerKitTest, CheckboxTileFlipsTheValue)
     EXPECT_EQ(window->property("last").toBool(), false);
 }
 
+struct SwitchRow {
+    const char *name;
+    bool checked;
+    bool enabled;
+    QColor track;
+    QColor thumb;
+};
+
+QColor withAlpha(QColor color, double alpha)
+{
+    color.setAlphaF(color.alphaF() * alpha);
+    return color;
+}
+
+class TvSwitchTest : public testing::QmlFixture, public ::testing::WithParamInterface<SwitchRow> {};
+
+TEST_P(TvSwitchTest, TrackAndThumbFollowTheState)
+{
+    themeAccessor()->setTheme(AppThemeBuilder::build(true, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return themeAccessor()->colors() == AppColors::dark(); }, 1000));
+    const SwitchRow row = GetParam();
+    const auto toggle = create("import QtQuick\nimport Tavrimo\nTvSwitch { checked: " + QByteArray(row.checked ? "true" : "false")
+                               + "; enabled: " + QByteArray(row.enabled ? "true" : "false") + " }");
+    ASSERT_TRUE(toggle);
+    const auto near = [](const QColor &a, const QColor &b) {
+        return std::abs(a.redF() - b.redF()) < 0.01 && std::abs(a.greenF() - b.greenF()) < 0.01
+            && std::abs(a.blueF() - b.blueF()) < 0.01 && std::abs(a.alphaF() - b.alphaF()) < 0.01;
+    };
+    EXPECT_TRUE(near(toggle->property("trackColor").value<QColor>(), row.track)) << row.name;
+    EXPECT_TRUE(near(toggle->property("thumbColor").value<QColor>(), row.thumb)) << row.name;
+}
+
+const AppColors &dark = AppColors::dark();
+
+INSTANTIATE_TEST_SUITE_P(
+    States, TvSwitchTest,
+    ::testing::Values(SwitchRow{"on", true, true, dark.accent, Qt::white},
+                      SwitchRow{"off", false, true, dark.background.card, dark.additional.beige},
+                      SwitchRow{"disabled", true, false, withAlpha(dark.background.divider, 0.5),
+                                withAlpha(dark.additional.beige, 0.38)}),
+    [](const ::testing::TestParamInfo<SwitchRow> &info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tavrimo

@@ -29,6 +29,9 @@ FadingScroll {
             TvTextButton { title: "Отключено"; enabled: false }
             BarIconButton { iconSource: "qrc:/assets/icons/close.svg" }
             CustomLoadingIndicator {}
+            TvSwitch { checked: true }
+            TvSwitch { checked: false }
+            TvSwitch { checked: true; enabled: false }
         }
 
         CardTile {

@@ -70,8 +70,6 @@ Rectangle {
                     y: 52
                     text: destination.modelData.label
                     textStyle: ThemeAccessor.newTextStyles.nav.nav1
-                    font.pixelSize: 12
-                    font.weight: Font.Medium
                     color: destination.selected ? ThemeAccessor.colors.bottomBar.selectedLabel
                                                 : ThemeAccessor.colors.text.primary
                 }

@@ -21,4 +21,5 @@ tavrimo_app_sources(
     LazyIndexedStack.qml
     AfterRouteTransition.qml
     TransparentTextField.qml
+    TvSwitch.qml
 )
