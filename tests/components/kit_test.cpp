@@ -140,16 +140,14 @@ TEST_F(KitTest, CollapsableSectionReversesFromWhereItStands)
     EXPECT_EQ(section->property("progress").toDouble(), 1);
 
     section->setProperty("expanded", false);
-    QTest::qWait(150);
-    const double midway = section->property("progress").toDouble();
-    ASSERT_GT(midway, 0);
-    ASSERT_LT(midway, 1);
+    const auto progress = [&] { return section->property("progress").toDouble(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress() > 0.2 && progress() < 0.8; }, 1000));
+    const double midway = progress();
 
     section->setProperty("expanded", true);
     QTest::qWait(20);
-    const double after = section->property("progress").toDouble();
-    EXPECT_GE(after, midway);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return section->property("progress").toDouble() == 1; }, 1000));
+    EXPECT_GE(progress(), midway);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress() == 1; }, 1000));
 }
 
 TEST_F(KitTest, DisabledFilledButtonShowsTheDisabledFill)

@@ -30,9 +30,12 @@ TEST_F(ThemeAccessorTest, ReversingMidBlendContinuesFromTheColoursOnScreen)
     ASSERT_TRUE(QTest::qWaitFor([&] { return accessor->colors() == AppColors::light(); }, 1000));
 
     accessor->setTheme(AppThemeBuilder::build(true, true));
-    QTest::qWait(ThemeAccessor::colorAnimationMs / 2);
+    const auto between = [&] {
+        const AppColors &shown = accessor->colors();
+        return shown != AppColors::light() && shown != AppColors::dark();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(between, 1000));
     const QColor midway = accessor->colors().background.page;
-    ASSERT_NE(midway, AppColors::dark().background.page);
 
     accessor->setTheme(AppThemeBuilder::build(false, true));
     // No jump to either end: the reverse blend starts where the first one stood.
