@@ -16,7 +16,7 @@ struct GalleryCase {
 
 class GalleryTest : public testing::QmlFixture, public ::testing::WithParamInterface<GalleryCase> {};
 
-// Renders the whole kit so that a person can look at it; the pictures land in gallery/ in the working folder.
+// Renders the whole kit so that a person can look at it; the pictures land in gallery/ of the test's build folder.
 TEST_P(GalleryTest, RendersEveryComponent)
 {
     const GalleryCase gallery = GetParam();
@@ -44,8 +44,9 @@ TEST_P(GalleryTest, RendersEveryComponent)
         EXPECT_EQ(picture.pixelColor(x, picture.height() / 2).rgb(), expectedPage.rgb());
     }
 
-    QDir().mkpath(QStringLiteral("gallery"));
-    picture.save(QStringLiteral("gallery/%1.png").arg(QString::fromLatin1(gallery.name)));
+    const QDir output(QStringLiteral(GALLERY_OUTPUT_DIR));
+    output.mkpath(QStringLiteral("."));
+    EXPECT_TRUE(picture.save(output.filePath(QString::fromLatin1(gallery.name) + QStringLiteral(".png"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
