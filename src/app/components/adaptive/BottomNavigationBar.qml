@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrimo
+
+// The bottom navigation of small pages; the selected destination sits on a pill indicator.
+Rectangle {
+    id: root
+
+    property var destinations: []
+    property int selectedIndex: 0
+
+    signal destinationSelected(int index)
+
+    implicitHeight: 80
+    color: ThemeAccessor.colors.bottomBar.background
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: ThemeAccessor.colors.background.divider
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Repeater {
+            model: root.destinations
+
+            Item {
+                id: destination
+                required property var modelData
+                required property int index
+                readonly property bool selected: index === root.selectedIndex
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 12
+                    width: 64
+                    height: 32
+                    radius: 16
+                    visible: destination.selected
+                    color: ThemeAccessor.colors.bottomBar.indicator
+                }
+
+                Image {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 15
+                    width: 30
+                    height: 26
+                    sourceSize: Qt.size(30, 26)
+                    visible: !destination.selected
+                    source: destination.modelData.icon
+                }
+
+                TintedIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 15
+                    width: 30
+                    height: 26
+                    visible: destination.selected
+                    iconSource: destination.modelData.icon
+                    color: ThemeAccessor.colors.bottomBar.selectedIcon
+                }
+
+                TvText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 52
+                    text: destination.modelData.label
+                    textStyle: ThemeAccessor.newTextStyles.nav.nav1
+                    color: destination.selected ? ThemeAccessor.colors.bottomBar.selectedLabel
+                                                : ThemeAccessor.colors.text.primary
+                }
+
+                TapHandler {
+                    onTapped: root.destinationSelected(destination.index)
+                }
+            }
+        }
+    }
+}

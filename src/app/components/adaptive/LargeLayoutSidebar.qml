@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrimo
+
+// The left column of large pages: logo, destinations, and the streak button at the foot.
+Rectangle {
+    id: root
+
+    property var destinations: []
+    property int selectedIndex: 0
+    property Component streakButton
+
+    signal destinationSelected(int index)
+
+    implicitWidth: 240
+    color: ThemeAccessor.colors.appBar
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 32
+            Layout.bottomMargin: 24
+            Layout.preferredWidth: 196
+            leftPadding: 10
+            rightPadding: 10
+            spacing: 12
+
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 36
+                height: 36
+                sourceSize: Qt.size(36, 36)
+                source: "qrc:/assets/side_bar/logo.svg"
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Тавримо"
+                color: "white"
+                font.pixelSize: 18
+                font.weight: Font.DemiBold
+            }
+        }
+
+        Repeater {
+            model: root.destinations
+
+            SidebarItem {
+                required property var modelData
+                required property int index
+                Layout.alignment: Qt.AlignHCenter
+                iconSource: modelData.icon
+                label: modelData.label
+                selected: index === root.selectedIndex
+                onTapped: root.destinationSelected(index)
+            }
+        }
+
+        Item {
+            Layout.fillHeight: true
+        }
+
+        Loader {
+            Layout.alignment: Qt.AlignLeft
+            Layout.leftMargin: 22
+            Layout.rightMargin: 22
+            Layout.bottomMargin: 24
+            sourceComponent: root.streakButton
+        }
+    }
+}

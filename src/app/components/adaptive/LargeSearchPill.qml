@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrimo
+
+// The white search field of large headers, with a clear button at its end.
+Rectangle {
+    id: root
+
+    property alias text: field.text
+    property alias field: field
+
+    signal edited(string text)
+    signal cleared()
+
+    implicitWidth: 420
+    implicitHeight: 44
+    radius: 28
+    color: "white"
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        spacing: 8
+
+        TextField {
+            id: field
+            Layout.fillWidth: true
+            padding: 0
+            background: null
+            font: ThemeAccessor.newTextStyles.body.body3.font
+            color: "#DD000000"
+            verticalAlignment: TextInput.AlignVCenter
+            cursorDelegate: Rectangle {
+                width: 2
+                color: ThemeAccessor.colors.primary
+                visible: field.activeFocus
+            }
+            onTextEdited: root.edited(text)
+        }
+
+        TintedIcon {
+            implicitWidth: 22
+            implicitHeight: 22
+            iconSource: "qrc:/assets/icons/close.svg"
+            color: ThemeAccessor.colors.primary
+
+            TapHandler {
+                onTapped: root.cleared()
+            }
+        }
+    }
+}

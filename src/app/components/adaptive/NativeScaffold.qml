@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrimo
+
+// The frame of small pages: an app bar with back button and actions, and an optional bottom navigation.
+Rectangle {
+    id: root
+
+    property string title
+    property Component titleView
+    property NavigationDescription navigation
+    property Component action
+    property Component leading
+    property Component streakButton
+    property Component trailing
+    // Whether the page can be left for an earlier route; the back button shows only then.
+    property bool canPop: false
+    default property alias body: bodyHolder.data
+
+    readonly property bool showsAppBar: title !== "" || titleView !== null
+    readonly property bool usesDefaultLeading: streakButton !== null || trailing !== null || leading === null
+
+    signal closeRequested()
+
+    color: ThemeAccessor.colors.background.page
+
+    Component {
+        id: defaultCloseButton
+        DefaultCloseButton {
+            onClicked: root.closeRequested()
+        }
+    }
+
+    Component {
+        id: titleText
+        TvText {
+            text: root.title
+            textStyle: ThemeAccessor.textStyles.style5
+            color: "white"
+            elide: Text.ElideRight
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 56
+            visible: root.showsAppBar
+            color: ThemeAccessor.colors.appBar
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 4
+                anchors.rightMargin: 4
+                spacing: 0
+
+                Loader {
+                    id: leadingLoader
+                    sourceComponent: root.usesDefaultLeading ? (root.canPop ? defaultCloseButton : null) : root.leading
+                }
+
+                Loader {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: leadingLoader.item === null ? 12 : 4
+                    sourceComponent: root.titleView !== null ? root.titleView : titleText
+                }
+
+                Loader {
+                    sourceComponent: root.streakButton === null && root.trailing === null ? root.action
+                                                                                          : root.streakButton
+                }
+
+                Loader {
+                    sourceComponent: root.trailing
+                }
+            }
+        }
+
+        Item {
+            id: bodyHolder
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+
+        BottomNavigationBar {
+            Layout.fillWidth: true
+            visible: root.navigation !== null
+            destinations: root.navigation ? root.navigation.destinations : []
+            selectedIndex: root.navigation ? root.navigation.selectedIndex : -1
+            onDestinationSelected: index => root.navigation.destinationSelected(index)
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Tavrimo
+
+// One destination of the large-layout sidebar.
+Item {
+    id: root
+
+    property url iconSource
+    property string label
+    property bool selected: false
+
+    signal tapped()
+
+    implicitWidth: 196
+    implicitHeight: 56 + 12
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 196
+        height: 56
+        radius: 28
+        color: root.selected ? ThemeAccessor.colors.text.link : "transparent"
+
+        Behavior on color { ColorAnimation { duration: 200 } }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            visible: tap.pressed || hover.hovered
+            color: Qt.rgba(1, 1, 1, tap.pressed ? 0.16 : 0.08)
+        }
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 14
+            spacing: 16
+
+            TintedIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                iconSource: root.iconSource
+                color: "white"
+            }
+
+            TvText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.label
+                textStyle: ThemeAccessor.newTextStyles.nav.nav1
+                color: "white"
+            }
+        }
+
+        TapHandler {
+            id: tap
+            onTapped: root.tapped()
+        }
+
+        HoverHandler {
+            id: hover
+        }
+    }
+}

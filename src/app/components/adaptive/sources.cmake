@@ -1,0 +1,14 @@
+tavrimo_app_sources(
+  adaptive.cpp adaptive.h
+  QML
+    NavigationDescription.qml
+    DefaultCloseButton.qml
+    LargeLayoutScaffold.qml
+    LargeScreenHeader.qml
+    LargeLayoutSidebar.qml
+    SidebarItem.qml
+    LargeScrollbar.qml
+    LargeSearchPill.qml
+    NativeScaffold.qml
+    BottomNavigationBar.qml
+)

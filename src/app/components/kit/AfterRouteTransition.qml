@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tavrimo
+
+// Emits `completed` once, as soon as the page holding it has finished its entry transition
+// (on the next turn of the event loop when it has none).
+Item {
+    id: root
+
+    // The stack view that shows the page; a view without one counts as already shown.
+    property Item routeView: null
+    readonly property bool transitionRunning: routeView !== null && routeView.busy
+    property bool fired: false
+    default property alias content: holder.data
+
+    signal completed()
+
+    implicitWidth: holder.childrenRect.width
+    implicitHeight: holder.childrenRect.height
+
+    onTransitionRunningChanged: fireWhenShown()
+    // A pushed page is complete before the stack view places it and starts its transition,
+    // so the route is looked up once the push has run.
+    Component.onCompleted: Qt.callLater(findRoute)
+
+    function findRoute() {
+        for (let item = parent; item && routeView === null; item = item.parent) {
+            if (item instanceof StackView)
+                routeView = item
+        }
+        fireWhenShown()
+    }
+
+    function fireWhenShown() {
+        if (fired || transitionRunning)
+            return
+        fired = true
+        completed()
+    }
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+}

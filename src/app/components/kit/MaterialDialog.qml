@@ -1,0 +1,17 @@
+import QtQuick
+import Tavrimo
+
+// A dialog with a plain title and message, and an optional 24 x 24 image above them.
+RawMaterialDialog {
+    id: root
+
+    property string message
+
+    content: TvText {
+        wrapMode: Text.Wrap
+        horizontalAlignment: root.image !== null ? Text.AlignHCenter : Text.AlignLeft
+        text: root.message
+        textStyle: ThemeAccessor.textStyles.style21
+        color: ThemeAccessor.colors.text.primary
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrimo
+
+// An icon, a label and a radio button; tapping the chosen row again clears the choice (undefined).
+Item {
+    id: root
+
+    property string label
+    property url iconSource
+    property var value
+    property var groupValue
+    readonly property bool selected: value === groupValue
+
+    signal changed(var value)
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: Math.max(48, row.implicitHeight)
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        spacing: 16
+
+        TintedIcon {
+            iconSource: root.iconSource
+            color: ThemeAccessor.colors.text.primary
+        }
+
+        TvText {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: root.label
+            font.pixelSize: 16
+        }
+
+        Rectangle {
+            implicitWidth: 20
+            implicitHeight: 20
+            Layout.margins: 14
+            radius: 10
+            color: "transparent"
+            border.width: 2
+            border.color: ThemeAccessor.colors.primary
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 10
+                height: 10
+                radius: 5
+                visible: root.selected
+                color: ThemeAccessor.colors.primary
+            }
+        }
+    }
+
+    TapHandler {
+        onTapped: root.changed(root.selected ? undefined : root.value)
+    }
+}

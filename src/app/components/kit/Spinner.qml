@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Shapes
+import Tavrimo
+
+// An endlessly turning three-quarter ring.
+Item {
+    id: root
+
+    property color color: ThemeAccessor.colors.primary
+    property real strokeWidth: 2
+
+    implicitWidth: 18
+    implicitHeight: 18
+
+    Shape {
+        anchors.fill: parent
+        layer.enabled: true
+        layer.samples: 4
+
+        ShapePath {
+            strokeColor: root.color
+            strokeWidth: root.strokeWidth
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+
+            PathAngleArc {
+                centerX: root.width / 2
+                centerY: root.height / 2
+                radiusX: (root.width - root.strokeWidth) / 2
+                radiusY: (root.height - root.strokeWidth) / 2
+                startAngle: 0
+                sweepAngle: 270
+            }
+        }
+
+        RotationAnimator on rotation {
+            from: 0
+            to: 360
+            duration: 1000
+            loops: Animation.Infinite
+        }
+    }
+}

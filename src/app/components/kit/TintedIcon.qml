@@ -1,0 +1,21 @@
+import QtQuick
+import Tavrimo
+
+// A single-colour vector icon painted in `color`; needs the "tinted" image provider on the engine.
+Item {
+    id: root
+
+    property url iconSource
+    property color color: ThemeAccessor.colors.text.primary
+
+    implicitWidth: 24
+    implicitHeight: 24
+
+    Image {
+        anchors.fill: parent
+        sourceSize: Qt.size(root.width, root.height)
+        source: root.iconSource.toString() === "" ? ""
+                : "image://tinted/" + encodeURIComponent(String(root.color)) + "/"
+                  + encodeURIComponent(root.iconSource.toString())
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Tavrimo
+
+// A text-only button; dims while pressed and greys out when disabled through `enabled`.
+Item {
+    id: root
+
+    property string title
+    property color color: ThemeAccessor.colors.text.link
+    property color disabledColor: "#FF8E8E93"
+    property var textStyle: ThemeAccessor.textStyles.style13
+    property real horizontalPadding: 0
+    readonly property bool pressed: tap.pressed
+
+    signal tapped()
+
+    implicitWidth: Math.max(48, label.implicitWidth + 2 * horizontalPadding)
+    implicitHeight: 44
+
+    TvText {
+        id: label
+        anchors.centerIn: parent
+        text: root.title
+        textStyle: root.textStyle
+        color: !root.enabled ? root.disabledColor
+             : root.pressed ? Qt.rgba(root.color.r, root.color.g, root.color.b, root.color.a * 0.5)
+             : root.color
+    }
+
+    // Dragging past the threshold cancels the press without a tap.
+    TapHandler {
+        id: tap
+        enabled: root.enabled
+        onTapped: root.tapped()
+    }
+}

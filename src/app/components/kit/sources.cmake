@@ -1,0 +1,25 @@
+tavrimo_app_sources(
+  tinted_icon_provider.cpp tinted_icon_provider.h
+  QML
+    TintedIcon.qml
+    Spinner.qml
+    TvButton.qml
+    TvTextButton.qml
+    BarIconButton.qml
+    CardTile.qml
+    CustomLoadingIndicator.qml
+    RawMaterialDialog.qml
+    MaterialDialog.qml
+    DialogActionButton.qml
+    MaterialDialogCheckboxTile.qml
+    MaterialDialogRadioTile.qml
+    ProgressWidget.qml
+    TableSection.qml
+    CollapsableSection.qml
+    FadingScroll.qml
+    FadeEdge.qml
+    LazyIndexedStack.qml
+    AfterRouteTransition.qml
+    TransparentTextField.qml
+    TvSwitch.qml
+)

@@ -1,0 +1,12 @@
+import QtQuick
+import Tavrimo
+
+// A text set in one theme text style; a style without a line height keeps the font's natural height.
+Text {
+    property var textStyle: ThemeAccessor.newTextStyles.body.body3
+
+    font: textStyle.font
+    lineHeightMode: textStyle.lineHeight > 0 ? Text.FixedHeight : Text.ProportionalHeight
+    lineHeight: textStyle.lineHeight > 0 ? textStyle.lineHeight : 1
+    color: ThemeAccessor.colors.text.primary
+}

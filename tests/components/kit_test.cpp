@@ -1,0 +1,265 @@
+#include "qml_fixture.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tavrimo {
+namespace {
+
+using KitTest = testing::QmlFixture;
+
+struct DialogWidthRow {
+    double frameWidth; // what the stock dialog frame leaves inside its 40-px side insets
+    double surfaceWidth;
+};
+
+class RawMaterialDialogTest : public testing::QmlFixture, public ::testing::WithParamInterface<DialogWidthRow> {};
+
+TEST_P(RawMaterialDialogTest, WidthIsTheFrameLessTenUpTo400)
+{
+    const auto dialog = create("import QtQuick\nimport Tavrimo\nRawMaterialDialog { width: "
+                               + QByteArray::number(GetParam().frameWidth + 80) + "; height: 600; title: \"Т\" }");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->property("surfaceWidth").toDouble(), GetParam().surfaceWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, RawMaterialDialogTest,
+                         ::testing::Values(DialogWidthRow{380, 370}, DialogWidthRow{400, 390},
+                                           DialogWidthRow{401, 400}, DialogWidthRow{900, 400}));
+
+TEST_F(KitTest, TableSectionPadsAndDividesOnlyFromTwoRows)
+{
+    const QByteArray row = "Component { Item { implicitHeight: 50 } }";
+    const auto one = create("import QtQuick\nimport Tavrimo\nTableSection { width: 400; rows: [" + row + "] }");
+    const auto two =
+        create("import QtQuick\nimport Tavrimo\nTableSection { width: 400; rows: [" + row + ", " + row + "] }");
+    ASSERT_TRUE(one && two);
+    // One row: the row and the card's 1-px border; two rows: 4 px above and below and a 1-px divider.
+    EXPECT_EQ(one->property("implicitHeight").toDouble(), 50 + 2);
+    EXPECT_EQ(two->property("implicitHeight").toDouble(), 4 + 50 + 1 + 50 + 4 + 2);
+}
+
+TEST_F(KitTest, FadingScrollFadesOnlyWhereMoreContentLies)
+{
+    const auto fits = create("import QtQuick\nimport Tavrimo\nFadingScroll { width: 200; height: 300; fadeAtStart: true\n"
+                             "Item { height: 100 } }");
+    ASSERT_TRUE(fits);
+    EXPECT_FALSE(fits->property("showStartFade").toBool());
+    EXPECT_FALSE(fits->property("showEndFade").toBool());
+
+    const auto tall = create("import QtQuick\nimport Tavrimo\nFadingScroll { width: 200; height: 300; fadeAtStart: true\n"
+                             "Item { height: 1000 } }");
+    ASSERT_TRUE(tall);
+    EXPECT_FALSE(tall->property("showStartFade").toBool());
+    EXPECT_TRUE(tall->property("showEndFade").toBool());
+    tall->setProperty("contentY", 700);
+    EXPECT_TRUE(tall->property("showStartFade").toBool());
+    EXPECT_FALSE(tall->property("showEndFade").toBool());
+}
+
+TEST_F(KitTest, LazyIndexedStackBuildsPagesOnFirstVisitAndKeepsThem)
+{
+    const auto stack = create(R"(
+        import QtQuick
+        import Tavrimo
+        LazyIndexedStack {
+            id: stack
+            property var built: []
+            property Item first: null
+            width: 100; height: 100
+            pages: [
+                Component { Item { property int visits: 0; Component.onCompleted: { stack.first = this; stack.built = stack.built.concat([0]) } } },
+                Component { Item { Component.onCompleted: stack.built = stack.built.concat([1]) } },
+                Component { Item { Component.onCompleted: stack.built = stack.built.concat([2]) } }
+            ]
+        })");
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->property("built").toList(), QVariantList{0});
+    QObject *first = stack->property("first").value<QObject *>();
+    ASSERT_NE(first, nullptr);
+    first->setProperty("visits", 7);
+
+    stack->setProperty("index", 1);
+    stack->setProperty("index", 0);
+    EXPECT_EQ(stack->property("built").toList(), (QVariantList{0, 1}));
+    // Page 2 was never current, so it was never built; page 0 is the same, state and all.
+    EXPECT_EQ(stack->property("first").value<QObject *>(), first);
+    EXPECT_EQ(first->property("visits").toInt(), 7);
+}
+
+TEST_F(KitTest, AfterRouteTransitionWithoutAnEntryAnimationFiresOnce)
+{
+    const auto view = create(R"(
+        import QtQuick
+        import Tavrimo
+        AfterRouteTransition {
+            property int completions: 0
+            onCompleted: completions += 1
+        })");
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->property("completions").toInt() == 1; }, 100));
+    QTest::qWait(20);
+    EXPECT_EQ(view->property("completions").toInt(), 1);
+}
+
+TEST_F(KitTest, AfterRouteTransitionWaitsForThePushToFinish)
+{
+    const auto window = create(R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        import Tavrimo
+        Window {
+            width: 300; height: 300; visible: true
+            property int completions: 0
+            property alias stack: stack
+            StackView {
+                id: stack
+                anchors.fill: parent
+                initialItem: Item {}
+            }
+            Component {
+                id: page
+                Item { AfterRouteTransition { onCompleted: completions += 1 } }
+            }
+            function open() { stack.push(page) }
+        })");
+    ASSERT_TRUE(window);
+    QMetaObject::invokeMethod(window.get(), "open");
+    EXPECT_EQ(window->property("completions").toInt(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->property("completions").toInt() == 1; }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(window->property("completions").toInt(), 1);
+}
+
+TEST_F(KitTest, CollapsableSectionReversesFromWhereItStands)
+{
+    const auto section = create("import QtQuick\nimport Tavrimo\nCollapsableSection { width: 100; expanded: true\n"
+                                "Item { width: 100; height: 200 } }");
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->property("progress").toDouble(), 1);
+
+    section->setProperty("expanded", false);
+    const auto progress = [&] { return section->property("progress").toDouble(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress() > 0.2 && progress() < 0.8; }, 1000));
+    const double midway = progress();
+
+    section->setProperty("expanded", true);
+    QTest::qWait(20);
+    EXPECT_GE(progress(), midway);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress() == 1; }, 1000));
+}
+
+TEST_F(KitTest, DisabledFilledButtonShowsTheDisabledFill)
+{
+    themeAccessor()->setTheme(AppThemeBuilder::build(false, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return themeAccessor()->colors() == AppColors::light(); }, 1000));
+    const auto button = create("import QtQuick\nimport Tavrimo\nTvButton { title: \"Начать\"; enabled: false }");
+    ASSERT_TRUE(button);
+    auto *background = button->property("background").value<QObject *>();
+    EXPECT_EQ(background->property("color").value<QColor>(), AppColors::light().background.disabled);
+    EXPECT_EQ(button->property("height").toDouble(), 44);
+    EXPECT_EQ(button->property("width").toDouble(), 260);
+}
+
+class PointerKitTest : public testing::QmlFixture {
+protected:
+    std::unique_ptr<QObject> inWindow(const QByteArray &item)
+    {
+        auto window = create("import QtQuick\nimport Tavrimo\nWindow { width: 300; height: 200; visible: true\n"
+                             "property int taps: 0\nproperty var last: null\n" + item + " }");
+        if (window)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(qobject_cast<QWindow *>(window.get())));
+        return window;
+    }
+};
+
+TEST_F(PointerKitTest, TextButtonPressedThenDraggedOffDoesNotTap)
+{
+    const auto window = inWindow(
+        "TvTextButton { objectName: \"button\"; x: 0; y: 0; width: 100; height: 44; title: \"Далее\"; onTapped: taps += 1 }");
+    ASSERT_TRUE(window);
+    auto *quickWindow = qobject_cast<QWindow *>(window.get());
+    QObject *button = window->findChild<QObject *>(QStringLiteral("button"));
+
+    QTest::mousePress(quickWindow, Qt::LeftButton, {}, QPoint(50, 22));
+    EXPECT_TRUE(button->property("pressed").toBool());
+    QTest::mouseMove(quickWindow, QPoint(250, 150));
+    EXPECT_FALSE(button->property("pressed").toBool());
+    QTest::mouseRelease(quickWindow, Qt::LeftButton, {}, QPoint(250, 150));
+    EXPECT_EQ(window->property("taps").toInt(), 0);
+
+    QTest::mouseClick(quickWindow, Qt::LeftButton, {}, QPoint(50, 22));
+    EXPECT_EQ(window->property("taps").toInt(), 1);
+}
+
+TEST_F(PointerKitTest, RadioTileChoosesItsValueOrClearsTheChosenOne)
+{
+    const auto window = inWindow("MaterialDialogRadioTile { objectName: \"tile\"; width: 300; label: \"Тёмная\";"
+                                 " value: 2; groupValue: 1; onChanged: v => { taps += 1; last = v } }");
+    ASSERT_TRUE(window);
+    auto *quickWindow = qobject_cast<QWindow *>(window.get());
+
+    QTest::mouseClick(quickWindow, Qt::LeftButton, {}, QPoint(150, 24));
+    EXPECT_EQ(window->property("last").toInt(), 2);
+
+    window->findChild<QObject *>(QStringLiteral("tile"))->setProperty("groupValue", 2);
+    QTest::mouseClick(quickWindow, Qt::LeftButton, {}, QPoint(150, 24));
+    EXPECT_EQ(window->property("taps").toInt(), 2);
+    EXPECT_FALSE(window->property("last").isValid());
+}
+
+TEST_F(PointerKitTest, CheckboxTileFlipsTheValue)
+{
+    const auto window = inWindow("MaterialDialogCheckboxTile { width: 300; label: \"Звук\"; value: true;"
+                                 " onChanged: v => { taps += 1; last = v } }");
+    ASSERT_TRUE(window);
+    QTest::mouseClick(qobject_cast<QWindow *>(window.get()), Qt::LeftButton, {}, QPoint(40, 24));
+    EXPECT_EQ(window->property("taps").toInt(), 1);
+    EXPECT_EQ(window->property("last").toBool(), false);
+}
+
+struct SwitchRow {
+    const char *name;
+    bool checked;
+    bool enabled;
+    QColor track;
+    QColor thumb;
+};
+
+QColor withAlpha(QColor color, double alpha)
+{
+    color.setAlphaF(color.alphaF() * alpha);
+    return color;
+}
+
+class TvSwitchTest : public testing::QmlFixture, public ::testing::WithParamInterface<SwitchRow> {};
+
+TEST_P(TvSwitchTest, TrackAndThumbFollowTheState)
+{
+    themeAccessor()->setTheme(AppThemeBuilder::build(true, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return themeAccessor()->colors() == AppColors::dark(); }, 1000));
+    const SwitchRow row = GetParam();
+    const auto toggle = create("import QtQuick\nimport Tavrimo\nTvSwitch { checked: " + QByteArray(row.checked ? "true" : "false")
+                               + "; enabled: " + QByteArray(row.enabled ? "true" : "false") + " }");
+    ASSERT_TRUE(toggle);
+    const auto near = [](const QColor &a, const QColor &b) {
+        return std::abs(a.redF() - b.redF()) < 0.01 && std::abs(a.greenF() - b.greenF()) < 0.01
+            && std::abs(a.blueF() - b.blueF()) < 0.01 && std::abs(a.alphaF() - b.alphaF()) < 0.01;
+    };
+    EXPECT_TRUE(near(toggle->property("trackColor").value<QColor>(), row.track)) << row.name;
+    EXPECT_TRUE(near(toggle->property("thumbColor").value<QColor>(), row.thumb)) << row.name;
+}
+
+const AppColors &dark = AppColors::dark();
+
+INSTANTIATE_TEST_SUITE_P(
+    States, TvSwitchTest,
+    ::testing::Values(SwitchRow{"on", true, true, dark.accent, Qt::white},
+                      SwitchRow{"off", false, true, dark.background.card, dark.additional.beige},
+                      SwitchRow{"disabled", true, false, withAlpha(dark.background.divider, 0.5),
+                                withAlpha(dark.additional.beige, 0.38)}),
+    [](const ::testing::TestParamInfo<SwitchRow> &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tavrimo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "components/kit/tinted_icon_provider.h"
+#include "components/theme/app_theme.h"
+#include "components/theme/bundled_fonts.h"
+#include "components/theme/theme_accessor.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+void qml_register_types_Tavrimo();
+
+namespace tavrimo::testing {
+
+// An engine that knows the application's QML module, with the bundled fonts loaded.
+class QmlFixture : public ::testing::Test {
+protected:
+    QmlFixture()
+    {
+        static const bool registered = [] {
+            qml_register_types_Tavrimo();
+            loadBundledFonts();
+            return true;
+        }();
+        Q_UNUSED(registered);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
+    }
+
+    ThemeAccessor *themeAccessor()
+    {
+        const int typeId = qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor");
+        return engine.singletonInstance<ThemeAccessor *>(typeId);
+    }
+
+    // Builds a root object from QML text; fails the test with the engine's errors when it does not load.
+    std::unique_ptr<QObject> create(const QByteArray &qml)
+    {
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl(QStringLiteral("qrc:/Tavrimo/tests/Fixture.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object != nullptr) << component.errorString().toStdString();
+        return object;
+    }
+
+    QQmlEngine engine;
+};
+
+} // namespace tavrimo::testing
