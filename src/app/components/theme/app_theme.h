@@ -16,6 +16,8 @@ struct AppTheme {
     Q_PROPERTY(bool isDark MEMBER isDark CONSTANT)
     Q_PROPERTY(bool isLarge MEMBER isLarge CONSTANT)
 public:
+    static constexpr const char *kind = "theme";
+
     AppColors colors = AppColors::light();
     AppTextStyles textStyles = AppTextStyles::small();
     NewTextStyles newTextStyles = NewTextStyles::mobile();

@@ -24,7 +24,6 @@ public:
     AppThemeCubit(UserSettingsRepository &settings, PlatformBrightness &brightness, WindowMetrics &metrics,
                   QObject *parent = nullptr);
 
-    QString kind() const override { return QStringLiteral("theme"); }
     const AppTheme &theme() const { return state(); }
 
     void didChangeMetrics();
