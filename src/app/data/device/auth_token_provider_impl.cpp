@@ -20,8 +20,9 @@ AuthTokenProviderImpl::AuthTokenProviderImpl(engine::MethodChannel channel)
 
 QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
 {
+    // Copies: QCoro's co_return moves from a non-const lvalue, which would empty the cache.
     if (m_cachedToken)
-        co_return m_cachedToken;
+        co_return cachedToken();
 
     const quint64 generation = m_generation;
     bool unreadable = false;
@@ -36,7 +37,7 @@ QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
     }
 
     if (generation != m_generation)
-        co_return m_cachedToken;
+        co_return cachedToken();
 
     if (unreadable) {
         qCDebug(lcDevice) << "Stored auth token is unreadable, removing it";
@@ -44,13 +45,18 @@ QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
         co_await std::move(removal);
         if (generation == m_generation)
             m_cachedToken.reset();
-        co_return m_cachedToken;
+        co_return cachedToken();
     }
 
     if (stored.isNull())
         co_return std::nullopt;
     m_cachedToken = stored.toString();
-    co_return m_cachedToken;
+    co_return cachedToken();
+}
+
+std::optional<QString> AuthTokenProviderImpl::cachedToken() const
+{
+    return m_cachedToken;
 }
 
 QCoro::Task<> AuthTokenProviderImpl::saveAuthToken(QString token)

@@ -27,6 +27,7 @@ public:
 private:
     QCoro::Task<QVariant> readEntry();
     QCoro::Task<> deleteEntry();
+    std::optional<QString> cachedToken() const;
 
     engine::MethodChannel m_channel;
     std::optional<QString> m_cachedToken;

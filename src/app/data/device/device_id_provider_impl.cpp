@@ -13,8 +13,9 @@ DeviceIdProviderImpl::DeviceIdProviderImpl(DeviceIdSource source)
 
 QCoro::Task<QString> DeviceIdProviderImpl::getDeviceId()
 {
+    // A copy: QCoro's co_return moves from a non-const lvalue, which would empty the member.
     if (m_deviceId)
-        co_return *m_deviceId;
+        co_return QString(*m_deviceId);
     auto generation = generateDeviceId();
     const QString deviceId = co_await std::move(generation);
     m_deviceId = deviceId;

@@ -1,0 +1,145 @@
+#include "data/api/server_api_errors.h"
+#include "server_api_fixture.h"
+#include "support/await.h"
+
+namespace {
+
+using namespace testing_support;
+using namespace tavrimo;
+namespace api = tavrimo::proto::api;
+
+class ServerApiAccountTest : public ServerApiFixture {
+protected:
+    void SetUp() override
+    {
+        backend.accounts().add({QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), 42, 1});
+    }
+
+    LoginResult login(const char *email = kEmail, const char *password = kPassword)
+    {
+        return await(api->login(QString::fromUtf8(email), QString::fromUtf8(password)));
+    }
+};
+
+TEST_F(ServerApiAccountTest, LoginOutcomesOfTheServer)
+{
+    const LoginResult first = login();
+    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(first));
+    const auto &success = std::get<LoginResultSuccess>(first);
+    EXPECT_FALSE(success.token.isEmpty());
+    EXPECT_EQ(success.email, QString::fromLatin1(kEmail));
+    EXPECT_EQ(success.userId, 42);
+
+    const api::LoginEvent sent = bodyOf<api::LoginEvent>(backend.requestsTo("/login").constLast());
+    EXPECT_EQ(sent.email(), kEmail);
+    EXPECT_EQ(sent.password(), kPassword);
+
+    EXPECT_EQ(login("nobody@example.ru"), LoginResult(LoginResultError{LoginResultErrorCode::incorrectEmail, {}}));
+    EXPECT_EQ(login(kEmail, "wrong"), LoginResult(LoginResultError{LoginResultErrorCode::incorrectPassword, {}}));
+    // The one allowed device is taken by the first login.
+    EXPECT_EQ(login(), LoginResult(LoginResultMaximumDevicesCountReached{1}));
+}
+
+TEST_F(ServerApiAccountTest, LoginFailuresBecomeErrorResults)
+{
+    api::LoginEventOut noToken;
+    noToken.set_userid(42);
+    const struct {
+        const char *name;
+        ApiResponse response;
+        LoginResult expected;
+    } cases[] = {
+        {"server error", ApiResponse::error(500, "down"),
+         LoginResultError{LoginResultErrorCode::internalError, QStringLiteral("Server api error: 500")}},
+        {"expired", ApiResponse::error(401), LoginResultError{LoginResultErrorCode::unknownError, {}}},
+        {"garbage", ApiResponse::garbage(), LoginResultError{LoginResultErrorCode::unknownError, {}}},
+        {"success without token", ApiResponse::ok(QByteArray::fromStdString(noToken.SerializeAsString())),
+         LoginResultError{LoginResultErrorCode::unknownError, {}}},
+    };
+    for (const auto &c : cases) {
+        backend.respondNext("/login", c.response);
+        EXPECT_EQ(login(), c.expected) << c.name;
+    }
+}
+
+TEST_F(ServerApiAccountTest, LoginWithoutNetworkIsUnknownError)
+{
+    ServerApiImpl offline({QStringLiteral("127.0.0.1:1"), std::chrono::seconds(5)}, deviceIds, appInfo, tokens);
+    EXPECT_EQ(await(offline.login(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword))),
+              LoginResult(LoginResultError{LoginResultErrorCode::unknownError, {}}));
+}
+
+TEST_F(ServerApiAccountTest, RegistrationAndVerificationWithANumericCode)
+{
+    const QString email = QStringLiteral("new@example.ru");
+    EXPECT_EQ(await(api->signUp(email, QStringLiteral("123"))), api::SignUpEventOut::weakPassword);
+    EXPECT_EQ(await(api->signUp(QString::fromLatin1(kEmail), QStringLiteral("long-enough"))),
+              api::SignUpEventOut::emailExist);
+    EXPECT_EQ(await(api->signUp(email, QStringLiteral("long-enough"))), api::SignUpEventOut::verificationRequired);
+
+    EXPECT_EQ(await(api->verifyEmail(QStringLiteral("other@example.ru"), 1)), api::VerifyEmailEventOut::userNotCreated);
+    EXPECT_EQ(await(api->verifyEmail(email, 1)), api::VerifyEmailEventOut::incorrectCode);
+    const int code = backend.accounts().lastCode(email).toInt();
+    EXPECT_EQ(await(api->verifyEmail(email, code)), api::VerifyEmailEventOut::success);
+    EXPECT_EQ(bodyOf<api::VerifyEmailEvent>(backend.requestsTo("/verify").constLast()).code(), code);
+    EXPECT_TRUE(std::holds_alternative<LoginResultSuccess>(login("new@example.ru", "long-enough")));
+}
+
+TEST_F(ServerApiAccountTest, PasswordRecoverySendsTheCodeAsDecimalText)
+{
+    const QString email = QString::fromLatin1(kEmail);
+    EXPECT_EQ(await(api->restorePassword(QStringLiteral("nobody@example.ru"))).response(),
+              api::RestorePassword::StartEventOut::emailNotFound);
+    EXPECT_EQ(await(api->restorePassword(email)).response(), api::RestorePassword::StartEventOut::confirmEmailRequired);
+
+    EXPECT_EQ(await(api->restorePasswordConfirmEmail(email, 1)).response(),
+              api::RestorePassword::ConfirmEmailEventOut::incorrectCode);
+    const int code = backend.accounts().lastCode(email).toInt();
+    const auto confirmed = await(api->restorePasswordConfirmEmail(email, code));
+    ASSERT_EQ(confirmed.response(), api::RestorePassword::ConfirmEmailEventOut::newPasswordRequired);
+    EXPECT_EQ(bodyOf<api::RestorePassword::ConfirmEmailEvent>(backend.requestsTo("/restorePassword/confirmEmail").constLast())
+                  .code(),
+              std::to_string(code));
+
+    const QString resetToken = QString::fromStdString(confirmed.token());
+    EXPECT_EQ(await(api->restorePasswordSetNewPassword(resetToken, QStringLiteral("123"))).response(),
+              api::RestorePassword::SetNewPasswordEventOut::weakPassword);
+    EXPECT_EQ(await(api->restorePasswordSetNewPassword(resetToken, QStringLiteral("brand-new"))).response(),
+              api::RestorePassword::SetNewPasswordEventOut::success);
+    EXPECT_TRUE(std::holds_alternative<LoginResultSuccess>(login(kEmail, "brand-new")));
+}
+
+TEST_F(ServerApiAccountTest, DroppingLoggedDevicesFreesTheDeviceLimit)
+{
+    const QString email = QString::fromLatin1(kEmail);
+    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(login()));
+    ASSERT_TRUE(std::holds_alternative<LoginResultMaximumDevicesCountReached>(login()));
+
+    EXPECT_EQ(await(api->dropLoggedDevices(QStringLiteral("nobody@example.ru"))).response(),
+              api::DropAllLoggedDevices::StartEventOut::internalError);
+    EXPECT_EQ(await(api->dropLoggedDevices(email)).response(),
+              api::DropAllLoggedDevices::StartEventOut::confirmEmailRequired);
+    EXPECT_EQ(await(api->dropLoggedDevicesConfirm(email, QStringLiteral("000000"))).response(),
+              api::DropAllLoggedDevices::ConfirmEmailEventOut::incorrectCode);
+    EXPECT_EQ(await(api->dropLoggedDevicesConfirm(email, backend.accounts().lastCode(email))).response(),
+              api::DropAllLoggedDevices::ConfirmEmailEventOut::success);
+
+    EXPECT_TRUE(std::holds_alternative<LoginResultSuccess>(login()));
+}
+
+TEST_F(ServerApiAccountTest, CheckTokenLogoutAndAccountRemoval)
+{
+    const auto loggedIn = std::get<LoginResultSuccess>(login());
+    await(tokens.saveAuthToken(loggedIn.token));
+    EXPECT_EQ(await(api->getAuthUserInfo()), (User{42, QString::fromLatin1(kEmail)}));
+
+    await(api->logout());
+    EXPECT_THROW(await(api->getAuthUserInfo()), TokenExpiredServerApiError);
+
+    const auto again = std::get<LoginResultSuccess>(login());
+    await(tokens.saveAuthToken(again.token));
+    await(api->deleteAccount());
+    EXPECT_FALSE(backend.accounts().find(QString::fromLatin1(kEmail)));
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include "data/api/server_api_errors.h"
+#include "server_api_fixture.h"
+#include "support/await.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+using namespace testing_support;
+using namespace tavrimo;
+namespace api = tavrimo::proto::api;
+
+using ServerApiFrameTest = ServerApiFixture;
+
+QByteArrayList ownHeaderNames(const ApiRequest &request)
+{
+    static const QByteArrayList own{"content-type", "deviceId", "app-version", "platform", "token"};
+    QByteArrayList names;
+    for (const QByteArray &name : request.headerNames()) {
+        for (const QByteArray &candidate : own) {
+            if (name.compare(candidate, Qt::CaseInsensitive) == 0)
+                names.append(candidate);
+        }
+    }
+    return names;
+}
+
+TEST_F(ServerApiFrameTest, RequestCarriesTheCommonHeadersInOrderAndTheTokenLast)
+{
+    const QByteArray token = logIn();
+    const User user = await(api->getAuthUserInfo());
+    EXPECT_EQ(user, (User{42, QString::fromLatin1(kEmail)}));
+
+    const ApiRequest request = backend.requests().constLast();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.path, "/checkToken");
+    EXPECT_EQ(ownHeaderNames(request),
+              (QByteArrayList{"content-type", "deviceId", "app-version", "platform", "token"}));
+    EXPECT_EQ(request.header("content-type"), "application/protobuf");
+    EXPECT_EQ(request.header("deviceId"), kDeviceId);
+    EXPECT_EQ(request.header("app-version"), kVersion);
+    EXPECT_EQ(request.header("platform"), "macos");
+    EXPECT_EQ(request.header("token"), token);
+}
+
+TEST_F(ServerApiFrameTest, EndpointWithoutAuthenticationNeverSendsTheToken)
+{
+    logIn();
+    await(api->signUp(QStringLiteral("new@example.ru"), QStringLiteral("long-enough")));
+    const ApiRequest request = backend.requests().constLast();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(ownHeaderNames(request), (QByteArrayList{"content-type", "deviceId", "app-version", "platform"}));
+}
+
+struct MissingTokenCase {
+    const char *name;
+    std::optional<QString> stored;
+    std::function<QCoro::Task<>(ServerApi &)> call;
+};
+
+class MissingTokenTest : public ServerApiFixture, public ::testing::WithParamInterface<MissingTokenCase> {};
+
+TEST_P(MissingTokenTest, FailsAsNotAuthorizedWithoutSendingAnything)
+{
+    if (GetParam().stored)
+        storage.entries.insert(QStringLiteral("token"), *GetParam().stored);
+    EXPECT_THROW(await(GetParam().call(*api)), NotAuthorizedServerApiError);
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+QCoro::Task<> callSync(ServerApi &api)
+{
+    auto sending = api.sync(api::UserProgressSyncEvent());
+    co_await std::move(sending);
+}
+
+QCoro::Task<> callCheckToken(ServerApi &api)
+{
+    auto sending = api.getAuthUserInfo();
+    co_await std::move(sending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, MissingTokenTest,
+    ::testing::Values(MissingTokenCase{"getWithoutToken", std::nullopt, callCheckToken},
+                      MissingTokenCase{"getWithEmptyToken", QString(), callCheckToken},
+                      MissingTokenCase{"postWithoutToken", std::nullopt, callSync},
+                      MissingTokenCase{"logoutWithoutToken", std::nullopt, [](ServerApi &a) { return a.logout(); }},
+                      MissingTokenCase{"deleteWithoutToken", std::nullopt,
+                                       [](ServerApi &a) { return a.deleteAccount(); }},
+                      MissingTokenCase{"examPassedWithoutToken", std::nullopt,
+                                       [](ServerApi &a) { return a.examPassed(api::ExamPassedRequest()); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct StatusCase {
+    const char *name;
+    QByteArray path;
+    std::function<QCoro::Task<>(ServerApi &)> call;
+};
+
+class ExpiredTokenTest : public ServerApiFixture, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(ExpiredTokenTest, Status401IsTokenExpired)
+{
+    logIn();
+    backend.respondNext(GetParam().path, ApiResponse::error(401, "ignored"));
+    EXPECT_THROW(await(GetParam().call(*api)), TokenExpiredServerApiError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verbs, ExpiredTokenTest,
+    ::testing::Values(StatusCase{"get", "/checkToken", callCheckToken},
+                      StatusCase{"post", "/user_progress/sync", callSync},
+                      StatusCase{"examPassed", "/user_progress/exam_passed",
+                                 [](ServerApi &a) { return a.examPassed(api::ExamPassedRequest()); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ServerApiFrameTest, OtherStatusesAreCommonErrorsWithTheBodyAsText)
+{
+    logIn();
+    const struct {
+        ApiResponse response;
+        int code;
+        QString text;
+    } cases[] = {
+        {ApiResponse::error(204), 204, QString()},
+        {ApiResponse::error(500, "\xff\xfe boom"), 500, QStringLiteral("\uFFFD\uFFFD boom")},
+        {ApiResponse::error(403, "Доступ запрещён"), 403, QStringLiteral("Доступ запрещён")},
+    };
+    for (const auto &c : cases) {
+        backend.respondNext("/user_progress/sync", c.response);
+        try {
+            await(callSync(*api));
+            ADD_FAILURE() << "no error for " << c.code;
+        } catch (const ServerApiCommonError &error) {
+            EXPECT_EQ(error.returnCode, c.code);
+            EXPECT_EQ(error.error, c.text);
+            EXPECT_EQ(QString::fromStdString(error.what()),
+                      QStringLiteral("Error: %1, return code: %2").arg(c.text).arg(c.code));
+        }
+    }
+}
+
+TEST_F(ServerApiFrameTest, GarbageBodyOfSuccessIsADecodingError)
+{
+    logIn();
+    backend.respondNext("/user_progress/sync", ApiResponse::garbage());
+    EXPECT_THROW(await(callSync(*api)), ServerApiDecodeError);
+}
+
+TEST_F(ServerApiFrameTest, HungServerFailsAfterTheTransferTimeLimit)
+{
+    logIn();
+    const auto impatient = makeApi(std::chrono::milliseconds(300));
+    backend.respondNext("/user_progress/sync", ApiResponse::hanging());
+    EXPECT_THROW(await(callSync(*impatient)), ServerApiTransportError);
+}
+
+TEST_F(ServerApiFrameTest, RedirectToAnotherOriginIsNotFollowed)
+{
+    logIn();
+    FakeApiBackend elsewhere;
+    HttpsStubServer other([&elsewhere](const ApiRequest &request) { return elsewhere.handle(request); });
+    backend.respondNext("/checkToken",
+                        ApiResponse::redirect("https://" + other.hostAndPort().toLatin1() + "/checkToken"));
+
+    EXPECT_ANY_THROW(await(callCheckToken(*api)));
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
+TEST_F(ServerApiFrameTest, UnreachableServerIsATransportError)
+{
+    logIn();
+    auto unreachable = std::make_unique<ServerApiImpl>(
+        ApiRequestFrame::Settings{QStringLiteral("127.0.0.1:1"), std::chrono::seconds(5)}, deviceIds, appInfo, tokens);
+    EXPECT_THROW(await(callSync(*unreachable)), ServerApiTransportError);
+}
+
+} // namespace
