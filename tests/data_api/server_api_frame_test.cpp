@@ -164,7 +164,7 @@ TEST_F(ServerApiFrameTest, RedirectToAnotherOriginIsNotFollowed)
     backend.respondNext("/checkToken",
                         ApiResponse::redirect("https://" + other.hostAndPort().toLatin1() + "/checkToken"));
 
-    EXPECT_ANY_THROW(await(callCheckToken(*api)));
+    EXPECT_THROW(await(callCheckToken(*api)), ServerApiCommonError);
     EXPECT_TRUE(elsewhere.requests().isEmpty());
 }
 
