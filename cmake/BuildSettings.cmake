@@ -32,5 +32,12 @@ if(NOT _len EQUAL 128)
   message(FATAL_ERROR "TAVRIMO_PRACTICE_KEY_HEX must hold 128 hex digits")
 endif()
 
+# The fake server (tools/fake_server) keeps its test certificate authority here; builds for the
+# local server trust it like the shipped certificate unless another file is given.
+set(TAVRIMO_FAKE_SERVER_CA_DIR "${PROJECT_BINARY_DIR}/fake_server_ca")
+if(TAVRIMO_LOCAL_SERVER AND NOT TAVRIMO_EXTRA_CA_FILE)
+  set(TAVRIMO_EXTRA_CA_FILE "${TAVRIMO_FAKE_SERVER_CA_DIR}/ca.pem")
+endif()
+
 set(TAVRIMO_SETTINGS_DIR "${PROJECT_BINARY_DIR}/generated")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in" "${TAVRIMO_SETTINGS_DIR}/build_settings.h" @ONLY)

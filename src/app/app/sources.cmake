@@ -1,3 +1,4 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
+  app_settings.cpp app_settings.h
 )

@@ -1,3 +1,16 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
+  async/run_detached.cpp async/run_detached.h
+  reactive/event_subject.h
+  reactive/first_value.h
+  reactive/listener_list.h
+  reactive/stream.h
+  reactive/subscription.cpp reactive/subscription.h
+  reactive/value_subject.h
+  reactive/watch_key.cpp reactive/watch_key.h
+  state/load_token.h
+  state/state_holder.cpp state/state_holder.h
+  time/system_timer_source.cpp time/system_timer_source.h
+  time/timer_source.cpp time/timer_source.h
+  time/virtual_timer_source.cpp time/virtual_timer_source.h
 )

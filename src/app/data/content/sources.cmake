@@ -1,3 +1,9 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
+  argument_error.h
+  content_decoder.h
+  content_errors.h
+  crypto.cpp crypto.h
+  sections_storage.cpp sections_storage.h
+  xor_crypto.cpp xor_crypto.h
 )

@@ -1,3 +1,8 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
+  network.cpp network.h
+  url_provider.cpp url_provider.h
+  url_segment.cpp url_segment.h
+  web_service.cpp web_service.h
+  web_service_errors.h
 )

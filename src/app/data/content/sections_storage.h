@@ -1,0 +1,24 @@
+#pragma once
+
+#include "domain/entities/section.h"
+
+#include <QCoroTask>
+#include <QList>
+
+namespace tavrimo {
+
+class WebService;
+
+// Reads the course catalogue: downloads "main_map.bin", decrypts and parses it off the UI thread.
+// Keeps no copy: every call downloads again. Every failure reaches the caller unchanged.
+class SectionsStorage {
+public:
+    explicit SectionsStorage(const WebService &webService);
+
+    QCoro::Task<QList<Section>> getSections() const;
+
+private:
+    const WebService &webService_;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,95 @@
+#include "data/web/web_service.h"
+
+#include "data/web/network.h"
+#include "data/web/url_segment.h"
+#include "data/web/web_service_errors.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace tavrimo {
+
+namespace {
+
+QString path(const QString &root, const QString &segment)
+{
+    return root + u'/' + encodeUrlSegment(segment);
+}
+
+} // namespace
+
+WebService::WebService(AppSettings settings, const Network &network, std::chrono::milliseconds transferTimeout)
+    : settings_(std::move(settings)), network_(network), transferTimeout_(transferTimeout)
+{
+}
+
+QCoro::Task<QByteArray> WebService::getSectionsData() const
+{
+    auto task = download(settings_.velmoraUrl() + QStringLiteral("/main_map.bin"));
+    co_return co_await std::move(task);
+}
+
+QCoro::Task<QByteArray> WebService::downloadCourseData(QString fileName) const
+{
+    auto task = download(path(settings_.velmoraUrl(), fileName));
+    co_return co_await std::move(task);
+}
+
+QCoro::Task<QByteArray> WebService::getPracticeIndex(CourseId courseId) const
+{
+    auto task = download(path(settings_.practiceUrl(), courseId.id) + QStringLiteral("/index.bin"));
+    co_return co_await std::move(task);
+}
+
+QCoro::Task<QByteArray> WebService::getPracticeData(CourseId courseId) const
+{
+    auto task = download(path(settings_.practiceUrl(), courseId.id) + QStringLiteral("/data.bin"));
+    co_return co_await std::move(task);
+}
+
+QCoro::Task<QByteArray> WebService::getMultiCasesIndex(CourseId courseId) const
+{
+    auto task = download(resolveTasksUrl(courseId) + QStringLiteral("/index.bin"));
+    co_return co_await std::move(task);
+}
+
+QCoro::Task<QByteArray> WebService::getMultiCasesData(CourseId courseId) const
+{
+    auto task = download(resolveTasksUrl(courseId) + QStringLiteral("/data.bin"));
+    co_return co_await std::move(task);
+}
+
+QString WebService::resolveTasksUrl(const CourseId &courseId) const
+{
+    return path(settings_.tasksUrl(), courseId.id);
+}
+
+QCoro::Task<QByteArray> WebService::download(QString address) const
+{
+    auto check = network_.checkInternetConnection();
+    if (!co_await std::move(check))
+        throw NoInternetConnectionException();
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(address, QUrl::StrictMode));
+    request.setTransferTimeout(int(transferTimeout_.count()));
+    QNetworkReply *reply = manager.get(request);
+    co_await reply;
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        const int code = status.toInt();
+        if (code == 404)
+            throw ResourceNotFoundException();
+        if (code < 200 || code > 299)
+            throw ContentServerException(code);
+    }
+    if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
+        throw ContentTransferException(QStringLiteral("превышено время ожидания ответа"));
+    if (reply->error() != QNetworkReply::NoError)
+        throw ContentTransferException(reply->errorString());
+    co_return reply->readAll();
+}
+
+} // namespace tavrimo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/app_settings.h"
+#include "domain/entities/course_id.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QUrl>
+#include <chrono>
+
+namespace tavrimo {
+
+class Network;
+
+// Fetches the content files from the content storage, still encrypted. Sends no header, token or
+// device id. Every download first checks the connection (NoInternetConnectionException, nothing
+// sent), then GETs the file through a client made for that one request: 404 raises
+// ResourceNotFoundException, any other status outside 2xx ContentServerException, a broken or
+// stalled transfer ContentTransferException.
+class WebService {
+public:
+    static constexpr std::chrono::milliseconds kDefaultTransferTimeout{30'000};
+
+    // `transferTimeout` aborts a transfer that moves no data for that long.
+    WebService(AppSettings settings, const Network &network,
+               std::chrono::milliseconds transferTimeout = kDefaultTransferTimeout);
+
+    QCoro::Task<QByteArray> getSectionsData() const;
+    QCoro::Task<QByteArray> downloadCourseData(QString fileName) const;
+    QCoro::Task<QByteArray> getPracticeIndex(CourseId courseId) const;
+    QCoro::Task<QByteArray> getPracticeData(CourseId courseId) const;
+    QCoro::Task<QByteArray> getMultiCasesIndex(CourseId courseId) const;
+    QCoro::Task<QByteArray> getMultiCasesData(CourseId courseId) const;
+
+private:
+    QString resolveTasksUrl(const CourseId &courseId) const;
+    QCoro::Task<QByteArray> download(QString address) const;
+
+    AppSettings settings_;
+    const Network &network_;
+    std::chrono::milliseconds transferTimeout_;
+};
+
+} // namespace tavrimo

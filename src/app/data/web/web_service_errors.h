@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace tavrimo {
+
+// The connectivity check failed before a download; nothing was requested.
+class NoInternetConnectionException : public std::runtime_error {
+public:
+    NoInternetConnectionException() : std::runtime_error("Нет подключения к интернету") {}
+};
+
+// The content storage answered 404.
+class ResourceNotFoundException : public std::runtime_error {
+public:
+    ResourceNotFoundException() : std::runtime_error("Файл не найден на сервере") {}
+};
+
+// Any other status outside 2xx: the body is an error page, never content.
+class ContentServerException : public std::runtime_error {
+public:
+    explicit ContentServerException(int status)
+        : std::runtime_error(QStringLiteral("Сервер вернул ошибку %1").arg(status).toStdString()), status_(status)
+    {
+    }
+    int status() const { return status_; }
+
+private:
+    int status_;
+};
+
+// The connection, TLS or transfer failed (or the transfer time limit ran out) after the check.
+class ContentTransferException : public std::runtime_error {
+public:
+    explicit ContentTransferException(const QString &reason)
+        : std::runtime_error(QStringLiteral("Не удалось загрузить файл: %1").arg(reason).toStdString())
+    {
+    }
+};
+
+// A name from downloaded content that cannot be a path segment of a content address.
+class InvalidContentNameException : public std::invalid_argument {
+public:
+    explicit InvalidContentNameException(const QString &name)
+        : std::invalid_argument(QStringLiteral("Недопустимое имя файла: «%1»").arg(name).toStdString())
+    {
+    }
+};
+
+} // namespace tavrimo

@@ -1,0 +1,151 @@
+#include "data/web/web_service_errors.h"
+#include "fake_server/content_server_test.h"
+#include "support/await.h"
+
+#include <functional>
+
+using namespace tavrimo;
+using namespace testing_support;
+
+namespace {
+
+using Download = std::function<QCoro::Task<QByteArray>(const WebService &)>;
+
+struct Operation {
+    const char *name;
+    Download run;
+    QByteArray path;
+};
+
+const CourseId kCardiology{QStringLiteral("cardiology")};
+
+const Operation kOperations[] = {
+    {"getSectionsData", [](const WebService &ws) { return ws.getSectionsData(); },
+     "/tavrimo/velmora-ios-v1/main_map.bin"},
+    {"downloadCourseData",
+     [](const WebService &ws) { return ws.downloadCourseData(QStringLiteral("cardiology_v3.bin")); },
+     "/tavrimo/velmora-ios-v1/cardiology_v3.bin"},
+    {"getPracticeIndex", [](const WebService &ws) { return ws.getPracticeIndex(kCardiology); },
+     "/tavrimo/practice/cardiology/index.bin"},
+    {"getPracticeData", [](const WebService &ws) { return ws.getPracticeData(kCardiology); },
+     "/tavrimo/practice/cardiology/data.bin"},
+    {"getMultiCasesIndex", [](const WebService &ws) { return ws.getMultiCasesIndex(kCardiology); },
+     "/tavrimo/multicases-ios-v1/cardiology/index.bin"},
+    {"getMultiCasesData", [](const WebService &ws) { return ws.getMultiCasesData(kCardiology); },
+     "/tavrimo/multicases-ios-v1/cardiology/data.bin"},
+};
+
+class WebServiceTest : public ContentServerTest {
+protected:
+    QByteArray fetch(const Download &download, const WebService &service)
+    {
+        return testing_support::await(download(service));
+    }
+    QByteArray fetch(const Download &download) { return fetch(download, webService); }
+};
+
+TEST_F(WebServiceTest, FetchesEachFileAtItsAddressWithoutHeadersOfItsOwn)
+{
+    for (const auto &op : kOperations) {
+        server.clearRequests();
+        EXPECT_EQ(fetch(op.run), content->serve(op.path).body) << op.name;
+        ASSERT_EQ(server.requests().size(), 1) << op.name;
+        const FakeRequest &request = server.requests().first();
+        EXPECT_EQ(request.method, "GET") << op.name;
+        EXPECT_EQ(request.path, op.path) << op.name;
+        for (const char *header : {"token", "deviceid", "app-version", "platform", "authorization", "cookie"})
+            EXPECT_FALSE(request.headers.contains(header)) << op.name << " sent " << header;
+    }
+}
+
+TEST_F(WebServiceTest, WithoutConnectionNothingIsSent)
+{
+    const Network offline(settings, offlineLookup());
+    const WebService service(settings, offline);
+    for (const auto &op : kOperations)
+        EXPECT_THROW(fetch(op.run, service), NoInternetConnectionException) << op.name;
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(WebServiceTest, MissingPracticeFolderIsNotFound)
+{
+    EXPECT_THROW(testing_support::await(webService.getPracticeIndex(CourseId{QStringLiteral("nursing")})),
+                 ResourceNotFoundException);
+}
+
+TEST_F(WebServiceTest, ServerFaultsBecomeErrorsNeverContent)
+{
+    const Download catalogue = kOperations[0].run;
+    server.setFault("/tavrimo/", ServerFault{ServerFault::Kind::NotFound});
+    EXPECT_THROW(fetch(catalogue), ResourceNotFoundException);
+
+    server.setFault("/tavrimo/", ServerFault{ServerFault::Kind::ServerErrorPage});
+    try {
+        fetch(catalogue);
+        ADD_FAILURE() << "an error page was returned as content";
+    } catch (const ContentServerException &error) {
+        EXPECT_EQ(error.status(), 500);
+    }
+
+    for (auto kind : {ServerFault::Kind::Truncated, ServerFault::Kind::DropConnection}) {
+        server.setFault("/tavrimo/", ServerFault{kind});
+        EXPECT_THROW(fetch(catalogue), ContentTransferException) << int(kind);
+    }
+}
+
+TEST_F(WebServiceTest, StalledTransferRunsIntoTheTimeLimit)
+{
+    const WebService impatient(settings, network, std::chrono::milliseconds(200));
+    server.setFault("/tavrimo/", ServerFault::slow(std::chrono::milliseconds(3'000)));
+    EXPECT_THROW(fetch(kOperations[0].run, impatient), ContentTransferException);
+}
+
+TEST_F(WebServiceTest, SlowReplyWithinTheTimeLimitArrives)
+{
+    server.setFault("/tavrimo/", ServerFault::slow(std::chrono::milliseconds(100)));
+    EXPECT_EQ(fetch(kOperations[0].run), content->serve(kOperations[0].path).body);
+}
+
+TEST_F(WebServiceTest, NamesFromContentStayOneSegmentBelowTheirRoot)
+{
+    struct Case {
+        Download run;
+        QByteArray path;
+    };
+    const Case cases[] = {
+        {[](const WebService &ws) { return ws.downloadCourseData(QStringLiteral("../velmora-ios-v1/main_map.bin")); },
+         "/tavrimo/velmora-ios-v1/..%2Fvelmora-ios-v1%2Fmain_map.bin"},
+        {[](const WebService &ws) { return ws.getPracticeIndex(CourseId{QStringLiteral("../velmora-ios-v1")}); },
+         "/tavrimo/practice/..%2Fvelmora-ios-v1/index.bin"},
+        {[](const WebService &ws) { return ws.getMultiCasesData(CourseId{QStringLiteral("x?y#z")}); },
+         "/tavrimo/multicases-ios-v1/x%3Fy%23z/data.bin"},
+    };
+    for (const auto &c : cases) {
+        server.clearRequests();
+        EXPECT_THROW(fetch(c.run), ResourceNotFoundException) << c.path.constData();
+        ASSERT_EQ(server.requests().size(), 1);
+        EXPECT_EQ(server.requests().first().path, c.path);
+    }
+}
+
+TEST_F(WebServiceTest, NonAsciiCourseIdIsPercentEncoded)
+{
+    const QByteArray path = "/tavrimo/practice/%D0%BA%D0%B0%D1%80%D0%B4%D0%B8%D0%BE/index.bin";
+    content->put(path, "index");
+    EXPECT_EQ(testing_support::await(webService.getPracticeIndex(CourseId{QStringLiteral("кардио")})), "index");
+}
+
+TEST_F(WebServiceTest, DotSegmentsAreRefusedWithNothingSent)
+{
+    for (const char *name : {"", ".", ".."}) {
+        EXPECT_THROW(testing_support::await(webService.downloadCourseData(QString::fromLatin1(name))),
+                     InvalidContentNameException)
+            << name;
+        EXPECT_THROW(testing_support::await(webService.getMultiCasesIndex(CourseId{QString::fromLatin1(name)})),
+                     InvalidContentNameException)
+            << name;
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/app_settings.h"
+#include "data/web/network.h"
+#include "data/web/web_service.h"
+#include "fake_server/fake_server.h"
+#include "fake_server/standard_content.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+// A fake content storage with the standard content, trusted like the shipped certificate, and a
+// downloader pointed at it. Tests change `content` or switch faults on `server`.
+class ContentServerTest : public ::testing::Test {
+protected:
+    static const TestCertificateAuthority &authority()
+    {
+        static const TestCertificateAuthority ca = TestCertificateAuthority::generate();
+        return ca;
+    }
+    static void SetUpTestSuite() { trustInDefaultTlsConfiguration(authority().certificate()); }
+
+    static tavrimo::Network::HostLookup offlineLookup()
+    {
+        return [](QString) -> QCoro::Task<QHostInfo> {
+            QHostInfo info;
+            info.setError(QHostInfo::HostNotFound);
+            co_return info;
+        };
+    }
+
+    std::shared_ptr<ContentStore> content = standardContent();
+    FakeServer server{authority()};
+    tavrimo::AppSettings settings{startServer()};
+    tavrimo::Network network{settings};
+    tavrimo::WebService webService{settings, network, std::chrono::milliseconds(2'000)};
+
+private:
+    QString startServer()
+    {
+        mountContent(server, content);
+        server.listen();
+        return server.hostAndPort();
+    }
+};
+
+} // namespace testing_support

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/proto/course_content.pb.h"
+
+#include <QList>
+#include <QString>
+
+namespace testing_support {
+
+struct FixtureCourse {
+    QString id;
+    QString name;
+    QString fileName;
+    int version = 1;
+    qint64 generatedDate = 0;
+    int questionCount = 0;
+    bool hasPractice = false;
+    bool hasCases = false;
+};
+
+struct FixtureSection {
+    QString name;
+    QString description;
+    QList<FixtureCourse> courses;
+};
+
+// A few sections and courses with Russian names; one course sits in two sections, one is the
+// large 20,000-question bank.
+QList<FixtureSection> standardCatalogue();
+
+tavrimo::proto::courses::Sections catalogueMessage(const QList<FixtureSection> &sections);
+
+// A course file of `questionCount` questions (four answers each, every 50th with an image,
+// every 500th withdrawn) and one theme per 250 questions.
+tavrimo::proto::courses::QuestionsProto generateCourseContent(const QString &courseName, int questionCount);
+
+} // namespace testing_support

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "fake_request.h"
+#include "planned_reply.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSslSocket>
+#include <functional>
+#include <optional>
+
+namespace testing_support {
+
+// Reads HTTP/1.1 requests from one TLS connection, one at a time, and writes the planned replies.
+// Deletes itself (and its socket) when the connection ends.
+class HttpConnection : public QObject {
+    Q_OBJECT
+public:
+    using Responder = std::function<PlannedReply(const FakeRequest &)>;
+
+    HttpConnection(QSslSocket *socket, Responder responder, QObject *parent = nullptr);
+
+private:
+    void readRequests();
+    std::optional<FakeRequest> takeRequest();
+    void deliver(const PlannedReply &reply, bool closeAfter);
+    void fail(int status);
+
+    QPointer<QSslSocket> socket_;
+    Responder responder_;
+    QByteArray buffer_;
+    bool busy_ = false;
+};
+
+} // namespace testing_support

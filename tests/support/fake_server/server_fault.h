@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+
+namespace testing_support {
+
+// A misbehaviour switched on for the requests below a path prefix.
+struct ServerFault {
+    enum class Kind {
+        NotFound,        // 404
+        ServerErrorPage, // 500 with an HTML page
+        Truncated,       // the full length announced, half the body sent, then the connection closed
+        Garbage,         // 200 with bytes that are no content file
+        Slow,            // the normal answer, after a delay
+        DropConnection,  // the connection closed without any answer
+    };
+
+    Kind kind;
+    std::chrono::milliseconds delay{0};
+
+    static ServerFault slow(std::chrono::milliseconds delay) { return {Kind::Slow, delay}; }
+};
+
+} // namespace testing_support

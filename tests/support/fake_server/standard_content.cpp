@@ -1,0 +1,53 @@
+#include "standard_content.h"
+
+#include "course_fixtures.h"
+#include "placeholder_case_and_practice_files.h"
+#include "task_images.h"
+
+namespace testing_support {
+
+namespace {
+
+QByteArray serialised(const google::protobuf::MessageLite &message)
+{
+    const std::string bytes = message.SerializeAsString();
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+ContentStore buildStandardContent()
+{
+    ContentStore store;
+    const QList<FixtureSection> catalogue = standardCatalogue();
+    store.putEncrypted(QByteArray(ContentStore::kCourseRoot) + "main_map.bin", serialised(catalogueMessage(catalogue)));
+    for (const auto &section : catalogue) {
+        for (const auto &course : section.courses) {
+            const QByteArray id = course.id.toUtf8();
+            store.putEncrypted(ContentStore::kCourseRoot + course.fileName.toUtf8(),
+                               serialised(generateCourseContent(course.name, course.questionCount)));
+            if (course.hasPractice) {
+                store.putEncrypted(ContentStore::kPracticeRoot + id + "/index.bin", placeholderPracticeIndex("v1"));
+                store.putEncrypted(ContentStore::kPracticeRoot + id + "/data.bin", placeholderPracticeData("v1"));
+            }
+            if (course.hasCases) {
+                store.putEncrypted(ContentStore::kCasesRoot + id + "/index.bin", placeholderTaskVersion(1));
+                store.putEncrypted(ContentStore::kCasesRoot + id + "/data.bin", placeholderTasksInfo(course.id, 1));
+            }
+        }
+    }
+    for (const char *name : kPlaceholderTaskImages) {
+        const bool table = QByteArray(name).startsWith("table");
+        store.put(ContentStore::kImagesRoot + QByteArray(name) + (table ? ".png" : ".jpg"),
+                  taskImage(table ? "png" : "jpg"), table ? "image/png" : "image/jpeg");
+    }
+    return store;
+}
+
+} // namespace
+
+std::shared_ptr<ContentStore> standardContent()
+{
+    static const ContentStore prototype = buildStandardContent();
+    return std::make_shared<ContentStore>(prototype);
+}
+
+} // namespace testing_support

@@ -1,0 +1,66 @@
+// Decrypting and parsing a 20,000-question course file, against decrypting it alone.
+#include "data/content/content_decoder.h"
+#include "data/content/crypto.h"
+#include "data/proto/course_content.pb.h"
+#include "fake_server/content_encryption.h"
+#include "fake_server/course_fixtures.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using tavrimo::ContentDecoder;
+using tavrimo::Crypto;
+using tavrimo::proto::courses::QuestionsProto;
+
+constexpr int kQuestionCount = 20'000;
+
+const QByteArray &largeCourseFile()
+{
+    static const QByteArray encrypted = [] {
+        const std::string plain =
+            testing_support::generateCourseContent(QStringLiteral("Терапия"), kQuestionCount).SerializeAsString();
+        return testing_support::encryptContent(QByteArray(plain.data(), qsizetype(plain.size())));
+    }();
+    return encrypted;
+}
+
+void DecryptOnly(benchmark::State &state)
+{
+    const QByteArray &file = largeCourseFile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Crypto::decrypt(file));
+    state.SetBytesProcessed(state.iterations() * file.size());
+}
+BENCHMARK(DecryptOnly)->Unit(benchmark::kMillisecond);
+
+// Times both steps of every iteration, so the ratio compares the same runs.
+void DecryptAndParse(benchmark::State &state)
+{
+    const QByteArray &file = largeCourseFile();
+    Clock::duration decrypting{};
+    Clock::duration total{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const QByteArray plain = Crypto::decrypt(file);
+        const auto decrypted = Clock::now();
+        const QuestionsProto course = ContentDecoder::parse<QuestionsProto>(plain);
+        benchmark::DoNotOptimize(course.questions_size());
+        decrypting += decrypted - start;
+        total += Clock::now() - start;
+    }
+    using Ms = std::chrono::duration<double, std::milli>;
+    const double runs = double(state.iterations());
+    state.counters["file_MB"] = double(file.size()) / 1e6;
+    state.counters["decrypt_ms"] = Ms(decrypting).count() / runs;
+    state.counters["decrypt_parse_ms"] = Ms(total).count() / runs;
+    state.counters["ratio_to_decrypt"] = double(total.count()) / double(decrypting.count());
+    state.SetBytesProcessed(state.iterations() * file.size());
+}
+BENCHMARK(DecryptAndParse)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
