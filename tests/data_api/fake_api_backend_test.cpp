@@ -1,5 +1,5 @@
 #include "data/proto/api_account.pb.h"
-#include "support/fake_server/api/fake_api_backend.h"
+#include "fake_server/api/fake_api_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -8,29 +8,31 @@ namespace {
 using namespace testing_support;
 namespace api = tavrimo::proto::api;
 
-ApiRequest frameRequest(QByteArray method, QByteArray path, QByteArray token = {})
+FakeRequest frameRequest(QByteArray method, QByteArray path, QByteArray token = {})
 {
-    ApiRequest request{std::move(method), std::move(path), {}, {}};
+    FakeRequest request;
+    request.method = std::move(method);
+    request.path = std::move(path);
     request.headers = {{"content-type", "application/protobuf"},
-                       {"deviceId", "d"},
+                       {"deviceid", "d"},
                        {"app-version", "1.0.0"},
                        {"platform", "macos"}};
     if (!token.isEmpty())
-        request.headers.append({"token", token});
+        request.headers.insert("token", token);
     return request;
 }
 
 TEST(FakeApiBackendTest, RejectsRequestsOutsideTheFrame)
 {
     FakeApiBackend backend;
-    ApiRequest noPlatform = frameRequest("POST", "/login");
-    noPlatform.headers.removeLast();
+    FakeRequest noPlatform = frameRequest("POST", "/login");
+    noPlatform.headers.remove("platform");
     EXPECT_EQ(backend.handle(noPlatform).status, 400);
     EXPECT_EQ(backend.handle(frameRequest("GET", "/login")).status, 404);
-    EXPECT_EQ(backend.handle(frameRequest("GET", "/nowhere")).status, 404);
+    EXPECT_EQ(backend.handle(frameRequest("POST", "/login/extra")).status, 404);
     EXPECT_EQ(backend.handle(frameRequest("POST", "/login")).status, 200);
-    ApiRequest garbled = frameRequest("POST", "/login");
-    garbled.body = ApiResponse::garbage().body;
+    FakeRequest garbled = frameRequest("POST", "/login");
+    garbled.body = garbageApiReply().body;
     EXPECT_EQ(backend.handle(garbled).status, 400);
 }
 
@@ -48,15 +50,14 @@ TEST(FakeApiBackendTest, UserEndpointsNeedAKnownToken)
     EXPECT_EQ(backend.handle(frameRequest("POST", "/user_progress/sync", token)).status, 200);
 }
 
-TEST(FakeApiBackendTest, InjectedAnswersComeOnceThenTheEndpointAnswersAgain)
+TEST(FakeApiBackendTest, InjectedAnswersComeInTurnThenTheEndpointAnswersAgain)
 {
     FakeApiBackend backend;
-    backend.respondNext("/login", ApiResponse::error(500, "down"));
-    backend.respondNext("/login", ApiResponse::hanging());
+    backend.respondNext("/login", apiError(500, "down"));
+    backend.respondNext("/login", apiError(401));
     EXPECT_EQ(backend.handle(frameRequest("POST", "/login")).status, 500);
-    EXPECT_TRUE(backend.handle(frameRequest("POST", "/login")).hang);
+    EXPECT_EQ(backend.handle(frameRequest("POST", "/login")).status, 401);
     EXPECT_EQ(backend.handle(frameRequest("POST", "/login")).status, 200);
-    EXPECT_EQ(backend.requestsTo("/login").size(), 3);
 }
 
 } // namespace

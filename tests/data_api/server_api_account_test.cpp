@@ -30,7 +30,7 @@ TEST_F(ServerApiAccountTest, LoginOutcomesOfTheServer)
     EXPECT_EQ(success.email, QString::fromLatin1(kEmail));
     EXPECT_EQ(success.userId, 42);
 
-    const api::LoginEvent sent = bodyOf<api::LoginEvent>(backend.requestsTo("/login").constLast());
+    const api::LoginEvent sent = bodyOf<api::LoginEvent>(requestsTo("/login").constLast());
     EXPECT_EQ(sent.email(), kEmail);
     EXPECT_EQ(sent.password(), kPassword);
 
@@ -46,14 +46,14 @@ TEST_F(ServerApiAccountTest, LoginFailuresBecomeErrorResults)
     noToken.set_userid(42);
     const struct {
         const char *name;
-        ApiResponse response;
+        FakeResponse response;
         LoginResult expected;
     } cases[] = {
-        {"server error", ApiResponse::error(500, "down"),
+        {"server error", apiError(500, "down"),
          LoginResultError{LoginResultErrorCode::internalError, QStringLiteral("Server api error: 500")}},
-        {"expired", ApiResponse::error(401), LoginResultError{LoginResultErrorCode::unknownError, {}}},
-        {"garbage", ApiResponse::garbage(), LoginResultError{LoginResultErrorCode::unknownError, {}}},
-        {"success without token", ApiResponse::ok(QByteArray::fromStdString(noToken.SerializeAsString())),
+        {"expired", apiError(401), LoginResultError{LoginResultErrorCode::unknownError, {}}},
+        {"garbage", garbageApiReply(), LoginResultError{LoginResultErrorCode::unknownError, {}}},
+        {"success without token", apiReply(noToken),
          LoginResultError{LoginResultErrorCode::unknownError, {}}},
     };
     for (const auto &c : cases) {
@@ -64,8 +64,8 @@ TEST_F(ServerApiAccountTest, LoginFailuresBecomeErrorResults)
 
 TEST_F(ServerApiAccountTest, LoginWithoutNetworkIsUnknownError)
 {
-    ServerApiImpl offline({QStringLiteral("127.0.0.1:1"), std::chrono::seconds(5)}, deviceIds, appInfo, tokens);
-    EXPECT_EQ(await(offline.login(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword))),
+    const auto offline = makeApi(QStringLiteral("127.0.0.1:1"), std::chrono::seconds(5));
+    EXPECT_EQ(await(offline->login(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword))),
               LoginResult(LoginResultError{LoginResultErrorCode::unknownError, {}}));
 }
 
@@ -81,7 +81,7 @@ TEST_F(ServerApiAccountTest, RegistrationAndVerificationWithANumericCode)
     EXPECT_EQ(await(api->verifyEmail(email, 1)), api::VerifyEmailEventOut::incorrectCode);
     const int code = backend.accounts().lastCode(email).toInt();
     EXPECT_EQ(await(api->verifyEmail(email, code)), api::VerifyEmailEventOut::success);
-    EXPECT_EQ(bodyOf<api::VerifyEmailEvent>(backend.requestsTo("/verify").constLast()).code(), code);
+    EXPECT_EQ(bodyOf<api::VerifyEmailEvent>(requestsTo("/verify").constLast()).code(), code);
     EXPECT_TRUE(std::holds_alternative<LoginResultSuccess>(login("new@example.ru", "long-enough")));
 }
 
@@ -97,7 +97,7 @@ TEST_F(ServerApiAccountTest, PasswordRecoverySendsTheCodeAsDecimalText)
     const int code = backend.accounts().lastCode(email).toInt();
     const auto confirmed = await(api->restorePasswordConfirmEmail(email, code));
     ASSERT_EQ(confirmed.response(), api::RestorePassword::ConfirmEmailEventOut::newPasswordRequired);
-    EXPECT_EQ(bodyOf<api::RestorePassword::ConfirmEmailEvent>(backend.requestsTo("/restorePassword/confirmEmail").constLast())
+    EXPECT_EQ(bodyOf<api::RestorePassword::ConfirmEmailEvent>(requestsTo("/restorePassword/confirmEmail").constLast())
                   .code(),
               std::to_string(code));
 

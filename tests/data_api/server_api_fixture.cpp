@@ -1,12 +1,16 @@
 #include "server_api_fixture.h"
 
-#include "test_tls_identity.h"
-
 namespace testing_support {
+
+const TestCertificateAuthority &ServerApiFixture::authority()
+{
+    static const TestCertificateAuthority ca = TestCertificateAuthority::generate();
+    return ca;
+}
 
 void ServerApiFixture::SetUpTestSuite()
 {
-    TestTlsIdentity::trustInDefaultConfiguration();
+    trustInDefaultTlsConfiguration(authority().certificate());
 }
 
 ServerApiFixture::ServerApiFixture()
@@ -15,14 +19,16 @@ ServerApiFixture::ServerApiFixture()
     packageInfo.setMethodCallHandler([](const engine::MethodCall &, const engine::MethodResult &result) {
         result.success(QVariantMap{{"version", QString::fromLatin1(kVersion)}, {"buildNumber", "77"}});
     });
-    api = makeApi(std::chrono::seconds(10));
+    backend.mountOn(server);
+    server.listen();
+    api = makeApi(server.hostAndPort(), std::chrono::seconds(10));
 }
 
-std::unique_ptr<tavrimo::ServerApiImpl> ServerApiFixture::makeApi(std::chrono::milliseconds transferTimeout)
+std::unique_ptr<tavrimo::ServerApiImpl> ServerApiFixture::makeApi(QString host,
+                                                                  std::chrono::milliseconds transferTimeout)
 {
-    return std::make_unique<tavrimo::ServerApiImpl>(
-        tavrimo::ApiRequestFrame::Settings{server.hostAndPort(), transferTimeout}, deviceIds, appInfo, tokens,
-        [this] { return today; });
+    return std::make_unique<tavrimo::ServerApiImpl>(tavrimo::ApiRequestFrame::Settings{host, transferTimeout},
+                                                    deviceIds, appInfo, tokens, [this] { return today; });
 }
 
 QByteArray ServerApiFixture::logIn()
@@ -34,6 +40,11 @@ QByteArray ServerApiFixture::logIn()
     const QByteArray token = QByteArray::fromStdString(backend.accounts().login(event).token());
     storage.entries.insert(QStringLiteral("token"), QString::fromLatin1(token));
     return token;
+}
+
+QList<FakeRequest> ServerApiFixture::requestsTo(const QByteArray &path) const
+{
+    return testing_support::requestsTo(server.requests(), path);
 }
 
 } // namespace testing_support

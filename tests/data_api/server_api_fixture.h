@@ -3,17 +3,18 @@
 #include "data/api/server_api_impl.h"
 #include "data/device/app_info_provider_impl.h"
 #include "data/device/auth_token_provider_impl.h"
-#include "https_stub_server.h"
+#include "fake_server/api/fake_api_backend.h"
+#include "fake_server/fake_server.h"
 #include "in_memory_secure_storage.h"
-#include "support/fake_server/api/fake_api_backend.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace testing_support {
 
-// ServerApiImpl wired to the fake API backend over HTTPS on 127.0.0.1, with the token store
-// over an in-memory secure storage and a package-info plugin that answers "3.1.4".
+// ServerApiImpl against the fake server with the API endpoints mounted, trusted like the
+// shipped certificate; the token store runs over an in-memory secure storage and the
+// package-info plugin answers version "3.1.4".
 class ServerApiFixture : public ::testing::Test {
 protected:
     static constexpr char kDeviceId[] = "device-5b7c";
@@ -21,17 +22,19 @@ protected:
     static constexpr char kEmail[] = "doctor@example.ru";
     static constexpr char kPassword[] = "secret-1";
 
+    static const TestCertificateAuthority &authority();
     static void SetUpTestSuite();
 
     ServerApiFixture();
 
-    // A fresh client, e.g. with a shorter transfer time limit.
-    std::unique_ptr<tavrimo::ServerApiImpl> makeApi(std::chrono::milliseconds transferTimeout);
+    // A client of another host, or with another transfer time limit.
+    std::unique_ptr<tavrimo::ServerApiImpl> makeApi(QString host, std::chrono::milliseconds transferTimeout);
     // Registers the standard account, logs it in on the backend and stores its token.
     QByteArray logIn();
+    QList<FakeRequest> requestsTo(const QByteArray &path) const;
 
     FakeApiBackend backend;
-    HttpsStubServer server{[this](const ApiRequest &request) { return backend.handle(request); }};
+    FakeServer server{authority()};
     engine::BinaryMessenger messenger;
     InMemorySecureStorage storage{messenger};
     engine::MethodChannel packageInfo{QStringLiteral("tavrimo/package_info"), messenger};
@@ -42,9 +45,9 @@ protected:
     std::unique_ptr<tavrimo::ServerApiImpl> api;
 };
 
-// The request body of an API request decoded as `Message`.
+// The body of an API request decoded as `Message`.
 template <typename Message>
-Message bodyOf(const ApiRequest &request)
+Message bodyOf(const FakeRequest &request)
 {
     Message message;
     EXPECT_TRUE(message.ParseFromArray(request.body.constData(), int(request.body.size())));

@@ -1,4 +1,5 @@
 #include "data/api/server_api_errors.h"
+#include "request_head_recorder.h"
 #include "server_api_fixture.h"
 #include "support/await.h"
 
@@ -12,11 +13,12 @@ namespace api = tavrimo::proto::api;
 
 using ServerApiFrameTest = ServerApiFixture;
 
-QByteArrayList ownHeaderNames(const ApiRequest &request)
+// The application's own headers among those of a request head, in wire order.
+QByteArrayList ownHeaderNames(const QByteArrayList &head)
 {
     static const QByteArrayList own{"content-type", "deviceId", "app-version", "platform", "token"};
     QByteArrayList names;
-    for (const QByteArray &name : request.headerNames()) {
+    for (const QByteArray &name : head) {
         for (const QByteArray &candidate : own) {
             if (name.compare(candidate, Qt::CaseInsensitive) == 0)
                 names.append(candidate);
@@ -25,17 +27,22 @@ QByteArrayList ownHeaderNames(const ApiRequest &request)
     return names;
 }
 
-TEST_F(ServerApiFrameTest, RequestCarriesTheCommonHeadersInOrderAndTheTokenLast)
+TEST_F(ServerApiFrameTest, RequestCarriesTheCommonHeadersAndTheTokenInOrder)
 {
     const QByteArray token = logIn();
-    const User user = await(api->getAuthUserInfo());
-    EXPECT_EQ(user, (User{42, QString::fromLatin1(kEmail)}));
+    api::CheckTokenEventOut user;
+    user.set_userid(42);
+    RequestHeadRecorder recorder(authority(), QByteArray::fromStdString(user.SerializeAsString()));
+    const auto recorded = makeApi(recorder.hostAndPort(), std::chrono::seconds(10));
+    await(recorded->getAuthUserInfo());
+    ASSERT_EQ(recorder.heads().size(), 1);
+    EXPECT_EQ(ownHeaderNames(recorder.heads().constFirst()),
+              (QByteArrayList{"content-type", "deviceId", "app-version", "platform", "token"}));
 
-    const ApiRequest request = backend.requests().constLast();
+    EXPECT_EQ(await(api->getAuthUserInfo()), (User{42, QString::fromLatin1(kEmail)}));
+    const FakeRequest request = server.requests().constLast();
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.path, "/checkToken");
-    EXPECT_EQ(ownHeaderNames(request),
-              (QByteArrayList{"content-type", "deviceId", "app-version", "platform", "token"}));
     EXPECT_EQ(request.header("content-type"), "application/protobuf");
     EXPECT_EQ(request.header("deviceId"), kDeviceId);
     EXPECT_EQ(request.header("app-version"), kVersion);
@@ -47,9 +54,9 @@ TEST_F(ServerApiFrameTest, EndpointWithoutAuthenticationNeverSendsTheToken)
 {
     logIn();
     await(api->signUp(QStringLiteral("new@example.ru"), QStringLiteral("long-enough")));
-    const ApiRequest request = backend.requests().constLast();
+    const FakeRequest request = server.requests().constLast();
     EXPECT_EQ(request.method, "POST");
-    EXPECT_EQ(ownHeaderNames(request), (QByteArrayList{"content-type", "deviceId", "app-version", "platform"}));
+    EXPECT_FALSE(request.headers.contains("token"));
 }
 
 struct MissingTokenCase {
@@ -65,7 +72,7 @@ TEST_P(MissingTokenTest, FailsAsNotAuthorizedWithoutSendingAnything)
     if (GetParam().stored)
         storage.entries.insert(QStringLiteral("token"), *GetParam().stored);
     EXPECT_THROW(await(GetParam().call(*api)), NotAuthorizedServerApiError);
-    EXPECT_TRUE(backend.requests().isEmpty());
+    EXPECT_TRUE(server.requests().isEmpty());
 }
 
 QCoro::Task<> callSync(ServerApi &api)
@@ -103,7 +110,7 @@ class ExpiredTokenTest : public ServerApiFixture, public ::testing::WithParamInt
 TEST_P(ExpiredTokenTest, Status401IsTokenExpired)
 {
     logIn();
-    backend.respondNext(GetParam().path, ApiResponse::error(401, "ignored"));
+    backend.respondNext(GetParam().path, apiError(401, "ignored"));
     EXPECT_THROW(await(GetParam().call(*api)), TokenExpiredServerApiError);
 }
 
@@ -119,13 +126,13 @@ TEST_F(ServerApiFrameTest, OtherStatusesAreCommonErrorsWithTheBodyAsText)
 {
     logIn();
     const struct {
-        ApiResponse response;
+        FakeResponse response;
         int code;
         QString text;
     } cases[] = {
-        {ApiResponse::error(204), 204, QString()},
-        {ApiResponse::error(500, "\xff\xfe boom"), 500, QStringLiteral("\uFFFD\uFFFD boom")},
-        {ApiResponse::error(403, "Доступ запрещён"), 403, QStringLiteral("Доступ запрещён")},
+        {apiError(204), 204, QString()},
+        {apiError(500, "\xff\xfe boom"), 500, QStringLiteral("\uFFFD\uFFFD boom")},
+        {apiError(403, "Доступ запрещён"), 403, QStringLiteral("Доступ запрещён")},
     };
     for (const auto &c : cases) {
         backend.respondNext("/user_progress/sync", c.response);
@@ -144,25 +151,26 @@ TEST_F(ServerApiFrameTest, OtherStatusesAreCommonErrorsWithTheBodyAsText)
 TEST_F(ServerApiFrameTest, GarbageBodyOfSuccessIsADecodingError)
 {
     logIn();
-    backend.respondNext("/user_progress/sync", ApiResponse::garbage());
+    backend.respondNext("/user_progress/sync", garbageApiReply());
     EXPECT_THROW(await(callSync(*api)), ServerApiDecodeError);
 }
 
 TEST_F(ServerApiFrameTest, HungServerFailsAfterTheTransferTimeLimit)
 {
     logIn();
-    const auto impatient = makeApi(std::chrono::milliseconds(300));
-    backend.respondNext("/user_progress/sync", ApiResponse::hanging());
+    const auto impatient = makeApi(server.hostAndPort(), std::chrono::milliseconds(300));
+    server.setFault("/user_progress/sync", ServerFault::slow(std::chrono::seconds(30)));
     EXPECT_THROW(await(callSync(*impatient)), ServerApiTransportError);
 }
 
 TEST_F(ServerApiFrameTest, RedirectToAnotherOriginIsNotFollowed)
 {
     logIn();
-    FakeApiBackend elsewhere;
-    HttpsStubServer other([&elsewhere](const ApiRequest &request) { return elsewhere.handle(request); });
-    backend.respondNext("/checkToken",
-                        ApiResponse::redirect("https://" + other.hostAndPort().toLatin1() + "/checkToken"));
+    FakeServer elsewhere(authority());
+    elsewhere.router().add("GET", "/", [](const FakeRequest &) { return FakeResponse::ok({}); });
+    elsewhere.listen();
+    const QByteArray target = "https://" + elsewhere.hostAndPort().toLatin1() + "/checkToken";
+    backend.respondNext("/checkToken", {302, "text/plain", {}, {{"Location", target}}});
 
     EXPECT_THROW(await(callCheckToken(*api)), ServerApiCommonError);
     EXPECT_TRUE(elsewhere.requests().isEmpty());
@@ -171,8 +179,7 @@ TEST_F(ServerApiFrameTest, RedirectToAnotherOriginIsNotFollowed)
 TEST_F(ServerApiFrameTest, UnreachableServerIsATransportError)
 {
     logIn();
-    auto unreachable = std::make_unique<ServerApiImpl>(
-        ApiRequestFrame::Settings{QStringLiteral("127.0.0.1:1"), std::chrono::seconds(5)}, deviceIds, appInfo, tokens);
+    const auto unreachable = makeApi(QStringLiteral("127.0.0.1:1"), std::chrono::seconds(5));
     EXPECT_THROW(await(callSync(*unreachable)), ServerApiTransportError);
 }
 

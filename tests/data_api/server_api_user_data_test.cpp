@@ -18,7 +18,7 @@ protected:
     template <typename Message>
     Message lastBodyTo(const QByteArray &path)
     {
-        const QList<ApiRequest> requests = backend.requestsTo(path);
+        const QList<FakeRequest> requests = requestsTo(path);
         EXPECT_EQ(requests.size(), 1) << path.constData();
         return requests.isEmpty() ? Message() : bodyOf<Message>(requests.constLast());
     }
@@ -62,7 +62,7 @@ TEST_F(ServerApiUserDataTest, StreakDayMonthAndFirstDay)
     first.set_localdate("2026-01-15");
     backend.setReply("/quiz_streak/get_first_completed_day", first);
     EXPECT_EQ(await(api->getFirstCompletedMonth()).localdate(), "2026-01-15");
-    EXPECT_EQ(backend.requestsTo("/quiz_streak/get_first_completed_day").constLast().method, "GET");
+    EXPECT_EQ(requestsTo("/quiz_streak/get_first_completed_day").constLast().method, "GET");
 }
 
 TEST_F(ServerApiUserDataTest, ReminderScheduleBothWays)
@@ -153,7 +153,7 @@ TEST_F(ServerApiUserDataTest, DeviceInfoSetsOptionalFieldsOnlyWhenFilled)
     await(api->syncDeviceInfo(QString(), QStringLiteral("dev-1"), DevicePlatformType::ios, QString(), std::nullopt,
                               QStringLiteral("UTC")));
 
-    const QList<ApiRequest> requests = backend.requestsTo("/devices/sync");
+    const QList<FakeRequest> requests = requestsTo("/devices/sync");
     ASSERT_EQ(requests.size(), 2);
     api::DeviceInfoSyncRequest full;
     full.set_deviceuid("dev-1");

@@ -2,10 +2,10 @@
 
 #include "data/api/login_result.h"
 #include "data/api/streak_reminder.h"
-#include "data/device/device_platform_type.h"
-#include "data/device/device_push_token_provider.h"
 #include "data/proto/api_account.pb.h"
 #include "data/proto/api_streak.pb.h"
+#include "domain/entities/device_info.h"
+#include "domain/entities/device_push_token_info.h"
 
 #include <QDate>
 #include <QList>

@@ -6,6 +6,4 @@ tavrimo_app_sources(
   auth_token_provider_impl.cpp auth_token_provider_impl.h
   device_id_provider_impl.cpp device_id_provider_impl.h
   device_log.cpp device_log.h
-  device_platform_type.h
-  device_push_token_provider.h
 )

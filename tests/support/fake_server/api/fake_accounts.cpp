@@ -1,4 +1,4 @@
-#include "support/fake_server/api/fake_accounts.h"
+#include "fake_server/api/fake_accounts.h"
 
 namespace testing_support {
 

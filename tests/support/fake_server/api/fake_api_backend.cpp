@@ -1,7 +1,8 @@
-#include "support/fake_server/api/fake_api_backend.h"
+#include "fake_server/api/fake_api_backend.h"
 
 #include "data/proto/api_progress.pb.h"
 #include "data/proto/api_streak.pb.h"
+#include "fake_server/fake_server.h"
 
 #include <optional>
 
@@ -20,23 +21,18 @@ std::optional<Message> parse(const QByteArray &body)
     return message;
 }
 
-ApiResponse reply(const google::protobuf::MessageLite &message)
-{
-    return ApiResponse::ok(QByteArray::fromStdString(message.SerializeAsString()));
-}
-
 // Decodes the request body as `Event` and answers with what `answer` makes of it.
 template <typename Event, typename Answer>
-ApiResponse answerWith(const ApiRequest &request, Answer answer)
+FakeResponse answerWith(const FakeRequest &request, Answer answer)
 {
     const std::optional<Event> event = parse<Event>(request.body);
     if (!event)
-        return ApiResponse::error(400, "request body is not a " + QByteArray::fromStdString(Event().GetTypeName()));
-    return reply(answer(*event));
+        return apiError(400, "request body is not a " + QByteArray::fromStdString(Event().GetTypeName()));
+    return apiReply(answer(*event));
 }
 
 // What every request of the application carries, whatever the endpoint.
-std::optional<QByteArray> frameFault(const ApiRequest &request)
+std::optional<QByteArray> frameFault(const FakeRequest &request)
 {
     if (request.header("content-type") != "application/protobuf")
         return QByteArray("bad content-type");
@@ -68,7 +64,7 @@ FakeApiBackend::FakeApiBackend()
     addCannedEndpoint("POST", "/user_progress/cleanup");
     addCannedEndpoint("POST", "/user_progress/clear");
 
-    addEndpoint("POST", "/devices/sync", true, [](const ApiRequest &request) {
+    addEndpoint("POST", "/devices/sync", true, [](const FakeRequest &request) {
         return answerWith<api::DeviceInfoSyncRequest>(request, [](const api::DeviceInfoSyncRequest &) {
             api::DeviceInfoSyncResponse response;
             response.set_status(api::OK);
@@ -80,49 +76,49 @@ FakeApiBackend::FakeApiBackend()
 void FakeApiBackend::addAccountEndpoints()
 {
     FakeAccounts &accounts = m_accounts;
-    addEndpoint("POST", "/login", false, [&accounts](const ApiRequest &request) {
+    addEndpoint("POST", "/login", false, [&accounts](const FakeRequest &request) {
         return answerWith<api::LoginEvent>(request, [&](const auto &event) { return accounts.login(event); });
     });
-    addEndpoint("POST", "/signUp", false, [&accounts](const ApiRequest &request) {
+    addEndpoint("POST", "/signUp", false, [&accounts](const FakeRequest &request) {
         return answerWith<api::SignUpEvent>(request, [&](const auto &event) { return accounts.signUp(event); });
     });
-    addEndpoint("POST", "/verify", false, [&accounts](const ApiRequest &request) {
+    addEndpoint("POST", "/verify", false, [&accounts](const FakeRequest &request) {
         return answerWith<api::VerifyEmailEvent>(request, [&](const auto &event) { return accounts.verify(event); });
     });
-    addEndpoint("POST", "/restorePassword/start", false, [&accounts](const ApiRequest &request) {
+    addEndpoint("POST", "/restorePassword/start", false, [&accounts](const FakeRequest &request) {
         return answerWith<api::RestorePassword::StartEvent>(
             request, [&](const auto &event) { return accounts.restoreStart(event); });
     });
-    addEndpoint("POST", "/restorePassword/confirmEmail", false, [&accounts](const ApiRequest &request) {
+    addEndpoint("POST", "/restorePassword/confirmEmail", false, [&accounts](const FakeRequest &request) {
         return answerWith<api::RestorePassword::ConfirmEmailEvent>(
             request, [&](const auto &event) { return accounts.restoreConfirm(event); });
     });
-    addEndpoint("POST", "/restorePassword/setNewPassword", false, [&accounts](const ApiRequest &request) {
+    addEndpoint("POST", "/restorePassword/setNewPassword", false, [&accounts](const FakeRequest &request) {
         return answerWith<api::RestorePassword::SetNewPasswordEvent>(
             request, [&](const auto &event) { return accounts.restoreSetPassword(event); });
     });
-    addEndpoint("POST", "/dropAllLoggedDevices/start", false, [&accounts](const ApiRequest &request) {
+    addEndpoint("POST", "/dropAllLoggedDevices/start", false, [&accounts](const FakeRequest &request) {
         return answerWith<api::DropAllLoggedDevices::StartEvent>(
             request, [&](const auto &event) { return accounts.dropStart(event); });
     });
-    addEndpoint("POST", "/dropAllLoggedDevices/confirmEmail", false, [&accounts](const ApiRequest &request) {
+    addEndpoint("POST", "/dropAllLoggedDevices/confirmEmail", false, [&accounts](const FakeRequest &request) {
         return answerWith<api::DropAllLoggedDevices::ConfirmEmailEvent>(
             request, [&](const auto &event) { return accounts.dropConfirm(event); });
     });
-    addEndpoint("GET", "/checkToken", true, [&accounts](const ApiRequest &request) {
+    addEndpoint("GET", "/checkToken", true, [&accounts](const FakeRequest &request) {
         const std::optional<FakeAccount> account = accounts.accountForToken(request.header("token"));
         api::CheckTokenEventOut out;
         out.set_userid(account->userId);
         out.set_email(account->email.toStdString());
-        return reply(out);
+        return apiReply(out);
     });
-    addEndpoint("GET", "/logout", true, [&accounts](const ApiRequest &request) {
+    addEndpoint("GET", "/logout", true, [&accounts](const FakeRequest &request) {
         accounts.logout(request.header("token"));
-        return ApiResponse::ok();
+        return FakeResponse::ok({});
     });
-    addEndpoint("GET", "/deleteUser", true, [&accounts](const ApiRequest &request) {
+    addEndpoint("GET", "/deleteUser", true, [&accounts](const FakeRequest &request) {
         accounts.remove(request.header("token"));
-        return ApiResponse::ok();
+        return FakeResponse::ok({});
     });
 }
 
@@ -134,28 +130,26 @@ void FakeApiBackend::addEndpoint(const QByteArray &method, const QByteArray &pat
 void FakeApiBackend::addCannedEndpoint(const QByteArray &method, const QByteArray &path)
 {
     addEndpoint(method, path, true,
-                [this, path](const ApiRequest &) { return ApiResponse::ok(m_cannedReplies.value(path)); });
+                [this, path](const FakeRequest &) { return FakeResponse::ok(m_cannedReplies.value(path), "application/protobuf"); });
 }
 
-ApiResponse FakeApiBackend::handle(const ApiRequest &request)
+FakeResponse FakeApiBackend::handle(const FakeRequest &request)
 {
-    m_requests.append(request);
-
     auto next = m_nextResponses.find(request.path);
     if (next != m_nextResponses.end() && !next->isEmpty())
         return next->takeFirst();
 
     const auto endpoint = m_endpoints.constFind(request.path);
     if (endpoint == m_endpoints.cend() || endpoint->method != request.method)
-        return ApiResponse::error(404, "no such endpoint");
+        return apiError(404, "no such endpoint");
     if (const std::optional<QByteArray> fault = frameFault(request))
-        return ApiResponse::error(400, *fault);
+        return apiError(400, *fault);
     if (endpoint->needsToken && !m_accounts.accountForToken(request.header("token")))
-        return ApiResponse::error(401);
+        return apiError(401);
     return endpoint->handler(request);
 }
 
-void FakeApiBackend::respondNext(const QByteArray &path, ApiResponse response)
+void FakeApiBackend::respondNext(const QByteArray &path, FakeResponse response)
 {
     m_nextResponses[path].append(std::move(response));
 }
@@ -165,10 +159,33 @@ void FakeApiBackend::setReply(const QByteArray &path, const google::protobuf::Me
     m_cannedReplies.insert(path, QByteArray::fromStdString(reply.SerializeAsString()));
 }
 
-QList<ApiRequest> FakeApiBackend::requestsTo(const QByteArray &path) const
+void FakeApiBackend::mountOn(FakeServer &server)
 {
-    QList<ApiRequest> matching;
-    for (const ApiRequest &request : m_requests) {
+    for (auto endpoint = m_endpoints.cbegin(); endpoint != m_endpoints.cend(); ++endpoint) {
+        server.router().add(endpoint->method, endpoint.key(),
+                            [this](const FakeRequest &request) { return handle(request); });
+    }
+}
+
+FakeResponse garbageApiReply()
+{
+    return FakeResponse::ok(QByteArray::fromHex("0affff"), "application/protobuf");
+}
+
+FakeResponse apiReply(const google::protobuf::MessageLite &message)
+{
+    return FakeResponse::ok(QByteArray::fromStdString(message.SerializeAsString()), "application/protobuf");
+}
+
+FakeResponse apiError(int status, QByteArray text)
+{
+    return {status, "text/plain; charset=utf-8", std::move(text), {}};
+}
+
+QList<FakeRequest> requestsTo(const QList<FakeRequest> &log, const QByteArray &path)
+{
+    QList<FakeRequest> matching;
+    for (const FakeRequest &request : log) {
         if (request.path == path)
             matching.append(request);
     }

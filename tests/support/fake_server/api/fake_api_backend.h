@@ -1,7 +1,8 @@
 #pragma once
 
-#include "support/fake_server/api/api_exchange.h"
-#include "support/fake_server/api/fake_accounts.h"
+#include "fake_server/fake_request.h"
+#include "fake_server/fake_response.h"
+#include "fake_server/api/fake_accounts.h"
 
 #include <QHash>
 #include <QList>
@@ -10,27 +11,30 @@
 
 namespace testing_support {
 
-// The API server's endpoints, independent of any transport: a request in, a response out.
+class FakeServer;
+
+// The API server's endpoints, independent of the transport: a request in, a response out.
 // Every request must carry the common frame headers; endpoints that need the user answer 401
-// without a known token. Account endpoints keep real state; the streak, exam and progress
+// without a known token. The account endpoints keep real state; the streak, exam and progress
 // endpoints answer what a test put in with setReply (an empty message by default).
 class FakeApiBackend {
 public:
     FakeApiBackend();
 
-    ApiResponse handle(const ApiRequest &request);
+    FakeResponse handle(const FakeRequest &request);
 
     FakeAccounts &accounts() { return m_accounts; }
 
-    // The next request to `path` gets this answer instead of the endpoint's own.
-    void respondNext(const QByteArray &path, ApiResponse response);
+    // The next request to `path` gets this answer instead of the endpoint's own (a 401, a
+    // redirect, a reply no client should accept, ...). Answers queue up per path.
+    void respondNext(const QByteArray &path, FakeResponse response);
     void setReply(const QByteArray &path, const google::protobuf::MessageLite &reply);
 
-    const QList<ApiRequest> &requests() const { return m_requests; }
-    QList<ApiRequest> requestsTo(const QByteArray &path) const;
+    // Mounts every endpoint on the server's router.
+    void mountOn(FakeServer &server);
 
 private:
-    using Handler = std::function<ApiResponse(const ApiRequest &request)>;
+    using Handler = std::function<FakeResponse(const FakeRequest &request)>;
     struct Endpoint {
         QByteArray method;
         bool needsToken = false;
@@ -44,8 +48,15 @@ private:
     FakeAccounts m_accounts;
     QHash<QByteArray, Endpoint> m_endpoints;
     QHash<QByteArray, QByteArray> m_cannedReplies;
-    QHash<QByteArray, QList<ApiResponse>> m_nextResponses;
-    QList<ApiRequest> m_requests;
+    QHash<QByteArray, QList<FakeResponse>> m_nextResponses;
 };
+
+// A 200 whose body no message parses from: a length-delimited field cut short.
+FakeResponse garbageApiReply();
+FakeResponse apiReply(const google::protobuf::MessageLite &message);
+FakeResponse apiError(int status, QByteArray text = {});
+
+// The requests of the log that went to exactly this path.
+QList<FakeRequest> requestsTo(const QList<FakeRequest> &log, const QByteArray &path);
 
 } // namespace testing_support
