@@ -9,6 +9,11 @@ struct UrlCase {
     const char *url;
 };
 
+void PrintTo(const UrlCase &c, std::ostream *os)
+{
+    *os << c.path;
+}
+
 class ApiUrlTest : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(ApiUrlTest, BuildsHttpsUrlWithEncodedSegments)

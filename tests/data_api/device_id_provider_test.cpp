@@ -17,6 +17,11 @@ struct DeviceIdCase {
     const char *expected;
 };
 
+void PrintTo(const DeviceIdCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class DeviceIdProviderTest : public ::testing::TestWithParam<DeviceIdCase> {};
 
 TEST_P(DeviceIdProviderTest, AsksThePlatformOnceAndKeepsWhateverItGot)

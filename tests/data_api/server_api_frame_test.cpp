@@ -65,6 +65,11 @@ struct MissingTokenCase {
     std::function<QCoro::Task<>(ServerApi &)> call;
 };
 
+void PrintTo(const MissingTokenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class MissingTokenTest : public ServerApiFixture, public ::testing::WithParamInterface<MissingTokenCase> {};
 
 TEST_P(MissingTokenTest, FailsAsNotAuthorizedWithoutSendingAnything)
@@ -104,6 +109,11 @@ struct StatusCase {
     QByteArray path;
     std::function<QCoro::Task<>(ServerApi &)> call;
 };
+
+void PrintTo(const StatusCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ExpiredTokenTest : public ServerApiFixture, public ::testing::WithParamInterface<StatusCase> {};
 

@@ -1,5 +1,6 @@
 #include <QFile>
-#include <QProcess>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/dynamic_message.h>
@@ -16,6 +17,11 @@ struct Fixture {
     const char *protoFile;
 };
 
+void PrintTo(const Fixture &fixture, std::ostream *os)
+{
+    *os << fixture.name;
+}
+
 QByteArray readFixture(const char *name, const char *extension)
 {
     QFile file(QStringLiteral(TAVRIMO_PROTO_FIXTURES "/%1.%2").arg(QLatin1String(name), QLatin1String(extension)));
@@ -23,18 +29,26 @@ QByteArray readFixture(const char *name, const char *extension)
     return file.readAll();
 }
 
-QByteArray runProtoc(const QString &mode, const Fixture &fixture, const QByteArray &input)
+// Through popen rather than QProcess: Qt's child reaping trips valgrind, and these tests run under it.
+QByteArray runProtoc(const char *mode, const Fixture &fixture, const QByteArray &input)
 {
-    QProcess protoc;
-    protoc.start(QStringLiteral(TAVRIMO_PROTOC),
-                 {QStringLiteral("-I"), QStringLiteral(TAVRIMO_PROTO_ROOT),
-                  QStringLiteral("--%1=%2").arg(mode, QLatin1String(fixture.type)),
-                  QString::fromLatin1(fixture.protoFile)});
-    protoc.write(input);
-    protoc.closeWriteChannel();
-    EXPECT_TRUE(protoc.waitForFinished(30'000));
-    EXPECT_EQ(protoc.exitCode(), 0) << protoc.readAllStandardError().constData();
-    return protoc.readAllStandardOutput();
+    QTemporaryFile inputFile;
+    EXPECT_TRUE(inputFile.open());
+    inputFile.write(input);
+    inputFile.flush();
+    const QByteArray command = QByteArray("'" TAVRIMO_PROTOC "' -I '" TAVRIMO_PROTO_ROOT "' --") + mode + "=" +
+                               fixture.type + " " + fixture.protoFile + " < '" + inputFile.fileName().toLocal8Bit() +
+                               "'";
+    FILE *protoc = popen(command.constData(), "r");
+    EXPECT_NE(protoc, nullptr);
+    QByteArray output;
+    char chunk[4096];
+    while (protoc && !feof(protoc)) {
+        const size_t read = fread(chunk, 1, sizeof chunk, protoc);
+        output.append(chunk, qsizetype(read));
+    }
+    EXPECT_EQ(protoc ? pclose(protoc) : -1, 0) << command.constData();
+    return output;
 }
 
 class ProtocFixtureTest : public ::testing::TestWithParam<Fixture> {
@@ -45,12 +59,12 @@ protected:
 
 TEST_P(ProtocFixtureTest, ProtocEncodesTheTextToTheWireBytes)
 {
-    EXPECT_EQ(runProtoc(QStringLiteral("encode"), GetParam(), text).toHex(' '), wire.toHex(' '));
+    EXPECT_EQ(runProtoc("encode", GetParam(), text).toHex(' '), wire.toHex(' '));
 }
 
 TEST_P(ProtocFixtureTest, ProtocDecodesTheWireBytesToTheText)
 {
-    EXPECT_EQ(runProtoc(QStringLiteral("decode"), GetParam(), wire), text);
+    EXPECT_EQ(runProtoc("decode", GetParam(), wire), text);
 }
 
 TEST_P(ProtocFixtureTest, GeneratedCodeReadsAndWritesTheWireBytes)
