@@ -6,4 +6,6 @@ tavrimo_app_sources(
   auth_token_provider_impl.cpp auth_token_provider_impl.h
   device_id_provider_impl.cpp device_id_provider_impl.h
   device_log.cpp device_log.h
+  network_status_provider.h
+  network_status_provider_impl.cpp network_status_provider_impl.h
 )
