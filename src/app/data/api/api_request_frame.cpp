@@ -66,14 +66,12 @@ QCoro::Task<QByteArray> ApiRequestFrame::send(Verb verb, QString path, QByteArra
     request.setRawHeader("app-version", version.toUtf8());
     request.setRawHeader("platform", "macos");
 
-    if (auth != AuthRequirements::none) {
+    if (auth == AuthRequirements::strict) {
         auto tokenTask = m_tokens.getAuthToken();
         const std::optional<QString> token = co_await std::move(tokenTask);
-        const bool haveToken = token && !token->isEmpty();
-        if (auth == AuthRequirements::strict && !haveToken)
+        if (!token || token->isEmpty())
             throw NotAuthorizedServerApiError();
-        if (haveToken)
-            request.setRawHeader("token", token->toUtf8());
+        request.setRawHeader("token", token->toUtf8());
     }
 
     request.setTransferTimeout(int(m_settings.transferTimeout.count()));
@@ -90,30 +88,27 @@ QCoro::Task<QByteArray> ApiRequestFrame::send(Verb verb, QString path, QByteArra
         throw ServerApiTransportError(reply->error(), reply->errorString());
 
     const int status = statusAttribute.toInt();
-    const auto failedLine = [&] {
-        return QStringLiteral("Request failed: %1 %2, status: %3, durationMs: %4")
-            .arg(verbName, path)
+    const auto statusLine = [&](const char *outcome) {
+        return QStringLiteral("Request %1: %2 %3, status: %4, durationMs: %5")
+            .arg(QLatin1String(outcome), verbName, path)
             .arg(status)
             .arg(stopwatch.elapsed());
     };
     if (status == 401) {
         if (logged)
-            qCDebug(lcApi).noquote() << failedLine();
+            qCDebug(lcApi).noquote() << statusLine("failed");
         throw TokenExpiredServerApiError();
     }
     if (status == 200) {
         QByteArray replyBody = reply->readAll();
         if (logged)
-            qCDebug(lcApi).noquote() << QStringLiteral("Request success: %1 %2, status: %3, durationMs: %4")
-                                            .arg(verbName, path)
-                                            .arg(status)
-                                            .arg(stopwatch.elapsed());
+            qCDebug(lcApi).noquote() << statusLine("success");
         co_return replyBody;
     }
     // Malformed UTF-8 becomes replacement characters rather than a failure.
     const QString text = QString::fromUtf8(reply->readAll());
     if (logged)
-        qCDebug(lcApi).noquote() << failedLine() + QStringLiteral(", responseText: ") + text;
+        qCDebug(lcApi).noquote() << statusLine("failed") + QStringLiteral(", responseText: ") + text;
     throw ServerApiCommonError(status, text);
 }
 
