@@ -186,6 +186,19 @@ TEST_F(ServerApiFrameTest, RedirectToAnotherOriginIsNotFollowed)
     EXPECT_TRUE(elsewhere.requests().isEmpty());
 }
 
+TEST_F(ServerApiFrameTest, ServerWithAnUntrustedCertificateIsATransportError)
+{
+    logIn();
+    FakeServer impostor(TestCertificateAuthority::generate());
+    FakeApiBackend impostorBackend;
+    impostorBackend.mountOn(impostor);
+    impostor.listen();
+    const auto misled = makeApi(impostor.hostAndPort(), std::chrono::seconds(10));
+
+    EXPECT_THROW(await(callSync(*misled)), ServerApiTransportError);
+    EXPECT_TRUE(impostor.requests().isEmpty());
+}
+
 TEST_F(ServerApiFrameTest, UnreachableServerIsATransportError)
 {
     logIn();
