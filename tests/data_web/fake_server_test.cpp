@@ -18,12 +18,15 @@ struct Fetched {
 
 QCoro::Task<Fetched> fetch(QString url, QByteArray method)
 {
-    QNetworkAccessManager manager;
+    // Deleted later: this coroutine resumes inside the reply's finished signal.
+    auto *manager = new QNetworkAccessManager;
     QNetworkRequest request{QUrl(url)};
-    QNetworkReply *reply = manager.sendCustomRequest(request, method);
+    QNetworkReply *reply = manager->sendCustomRequest(request, method);
     co_await reply;
-    co_return Fetched{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
-                      reply->error()};
+    Fetched fetched{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
+                    reply->error()};
+    manager->deleteLater();
+    co_return fetched;
 }
 
 class FakeServerTest : public ::testing::Test {

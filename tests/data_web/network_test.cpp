@@ -9,14 +9,17 @@ using namespace tavrimo;
 
 namespace {
 
+QCoro::Task<QHostInfo> answer(QHostInfo::HostInfoError error, QList<QHostAddress> addresses)
+{
+    QHostInfo info;
+    info.setError(error);
+    info.setAddresses(addresses);
+    co_return info;
+}
+
 Network::HostLookup answering(QHostInfo::HostInfoError error, QList<QHostAddress> addresses)
 {
-    return [=](QString) -> QCoro::Task<QHostInfo> {
-        QHostInfo info;
-        info.setError(error);
-        info.setAddresses(addresses);
-        co_return info;
-    };
+    return [=](QString) { return answer(error, addresses); };
 }
 
 TEST(NetworkTest, AnswersByTheLookupResult)
@@ -47,7 +50,7 @@ TEST(NetworkTest, LooksUpTheContentHostWithoutItsPort)
     QString asked;
     const Network network(AppSettings(QStringLiteral("content.example:8443")), [&asked](QString host) {
         asked = host;
-        return answering(QHostInfo::NoError, {QHostAddress(QStringLiteral("192.0.2.7"))})(host);
+        return answer(QHostInfo::NoError, {QHostAddress(QStringLiteral("192.0.2.7"))});
     });
     testing_support::await(network.checkInternetConnection());
     EXPECT_EQ(asked, QStringLiteral("content.example"));

@@ -7,10 +7,17 @@
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <memory>
 
 namespace tavrimo {
 
 namespace {
+
+// The coroutine resumes inside the reply's finished signal; the client and its reply must outlive
+// that emission, so they go at the next turn of the event loop.
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
 
 QString path(const QString &root, const QString &segment)
 {
@@ -71,10 +78,10 @@ QCoro::Task<QByteArray> WebService::download(QString address) const
     if (!co_await std::move(check))
         throw NoInternetConnectionException();
 
-    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(new QNetworkAccessManager);
     QNetworkRequest request(QUrl(address, QUrl::StrictMode));
     request.setTransferTimeout(int(transferTimeout_.count()));
-    QNetworkReply *reply = manager.get(request);
+    QNetworkReply *reply = manager->get(request); // owned by the manager
     co_await reply;
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
