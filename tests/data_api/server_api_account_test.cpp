@@ -10,22 +10,17 @@ namespace api = tavrimo::proto::api;
 
 class ServerApiAccountTest : public ServerApiFixture {
 protected:
-    void SetUp() override
-    {
-        backend.accounts().add({QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), 42, 1});
-    }
-
     LoginResult login(const char *email = kEmail, const char *password = kPassword)
     {
         return await(api->login(QString::fromUtf8(email), QString::fromUtf8(password)));
     }
 };
 
-TEST_F(ServerApiAccountTest, LoginOutcomesOfTheServer)
+TEST_F(ServerApiAccountTest, LoginSucceedsWithTheAccountTheServerReturns)
 {
-    const LoginResult first = login();
-    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(first));
-    const auto &success = std::get<LoginResultSuccess>(first);
+    const LoginResult result = login();
+    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(result));
+    const auto &success = std::get<LoginResultSuccess>(result);
     EXPECT_FALSE(success.token.isEmpty());
     EXPECT_EQ(success.email, QString::fromLatin1(kEmail));
     EXPECT_EQ(success.userId, 42);
@@ -33,11 +28,22 @@ TEST_F(ServerApiAccountTest, LoginOutcomesOfTheServer)
     const api::LoginEvent sent = bodyOf<api::LoginEvent>(requestsTo("/login").constLast());
     EXPECT_EQ(sent.email(), kEmail);
     EXPECT_EQ(sent.password(), kPassword);
+}
 
-    EXPECT_EQ(login("nobody@example.ru"), LoginResult(LoginResultError{LoginResultErrorCode::incorrectEmail, {}}));
-    EXPECT_EQ(login(kEmail, "wrong"), LoginResult(LoginResultError{LoginResultErrorCode::incorrectPassword, {}}));
-    // The one allowed device is taken by the first login.
-    EXPECT_EQ(login(), LoginResult(LoginResultMaximumDevicesCountReached{1}));
+TEST_F(ServerApiAccountTest, LoginOutcomesOfTheCannedUsers)
+{
+    const struct {
+        const char *email;
+        const char *password;
+        LoginResult expected;
+    } cases[] = {
+        {"nobody@example.ru", kPassword, LoginResultError{LoginResultErrorCode::incorrectEmail, {}}},
+        {kEmail, "wrong", LoginResultError{LoginResultErrorCode::incorrectPassword, {}}},
+        {"limit@example.ru", kPassword, LoginResultMaximumDevicesCountReached{3}},
+        {"broken@example.ru", kPassword, LoginResultError{LoginResultErrorCode::unknownError, {}}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(login(c.email, c.password), c.expected) << c.email;
 }
 
 TEST_F(ServerApiAccountTest, LoginFailuresBecomeErrorResults)
@@ -111,9 +117,9 @@ TEST_F(ServerApiAccountTest, PasswordRecoverySendsTheCodeAsDecimalText)
 
 TEST_F(ServerApiAccountTest, DroppingLoggedDevicesFreesTheDeviceLimit)
 {
-    const QString email = QString::fromLatin1(kEmail);
-    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(login()));
-    ASSERT_TRUE(std::holds_alternative<LoginResultMaximumDevicesCountReached>(login()));
+    const char *limited = "limit@example.ru";
+    const QString email = QString::fromLatin1(limited);
+    ASSERT_TRUE(std::holds_alternative<LoginResultMaximumDevicesCountReached>(login(limited)));
 
     EXPECT_EQ(await(api->dropLoggedDevices(QStringLiteral("nobody@example.ru"))).response(),
               api::DropAllLoggedDevices::StartEventOut::internalError);
@@ -124,7 +130,7 @@ TEST_F(ServerApiAccountTest, DroppingLoggedDevicesFreesTheDeviceLimit)
     EXPECT_EQ(await(api->dropLoggedDevicesConfirm(email, backend.accounts().lastCode(email))).response(),
               api::DropAllLoggedDevices::ConfirmEmailEventOut::success);
 
-    EXPECT_TRUE(std::holds_alternative<LoginResultSuccess>(login()));
+    EXPECT_TRUE(std::holds_alternative<LoginResultSuccess>(login(limited)));
 }
 
 TEST_F(ServerApiAccountTest, CheckTokenLogoutAndAccountRemoval)

@@ -33,7 +33,6 @@ std::unique_ptr<tavrimo::ServerApiImpl> ServerApiFixture::makeApi(QString host,
 
 QByteArray ServerApiFixture::logIn()
 {
-    backend.accounts().add({QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), 42, 2});
     tavrimo::proto::api::LoginEvent event;
     event.set_email(kEmail);
     event.set_password(kPassword);

@@ -19,8 +19,9 @@ class ServerApiFixture : public ::testing::Test {
 protected:
     static constexpr char kDeviceId[] = "device-5b7c";
     static constexpr char kVersion[] = "3.1.4";
+    // The canned account that logs in (user 42, two devices).
     static constexpr char kEmail[] = "doctor@example.ru";
-    static constexpr char kPassword[] = "secret-1";
+    static constexpr const char *kPassword = FakeAccounts::kCannedPassword;
 
     static const TestCertificateAuthority &authority();
     static void SetUpTestSuite();
@@ -29,7 +30,7 @@ protected:
 
     // A client of another host, or with another transfer time limit.
     std::unique_ptr<tavrimo::ServerApiImpl> makeApi(QString host, std::chrono::milliseconds transferTimeout);
-    // Registers the standard account, logs it in on the backend and stores its token.
+    // Logs the canned account in on the backend and stores its token.
     QByteArray logIn();
     QList<FakeRequest> requestsTo(const QByteArray &path) const;
 

@@ -13,6 +13,16 @@ QString text(const std::string &utf8)
 
 } // namespace
 
+FakeAccounts FakeAccounts::withCannedUsers()
+{
+    const QString password = QString::fromLatin1(kCannedPassword);
+    FakeAccounts accounts;
+    accounts.add({QStringLiteral("doctor@example.ru"), password, 42, 2, 0, false});
+    accounts.add({QStringLiteral("limit@example.ru"), password, 43, 3, 3, false});
+    accounts.add({QStringLiteral("broken@example.ru"), password, 44, 2, 0, true});
+    return accounts;
+}
+
 void FakeAccounts::add(const FakeAccount &account)
 {
     m_accounts.insert(account.email, account);
@@ -28,7 +38,7 @@ std::optional<FakeAccount> FakeAccounts::find(const QString &email) const
 
 int FakeAccounts::loggedDevices(const QString &email) const
 {
-    int count = 0;
+    int count = find(email).value_or(FakeAccount()).devicesInUse;
     for (const QString &owner : m_tokens)
         count += owner == email ? 1 : 0;
     return count;
@@ -69,6 +79,8 @@ api::LoginEventOut FakeAccounts::login(const api::LoginEvent &event)
         reply.set_response(api::LoginEventOut::incorrectEmail);
     } else if (account->password != text(event.password())) {
         reply.set_response(api::LoginEventOut::incorrectPassword);
+    } else if (account->loginFails) {
+        reply.set_response(api::LoginEventOut::unknownError);
     } else if (loggedDevices(account->email) >= account->maximumDevices) {
         reply.set_response(api::LoginEventOut::maximumDevicesCountReached);
         reply.set_maximumdevicescount(account->maximumDevices);
@@ -190,6 +202,7 @@ FakeAccounts::dropConfirm(const api::DropAllLoggedDevices::ConfirmEmailEvent &ev
         reply.set_response(api::DropAllLoggedDevices::ConfirmEmailEventOut::incorrectCode);
     } else {
         dropTokensOf(account->userId);
+        m_accounts[email].devicesInUse = 0;
         m_codes.remove(email);
         reply.set_response(api::DropAllLoggedDevices::ConfirmEmailEventOut::success);
     }

@@ -14,6 +14,8 @@ struct FakeAccount {
     QString password;
     qint32 userId = 0;
     int maximumDevices = 2;
+    int devicesInUse = 0;    // logged in elsewhere before the tests start
+    bool loginFails = false; // the server cannot log this account in (unknownError)
 };
 
 // The server's accounts: logins with a device limit, registration with an e-mailed code,
@@ -22,6 +24,11 @@ struct FakeAccount {
 class FakeAccounts {
 public:
     static constexpr int kMinimumPasswordLength = 6;
+    static constexpr char kCannedPassword[] = "secret-1";
+
+    // One account per login outcome: "doctor@example.ru" logs in, "limit@example.ru" has no
+    // device left, "broken@example.ru" fails on the server; all with kCannedPassword.
+    static FakeAccounts withCannedUsers();
 
     void add(const FakeAccount &account);
     std::optional<FakeAccount> find(const QString &email) const;

@@ -47,7 +47,8 @@ std::optional<QByteArray> frameFault(const FakeRequest &request)
 
 } // namespace
 
-FakeApiBackend::FakeApiBackend()
+FakeApiBackend::FakeApiBackend(FakeAccounts accounts)
+    : m_accounts(std::move(accounts))
 {
     addAccountEndpoints();
 

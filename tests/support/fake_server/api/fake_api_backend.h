@@ -19,7 +19,7 @@ class FakeServer;
 // endpoints answer what a test put in with setReply (an empty message by default).
 class FakeApiBackend {
 public:
-    FakeApiBackend();
+    explicit FakeApiBackend(FakeAccounts accounts = FakeAccounts::withCannedUsers());
 
     FakeResponse handle(const FakeRequest &request);
 
