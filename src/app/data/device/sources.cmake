@@ -1,3 +1,11 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
+  app_info_provider.h
+  app_info_provider_impl.cpp app_info_provider_impl.h
+  auth_token_provider.h
+  auth_token_provider_impl.cpp auth_token_provider_impl.h
+  device_id_provider_impl.cpp device_id_provider_impl.h
+  device_log.cpp device_log.h
+  network_status_provider.h
+  network_status_provider_impl.cpp network_status_provider_impl.h
 )

@@ -1,0 +1,7 @@
+#include "data/api/api_log.h"
+
+namespace tavrimo {
+
+Q_LOGGING_CATEGORY(lcApi, "tavrimo.api")
+
+} // namespace tavrimo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/device/app_info_provider.h"
+#include "data/device/auth_token_provider.h"
+#include "data/device/device_id_provider_impl.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <chrono>
+
+namespace tavrimo {
+
+// Whether a request carries the user's token.
+enum class AuthRequirements {
+    strict, // a stored, non-empty token is required; without one nothing is sent
+    none,   // never looked up, never sent
+};
+
+// Sends one API request: URL, common headers, token, and the reply status turned into the
+// body of a 200 or one of the API errors. Shared by every endpoint; one HTTP client.
+class ApiRequestFrame {
+public:
+    struct Settings {
+        QString apiHost; // host[:port], no scheme
+        // A hung server must not hold a caller (and so the sync) for ever.
+        std::chrono::milliseconds transferTimeout{30'000};
+    };
+
+    ApiRequestFrame(Settings settings, DeviceIdProviderImpl &deviceIds, AppInfoProvider &appInfo,
+                    AuthTokenProvider &tokens);
+
+    // Both yield the body of a 200 reply.
+    QCoro::Task<QByteArray> post(QString path, QByteArray body, AuthRequirements auth = AuthRequirements::none);
+    QCoro::Task<QByteArray> get(QString path);
+    // A POST with the token required that writes no debug lines.
+    QCoro::Task<> postUnlogged(QString path, QByteArray body);
+
+private:
+    enum class Verb { get, post };
+    QCoro::Task<QByteArray> send(Verb verb, QString path, QByteArray body, AuthRequirements auth, bool logged);
+
+    Settings m_settings;
+    DeviceIdProviderImpl &m_deviceIds;
+    AppInfoProvider &m_appInfo;
+    AuthTokenProvider &m_tokens;
+    QNetworkAccessManager m_client;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,34 @@
+#include "data/api/server_api_errors.h"
+
+namespace tavrimo {
+
+NotAuthorizedServerApiError::NotAuthorizedServerApiError()
+    : std::runtime_error("NotAuthorizedServerApiError")
+{
+}
+
+TokenExpiredServerApiError::TokenExpiredServerApiError()
+    : std::runtime_error("TokenExpiredServerApiError")
+{
+}
+
+ServerApiCommonError::ServerApiCommonError(int returnCode, QString error)
+    : std::runtime_error(
+          QStringLiteral("Error: %1, return code: %2").arg(error).arg(returnCode).toStdString())
+    , returnCode(returnCode)
+    , error(std::move(error))
+{
+}
+
+ServerApiTransportError::ServerApiTransportError(QNetworkReply::NetworkError code, const QString &message)
+    : std::runtime_error(message.toStdString())
+    , code(code)
+{
+}
+
+ServerApiDecodeError::ServerApiDecodeError(const std::string &messageName)
+    : std::runtime_error("Reply is not a valid " + messageName)
+{
+}
+
+} // namespace tavrimo

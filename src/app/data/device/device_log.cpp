@@ -1,0 +1,7 @@
+#include "data/device/device_log.h"
+
+namespace tavrimo {
+
+Q_LOGGING_CATEGORY(lcDevice, "tavrimo.device")
+
+} // namespace tavrimo

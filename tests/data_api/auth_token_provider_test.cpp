@@ -1,0 +1,99 @@
+#include "data/device/auth_token_provider_impl.h"
+#include "in_memory_secure_storage.h"
+#include "support/await.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tavrimo::AuthTokenProviderImpl;
+using testing_support::await;
+
+class AuthTokenProviderTest : public ::testing::Test {
+protected:
+    engine::BinaryMessenger messenger;
+    testing_support::InMemorySecureStorage storage{messenger};
+    AuthTokenProviderImpl provider{storage.channel()};
+};
+
+TEST_F(AuthTokenProviderTest, StoredTokenIsReadOnceThenCached)
+{
+    storage.entries.insert(QStringLiteral("token"), QStringLiteral("t-1"));
+    EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-1"));
+    storage.entries.clear();
+    EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-1"));
+    EXPECT_EQ(storage.reads, 1);
+}
+
+TEST_F(AuthTokenProviderTest, AbsentTokenIsNotCached)
+{
+    EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
+    storage.entries.insert(QStringLiteral("token"), QStringLiteral("t-late"));
+    EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-late"));
+    EXPECT_EQ(storage.reads, 2);
+}
+
+TEST_F(AuthTokenProviderTest, SaveStoresAndCachesDeleteForgets)
+{
+    await(provider.saveAuthToken(QStringLiteral("t-new")));
+    EXPECT_EQ(storage.entries.value(QStringLiteral("token")), QStringLiteral("t-new"));
+    EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-new"));
+    EXPECT_EQ(storage.reads, 0);
+
+    await(provider.deleteAuthToken());
+    EXPECT_FALSE(storage.entries.contains(QStringLiteral("token")));
+    EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
+    EXPECT_EQ(storage.reads, 1);
+}
+
+TEST_F(AuthTokenProviderTest, FailedWriteKeepsTheTokenForThisRunAndReportsTheFailure)
+{
+    storage.writeErrorCode = QStringLiteral("keychain_denied");
+    EXPECT_THROW(await(provider.saveAuthToken(QStringLiteral("t-mem"))), engine::PlatformException);
+    EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-mem"));
+}
+
+TEST_F(AuthTokenProviderTest, UnreadableEntryIsRemovedAndReadsAsAbsent)
+{
+    storage.entries.insert(QStringLiteral("token"), QStringLiteral("garbled"));
+    storage.entries.insert(QStringLiteral("other"), QStringLiteral("kept"));
+    storage.readErrorCode = QString::fromLatin1(AuthTokenProviderImpl::kUnreadableEntryCode);
+
+    EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
+    EXPECT_FALSE(storage.entries.contains(QStringLiteral("token")));
+    EXPECT_EQ(storage.entries.value(QStringLiteral("other")), QStringLiteral("kept"));
+}
+
+TEST_F(AuthTokenProviderTest, StoreFailureKeepsTheStoredToken)
+{
+    storage.entries.insert(QStringLiteral("token"), QStringLiteral("t-safe"));
+    storage.readErrorCode = QStringLiteral("interaction_not_allowed");
+
+    EXPECT_THROW(await(provider.getAuthToken()), engine::PlatformException);
+    EXPECT_EQ(storage.deletes, 0);
+
+    storage.readErrorCode.reset();
+    EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-safe"));
+}
+
+TEST_F(AuthTokenProviderTest, ReadInFlightDuringDeleteDoesNotBringTheTokenBack)
+{
+    storage.entries.insert(QStringLiteral("token"), QStringLiteral("t-old"));
+    auto reading = provider.getAuthToken();
+    auto deleting = provider.deleteAuthToken();
+    await(std::move(deleting));
+    EXPECT_EQ(await(std::move(reading)), std::nullopt);
+    EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
+}
+
+TEST_F(AuthTokenProviderTest, ReadInFlightDuringSaveKeepsTheSavedToken)
+{
+    storage.entries.insert(QStringLiteral("token"), QStringLiteral("t-old"));
+    auto reading = provider.getAuthToken();
+    auto saving = provider.saveAuthToken(QStringLiteral("t-new"));
+    await(std::move(saving));
+    EXPECT_EQ(await(std::move(reading)), QStringLiteral("t-new"));
+    EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-new"));
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "data/device/device_id_provider_impl.h"
+#include "support/await.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using tavrimo::DeviceIdProviderImpl;
+using testing_support::await;
+
+enum class Answer { id, none, failure };
+
+struct DeviceIdCase {
+    const char *name;
+    Answer answer;
+    const char *expected;
+};
+
+void PrintTo(const DeviceIdCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DeviceIdProviderTest : public ::testing::TestWithParam<DeviceIdCase> {};
+
+TEST_P(DeviceIdProviderTest, AsksThePlatformOnceAndKeepsWhateverItGot)
+{
+    int asked = 0;
+    const Answer answer = GetParam().answer;
+    DeviceIdProviderImpl provider([&asked, answer]() -> QCoro::Task<std::optional<QString>> {
+        ++asked;
+        if (answer == Answer::failure)
+            throw std::runtime_error("no plugin");
+        co_return answer == Answer::id ? std::optional<QString>(QStringLiteral("5b7c-uuid")) : std::nullopt;
+    });
+
+    for (int call = 0; call < 3; ++call)
+        EXPECT_EQ(await(provider.getDeviceId()), QString::fromLatin1(GetParam().expected)) << "call " << call;
+    EXPECT_EQ(asked, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DeviceIdProviderTest,
+                         ::testing::Values(DeviceIdCase{"id", Answer::id, "5b7c-uuid"},
+                                           DeviceIdCase{"none", Answer::none, "undefined_device_id_macos"},
+                                           DeviceIdCase{"failure", Answer::failure, "undefined_device_id_macos"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "fake_server/fake_request.h"
+#include "fake_server/fake_response.h"
+#include "fake_server/api/fake_accounts.h"
+
+#include <QHash>
+#include <QList>
+#include <functional>
+#include <google/protobuf/message_lite.h>
+
+namespace testing_support {
+
+class FakeServer;
+
+// The API server's endpoints, independent of the transport: a request in, a response out.
+// Every request must carry the common frame headers; endpoints that need the user answer 401
+// without a known token. The account endpoints keep real state; the streak, exam and progress
+// endpoints answer what a test put in with setReply (an empty message by default).
+class FakeApiBackend {
+public:
+    explicit FakeApiBackend(FakeAccounts accounts = FakeAccounts::withCannedUsers());
+
+    FakeResponse handle(const FakeRequest &request);
+
+    FakeAccounts &accounts() { return m_accounts; }
+
+    // The next request to `path` gets this answer instead of the endpoint's own (a 401, a
+    // redirect, a reply no client should accept, ...). Answers queue up per path.
+    void respondNext(const QByteArray &path, FakeResponse response);
+    void setReply(const QByteArray &path, const google::protobuf::MessageLite &reply);
+
+    // Mounts every endpoint on the server's router.
+    void mountOn(FakeServer &server);
+
+private:
+    using Handler = std::function<FakeResponse(const FakeRequest &request)>;
+    struct Endpoint {
+        QByteArray method;
+        bool needsToken = false;
+        Handler handler;
+    };
+
+    void addEndpoint(const QByteArray &method, const QByteArray &path, bool needsToken, Handler handler);
+    void addCannedEndpoint(const QByteArray &method, const QByteArray &path);
+    void addAccountEndpoints();
+
+    FakeAccounts m_accounts;
+    QHash<QByteArray, Endpoint> m_endpoints;
+    QHash<QByteArray, QByteArray> m_cannedReplies;
+    QHash<QByteArray, QList<FakeResponse>> m_nextResponses;
+};
+
+// A 200 whose body no message parses from: a length-delimited field cut short.
+FakeResponse garbageApiReply();
+FakeResponse apiReply(const google::protobuf::MessageLite &message);
+FakeResponse apiError(int status, QByteArray text = {});
+
+// The requests of the log that went to exactly this path.
+QList<FakeRequest> requestsTo(const QList<FakeRequest> &log, const QByteArray &path);
+
+} // namespace testing_support
