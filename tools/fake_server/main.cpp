@@ -1,6 +1,7 @@
 // Runs the fake content (and API) server on 127.0.0.1 for a manual run of the application.
 #include "fake_server/fake_server.h"
 #include "fake_server/standard_content.h"
+#include "fake_server/api/fake_api_backend.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -66,6 +67,8 @@ int main(int argc, char **argv)
         const TestCertificateAuthority authority = TestCertificateAuthority::loadOrCreate(caDir);
         FakeServer server(authority);
         mountContent(server, standardContent());
+        FakeApiBackend api;
+        api.mountOn(server);
         for (const QString &entry : parser.values(faultOption)) {
             const qsizetype separator = entry.lastIndexOf(u'=');
             const auto fault = separator > 0 ? parseFault(entry.mid(separator + 1)) : std::nullopt;

@@ -4,7 +4,11 @@
 #include "app/app_settings.h"
 #include "app/legacy_data_import.h"
 #include "common/time/system_timer_source.h"
+#include "data/api/server_api_impl.h"
 #include "data/content/sections_storage.h"
+#include "data/device/app_info_provider_impl.h"
+#include "data/device/auth_token_provider_impl.h"
+#include "data/device/device_id_provider_impl.h"
 #include "data/user/repositories/hive_sync_state_repository.h"
 #include "data/user/repositories/user_settings_repository_impl.h"
 #include "data/web/network.h"
@@ -22,6 +26,19 @@
 
 namespace tavrimo {
 namespace {
+
+// A device id that cannot be read or stored leaves the provider to its own fallback.
+DeviceIdProviderImpl::DeviceIdSource readDeviceIdFrom(FallbackDeviceIdPlugin &plugin)
+{
+    return [&plugin]() -> QCoro::Task<std::optional<QString>> {
+        try {
+            auto read = plugin.getDeviceId();
+            co_return co_await std::move(read);
+        } catch (const std::exception &) {
+            co_return std::nullopt;
+        }
+    };
+}
 
 QString ensureFolder(const QString &path)
 {
@@ -50,6 +67,23 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform)
                        [this] { return std::make_unique<FallbackDeviceIdPlugin>(sharedPreferences()); }),
       m_pushNotificationsPlugin("pushNotificationsPlugin",
                                 [this] { return std::make_unique<PushNotificationsPlugin>(m_platform.messenger()); }),
+      m_deviceIdProvider("deviceIdProvider",
+                         [this] { return std::make_unique<DeviceIdProviderImpl>(readDeviceIdFrom(deviceIdPlugin())); }),
+      m_appInfoProvider("appInfoProvider",
+                        [this] {
+                            return std::make_unique<AppInfoProviderImpl>(
+                                engine::MethodChannel(QStringLiteral("tavrimo/package_info"), m_platform.messenger()));
+                        }),
+      m_authTokenProvider("authTokenProvider",
+                          [this] {
+                              return std::make_unique<AuthTokenProviderImpl>(engine::MethodChannel(
+                                  QStringLiteral("tavrimo/secure_storage"), m_platform.messenger()));
+                          }),
+      m_serverApi("serverApi",
+                  [this] {
+                      return std::make_unique<ServerApiImpl>(ApiRequestFrame::Settings{.apiHost = m_config.apiHost},
+                                                             deviceIdProvider(), appInfoProvider(), authTokenProvider());
+                  }),
       m_cacheFolder("_cacheFolder"),
       m_practiceFileStorage("practiceFileStorage"),
       m_streakCacheBox("streakCache"),
@@ -124,6 +158,26 @@ PushNotificationsPlugin &AppAssembly::pushNotificationsPlugin()
     return m_pushNotificationsPlugin.get();
 }
 
+DeviceIdProviderImpl &AppAssembly::deviceIdProvider()
+{
+    return m_deviceIdProvider.get();
+}
+
+AppInfoProviderImpl &AppAssembly::appInfoProvider()
+{
+    return m_appInfoProvider.get();
+}
+
+AuthTokenProviderImpl &AppAssembly::authTokenProvider()
+{
+    return m_authTokenProvider.get();
+}
+
+ServerApiImpl &AppAssembly::serverApi()
+{
+    return m_serverApi.get();
+}
+
 QCoro::Task<> AppAssembly::init()
 {
     auto documentsTask = m_platform.documentsFolder();
@@ -146,6 +200,7 @@ QCoro::Task<> AppAssembly::init()
         [&settings] { return settings.isMultiCasesDataMigrated(); },
         [&settings] { return settings.setMultiCasesDataMigrated(); }));
     co_await multiCasesUserInfo.init();
+    serverApi();
 
     co_await openBoxInto(m_tooltipsBox, QStringLiteral("tooltips"));
     co_await openBoxInto(m_onBoardingBox, QStringLiteral("onBoarding"));

@@ -8,8 +8,11 @@
 
 namespace tavrimo {
 
+class AppInfoProviderImpl;
 class AppPlatform;
 class AppSettings;
+class AuthTokenProviderImpl;
+class DeviceIdProviderImpl;
 class FallbackDeviceIdPlugin;
 class KeyValueBox;
 class LegacyDataImport;
@@ -18,6 +21,7 @@ class NetworkAvailabilityImpl;
 class PracticeFileStorageImpl;
 class PushNotificationsPlugin;
 class SectionsStorage;
+class ServerApiImpl;
 class SharedPreferences;
 class StreamSyncTrigger;
 class SyncStateRepository;
@@ -52,6 +56,10 @@ public:
     SharedPreferences &sharedPreferences();
     FallbackDeviceIdPlugin &deviceIdPlugin();
     PushNotificationsPlugin &pushNotificationsPlugin();
+    DeviceIdProviderImpl &deviceIdProvider();
+    AppInfoProviderImpl &appInfoProvider();
+    AuthTokenProviderImpl &authTokenProvider();
+    ServerApiImpl &serverApi();
 
     // Eager services.
     const QString &cacheFolder() const { return m_cacheFolder.get(); }
@@ -94,6 +102,10 @@ private:
     LazyField<SharedPreferences> m_sharedPreferences;
     LazyField<FallbackDeviceIdPlugin> m_deviceIdPlugin;
     LazyField<PushNotificationsPlugin> m_pushNotificationsPlugin;
+    LazyField<DeviceIdProviderImpl> m_deviceIdProvider;
+    LazyField<AppInfoProviderImpl> m_appInfoProvider;
+    LazyField<AuthTokenProviderImpl> m_authTokenProvider;
+    LazyField<ServerApiImpl> m_serverApi;
 
     SetOnce<QString> m_cacheFolder;
     SetOnce<PracticeFileStorageImpl> m_practiceFileStorage;
