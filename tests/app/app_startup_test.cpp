@@ -43,6 +43,7 @@ TEST_F(AppStartupTest, ShowsTheRootViewAndLiftsTheLaunchView)
     ASSERT_NE(startup->assembly(), nullptr);
     EXPECT_EQ(startup->assembly()->cacheFolder(), documents.path() + "/cache");
     ASSERT_NE(engine.rootItem(), nullptr);
+    EXPECT_NE(engine.rootItem()->property("appThemeCubit").value<QObject *>(), nullptr);
     EXPECT_FALSE(engine.isShowingLaunchView());
     EXPECT_FALSE(engine.frameGate().isDeferred());
 }

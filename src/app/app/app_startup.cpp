@@ -3,16 +3,13 @@
 #include "app/app_assembly.h"
 #include "app/app_platform.h"
 #include "app/app_starting_cubit.h"
+#include "app/my_app.h"
+#include "app/qml_views.h"
 #include "app/splash_manager.h"
 #include "app/trusted_certificates.h"
 #include "engine/engine_view_controller.h"
 
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-
-void qml_register_types_Tavrimo();
 
 namespace tavrimo {
 namespace {
@@ -25,18 +22,6 @@ QByteArray readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Cannot read " + path.toStdString());
     return file.readAll();
-}
-
-QQuickItem *createView(QQmlEngine &engine, const QString &url, const QVariantMap &properties = {})
-{
-    QQmlComponent component(&engine, QUrl(url));
-    QObject *object = component.createWithInitialProperties(properties);
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item) {
-        delete object;
-        throw std::runtime_error("Cannot create " + url.toStdString() + ": " + component.errorString().toStdString());
-    }
-    return item;
 }
 
 } // namespace
@@ -81,19 +66,17 @@ void AppStartup::trustCertificates() const
 
 void AppStartup::showRootView()
 {
-    QQmlEngine &qml = m_engine.qmlEngine();
-    qml.addImportPath(QStringLiteral("qrc:/"));
-    qml_register_types_Tavrimo();
-    m_engine.setRootItem(createView(qml, QStringLiteral("qrc:/Tavrimo/Main.qml")));
+    prepareQmlEngine(m_engine.qmlEngine());
+    m_myApp = new MyApp(*m_assembly, m_engine, this);
+    m_engine.setRootItem(m_myApp->createView());
     // The start route: it chooses the first screen and lets the first frame through.
     m_startingCubit = new AppStartingCubit(m_engine.rootItem());
 }
 
 void showStartupError(engine::EngineViewController &engine)
 {
-    QQmlEngine &qml = engine.qmlEngine();
-    qml.addImportPath(QStringLiteral("qrc:/"));
-    engine.setRootItem(createView(qml, QStringLiteral("qrc:/Tavrimo/app/StartupErrorView.qml")));
+    prepareQmlEngine(engine.qmlEngine());
+    engine.setRootItem(createQmlView(engine.qmlEngine(), QStringLiteral("qrc:/Tavrimo/app/StartupErrorView.qml")));
     SplashManager::removeSplash();
 }
 

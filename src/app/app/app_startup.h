@@ -17,6 +17,7 @@ namespace tavrimo {
 class AppAssembly;
 class AppPlatform;
 class AppStartingCubit;
+class MyApp;
 
 // Replaces the launch view with a plain error for a start-up that cannot go on.
 void showStartupError(engine::EngineViewController &engine);
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<AppPlatform> m_platform;
     ErrorReporter m_reportError;
     std::unique_ptr<AppAssembly> m_assembly;
+    MyApp *m_myApp = nullptr;
     AppStartingCubit *m_startingCubit = nullptr;
 };
 

@@ -8,7 +8,9 @@ tavrimo_app_sources(
   debug_print.cpp debug_print.h
   default_app_platform.cpp default_app_platform.h
   legacy_data_import.cpp legacy_data_import.h
+  my_app.cpp my_app.h
   path_provider.cpp path_provider.h
+  qml_views.cpp qml_views.h
   set_once.h
   splash_manager.cpp splash_manager.h
   static_config.cpp static_config.h
