@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/feature_route_generator.h"
+#include "components/navigation/route.h"
+
+#include <QMetaType>
+
+#include <map>
+#include <memory>
+
+namespace tavrimo {
+
+class PageFactoryRegistry;
+
+// Turns a route name with its arguments into a route: the app's own table first, then the
+// features' tables; anything else is the error page.
+class RouteGenerator {
+public:
+    // Types of the arguments checked while the route is made.
+    struct ArgumentTypes {
+        QMetaType courseId;
+        QMetaType questionsPackId;
+    };
+
+    static inline const QString startRoute = QStringLiteral("/");
+
+    RouteGenerator(const PageFactoryRegistry &pages, ArgumentTypes types);
+    ~RouteGenerator();
+
+    void setFeatureGenerator(FeatureRoutes feature, std::unique_ptr<FeatureRouteGenerator> generator);
+
+    // The route factory of the navigator: when making the route fails, the start route instead.
+    std::unique_ptr<Route> generateRoute(const RouteSettings &settings) const;
+    // Throws when an argument checked at this moment is wrong.
+    std::unique_ptr<Route> createRoute(const RouteSettings &settings) const;
+
+    static std::unique_ptr<Route> errorRoute();
+
+    // One row of the app's own table.
+    struct Row;
+
+private:
+    std::unique_ptr<Route> createTableRoute(const Row &row, const RouteSettings &settings) const;
+    void checkArgument(const Row &row, const QVariant &argument) const;
+
+    const PageFactoryRegistry &m_pages;
+    ArgumentTypes m_types;
+    std::map<FeatureRoutes, std::unique_ptr<FeatureRouteGenerator>> m_features;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,14 @@
+# Sources of this folder, relative to it.
+tavrimo_app_sources(
+  navigator.cpp navigator.h
+  navigator_observer.h
+  route.cpp route.h
+  route_list_model.cpp route_list_model.h
+  QML
+    AppNavigatorView.qml
+    RouteView.qml
+    LoadingOverlay.qml
+    ErrorPage.qml
+)
+# The generated QML type registrations include headers by their bare names.
+target_include_directories(App PRIVATE "${CMAKE_CURRENT_LIST_DIR}")
