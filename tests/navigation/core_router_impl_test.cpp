@@ -1,0 +1,83 @@
+#include "app/core_router_impl.h"
+#include "navigation_fixture.h"
+
+#include "support/await.h"
+
+namespace navigation_testing {
+namespace {
+
+using testing_support::await;
+
+class CoreRouterTest : public NavigationFixture {
+protected:
+    CoreRouterTest() { router.openInitialRoute(); }
+
+    tavrimo::CoreRouterImpl core{router};
+};
+
+TEST_F(CoreRouterTest, ConfirmingAnUpdateIsRefusedWhileABlockingRouteIsOpen)
+{
+    for (const char *open : {"/courses", "/course_updating_page", "/need_update_application_dialog",
+                             "/confirm_course_update_dialog"}) {
+        router.replaceRoot(QStringLiteral("/home"));
+        router.push(QString::fromLatin1(open), QVariantMap{});
+
+        auto asked = core.showConfirmCourseUpdateDialog();
+
+        EXPECT_FALSE(await(std::move(asked))) << open;
+        EXPECT_EQ(navigatorNames().size(), 2) << open;
+    }
+}
+
+TEST_F(CoreRouterTest, UpdateDialogAnswersAndNoAnswerCountsAsFalse)
+{
+    const std::vector<std::pair<QVariant, bool>> answers{{true, true}, {false, false}, {QVariant(), false}};
+    for (const auto &[popped, expected] : answers) {
+        auto asked = core.showConfirmCourseUpdateDialog();
+        EXPECT_EQ(router.navigator()->top()->name(), QStringLiteral("/confirm_course_update_dialog"));
+        router.back(popped);
+        EXPECT_EQ(await(std::move(asked)), expected);
+    }
+}
+
+TEST_F(CoreRouterTest, NeedUpdateDialogIsNeverShownTwice)
+{
+    core.showNeedUpdateAppDialog();
+    core.showNeedUpdateAppDialog();
+
+    EXPECT_EQ(navigatorNames(), (QStringList{"/", "/need_update_application_dialog"}));
+}
+
+TEST_F(CoreRouterTest, OpeningTheCourseListCanReplaceTheStack)
+{
+    router.push(QStringLiteral("/quiz"));
+    core.openCoursesPage(false);
+    EXPECT_EQ(navigatorNames(), (QStringList{"/", "/quiz", "/courses"}));
+
+    core.openCoursesPage(true);
+    EXPECT_EQ(navigatorNames(), QStringList{"/courses"});
+}
+
+TEST_F(CoreRouterTest, AppearanceChoiceIsPassedInAndComesBack)
+{
+    auto chosen = core.selectAppAppearance(tavrimo::AppAppearance::system);
+    EXPECT_EQ(builtWith.value(QStringLiteral("/select_app_appearance_dialog")).value<tavrimo::AppAppearance>(),
+              tavrimo::AppAppearance::system);
+    router.back(QVariant::fromValue(tavrimo::AppAppearance::dark));
+
+    EXPECT_EQ(await(std::move(chosen)), tavrimo::AppAppearance::dark);
+}
+
+TEST_F(CoreRouterTest, DismissedDialogsGiveNoResult)
+{
+    auto offer = core.showSyncProgressOfferDialog();
+    router.back();
+    auto removal = core.showConfirmRemovingCourseDialog();
+    router.navigator()->top()->tapBarrier();
+
+    EXPECT_EQ(await(std::move(offer)), std::nullopt);
+    EXPECT_EQ(await(std::move(removal)), std::nullopt);
+}
+
+} // namespace
+} // namespace navigation_testing
