@@ -4,9 +4,11 @@ import QtQuick.Controls
 // Shown for a route name that nothing knows.
 Page {
     header: ToolBar {
+        contentHeight: 56
+
         Label {
             anchors.verticalCenter: parent.verticalCenter
-            leftPadding: 16
+            x: 16
             text: "Error"
             font.pixelSize: 20
         }

@@ -11,8 +11,19 @@ Rectangle {
         acceptedButtons: Qt.AllButtons
     }
 
-    BusyIndicator {
+    // Stands in for the UI kit's loading indicator until it is available.
+    Rectangle {
         anchors.centerIn: parent
-        running: parent.visible
+        width: 54
+        height: 54
+        radius: 12
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            width: 18
+            height: 18
+            padding: 0
+            running: parent.visible
+        }
     }
 }
