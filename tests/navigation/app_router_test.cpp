@@ -109,7 +109,7 @@ TEST_F(AppRouterTest, PageThatHandlesTheBackActionItselfIsToldInsteadOfPopped)
 
 TEST_F(AppRouterTest, PageBuildErrorReachesTheCallerInsteadOfTheStartRoute)
 {
-    pages.registerPage(QStringLiteral("/learn_questions"), [](const QVariant &arguments, QObject &) -> tavrimo::Page {
+    pages.registerPage(QStringLiteral("/learn_questions"), [](const QVariant &arguments, tavrimo::Route &) -> tavrimo::Page {
         if (arguments.metaType() != QMetaType::fromType<PackId>())
             throw std::invalid_argument("not a pack");
         return {};
@@ -125,10 +125,10 @@ TEST_F(AppRouterTest, PageBuildErrorReachesTheCallerInsteadOfTheStartRoute)
 
 TEST_F(AppRouterTest, UnnamedPagesArePushedOneEventLoopStepLater)
 {
-    QObject *builtFor = nullptr;
+    tavrimo::Route *builtFor = nullptr;
     pages.setSectionPage([&builtFor](const tavrimo::Section &, bool) -> tavrimo::PageBuilder {
-        return [&builtFor](QObject &owner) {
-            builtFor = &owner;
+        return [&builtFor](tavrimo::Route &route) {
+            builtFor = &route;
             return tavrimo::Page{};
         };
     });

@@ -13,7 +13,7 @@ std::unique_ptr<Route> route(const char *name)
     std::optional<tavrimo::RouteSettings> settings;
     if (name)
         settings = tavrimo::RouteSettings{QString::fromLatin1(name), {}};
-    return std::make_unique<Route>(Route::Kind::Push, settings, [](QObject &) { return tavrimo::Page{}; });
+    return std::make_unique<Route>(Route::Kind::Push, settings, [](Route &) { return tavrimo::Page{}; });
 }
 
 TEST(AppRoutingBackStackTest, ReplacingARouteThatIsNotLastFails)

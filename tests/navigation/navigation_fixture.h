@@ -75,7 +75,7 @@ protected:
                                  "/course_updating_page", "/sync_progress_offer_dialog", "/notifications_page",
                                  "/need_update_application_dialog", "/remove_course_confirmation_dialog",
                                  "/choice_sprint_time", "/zoom_image", "/set_reminder_dialog"}) {
-            pages.registerPage(QString::fromLatin1(name), [this, name](const QVariant &arguments, QObject &) {
+            pages.registerPage(QString::fromLatin1(name), [this, name](const QVariant &arguments, tavrimo::Route &) {
                 builtWith[QString::fromLatin1(name)] = arguments;
                 return tavrimo::Page{};
             });

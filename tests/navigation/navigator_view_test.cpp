@@ -60,7 +60,7 @@ protected:
 
     void registerView(const char *name, const char *file, QColor colour = pageColour)
     {
-        pages.registerPage(QString::fromLatin1(name), [name, file, colour](const QVariant &, QObject &) {
+        pages.registerPage(QString::fromLatin1(name), [name, file, colour](const QVariant &, tavrimo::Route &) {
             return tavrimo::Page{testView(file), {{QStringLiteral("title"), QString::fromLatin1(name)},
                                                   {QStringLiteral("color"), colour}}};
         });
@@ -87,6 +87,17 @@ protected:
     std::unique_ptr<QQuickItem> view;
 };
 
+QQuickItem *itemWithTitle(QQuickItem *item, const QString &title)
+{
+    if (item->property("title").toString() == title)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = itemWithTitle(child, title))
+            return found;
+    }
+    return nullptr;
+}
+
 bool showsText(QQuickItem *item, const QString &text)
 {
     if (item->isVisible() && item->property("text").toString() == text)
@@ -107,16 +118,20 @@ QColor dimmed(QColor colour, double barrierOpacity)
     return QColor::fromRgbF(colour.redF() * keep, colour.greenF() * keep, colour.blueF() * keep);
 }
 
-TEST_F(NavigatorViewTest, PushedPageFillsTheWindowOnceItHasSlidIn)
+TEST_F(NavigatorViewTest, PushedPageSlidesInFromTheRightAndShiftsThePageBelow)
 {
     router.push(QStringLiteral("/quiz"));
-    QTest::qWait(100);
-    const QImage sliding = window.grabWindow();
-    sliding.save(QDir::temp().filePath(QStringLiteral("tavrimo-navigation-sliding-page.png")));
+    QQuickItem *quiz = itemWithTitle(view.get(), QStringLiteral("/quiz"));
+    QQuickItem *start = itemWithTitle(view.get(), QStringLiteral("/"));
+    ASSERT_TRUE(quiz && start);
+    EXPECT_EQ(quiz->mapToScene({}).x(), window.width());
+
+    QTest::qWait(150);
+    window.grabWindow().save(QDir::temp().filePath(QStringLiteral("tavrimo-navigation-sliding-page.png")));
     const QImage settled = settle("pushed-page");
 
-    EXPECT_TRUE(near(sliding.pixelColor(20, 300), startColour)) << "the page slides in from the right";
-    EXPECT_TRUE(near(sliding.pixelColor(880, 300), pageColour));
+    EXPECT_EQ(quiz->mapToScene({}).x(), 0);
+    EXPECT_EQ(start->mapToScene({}).x(), -window.width() / 3);
     EXPECT_TRUE(near(settled.pixelColor(20, 300), pageColour));
     EXPECT_TRUE(near(settled.pixelColor(880, 300), pageColour));
 }

@@ -21,7 +21,7 @@ public:
             throw std::runtime_error("broken feature");
         if (settings.name != m_known)
             return nullptr;
-        return std::make_unique<Route>(Route::Kind::Push, settings, [](QObject &) { return tavrimo::Page{}; });
+        return std::make_unique<Route>(Route::Kind::Push, settings, [](Route &) { return tavrimo::Page{}; });
     }
 
 private:

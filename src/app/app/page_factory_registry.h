@@ -18,7 +18,7 @@ struct Section;
 class PageFactoryRegistry {
 public:
     // Builds the page of a named route from the route's arguments (read when the page is built).
-    using NamedPageFactory = std::function<Page(const QVariant &arguments, QObject &owner)>;
+    using NamedPageFactory = std::function<Page(const QVariant &arguments, Route &route)>;
     // Each captures what it is given and builds its page later.
     using CourseLoadingPageFactory = std::function<PageBuilder(const Course &course)>;
     using SectionPageFactory = std::function<PageBuilder(const Section &section, bool flag)>;

@@ -139,8 +139,8 @@ std::unique_ptr<Route> RouteGenerator::createTableRoute(const Row &row, const Ro
     } else if (row.argument != Argument::ignored) {
         argument = settings.arguments;
     }
-    PageBuilder builder = [factory = *m_pages.find(settings.name), argument](QObject &owner) {
-        return factory(argument, owner);
+    PageBuilder builder = [factory = *m_pages.find(settings.name), argument](Route &route) {
+        return factory(argument, route);
     };
     std::optional<RouteSettings> kept;
     if (row.named == Name::kept)
@@ -160,7 +160,7 @@ void RouteGenerator::checkArgument(const Row &row, const QVariant &argument) con
 
 std::unique_ptr<Route> RouteGenerator::errorRoute()
 {
-    return std::make_unique<Route>(Route::Kind::Push, std::nullopt, [](QObject &) {
+    return std::make_unique<Route>(Route::Kind::Push, std::nullopt, [](Route &) {
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/ErrorPage.qml")), {}};
     });
 }

@@ -19,9 +19,11 @@ struct Page {
     QVariantMap properties;
 };
 
-// Builds a route's page. State holders the page needs are made children of `owner` (the route),
-// so they live exactly as long as the route does.
-using PageBuilder = std::function<Page(QObject &owner)>;
+class Route;
+
+// Builds a route's page. State holders the page needs are made children of the route, so they
+// live exactly as long as it does; a page that handles the back action itself says so on it.
+using PageBuilder = std::function<Page(Route &route)>;
 
 struct RouteSettings {
     QString name;
