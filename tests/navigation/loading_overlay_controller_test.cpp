@@ -3,8 +3,8 @@
 
 #include "support/await.h"
 
-#include <QCoroTimer>
-#include <QTimer>
+#include <QCoroFuture>
+#include <QPromise>
 #include <gtest/gtest.h>
 
 namespace navigation_testing {
@@ -19,13 +19,16 @@ protected:
     LoadingOverlayController overlay{navigator};
 };
 
-QCoro::Task<int> delayed(int value, int ms)
+QCoro::Task<int> resultOf(QFuture<int> future)
 {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(ms);
-    co_await timer;
+    const int value = co_await future;
     co_return value;
+}
+
+void finish(QPromise<int> &promise, int value)
+{
+    promise.addResult(value);
+    promise.finish();
 }
 
 QCoro::Task<int> failing()
@@ -81,10 +84,17 @@ TEST_F(LoadingOverlayTest, OverlappingWrapsShareOneOverlayUntilBothEnd)
     int shownChanges = 0;
     QObject::connect(&overlay, &LoadingOverlayController::shownChanged, [&shownChanges] { ++shownChanges; });
 
-    auto longer = overlay.wrap([] { return delayed(1, 50); });
-    auto shorter = overlay.wrap([] { return delayed(2, 10); });
+    QPromise<int> first;
+    QPromise<int> second;
+    first.start();
+    second.start();
+
+    auto longer = overlay.wrap([future = first.future()] { return resultOf(future); });
+    auto shorter = overlay.wrap([future = second.future()] { return resultOf(future); });
+    finish(second, 2);
     EXPECT_EQ(await(std::move(shorter)), 2);
     EXPECT_TRUE(overlay.shown());
+    finish(first, 1);
     EXPECT_EQ(await(std::move(longer)), 1);
 
     EXPECT_FALSE(overlay.shown());

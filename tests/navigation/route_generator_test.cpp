@@ -1,5 +1,8 @@
 #include "navigation_fixture.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace navigation_testing {
 namespace {
 
@@ -52,6 +55,8 @@ struct TableRow {
     bool dismissible;
 };
 
+void PrintTo(const TableRow &row, std::ostream *out) { *out << row.name; }
+
 class RouteTableTest : public RouteGeneratorTest, public ::testing::WithParamInterface<TableRow> {};
 
 TEST_P(RouteTableTest, BuildsTheRouteOfItsKind)
@@ -80,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TableRow{"/need_update_application_dialog", {}, Route::Kind::Dialog, true, false},
                       TableRow{"/course_updating_page", QVariantMap{}, Route::Kind::Push, true, false},
                       TableRow{"/zoom_image", QVariantMap{}, Route::Kind::HeroDialog, true, false}),
-    [](const auto &info) { return "row" + std::to_string(info.index); });
+    [](const auto &info) {
+        std::string name = info.param.name;
+        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return "route" + name;
+    });
 
 TEST_F(RouteGeneratorTest, WrongArgumentsCheckedWhileMakingTheRouteFallBackToTheStartRoute)
 {
