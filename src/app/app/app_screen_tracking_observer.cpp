@@ -98,6 +98,9 @@ void AppScreenTrackingObserver::pause(Route *route)
 
 void AppScreenTrackingObserver::close(Route &route, const QString &reason)
 {
+    // A route that has left is never resumed again: its address may be reused by a new route.
+    if (m_current == &route)
+        m_current = nullptr;
     pause(&route);
     const auto found = m_timings.find(&route);
     if (found == m_timings.end())

@@ -52,7 +52,6 @@ private:
     BreadcrumbSink &m_breadcrumbs;
     Clock m_clock;
     std::map<const Route *, ScreenTiming> m_timings;
-    // Guarded: a route that left without a notice must not be touched again.
     QPointer<Route> m_current;
 };
 
