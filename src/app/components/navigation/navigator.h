@@ -47,7 +47,6 @@ public:
     Q_INVOKABLE bool maybePop();
 
     bool canPop() const { return m_stack.size() > 1; }
-    bool isEmpty() const { return m_stack.empty(); }
     std::vector<const Route *> stack() const;
     Route *top() const { return m_stack.empty() ? nullptr : m_stack.back().get(); }
 

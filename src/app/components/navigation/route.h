@@ -63,7 +63,6 @@ public:
     ~Route() override;
 
     Kind kind() const { return m_kind; }
-    const std::optional<RouteSettings> &settings() const { return m_settings; }
     QString name() const { return m_settings ? m_settings->name : QString(); }
     // Page routes take the place of the screen; dialogs and sheets sit on top of it.
     bool isPageRoute() const { return m_kind != Kind::Dialog && m_kind != Kind::Sheet; }
