@@ -25,7 +25,7 @@ TEST_F(AppRouterTest, PushCompletesWithTheResultTheRouteIsPoppedWith)
 TEST_F(AppRouterTest, DismissedDialogGivesNoResult)
 {
     auto answer = router.push(QStringLiteral("/confirm_course_update_dialog"));
-    top().tapBarrier();
+    top().dismiss();
 
     EXPECT_FALSE(await(std::move(answer)).isValid());
     EXPECT_EQ(navigatorNames(), QStringList{QStringLiteral("/")});
@@ -35,7 +35,7 @@ TEST_F(AppRouterTest, BlockingDialogIgnoresBarrierTapsAndTheBackAction)
 {
     for (const char *name : {"/sync_progress_offer_dialog", "/need_update_application_dialog"}) {
         router.push(QString::fromLatin1(name));
-        top().tapBarrier();
+        top().dismiss();
         EXPECT_FALSE(router.navigator()->maybePop());
         EXPECT_EQ(top().name(), QString::fromLatin1(name));
         router.back();

@@ -73,7 +73,7 @@ TEST_F(CoreRouterTest, DismissedDialogsGiveNoResult)
     auto offer = core.showSyncProgressOfferDialog();
     router.back();
     auto removal = core.showConfirmRemovingCourseDialog();
-    router.navigator()->top()->tapBarrier();
+    router.navigator()->top()->dismiss();
 
     EXPECT_EQ(await(std::move(offer)), std::nullopt);
     EXPECT_EQ(await(std::move(removal)), std::nullopt);

@@ -144,6 +144,8 @@ TEST_F(NavigatorViewTest, DialogIsCentredOverADarkBarrierAndATapOnTheBarrierDism
     EXPECT_TRUE(near(image.pixelColor(450, 300), dialogColour));
     EXPECT_TRUE(near(image.pixelColor(20, 20), dimmed(startColour, 0.54)));
 
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(450, 300));
+    EXPECT_EQ(routeCount(), 2) << "a tap on the dialog itself";
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(routeCount(), 1);
 }
@@ -170,6 +172,27 @@ TEST_F(NavigatorViewTest, SheetRisesFromTheBottomOverAGreyBarrier)
                                              startColour.greenF() * 0.4 + grey.greenF() * 0.6,
                                              startColour.blueF() * 0.4 + grey.blueF() * 0.6);
     EXPECT_TRUE(near(image.pixelColor(450, 20), expected));
+}
+
+TEST_F(NavigatorViewTest, SheetDraggedDownByMoreThanHalfItsHeightIsDismissed)
+{
+    router.push(QStringLiteral("/choice_sprint_time"));
+    settle("sheet-before-drag");
+
+    const auto drag = [this](int distance) {
+        QPoint at(450, 480);
+        QTest::mousePress(&window, Qt::LeftButton, {}, at);
+        for (int moved = 0; moved < distance; moved += 10) {
+            at.ry() += 10;
+            QTest::mouseMove(&window, at);
+        }
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
+    };
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(450, 480));
+    drag(40);
+    EXPECT_EQ(routeCount(), 2);
+    drag(100);
+    EXPECT_EQ(routeCount(), 1);
 }
 
 TEST_F(NavigatorViewTest, EscapeAndTheMouseBackButtonPopTheTopPage)

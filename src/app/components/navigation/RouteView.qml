@@ -65,7 +65,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: host.route.tapBarrier()
+            onClicked: host.route.dismiss()
         }
     }
 
@@ -74,12 +74,27 @@ Item {
 
         x: host.isDialog ? (host.width - width) / 2
                          : (host.route.kind === Route.Push ? (1 - host.progress) * host.width : 0) + host.coverShift
-        y: host.isSheet ? host.height - height * host.progress
+        y: host.isSheet ? host.height - height * host.progress + Math.max(0, sheetDrag.translation.y)
                         : host.isDialog ? (host.height - height) / 2 : 0
         width: host.isDialog ? Math.min(implicitWidth, host.width) : host.width
         height: host.isDialog ? Math.min(implicitHeight, host.height)
                               : host.isSheet ? Math.min(implicitHeight, host.height * 9 / 16) : host.height
         opacity: host.route.kind === Route.Push || host.isSheet ? 1 : host.progress
         Component.onCompleted: setSource(host.route.view, host.route.viewProperties)
+
+        // Taps on a dialog or sheet never reach the barrier behind it.
+        MouseArea {
+            anchors.fill: parent
+            z: -1
+        }
+
+        // A sheet dragged down by more than half its height goes away.
+        DragHandler {
+            id: sheetDrag
+            enabled: host.isSheet
+            target: null
+            xAxis.enabled: false
+            onActiveChanged: if (!active && translation.y > content.height / 2) host.route.dismiss()
+        }
     }
 }

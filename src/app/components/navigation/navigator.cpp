@@ -30,7 +30,7 @@ void Navigator::notify(Notify notify)
 Route &Navigator::install(std::unique_ptr<Route> route)
 {
     Route &installed = *route;
-    connect(&installed, &Route::barrierTapped, this, [this, &installed] {
+    connect(&installed, &Route::dismissRequested, this, [this, &installed] {
         if (top() == &installed && installed.barrierDismissible())
             pop();
     });

@@ -66,7 +66,7 @@ public:
     QString name() const { return m_settings ? m_settings->name : QString(); }
     // Page routes take the place of the screen; dialogs and sheets sit on top of it.
     bool isPageRoute() const { return m_kind != Kind::Dialog && m_kind != Kind::Sheet; }
-    // Whether a tap on the barrier (or the back action) may close this dialog or sheet.
+    // Whether the user may close this dialog or sheet without answering it.
     bool barrierDismissible() const { return m_barrierDismissible; }
 
     int transitionDuration() const;
@@ -92,14 +92,15 @@ public:
     QFuture<QVariant> popped() const { return m_popped.future(); }
     void complete(const QVariant &result);
 
-    // The view calls this when the barrier behind the route is tapped.
-    Q_INVOKABLE void tapBarrier() { emit barrierTapped(); }
+    // The view calls this when the user taps the barrier or drags a sheet away; only routes
+    // whose barrier dismisses them close.
+    Q_INVOKABLE void dismiss() { emit dismissRequested(); }
 
 signals:
     void coverChanged();
     void poppingChanged();
     void popsOnBackActionChanged();
-    void barrierTapped();
+    void dismissRequested();
     // The back action was refused because the page asked to handle it itself.
     void backActionRefused();
 
