@@ -10,6 +10,7 @@ Item {
     readonly property bool isDialog: route.kind === Route.Dialog
     readonly property bool isSheet: route.kind === Route.Sheet
     readonly property bool hasBarrier: isDialog || isSheet || route.kind === Route.HeroDialog
+    readonly property bool slidesWhenCovered: route.kind === Route.Push || route.kind === Route.CrossFade
 
     // 0 while off screen, 1 while shown; animates in on creation and out when popped.
     property bool entered: false
@@ -23,7 +24,7 @@ Item {
     }
 
     // A page covered by the next page slides left by a third of its width.
-    property real coverShift: route.coveredByPage ? -width / 3 : 0
+    property real coverShift: slidesWhenCovered && route.coveredByPage ? -width / 3 : 0
     Behavior on coverShift {
         NumberAnimation {
             duration: host.route.coverDuration
