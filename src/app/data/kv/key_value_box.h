@@ -15,6 +15,7 @@ public:
     using QObject::QObject;
 
     virtual QString name() const = 0;
+    // A stored value that cannot be read back (an unknown record type) throws KeyValueStoreError.
     virtual QVariant get(const QString &key, const QVariant &defaultValue = {}) const = 0;
     virtual bool containsKey(const QString &key) const = 0;
     virtual QStringList keys() const = 0;

@@ -1,0 +1,39 @@
+#include "crash_reporting/crash_outbox.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace tavrimo {
+
+CrashOutbox::CrashOutbox(QString folder) : m_folder(std::move(folder)) {}
+
+QString CrashOutbox::add(const QString &eventId, const QByteArray &json) const
+{
+    if (!QDir().mkpath(m_folder))
+        return QStringLiteral("cannot create the crash outbox %1").arg(m_folder);
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+    QSaveFile file(QDir(m_folder).filePath(stamp + QLatin1Char('-') + eventId + QStringLiteral(".json")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
+        return QStringLiteral("cannot write to the crash outbox: %1").arg(file.errorString());
+    return {};
+}
+
+QStringList CrashOutbox::pending() const
+{
+    return QDir(m_folder).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+}
+
+QByteArray CrashOutbox::read(const QString &file) const
+{
+    QFile in(QDir(m_folder).filePath(file));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+void CrashOutbox::remove(const QString &file) const
+{
+    QFile::remove(QDir(m_folder).filePath(file));
+}
+
+} // namespace tavrimo
