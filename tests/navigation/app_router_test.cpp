@@ -1,5 +1,6 @@
 #include "navigation_fixture.h"
 
+#include "domain/entities/section.h"
 #include "support/await.h"
 
 namespace navigation_testing {
@@ -110,7 +111,7 @@ TEST_F(AppRouterTest, PageThatHandlesTheBackActionItselfIsToldInsteadOfPopped)
 TEST_F(AppRouterTest, PageBuildErrorReachesTheCallerInsteadOfTheStartRoute)
 {
     pages.registerPage(QStringLiteral("/learn_questions"), [](const QVariant &arguments, tavrimo::Route &) -> tavrimo::Page {
-        if (arguments.metaType() != QMetaType::fromType<PackId>())
+        if (arguments.metaType() != QMetaType::fromType<tavrimo::QuestionsPackId>())
             throw std::invalid_argument("not a pack");
         return {};
     });
@@ -125,24 +126,22 @@ TEST_F(AppRouterTest, PageBuildErrorReachesTheCallerInsteadOfTheStartRoute)
 
 TEST_F(AppRouterTest, UnnamedPagesArePushedOneEventLoopStepLater)
 {
-    tavrimo::Route *builtFor = nullptr;
-    pages.setSectionPage([&builtFor](const tavrimo::Section &, bool) -> tavrimo::PageBuilder {
-        return [&builtFor](tavrimo::Route &route) {
-            builtFor = &route;
-            return tavrimo::Page{};
-        };
+    QString builtFor;
+    tavrimo::Route *builtOn = nullptr;
+    pages.setSectionPage([&](const tavrimo::Section &section, bool, tavrimo::Route &route) {
+        builtFor = section.name();
+        builtOn = &route;
+        return tavrimo::Page{};
     });
-    // The catalogue types are opaque to navigation; the factory never reads the section.
-    const int placeholder = 0;
-    const auto &section = *reinterpret_cast<const tavrimo::Section *>(&placeholder);
 
-    router.openSectionPage(section, true);
+    router.openSectionPage(tavrimo::Section(QStringLiteral("Хирургия"), {}, {}), true);
     router.push(QStringLiteral("/quiz"));
-    EXPECT_EQ(builtFor, nullptr);
+    EXPECT_EQ(builtOn, nullptr);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(navigatorNames(), (QStringList{QStringLiteral("/"), QStringLiteral("/quiz"), QString()}));
-    EXPECT_EQ(builtFor, router.navigator()->top());
+    EXPECT_EQ(builtFor, QStringLiteral("Хирургия"));
+    EXPECT_EQ(builtOn, router.navigator()->top());
     EXPECT_FALSE(router.backStack().contains(QString()));
 }
 

@@ -12,7 +12,7 @@ protected:
     {
         router.openInitialRoute();
         router.replaceRoot(QStringLiteral("/home"));
-        breadcrumbs.crumbs.clear();
+        crashReporter.breadcrumbs.clear();
     }
 };
 
@@ -27,7 +27,7 @@ TEST_F(ScreenTrackingTest, TimeInTheBackgroundIsNotCounted)
     clock.advance(1s);
     router.back();
 
-    EXPECT_EQ(breadcrumbs.texts(),
+    EXPECT_EQ(crashReporter.texts(),
               (QStringList{"screen_opened /quiz", "screen_closed /quiz pop 3000", "screen_opened /home"}));
 }
 
@@ -36,7 +36,7 @@ TEST_F(ScreenTrackingTest, ResumingTheApplicationLeavesNoBreadcrumb)
     lifecycle.setState(State::hidden);
     lifecycle.setState(State::resumed);
 
-    EXPECT_TRUE(breadcrumbs.crumbs.empty());
+    EXPECT_TRUE(crashReporter.breadcrumbs.empty());
 }
 
 TEST_F(ScreenTrackingTest, DurationIsTruncatedToWholeMilliseconds)
@@ -45,7 +45,7 @@ TEST_F(ScreenTrackingTest, DurationIsTruncatedToWholeMilliseconds)
     clock.advance(1999999us);
     router.back();
 
-    EXPECT_EQ(breadcrumbs.crumbs.at(1).data.value(QStringLiteral("duration_ms")), QVariant(qint64(1999)));
+    EXPECT_EQ(crashReporter.breadcrumbs.at(1).data.value(QStringLiteral("duration_ms")), QVariant(qint64(1999)));
 }
 
 TEST_F(ScreenTrackingTest, BreadcrumbsCarryTheNavigationCategoryAndExactData)
@@ -54,33 +54,33 @@ TEST_F(ScreenTrackingTest, BreadcrumbsCarryTheNavigationCategoryAndExactData)
     clock.advance(5s);
     router.back();
 
-    ASSERT_EQ(breadcrumbs.crumbs.size(), 3u);
-    EXPECT_EQ(breadcrumbs.crumbs[0].category, QStringLiteral("navigation"));
-    EXPECT_EQ(breadcrumbs.crumbs[0].data, (QVariantMap{{"screen", "/quiz"}}));
-    EXPECT_EQ(breadcrumbs.crumbs[1].data,
+    ASSERT_EQ(crashReporter.breadcrumbs.size(), 3u);
+    EXPECT_EQ(crashReporter.breadcrumbs[0].category, QStringLiteral("navigation"));
+    EXPECT_EQ(crashReporter.breadcrumbs[0].data, (QVariantMap{{"screen", "/quiz"}}));
+    EXPECT_EQ(crashReporter.breadcrumbs[1].data,
               (QVariantMap{{"screen", "/quiz"}, {"duration_ms", qint64(5000)}, {"reason", "pop"}}));
 }
 
 TEST_F(ScreenTrackingTest, SearchAndZoomRoutesAreTimedLikePages)
 {
-    router.push(QStringLiteral("/search_questions"), QVariant::fromValue(CourseId{"c1"}));
+    router.push(QStringLiteral("/search_questions"), QVariant::fromValue(tavrimo::CourseId{"c1"}));
     router.push(QStringLiteral("/zoom_image"), QVariantMap{});
     clock.advance(1s);
     router.back();
 
-    EXPECT_EQ(breadcrumbs.texts(), (QStringList{"screen_opened /search_questions", "screen_opened /zoom_image",
+    EXPECT_EQ(crashReporter.texts(), (QStringList{"screen_opened /search_questions", "screen_opened /zoom_image",
                                                 "screen_closed /zoom_image pop 1000",
                                                 "screen_opened /search_questions"}));
 }
 
 TEST_F(ScreenTrackingTest, FailingReporterDoesNotDisturbNavigation)
 {
-    breadcrumbs.failing = true;
+    crashReporter.failing = true;
 
     router.push(QStringLiteral("/quiz"));
     router.back();
 
-    EXPECT_EQ(breadcrumbs.crumbs.size(), 3u);
+    EXPECT_EQ(crashReporter.breadcrumbs.size(), 3u);
     EXPECT_EQ(navigatorNames(), QStringList{"/home"});
 }
 

@@ -58,6 +58,34 @@ TEST_F(CoreRouterTest, OpeningTheCourseListCanReplaceTheStack)
     EXPECT_EQ(navigatorNames(), QStringList{"/courses"});
 }
 
+TEST_F(CoreRouterTest, MainPageOfTheCourseBecomesTheOnlyRoute)
+{
+    router.push(QStringLiteral("/courses"));
+
+    core.openMainPage(tavrimo::CourseId{QStringLiteral("c7")});
+
+    EXPECT_EQ(navigatorNames(), QStringList{"/home"});
+    EXPECT_EQ(builtWith.value(QStringLiteral("/home")).value<tavrimo::CourseId>(), tavrimo::CourseId{"c7"});
+}
+
+TEST_F(CoreRouterTest, CourseUpdatePageGetsTheCourseAndFlagsAndEndsWhenItLeaves)
+{
+    const tavrimo::Course course(tavrimo::CourseId{QStringLiteral("c7")}, QStringLiteral("Терапия"),
+                                 QStringLiteral("Лечебное дело"), QStringLiteral("c7.bin"), 3, 0);
+
+    auto updating = core.openCourseUpdatingPage(course, true, false, true);
+    const QVariantMap arguments = builtWith.value(QStringLiteral("/course_updating_page")).toMap();
+    router.back();
+    await(std::move(updating));
+
+    const QVariant stored = arguments.value(QStringLiteral("course"));
+    ASSERT_EQ(stored.metaType(), QMetaType::fromType<tavrimo::Course>());
+    EXPECT_EQ(*static_cast<const tavrimo::Course *>(stored.constData()), course);
+    EXPECT_EQ(arguments.value(QStringLiteral("updateTests")), QVariant(true));
+    EXPECT_EQ(arguments.value(QStringLiteral("updateMultiCases")), QVariant(false));
+    EXPECT_EQ(arguments.value(QStringLiteral("updatePractice")), QVariant(true));
+}
+
 TEST_F(CoreRouterTest, AppearanceChoiceIsPassedInAndComesBack)
 {
     auto chosen = core.selectAppAppearance(tavrimo::AppAppearance::system);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/app_router.h"
-#include "app/breadcrumb_sink.h"
 #include "app/page_factory_registry.h"
 #include "app/route_generator.h"
+#include "crash_reporting/fake_crash_reporter.h"
+#include "domain/entities/course_id.h"
+#include "domain/entities/questions_pack_id.h"
 #include "engine/lifecycle.h"
 
 #include <gtest/gtest.h>
@@ -14,24 +16,12 @@
 
 namespace navigation_testing {
 
-struct CourseId {
-    QString id;
-};
-struct PackId {
-    int id = 0;
-};
-
-struct RecordedBreadcrumb {
-    QString message;
-    QString category;
-    QVariantMap data;
-};
-
-class RecordingBreadcrumbs : public tavrimo::BreadcrumbSink {
+// Records breadcrumbs like the fake, and can stand for a reporter that is down.
+class RecordingCrashReporter : public tavrimo::FakeCrashReporter {
 public:
-    void addBreadcrumb(const QString &message, const QString &category, const QVariantMap &data) override
+    void addBreadcrumb(QString message, QString category, QVariantMap data) override
     {
-        crumbs.push_back({message, category, data});
+        FakeCrashReporter::addBreadcrumb(std::move(message), std::move(category), std::move(data));
         if (failing)
             throw std::runtime_error("reporter is down");
     }
@@ -40,7 +30,7 @@ public:
     QStringList texts() const
     {
         QStringList out;
-        for (const RecordedBreadcrumb &crumb : crumbs) {
+        for (const tavrimo::CrashBreadcrumb &crumb : breadcrumbs) {
             QString text = crumb.message + u' ' + crumb.data.value(QStringLiteral("screen")).toString();
             if (crumb.message == QStringLiteral("screen_closed"))
                 text += u' ' + crumb.data.value(QStringLiteral("reason")).toString() + u' '
@@ -50,7 +40,6 @@ public:
         return out;
     }
 
-    std::vector<RecordedBreadcrumb> crumbs;
     bool failing = false;
 };
 
@@ -92,11 +81,11 @@ protected:
     }
 
     tavrimo::PageFactoryRegistry pages;
-    tavrimo::RouteGenerator routes{pages, {QMetaType::fromType<CourseId>(), QMetaType::fromType<PackId>()}};
-    RecordingBreadcrumbs breadcrumbs;
+    tavrimo::RouteGenerator routes{pages};
+    RecordingCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     FakeClock clock;
-    tavrimo::AppRouter router{routes, pages, breadcrumbs, lifecycle, [this] { return clock.now(); }};
+    tavrimo::AppRouter router{routes, pages, crashReporter, lifecycle, [this] { return clock.now(); }};
     QHash<QString, QVariant> builtWith;
 };
 

@@ -54,7 +54,7 @@ TEST_P(NavigationSequenceTest, MirrorsTheStackAndLeavesBreadcrumbs)
 
     EXPECT_EQ(router.backStack().names(), GetParam().backStack);
     EXPECT_EQ(navigatorNames(), GetParam().backStack);
-    EXPECT_EQ(breadcrumbs.texts(), GetParam().breadcrumbs);
+    EXPECT_EQ(crashReporter.texts(), GetParam().breadcrumbs);
 }
 
 INSTANTIATE_TEST_SUITE_P(

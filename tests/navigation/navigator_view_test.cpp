@@ -1,7 +1,7 @@
 #include "app/app_router.h"
-#include "app/breadcrumb_sink.h"
 #include "app/page_factory_registry.h"
 #include "app/route_generator.h"
+#include "crash_reporting/fake_crash_reporter.h"
 #include "engine/lifecycle.h"
 
 #include <QDir>
@@ -16,11 +16,6 @@ void qml_register_types_Tavrimo();
 
 namespace navigation_testing {
 namespace {
-
-class IgnoredBreadcrumbs : public tavrimo::BreadcrumbSink {
-public:
-    void addBreadcrumb(const QString &, const QString &, const QVariantMap &) override {}
-};
 
 QUrl testView(const char *file)
 {
@@ -78,10 +73,10 @@ protected:
     int routeCount() { return int(router.navigator()->stack().size()); }
 
     tavrimo::PageFactoryRegistry pages;
-    tavrimo::RouteGenerator routes{pages, {}};
-    IgnoredBreadcrumbs breadcrumbs;
+    tavrimo::RouteGenerator routes{pages};
+    tavrimo::FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
-    tavrimo::AppRouter router{routes, pages, breadcrumbs, lifecycle};
+    tavrimo::AppRouter router{routes, pages, crashReporter, lifecycle};
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> view;

@@ -73,11 +73,11 @@ TEST_P(RouteTableTest, BuildsTheRouteOfItsKind)
 INSTANTIATE_TEST_SUITE_P(
     Rows, RouteTableTest,
     ::testing::Values(TableRow{"/", {}, Route::Kind::Push, true, false},
-                      TableRow{"/home", QVariant::fromValue(CourseId{"c"}), Route::Kind::CrossFade, true, false},
+                      TableRow{"/home", QVariant::fromValue(tavrimo::CourseId{"c"}), Route::Kind::CrossFade, true, false},
                       TableRow{"/confirm_quiz_exit", {}, Route::Kind::Dialog, true, true},
                       TableRow{"/choice_sprint_time", {}, Route::Kind::Sheet, true, true},
-                      TableRow{"/search_questions", QVariant::fromValue(CourseId{"c"}), Route::Kind::Search, true, false},
-                      TableRow{"/pack_search_questions", QVariant::fromValue(PackId{3}), Route::Kind::Search, true, false},
+                      TableRow{"/search_questions", QVariant::fromValue(tavrimo::CourseId{"c"}), Route::Kind::Search, true, false},
+                      TableRow{"/pack_search_questions", QVariant::fromValue(tavrimo::QuestionsPackId{3}), Route::Kind::Search, true, false},
                       TableRow{"/select_app_appearance_dialog", {}, Route::Kind::Dialog, false, true},
                       TableRow{"/remove_course_confirmation_dialog", {}, Route::Kind::Dialog, false, true},
                       TableRow{"/confirm_course_update_dialog", {}, Route::Kind::Dialog, true, true},
@@ -94,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RouteGeneratorTest, WrongArgumentsCheckedWhileMakingTheRouteFallBackToTheStartRoute)
 {
     const std::vector<std::pair<const char *, QVariant>> wrong{
-        {"/search_questions", QVariant::fromValue(PackId{1})},
+        {"/search_questions", QVariant::fromValue(tavrimo::QuestionsPackId{1})},
         {"/search_questions", QVariant()},
-        {"/pack_search_questions", QVariant::fromValue(CourseId{"c"})},
+        {"/pack_search_questions", QVariant::fromValue(tavrimo::CourseId{"c"})},
         {"/course_updating_page", QVariant(QStringList{"course"})},
         {"/zoom_image", QVariant(7)},
     };

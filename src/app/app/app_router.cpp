@@ -2,6 +2,8 @@
 
 #include "app/page_factory_registry.h"
 #include "app/route_generator.h"
+#include "domain/entities/course.h"
+#include "domain/entities/section.h"
 
 #include <QCoroFuture>
 #include <QTimer>
@@ -10,12 +12,12 @@
 
 namespace tavrimo {
 
-AppRouter::AppRouter(const RouteGenerator &routes, const PageFactoryRegistry &pages, BreadcrumbSink &breadcrumbs,
+AppRouter::AppRouter(const RouteGenerator &routes, const PageFactoryRegistry &pages, CrashReporter &crashReporter,
                      engine::Lifecycle &lifecycle, AppScreenTrackingObserver::Clock clock, QObject *parent)
     : QObject(parent)
     , m_routes(routes)
     , m_pages(pages)
-    , m_screenTracking(breadcrumbs, lifecycle, std::move(clock))
+    , m_screenTracking(crashReporter, lifecycle, std::move(clock))
 {
     m_navigator.addObserver(m_backStack);
     m_navigator.addObserver(m_screenTracking);
@@ -86,14 +88,18 @@ void AppRouter::openCourseLoadingPage(const Course &course)
 {
     if (!m_pages.courseLoadingPage())
         throw std::logic_error("No course download page is registered");
-    pushUnnamedLater(Route::Kind::CrossFade, m_pages.courseLoadingPage()(course));
+    pushUnnamedLater(Route::Kind::CrossFade, [factory = m_pages.courseLoadingPage(), course](Route &route) {
+        return factory(course, route);
+    });
 }
 
 void AppRouter::openSectionPage(const Section &section, bool flag)
 {
     if (!m_pages.sectionPage())
         throw std::logic_error("No section page is registered");
-    pushUnnamedLater(Route::Kind::Push, m_pages.sectionPage()(section, flag));
+    pushUnnamedLater(Route::Kind::Push, [factory = m_pages.sectionPage(), section, flag](Route &route) {
+        return factory(section, flag, route);
+    });
 }
 
 void AppRouter::pushUnnamedLater(Route::Kind kind, PageBuilder builder)

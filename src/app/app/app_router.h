@@ -13,11 +13,11 @@
 
 namespace tavrimo {
 
-class BreadcrumbSink;
+class Course;
+class CrashReporter;
 class PageFactoryRegistry;
 class RouteGenerator;
-struct Course;
-struct Section;
+class Section;
 
 // The one way the application navigates: named routes with arguments, results coming back from
 // the popped route.
@@ -28,7 +28,7 @@ class AppRouter : public QObject {
     Q_PROPERTY(tavrimo::Navigator *navigator READ navigator CONSTANT)
     Q_PROPERTY(tavrimo::LoadingOverlayController *loadingOverlayController READ loadingOverlayController CONSTANT)
 public:
-    AppRouter(const RouteGenerator &routes, const PageFactoryRegistry &pages, BreadcrumbSink &breadcrumbs,
+    AppRouter(const RouteGenerator &routes, const PageFactoryRegistry &pages, CrashReporter &crashReporter,
               engine::Lifecycle &lifecycle, AppScreenTrackingObserver::Clock clock = &std::chrono::steady_clock::now,
               QObject *parent = nullptr);
 

@@ -1,7 +1,7 @@
 #include "app/app_screen_tracking_observer.h"
 
-#include "app/breadcrumb_sink.h"
 #include "components/navigation/route.h"
+#include "crash_reporting/crash_reporter.h"
 
 namespace tavrimo {
 
@@ -16,10 +16,10 @@ QString screenName(const Route *route)
 
 } // namespace
 
-AppScreenTrackingObserver::AppScreenTrackingObserver(BreadcrumbSink &breadcrumbs, engine::Lifecycle &lifecycle,
+AppScreenTrackingObserver::AppScreenTrackingObserver(CrashReporter &crashReporter, engine::Lifecycle &lifecycle,
                                                      Clock clock, QObject *parent)
     : QObject(parent)
-    , m_breadcrumbs(breadcrumbs)
+    , m_crashReporter(crashReporter)
     , m_clock(std::move(clock))
 {
     connect(&lifecycle, &engine::Lifecycle::stateChanged, this, &AppScreenTrackingObserver::onLifecycleChanged);
@@ -117,7 +117,7 @@ void AppScreenTrackingObserver::send(const QString &message, const QVariantMap &
 {
     // A failing reporter must never disturb navigation.
     try {
-        m_breadcrumbs.addBreadcrumb(message, QStringLiteral("navigation"), data);
+        m_crashReporter.addBreadcrumb(message, QStringLiteral("navigation"), data);
     } catch (...) {
     }
 }

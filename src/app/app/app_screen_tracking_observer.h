@@ -14,7 +14,7 @@
 
 namespace tavrimo {
 
-class BreadcrumbSink;
+class CrashReporter;
 class Route;
 
 // Measures how long each named page is in front while the application is resumed, and leaves
@@ -25,7 +25,7 @@ class AppScreenTrackingObserver : public QObject, public NavigatorObserver {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    AppScreenTrackingObserver(BreadcrumbSink &breadcrumbs, engine::Lifecycle &lifecycle,
+    AppScreenTrackingObserver(CrashReporter &crashReporter, engine::Lifecycle &lifecycle,
                               Clock clock = &std::chrono::steady_clock::now, QObject *parent = nullptr);
 
     void didPush(Route &route, Route *previous) override;
@@ -49,7 +49,7 @@ private:
     void close(Route &route, const QString &reason);
     void send(const QString &message, const QVariantMap &data);
 
-    BreadcrumbSink &m_breadcrumbs;
+    CrashReporter &m_crashReporter;
     Clock m_clock;
     std::map<const Route *, ScreenTiming> m_timings;
     QPointer<Route> m_current;

@@ -39,6 +39,11 @@ void CoreRouterImpl::openCoursesPage(bool replaceStack)
         m_router.push(courses);
 }
 
+void CoreRouterImpl::openMainPage(CourseId courseId)
+{
+    m_router.replaceRoot(QStringLiteral("/home"), QVariant::fromValue(courseId));
+}
+
 void CoreRouterImpl::showNeedUpdateAppDialog()
 {
     const QString dialog = QStringLiteral("/need_update_application_dialog");
@@ -62,6 +67,17 @@ QCoro::Task<bool> CoreRouterImpl::showConfirmCourseUpdateDialog()
     QCoro::Task<std::optional<bool>> asked = pushForResult<bool>(dialog);
     const std::optional<bool> answer = co_await std::move(asked);
     co_return answer.value_or(false);
+}
+
+QCoro::Task<> CoreRouterImpl::openCourseUpdatingPage(Course course, bool updateTests, bool updateMultiCases,
+                                                     bool updatePractice)
+{
+    const QVariantMap arguments{{QStringLiteral("course"), QVariant::fromValue(course)},
+                                {QStringLiteral("updateTests"), updateTests},
+                                {QStringLiteral("updateMultiCases"), updateMultiCases},
+                                {QStringLiteral("updatePractice"), updatePractice}};
+    QCoro::Task<QVariant> pushed = m_router.push(QStringLiteral("/course_updating_page"), arguments);
+    co_await std::move(pushed);
 }
 
 QCoro::Task<std::optional<bool>> CoreRouterImpl::showConfirmRemovingCourseDialog()

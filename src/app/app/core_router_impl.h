@@ -11,9 +11,12 @@ public:
     explicit CoreRouterImpl(AppRouter &router);
 
     void openCoursesPage(bool replaceStack) override;
+    void openMainPage(CourseId courseId) override;
     void showNeedUpdateAppDialog() override;
     QCoro::Task<std::optional<bool>> showSyncProgressOfferDialog() override;
     QCoro::Task<bool> showConfirmCourseUpdateDialog() override;
+    QCoro::Task<> openCourseUpdatingPage(Course course, bool updateTests, bool updateMultiCases,
+                                         bool updatePractice) override;
     QCoro::Task<std::optional<bool>> showConfirmRemovingCourseDialog() override;
     void openNotificationsPage() override;
     void openSyncProgressSettingsPage() override;

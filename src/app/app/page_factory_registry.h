@@ -10,8 +10,8 @@
 
 namespace tavrimo {
 
-struct Course;
-struct Section;
+class Course;
+class Section;
 
 // The page builders features provide: one per route name of the route table, and the two pages
 // the app router opens without a name. A page that is not registered does not exist yet.
@@ -19,9 +19,8 @@ class PageFactoryRegistry {
 public:
     // Builds the page of a named route from the route's arguments (read when the page is built).
     using NamedPageFactory = std::function<Page(const QVariant &arguments, Route &route)>;
-    // Each captures what it is given and builds its page later.
-    using CourseLoadingPageFactory = std::function<PageBuilder(const Course &course)>;
-    using SectionPageFactory = std::function<PageBuilder(const Section &section, bool flag)>;
+    using CourseLoadingPageFactory = std::function<Page(const Course &course, Route &route)>;
+    using SectionPageFactory = std::function<Page(const Section &section, bool flag, Route &route)>;
 
     void registerPage(const QString &name, NamedPageFactory factory);
     const NamedPageFactory *find(const QString &name) const;

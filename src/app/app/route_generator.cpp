@@ -1,6 +1,8 @@
 #include "app/route_generator.h"
 
 #include "app/page_factory_registry.h"
+#include "domain/entities/course_id.h"
+#include "domain/entities/questions_pack_id.h"
 
 #include <QLatin1StringView>
 
@@ -86,11 +88,20 @@ bool isTextKeyedMap(const QVariant &value)
     return type == QMetaType::fromType<QVariantMap>() || type == QMetaType::fromType<QVariantHash>();
 }
 
+void checkArgument(const Row &row, const QVariant &argument)
+{
+    const QMetaType type = argument.metaType();
+    const bool wrong = (row.argument == Argument::courseId && type != QMetaType::fromType<CourseId>())
+        || (row.argument == Argument::questionsPackId && type != QMetaType::fromType<QuestionsPackId>())
+        || (row.argument == Argument::textKeyedMap && !isTextKeyedMap(argument));
+    if (wrong)
+        throw std::invalid_argument("Wrong argument for the route " + row.name.toString().toStdString());
+}
+
 } // namespace
 
-RouteGenerator::RouteGenerator(const PageFactoryRegistry &pages, ArgumentTypes types)
+RouteGenerator::RouteGenerator(const PageFactoryRegistry &pages)
     : m_pages(pages)
-    , m_types(types)
 {
 }
 
@@ -146,16 +157,6 @@ std::unique_ptr<Route> RouteGenerator::createTableRoute(const Row &row, const Ro
     if (row.named == Name::kept)
         kept = settings;
     return std::make_unique<Route>(row.kind, std::move(kept), std::move(builder), row.barrier == Barrier::dismissible);
-}
-
-void RouteGenerator::checkArgument(const Row &row, const QVariant &argument) const
-{
-    const QMetaType type = argument.metaType();
-    const bool wrong = (row.argument == Argument::courseId && type != m_types.courseId)
-        || (row.argument == Argument::questionsPackId && type != m_types.questionsPackId)
-        || (row.argument == Argument::textKeyedMap && !isTextKeyedMap(argument));
-    if (wrong)
-        throw std::invalid_argument("Wrong argument for the route " + row.name.toString().toStdString());
 }
 
 std::unique_ptr<Route> RouteGenerator::errorRoute()

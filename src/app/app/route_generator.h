@@ -3,8 +3,6 @@
 #include "app/feature_route_generator.h"
 #include "components/navigation/route.h"
 
-#include <QMetaType>
-
 #include <map>
 #include <memory>
 
@@ -16,15 +14,9 @@ class PageFactoryRegistry;
 // features' tables; anything else is the error page.
 class RouteGenerator {
 public:
-    // Types of the arguments checked while the route is made.
-    struct ArgumentTypes {
-        QMetaType courseId;
-        QMetaType questionsPackId;
-    };
-
     static inline const QString startRoute = QStringLiteral("/");
 
-    RouteGenerator(const PageFactoryRegistry &pages, ArgumentTypes types);
+    explicit RouteGenerator(const PageFactoryRegistry &pages);
     ~RouteGenerator();
 
     void setFeatureGenerator(FeatureRoutes feature, std::unique_ptr<FeatureRouteGenerator> generator);
@@ -41,10 +33,8 @@ public:
 
 private:
     std::unique_ptr<Route> createTableRoute(const Row &row, const RouteSettings &settings) const;
-    void checkArgument(const Row &row, const QVariant &argument) const;
 
     const PageFactoryRegistry &m_pages;
-    ArgumentTypes m_types;
     std::map<FeatureRoutes, std::unique_ptr<FeatureRouteGenerator>> m_features;
 };
 

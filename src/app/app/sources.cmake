@@ -3,7 +3,6 @@ tavrimo_app_sources(
   app_router.cpp app_router.h
   app_routing_back_stack.cpp app_routing_back_stack.h
   app_screen_tracking_observer.cpp app_screen_tracking_observer.h
-  breadcrumb_sink.h
   core_router.h
   core_router_impl.cpp core_router_impl.h
   feature_route_generator.h
