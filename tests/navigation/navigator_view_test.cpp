@@ -120,12 +120,15 @@ TEST_F(NavigatorViewTest, PushedPageSlidesInFromTheRightAndShiftsThePageBelow)
     QQuickItem *start = itemWithTitle(view.get(), QStringLiteral("/"));
     ASSERT_TRUE(quiz && start);
     EXPECT_EQ(quiz->mapToScene({}).x(), window.width());
+    QQuickItem *quizRoute = quiz->parentItem()->parentItem();
+    EXPECT_TRUE(quizRoute->property("busy").toBool());
 
     QTest::qWait(150);
     window.grabWindow().save(QDir::temp().filePath(QStringLiteral("tavrimo-navigation-sliding-page.png")));
     const QImage settled = settle("pushed-page");
 
     EXPECT_EQ(quiz->mapToScene({}).x(), 0);
+    EXPECT_FALSE(quizRoute->property("busy").toBool());
     EXPECT_EQ(start->mapToScene({}).x(), -window.width() / 3);
     EXPECT_TRUE(near(settled.pixelColor(20, 300), pageColour));
     EXPECT_TRUE(near(settled.pixelColor(880, 300), pageColour));

@@ -12,11 +12,15 @@ Item {
     readonly property bool hasBarrier: isDialog || isSheet || route.kind === Route.HeroDialog
     readonly property bool slidesWhenCovered: route.kind === Route.Push || route.kind === Route.CrossFade
 
+    // True while the route's own transition runs, in or out.
+    readonly property bool busy: transition.running
+
     // 0 while off screen, 1 while shown; animates in on creation and out when popped.
     property bool entered: false
     property real progress: entered && !route.popping ? 1 : 0
     Behavior on progress {
         NumberAnimation {
+            id: transition
             duration: host.route.popping ? host.route.reverseTransitionDuration : host.route.transitionDuration
             easing.type: Easing.BezierSpline
             easing.bezierCurve: host.route.popping ? host.curves[host.route.kind].reverse : host.curves[host.route.kind].forward
