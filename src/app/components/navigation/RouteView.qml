@@ -1,0 +1,105 @@
+import QtQuick
+import Tavrimo
+
+// One route of the navigator, drawn with the transition and barrier of its kind.
+Item {
+    id: host
+
+    required property Route route
+
+    readonly property bool isDialog: route.kind === Route.Dialog
+    readonly property bool isSheet: route.kind === Route.Sheet
+    readonly property bool hasBarrier: isDialog || isSheet || route.kind === Route.HeroDialog
+    readonly property bool slidesWhenCovered: route.kind === Route.Push || route.kind === Route.CrossFade
+
+    // True while the route's own transition runs, in or out.
+    readonly property bool busy: transition.running
+
+    // 0 while off screen, 1 while shown; animates in on creation and out when popped.
+    property bool entered: false
+    property real progress: entered && !route.popping ? 1 : 0
+    Behavior on progress {
+        NumberAnimation {
+            id: transition
+            duration: host.route.popping ? host.route.reverseTransitionDuration : host.route.transitionDuration
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: host.route.popping ? host.curves[host.route.kind].reverse : host.curves[host.route.kind].forward
+        }
+    }
+
+    // A page covered by the next page slides left by a third of its width.
+    property real coverShift: slidesWhenCovered && route.coveredByPage ? -width / 3 : 0
+    Behavior on coverShift {
+        NumberAnimation {
+            duration: host.route.coverDuration
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: host.linearToEaseOut
+        }
+    }
+
+    readonly property var linearToEaseOut: [0.35, 0.91, 0.33, 0.97, 1, 1]
+    readonly property var easeOut: [0, 0, 0.58, 1, 1, 1]
+    readonly property var easeIn: [0.42, 0, 1, 1, 1, 1]
+    readonly property var decelerate: [0, 0, 0.2, 1, 1, 1]
+    // Reverse curves are mirrored, since the animation runs from 1 back to 0.
+    readonly property var curves: ({
+        [Route.Push]: { forward: linearToEaseOut, reverse: linearToEaseOut },
+        [Route.CrossFade]: { forward: easeOut, reverse: easeIn },
+        [Route.Search]: { forward: [0.25, 0.1, 0.25, 1, 1, 1], reverse: [0.75, 0, 0.75, 0.9, 1, 1] },
+        [Route.Instant]: { forward: easeOut, reverse: easeIn },
+        [Route.Dialog]: { forward: easeOut, reverse: easeIn },
+        [Route.Sheet]: { forward: decelerate, reverse: [0.8, 0, 1, 1, 1, 1] },
+        [Route.HeroDialog]: { forward: easeOut, reverse: easeIn }
+    })
+
+    Component.onCompleted: entered = true
+
+    // Keeps pointer input away from the routes below.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        visible: !host.hasBarrier
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: host.hasBarrier
+        color: host.route.barrierColor
+        opacity: host.progress
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: host.route.dismiss()
+        }
+    }
+
+    Loader {
+        id: content
+
+        x: host.isDialog ? (host.width - width) / 2
+                         : (host.route.kind === Route.Push ? (1 - host.progress) * host.width : 0) + host.coverShift
+        y: host.isSheet ? host.height - height * host.progress + Math.max(0, sheetDrag.translation.y)
+                        : host.isDialog ? (host.height - height) / 2 : 0
+        width: host.isDialog ? Math.min(implicitWidth, host.width) : host.width
+        height: host.isDialog ? Math.min(implicitHeight, host.height)
+                              : host.isSheet ? Math.min(implicitHeight, host.height * 9 / 16) : host.height
+        opacity: host.route.kind === Route.Push || host.isSheet ? 1 : host.progress
+        Component.onCompleted: setSource(host.route.view, host.route.viewProperties)
+
+        // Taps on a dialog or sheet never reach the barrier behind it.
+        MouseArea {
+            anchors.fill: parent
+            z: -1
+        }
+
+        // A sheet dragged down by more than half its height goes away.
+        DragHandler {
+            id: sheetDrag
+            enabled: host.isSheet
+            target: null
+            xAxis.enabled: false
+            onActiveChanged: if (!active && translation.y > content.height / 2) host.route.dismiss()
+        }
+    }
+}

@@ -1,0 +1,159 @@
+#include "components/navigation/navigator.h"
+
+#include "components/navigation/navigator_observer.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace tavrimo {
+
+Navigator::Navigator(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Navigator::~Navigator() = default;
+
+void Navigator::addObserver(NavigatorObserver &observer)
+{
+    m_observers.push_back(&observer);
+}
+
+template <typename Notify>
+void Navigator::notify(Notify notify)
+{
+    for (NavigatorObserver *observer : m_observers)
+        notify(*observer);
+    emit stackChanged();
+}
+
+Route &Navigator::install(std::unique_ptr<Route> route)
+{
+    Route &installed = *route;
+    connect(&installed, &Route::dismissRequested, this, [this, &installed] {
+        if (top() == &installed && installed.barrierDismissible())
+            pop();
+    });
+    m_stack.push_back(std::move(route));
+    m_rendered.append(&installed);
+    return installed;
+}
+
+std::unique_ptr<Route> Navigator::takeTop()
+{
+    std::unique_ptr<Route> route = std::move(m_stack.back());
+    m_stack.pop_back();
+    return route;
+}
+
+void Navigator::retire(std::unique_ptr<Route> route, int afterMs)
+{
+    Route *leaving = route.get();
+    m_leaving.push_back(std::move(route));
+    QTimer::singleShot(afterMs, this, [this, leaving] {
+        m_rendered.remove(leaving);
+        std::erase_if(m_leaving, [leaving](const auto &route) { return route.get() == leaving; });
+    });
+}
+
+void Navigator::updateCover(int duration)
+{
+    for (std::size_t i = 0; i < m_stack.size(); ++i) {
+        const bool covered = i + 1 < m_stack.size() && m_stack[i + 1]->isPageRoute();
+        m_stack[i]->setCover(covered, duration);
+    }
+}
+
+QFuture<QVariant> Navigator::push(std::unique_ptr<Route> route)
+{
+    route->buildPage();
+    Route *previous = top();
+    Route &pushed = install(std::move(route));
+    updateCover(pushed.transitionDuration());
+    notify([&](NavigatorObserver &observer) { observer.didPush(pushed, previous); });
+    return pushed.popped();
+}
+
+QFuture<QVariant> Navigator::pushReplacement(std::unique_ptr<Route> route)
+{
+    if (m_stack.empty())
+        return push(std::move(route));
+    route->buildPage();
+    std::unique_ptr<Route> old = takeTop();
+    Route &pushed = install(std::move(route));
+    updateCover(pushed.transitionDuration());
+    notify([&](NavigatorObserver &observer) { observer.didReplace(pushed, *old); });
+    old->complete({});
+    retire(std::move(old), pushed.transitionDuration());
+    return pushed.popped();
+}
+
+QFuture<QVariant> Navigator::pushAndRemoveAll(std::unique_ptr<Route> route)
+{
+    route->buildPage();
+    std::vector<std::unique_ptr<Route>> removed = std::move(m_stack);
+    m_stack.clear();
+    Route *pushed = &install(std::move(route));
+    updateCover(pushed->transitionDuration());
+    notify([&](NavigatorObserver &observer) { observer.didPush(*pushed, nullptr); });
+    // Top down, as the routes leave.
+    while (!removed.empty()) {
+        std::unique_ptr<Route> old = std::move(removed.back());
+        removed.pop_back();
+        notify([&](NavigatorObserver &observer) { observer.didRemove(*old, nullptr); });
+        old->complete({});
+        retire(std::move(old), pushed->transitionDuration());
+    }
+    return pushed->popped();
+}
+
+void Navigator::pop(const QVariant &result)
+{
+    if (m_stack.empty())
+        return;
+    std::unique_ptr<Route> popped = takeTop();
+    popped->setPopping();
+    updateCover(popped->reverseTransitionDuration());
+    notify([&](NavigatorObserver &observer) { observer.didPop(*popped, top()); });
+    popped->complete(result);
+    const int exit = popped->reverseTransitionDuration();
+    retire(std::move(popped), exit);
+}
+
+void Navigator::popUntil(const std::function<bool(const Route &)> &predicate)
+{
+    while (!m_stack.empty() && !predicate(*m_stack.back()))
+        pop();
+}
+
+void Navigator::popToFirst()
+{
+    while (canPop())
+        pop();
+}
+
+bool Navigator::maybePop()
+{
+    Route *route = top();
+    if (!canPop())
+        return false;
+    if (!route->isPageRoute() && !route->barrierDismissible())
+        return false;
+    if (!route->popsOnBackAction()) {
+        emit route->backActionRefused();
+        return false;
+    }
+    pop();
+    return true;
+}
+
+std::vector<const Route *> Navigator::stack() const
+{
+    std::vector<const Route *> routes;
+    routes.reserve(m_stack.size());
+    for (const auto &route : m_stack)
+        routes.push_back(route.get());
+    return routes;
+}
+
+} // namespace tavrimo

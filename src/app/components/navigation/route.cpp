@@ -1,0 +1,93 @@
+#include "components/navigation/route.h"
+
+namespace tavrimo {
+
+Route::Route(Kind kind, std::optional<RouteSettings> settings, PageBuilder builder, bool barrierDismissible)
+    : m_kind(kind)
+    , m_settings(std::move(settings))
+    , m_builder(std::move(builder))
+    , m_barrierDismissible(kind == Kind::Sheet || (kind == Kind::Dialog && barrierDismissible))
+{
+    m_popped.start();
+}
+
+// A route always completes, so nobody awaits a route that is gone.
+Route::~Route() { complete({}); }
+
+int Route::transitionDuration() const
+{
+    switch (m_kind) {
+    case Kind::Push: return 400;
+    case Kind::CrossFade: return 250;
+    case Kind::Search: return 150;
+    case Kind::Instant: return 0;
+    case Kind::Dialog: return 150;
+    case Kind::Sheet: return 250;
+    case Kind::HeroDialog: return 150;
+    }
+    return 0;
+}
+
+int Route::reverseTransitionDuration() const
+{
+    switch (m_kind) {
+    case Kind::Search: return 100;
+    case Kind::Sheet: return 200;
+    default: return transitionDuration();
+    }
+}
+
+QColor Route::barrierColor() const
+{
+    switch (m_kind) {
+    case Kind::Dialog:
+    case Kind::HeroDialog: return QColor::fromRgbF(0, 0, 0, 0.54f);
+    case Kind::Sheet: {
+        QColor grey(0x3D, 0x3D, 0x3D);
+        grey.setAlphaF(0.6f);
+        return grey;
+    }
+    default: return Qt::transparent;
+    }
+}
+
+void Route::buildPage()
+{
+    m_page = m_builder(*this);
+}
+
+void Route::setCover(bool coveredByPage, int duration)
+{
+    if (coveredByPage == m_coveredByPage)
+        return;
+    m_coveredByPage = coveredByPage;
+    m_coverDuration = duration;
+    emit coverChanged();
+}
+
+void Route::setPopping()
+{
+    if (m_popping)
+        return;
+    m_popping = true;
+    emit poppingChanged();
+}
+
+void Route::setPopsOnBackAction(bool pops)
+{
+    if (pops == m_popsOnBackAction)
+        return;
+    m_popsOnBackAction = pops;
+    emit popsOnBackActionChanged();
+}
+
+void Route::complete(const QVariant &result)
+{
+    if (m_completed)
+        return;
+    m_completed = true;
+    m_popped.addResult(result);
+    m_popped.finish();
+}
+
+} // namespace tavrimo
