@@ -1,12 +1,13 @@
 import QtQuick
 import Tavrimo
 
-// The application view: everything below reads its colours and text styles from ThemeAccessor,
-// which follows the theme holder.
+// The application view: the navigator over the page background. Everything below reads its
+// colours and text styles from ThemeAccessor, which follows the theme holder.
 Rectangle {
     id: root
 
     required property AppThemeCubit appThemeCubit
+    required property AppRouter router
 
     color: ThemeAccessor.colors.background.page
 
@@ -15,5 +16,10 @@ Rectangle {
         property: "theme"
         when: root.appThemeCubit !== null
         value: root.appThemeCubit ? root.appThemeCubit.theme : undefined
+    }
+
+    AppNavigatorView {
+        anchors.fill: parent
+        router: root.router
     }
 }

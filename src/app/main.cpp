@@ -34,13 +34,7 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
         [reporter](const std::exception &error, const QVariantMap &context) {
             reporter->captureException(error, context);
         });
-    auto *startup = new AppStartup(*engine, config, std::move(platform), [reporter](std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception &e) {
-            reporter->captureException(e, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
-        }
-    });
+    auto *startup = new AppStartup(*engine, config, std::move(platform), *reporter);
     startup->setParent(engine.data());
     co_await reporter->start(config.crashEndpoint, [startup] { return startup->run(); });
 }

@@ -1,5 +1,6 @@
 #include "app/app_startup.h"
 #include "app/app_assembly.h"
+#include "crash_reporting/fake_crash_reporter.h"
 #include "engine/engine_view_controller.h"
 #include "recording_platform.h"
 #include "support/await.h"
@@ -20,15 +21,14 @@ protected:
     {
         recorded = platform.get();
         return std::make_unique<tavrimo::AppStartup>(
-            engine, tavrimo::StaticConfig{.practiceKey = QByteArray(64, 'k')}, std::move(platform),
-            [this](std::exception_ptr) { ++reportedErrors; });
+            engine, tavrimo::StaticConfig{.practiceKey = QByteArray(64, 'k')}, std::move(platform), crashReporter);
     }
 
     QTemporaryDir documents;
     QQuickWindow window;
     engine::EngineViewController engine{window};
     RecordingPlatform *recorded = nullptr;
-    int reportedErrors = 0;
+    tavrimo::FakeCrashReporter crashReporter;
 };
 
 TEST_F(AppStartupTest, ShowsTheRootViewAndLiftsTheLaunchView)
@@ -38,7 +38,7 @@ TEST_F(AppStartupTest, ShowsTheRootViewAndLiftsTheLaunchView)
 
     await(startup->run());
 
-    EXPECT_EQ(reportedErrors, 0);
+    EXPECT_TRUE(crashReporter.captured.empty());
     EXPECT_EQ(recorded->calls.first(), "initKeyValueStore");
     ASSERT_NE(startup->assembly(), nullptr);
     EXPECT_EQ(startup->assembly()->cacheFolder(), documents.path() + "/cache");
@@ -56,7 +56,7 @@ TEST_F(AppStartupTest, AFailingStepIsReportedAndShowsAnErrorInsteadOfTheLaunchVi
 
     await(startup->run());
 
-    EXPECT_EQ(reportedErrors, 1);
+    EXPECT_EQ(crashReporter.captured.size(), 1u);
     EXPECT_FALSE(engine.isShowingLaunchView());
     ASSERT_NE(engine.rootItem(), nullptr);
     EXPECT_TRUE(QString(engine.rootItem()->metaObject()->className()).contains("StartupErrorView"));

@@ -2,11 +2,11 @@
 
 #include "app/app_assembly.h"
 #include "app/app_platform.h"
-#include "app/app_starting_cubit.h"
 #include "app/my_app.h"
 #include "app/qml_views.h"
 #include "app/splash_manager.h"
 #include "app/trusted_certificates.h"
+#include "crash_reporting/crash_reporter.h"
 #include "engine/engine_view_controller.h"
 
 #include <QFile>
@@ -27,11 +27,11 @@ QByteArray readFile(const QString &path)
 } // namespace
 
 AppStartup::AppStartup(engine::EngineViewController &engine, StaticConfig config,
-                       std::unique_ptr<AppPlatform> platform, ErrorReporter reportError)
+                       std::unique_ptr<AppPlatform> platform, CrashReporter &crashReporter)
     : m_engine(engine),
       m_config(std::move(config)),
       m_platform(std::move(platform)),
-      m_reportError(std::move(reportError))
+      m_crashReporter(crashReporter)
 {
 }
 
@@ -41,8 +41,13 @@ QCoro::Task<> AppStartup::run()
 {
     try {
         co_await runSteps();
+    } catch (const std::exception &error) {
+        qWarning("Start-up failed: %s", error.what());
+        m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
+        showStartupError(m_engine);
     } catch (...) {
-        m_reportError(std::current_exception());
+        m_crashReporter.captureException(std::runtime_error("Unknown start-up failure"),
+                                         {{QStringLiteral("stage"), QStringLiteral("start-up")}});
         showStartupError(m_engine);
     }
 }
@@ -60,17 +65,20 @@ QCoro::Task<> AppStartup::runSteps()
 void AppStartup::trustCertificates() const
 {
     addTrustedCertificates(readFile(kShippedCertificate));
-    if (!m_config.extraCaFile.isEmpty())
-        addTrustedCertificates(readFile(m_config.extraCaFile));
+    // A development aid: without the local server's authority only that server is unreachable.
+    if (!m_config.extraCaFile.isEmpty()) {
+        if (QFile::exists(m_config.extraCaFile))
+            addTrustedCertificates(readFile(m_config.extraCaFile));
+        else
+            qWarning("The extra certificate authority %s does not exist", qPrintable(m_config.extraCaFile));
+    }
 }
 
 void AppStartup::showRootView()
 {
     prepareQmlEngine(m_engine.qmlEngine());
-    m_myApp = new MyApp(*m_assembly, m_engine, this);
+    m_myApp = new MyApp(*m_assembly, m_crashReporter, m_engine, this);
     m_engine.setRootItem(m_myApp->createView());
-    // The start route: it chooses the first screen and lets the first frame through.
-    m_startingCubit = new AppStartingCubit(m_engine.rootItem());
 }
 
 void showStartupError(engine::EngineViewController &engine)

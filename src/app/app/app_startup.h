@@ -4,8 +4,6 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <exception>
-#include <functional>
 #include <memory>
 
 namespace engine {
@@ -16,7 +14,7 @@ namespace tavrimo {
 
 class AppAssembly;
 class AppPlatform;
-class AppStartingCubit;
+class CrashReporter;
 class MyApp;
 
 // Replaces the launch view with a plain error for a start-up that cannot go on.
@@ -27,10 +25,8 @@ void showStartupError(engine::EngineViewController &engine);
 class AppStartup : public QObject {
     Q_OBJECT
 public:
-    using ErrorReporter = std::function<void(std::exception_ptr)>;
-
-    AppStartup(engine::EngineViewController &engine, StaticConfig config,
-               std::unique_ptr<AppPlatform> platform, ErrorReporter reportError);
+    AppStartup(engine::EngineViewController &engine, StaticConfig config, std::unique_ptr<AppPlatform> platform,
+               CrashReporter &crashReporter);
     ~AppStartup() override;
 
     QCoro::Task<> run();
@@ -45,10 +41,9 @@ private:
     engine::EngineViewController &m_engine;
     StaticConfig m_config;
     std::unique_ptr<AppPlatform> m_platform;
-    ErrorReporter m_reportError;
+    CrashReporter &m_crashReporter;
     std::unique_ptr<AppAssembly> m_assembly;
     MyApp *m_myApp = nullptr;
-    AppStartingCubit *m_startingCubit = nullptr;
 };
 
 } // namespace tavrimo

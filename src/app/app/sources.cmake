@@ -24,5 +24,5 @@ tavrimo_app_sources(
   splash_manager.cpp splash_manager.h
   static_config.cpp static_config.h
   trusted_certificates.cpp trusted_certificates.h
-  QML StartupErrorView.qml
+  QML StartupErrorView.qml StartRoutePage.qml
 )
