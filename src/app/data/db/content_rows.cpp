@@ -3,6 +3,8 @@
 #include "data/db/row_codec.h"
 #include "data/db/velmora_schema.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tavrimo {
 
 const TableSpec &CoursesTableData::table() { return tables::coursesTable(); }
@@ -27,29 +29,29 @@ CoursesTableData CoursesTableData::fromRow(const SqliteStatement &row, const QSt
 
 ColumnMap CoursesTableData::toColumns() const
 {
-    return {{"id", id},
-            {"name", name},
-            {"section_name", sectionName},
-            {"file_name", fileName},
-            {"version", version},
-            {"generated_date", generatedDate},
-            {"is_multi_cases_available", sqlValue(isMultiCasesAvailable)},
-            {"is_practice_available", sqlValue(isPracticeAvailable)},
-            {"is_current", sqlValue(isCurrent)}};
+    return {{u"id"_s, id},
+            {u"name"_s, name},
+            {u"section_name"_s, sectionName},
+            {u"file_name"_s, fileName},
+            {u"version"_s, version},
+            {u"generated_date"_s, generatedDate},
+            {u"is_multi_cases_available"_s, sqlValue(isMultiCasesAvailable)},
+            {u"is_practice_available"_s, sqlValue(isPracticeAvailable)},
+            {u"is_current"_s, sqlValue(isCurrent)}};
 }
 
 ColumnMap CoursesTableCompanion::toColumns() const
 {
     ColumnMap map;
-    putPresent(map, "id", id);
-    putPresent(map, "name", name);
-    putPresent(map, "section_name", sectionName);
-    putPresent(map, "file_name", fileName);
-    putPresent(map, "version", version);
-    putPresent(map, "generated_date", generatedDate);
-    putPresent(map, "is_multi_cases_available", isMultiCasesAvailable);
-    putPresent(map, "is_practice_available", isPracticeAvailable);
-    putPresent(map, "is_current", isCurrent);
+    putPresent(map, u"id"_s, id);
+    putPresent(map, u"name"_s, name);
+    putPresent(map, u"section_name"_s, sectionName);
+    putPresent(map, u"file_name"_s, fileName);
+    putPresent(map, u"version"_s, version);
+    putPresent(map, u"generated_date"_s, generatedDate);
+    putPresent(map, u"is_multi_cases_available"_s, isMultiCasesAvailable);
+    putPresent(map, u"is_practice_available"_s, isPracticeAvailable);
+    putPresent(map, u"is_current"_s, isCurrent);
     return map;
 }
 
@@ -67,13 +69,13 @@ QuestionsTableData QuestionsTableData::fromRow(const SqliteStatement &row, const
 
 ColumnMap QuestionsTableData::toColumns() const
 {
-    ColumnMap map{{"id", id},
-                  {"course_id", courseId},
-                  {"number", number},
-                  {"question_text", questionText},
-                  {"answers", QuestionAnswersConverter::toSql(answers)}};
-    putUnlessNull(map, "image_ref", imageRef);
-    map.emplace_back("deleted", sqlValue(deleted));
+    ColumnMap map{{u"id"_s, id},
+                  {u"course_id"_s, courseId},
+                  {u"number"_s, number},
+                  {u"question_text"_s, questionText},
+                  {u"answers"_s, QuestionAnswersConverter::toSql(answers)}};
+    putUnlessNull(map, u"image_ref"_s, imageRef);
+    map.emplace_back(u"deleted"_s, sqlValue(deleted));
     return map;
 }
 
@@ -86,9 +88,9 @@ SectionedPacksTableData SectionedPacksTableData::fromRow(const SqliteStatement &
 
 ColumnMap SectionedPacksTableData::toColumns() const
 {
-    ColumnMap map{{"id", id}, {"course_id", courseId}, {"section_name", sectionName}};
-    putUnlessNull(map, "section_subname", sectionSubname);
-    map.emplace_back("question_ids", IntArrayConverter::toSql(questionIds));
+    ColumnMap map{{u"id"_s, id}, {u"course_id"_s, courseId}, {u"section_name"_s, sectionName}};
+    putUnlessNull(map, u"section_subname"_s, sectionSubname);
+    map.emplace_back(u"question_ids"_s, IntArrayConverter::toSql(questionIds));
     return map;
 }
 
@@ -101,11 +103,11 @@ RangePacksTableData RangePacksTableData::fromRow(const SqliteStatement &row, con
 
 ColumnMap RangePacksTableData::toColumns() const
 {
-    return {{"id", id},
-            {"course_id", courseId},
-            {"start_range", startRange},
-            {"end_range", endRange},
-            {"question_ids", IntArrayConverter::toSql(questionIds)}};
+    return {{u"id"_s, id},
+            {u"course_id"_s, courseId},
+            {u"start_range"_s, startRange},
+            {u"end_range"_s, endRange},
+            {u"question_ids"_s, IntArrayConverter::toSql(questionIds)}};
 }
 
 } // namespace tavrimo

@@ -5,6 +5,8 @@
 #include "data/db/row_codec.h"
 #include "data/db/velmora_schema.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tavrimo {
 
 const TableSpec &MultiCaseInfoTableData::table() { return tables::multiCaseInfoTable(); }
@@ -37,12 +39,12 @@ MultiCaseInfoTableData MultiCaseInfoTableData::fromRow(const SqliteStatement &ro
 
 ColumnMap MultiCaseInfoTableData::toColumns() const
 {
-    ColumnMap map{{"multi_case_id", multiCaseId},
-                  {"course_id", courseId},
-                  {"number", number},
-                  {"description", MultiCaseDescriptionConverter::toSql(description)},
-                  {"questions", MultiCaseQuestionsConverter::toSql(questions)}};
-    putUnlessNull(map, "diagnosis", diagnosis);
+    ColumnMap map{{u"multi_case_id"_s, multiCaseId},
+                  {u"course_id"_s, courseId},
+                  {u"number"_s, number},
+                  {u"description"_s, MultiCaseDescriptionConverter::toSql(description)},
+                  {u"questions"_s, MultiCaseQuestionsConverter::toSql(questions)}};
+    putUnlessNull(map, u"diagnosis"_s, diagnosis);
     return map;
 }
 
@@ -54,7 +56,7 @@ MultiCaseVersionTableData MultiCaseVersionTableData::fromRow(const SqliteStateme
 
 ColumnMap MultiCaseVersionTableData::toColumns() const
 {
-    return {{"course_id", courseId}, {"version", version}};
+    return {{u"course_id"_s, courseId}, {u"version"_s, version}};
 }
 
 MultiCasesTopicsTableData MultiCasesTopicsTableData::fromRow(const SqliteStatement &row, const QString &prefix)
@@ -66,9 +68,9 @@ MultiCasesTopicsTableData MultiCasesTopicsTableData::fromRow(const SqliteStateme
 
 ColumnMap MultiCasesTopicsTableData::toColumns() const
 {
-    ColumnMap map{{"id", id}, {"course_id", courseId}, {"topic_name", topicName}};
-    putUnlessNull(map, "topic_subname", topicSubname);
-    map.emplace_back("multi_cases_ids", StringArrayConverter::toSql(multiCasesIds));
+    ColumnMap map{{u"id"_s, id}, {u"course_id"_s, courseId}, {u"topic_name"_s, topicName}};
+    putUnlessNull(map, u"topic_subname"_s, topicSubname);
+    map.emplace_back(u"multi_cases_ids"_s, StringArrayConverter::toSql(multiCasesIds));
     return map;
 }
 
@@ -87,26 +89,26 @@ MultiCaseUserProgressTableData MultiCaseUserProgressTableData::fromRow(const Sql
 
 ColumnMap MultiCaseUserProgressTableData::toColumns() const
 {
-    ColumnMap map{{"updated_at_ms", updatedAtMs},
-                  {"is_dirty", sqlValue(isDirty)},
-                  {"multi_case_id", multiCaseId},
-                  {"course_id", courseId},
-                  {"medal", MultiCaseMedalConverter::toSql(medal)}};
-    putUnlessNull(map, "best_exam_result", examResultBytes(bestExamResult));
+    ColumnMap map{{u"updated_at_ms"_s, updatedAtMs},
+                  {u"is_dirty"_s, sqlValue(isDirty)},
+                  {u"multi_case_id"_s, multiCaseId},
+                  {u"course_id"_s, courseId},
+                  {u"medal"_s, MultiCaseMedalConverter::toSql(medal)}};
+    putUnlessNull(map, u"best_exam_result"_s, examResultBytes(bestExamResult));
     return map;
 }
 
 ColumnMap MultiCaseUserProgressTableCompanion::toColumns() const
 {
     ColumnMap map;
-    putPresent(map, "updated_at_ms", updatedAtMs);
-    putPresent(map, "is_dirty", isDirty);
-    putPresent(map, "multi_case_id", multiCaseId);
-    putPresent(map, "course_id", courseId);
+    putPresent(map, u"updated_at_ms"_s, updatedAtMs);
+    putPresent(map, u"is_dirty"_s, isDirty);
+    putPresent(map, u"multi_case_id"_s, multiCaseId);
+    putPresent(map, u"course_id"_s, courseId);
     if (medal)
-        map.emplace_back("medal", MultiCaseMedalConverter::toSql(*medal));
+        map.emplace_back(u"medal"_s, MultiCaseMedalConverter::toSql(*medal));
     if (bestExamResult)
-        map.emplace_back("best_exam_result", sqlValue(examResultBytes(*bestExamResult)));
+        map.emplace_back(u"best_exam_result"_s, sqlValue(examResultBytes(*bestExamResult)));
     return map;
 }
 
@@ -119,21 +121,21 @@ MultiCasesFavoritesTableData MultiCasesFavoritesTableData::fromRow(const SqliteS
 
 ColumnMap MultiCasesFavoritesTableData::toColumns() const
 {
-    return {{"updated_at_ms", updatedAtMs},
-            {"is_dirty", sqlValue(isDirty)},
-            {"multi_case_id", multiCaseId},
-            {"course_id", courseId},
-            {"is_favorite", sqlValue(isFavorite)}};
+    return {{u"updated_at_ms"_s, updatedAtMs},
+            {u"is_dirty"_s, sqlValue(isDirty)},
+            {u"multi_case_id"_s, multiCaseId},
+            {u"course_id"_s, courseId},
+            {u"is_favorite"_s, sqlValue(isFavorite)}};
 }
 
 ColumnMap MultiCasesFavoritesTableCompanion::toColumns() const
 {
     ColumnMap map;
-    putPresent(map, "updated_at_ms", updatedAtMs);
-    putPresent(map, "is_dirty", isDirty);
-    putPresent(map, "multi_case_id", multiCaseId);
-    putPresent(map, "course_id", courseId);
-    putPresent(map, "is_favorite", isFavorite);
+    putPresent(map, u"updated_at_ms"_s, updatedAtMs);
+    putPresent(map, u"is_dirty"_s, isDirty);
+    putPresent(map, u"multi_case_id"_s, multiCaseId);
+    putPresent(map, u"course_id"_s, courseId);
+    putPresent(map, u"is_favorite"_s, isFavorite);
     return map;
 }
 

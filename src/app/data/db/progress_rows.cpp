@@ -3,6 +3,8 @@
 #include "data/db/row_codec.h"
 #include "data/db/velmora_schema.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tavrimo {
 
 const TableSpec &FavoritesTableData::table() { return tables::favoritesTable(); }
@@ -35,22 +37,22 @@ Row frequenciesFromRow(const SqliteStatement &row, const QString &prefix)
 template <typename Row>
 ColumnMap frequenciesColumns(const Row &row)
 {
-    return {{"updated_at_ms", row.updatedAtMs},
-            {"is_dirty", sqlValue(row.isDirty)},
-            {"question_id", row.questionId},
-            {"course_id", row.courseId},
-            {"drops_count", row.dropsCount}};
+    return {{u"updated_at_ms"_s, row.updatedAtMs},
+            {u"is_dirty"_s, sqlValue(row.isDirty)},
+            {u"question_id"_s, row.questionId},
+            {u"course_id"_s, row.courseId},
+            {u"drops_count"_s, row.dropsCount}};
 }
 
 template <typename Companion>
 ColumnMap frequenciesCompanionColumns(const Companion &row)
 {
     ColumnMap map;
-    putPresent(map, "updated_at_ms", row.updatedAtMs);
-    putPresent(map, "is_dirty", row.isDirty);
-    putPresent(map, "question_id", row.questionId);
-    putPresent(map, "course_id", row.courseId);
-    putPresent(map, "drops_count", row.dropsCount);
+    putPresent(map, u"updated_at_ms"_s, row.updatedAtMs);
+    putPresent(map, u"is_dirty"_s, row.isDirty);
+    putPresent(map, u"question_id"_s, row.questionId);
+    putPresent(map, u"course_id"_s, row.courseId);
+    putPresent(map, u"drops_count"_s, row.dropsCount);
     return map;
 }
 
@@ -65,20 +67,20 @@ FavoritesTableData FavoritesTableData::fromRow(const SqliteStatement &row, const
 
 ColumnMap FavoritesTableData::toColumns() const
 {
-    return {{"updated_at_ms", updatedAtMs},        {"is_dirty", sqlValue(isDirty)},
-            {"question_id", questionId},           {"course_id", courseId},
-            {"is_favorite", sqlValue(isFavorite)}, {"is_learned", sqlValue(isLearned)}};
+    return {{u"updated_at_ms"_s, updatedAtMs},        {u"is_dirty"_s, sqlValue(isDirty)},
+            {u"question_id"_s, questionId},           {u"course_id"_s, courseId},
+            {u"is_favorite"_s, sqlValue(isFavorite)}, {u"is_learned"_s, sqlValue(isLearned)}};
 }
 
 ColumnMap FavoritesTableCompanion::toColumns() const
 {
     ColumnMap map;
-    putPresent(map, "updated_at_ms", updatedAtMs);
-    putPresent(map, "is_dirty", isDirty);
-    putPresent(map, "question_id", questionId);
-    putPresent(map, "course_id", courseId);
-    putPresent(map, "is_favorite", isFavorite);
-    putPresent(map, "is_learned", isLearned);
+    putPresent(map, u"updated_at_ms"_s, updatedAtMs);
+    putPresent(map, u"is_dirty"_s, isDirty);
+    putPresent(map, u"question_id"_s, questionId);
+    putPresent(map, u"course_id"_s, courseId);
+    putPresent(map, u"is_favorite"_s, isFavorite);
+    putPresent(map, u"is_learned"_s, isLearned);
     return map;
 }
 
@@ -91,20 +93,20 @@ MistakesTableData MistakesTableData::fromRow(const SqliteStatement &row, const Q
 
 ColumnMap MistakesTableData::toColumns() const
 {
-    return {{"updated_at_ms", updatedAtMs},          {"is_dirty", sqlValue(isDirty)},
-            {"question_id", questionId},             {"course_id", courseId},
-            {"have_mistake", sqlValue(haveMistake)}, {"mistake_count", mistakeCount}};
+    return {{u"updated_at_ms"_s, updatedAtMs},          {u"is_dirty"_s, sqlValue(isDirty)},
+            {u"question_id"_s, questionId},             {u"course_id"_s, courseId},
+            {u"have_mistake"_s, sqlValue(haveMistake)}, {u"mistake_count"_s, mistakeCount}};
 }
 
 ColumnMap MistakesTableCompanion::toColumns() const
 {
     ColumnMap map;
-    putPresent(map, "updated_at_ms", updatedAtMs);
-    putPresent(map, "is_dirty", isDirty);
-    putPresent(map, "question_id", questionId);
-    putPresent(map, "course_id", courseId);
-    putPresent(map, "have_mistake", haveMistake);
-    putPresent(map, "mistake_count", mistakeCount);
+    putPresent(map, u"updated_at_ms"_s, updatedAtMs);
+    putPresent(map, u"is_dirty"_s, isDirty);
+    putPresent(map, u"question_id"_s, questionId);
+    putPresent(map, u"course_id"_s, courseId);
+    putPresent(map, u"have_mistake"_s, haveMistake);
+    putPresent(map, u"mistake_count"_s, mistakeCount);
     return map;
 }
 
@@ -127,26 +129,26 @@ QuestionsPackUserProgressTableData QuestionsPackUserProgressTableData::fromRow(c
 
 ColumnMap QuestionsPackUserProgressTableData::toColumns() const
 {
-    ColumnMap map{{"updated_at_ms", updatedAtMs},
-                  {"is_dirty", sqlValue(isDirty)},
-                  {"pack_id", packId},
-                  {"course_id", courseId},
-                  {"is_section", sqlValue(isSection)}};
-    putUnlessNull(map, "best_result", bestResult);
-    map.emplace_back("is_completed", sqlValue(isCompleted));
+    ColumnMap map{{u"updated_at_ms"_s, updatedAtMs},
+                  {u"is_dirty"_s, sqlValue(isDirty)},
+                  {u"pack_id"_s, packId},
+                  {u"course_id"_s, courseId},
+                  {u"is_section"_s, sqlValue(isSection)}};
+    putUnlessNull(map, u"best_result"_s, bestResult);
+    map.emplace_back(u"is_completed"_s, sqlValue(isCompleted));
     return map;
 }
 
 ColumnMap QuestionsPackUserProgressTableCompanion::toColumns() const
 {
     ColumnMap map;
-    putPresent(map, "updated_at_ms", updatedAtMs);
-    putPresent(map, "is_dirty", isDirty);
-    putPresent(map, "pack_id", packId);
-    putPresent(map, "course_id", courseId);
-    putPresent(map, "is_section", isSection);
-    putPresent(map, "best_result", bestResult);
-    putPresent(map, "is_completed", isCompleted);
+    putPresent(map, u"updated_at_ms"_s, updatedAtMs);
+    putPresent(map, u"is_dirty"_s, isDirty);
+    putPresent(map, u"pack_id"_s, packId);
+    putPresent(map, u"course_id"_s, courseId);
+    putPresent(map, u"is_section"_s, isSection);
+    putPresent(map, u"best_result"_s, bestResult);
+    putPresent(map, u"is_completed"_s, isCompleted);
     return map;
 }
 
@@ -160,21 +162,21 @@ PracticeStationProgressTableData PracticeStationProgressTableData::fromRow(const
 
 ColumnMap PracticeStationProgressTableData::toColumns() const
 {
-    return {{"updated_at_ms", updatedAtMs},
-            {"is_dirty", sqlValue(isDirty)},
-            {"course_id", courseId},
-            {"station_id", stationId},
-            {"is_done", sqlValue(isDone)}};
+    return {{u"updated_at_ms"_s, updatedAtMs},
+            {u"is_dirty"_s, sqlValue(isDirty)},
+            {u"course_id"_s, courseId},
+            {u"station_id"_s, stationId},
+            {u"is_done"_s, sqlValue(isDone)}};
 }
 
 ColumnMap PracticeStationProgressTableCompanion::toColumns() const
 {
     ColumnMap map;
-    putPresent(map, "updated_at_ms", updatedAtMs);
-    putPresent(map, "is_dirty", isDirty);
-    putPresent(map, "course_id", courseId);
-    putPresent(map, "station_id", stationId);
-    putPresent(map, "is_done", isDone);
+    putPresent(map, u"updated_at_ms"_s, updatedAtMs);
+    putPresent(map, u"is_dirty"_s, isDirty);
+    putPresent(map, u"course_id"_s, courseId);
+    putPresent(map, u"station_id"_s, stationId);
+    putPresent(map, u"is_done"_s, isDone);
     return map;
 }
 

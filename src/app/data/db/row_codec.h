@@ -44,18 +44,18 @@ SqlValue sqlValue(const std::optional<T> &value)
 
 // Adds a nullable column only when it holds a value, so that an insert stores NULL there.
 template <typename T>
-void putUnlessNull(ColumnMap &map, const char *name, const std::optional<T> &value)
+void putUnlessNull(ColumnMap &map, const QString &name, const std::optional<T> &value)
 {
     if (value)
-        map.emplace_back(QString::fromLatin1(name), sqlValue(*value));
+        map.emplace_back(name, sqlValue(*value));
 }
 
 // Adds a partial row's column only when its holder is present.
 template <typename T>
-void putPresent(ColumnMap &map, const char *name, const std::optional<T> &holder)
+void putPresent(ColumnMap &map, const QString &name, const std::optional<T> &holder)
 {
     if (holder)
-        map.emplace_back(QString::fromLatin1(name), sqlValue(*holder));
+        map.emplace_back(name, sqlValue(*holder));
 }
 
 } // namespace tavrimo

@@ -47,12 +47,30 @@ public:
     TableAccess takeAccess();
 
 private:
-    SqliteStatement &statement(const QString &sql);
-    int run(SqliteStatement &statement, const SqlParams &params);
+    struct CachedStatement {
+        std::unique_ptr<SqliteStatement> statement;
+        std::uint64_t recordedIn = 0; // the access period whose sets already hold its tables
+    };
+    // Inserts of one table, mode and set of present columns share one statement.
+    struct InsertKey {
+        const TableSpec *table;
+        InsertMode mode;
+        std::uint64_t columns;
+        bool operator==(const InsertKey &) const = default;
+    };
+    struct InsertKeyHash {
+        std::size_t operator()(const InsertKey &key) const noexcept;
+    };
+
+    CachedStatement &statement(const QString &sql);
+    int run(CachedStatement &entry, const SqlParams &params);
+    void record(CachedStatement &entry);
 
     SqliteConnection &m_connection;
-    std::unordered_map<QString, std::unique_ptr<SqliteStatement>> m_cache;
+    std::unordered_map<QString, CachedStatement> m_cache;
+    std::unordered_map<InsertKey, CachedStatement *, InsertKeyHash> m_inserts;
     TableAccess m_access;
+    std::uint64_t m_period = 1;
 };
 
 } // namespace tavrimo
