@@ -1,3 +1,24 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
+  async/run_detached.cpp async/run_detached.h
+  async_keyed_cache.h
+  async_value_cache.h
+  empty_value.h
+  hash2.h
+  lazy.h
+  list_ops.h
+  result.h
+  time_texts.cpp time_texts.h
+  reactive/event_subject.h
+  reactive/first_value.h
+  reactive/listener_list.h
+  reactive/stream.h
+  reactive/subscription.cpp reactive/subscription.h
+  reactive/value_subject.h
+  reactive/watch_key.cpp reactive/watch_key.h
+  state/load_token.h
+  state/state_holder.cpp state/state_holder.h
+  time/system_timer_source.cpp time/system_timer_source.h
+  time/timer_source.cpp time/timer_source.h
+  time/virtual_timer_source.cpp time/virtual_timer_source.h
 )

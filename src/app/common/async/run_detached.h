@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+namespace tavrimo {
+
+// Lets a task run on without anyone awaiting it. Its failure is caught and written as a debug line
+// naming the work; the task must own (or guard) everything it uses.
+void runDetached(QCoro::Task<> task, QString what);
+
+} // namespace tavrimo

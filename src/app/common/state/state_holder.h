@@ -1,0 +1,81 @@
+#pragma once
+
+#include "common/state/load_token.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <utility>
+#include <variant>
+
+namespace tavrimo {
+
+// What every state holder shows to QML: the kind of its current state. Each holder adds typed
+// properties for the fields of its states, all notified by stateChanged.
+class StateHolderBase : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString kind READ kind NOTIFY stateChanged)
+public:
+    explicit StateHolderBase(QObject *parent = nullptr);
+    ~StateHolderBase() override;
+
+    // The name of the current state's case, e.g. "loading" or "data".
+    virtual QString kind() const = 0;
+    bool isClosed() const { return m_generation->closed; }
+
+    // After close the state never changes again and running loads are dropped.
+    Q_INVOKABLE virtual void close();
+
+signals:
+    void stateChanged();
+
+protected:
+    // Starts a load and supersedes every earlier one.
+    LoadToken startLoad();
+
+private:
+    std::shared_ptr<LoadToken::Generation> m_generation = std::make_shared<LoadToken::Generation>();
+};
+
+// Each case of a state names itself: `static constexpr const char *kind = "data";`.
+template <typename Case>
+    requires requires { Case::kind; }
+QString stateKind(const Case &)
+{
+    return QString::fromLatin1(Case::kind);
+}
+
+template <typename... Cases>
+QString stateKind(const std::variant<Cases...> &state)
+{
+    return std::visit([](const auto &current) { return stateKind(current); }, state);
+}
+
+// A holder of one immutable state value: a case struct or a std::variant of case structs,
+// compared by value.
+template <typename State>
+class StateHolder : public StateHolderBase {
+public:
+    explicit StateHolder(State initial, QObject *parent = nullptr)
+        : StateHolderBase(parent), m_state(std::move(initial))
+    {
+    }
+
+    const State &state() const { return m_state; }
+    QString kind() const final { return stateKind(m_state); }
+
+protected:
+    // Replaces the state; a state equal to the current one, or any state after close, is ignored.
+    void emitState(State next)
+    {
+        if (isClosed() || next == m_state)
+            return;
+        m_state = std::move(next);
+        emit stateChanged();
+    }
+
+private:
+    State m_state;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QtGlobal>
+
+namespace tavrimo {
+
+// The bookkeeping of the progress synchronisation: the server time of the last completed sync
+// and the server's progress epoch. Both read 0 when nothing is stored.
+class SyncStateRepository {
+public:
+    virtual ~SyncStateRepository() = default;
+
+    virtual qint64 getLastSyncAtMs() const = 0;
+    virtual QCoro::Task<> setLastSyncAtMs(qint64 serverTimeMs) = 0;
+
+    virtual qint64 getProgressEpoch() const = 0;
+    virtual QCoro::Task<> setProgressEpoch(qint64 epoch) = 0;
+
+    virtual QCoro::Task<> clear() = 0;
+};
+
+} // namespace tavrimo

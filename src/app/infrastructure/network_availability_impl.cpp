@@ -1,0 +1,63 @@
+#include "infrastructure/network_availability_impl.h"
+
+#include "common/reactive/first_value.h"
+#include "common/reactive/value_subject.h"
+
+#include <QTcpSocket>
+#include <memory>
+
+namespace tavrimo {
+
+namespace {
+
+// The socket may be dropped inside one of its own signals: it goes quietly and later.
+struct DiscardSocket {
+    void operator()(QTcpSocket *socket) const
+    {
+        socket->disconnect();
+        socket->abort();
+        socket->deleteLater();
+    }
+};
+
+} // namespace
+
+QList<NetworkAvailabilityImpl::Probe> NetworkAvailabilityImpl::publicNameServers()
+{
+    return {{QStringLiteral("1.1.1.1"), 53}, {QStringLiteral("8.8.8.8"), 53}};
+}
+
+NetworkAvailabilityImpl::NetworkAvailabilityImpl(TimerSource &timers, QList<Probe> probes,
+                                                 std::chrono::milliseconds probeTimeLimit)
+    : m_timers(timers), m_probes(std::move(probes)), m_probeTimeLimit(probeTimeLimit)
+{
+}
+
+QCoro::Task<bool> NetworkAvailabilityImpl::hasInternet()
+{
+    TimerSource *const timers = &m_timers;
+    const QList<Probe> probes = m_probes;
+    const std::chrono::milliseconds timeLimit = m_probeTimeLimit;
+    for (const Probe &probe : probes) {
+        auto probing = canConnect(timers, probe, timeLimit);
+        if (co_await std::move(probing))
+            co_return true;
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> NetworkAvailabilityImpl::canConnect(TimerSource *timers, Probe probe,
+                                                      std::chrono::milliseconds timeLimit)
+{
+    // Whichever comes first decides: the connection, a socket error or the time limit.
+    ValueSubject<bool> outcome;
+    const std::unique_ptr<QTcpSocket, DiscardSocket> socket(new QTcpSocket);
+    QObject::connect(socket.get(), &QTcpSocket::connected, [&outcome] { outcome.add(true); });
+    QObject::connect(socket.get(), &QTcpSocket::errorOccurred, [&outcome] { outcome.add(false); });
+    const Subscription deadline = timers->schedule(timeLimit, [&outcome] { outcome.add(false); });
+    socket->connectToHost(probe.address, probe.port);
+    auto decided = firstValue(outcome.stream());
+    co_return co_await std::move(decided);
+}
+
+} // namespace tavrimo
