@@ -49,7 +49,7 @@ private:
 
 inline tavrimo::CoursesTableData course(const QString &id, bool current = false)
 {
-    return {id, QStringLiteral("Курс ") + id, QStringLiteral("Раздел"), id + QStringLiteral(".bin"), 3, 1700000000000,
+    return {tavrimo::CourseId{id}, QStringLiteral("Курс ") + id, QStringLiteral("Раздел"), id + QStringLiteral(".bin"), 3, 1700000000000,
             true, false, current};
 }
 

@@ -17,7 +17,7 @@ using testing_support::RawSqlcipher;
 
 namespace {
 
-const QString c1 = QStringLiteral("c1");
+const CourseId c1{QStringLiteral("c1")};
 
 std::string hex(const QByteArray &bytes)
 {

@@ -1,4 +1,5 @@
 #include "data/db/database_error.h"
+#include "data/db/named_queries.h"
 #include "database_fixture.h"
 #include "raw_sqlcipher.h"
 
@@ -25,10 +26,10 @@ protected:
     void expectUnusableAndUntouched(const QByteArray &before, const char *reason)
     {
         SCOPED_TRACE(reason);
-        EXPECT_THROW(await(db().getQuestionsCount(QStringLiteral("c1"))), DatabaseError);
+        EXPECT_THROW(await(db().getQuestionsCount(CourseId{QStringLiteral("c1")})), DatabaseError);
         EXPECT_THROW(await(db().batch([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM courses_table")); })),
                      DatabaseError);
-        auto watcher = db().watchQuestionsCount(QStringLiteral("c1"));
+        auto watcher = db().watchQuery([](SqlExecutor &e) { return queries::getQuestionsCount(e, CourseId{QStringLiteral("c1")}); });
         EXPECT_THROW(await(watcher->first()), std::exception);
         close();
         EXPECT_EQ(fileBytes(), before);
@@ -49,8 +50,8 @@ TEST_F(OpenTest, OpeningLogsTheNativeOpenOnceAndReachesVersionSix)
     g_messages.clear();
     const auto previous = qInstallMessageHandler(collect);
     open();
-    await(db().getQuestionsCount(QStringLiteral("c1")));
-    await(db().getMultiCasesCount(QStringLiteral("c1")));
+    await(db().getQuestionsCount(CourseId{QStringLiteral("c1")}));
+    await(db().getMultiCasesCount(CourseId{QStringLiteral("c1")}));
     qInstallMessageHandler(previous);
 
     EXPECT_EQ(g_messages.count(QStringLiteral("open native database")), 1);
@@ -100,7 +101,7 @@ TEST_F(OpenTest, NewerSchemaIsRefusedAndLeftUnchanged)
     const QByteArray before = fileBytes();
     open();
     try {
-        await(db().getQuestionsCount(QStringLiteral("c1")));
+        await(db().getQuestionsCount(CourseId{QStringLiteral("c1")}));
         FAIL() << "a newer file was opened";
     } catch (const DatabaseError &e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("более новой версией")));

@@ -40,14 +40,14 @@ protected:
     }
 };
 
-const QString c1 = QStringLiteral("c1");
+const CourseId c1{QStringLiteral("c1")};
 
 } // namespace
 
 TEST_F(RowsTest, EveryTableStoresAndReadsBackWholeRows)
 {
     EXPECT_EQ(roundTrip<CoursesTableData>({course(QStringLiteral("c2"), true)}),
-              (std::vector{course(c1), course(QStringLiteral("c2"), true)}));
+              (std::vector{course(c1.id), course(QStringLiteral("c2"), true)}));
     const std::vector<QuestionsTableData> questions{
         {1, c1, 10, QStringLiteral("Вопрос"), {{1, QStringLiteral("А"), true}, {2, QStringLiteral("Б"), false}},
          QStringLiteral("https://img/1.jpg"), false},
@@ -111,7 +111,7 @@ TEST_F(RowsTest, PartialRowsGetTheColumnDefaults)
         e.insert(pack.table(), pack.toColumns());
         PracticeStationProgressTableCompanion station{1, std::nullopt, c1, 2, std::nullopt};
         e.insert(station.table(), station.toColumns());
-        CoursesTableCompanion noPractice{QStringLiteral("c3"), QStringLiteral("n"), QStringLiteral("s"),
+        CoursesTableCompanion noPractice{CourseId{QStringLiteral("c3")}, QStringLiteral("n"), QStringLiteral("s"),
                                          QStringLiteral("f"), 1, 2, false, std::nullopt, false};
         e.insert(noPractice.table(), noPractice.toColumns());
         return std::tuple(e.selectRows<MistakesTableData>(QStringLiteral("SELECT * FROM mistakes_table")).at(0),
@@ -130,7 +130,7 @@ TEST_F(RowsTest, PartialRowsGetTheColumnDefaults)
 TEST_F(RowsTest, UpsertUpdatesOnThePrimaryKey)
 {
     const auto rows = run([](SqlExecutor &e) {
-        const QuestionsFrequenciesTableCompanion increment{std::int64_t(5), std::int64_t(1), std::int64_t(3), c1,
+        const QuestionsFrequenciesTableCompanion increment{std::int64_t(5), std::int64_t(1), std::int64_t(3), c1.id,
                                                            std::int64_t(1)};
         const ColumnMap onConflict{{"updated_at_ms", SqlExpression{QStringLiteral("excluded.updated_at_ms")}},
                                    {"is_dirty", std::int64_t(1)},
@@ -159,7 +159,7 @@ TEST_F(RowsTest, RemovingACourseCascadesToItsContentOnly)
     roundTrip<PracticeStationProgressTableData>({{1, true, c1, 1, true}});
     roundTrip<PracticeQuestionFrequenciesTableData>({{1, true, 1, c1, 1}});
 
-    run([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM courses_table WHERE id = ?1"), {c1}); });
+    run([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM courses_table WHERE id = ?1"), {c1.id}); });
     close();
     RawSqlcipher raw(rawPath(), kTestPassphrase.toStdString());
     for (const char *gone : {"questions_table", "sectioned_packs_table", "range_packs_table", "multi_cases_topics_table"})
@@ -174,9 +174,9 @@ TEST_F(RowsTest, RemovingACourseCascadesToItsContentOnly)
 TEST_F(RowsTest, EngineConstraintsAndBadStoredValuesReachTheCaller)
 {
     // A course id without a course row, a second row with the same key, a boolean that is not 0/1.
-    EXPECT_THROW(roundTrip<QuestionsTableData>({{1, QStringLiteral("nope"), 1, QStringLiteral("q"), {}, std::nullopt, false}}),
+    EXPECT_THROW(roundTrip<QuestionsTableData>({{1, CourseId{QStringLiteral("nope")}, 1, QStringLiteral("q"), {}, std::nullopt, false}}),
                  DatabaseError);
-    EXPECT_THROW(roundTrip<CoursesTableData>({course(c1)}), DatabaseError);
+    EXPECT_THROW(roundTrip<CoursesTableData>({course(c1.id)}), DatabaseError);
     EXPECT_THROW(run([](SqlExecutor &e) {
                      e.execute(QStringLiteral("UPDATE courses_table SET is_current = 2"));
                  }),

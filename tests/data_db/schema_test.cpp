@@ -157,7 +157,7 @@ using SchemaTest = DatabaseFixture;
 TEST_F(SchemaTest, NewFileGetsFifteenTablesInCreationOrder)
 {
     open();
-    testing_support::await(db().getQuestionsCount(QStringLiteral("c1")));
+    testing_support::await(db().getQuestionsCount(CourseId{QStringLiteral("c1")}));
     close();
     expectTodaysSchema(rawPath(), false);
 
@@ -185,7 +185,7 @@ TEST(TableStatements, CreateStatementHasTheFixedForm)
 TEST(RowVerification, InsertReportsEveryMissingRequiredColumn)
 {
     CoursesTableCompanion onlyId;
-    onlyId.id = QStringLiteral("c1");
+    onlyId.id = CourseId{QStringLiteral("c1")};
     const auto failures = verifyRow(CoursesTableCompanion::table(), onlyId.toColumns(), true);
     std::map<QString, QString> expected;
     for (const char *field : {"name", "sectionName", "fileName", "version", "generatedDate", "isMultiCasesAvailable",
@@ -207,7 +207,7 @@ TEST(RowVerification, NullInNotNullColumnIsRefusedAndConvertedColumnsAreSkipped)
     MultiCasesFavoritesTableCompanion favourite;
     favourite.updatedAtMs = 1;
     favourite.multiCaseId = QStringLiteral("m1");
-    favourite.courseId = QStringLiteral("c1");
+    favourite.courseId = CourseId{QStringLiteral("c1")};
     EXPECT_EQ(verifyRow(favourite.table(), favourite.toColumns(), true),
               (std::map<QString, QString>{{QStringLiteral("isFavorite"), kRequiredFailure}}));
 }

@@ -19,7 +19,7 @@ protected:
         return run([](SqlExecutor &e) {
             std::vector<QString> ids;
             for (const auto &row : e.selectRows<CoursesTableData>(QStringLiteral("SELECT * FROM courses_table ORDER BY id")))
-                ids.push_back(row.id);
+                ids.push_back(row.id.id);
             return ids;
         });
     }

@@ -1,12 +1,27 @@
+#include "common/reactive/first_value.h"
+#include "data/db/named_queries.h"
 #include "data/db/velmora_database.h"
 #include "database_fixture.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace tavrimo;
 using testing_support::await;
 
 namespace {
+
+const CourseId c1{QStringLiteral("c1")};
+
+std::int64_t questionsCount(SqlExecutor &e)
+{
+    return queries::getQuestionsCount(e, c1);
+}
+
+std::int64_t multiCasesCount(SqlExecutor &e)
+{
+    return queries::getMultiCasesCount(e, c1);
+}
 
 class WatchedQueryTest : public testing_support::DatabaseFixture {
 protected:
@@ -20,7 +35,7 @@ protected:
     {
         run([from, count](SqlExecutor &e) {
             for (int id = from; id < from + count; ++id) {
-                const QuestionsTableData row{id, QStringLiteral("c1"), id, QStringLiteral("q"), {}, std::nullopt, false};
+                const QuestionsTableData row{id, CourseId{QStringLiteral("c1")}, id, QStringLiteral("q"), {}, std::nullopt, false};
                 e.insert(row.table(), row.toColumns());
             }
         });
@@ -40,7 +55,7 @@ protected:
 
 TEST_F(WatchedQueryTest, GivesAFirstValueAndReRunsAfterEveryWriteToItsTable)
 {
-    auto count = db().watchQuestionsCount(QStringLiteral("c1"));
+    auto count = db().watchQuery(questionsCount);
     EXPECT_EQ(await(count->first()), 0);
     QSignalSpy updates(count.get(), &WatchedQueryBase::updated);
 
@@ -56,7 +71,7 @@ TEST_F(WatchedQueryTest, GivesAFirstValueAndReRunsAfterEveryWriteToItsTable)
 
 TEST_F(WatchedQueryTest, IgnoresWritesToOtherTables)
 {
-    auto count = db().watchQuestionsCount(QStringLiteral("c1"));
+    auto count = db().watchQuery(questionsCount);
     await(count->first());
     QSignalSpy updates(count.get(), &WatchedQueryBase::updated);
     run([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM mistakes_table")); });
@@ -68,19 +83,19 @@ TEST_F(WatchedQueryTest, IgnoresWritesToOtherTables)
 
 TEST_F(WatchedQueryTest, TransactionNotifiesOnceAtCommitAndNeverOnRollback)
 {
-    auto count = db().watchQuestionsCount(QStringLiteral("c1"));
+    auto count = db().watchQuery(questionsCount);
     await(count->first());
     QSignalSpy updates(count.get(), &WatchedQueryBase::updated);
 
     EXPECT_THROW(await(db().batch([](SqlExecutor &e) {
-                     const QuestionsTableData row{1, QStringLiteral("c1"), 1, QStringLiteral("q"), {}, std::nullopt, false};
+                     const QuestionsTableData row{1, CourseId{QStringLiteral("c1")}, 1, QStringLiteral("q"), {}, std::nullopt, false};
                      e.insert(row.table(), row.toColumns());
                      throw std::runtime_error("undo");
                  })),
                  std::runtime_error);
     await(db().batch([](SqlExecutor &e) {
         for (int id = 1; id <= 5; ++id) {
-            const QuestionsTableData row{id, QStringLiteral("c1"), id, QStringLiteral("q"), {}, std::nullopt, false};
+            const QuestionsTableData row{id, CourseId{QStringLiteral("c1")}, id, QStringLiteral("q"), {}, std::nullopt, false};
             e.insert(row.table(), row.toColumns());
         }
     }));
@@ -92,7 +107,7 @@ TEST_F(WatchedQueryTest, TransactionNotifiesOnceAtCommitAndNeverOnRollback)
 TEST_F(WatchedQueryTest, CascadeFromRemovedCourseReRunsTheCount)
 {
     addQuestions(1, 2);
-    auto count = db().watchQuestionsCount(QStringLiteral("c1"));
+    auto count = db().watchQuery(questionsCount);
     EXPECT_EQ(await(count->first()), 2);
     QSignalSpy updates(count.get(), &WatchedQueryBase::updated);
     run([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM courses_table WHERE id = ?1"), {QStringLiteral("c1")}); });
@@ -103,8 +118,8 @@ TEST_F(WatchedQueryTest, CascadeFromRemovedCourseReRunsTheCount)
 TEST_F(WatchedQueryTest, ReplacingACoursesQuestionsInTheBackgroundEmitsTheNewCount)
 {
     addQuestions(1, 4);
-    auto cases = db().watchMultiCasesCount(QStringLiteral("c1"));
-    auto count = db().watch([](SqlExecutor &e) {
+    auto cases = db().watchQuery(multiCasesCount);
+    auto count = db().watchQuery([](SqlExecutor &e) {
         return e.selectRows<QuestionsTableData>(QStringLiteral("SELECT * FROM questions_table WHERE course_id = 'c1'")).size();
     });
     EXPECT_EQ(await(count->first()), 4u);
@@ -113,11 +128,30 @@ TEST_F(WatchedQueryTest, ReplacingACoursesQuestionsInTheBackgroundEmitsTheNewCou
     await(db().transaction([](DatabaseExecutor &tx) -> QCoro::Task<> {
         auto replace = tx.doInBackground([](SqlExecutor &e) {
             e.execute(QStringLiteral("DELETE FROM questions_table WHERE course_id = ?1"), {QStringLiteral("c1")});
-            const QuestionsTableData row{9, QStringLiteral("c1"), 9, QStringLiteral("q"), {}, std::nullopt, false};
+            const QuestionsTableData row{9, CourseId{QStringLiteral("c1")}, 9, QStringLiteral("q"), {}, std::nullopt, false};
             e.insert(row.table(), row.toColumns());
         });
         co_await std::move(replace);
     }));
     settle(updates, 1);
     EXPECT_EQ(count->value(), 1u);
+}
+
+TEST_F(WatchedQueryTest, StreamGivesEachListenerTheCurrentValueThenChangesUntilCancelled)
+{
+    const Stream<std::int64_t> counts = db().watchQuestionsCount(c1);
+    EXPECT_EQ(await(firstValue(counts)), 0);
+
+    std::vector<std::int64_t> seen;
+    Subscription subscription = counts.subscribe([&seen](const std::int64_t &value) { seen.push_back(value); });
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), std::size_t(1), 5000);
+    addQuestions(1, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), std::size_t(2), 5000);
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{0, 2}));
+
+    subscription.cancel();
+    addQuestions(3, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(await(firstValue(db().watchMultiCasesCount(c1))), 0);
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kQuestions = 20'000;
 const QByteArray kPassphrase = "bench-passphrase-0123456789abc";
-const QString kCourse = QStringLiteral("bench");
+const CourseId kCourse{QStringLiteral("bench")};
 
 struct Course {
     CoursesTableData course;
@@ -100,11 +100,10 @@ public:
     void store(const Course &c)
     {
         sqlite3_exec(m_db, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
-        const QByteArray id = c.course.id.toUtf8();
         run("INSERT INTO courses_table (id, name, section_name, file_name, version, generated_date, "
             "is_multi_cases_available, is_practice_available, is_current) VALUES (?,?,?,?,?,?,?,?,?)",
             [&](sqlite3_stmt *s) {
-                text(s, 1, c.course.id);
+                text(s, 1, c.course.id.id);
                 text(s, 2, c.course.name);
                 text(s, 3, c.course.sectionName);
                 text(s, 4, c.course.fileName);
@@ -120,7 +119,7 @@ public:
             [&](sqlite3_stmt *s) {
                 for (const auto &q : c.questions) {
                     sqlite3_bind_int64(s, 1, q.id);
-                    text(s, 2, q.courseId);
+                    text(s, 2, q.courseId.id);
                     sqlite3_bind_int64(s, 3, q.number);
                     text(s, 4, q.questionText);
                     blob(s, 5, QuestionAnswersConverter::toSql(q.answers));
@@ -136,7 +135,7 @@ public:
             [&](sqlite3_stmt *s) {
                 for (const auto &r : c.ranges) {
                     sqlite3_bind_int64(s, 1, r.id);
-                    text(s, 2, r.courseId);
+                    text(s, 2, r.courseId.id);
                     sqlite3_bind_int64(s, 3, r.startRange);
                     sqlite3_bind_int64(s, 4, r.endRange);
                     blob(s, 5, IntArrayConverter::toSql(r.questionIds));
@@ -148,7 +147,7 @@ public:
             [&](sqlite3_stmt *s) {
                 for (const auto &p : c.sections) {
                     sqlite3_bind_int64(s, 1, p.id);
-                    text(s, 2, p.courseId);
+                    text(s, 2, p.courseId.id);
                     text(s, 3, p.sectionName);
                     sqlite3_bind_null(s, 4);
                     blob(s, 5, IntArrayConverter::toSql(p.questionIds));

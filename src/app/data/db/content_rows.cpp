@@ -16,7 +16,7 @@ const TableSpec &RangePacksTableData::table() { return tables::rangePacksTable()
 CoursesTableData CoursesTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
     const RowReader r(row, prefix);
-    return {r.text("id"),
+    return {CourseIdConverter::fromSql(r.text("id")),
             r.text("name"),
             r.text("section_name"),
             r.text("file_name"),
@@ -29,7 +29,7 @@ CoursesTableData CoursesTableData::fromRow(const SqliteStatement &row, const QSt
 
 ColumnMap CoursesTableData::toColumns() const
 {
-    return {{u"id"_s, id},
+    return {{u"id"_s, sqlValue(id)},
             {u"name"_s, name},
             {u"section_name"_s, sectionName},
             {u"file_name"_s, fileName},
@@ -59,7 +59,7 @@ QuestionsTableData QuestionsTableData::fromRow(const SqliteStatement &row, const
 {
     const RowReader r(row, prefix);
     return {r.integer("id"),
-            r.text("course_id"),
+            CourseIdConverter::fromSql(r.text("course_id")),
             r.integer("number"),
             r.text("question_text"),
             QuestionAnswersConverter::fromSql(r.blob("answers")),
@@ -69,8 +69,8 @@ QuestionsTableData QuestionsTableData::fromRow(const SqliteStatement &row, const
 
 ColumnMap QuestionsTableData::toColumns() const
 {
-    ColumnMap map{{u"id"_s, id},
-                  {u"course_id"_s, courseId},
+    ColumnMap map{{u"id"_s, sqlValue(id)},
+                  {u"course_id"_s, sqlValue(courseId)},
                   {u"number"_s, number},
                   {u"question_text"_s, questionText},
                   {u"answers"_s, QuestionAnswersConverter::toSql(answers)}};
@@ -82,13 +82,13 @@ ColumnMap QuestionsTableData::toColumns() const
 SectionedPacksTableData SectionedPacksTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
     const RowReader r(row, prefix);
-    return {r.integer("id"), r.text("course_id"), r.text("section_name"), r.optionalText("section_subname"),
+    return {r.integer("id"), CourseIdConverter::fromSql(r.text("course_id")), r.text("section_name"), r.optionalText("section_subname"),
             IntArrayConverter::fromSql(r.blob("question_ids"))};
 }
 
 ColumnMap SectionedPacksTableData::toColumns() const
 {
-    ColumnMap map{{u"id"_s, id}, {u"course_id"_s, courseId}, {u"section_name"_s, sectionName}};
+    ColumnMap map{{u"id"_s, sqlValue(id)}, {u"course_id"_s, sqlValue(courseId)}, {u"section_name"_s, sectionName}};
     putUnlessNull(map, u"section_subname"_s, sectionSubname);
     map.emplace_back(u"question_ids"_s, IntArrayConverter::toSql(questionIds));
     return map;
@@ -97,14 +97,14 @@ ColumnMap SectionedPacksTableData::toColumns() const
 RangePacksTableData RangePacksTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
     const RowReader r(row, prefix);
-    return {r.integer("id"), r.text("course_id"), r.integer("start_range"), r.integer("end_range"),
+    return {r.integer("id"), CourseIdConverter::fromSql(r.text("course_id")), r.integer("start_range"), r.integer("end_range"),
             IntArrayConverter::fromSql(r.blob("question_ids"))};
 }
 
 ColumnMap RangePacksTableData::toColumns() const
 {
-    return {{u"id"_s, id},
-            {u"course_id"_s, courseId},
+    return {{u"id"_s, sqlValue(id)},
+            {u"course_id"_s, sqlValue(courseId)},
             {u"start_range"_s, startRange},
             {u"end_range"_s, endRange},
             {u"question_ids"_s, IntArrayConverter::toSql(questionIds)}};

@@ -2,6 +2,7 @@
 
 #include "data/db/blob_converters.h"
 #include "data/db/sql_value.h"
+#include "domain/entities/course_id.h"
 #include "data/db/sqlite_statement.h"
 #include "data/db/table_spec.h"
 
@@ -12,7 +13,7 @@ namespace tavrimo {
 // Row records of the course content tables. Course ids are held as their id text.
 
 struct CoursesTableData {
-    QString id;
+    CourseId id;
     QString name;
     QString sectionName;
     QString fileName;
@@ -30,7 +31,7 @@ struct CoursesTableData {
 
 // A courses_table row written column by column (absent columns are left alone).
 struct CoursesTableCompanion {
-    std::optional<QString> id;
+    std::optional<CourseId> id;
     std::optional<QString> name;
     std::optional<QString> sectionName;
     std::optional<QString> fileName;
@@ -47,7 +48,7 @@ struct CoursesTableCompanion {
 
 struct QuestionsTableData {
     std::int64_t id = 0;
-    QString courseId;
+    CourseId courseId;
     std::int64_t number = 0;
     QString questionText;
     std::vector<QuestionAnswer> answers;
@@ -62,7 +63,7 @@ struct QuestionsTableData {
 
 struct SectionedPacksTableData {
     std::int64_t id = 0;
-    QString courseId;
+    CourseId courseId;
     QString sectionName;
     std::optional<QString> sectionSubname;
     std::vector<std::int32_t> questionIds;
@@ -75,7 +76,7 @@ struct SectionedPacksTableData {
 
 struct RangePacksTableData {
     std::int64_t id = 0;
-    QString courseId;
+    CourseId courseId;
     std::int64_t startRange = 0;
     std::int64_t endRange = 0;
     std::vector<std::int32_t> questionIds;

@@ -13,25 +13,25 @@ QCoro::Task<> DatabaseExecutor::batch(std::function<void(SqlExecutor &)> writes)
     co_await std::move(task);
 }
 
-QCoro::Task<std::int64_t> DatabaseExecutor::getQuestionsCount(QString courseId)
+QCoro::Task<std::int64_t> DatabaseExecutor::getQuestionsCount(CourseId courseId)
 {
     auto task = doInBackground([courseId](SqlExecutor &e) { return queries::getQuestionsCount(e, courseId); });
     co_return co_await std::move(task);
 }
 
-QCoro::Task<std::int64_t> DatabaseExecutor::getMultiCasesCount(QString courseId)
+QCoro::Task<std::int64_t> DatabaseExecutor::getMultiCasesCount(CourseId courseId)
 {
     auto task = doInBackground([courseId](SqlExecutor &e) { return queries::getMultiCasesCount(e, courseId); });
     co_return co_await std::move(task);
 }
 
-QCoro::Task<std::vector<RangePacksTableData>> DatabaseExecutor::selectAllRangePacks(QString courseId)
+QCoro::Task<std::vector<RangePacksTableData>> DatabaseExecutor::selectAllRangePacks(CourseId courseId)
 {
     auto task = doInBackground([courseId](SqlExecutor &e) { return queries::selectAllRangePacks(e, courseId); });
     co_return co_await std::move(task);
 }
 
-QCoro::Task<std::vector<SectionedPacksTableData>> DatabaseExecutor::selectAllSectionedPacks(QString courseId)
+QCoro::Task<std::vector<SectionedPacksTableData>> DatabaseExecutor::selectAllSectionedPacks(CourseId courseId)
 {
     auto task = doInBackground([courseId](SqlExecutor &e) { return queries::selectAllSectionedPacks(e, courseId); });
     co_return co_await std::move(task);

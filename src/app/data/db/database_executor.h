@@ -30,10 +30,10 @@ public:
     // Synchronous writes as one transaction and one change notice.
     QCoro::Task<> batch(std::function<void(SqlExecutor &)> writes);
 
-    QCoro::Task<std::int64_t> getQuestionsCount(QString courseId);
-    QCoro::Task<std::int64_t> getMultiCasesCount(QString courseId);
-    QCoro::Task<std::vector<RangePacksTableData>> selectAllRangePacks(QString courseId);
-    QCoro::Task<std::vector<SectionedPacksTableData>> selectAllSectionedPacks(QString courseId);
+    QCoro::Task<std::int64_t> getQuestionsCount(CourseId courseId);
+    QCoro::Task<std::int64_t> getMultiCasesCount(CourseId courseId);
+    QCoro::Task<std::vector<RangePacksTableData>> selectAllRangePacks(CourseId courseId);
+    QCoro::Task<std::vector<SectionedPacksTableData>> selectAllSectionedPacks(CourseId courseId);
 
 protected:
     virtual QCoro::Task<> runJob(std::function<void(SqlExecutor &)> job) = 0;

@@ -30,7 +30,7 @@ MultiCaseInfoTableData MultiCaseInfoTableData::fromRow(const SqliteStatement &ro
 {
     const RowReader r(row, prefix);
     return {r.text("multi_case_id"),
-            r.text("course_id"),
+            CourseIdConverter::fromSql(r.text("course_id")),
             r.integer("number"),
             MultiCaseDescriptionConverter::fromSql(r.blob("description")),
             MultiCaseQuestionsConverter::fromSql(r.blob("questions")),
@@ -40,7 +40,7 @@ MultiCaseInfoTableData MultiCaseInfoTableData::fromRow(const SqliteStatement &ro
 ColumnMap MultiCaseInfoTableData::toColumns() const
 {
     ColumnMap map{{u"multi_case_id"_s, multiCaseId},
-                  {u"course_id"_s, courseId},
+                  {u"course_id"_s, sqlValue(courseId)},
                   {u"number"_s, number},
                   {u"description"_s, MultiCaseDescriptionConverter::toSql(description)},
                   {u"questions"_s, MultiCaseQuestionsConverter::toSql(questions)}};
@@ -51,24 +51,24 @@ ColumnMap MultiCaseInfoTableData::toColumns() const
 MultiCaseVersionTableData MultiCaseVersionTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
     const RowReader r(row, prefix);
-    return {r.text("course_id"), r.integer("version")};
+    return {CourseIdConverter::fromSql(r.text("course_id")), r.integer("version")};
 }
 
 ColumnMap MultiCaseVersionTableData::toColumns() const
 {
-    return {{u"course_id"_s, courseId}, {u"version"_s, version}};
+    return {{u"course_id"_s, sqlValue(courseId)}, {u"version"_s, version}};
 }
 
 MultiCasesTopicsTableData MultiCasesTopicsTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
     const RowReader r(row, prefix);
-    return {r.integer("id"), r.text("course_id"), r.text("topic_name"), r.optionalText("topic_subname"),
+    return {r.integer("id"), CourseIdConverter::fromSql(r.text("course_id")), r.text("topic_name"), r.optionalText("topic_subname"),
             StringArrayConverter::fromSql(r.blob("multi_cases_ids"))};
 }
 
 ColumnMap MultiCasesTopicsTableData::toColumns() const
 {
-    ColumnMap map{{u"id"_s, id}, {u"course_id"_s, courseId}, {u"topic_name"_s, topicName}};
+    ColumnMap map{{u"id"_s, sqlValue(id)}, {u"course_id"_s, sqlValue(courseId)}, {u"topic_name"_s, topicName}};
     putUnlessNull(map, u"topic_subname"_s, topicSubname);
     map.emplace_back(u"multi_cases_ids"_s, StringArrayConverter::toSql(multiCasesIds));
     return map;
@@ -82,7 +82,7 @@ MultiCaseUserProgressTableData MultiCaseUserProgressTableData::fromRow(const Sql
     return {r.integer("updated_at_ms"),
             r.boolean("is_dirty"),
             r.text("multi_case_id"),
-            r.text("course_id"),
+            CourseIdConverter::fromSql(r.text("course_id")),
             MultiCaseMedalConverter::fromSql(r.text("medal")),
             result ? std::optional(MultiCaseExamResultConverter::fromSql(*result)) : std::nullopt};
 }
@@ -92,7 +92,7 @@ ColumnMap MultiCaseUserProgressTableData::toColumns() const
     ColumnMap map{{u"updated_at_ms"_s, updatedAtMs},
                   {u"is_dirty"_s, sqlValue(isDirty)},
                   {u"multi_case_id"_s, multiCaseId},
-                  {u"course_id"_s, courseId},
+                  {u"course_id"_s, sqlValue(courseId)},
                   {u"medal"_s, MultiCaseMedalConverter::toSql(medal)}};
     putUnlessNull(map, u"best_exam_result"_s, examResultBytes(bestExamResult));
     return map;
@@ -115,7 +115,7 @@ ColumnMap MultiCaseUserProgressTableCompanion::toColumns() const
 MultiCasesFavoritesTableData MultiCasesFavoritesTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
     const RowReader r(row, prefix);
-    return {r.integer("updated_at_ms"), r.boolean("is_dirty"), r.text("multi_case_id"), r.text("course_id"),
+    return {r.integer("updated_at_ms"), r.boolean("is_dirty"), r.text("multi_case_id"), CourseIdConverter::fromSql(r.text("course_id")),
             r.boolean("is_favorite")};
 }
 
@@ -124,7 +124,7 @@ ColumnMap MultiCasesFavoritesTableData::toColumns() const
     return {{u"updated_at_ms"_s, updatedAtMs},
             {u"is_dirty"_s, sqlValue(isDirty)},
             {u"multi_case_id"_s, multiCaseId},
-            {u"course_id"_s, courseId},
+            {u"course_id"_s, sqlValue(courseId)},
             {u"is_favorite"_s, sqlValue(isFavorite)}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/db/multi_case_values.h"
 #include "data/db/sql_value.h"
+#include "domain/entities/course_id.h"
 #include "data/db/sqlite_statement.h"
 #include "data/db/table_spec.h"
 
@@ -13,7 +14,7 @@ namespace tavrimo {
 
 struct MultiCaseInfoTableData {
     QString multiCaseId;
-    QString courseId;
+    CourseId courseId;
     std::int64_t number = 0;
     MultiCaseDescription description;
     std::vector<MultiCaseQuestion> questions;
@@ -26,7 +27,7 @@ struct MultiCaseInfoTableData {
 };
 
 struct MultiCaseVersionTableData {
-    QString courseId;
+    CourseId courseId;
     std::int64_t version = 0;
 
     static const TableSpec &table();
@@ -37,7 +38,7 @@ struct MultiCaseVersionTableData {
 
 struct MultiCasesTopicsTableData {
     std::int64_t id = 0;
-    QString courseId;
+    CourseId courseId;
     QString topicName;
     std::optional<QString> topicSubname;
     std::vector<QString> multiCasesIds;
@@ -52,7 +53,7 @@ struct MultiCaseUserProgressTableData {
     std::int64_t updatedAtMs = 0;
     bool isDirty = true;
     QString multiCaseId;
-    QString courseId;
+    CourseId courseId;
     MultiCaseMedal medal = MultiCaseMedal::none;
     std::optional<MultiCaseExamResult> bestExamResult;
 
@@ -66,7 +67,7 @@ struct MultiCaseUserProgressTableCompanion {
     std::optional<std::int64_t> updatedAtMs;
     std::optional<bool> isDirty;
     std::optional<QString> multiCaseId;
-    std::optional<QString> courseId;
+    std::optional<CourseId> courseId;
     std::optional<MultiCaseMedal> medal;
     std::optional<std::optional<MultiCaseExamResult>> bestExamResult;
 
@@ -79,7 +80,7 @@ struct MultiCasesFavoritesTableData {
     std::int64_t updatedAtMs = 0;
     bool isDirty = true;
     QString multiCaseId;
-    QString courseId;
+    CourseId courseId;
     bool isFavorite = false;
 
     static const TableSpec &table();
@@ -92,7 +93,7 @@ struct MultiCasesFavoritesTableCompanion {
     std::optional<std::int64_t> updatedAtMs;
     std::optional<bool> isDirty;
     std::optional<QString> multiCaseId;
-    std::optional<QString> courseId;
+    std::optional<CourseId> courseId;
     std::optional<bool> isFavorite;
 
     static const TableSpec &table();

@@ -30,7 +30,7 @@ template <typename Row>
 Row frequenciesFromRow(const SqliteStatement &row, const QString &prefix)
 {
     const RowReader r(row, prefix);
-    return {r.integer("updated_at_ms"), r.boolean("is_dirty"), r.integer("question_id"), r.text("course_id"),
+    return {r.integer("updated_at_ms"), r.boolean("is_dirty"), r.integer("question_id"), CourseIdConverter::fromSql(r.text("course_id")),
             r.integer("drops_count")};
 }
 
@@ -40,7 +40,7 @@ ColumnMap frequenciesColumns(const Row &row)
     return {{u"updated_at_ms"_s, row.updatedAtMs},
             {u"is_dirty"_s, sqlValue(row.isDirty)},
             {u"question_id"_s, row.questionId},
-            {u"course_id"_s, row.courseId},
+            {u"course_id"_s, sqlValue(row.courseId)},
             {u"drops_count"_s, row.dropsCount}};
 }
 
@@ -61,14 +61,14 @@ ColumnMap frequenciesCompanionColumns(const Companion &row)
 FavoritesTableData FavoritesTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
     const RowReader r(row, prefix);
-    return {r.integer("updated_at_ms"), r.boolean("is_dirty"), r.integer("question_id"), r.text("course_id"),
+    return {r.integer("updated_at_ms"), r.boolean("is_dirty"), r.integer("question_id"), CourseIdConverter::fromSql(r.text("course_id")),
             r.boolean("is_favorite"),   r.boolean("is_learned")};
 }
 
 ColumnMap FavoritesTableData::toColumns() const
 {
     return {{u"updated_at_ms"_s, updatedAtMs},        {u"is_dirty"_s, sqlValue(isDirty)},
-            {u"question_id"_s, questionId},           {u"course_id"_s, courseId},
+            {u"question_id"_s, questionId},           {u"course_id"_s, sqlValue(courseId)},
             {u"is_favorite"_s, sqlValue(isFavorite)}, {u"is_learned"_s, sqlValue(isLearned)}};
 }
 
@@ -87,14 +87,14 @@ ColumnMap FavoritesTableCompanion::toColumns() const
 MistakesTableData MistakesTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
     const RowReader r(row, prefix);
-    return {r.integer("updated_at_ms"), r.boolean("is_dirty"),     r.integer("question_id"), r.text("course_id"),
+    return {r.integer("updated_at_ms"), r.boolean("is_dirty"),     r.integer("question_id"), CourseIdConverter::fromSql(r.text("course_id")),
             r.boolean("have_mistake"),  r.integer("mistake_count")};
 }
 
 ColumnMap MistakesTableData::toColumns() const
 {
     return {{u"updated_at_ms"_s, updatedAtMs},          {u"is_dirty"_s, sqlValue(isDirty)},
-            {u"question_id"_s, questionId},             {u"course_id"_s, courseId},
+            {u"question_id"_s, questionId},             {u"course_id"_s, sqlValue(courseId)},
             {u"have_mistake"_s, sqlValue(haveMistake)}, {u"mistake_count"_s, mistakeCount}};
 }
 
@@ -123,7 +123,7 @@ QuestionsPackUserProgressTableData QuestionsPackUserProgressTableData::fromRow(c
 {
     const RowReader r(row, prefix);
     return {r.integer("updated_at_ms"), r.boolean("is_dirty"),          r.integer("pack_id"),
-            r.text("course_id"),        r.boolean("is_section"),        r.optionalInteger("best_result"),
+            CourseIdConverter::fromSql(r.text("course_id")),        r.boolean("is_section"),        r.optionalInteger("best_result"),
             r.boolean("is_completed")};
 }
 
@@ -132,7 +132,7 @@ ColumnMap QuestionsPackUserProgressTableData::toColumns() const
     ColumnMap map{{u"updated_at_ms"_s, updatedAtMs},
                   {u"is_dirty"_s, sqlValue(isDirty)},
                   {u"pack_id"_s, packId},
-                  {u"course_id"_s, courseId},
+                  {u"course_id"_s, sqlValue(courseId)},
                   {u"is_section"_s, sqlValue(isSection)}};
     putUnlessNull(map, u"best_result"_s, bestResult);
     map.emplace_back(u"is_completed"_s, sqlValue(isCompleted));
@@ -156,7 +156,7 @@ PracticeStationProgressTableData PracticeStationProgressTableData::fromRow(const
                                                                            const QString &prefix)
 {
     const RowReader r(row, prefix);
-    return {r.integer("updated_at_ms"), r.boolean("is_dirty"), r.text("course_id"), r.integer("station_id"),
+    return {r.integer("updated_at_ms"), r.boolean("is_dirty"), CourseIdConverter::fromSql(r.text("course_id")), r.integer("station_id"),
             r.boolean("is_done")};
 }
 
@@ -164,7 +164,7 @@ ColumnMap PracticeStationProgressTableData::toColumns() const
 {
     return {{u"updated_at_ms"_s, updatedAtMs},
             {u"is_dirty"_s, sqlValue(isDirty)},
-            {u"course_id"_s, courseId},
+            {u"course_id"_s, sqlValue(courseId)},
             {u"station_id"_s, stationId},
             {u"is_done"_s, sqlValue(isDone)}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/db/sql_value.h"
+#include "domain/entities/course_id.h"
 #include "data/db/sqlite_statement.h"
 #include "data/db/table_spec.h"
 
@@ -15,7 +16,7 @@ struct FavoritesTableData {
     std::int64_t updatedAtMs = 0;
     bool isDirty = true;
     std::int64_t questionId = 0;
-    QString courseId;
+    CourseId courseId;
     bool isFavorite = false;
     bool isLearned = false;
 
@@ -29,7 +30,7 @@ struct FavoritesTableCompanion {
     std::optional<std::int64_t> updatedAtMs;
     std::optional<bool> isDirty;
     std::optional<std::int64_t> questionId;
-    std::optional<QString> courseId;
+    std::optional<CourseId> courseId;
     std::optional<bool> isFavorite;
     std::optional<bool> isLearned;
 
@@ -42,7 +43,7 @@ struct MistakesTableData {
     std::int64_t updatedAtMs = 0;
     bool isDirty = true;
     std::int64_t questionId = 0;
-    QString courseId;
+    CourseId courseId;
     bool haveMistake = true;
     std::int64_t mistakeCount = 0;
 
@@ -56,7 +57,7 @@ struct MistakesTableCompanion {
     std::optional<std::int64_t> updatedAtMs;
     std::optional<bool> isDirty;
     std::optional<std::int64_t> questionId;
-    std::optional<QString> courseId;
+    std::optional<CourseId> courseId;
     std::optional<bool> haveMistake;
     std::optional<std::int64_t> mistakeCount;
 
@@ -69,7 +70,7 @@ struct QuestionsFrequenciesTableData {
     std::int64_t updatedAtMs = 0;
     bool isDirty = true;
     std::int64_t questionId = 0;
-    QString courseId;
+    CourseId courseId;
     std::int64_t dropsCount = 0;
 
     static const TableSpec &table();
@@ -95,7 +96,7 @@ struct QuestionsPackUserProgressTableData {
     std::int64_t updatedAtMs = 0;
     bool isDirty = true;
     std::int64_t packId = 0;
-    QString courseId;
+    CourseId courseId;
     bool isSection = false;
     std::optional<std::int64_t> bestResult;
     bool isCompleted = false;
@@ -110,7 +111,7 @@ struct QuestionsPackUserProgressTableCompanion {
     std::optional<std::int64_t> updatedAtMs;
     std::optional<bool> isDirty;
     std::optional<std::int64_t> packId;
-    std::optional<QString> courseId;
+    std::optional<CourseId> courseId;
     std::optional<bool> isSection;
     std::optional<std::optional<std::int64_t>> bestResult;
     std::optional<bool> isCompleted;
@@ -123,7 +124,7 @@ struct QuestionsPackUserProgressTableCompanion {
 struct PracticeStationProgressTableData {
     std::int64_t updatedAtMs = 0;
     bool isDirty = true;
-    QString courseId;
+    CourseId courseId;
     std::int64_t stationId = 0;
     bool isDone = false;
 
@@ -136,7 +137,7 @@ struct PracticeStationProgressTableData {
 struct PracticeStationProgressTableCompanion {
     std::optional<std::int64_t> updatedAtMs;
     std::optional<bool> isDirty;
-    std::optional<QString> courseId;
+    std::optional<CourseId> courseId;
     std::optional<std::int64_t> stationId;
     std::optional<bool> isDone;
 
@@ -149,7 +150,7 @@ struct PracticeQuestionFrequenciesTableData {
     std::int64_t updatedAtMs = 0;
     bool isDirty = true;
     std::int64_t questionId = 0;
-    QString courseId;
+    CourseId courseId;
     std::int64_t dropsCount = 0;
 
     static const TableSpec &table();

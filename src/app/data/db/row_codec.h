@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/db/course_id_converter.h"
 #include "data/db/sql_value.h"
 #include "data/db/sqlite_statement.h"
 
@@ -36,6 +37,7 @@ inline SqlValue sqlValue(const QString &value) { return value; }
 inline SqlValue sqlValue(const QByteArray &value) { return value; }
 inline SqlValue sqlValue(const SqlExpression &value) { return value; }
 inline SqlValue sqlValue(const SqlValue &value) { return value; }
+inline SqlValue sqlValue(const CourseId &value) { return CourseIdConverter::toSql(value); }
 template <typename T>
 SqlValue sqlValue(const std::optional<T> &value)
 {

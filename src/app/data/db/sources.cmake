@@ -8,6 +8,7 @@ tavrimo_app_sources(
   velmora_schema.cpp velmora_schema.h
   sql_executor.cpp sql_executor.h
   row_codec.cpp row_codec.h
+  course_id_converter.h
   blob_message.h
   blob_converters.cpp blob_converters.h
   multi_case_values.h

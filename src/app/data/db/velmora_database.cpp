@@ -102,12 +102,12 @@ QCoro::Task<> VelmoraDatabase::runTransaction(std::function<QCoro::Task<>(Databa
     notify(tx.writtenTables());
 }
 
-std::unique_ptr<WatchedQuery<std::int64_t>> VelmoraDatabase::watchQuestionsCount(const QString &courseId)
+Stream<std::int64_t> VelmoraDatabase::watchQuestionsCount(const CourseId &courseId)
 {
     return watch([courseId](SqlExecutor &e) { return queries::getQuestionsCount(e, courseId); });
 }
 
-std::unique_ptr<WatchedQuery<std::int64_t>> VelmoraDatabase::watchMultiCasesCount(const QString &courseId)
+Stream<std::int64_t> VelmoraDatabase::watchMultiCasesCount(const CourseId &courseId)
 {
     return watch([courseId](SqlExecutor &e) { return queries::getMultiCasesCount(e, courseId); });
 }

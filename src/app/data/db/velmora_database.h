@@ -3,8 +3,11 @@
 #include "data/db/async_lock.h"
 #include "data/db/database_executor.h"
 #include "data/db/database_worker.h"
+#include "common/reactive/stream.h"
 
+#include <QDebug>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <memory>
 
@@ -29,9 +32,14 @@ public:
 
     // A query that runs now and again after every committed write to a table it reads.
     template <typename F>
-    auto watch(F query) -> std::unique_ptr<WatchedQuery<std::invoke_result_t<F, SqlExecutor &>>>;
-    std::unique_ptr<WatchedQuery<std::int64_t>> watchQuestionsCount(const QString &courseId);
-    std::unique_ptr<WatchedQuery<std::int64_t>> watchMultiCasesCount(const QString &courseId);
+    auto watchQuery(F query) -> std::unique_ptr<WatchedQuery<std::invoke_result_t<F, SqlExecutor &>>>;
+    // The same as a stream: each listener gets the query's first value once it has run, then
+    // every new one; a failed run is logged and leaves the listener with its last value.
+    template <typename F>
+    auto watch(F query) -> Stream<std::invoke_result_t<F, SqlExecutor &>>;
+
+    Stream<std::int64_t> watchQuestionsCount(const CourseId &courseId);
+    Stream<std::int64_t> watchMultiCasesCount(const CourseId &courseId);
 
 Q_SIGNALS:
     // Committed writes, on the UI thread.
@@ -58,10 +66,30 @@ private:
 namespace tavrimo {
 
 template <typename F>
-auto VelmoraDatabase::watch(F query) -> std::unique_ptr<WatchedQuery<std::invoke_result_t<F, SqlExecutor &>>>
+auto VelmoraDatabase::watchQuery(F query) -> std::unique_ptr<WatchedQuery<std::invoke_result_t<F, SqlExecutor &>>>
 {
     using T = std::invoke_result_t<F, SqlExecutor &>;
     return std::make_unique<WatchedQuery<T>>(*this, std::function<T(SqlExecutor &)>(std::move(query)));
+}
+
+template <typename F>
+auto VelmoraDatabase::watch(F query) -> Stream<std::invoke_result_t<F, SqlExecutor &>>
+{
+    using T = std::invoke_result_t<F, SqlExecutor &>;
+    return Stream<T>([database = QPointer<VelmoraDatabase>(this), query](typename Stream<T>::Listener listener) {
+        if (!database)
+            return Subscription();
+        auto watcher = database->watchQuery(query);
+        WatchedQuery<T> *const raw = watcher.get();
+        QObject::connect(raw, &WatchedQueryBase::updated, raw, [raw, listener] { listener(*raw->value()); });
+        QObject::connect(raw, &WatchedQueryBase::failed, raw,
+                         [](const QString &message) { qDebug().noquote() << "Watched query failed:" << message; });
+        // A listener may cancel from inside its own delivery: silence the watcher now, delete it later.
+        return Subscription([raw = watcher.release()] {
+            raw->disconnect();
+            raw->deleteLater();
+        });
+    });
 }
 
 } // namespace tavrimo

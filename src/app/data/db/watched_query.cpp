@@ -27,6 +27,7 @@ void WatchedQueryBase::onTablesChanged(const QSet<QString> &tables)
 
 QCoro::Task<> WatchedQueryBase::rerun()
 {
+    // A listener may end the watch from inside a signal: check after each one.
     QPointer<WatchedQueryBase> self(this);
     m_running = true;
     do {
@@ -46,10 +47,13 @@ QCoro::Task<> WatchedQueryBase::rerun()
             m_error = QString::fromUtf8(e.what());
             Q_EMIT failed(m_error);
         }
+        if (!self)
+            co_return;
         Q_EMIT settled();
-    } while (self && m_pending);
-    if (self)
-        m_running = false;
+        if (!self)
+            co_return;
+    } while (m_pending);
+    m_running = false;
 }
 
 } // namespace tavrimo
