@@ -3,7 +3,10 @@
 #include "database_fixture.h"
 #include "raw_sqlcipher.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
+#include <QThread>
 #include <QStringList>
 
 using namespace tavrimo;
@@ -109,4 +112,31 @@ TEST_F(OpenTest, NewerSchemaIsRefusedAndLeftUnchanged)
     expectUnusableAndUntouched(before, "newer version");
     RawSqlcipher raw(rawPath(), kTestPassphrase.toStdString());
     EXPECT_EQ(raw.scalar("PRAGMA user_version"), "7");
+}
+
+TEST_F(OpenTest, EveryJobRunsOnOneDatabaseThread)
+{
+    open();
+    const auto threadOfJob = [this] { return run([](SqlExecutor &) { return QThread::currentThread(); }); };
+    QThread *const first = threadOfJob();
+    EXPECT_NE(first, QThread::currentThread());
+    EXPECT_EQ(threadOfJob(), first);
+    QThread *inTransaction = nullptr;
+    await(db().transaction([&inTransaction](DatabaseExecutor &tx) -> QCoro::Task<> {
+        auto job = tx.doInBackground([](SqlExecutor &) { return QThread::currentThread(); });
+        inTransaction = co_await std::move(job);
+    }));
+    EXPECT_EQ(inTransaction, first);
+}
+
+TEST(ApplicationDatabase, LivesInTheApplicationDataFolder)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QFile::remove(QDir(folder).filePath(QStringLiteral("velmora.db")));
+    {
+        const auto database = VelmoraDatabase::createDB();
+        EXPECT_EQ(await(database->getQuestionsCount(CourseId{QStringLiteral("c1")})), 0);
+    }
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("velmora.db"))));
+    QFile::remove(QDir(folder).filePath(QStringLiteral("velmora.db")));
 }

@@ -144,9 +144,9 @@ TEST_F(WatchedQueryTest, StreamGivesEachListenerTheCurrentValueThenChangesUntilC
 
     std::vector<std::int64_t> seen;
     Subscription subscription = counts.subscribe([&seen](const std::int64_t &value) { seen.push_back(value); });
-    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), std::size_t(1), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&seen] { return seen.size() == 1; }, 5000));
     addQuestions(1, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), std::size_t(2), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&seen] { return seen.size() == 2; }, 5000));
     EXPECT_EQ(seen, (std::vector<std::int64_t>{0, 2}));
 
     subscription.cancel();
