@@ -2,6 +2,7 @@
 #include "data/db/database_error.h"
 #include "data/db/multi_case_rows.h"
 #include "data/db/progress_rows.h"
+#include "data/db/velmora_schema.h"
 #include "database_fixture.h"
 #include "raw_sqlcipher.h"
 
@@ -195,6 +196,27 @@ TEST_F(RowsTest, EngineConstraintsAndBadStoredValuesReachTheCaller)
     EXPECT_THROW(run([](SqlExecutor &e) {
                      FavoritesTableCompanion noLearned{1, std::nullopt, 1, c1, true, std::nullopt};
                      e.insert(noLearned.table(), noLearned.toColumns());
+                 }),
+                 InvalidRowError);
+}
+
+TEST_F(RowsTest, PartialRowUpdatesOnlyItsColumnsAndReplaceOverwritesTheRow)
+{
+    const auto rows = run([](SqlExecutor &e) {
+        CoursesTableCompanion current;
+        current.isCurrent = true;
+        const int changed = e.update(current.table(), current.toColumns(), QStringLiteral("id = ?"), {c1.id});
+        e.insert(MultiCaseVersionTableData::table(), MultiCaseVersionTableData{c1, 1}.toColumns());
+        e.insert(MultiCaseVersionTableData::table(), MultiCaseVersionTableData{c1, 2}.toColumns(), InsertMode::insertOrReplace);
+        return std::tuple(changed, e.selectRows<CoursesTableData>(QStringLiteral("SELECT * FROM courses_table")),
+                          e.selectRows<MultiCaseVersionTableData>(QStringLiteral("SELECT * FROM multi_case_version_table")));
+    });
+    EXPECT_EQ(std::get<0>(rows), 1);
+    EXPECT_EQ(std::get<1>(rows), (std::vector{course(c1.id, true)}));
+    EXPECT_EQ(std::get<2>(rows), (std::vector<MultiCaseVersionTableData>{{c1, 2}}));
+    // An update that would write NULL into a NOT NULL column is refused before reaching the engine.
+    EXPECT_THROW(run([](SqlExecutor &e) {
+                     e.update(tables::coursesTable(), {{QStringLiteral("name"), SqlValue{}}}, QString(), {});
                  }),
                  InvalidRowError);
 }

@@ -109,15 +109,6 @@ void SqliteConnection::setUserVersion(int version)
     exec(QStringLiteral("PRAGMA user_version = %1;").arg(version));
 }
 
-bool SqliteConnection::inTransaction() const
-{
-    return sqlite3_get_autocommit(m_db) == 0;
-}
-
-} // namespace tavrimo
-
-namespace tavrimo {
-
 int SqliteConnection::changes() const
 {
     return sqlite3_changes(m_db);

@@ -25,7 +25,6 @@ public:
 
     int userVersion();
     void setUserVersion(int version);
-    bool inTransaction() const;
     // Rows changed by the last finished statement.
     int changes() const;
 
