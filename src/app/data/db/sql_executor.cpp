@@ -186,11 +186,10 @@ int SqlExecutor::update(const TableSpec &table, const ColumnMap &row, const QStr
     for (const auto &[name, value] : row)
         sets << quoted(name) + QStringLiteral(" = ") + valueSql(value, params);
     // The condition's anonymous "?" placeholders number on after the SET values.
-    const QString &condition = where;
     params.insert(params.end(), whereParams.begin(), whereParams.end());
     const QString sql = QStringLiteral("UPDATE %1 SET %2%3")
                             .arg(quoted(table.name), sets.join(QStringLiteral(", ")),
-                                 condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition);
+                                 where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
     return run(statement(sql), params);
 }
 

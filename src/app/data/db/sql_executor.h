@@ -39,8 +39,8 @@ public:
     void insert(const TableSpec &table, const ColumnMap &row, InsertMode mode = InsertMode::insert);
     // Insert, or on a primary-key conflict set the given columns (values or expressions over "excluded").
     void upsert(const TableSpec &table, const ColumnMap &row, const ColumnMap &onConflict);
-    // Verifies the present columns and updates the rows matching the condition,
-    // whose parameters are written as anonymous "?" placeholders.
+    // Verifies the present columns and updates the rows matching the condition: program text
+    // whose values are bound through anonymous "?" placeholders.
     int update(const TableSpec &table, const ColumnMap &row, const QString &where, const SqlParams &whereParams);
 
     // Tables touched since the last call; a write to courses_table includes the tables that cascade from it.
