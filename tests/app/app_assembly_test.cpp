@@ -1,5 +1,6 @@
 #include "app/app_assembly.h"
 #include "domain/repositories/user_settings_repository.h"
+#include "data/db/velmora_database.h"
 #include "practice/practice_file_storage_impl.h"
 #include "recording_platform.h"
 #include "support/await.h"
@@ -93,6 +94,16 @@ TEST_F(AppAssemblyInit, AFolderThatCannotBeCreatedEndsInit)
     tavrimo::AppAssembly assembly(config, platform);
     EXPECT_THROW(await(assembly.init()), std::runtime_error);
     EXPECT_EQ(platform.calls, QStringList{"documentsFolder"});
+}
+
+TEST_F(AppAssemblyInit, OpensTheEncryptedDatabaseInTheDocumentsFolder)
+{
+    config.databasePassphrase = "test-passphrase";
+    tavrimo::AppAssembly assembly(config, platform);
+    await(assembly.init());
+
+    EXPECT_EQ(await(assembly.velmoraDatabase().getQuestionsCount(tavrimo::CourseId{QStringLiteral("c1")})), 0);
+    EXPECT_TRUE(QFile::exists(documents.path() + "/velmora.db"));
 }
 
 TEST_F(AppAssemblyInit, LazyServicesAreCreatedOnceOnFirstRead)

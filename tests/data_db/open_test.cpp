@@ -4,8 +4,8 @@
 #include "raw_sqlcipher.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QThread>
 #include <QStringList>
 
@@ -129,14 +129,12 @@ TEST_F(OpenTest, EveryJobRunsOnOneDatabaseThread)
     EXPECT_EQ(inTransaction, first);
 }
 
-TEST(ApplicationDatabase, LivesInTheApplicationDataFolder)
+TEST(ApplicationDatabase, LivesInTheDocumentsFolder)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QFile::remove(QDir(folder).filePath(QStringLiteral("velmora.db")));
+    const QTemporaryDir documents;
     {
-        const auto database = VelmoraDatabase::createDB();
+        const auto database = VelmoraDatabase::createDB(documents.path(), QByteArrayLiteral("a-passphrase"));
         EXPECT_EQ(await(database->getQuestionsCount(CourseId{QStringLiteral("c1")})), 0);
     }
-    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("velmora.db"))));
-    QFile::remove(QDir(folder).filePath(QStringLiteral("velmora.db")));
+    EXPECT_TRUE(QFile::exists(QDir(documents.path()).filePath(QStringLiteral("velmora.db"))));
 }

@@ -6,6 +6,7 @@
 #include "common/time/system_timer_source.h"
 #include "data/api/server_api_impl.h"
 #include "data/content/sections_storage.h"
+#include "data/db/velmora_database.h"
 #include "data/device/app_info_provider_impl.h"
 #include "data/device/auth_token_provider_impl.h"
 #include "data/device/device_id_provider_impl.h"
@@ -84,6 +85,11 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform)
                       return std::make_unique<ServerApiImpl>(ApiRequestFrame::Settings{.apiHost = m_config.apiHost},
                                                              deviceIdProvider(), appInfoProvider(), authTokenProvider());
                   }),
+      m_velmoraDatabase("_velmoraDatabase",
+                        [this] {
+                            return VelmoraDatabase::createDB(m_documentsFolder.get(), m_config.databasePassphrase);
+                        }),
+      m_documentsFolder("documentsFolder"),
       m_cacheFolder("_cacheFolder"),
       m_practiceFileStorage("practiceFileStorage"),
       m_streakCacheBox("streakCache"),
@@ -178,10 +184,16 @@ ServerApiImpl &AppAssembly::serverApi()
     return m_serverApi.get();
 }
 
+VelmoraDatabase &AppAssembly::velmoraDatabase()
+{
+    return m_velmoraDatabase.get();
+}
+
 QCoro::Task<> AppAssembly::init()
 {
     auto documentsTask = m_platform.documentsFolder();
-    const QString documents = co_await std::move(documentsTask);
+    QString documentsPath = co_await std::move(documentsTask);
+    const QString &documents = m_documentsFolder.set(std::make_unique<QString>(std::move(documentsPath)));
     const QString &cache = m_cacheFolder.set(std::make_unique<QString>(ensureFolder(documents + "/cache")));
     const QString practiceFolder = ensureFolder(cache + "/practice");
     m_practiceFileStorage.set(std::make_unique<PracticeFileStorageImpl>(practiceFolder, m_config.practiceKey));
@@ -193,6 +205,7 @@ QCoro::Task<> AppAssembly::init()
     KeyValueBox *syncState = co_await openBoxInto(m_syncStateBox, QStringLiteral("sync_state"));
     m_syncStateRepository.set(std::make_unique<HiveSyncStateRepository>(*syncState));
 
+    velmoraDatabase();
     auto &courseUserData = m_courseUserDataRepository.set(std::make_unique<LegacyDataImport>(
         [&settings] { return settings.isUserDataMigrated(); }, [&settings] { return settings.setUserDataMigrated(); }));
     co_await courseUserData.init();

@@ -28,6 +28,7 @@ class SyncStateRepository;
 class SystemTimerSource;
 class UrlProvider;
 class UserSettingsRepository;
+class VelmoraDatabase;
 class WebService;
 
 // The composition root: owns every long-lived service for the life of the process. Eager
@@ -60,6 +61,8 @@ public:
     AppInfoProviderImpl &appInfoProvider();
     AuthTokenProviderImpl &authTokenProvider();
     ServerApiImpl &serverApi();
+    // Creating it starts opening the encrypted database file in the background.
+    VelmoraDatabase &velmoraDatabase();
 
     // Eager services.
     const QString &cacheFolder() const { return m_cacheFolder.get(); }
@@ -106,7 +109,9 @@ private:
     LazyField<AppInfoProviderImpl> m_appInfoProvider;
     LazyField<AuthTokenProviderImpl> m_authTokenProvider;
     LazyField<ServerApiImpl> m_serverApi;
+    LazyField<VelmoraDatabase> m_velmoraDatabase;
 
+    SetOnce<QString> m_documentsFolder;
     SetOnce<QString> m_cacheFolder;
     SetOnce<PracticeFileStorageImpl> m_practiceFileStorage;
     SetOnce<BoxHandle> m_streakCacheBox;

@@ -3,10 +3,8 @@
 #include "data/db/database_transaction.h"
 #include "data/db/named_queries.h"
 
-#include "build_settings.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <coroutine>
 
 namespace tavrimo {
@@ -52,12 +50,11 @@ VelmoraDatabase::VelmoraDatabase(const QString &path, const QByteArray &passphra
 
 VelmoraDatabase::~VelmoraDatabase() = default;
 
-std::unique_ptr<VelmoraDatabase> VelmoraDatabase::createDB()
+std::unique_ptr<VelmoraDatabase> VelmoraDatabase::createDB(const QString &documentsFolder,
+                                                          const QByteArray &passphrase)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    return std::make_unique<VelmoraDatabase>(QDir(folder).filePath(QStringLiteral("velmora.db")),
-                                             QByteArray(build::kDatabasePassphrase));
+    return std::make_unique<VelmoraDatabase>(QDir(documentsFolder).filePath(QStringLiteral("velmora.db")),
+                                             passphrase);
 }
 
 QCoro::Task<JobResult> VelmoraDatabase::post(std::function<void(SqlExecutor &)> job)

@@ -24,8 +24,8 @@ public:
     VelmoraDatabase(const QString &path, const QByteArray &passphrase, QObject *parent = nullptr);
     ~VelmoraDatabase() override;
 
-    // The application's database: "velmora.db" in the application data folder, with the built-in key.
-    static std::unique_ptr<VelmoraDatabase> createDB();
+    // The application's database: "velmora.db" in the documents folder.
+    static std::unique_ptr<VelmoraDatabase> createDB(const QString &documentsFolder, const QByteArray &passphrase);
 
     // Runs a job outside any transaction and reports the tables it read (watched queries use it).
     QCoro::Task<TableAccess> runTracked(std::function<void(SqlExecutor &)> job);
