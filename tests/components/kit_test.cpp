@@ -103,35 +103,6 @@ TEST_F(KitTest, AfterRouteTransitionWithoutAnEntryAnimationFiresOnce)
     EXPECT_EQ(view->property("completions").toInt(), 1);
 }
 
-TEST_F(KitTest, AfterRouteTransitionWaitsForThePushToFinish)
-{
-    const auto window = create(R"(
-        import QtQuick
-        import QtQuick.Controls.Basic
-        import Tavrimo
-        Window {
-            width: 300; height: 300; visible: true
-            property int completions: 0
-            property alias stack: stack
-            StackView {
-                id: stack
-                anchors.fill: parent
-                initialItem: Item {}
-            }
-            Component {
-                id: page
-                Item { AfterRouteTransition { onCompleted: completions += 1 } }
-            }
-            function open() { stack.push(page) }
-        })");
-    ASSERT_TRUE(window);
-    QMetaObject::invokeMethod(window.get(), "open");
-    EXPECT_EQ(window->property("completions").toInt(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->property("completions").toInt() == 1; }, 2000));
-    QTest::qWait(50);
-    EXPECT_EQ(window->property("completions").toInt(), 1);
-}
-
 TEST_F(KitTest, CollapsableSectionReversesFromWhereItStands)
 {
     const auto section = create("import QtQuick\nimport Tavrimo\nCollapsableSection { width: 100; expanded: true\n"

@@ -35,6 +35,7 @@ protected:
     {
         registerView("/", "TestPage.qml", startColour);
         registerView("/quiz", "TestPage.qml");
+        registerView("/detailed_quiz_results", "AfterTransitionPage.qml");
         for (const char *name : {"/confirm_quiz_exit", "/sync_progress_offer_dialog", "/choice_sprint_time"})
             registerView(name, "TestDialog.qml", dialogColour);
 
@@ -111,6 +112,19 @@ QColor dimmed(QColor colour, double barrierOpacity)
 {
     const double keep = 1 - barrierOpacity;
     return QColor::fromRgbF(colour.redF() * keep, colour.greenF() * keep, colour.blueF() * keep);
+}
+
+TEST_F(NavigatorViewTest, AfterRouteTransitionWaitsForThePushToFinish)
+{
+    router.push(QStringLiteral("/detailed_quiz_results"));
+    QQuickItem *page = itemWithTitle(view.get(), QStringLiteral("/detailed_quiz_results"));
+    ASSERT_TRUE(page);
+    QTest::qWait(100);
+    EXPECT_EQ(page->property("completions").toInt(), 0);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->property("completions").toInt() == 1; }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(page->property("completions").toInt(), 1);
 }
 
 TEST_F(NavigatorViewTest, PushedPageSlidesInFromTheRightAndShiftsThePageBelow)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tavrimo
 
 // Emits `completed` once, as soon as the page holding it has finished its entry transition
@@ -7,7 +6,7 @@ import Tavrimo
 Item {
     id: root
 
-    // The stack view that shows the page; a view without one counts as already shown.
+    // The route view that shows the page; a page outside the navigator counts as already shown.
     property Item routeView: null
     readonly property bool transitionRunning: routeView !== null && routeView.busy
     property bool fired: false
@@ -19,13 +18,13 @@ Item {
     implicitHeight: holder.childrenRect.height
 
     onTransitionRunningChanged: fireWhenShown()
-    // A pushed page is complete before the stack view places it and starts its transition,
-    // so the route is looked up once the push has run.
+    // A pushed page is complete before its route view starts the transition, so the route view is
+    // looked up once the push has run.
     Component.onCompleted: Qt.callLater(findRoute)
 
     function findRoute() {
         for (let item = parent; item && routeView === null; item = item.parent) {
-            if (item instanceof StackView)
+            if (item instanceof RouteView)
                 routeView = item
         }
         fireWhenShown()
