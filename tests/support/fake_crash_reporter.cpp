@@ -1,4 +1,4 @@
-#include "crash_reporting/fake_crash_reporter.h"
+#include "support/fake_crash_reporter.h"
 
 namespace tavrimo {
 

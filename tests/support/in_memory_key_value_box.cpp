@@ -1,4 +1,4 @@
-#include "data/kv/in_memory_key_value_box.h"
+#include "support/in_memory_key_value_box.h"
 
 namespace tavrimo {
 

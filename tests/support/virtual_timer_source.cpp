@@ -1,4 +1,4 @@
-#include "common/time/virtual_timer_source.h"
+#include "support/virtual_timer_source.h"
 
 namespace tavrimo {
 

@@ -1,4 +1,4 @@
-#include "app/core_router_impl.h"
+#include "app/routing/core_router_impl.h"
 #include "navigation_fixture.h"
 
 #include "support/await.h"

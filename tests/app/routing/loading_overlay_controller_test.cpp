@@ -1,4 +1,4 @@
-#include "app/loading_overlay_controller.h"
+#include "app/routing/loading_overlay_controller.h"
 #include "components/navigation/navigator.h"
 
 #include "support/await.h"

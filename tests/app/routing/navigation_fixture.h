@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/app_router.h"
-#include "app/page_factory_registry.h"
-#include "app/route_generator.h"
-#include "crash_reporting/fake_crash_reporter.h"
+#include "app/routing/app_router.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/routing/route_generator.h"
+#include "support/fake_crash_reporter.h"
 #include "domain/entities/course_id.h"
 #include "domain/entities/questions_pack_id.h"
 #include "engine/lifecycle.h"

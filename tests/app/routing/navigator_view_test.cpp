@@ -1,7 +1,7 @@
-#include "app/app_router.h"
-#include "app/page_factory_registry.h"
-#include "app/route_generator.h"
-#include "crash_reporting/fake_crash_reporter.h"
+#include "app/routing/app_router.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/routing/route_generator.h"
+#include "support/fake_crash_reporter.h"
 #include "engine/lifecycle.h"
 
 #include <QDir>

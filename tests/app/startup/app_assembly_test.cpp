@@ -1,6 +1,6 @@
-#include "app/app_assembly.h"
+#include "app/startup/app_assembly.h"
 #include "domain/repositories/user_settings_repository.h"
-#include "data/db/velmora_database.h"
+#include "data/db/schema/velmora_database.h"
 #include "practice/practice_file_storage_impl.h"
 #include "recording_platform.h"
 #include "support/await.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/app_platform.h"
-#include "data/kv/in_memory_key_value_box.h"
+#include "app/platform/app_platform.h"
+#include "support/in_memory_key_value_box.h"
 #include "engine/binary_messenger.h"
 
 #include <QHash>

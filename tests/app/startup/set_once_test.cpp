@@ -1,4 +1,4 @@
-#include "app/set_once.h"
+#include "app/startup/set_once.h"
 
 #include <gtest/gtest.h>
 

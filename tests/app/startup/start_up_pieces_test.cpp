@@ -1,6 +1,6 @@
-#include "app/debug_print.h"
-#include "app/splash_manager.h"
-#include "app/trusted_certificates.h"
+#include "app/platform/debug_print.h"
+#include "app/startup/splash_manager.h"
+#include "app/platform/trusted_certificates.h"
 #include "engine/frame_gate.h"
 
 #include <QDebug>

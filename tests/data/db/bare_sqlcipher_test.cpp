@@ -1,4 +1,4 @@
-#include "data/db/content_rows.h"
+#include "data/db/schema/content_rows.h"
 #include "database_fixture.h"
 #include "raw_sqlcipher.h"
 

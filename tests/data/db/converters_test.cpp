@@ -1,6 +1,6 @@
-#include "data/db/blob_converters.h"
-#include "data/db/database_error.h"
-#include "data/db/multi_case_converters.h"
+#include "data/db/schema/blob_converters.h"
+#include "data/db/sqlite/database_error.h"
+#include "data/db/schema/multi_case_converters.h"
 #include "data/proto/database_blobs.pb.h"
 
 #include <gtest/gtest.h>

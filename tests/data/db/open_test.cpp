@@ -1,5 +1,5 @@
-#include "data/db/database_error.h"
-#include "data/db/named_queries.h"
+#include "data/db/sqlite/database_error.h"
+#include "data/db/schema/named_queries.h"
 #include "database_fixture.h"
 #include "raw_sqlcipher.h"
 

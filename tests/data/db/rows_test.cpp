@@ -1,8 +1,8 @@
-#include "data/db/content_rows.h"
-#include "data/db/database_error.h"
-#include "data/db/multi_case_rows.h"
-#include "data/db/progress_rows.h"
-#include "data/db/velmora_schema.h"
+#include "data/db/schema/content_rows.h"
+#include "data/db/sqlite/database_error.h"
+#include "data/db/schema/multi_case_rows.h"
+#include "data/db/schema/progress_rows.h"
+#include "data/db/schema/velmora_schema.h"
 #include "database_fixture.h"
 #include "raw_sqlcipher.h"
 

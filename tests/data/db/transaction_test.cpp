@@ -1,5 +1,5 @@
-#include "data/db/atomic_operation.h"
-#include "data/db/database_error.h"
+#include "data/db/schema/atomic_operation.h"
+#include "data/db/sqlite/database_error.h"
 #include "database_fixture.h"
 
 #include <QCoroTimer>

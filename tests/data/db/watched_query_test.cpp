@@ -1,6 +1,6 @@
 #include "common/reactive/first_value.h"
-#include "data/db/named_queries.h"
-#include "data/db/velmora_database.h"
+#include "data/db/schema/named_queries.h"
+#include "data/db/schema/velmora_database.h"
 #include "database_fixture.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "common/reactive/watch_key.h"
-#include "data/kv/in_memory_key_value_box.h"
+#include "data/kv/watch_key.h"
+#include "support/in_memory_key_value_box.h"
 #include "data/user/repositories/hive_sync_state_repository.h"
 #include "data/user/repositories/user_settings_repository_impl.h"
 #include "support/await.h"

@@ -1,4 +1,4 @@
-#include "app/app_settings.h"
+#include "data/web/app_settings.h"
 #include "data/web/network.h"
 #include "support/await.h"
 

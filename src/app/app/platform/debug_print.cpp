@@ -1,4 +1,4 @@
-#include "app/debug_print.h"
+#include "app/platform/debug_print.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "app/default_app_platform.h"
+#include "app/platform/default_app_platform.h"
 
 #include "data/kv/hive_utils.h"
 

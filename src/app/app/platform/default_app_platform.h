@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/app_platform.h"
-#include "app/path_provider.h"
+#include "app/platform/app_platform.h"
+#include "app/platform/path_provider.h"
 #include "data/kv/key_value_store.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/path_provider.h"
+#include "app/platform/path_provider.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "app/static_config.h"
+#include "app/platform/static_config.h"
 
 #include "build_settings.h"
 

@@ -1,4 +1,4 @@
-#include "app/trusted_certificates.h"
+#include "app/platform/trusted_certificates.h"
 
 #include <QSslCertificate>
 #include <QSslConfiguration>

@@ -1,7 +1,7 @@
-#include "app/app_router.h"
+#include "app/routing/app_router.h"
 
-#include "app/page_factory_registry.h"
-#include "app/route_generator.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/routing/route_generator.h"
 #include "domain/entities/course.h"
 #include "domain/entities/section.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/app_routing_back_stack.h"
-#include "app/app_screen_tracking_observer.h"
-#include "app/loading_overlay_controller.h"
+#include "app/routing/app_routing_back_stack.h"
+#include "app/routing/app_screen_tracking_observer.h"
+#include "app/routing/loading_overlay_controller.h"
 #include "components/navigation/navigator.h"
 
 #include <QCoroTask>

@@ -1,4 +1,4 @@
-#include "app/app_routing_back_stack.h"
+#include "app/routing/app_routing_back_stack.h"
 
 #include "components/navigation/route.h"
 

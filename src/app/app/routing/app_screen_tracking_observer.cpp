@@ -1,4 +1,4 @@
-#include "app/app_screen_tracking_observer.h"
+#include "app/routing/app_screen_tracking_observer.h"
 
 #include "components/navigation/route.h"
 #include "crash_reporting/crash_reporter.h"

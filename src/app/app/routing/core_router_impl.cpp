@@ -1,6 +1,6 @@
-#include "app/core_router_impl.h"
+#include "app/routing/core_router_impl.h"
 
-#include "app/app_router.h"
+#include "app/routing/app_router.h"
 
 namespace tavrimo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core_router.h"
+#include "app/routing/core_router.h"
 
 namespace tavrimo {
 

@@ -1,4 +1,4 @@
-#include "app/page_factory_registry.h"
+#include "app/routing/page_factory_registry.h"
 
 #include <stdexcept>
 

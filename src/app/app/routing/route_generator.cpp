@@ -1,6 +1,6 @@
-#include "app/route_generator.h"
+#include "app/routing/route_generator.h"
 
-#include "app/page_factory_registry.h"
+#include "app/routing/page_factory_registry.h"
 #include "domain/entities/course_id.h"
 #include "domain/entities/questions_pack_id.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/feature_route_generator.h"
+#include "app/routing/feature_route_generator.h"
 #include "components/navigation/route.h"
 
 #include <map>

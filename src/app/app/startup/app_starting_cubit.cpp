@@ -1,6 +1,6 @@
-#include "app/app_starting_cubit.h"
+#include "app/startup/app_starting_cubit.h"
 
-#include "app/splash_manager.h"
+#include "app/startup/splash_manager.h"
 
 namespace tavrimo {
 

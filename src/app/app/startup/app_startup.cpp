@@ -1,11 +1,11 @@
-#include "app/app_startup.h"
+#include "app/startup/app_startup.h"
 
-#include "app/app_assembly.h"
-#include "app/app_platform.h"
-#include "app/my_app.h"
-#include "app/qml_views.h"
-#include "app/splash_manager.h"
-#include "app/trusted_certificates.h"
+#include "app/startup/app_assembly.h"
+#include "app/platform/app_platform.h"
+#include "app/startup/my_app.h"
+#include "app/startup/qml_views.h"
+#include "app/startup/splash_manager.h"
+#include "app/platform/trusted_certificates.h"
 #include "crash_reporting/crash_reporter.h"
 #include "engine/engine_view_controller.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/static_config.h"
+#include "app/platform/static_config.h"
 
 #include <QCoroTask>
 #include <QObject>

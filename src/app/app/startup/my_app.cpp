@@ -1,8 +1,8 @@
-#include "app/my_app.h"
+#include "app/startup/my_app.h"
 
-#include "app/app_assembly.h"
-#include "app/app_starting_cubit.h"
-#include "app/qml_views.h"
+#include "app/startup/app_assembly.h"
+#include "app/startup/app_starting_cubit.h"
+#include "app/startup/qml_views.h"
 #include "engine/engine_view_controller.h"
 
 #include <QQuickItem>

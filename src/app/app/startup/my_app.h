@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/app_router.h"
-#include "app/page_factory_registry.h"
-#include "app/route_generator.h"
+#include "app/routing/app_router.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/routing/route_generator.h"
 #include "components/theme/app_theme_cubit.h"
 #include "components/theme/platform_brightness.h"
 #include "components/theme/window_metrics.h"

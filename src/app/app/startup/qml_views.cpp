@@ -1,4 +1,4 @@
-#include "app/qml_views.h"
+#include "app/startup/qml_views.h"
 
 #include "components/kit/tinted_icon_provider.h"
 #include "components/theme/bundled_fonts.h"

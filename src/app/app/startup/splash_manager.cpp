@@ -1,4 +1,4 @@
-#include "app/splash_manager.h"
+#include "app/startup/splash_manager.h"
 
 #include "engine/frame_gate.h"
 

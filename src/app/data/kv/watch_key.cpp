@@ -1,4 +1,4 @@
-#include "common/reactive/watch_key.h"
+#include "data/kv/watch_key.h"
 
 #include <QPointer>
 

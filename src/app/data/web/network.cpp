@@ -1,6 +1,6 @@
 #include "data/web/network.h"
 
-#include "app/app_settings.h"
+#include "data/web/app_settings.h"
 
 #include <QCoroFuture>
 #include <QLoggingCategory>

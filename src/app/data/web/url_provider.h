@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_settings.h"
+#include "data/web/app_settings.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "data/db/async_lock.h"
+#include "data/db/query/async_lock.h"
 
 namespace tavrimo {
 

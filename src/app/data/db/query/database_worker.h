@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/db/sql_executor.h"
+#include "data/db/query/sql_executor.h"
 
 #include <QObject>
 #include <QThread>

@@ -1,6 +1,6 @@
-#include "data/db/migrator.h"
+#include "data/db/query/migrator.h"
 
-#include "data/db/database_error.h"
+#include "data/db/sqlite/database_error.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/db/sql_executor.h"
-#include "data/db/table_spec.h"
+#include "data/db/query/sql_executor.h"
+#include "data/db/query/table_spec.h"
 
 namespace tavrimo {
 

@@ -1,6 +1,6 @@
-#include "data/db/row_codec.h"
+#include "data/db/query/row_codec.h"
 
-#include "data/db/database_error.h"
+#include "data/db/sqlite/database_error.h"
 
 namespace tavrimo {
 

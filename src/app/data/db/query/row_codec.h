@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/db/course_id_converter.h"
-#include "data/db/sql_value.h"
-#include "data/db/sqlite_statement.h"
+#include "data/db/query/course_id_converter.h"
+#include "data/db/sqlite/sql_value.h"
+#include "data/db/sqlite/sqlite_statement.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "data/db/sql_executor.h"
+#include "data/db/query/sql_executor.h"
 
-#include "data/db/database_error.h"
-#include "data/db/velmora_schema.h"
+#include "data/db/sqlite/database_error.h"
+#include "data/db/schema/velmora_schema.h"
 
 #include <QStringList>
 #include <sqlite3.h>

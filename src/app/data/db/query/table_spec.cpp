@@ -1,6 +1,6 @@
-#include "data/db/table_spec.h"
+#include "data/db/query/table_spec.h"
 
-#include "data/db/database_error.h"
+#include "data/db/sqlite/database_error.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/db/sql_value.h"
+#include "data/db/sqlite/sql_value.h"
 
 #include <QString>
 #include <map>

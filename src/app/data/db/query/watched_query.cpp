@@ -1,6 +1,6 @@
-#include "data/db/watched_query.h"
+#include "data/db/query/watched_query.h"
 
-#include "data/db/velmora_database.h"
+#include "data/db/schema/velmora_database.h"
 
 namespace tavrimo {
 

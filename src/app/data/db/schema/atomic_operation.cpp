@@ -1,6 +1,6 @@
-#include "data/db/atomic_operation.h"
+#include "data/db/schema/atomic_operation.h"
 
-#include "data/db/velmora_database.h"
+#include "data/db/schema/velmora_database.h"
 
 namespace tavrimo {
 

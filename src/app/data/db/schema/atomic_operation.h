@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/db/database_executor.h"
+#include "data/db/schema/database_executor.h"
 
 #include <QCoroTask>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/db/database_error.h"
+#include "data/db/sqlite/database_error.h"
 
 #include <QByteArray>
 #include <string>

@@ -1,6 +1,6 @@
-#include "data/db/database_executor.h"
+#include "data/db/schema/database_executor.h"
 
-#include "data/db/named_queries.h"
+#include "data/db/schema/named_queries.h"
 
 namespace tavrimo {
 

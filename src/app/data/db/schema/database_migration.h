@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/db/migrator.h"
-#include "data/db/step_schema.h"
+#include "data/db/query/migrator.h"
+#include "data/db/schema/step_schema.h"
 
 #include <functional>
 #include <memory>

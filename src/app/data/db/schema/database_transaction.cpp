@@ -1,6 +1,6 @@
-#include "data/db/database_transaction.h"
+#include "data/db/schema/database_transaction.h"
 
-#include "data/db/velmora_database.h"
+#include "data/db/schema/velmora_database.h"
 
 namespace tavrimo {
 

@@ -1,4 +1,4 @@
-#include "data/db/database_migration.h"
+#include "data/db/schema/database_migration.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "data/db/multi_case_converters.h"
+#include "data/db/schema/multi_case_converters.h"
 
-#include "data/db/blob_message.h"
+#include "data/db/schema/blob_message.h"
 #include "data/proto/database_blobs.pb.h"
 
 #include <array>

@@ -1,9 +1,9 @@
-#include "data/db/multi_case_rows.h"
+#include "data/db/schema/multi_case_rows.h"
 
-#include "data/db/blob_converters.h"
-#include "data/db/multi_case_converters.h"
-#include "data/db/row_codec.h"
-#include "data/db/velmora_schema.h"
+#include "data/db/schema/blob_converters.h"
+#include "data/db/schema/multi_case_converters.h"
+#include "data/db/query/row_codec.h"
+#include "data/db/schema/velmora_schema.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "data/db/named_queries.h"
+#include "data/db/schema/named_queries.h"
 
-#include "data/db/row_codec.h"
+#include "data/db/query/row_codec.h"
 
 namespace tavrimo::queries {
 

@@ -1,7 +1,7 @@
-#include "data/db/progress_rows.h"
+#include "data/db/schema/progress_rows.h"
 
-#include "data/db/row_codec.h"
-#include "data/db/velmora_schema.h"
+#include "data/db/query/row_codec.h"
+#include "data/db/schema/velmora_schema.h"
 
 using namespace Qt::Literals::StringLiterals;
 

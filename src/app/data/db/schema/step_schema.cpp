@@ -1,7 +1,7 @@
-#include "data/db/step_schema.h"
+#include "data/db/schema/step_schema.h"
 
-#include "data/db/database_error.h"
-#include "data/db/velmora_schema.h"
+#include "data/db/sqlite/database_error.h"
+#include "data/db/schema/velmora_schema.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "data/db/velmora_database.h"
+#include "data/db/schema/velmora_database.h"
 
-#include "data/db/database_transaction.h"
-#include "data/db/named_queries.h"
+#include "data/db/schema/database_transaction.h"
+#include "data/db/schema/named_queries.h"
 
 
 #include <QDir>

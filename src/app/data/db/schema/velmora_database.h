@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/db/async_lock.h"
-#include "data/db/database_executor.h"
-#include "data/db/database_worker.h"
+#include "data/db/query/async_lock.h"
+#include "data/db/schema/database_executor.h"
+#include "data/db/query/database_worker.h"
 #include "common/reactive/stream.h"
 
 #include <QDebug>
@@ -61,7 +61,7 @@ private:
 
 } // namespace tavrimo
 
-#include "data/db/watched_query.h"
+#include "data/db/query/watched_query.h"
 
 namespace tavrimo {
 

@@ -1,4 +1,4 @@
-#include "data/db/velmora_schema.h"
+#include "data/db/schema/velmora_schema.h"
 
 namespace tavrimo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/db/table_spec.h"
+#include "data/db/query/table_spec.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "data/db/database_error.h"
+#include "data/db/sqlite/database_error.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/db/sqlite_statement.h"
+#include "data/db/sqlite/sqlite_statement.h"
 
 #include <QByteArray>
 #include <QString>

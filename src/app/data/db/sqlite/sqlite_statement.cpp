@@ -1,6 +1,6 @@
-#include "data/db/sqlite_statement.h"
+#include "data/db/sqlite/sqlite_statement.h"
 
-#include "data/db/database_error.h"
+#include "data/db/sqlite/database_error.h"
 
 #include <sqlite3.h>
 

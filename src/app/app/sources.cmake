@@ -1,0 +1,4 @@
+# The composition root, in three parts.
+include("${CMAKE_CURRENT_LIST_DIR}/startup/sources.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/routing/sources.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/platform/sources.cmake")
