@@ -1,11 +1,12 @@
 #include "app/platform/path_provider.h"
+#include "channels/channel_names.h"
 
 #include <stdexcept>
 
 namespace tavrimo {
 
 PathProvider::PathProvider(engine::BinaryMessenger &messenger)
-    : m_channel(QStringLiteral("tavrimo/path_provider"), messenger)
+    : m_channel(QString(channels::kPathProvider), messenger)
 {
 }
 

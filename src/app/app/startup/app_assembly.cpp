@@ -1,4 +1,5 @@
 #include "app/startup/app_assembly.h"
+#include "channels/channel_names.h"
 
 #include "app/platform/app_platform.h"
 #include "data/web/app_settings.h"
@@ -73,12 +74,12 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform)
       m_appInfoProvider("appInfoProvider",
                         [this] {
                             return std::make_unique<AppInfoProviderImpl>(
-                                engine::MethodChannel(QStringLiteral("tavrimo/package_info"), m_platform.messenger()));
+                                engine::MethodChannel(QString(channels::kPackageInfo), m_platform.messenger()));
                         }),
       m_authTokenProvider("authTokenProvider",
                           [this] {
                               return std::make_unique<AuthTokenProviderImpl>(engine::MethodChannel(
-                                  QStringLiteral("tavrimo/secure_storage"), m_platform.messenger()));
+                                  QString(channels::kSecureStorage), m_platform.messenger()));
                           }),
       m_serverApi("serverApi",
                   [this] {
@@ -98,8 +99,8 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform)
       m_userSettingsRepository("userSettingsRepository"),
       m_syncStateBox("sync_state"),
       m_syncStateRepository("syncStateRepository"),
-      m_courseUserDataRepository("courseUserDataRepository"),
-      m_multiCasesUserInfoRepository("multiCasesUserInfoRepository"),
+      m_courseUserDataImport("courseUserDataImport"),
+      m_multiCasesUserInfoImport("multiCasesUserInfoImport"),
       m_tooltipsBox("tooltipsRepository"),
       m_onBoardingBox("onBoardingRepository"),
       m_streakBox("streakLocalStorage"),
@@ -109,7 +110,7 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform)
 
 AppAssembly::~AppAssembly() = default;
 
-SystemTimerSource &AppAssembly::timerSource()
+TimerSource &AppAssembly::timerSource()
 {
     return m_timerSource.get();
 }
@@ -119,7 +120,7 @@ StreamSyncTrigger &AppAssembly::syncTrigger()
     return m_syncTrigger.get();
 }
 
-NetworkAvailabilityImpl &AppAssembly::networkAvailability()
+NetworkAvailability &AppAssembly::networkAvailability()
 {
     return m_networkAvailability.get();
 }
@@ -169,17 +170,17 @@ DeviceIdProviderImpl &AppAssembly::deviceIdProvider()
     return m_deviceIdProvider.get();
 }
 
-AppInfoProviderImpl &AppAssembly::appInfoProvider()
+AppInfoProvider &AppAssembly::appInfoProvider()
 {
     return m_appInfoProvider.get();
 }
 
-AuthTokenProviderImpl &AppAssembly::authTokenProvider()
+AuthTokenProvider &AppAssembly::authTokenProvider()
 {
     return m_authTokenProvider.get();
 }
 
-ServerApiImpl &AppAssembly::serverApi()
+ServerApi &AppAssembly::serverApi()
 {
     return m_serverApi.get();
 }
@@ -206,10 +207,10 @@ QCoro::Task<> AppAssembly::init()
     m_syncStateRepository.set(std::make_unique<HiveSyncStateRepository>(*syncState));
 
     velmoraDatabase();
-    auto &courseUserData = m_courseUserDataRepository.set(std::make_unique<LegacyDataImport>(
+    auto &courseUserData = m_courseUserDataImport.set(std::make_unique<LegacyDataImport>(
         [&settings] { return settings.isUserDataMigrated(); }, [&settings] { return settings.setUserDataMigrated(); }));
     co_await courseUserData.init();
-    auto &multiCasesUserInfo = m_multiCasesUserInfoRepository.set(std::make_unique<LegacyDataImport>(
+    auto &multiCasesUserInfo = m_multiCasesUserInfoImport.set(std::make_unique<LegacyDataImport>(
         [&settings] { return settings.isMultiCasesDataMigrated(); },
         [&settings] { return settings.setMultiCasesDataMigrated(); }));
     co_await multiCasesUserInfo.init();

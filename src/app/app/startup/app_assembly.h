@@ -8,24 +8,29 @@
 
 namespace tavrimo {
 
+class AppInfoProvider;
 class AppInfoProviderImpl;
 class AppPlatform;
 class AppSettings;
+class AuthTokenProvider;
 class AuthTokenProviderImpl;
 class DeviceIdProviderImpl;
 class FallbackDeviceIdPlugin;
 class KeyValueBox;
 class LegacyDataImport;
 class Network;
+class NetworkAvailability;
 class NetworkAvailabilityImpl;
 class PracticeFileStorageImpl;
 class PushNotificationsPlugin;
 class SectionsStorage;
+class ServerApi;
 class ServerApiImpl;
 class SharedPreferences;
 class StreamSyncTrigger;
 class SyncStateRepository;
 class SystemTimerSource;
+class TimerSource;
 class UrlProvider;
 class UserSettingsRepository;
 class VelmoraDatabase;
@@ -45,10 +50,10 @@ public:
 
     const StaticConfig &config() const { return m_config; }
 
-    // Lazy services.
-    SystemTimerSource &timerSource();
+    // Lazy services, handed out by their interfaces.
+    TimerSource &timerSource();
     StreamSyncTrigger &syncTrigger();
-    NetworkAvailabilityImpl &networkAvailability();
+    NetworkAvailability &networkAvailability();
     const AppSettings &appSettings();
     Network &network();
     WebService &webService();
@@ -58,9 +63,9 @@ public:
     FallbackDeviceIdPlugin &deviceIdPlugin();
     PushNotificationsPlugin &pushNotificationsPlugin();
     DeviceIdProviderImpl &deviceIdProvider();
-    AppInfoProviderImpl &appInfoProvider();
-    AuthTokenProviderImpl &authTokenProvider();
-    ServerApiImpl &serverApi();
+    AppInfoProvider &appInfoProvider();
+    AuthTokenProvider &authTokenProvider();
+    ServerApi &serverApi();
     // Creating it starts opening the encrypted database file in the background.
     VelmoraDatabase &velmoraDatabase();
 
@@ -69,8 +74,8 @@ public:
     PracticeFileStorageImpl &practiceFileStorage() const { return m_practiceFileStorage.get(); }
     UserSettingsRepository &userSettingsRepository() const { return m_userSettingsRepository.get(); }
     SyncStateRepository &syncStateRepository() const { return m_syncStateRepository.get(); }
-    LegacyDataImport &courseUserDataRepository() const { return m_courseUserDataRepository.get(); }
-    LegacyDataImport &multiCasesUserInfoRepository() const { return m_multiCasesUserInfoRepository.get(); }
+    LegacyDataImport &courseUserDataImport() const { return m_courseUserDataImport.get(); }
+    LegacyDataImport &multiCasesUserInfoImport() const { return m_multiCasesUserInfoImport.get(); }
 
     // Boxes whose stores come with their features.
     KeyValueBox &streakCacheBox() const { return *m_streakCacheBox.get(); }
@@ -120,8 +125,8 @@ private:
     SetOnce<UserSettingsRepository> m_userSettingsRepository;
     SetOnce<BoxHandle> m_syncStateBox;
     SetOnce<SyncStateRepository> m_syncStateRepository;
-    SetOnce<LegacyDataImport> m_courseUserDataRepository;
-    SetOnce<LegacyDataImport> m_multiCasesUserInfoRepository;
+    SetOnce<LegacyDataImport> m_courseUserDataImport;
+    SetOnce<LegacyDataImport> m_multiCasesUserInfoImport;
     SetOnce<BoxHandle> m_tooltipsBox;
     SetOnce<BoxHandle> m_onBoardingBox;
     SetOnce<BoxHandle> m_streakBox;
