@@ -93,12 +93,12 @@ void AppRouter::openCourseLoadingPage(const Course &course)
     });
 }
 
-void AppRouter::openSectionPage(const Section &section, bool flag)
+void AppRouter::openSectionPage(const Section &section, bool isOddSection)
 {
     if (!m_pages.sectionPage())
         throw std::logic_error("No section page is registered");
-    pushUnnamedLater(Route::Kind::Push, [factory = m_pages.sectionPage(), section, flag](Route &route) {
-        return factory(section, flag, route);
+    pushUnnamedLater(Route::Kind::Push, [factory = m_pages.sectionPage(), section, isOddSection](Route &route) {
+        return factory(section, isOddSection, route);
     });
 }
 

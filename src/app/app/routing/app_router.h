@@ -55,7 +55,7 @@ public:
 
     // Build their page one event-loop step later and push it without a name.
     void openCourseLoadingPage(const Course &course);
-    void openSectionPage(const Section &section, bool flag);
+    void openSectionPage(const Section &section, bool isOddSection);
 
 private:
     static QCoro::Task<QVariant> awaitResult(QFuture<QVariant> result);

@@ -20,7 +20,7 @@ public:
     // Builds the page of a named route from the route's arguments (read when the page is built).
     using NamedPageFactory = std::function<Page(const QVariant &arguments, Route &route)>;
     using CourseLoadingPageFactory = std::function<Page(const Course &course, Route &route)>;
-    using SectionPageFactory = std::function<Page(const Section &section, bool flag, Route &route)>;
+    using SectionPageFactory = std::function<Page(const Section &section, bool isOddSection, Route &route)>;
 
     void registerPage(const QString &name, NamedPageFactory factory);
     const NamedPageFactory *find(const QString &name) const;

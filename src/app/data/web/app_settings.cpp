@@ -13,12 +13,12 @@ const QString kVelmora = QStringLiteral("velmora");
 } // namespace
 
 AppSettings::AppSettings(QString host)
-    : host_(std::move(host)),
-      baseUrl_(kProtocol + host_ + QStringLiteral("/tavrimo")),
-      practiceUrl_(baseUrl_ + u'/' + kPractice),
-      tasksUrl_(baseUrl_ + u'/' + kMultiCases + u'-' + kIos + QStringLiteral("-v1")),
-      velmoraUrl_(baseUrl_ + u'/' + kVelmora + u'-' + kIos + QStringLiteral("-v1")),
-      tasksImages_(baseUrl_ + QStringLiteral("/tasks-images"))
+    : m_host(std::move(host)),
+      m_baseUrl(kProtocol + m_host + QStringLiteral("/tavrimo")),
+      m_practiceUrl(m_baseUrl + u'/' + kPractice),
+      m_tasksUrl(m_baseUrl + u'/' + kMultiCases + u'-' + kIos + QStringLiteral("-v1")),
+      m_velmoraUrl(m_baseUrl + u'/' + kVelmora + u'-' + kIos + QStringLiteral("-v1")),
+      m_tasksImages(m_baseUrl + QStringLiteral("/tasks-images"))
 {
 }
 

@@ -15,20 +15,20 @@ public:
     static constexpr bool isAnalyticsEnabled = false;
     static constexpr bool isNeedShowOnboarding = false;
 
-    const QString &host() const { return host_; }
-    const QString &baseUrl() const { return baseUrl_; }
-    const QString &practiceUrl() const { return practiceUrl_; }
-    const QString &tasksUrl() const { return tasksUrl_; }
-    const QString &velmoraUrl() const { return velmoraUrl_; }
-    const QString &tasksImages() const { return tasksImages_; }
+    const QString &host() const { return m_host; }
+    const QString &baseUrl() const { return m_baseUrl; }
+    const QString &practiceUrl() const { return m_practiceUrl; }
+    const QString &tasksUrl() const { return m_tasksUrl; }
+    const QString &velmoraUrl() const { return m_velmoraUrl; }
+    const QString &tasksImages() const { return m_tasksImages; }
 
 private:
-    QString host_;
-    QString baseUrl_;
-    QString practiceUrl_;
-    QString tasksUrl_;
-    QString velmoraUrl_;
-    QString tasksImages_;
+    QString m_host;
+    QString m_baseUrl;
+    QString m_practiceUrl;
+    QString m_tasksUrl;
+    QString m_velmoraUrl;
+    QString m_tasksImages;
 };
 
 } // namespace tavrimo

@@ -16,7 +16,7 @@ public:
     QString taskImageUrl(const QString &name) const;
 
 private:
-    AppSettings settings_;
+    AppSettings m_settings;
 };
 
 } // namespace tavrimo
