@@ -84,7 +84,7 @@ void AppStartup::showRootView()
 void showStartupError(engine::EngineViewController &engine)
 {
     prepareQmlEngine(engine.qmlEngine());
-    engine.setRootItem(createQmlView(engine.qmlEngine(), QStringLiteral("qrc:/Tavrimo/app/StartupErrorView.qml")));
+    engine.setRootItem(createQmlView(engine.qmlEngine(), QStringLiteral("StartupErrorView")));
     SplashManager::removeSplash();
 }
 

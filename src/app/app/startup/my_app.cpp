@@ -33,13 +33,13 @@ void MyApp::registerPages()
     // the first screen.
     m_pages.registerPage(RouteGenerator::startRoute, [](const QVariant &, Route &route) {
         new AppStartingCubit(&route);
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/StartRoutePage.qml")), {}};
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};
     });
 }
 
 QQuickItem *MyApp::createView()
 {
-    m_view = createQmlView(m_engine.qmlEngine(), QStringLiteral("qrc:/Tavrimo/Main.qml"),
+    m_view = createQmlView(m_engine.qmlEngine(), QStringLiteral("Main"),
                                      {{QStringLiteral("appThemeCubit"), QVariant::fromValue<QObject *>(&m_appThemeCubit)},
                                       {QStringLiteral("router"), QVariant::fromValue<QObject *>(&m_appRouter)}});
     m_appRouter.openInitialRoute();

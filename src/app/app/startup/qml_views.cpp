@@ -25,14 +25,17 @@ void prepareQmlEngine(QQmlEngine &engine)
         engine.addImageProvider(QString::fromLatin1(TintedIconProvider::providerId), new TintedIconProvider);
 }
 
-QQuickItem *createQmlView(QQmlEngine &engine, const QString &url, const QVariantMap &properties)
+QQuickItem *createQmlView(QQmlEngine &engine, const QString &typeName, const QVariantMap &properties)
 {
-    QQmlComponent component(&engine, QUrl(url));
+    // Created by type, so a view can move between folders; the base address names no real file.
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import Tavrimo\n%1 {}\n").arg(typeName).toUtf8(),
+                      QUrl(QStringLiteral("qrc:/Tavrimo/root/%1Root.qml").arg(typeName)));
     QObject *object = component.createWithInitialProperties(properties);
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
         delete object;
-        throw std::runtime_error("Cannot create " + url.toStdString() + ": " + component.errorString().toStdString());
+        throw std::runtime_error("Cannot create " + typeName.toStdString() + ": " + component.errorString().toStdString());
     }
     return item;
 }

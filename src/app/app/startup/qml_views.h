@@ -11,7 +11,7 @@ namespace tavrimo {
 // and the image providers. Safe to call more than once.
 void prepareQmlEngine(QQmlEngine &engine);
 
-// Creates a view from a QML file; throws with the QML errors when it cannot.
-QQuickItem *createQmlView(QQmlEngine &engine, const QString &url, const QVariantMap &properties = {});
+// Creates a view of a type of the Tavrimo module; throws with the QML errors when it cannot.
+QQuickItem *createQmlView(QQmlEngine &engine, const QString &typeName, const QVariantMap &properties = {});
 
 } // namespace tavrimo
