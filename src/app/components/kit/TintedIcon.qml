@@ -13,7 +13,8 @@ Item {
 
     Image {
         anchors.fill: parent
-        sourceSize: Qt.size(root.width, root.height)
+        sourceSize.width: root.width
+        sourceSize.height: root.height
         source: root.iconSource.toString() === "" ? ""
                 : "image://tinted/" + encodeURIComponent(String(root.color)) + "/"
                   + encodeURIComponent(root.iconSource.toString())
