@@ -15,8 +15,8 @@ Item {
         anchors.fill: parent
         sourceSize.width: root.width
         sourceSize.height: root.height
-        source: root.iconSource.toString() === "" ? ""
+        source: String(root.iconSource) === "" ? ""
                 : "image://tinted/" + encodeURIComponent(String(root.color)) + "/"
-                  + encodeURIComponent(root.iconSource.toString())
+                  + encodeURIComponent(String(root.iconSource))
     }
 }
