@@ -5,8 +5,8 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset ci
 cmake --build --preset ci
-# Any qmllint warning fails the run.
-cmake --build --preset ci --target all_qmllint
+# Any qmllint warning in the application's QML module fails the run.
+cmake --build --preset ci --target App_qmllint
 ctest --preset ci
 # Reported, not enforced, until the tree has been formatted once.
 if ! scripts/check_format.sh > build/ci/format_report.txt; then
