@@ -21,6 +21,7 @@ tavrimo_app_sources(
   database_migration.h migrations.cpp
   migration_strategy.cpp migration_strategy.h
   database_worker.cpp database_worker.h
+  transaction_context.cpp transaction_context.h
   async_lock.cpp async_lock.h
   database_executor.cpp database_executor.h
   named_queries.cpp named_queries.h
