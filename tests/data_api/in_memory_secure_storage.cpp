@@ -1,9 +1,11 @@
 #include "in_memory_secure_storage.h"
 
+#include "engine/secure_storage_contract.h"
+
 namespace testing_support {
 
 InMemorySecureStorage::InMemorySecureStorage(engine::BinaryMessenger &messenger)
-    : m_channel(QStringLiteral("tavrimo/secure_storage"), messenger)
+    : m_channel(QString::fromLatin1(engine::secure_storage::kChannel), messenger)
 {
     m_channel.setMethodCallHandler([this](const engine::MethodCall &call, const engine::MethodResult &result) {
         const QVariantMap arguments = call.arguments.toMap();

@@ -16,6 +16,7 @@
 #include "data/web/url_provider.h"
 #include "data/web/web_service.h"
 #include "device_id/fallback_device_id_plugin.h"
+#include "engine/secure_storage_contract.h"
 #include "infrastructure/network_availability_impl.h"
 #include "infrastructure/shared_preferences.h"
 #include "infrastructure/stream_sync_trigger.h"
@@ -78,7 +79,7 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform)
       m_authTokenProvider("authTokenProvider",
                           [this] {
                               return std::make_unique<AuthTokenProviderImpl>(engine::MethodChannel(
-                                  QStringLiteral("tavrimo/secure_storage"), m_platform.messenger()));
+                                  QString::fromLatin1(engine::secure_storage::kChannel), m_platform.messenger()));
                           }),
       m_serverApi("serverApi",
                   [this] {

@@ -3,6 +3,7 @@
 #include "data/device/auth_token_provider.h"
 
 #include "engine/method_channel.h"
+#include "engine/secure_storage_contract.h"
 
 namespace tavrimo {
 
@@ -10,10 +11,7 @@ namespace tavrimo {
 // in memory. An absent token is never cached, so the next request asks the store again.
 class AuthTokenProviderImpl : public AuthTokenProvider {
 public:
-    static constexpr char kChannelName[] = "tavrimo/secure_storage";
     static constexpr char kTokenKey[] = "token";
-    // The store's error code for an entry that exists but cannot be read back.
-    static constexpr char kUnreadableEntryCode[] = "unreadable_entry";
 
     explicit AuthTokenProviderImpl(engine::MethodChannel channel);
 
