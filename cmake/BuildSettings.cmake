@@ -7,7 +7,7 @@ set(TAVRIMO_CRASH_ENDPOINT "https://0123456789abcdef0123456789abcdef@127.0.0.1:4
     CACHE STRING "Crash-reporting endpoint")
 set(TAVRIMO_FAQ_URL "https://127.0.0.1:47801/faq" CACHE STRING "Page of frequently asked questions")
 set(TAVRIMO_COMMUNITY_URL "https://127.0.0.1:47801/community" CACHE STRING "The product's community page")
-set(TAVRIMO_DB_PASSPHRASE "dev-passphrase-0123456789abcdef" CACHE STRING "Passphrase of the local database (30 characters)")
+set(TAVRIMO_DB_PASSPHRASE "dev-passphrase-0123456789abcde" CACHE STRING "Passphrase of the local database (30 characters)")
 set(TAVRIMO_CONTENT_KEY_HEX "000102030405060708090a0b0c0d0e0f" CACHE STRING "AES-128 content key, 32 hex digits")
 set(TAVRIMO_CONTENT_IV_HEX "f0e0d0c0b0a090807060504030201000" CACHE STRING "AES-128 content IV, 32 hex digits")
 set(TAVRIMO_PRACTICE_KEY_HEX
@@ -18,6 +18,16 @@ set(TAVRIMO_EXTRA_CA_FILE "" CACHE FILEPATH "Extra PEM certificate authority tru
 foreach(var TAVRIMO_DB_PASSPHRASE TAVRIMO_CONTENT_KEY_HEX TAVRIMO_CONTENT_IV_HEX TAVRIMO_PRACTICE_KEY_HEX)
   mark_as_advanced(${var})
 endforeach()
+
+# The database passphrase has exactly 30 characters. A build folder configured before this check
+# keeps the old 31-character development default in its cache; it moves to the new one.
+if(TAVRIMO_DB_PASSPHRASE STREQUAL "dev-passphrase-0123456789abcdef")
+  set(TAVRIMO_DB_PASSPHRASE "dev-passphrase-0123456789abcde" CACHE STRING "Passphrase of the local database (30 characters)" FORCE)
+endif()
+string(LENGTH "${TAVRIMO_DB_PASSPHRASE}" _len)
+if(NOT _len EQUAL 30)
+  message(FATAL_ERROR "TAVRIMO_DB_PASSPHRASE must hold 30 characters")
+endif()
 
 string(LENGTH "${TAVRIMO_CONTENT_KEY_HEX}" _len)
 if(NOT _len EQUAL 32)

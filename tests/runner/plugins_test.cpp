@@ -1,6 +1,9 @@
 #include "engine/method_channel.h"
 #include "engine/plugin_registry.h"
+#include "data/device/auth_token_provider_impl.h"
+#include "channels/channel_names.h"
 #include "generated_plugin_registrant.h"
+#include "plugins/secure_storage_plugin.h"
 #include "support/await.h"
 
 #include <QCoreApplication>
@@ -126,6 +129,44 @@ TEST_F(HostPlugins, OtherPluginsAnswerTheirChannels)
     EXPECT_TRUE(QDir(call("tavrimo/image_cache_store", "getCacheFolder").toString()).exists());
     EXPECT_EQ(call("tavrimo/image_cache_store", "clear"), QVariant(true));
     EXPECT_THROW(call("tavrimo/share", "shareFile", QVariantMap{{"path", "/no/such/file"}}), engine::PlatformException);
+}
+
+// The token store and the keychain plugin agree on the one failure that removes the entry.
+TEST(SecureStorageContract, TokenStoreRemovesTheEntryOnlyWhenThePluginCallsItUnreadable)
+{
+    const struct {
+        const char *name;
+        QKeychain::Error error;
+        bool removed;
+    } cases[] = {
+        {"entry found, not readable", QKeychain::OtherError, true},
+        {"access denied", QKeychain::AccessDenied, false},
+        {"denied by the user", QKeychain::AccessDeniedByUser, false},
+        {"no keychain", QKeychain::NoBackendAvailable, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::BinaryMessenger messenger;
+        const QString channel = QString(channels::kSecureStorage);
+        engine::MethodChannel nativeSide(channel, messenger);
+        int deletes = 0;
+        nativeSide.setMethodCallHandler([&](const engine::MethodCall &call, const engine::MethodResult &result) {
+            if (call.method == QStringLiteral("delete")) {
+                ++deletes;
+                result.success({});
+            } else {
+                result.error(SecureStoragePlugin::errorCode(call.method, c.error), QStringLiteral("failed"), {});
+            }
+        });
+        tavrimo::AuthTokenProviderImpl tokens{engine::MethodChannel(channel, messenger)};
+        if (c.removed) {
+            EXPECT_EQ(await(tokens.getAuthToken()), std::nullopt);
+            EXPECT_EQ(deletes, 1);
+        } else {
+            EXPECT_THROW(await(tokens.getAuthToken()), engine::PlatformException);
+            EXPECT_EQ(deletes, 0);
+        }
+    }
 }
 
 } // namespace

@@ -21,12 +21,16 @@ std::optional<ServerFault> parseFault(const QString &kind)
     if (kind == u"truncated") return ServerFault{Kind::Truncated};
     if (kind == u"garbage") return ServerFault{Kind::Garbage};
     if (kind == u"drop") return ServerFault{Kind::DropConnection};
-    if (kind.startsWith(u"slow:")) {
+    if (kind == u"stall") return ServerFault{Kind::Stall};
+    const auto timed = [&kind](QStringView name, ServerFault (*make)(std::chrono::milliseconds)) {
         bool ok = false;
-        const int ms = kind.mid(5).toInt(&ok);
-        if (ok && ms > 0)
-            return ServerFault::slow(std::chrono::milliseconds(ms));
-    }
+        const int ms = kind.startsWith(name) ? kind.mid(name.size()).toInt(&ok) : 0;
+        return ok && ms > 0 ? std::optional(make(std::chrono::milliseconds(ms))) : std::nullopt;
+    };
+    if (auto fault = timed(u"slow:", &ServerFault::slow))
+        return fault;
+    if (auto fault = timed(u"trickle:", &ServerFault::trickle))
+        return fault;
     return std::nullopt;
 }
 
@@ -49,7 +53,7 @@ int main(int argc, char **argv)
                                          QStringLiteral("folder"), QStringLiteral(TAVRIMO_FAKE_SERVER_CA_DIR));
     const QCommandLineOption faultOption(
         QStringLiteral("fault"),
-        QStringLiteral("Misbehave below a path prefix: not-found, server-error, truncated, garbage, drop or slow:<ms>. "
+        QStringLiteral("Misbehave below a path prefix: not-found, server-error, truncated, garbage, drop, stall, slow:<ms> or trickle:<ms>. "
                        "Repeatable."),
         QStringLiteral("prefix=kind"));
     parser.addOptions({portOption, caDirOption, faultOption});

@@ -1,16 +1,17 @@
 #include "secure_storage_plugin.h"
+
 #include "channels/channel_names.h"
+#include "channels/secure_storage_codes.h"
 
 #include <QCoreApplication>
-#include <qt6keychain/keychain.h>
 
 namespace {
 
 const QString kService = QStringLiteral("ru.tavrimo.secure_storage");
 
-void finish(QKeychain::Job *job, const engine::MethodResult &result, bool returnsText)
+void finish(QKeychain::Job *job, const QString &method, const engine::MethodResult &result, bool returnsText)
 {
-    QObject::connect(job, &QKeychain::Job::finished, job, [result, returnsText](QKeychain::Job *done) {
+    QObject::connect(job, &QKeychain::Job::finished, job, [result, method, returnsText](QKeychain::Job *done) {
         const QKeychain::Error error = done->error();
         if (error == QKeychain::NoError) {
             const auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(done);
@@ -18,7 +19,7 @@ void finish(QKeychain::Job *job, const engine::MethodResult &result, bool return
         } else if (error == QKeychain::EntryNotFound) {
             result.success(QVariant());
         } else {
-            result.error(QStringLiteral("keychain-error"), done->errorString(), int(error));
+            result.error(SecureStoragePlugin::errorCode(method, error), done->errorString(), int(error));
         }
     });
     job->start();
@@ -31,23 +32,31 @@ SecureStoragePlugin::SecureStoragePlugin(engine::PluginRegistrar &registrar)
 {
 }
 
+QString SecureStoragePlugin::errorCode(const QString &method, QKeychain::Error error)
+{
+    // Denied, locked or missing stores say nothing about the entry; only an entry the store
+    // found and could not read back is unreadable.
+    const bool unreadable = method == QStringLiteral("read") && error == QKeychain::OtherError;
+    return QString(unreadable ? channels::secure_storage::kUnreadableEntry : channels::secure_storage::kStoreError);
+}
+
 void SecureStoragePlugin::handle(const engine::MethodCall &call, const engine::MethodResult &result)
 {
     const QString &method = call.method;
     if (method == QStringLiteral("read")) {
         auto *job = new QKeychain::ReadPasswordJob(kService);
         job->setKey(stringArgument(call, QStringLiteral("key")));
-        finish(job, result, true);
+        finish(job, method, result, true);
     } else if (method == QStringLiteral("write")) {
         auto *job = new QKeychain::WritePasswordJob(kService);
         job->setInsecureFallback(false);
         job->setKey(stringArgument(call, QStringLiteral("key")));
         job->setTextData(stringArgument(call, QStringLiteral("value")));
-        finish(job, result, false);
+        finish(job, method, result, false);
     } else if (method == QStringLiteral("delete")) {
         auto *job = new QKeychain::DeletePasswordJob(kService);
         job->setKey(stringArgument(call, QStringLiteral("key")));
-        finish(job, result, false);
+        finish(job, method, result, false);
     } else {
         result.notImplemented();
     }

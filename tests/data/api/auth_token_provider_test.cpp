@@ -57,7 +57,7 @@ TEST_F(AuthTokenProviderTest, UnreadableEntryIsRemovedAndReadsAsAbsent)
 {
     storage.entries.insert(QStringLiteral("token"), QStringLiteral("garbled"));
     storage.entries.insert(QStringLiteral("other"), QStringLiteral("kept"));
-    storage.readErrorCode = QString::fromLatin1(AuthTokenProviderImpl::kUnreadableEntryCode);
+    storage.readErrorCode = QString(channels::secure_storage::kUnreadableEntry);
 
     EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
     EXPECT_FALSE(storage.entries.contains(QStringLiteral("token")));

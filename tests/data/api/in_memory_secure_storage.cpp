@@ -1,9 +1,11 @@
 #include "in_memory_secure_storage.h"
 
+#include "channels/channel_names.h"
+
 namespace testing_support {
 
 InMemorySecureStorage::InMemorySecureStorage(engine::BinaryMessenger &messenger)
-    : m_channel(QStringLiteral("tavrimo/secure_storage"), messenger)
+    : m_channel(QString(channels::kSecureStorage), messenger)
 {
     m_channel.setMethodCallHandler([this](const engine::MethodCall &call, const engine::MethodResult &result) {
         const QVariantMap arguments = call.arguments.toMap();

@@ -27,8 +27,13 @@ ServerApiFixture::ServerApiFixture()
 std::unique_ptr<tavrimo::ServerApiImpl> ServerApiFixture::makeApi(QString host,
                                                                   std::chrono::milliseconds transferTimeout)
 {
-    return std::make_unique<tavrimo::ServerApiImpl>(tavrimo::ApiRequestFrame::Settings{host, transferTimeout},
-                                                    deviceIds, appInfo, tokens, [this] { return today; });
+    return makeApi(tavrimo::ApiRequestFrame::Settings{.apiHost = host, .transferTimeout = transferTimeout});
+}
+
+std::unique_ptr<tavrimo::ServerApiImpl> ServerApiFixture::makeApi(tavrimo::ApiRequestFrame::Settings settings)
+{
+    return std::make_unique<tavrimo::ServerApiImpl>(std::move(settings), deviceIds, appInfo, tokens,
+                                                    [this] { return today; });
 }
 
 QByteArray ServerApiFixture::logIn()

@@ -30,6 +30,8 @@ protected:
 
     // A client of another host, or with another transfer time limit.
     std::unique_ptr<tavrimo::ServerApiImpl> makeApi(QString host, std::chrono::milliseconds transferTimeout);
+    // A client of the fake server with other limits.
+    std::unique_ptr<tavrimo::ServerApiImpl> makeApi(tavrimo::ApiRequestFrame::Settings settings);
     // Logs the canned account in on the backend and stores its token.
     QByteArray logIn();
     QList<FakeRequest> requestsTo(const QByteArray &path) const;

@@ -173,6 +173,93 @@ TEST_F(ServerApiFrameTest, HungServerFailsAfterTheTransferTimeLimit)
     EXPECT_THROW(await(callSync(*impatient)), ServerApiTransportError);
 }
 
+api::UserProgressSyncEventOut syncReply(int blocks)
+{
+    api::UserProgressSyncEventOut reply;
+    reply.set_servertimems(1'765'000'000'000);
+    reply.set_progressepoch(7);
+    for (int i = 0; i < blocks; ++i) {
+        auto *block = reply.add_completedblocks();
+        block->set_course_id("cardiology");
+        block->set_block_id(i);
+        block->set_best_percent(90);
+    }
+    return reply;
+}
+
+QCoro::Task<api::UserProgressSyncEventOut> sync(ServerApi &api)
+{
+    auto sending = api.sync(api::UserProgressSyncEvent());
+    co_return co_await std::move(sending);
+}
+
+TEST_F(ServerApiFrameTest, SuccessThatEndsEarlyIsATransportErrorNeverAPartialMessage)
+{
+    logIn();
+    backend.setReply("/user_progress/sync", syncReply(20));
+    const auto impatient = makeApi(server.hostAndPort(), std::chrono::milliseconds(300));
+    const struct {
+        const char *name;
+        std::optional<ServerFault> fault;
+        std::optional<FakeResponse> response;
+    } cases[] = {
+        {"short body, connection closed", ServerFault{ServerFault::Kind::Truncated}, std::nullopt},
+        {"headers, then a stall", ServerFault{ServerFault::Kind::Stall}, std::nullopt},
+        {"body that does not decompress", std::nullopt,
+         FakeResponse{200, "application/protobuf", QByteArray(64, 'x'), {{"Content-Encoding", "gzip"}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearFaults();
+        if (c.fault)
+            server.setFault("/user_progress/sync", *c.fault);
+        if (c.response)
+            backend.respondNext("/user_progress/sync", *c.response);
+        EXPECT_THROW(await(sync(*impatient)), ServerApiTransportError);
+    }
+    server.clearFaults();
+    EXPECT_EQ(await(sync(*impatient)).completedblocks_size(), 20); // the whole reply still arrives
+}
+
+TEST_F(ServerApiFrameTest, TrickleOfBytesEndsAtTheDeadline)
+{
+    logIn();
+    backend.setReply("/user_progress/sync", syncReply(50));
+    // Each byte comes well within the transfer limit; only the overall deadline can end this.
+    server.setFault("/user_progress/sync", ServerFault::trickle(std::chrono::milliseconds(50)));
+    const auto bounded = makeApi({.apiHost = server.hostAndPort(),
+                                  .transferTimeout = std::chrono::seconds(5),
+                                  .deadline = std::chrono::milliseconds(700)});
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    EXPECT_THROW(await(sync(*bounded)), ServerApiTransportError);
+    EXPECT_LT(stopwatch.elapsed(), 5'000);
+}
+
+TEST_F(ServerApiFrameTest, RepliesAreCappedAndErrorBodiesKeepOnlyAPrefix)
+{
+    logIn();
+    const auto capped = makeApi({.apiHost = server.hostAndPort(), .maxReplyBytes = 64 * 1024});
+    backend.respondNext("/user_progress/sync", apiReply(syncReply(20'000)));
+    EXPECT_THROW(await(sync(*capped)), ServerApiTransportError);
+
+    backend.respondNext("/user_progress/sync", apiError(500, QByteArray(200'000, 'x')));
+    try {
+        await(sync(*capped));
+        ADD_FAILURE() << "no error";
+    } catch (const ServerApiCommonError &error) {
+        EXPECT_EQ(error.returnCode, 500);
+        EXPECT_EQ(error.error, QString(ApiRequestFrame::kErrorBodyPrefixBytes, u'x'));
+    }
+}
+
+TEST_F(ServerApiFrameTest, LargeReplyDecodesWhole)
+{
+    logIn();
+    backend.setReply("/user_progress/sync", syncReply(40'000)); // well over the size decoded on a worker
+    EXPECT_EQ(await(sync(*api)).completedblocks_size(), 40'000);
+}
+
 TEST_F(ServerApiFrameTest, RedirectToAnotherOriginIsNotFollowed)
 {
     logIn();

@@ -95,6 +95,41 @@ TEST_F(OpenTest, FileThatIsNotADatabaseFailsAndIsKept)
     expectUnusableAndUntouched(text, "not a database");
 }
 
+TEST_F(OpenTest, DamagedFileIsToldApartFromAWrongKey)
+{
+    open();
+    insertCourse(QStringLiteral("c1"));
+    close();
+    QByteArray damaged = fileBytes();
+    ASSERT_GT(damaged.size(), 4 * 4096);
+    for (int i = 200; i < 264; ++i) // inside the first page, past its salt
+        damaged[i] = char(~damaged[i]);
+
+    struct Case {
+        const char *name;
+        QByteArray passphrase;
+        bool damage;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"wrong key", "another-passphrase-0123456789a", false, "ключ не подходит"},
+        {"damaged first page", kTestPassphrase, true, "Файл базы данных повреждён"},
+    };
+    const QByteArray intact = fileBytes();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.damage ? damaged : intact);
+        open(c.passphrase);
+        try {
+            await(db().getQuestionsCount(CourseId{QStringLiteral("c1")}));
+            ADD_FAILURE() << "the open did not fail";
+        } catch (const DatabaseError &error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromUtf8(c.message))) << error.what();
+        }
+        close();
+    }
+}
+
 TEST_F(OpenTest, NewerSchemaIsRefusedAndLeftUnchanged)
 {
     {

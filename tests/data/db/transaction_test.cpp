@@ -176,3 +176,110 @@ TEST_F(TransactionTest, AtomicOperationRunsAsOneTransaction)
     }));
     EXPECT_EQ(courseIds(), std::vector<QString>{QStringLiteral("b")});
 }
+
+TEST_F(TransactionTest, NestedTransactionsSideBySideEachKeepTheirOwnOutcome)
+{
+    bool firstCommitted = false;
+    await(db().transaction([&](DatabaseExecutor &tx) -> QCoro::Task<> {
+        auto first = tx.transaction([](DatabaseExecutor &inner) -> QCoro::Task<> {
+            auto write = insert(inner, QStringLiteral("first"));
+            co_await std::move(write);
+        });
+        auto second = tx.transaction([](DatabaseExecutor &inner) -> QCoro::Task<> {
+            auto write = insert(inner, QStringLiteral("second"));
+            co_await std::move(write);
+            throw std::runtime_error("second fails");
+        });
+        co_await std::move(first);
+        firstCommitted = true;
+        try {
+            co_await std::move(second);
+        } catch (const std::runtime_error &) {
+        }
+    }));
+    EXPECT_TRUE(firstCommitted);
+    EXPECT_EQ(courseIds(), std::vector<QString>{QStringLiteral("first")});
+}
+
+namespace {
+
+// A repository as features write them: it knows only the database object.
+class CourseRepository {
+public:
+    explicit CourseRepository(VelmoraDatabase &database) : m_database(database) {}
+
+    QCoro::Task<> add(QString id)
+    {
+        auto task = insert(m_database, std::move(id));
+        co_await std::move(task);
+    }
+    QCoro::Task<std::size_t> count()
+    {
+        auto task = m_database.doInBackground([](SqlExecutor &e) {
+            return e.selectRows<CoursesTableData>(QStringLiteral("SELECT * FROM courses_table")).size();
+        });
+        co_return co_await std::move(task);
+    }
+    // A repository step that is a transaction of its own.
+    QCoro::Task<> addPair(QString a, QString b)
+    {
+        auto task = m_database.transaction([a, b](DatabaseExecutor &tx) -> QCoro::Task<> {
+            auto first = insert(tx, a);
+            co_await std::move(first);
+            auto second = insert(tx, b);
+            co_await std::move(second);
+        });
+        co_await std::move(task);
+    }
+
+private:
+    VelmoraDatabase &m_database;
+};
+
+} // namespace
+
+TEST_F(TransactionTest, RepositoryCallsInsideAnAtomicOperationJoinIt)
+{
+    CourseRepository courses(db());
+    DriftAtomicOperation atomic(db());
+    std::size_t seenInside = 0;
+    EXPECT_THROW(await(atomic.run([&](DatabaseExecutor &) -> QCoro::Task<> {
+                     auto add = courses.add(QStringLiteral("a"));
+                     co_await std::move(add);
+                     auto pair = courses.addPair(QStringLiteral("b"), QStringLiteral("c"));
+                     co_await std::move(pair);
+                     auto count = courses.count();
+                     seenInside = co_await std::move(count);
+                     throw std::runtime_error("a later step fails");
+                 })),
+                 std::runtime_error);
+    EXPECT_EQ(seenInside, 3u);
+    EXPECT_TRUE(courseIds().empty());
+
+    // After the operation the caller is outside it again: its next call runs on its own.
+    await(atomic.run([&](DatabaseExecutor &) -> QCoro::Task<> {
+        auto add = courses.add(QStringLiteral("d"));
+        co_await std::move(add);
+    }));
+    const auto afterwards = [&]() -> QCoro::Task<std::size_t> {
+        auto add = courses.add(QStringLiteral("e"));
+        co_await std::move(add);
+        auto count = courses.count();
+        co_return co_await std::move(count);
+    };
+    EXPECT_EQ(await(afterwards()), 2u);
+}
+
+TEST_F(TransactionTest, OuterHandleUsedFromInsideANestedOneFailsAtOnce)
+{
+    await(db().transaction([](DatabaseExecutor &tx) -> QCoro::Task<> {
+        auto nested = tx.transaction([&tx](DatabaseExecutor &) -> QCoro::Task<> {
+            auto wrong = insert(tx, QStringLiteral("wrong"));
+            co_await std::move(wrong);
+        });
+        EXPECT_THROW(co_await std::move(nested), DatabaseError);
+        auto right = insert(tx, QStringLiteral("right"));
+        co_await std::move(right);
+    }));
+    EXPECT_EQ(courseIds(), std::vector<QString>{QStringLiteral("right")});
+}

@@ -155,3 +155,23 @@ TEST_F(WatchedQueryTest, StreamGivesEachListenerTheCurrentValueThenChangesUntilC
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_EQ(await(firstValue(db().watchMultiCasesCount(c1))), 0);
 }
+
+TEST_F(WatchedQueryTest, AFailedFirstRunRunsAgainOnTheNextWrite)
+{
+    auto failing = std::make_shared<bool>(true);
+    auto count = db().watchQuery([failing](SqlExecutor &e) {
+        if (*failing)
+            throw std::runtime_error("not yet");
+        return questionsCount(e);
+    });
+    QSignalSpy settled(count.get(), &WatchedQueryBase::settled);
+    settle(settled, 1);
+    EXPECT_FALSE(count->error().isEmpty());
+
+    *failing = false;
+    QSignalSpy updates(count.get(), &WatchedQueryBase::updated);
+    addQuestions(1, 2);
+    settle(updates, 1);
+    EXPECT_EQ(count->value(), 2);
+    EXPECT_TRUE(count->error().isEmpty());
+}

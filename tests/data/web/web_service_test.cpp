@@ -2,6 +2,7 @@
 #include "fake_server/content_server_test.h"
 #include "support/await.h"
 
+#include <QElapsedTimer>
 #include <functional>
 
 using namespace tavrimo;
@@ -96,8 +97,22 @@ TEST_F(WebServiceTest, ServerFaultsBecomeErrorsNeverContent)
 TEST_F(WebServiceTest, StalledTransferRunsIntoTheTimeLimit)
 {
     const WebService impatient(settings, network, std::chrono::milliseconds(200));
-    server.setFault("/tavrimo/", ServerFault::slow(std::chrono::milliseconds(3'000)));
-    EXPECT_THROW(fetch(kOperations[0].run, impatient), ContentTransferException);
+    for (const ServerFault &fault :
+         {ServerFault::slow(std::chrono::milliseconds(3'000)), ServerFault{ServerFault::Kind::Stall}}) {
+        server.setFault("/tavrimo/", fault);
+        EXPECT_THROW(fetch(kOperations[0].run, impatient), ContentTransferException) << int(fault.kind);
+    }
+}
+
+TEST_F(WebServiceTest, TrickleOfBytesEndsAtTheDeadline)
+{
+    // Each byte comes well within the transfer limit; only the overall deadline can end this.
+    const WebService bounded(settings, network, std::chrono::seconds(5), std::chrono::milliseconds(700));
+    server.setFault("/tavrimo/", ServerFault::trickle(std::chrono::milliseconds(50)));
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    EXPECT_THROW(fetch(kOperations[0].run, bounded), ContentTransferException);
+    EXPECT_LT(stopwatch.elapsed(), 5'000);
 }
 
 TEST_F(WebServiceTest, SlowReplyWithinTheTimeLimitArrives)

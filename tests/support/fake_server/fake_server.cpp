@@ -91,6 +91,9 @@ PlannedReply FakeServer::respond(const FakeRequest &request)
     case Kind::Truncated: return {router_.route(request), PlannedReply::Delivery::Truncated};
     case Kind::Slow: return {router_.route(request), PlannedReply::Delivery::Whole, fault->delay};
     case Kind::DropConnection: return {FakeResponse{}, PlannedReply::Delivery::Dropped};
+    case Kind::Stall: return {router_.route(request), PlannedReply::Delivery::Stalled};
+    case Kind::Trickle:
+        return {router_.route(request), PlannedReply::Delivery::Trickled, std::chrono::milliseconds(0), fault->delay};
     }
     return {router_.route(request)};
 }

@@ -125,12 +125,33 @@ void HttpConnection::deliver(const PlannedReply &reply, bool closeAfter)
         socket_->write(serialise(reply.response, true) + reply.response.body.left(reply.response.body.size() / 2));
         socket_->disconnectFromHost();
         return;
+    case PlannedReply::Delivery::Stalled:
+        socket_->write(serialise(reply.response, closeAfter));
+        return;
+    case PlannedReply::Delivery::Trickled:
+        socket_->write(serialise(reply.response, true));
+        trickle(reply.response.body, reply.interval);
+        return;
     case PlannedReply::Delivery::Whole:
         socket_->write(serialise(reply.response, closeAfter) + reply.response.body);
         if (closeAfter)
             socket_->disconnectFromHost();
         return;
     }
+}
+
+void HttpConnection::trickle(QByteArray rest, std::chrono::milliseconds interval)
+{
+    if (rest.isEmpty()) {
+        socket_->disconnectFromHost();
+        return;
+    }
+    QTimer::singleShot(interval, this, [this, rest, interval] {
+        if (!socket_)
+            return;
+        socket_->write(rest.left(1));
+        trickle(rest.mid(1), interval);
+    });
 }
 
 void HttpConnection::fail(int status)

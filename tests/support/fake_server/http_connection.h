@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSslSocket>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -24,6 +25,8 @@ private:
     void readRequests();
     std::optional<FakeRequest> takeRequest();
     void deliver(const PlannedReply &reply, bool closeAfter);
+    // Writes the rest of a body one byte per interval, then closes.
+    void trickle(QByteArray rest, std::chrono::milliseconds interval);
     void fail(int status);
 
     QPointer<QSslSocket> socket_;

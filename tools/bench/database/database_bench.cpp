@@ -1,5 +1,6 @@
 // Stores a 20,000-question course with its blocks and sections in one transaction, through the
-// database layer and through a bare SQLCipher loop; compare the two times (target ratio <= 1.3).
+// database layer and through a bare SQLCipher loop, both in every iteration, and reports the
+// ratio of the two (target <= 1.3).
 #include "data/db/schema/blob_converters.h"
 #include "data/db/schema/content_rows.h"
 #include "data/db/schema/velmora_database.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <sqlite3.h>
 
 using namespace tavrimo;
@@ -66,21 +68,6 @@ void storeThroughLayer(SqlExecutor &e, const Course &c)
         e.insert(RangePacksTableData::table(), r.toColumns());
     for (const auto &s : c.sections)
         e.insert(SectionedPacksTableData::table(), s.toColumns());
-}
-
-void BM_StoreCourseThroughDatabaseLayer(benchmark::State &state)
-{
-    QTemporaryDir dir;
-    VelmoraDatabase db(dir.filePath(QStringLiteral("bench.db")), kPassphrase);
-    const Course &c = bigCourse();
-    testing_support::await(db.getQuestionsCount(kCourse)); // opening is not measured
-    for (auto _ : state) {
-        testing_support::await(db.batch([&c](SqlExecutor &e) { storeThroughLayer(e, c); }));
-        state.PauseTiming();
-        testing_support::await(
-            db.batch([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM courses_table")); }));
-        state.ResumeTiming();
-    }
 }
 
 // The bare engine: one prepared statement per table, values bound in a loop.
@@ -187,21 +174,39 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
-void BM_StoreCourseThroughBareEngine(benchmark::State &state)
+using Clock = std::chrono::steady_clock;
+
+void StoreCourse(benchmark::State &state)
 {
     QTemporaryDir dir;
-    BareStore store(dir.filePath(QStringLiteral("bare.db")).toStdString());
+    BareStore bare(dir.filePath(QStringLiteral("bare.db")).toStdString());
+    VelmoraDatabase db(dir.filePath(QStringLiteral("bench.db")), kPassphrase);
     const Course &c = bigCourse();
+    testing_support::await(db.getQuestionsCount(kCourse)); // opening is not measured
+    Clock::duration bareTime{};
+    Clock::duration layerTime{};
     for (auto _ : state) {
-        store.store(c);
+        const auto start = Clock::now();
+        bare.store(c);
+        const auto bareDone = Clock::now();
+        testing_support::await(db.batch([&c](SqlExecutor &e) { storeThroughLayer(e, c); }));
+        const auto layerDone = Clock::now();
+        bareTime += bareDone - start;
+        layerTime += layerDone - bareDone;
         state.PauseTiming();
-        store.clear();
+        bare.clear();
+        testing_support::await(
+            db.batch([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM courses_table")); }));
         state.ResumeTiming();
     }
+    using Ms = std::chrono::duration<double, std::milli>;
+    const double runs = double(state.iterations());
+    state.counters["bare_ms"] = Ms(bareTime).count() / runs;
+    state.counters["layer_ms"] = Ms(layerTime).count() / runs;
+    state.counters["ratio_to_bare"] = double(layerTime.count()) / double(bareTime.count());
 }
 
-BENCHMARK(BM_StoreCourseThroughBareEngine)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
-BENCHMARK(BM_StoreCourseThroughDatabaseLayer)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(StoreCourse)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 } // namespace
 

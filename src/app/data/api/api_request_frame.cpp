@@ -3,6 +3,7 @@
 #include "data/api/api_log.h"
 #include "data/api/api_url.h"
 #include "data/api/server_api_errors.h"
+#include "data/web/bounded_reply.h"
 
 #include <QCoroNetworkReply>
 #include <QElapsedTimer>
@@ -80,14 +81,22 @@ QCoro::Task<QByteArray> ApiRequestFrame::send(Verb verb, QString path, QByteArra
 
     QNetworkReply *const sent = verb == Verb::post ? m_client.post(request, body) : m_client.get(request);
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(sent);
+    BoundedReply bounded(sent, {m_settings.deadline, m_settings.maxReplyBytes, kErrorBodyPrefixBytes});
     auto finishing = qCoro(sent).waitForFinished();
     co_await std::move(finishing);
 
+    if (bounded.breach() == BoundedReply::Breach::deadline)
+        throw ServerApiTransportError(QNetworkReply::TimeoutError, QStringLiteral("Сервер не ответил вовремя"));
+    if (bounded.breach() == BoundedReply::Breach::tooLarge)
+        throw ServerApiTransportError(QNetworkReply::UnknownContentError, QStringLiteral("Ответ сервера слишком велик"));
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!statusAttribute.isValid())
         throw ServerApiTransportError(reply->error(), reply->errorString());
 
     const int status = statusAttribute.toInt();
+    // A reply cut short, stalled or undecodable is no answer, whatever its status said.
+    if (!bounded.errorBodyCut() && isTransportFailure(reply->error(), status))
+        throw ServerApiTransportError(reply->error(), reply->errorString());
     const auto statusLine = [&](const char *outcome) {
         return QStringLiteral("Request %1: %2 %3, status: %4, durationMs: %5")
             .arg(QLatin1String(outcome), verbName, path)
@@ -100,13 +109,13 @@ QCoro::Task<QByteArray> ApiRequestFrame::send(Verb verb, QString path, QByteArra
         throw TokenExpiredServerApiError();
     }
     if (status == 200) {
-        QByteArray replyBody = reply->readAll();
+        QByteArray replyBody = bounded.takeBody();
         if (logged)
             qCDebug(lcApi).noquote() << statusLine("success");
         co_return replyBody;
     }
-    // Malformed UTF-8 becomes replacement characters rather than a failure.
-    const QString text = QString::fromUtf8(reply->readAll());
+    // Malformed UTF-8 becomes replacement characters rather than a failure; a long body is cut.
+    const QString text = QString::fromUtf8(bounded.takeBody());
     if (logged)
         qCDebug(lcApi).noquote() << statusLine("failed") + QStringLiteral(", responseText: ") + text;
     throw ServerApiCommonError(status, text);

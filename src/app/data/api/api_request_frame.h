@@ -23,9 +23,15 @@ class ApiRequestFrame {
 public:
     struct Settings {
         QString apiHost; // host[:port], no scheme
-        // A hung server must not hold a caller (and so the sync) for ever.
+        // A hung server must not hold a caller (and so the sync) for ever: the first limit fires
+        // when nothing arrives, the second ends every request, however slowly data trickles in.
         std::chrono::milliseconds transferTimeout{30'000};
+        std::chrono::milliseconds deadline{120'000};
+        // A larger reply is refused, never held in memory.
+        qint64 maxReplyBytes = 32 * 1024 * 1024;
     };
+    // Of an error body only this much is kept, for the error and the log.
+    static constexpr qint64 kErrorBodyPrefixBytes = 1024;
 
     ApiRequestFrame(Settings settings, DeviceIdProviderImpl &deviceIds, AppInfoProvider &appInfo,
                     AuthTokenProvider &tokens);

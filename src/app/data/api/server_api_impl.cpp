@@ -1,5 +1,6 @@
 #include "data/api/server_api_impl.h"
 
+#include "common/async/run_off_thread.h"
 #include "data/api/api_log.h"
 #include "data/api/api_mapping.h"
 #include "data/api/server_api_errors.h"
@@ -24,6 +25,20 @@ Reply decode(const QByteArray &body)
     return reply;
 }
 
+// Smaller replies decode faster than a trip to a worker; larger ones must not hold the UI thread.
+constexpr qsizetype kDecodeOnWorkerBytes = 256 * 1024;
+
+template <typename Reply>
+QCoro::Task<Reply> decodeReply(QByteArray body)
+{
+    if (body.size() < kDecodeOnWorkerBytes) {
+        Reply reply = decode<Reply>(body);
+        co_return reply;
+    }
+    auto work = runOffThread([body = std::move(body)]() { return decode<Reply>(body); });
+    co_return co_await std::move(work);
+}
+
 std::string utf8(const QString &text)
 {
     return text.toStdString();
@@ -42,16 +57,18 @@ template <typename Reply>
 QCoro::Task<Reply> ServerApiImpl::post(QString path, QByteArray body, AuthRequirements auth)
 {
     auto sending = m_frame.post(std::move(path), std::move(body), auth);
-    const QByteArray replyBody = co_await std::move(sending);
-    co_return decode<Reply>(replyBody);
+    QByteArray replyBody = co_await std::move(sending);
+    auto decoding = decodeReply<Reply>(std::move(replyBody));
+    co_return co_await std::move(decoding);
 }
 
 template <typename Reply>
 QCoro::Task<Reply> ServerApiImpl::get(QString path)
 {
     auto sending = m_frame.get(std::move(path));
-    const QByteArray replyBody = co_await std::move(sending);
-    co_return decode<Reply>(replyBody);
+    QByteArray replyBody = co_await std::move(sending);
+    auto decoding = decodeReply<Reply>(std::move(replyBody));
+    co_return co_await std::move(decoding);
 }
 
 QCoro::Task<LoginResult> ServerApiImpl::login(QString email, QString password)

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "common/async/run_off_thread.h"
 #include "data/content/content_errors.h"
 #include "data/content/crypto.h"
 
 #include <QByteArray>
-#include <QCoroFuture>
 #include <QCoroTask>
-#include <QtConcurrent/QtConcurrentRun>
-#include <exception>
-#include <optional>
 #include <type_traits>
 
 namespace tavrimo {
@@ -20,20 +17,9 @@ public:
     template <typename Map>
     static QCoro::Task<std::invoke_result_t<Map, const QByteArray &>> decode(QByteArray encrypted, Map map)
     {
-        using Value = std::invoke_result_t<Map, const QByteArray &>;
-        auto future = QtConcurrent::run([encrypted = std::move(encrypted), map = std::move(map)]() {
-            Outcome<Value> outcome;
-            try {
-                outcome.value.emplace(map(Crypto::decrypt(encrypted)));
-            } catch (...) {
-                outcome.error = std::current_exception();
-            }
-            return outcome;
-        });
-        Outcome<Value> outcome = co_await future;
-        if (outcome.error)
-            std::rethrow_exception(outcome.error);
-        co_return std::move(*outcome.value);
+        auto work = runOffThread(
+            [encrypted = std::move(encrypted), map = std::move(map)]() { return map(Crypto::decrypt(encrypted)); });
+        co_return co_await std::move(work);
     }
 
     // Parses decrypted bytes as one message; ContentFormatException when they are not one.
@@ -45,13 +31,6 @@ public:
             throw ContentFormatException();
         return message;
     }
-
-private:
-    template <typename Value>
-    struct Outcome {
-        std::optional<Value> value;
-        std::exception_ptr error;
-    };
 };
 
 } // namespace tavrimo

@@ -31,7 +31,7 @@ QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
         auto read = readEntry();
         stored = co_await std::move(read);
     } catch (const engine::PlatformException &error) {
-        if (error.code != QLatin1String(kUnreadableEntryCode))
+        if (error.code != channels::secure_storage::kUnreadableEntry)
             throw;
         unreadable = true;
     }

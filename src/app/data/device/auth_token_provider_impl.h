@@ -3,6 +3,7 @@
 #include "data/device/auth_token_provider.h"
 
 #include "engine/method_channel.h"
+#include "channels/secure_storage_codes.h"
 
 namespace tavrimo {
 
@@ -11,8 +12,6 @@ namespace tavrimo {
 class AuthTokenProviderImpl : public AuthTokenProvider {
 public:
     static constexpr char kTokenKey[] = "token";
-    // The store's error code for an entry that exists but cannot be read back.
-    static constexpr char kUnreadableEntryCode[] = "unreadable_entry";
 
     explicit AuthTokenProviderImpl(engine::MethodChannel channel);
 

@@ -1,6 +1,7 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
   app_settings.cpp app_settings.h
+  bounded_reply.cpp bounded_reply.h
   network.cpp network.h
   url_provider.cpp url_provider.h
   url_segment.cpp url_segment.h

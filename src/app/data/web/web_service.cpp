@@ -1,5 +1,6 @@
 #include "data/web/web_service.h"
 
+#include "data/web/bounded_reply.h"
 #include "data/web/network.h"
 #include "data/web/url_segment.h"
 #include "data/web/web_service_errors.h"
@@ -26,8 +27,9 @@ QString path(const QString &root, const QString &segment)
 
 } // namespace
 
-WebService::WebService(AppSettings settings, const Network &network, std::chrono::milliseconds transferTimeout)
-    : m_settings(std::move(settings)), m_network(network), m_transferTimeout(transferTimeout)
+WebService::WebService(AppSettings settings, const Network &network, std::chrono::milliseconds transferTimeout,
+                       std::chrono::milliseconds deadline)
+    : m_settings(std::move(settings)), m_network(network), m_transferTimeout(transferTimeout), m_deadline(deadline)
 {
 }
 
@@ -82,6 +84,7 @@ QCoro::Task<QByteArray> WebService::download(QString address) const
     QNetworkRequest request(QUrl(address, QUrl::StrictMode));
     request.setTransferTimeout(int(m_transferTimeout.count()));
     QNetworkReply *reply = manager->get(request); // owned by the manager
+    BoundedReply bounded(reply, {m_deadline});
     co_await reply;
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -92,11 +95,14 @@ QCoro::Task<QByteArray> WebService::download(QString address) const
         if (code < 200 || code > 299)
             throw ContentServerException(code);
     }
+    if (bounded.breach() == BoundedReply::Breach::deadline)
+        throw ContentTransferException(QStringLiteral("загрузка не закончилась вовремя"));
     if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
         throw ContentTransferException(QStringLiteral("превышено время ожидания ответа"));
     if (reply->error() != QNetworkReply::NoError)
         throw ContentTransferException(reply->errorString());
-    co_return reply->readAll();
+    QByteArray body = bounded.takeBody();
+    co_return body;
 }
 
 } // namespace tavrimo

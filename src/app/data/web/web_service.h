@@ -16,14 +16,17 @@ class Network;
 // device id. Every download first checks the connection (NoInternetConnectionException, nothing
 // sent), then GETs the file through a client made for that one request: 404 raises
 // ResourceNotFoundException, any other status outside 2xx ContentServerException, a broken or
-// stalled transfer ContentTransferException.
+// stalled transfer, or one still running at the deadline, ContentTransferException.
 class WebService {
 public:
     static constexpr std::chrono::milliseconds kDefaultTransferTimeout{30'000};
+    static constexpr std::chrono::milliseconds kDefaultDeadline{600'000};
 
-    // `transferTimeout` aborts a transfer that moves no data for that long.
+    // `transferTimeout` aborts a transfer that moves no data for that long; `deadline` aborts
+    // any transfer still running after it.
     WebService(AppSettings settings, const Network &network,
-               std::chrono::milliseconds transferTimeout = kDefaultTransferTimeout);
+               std::chrono::milliseconds transferTimeout = kDefaultTransferTimeout,
+               std::chrono::milliseconds deadline = kDefaultDeadline);
 
     QCoro::Task<QByteArray> getSectionsData() const;
     QCoro::Task<QByteArray> downloadCourseData(QString fileName) const;
@@ -39,6 +42,7 @@ private:
     AppSettings m_settings;
     const Network &m_network;
     std::chrono::milliseconds m_transferTimeout;
+    std::chrono::milliseconds m_deadline;
 };
 
 } // namespace tavrimo

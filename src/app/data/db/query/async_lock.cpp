@@ -17,9 +17,15 @@ void AsyncLock::unlock()
         return;
     }
     // The lock passes straight to the next waiter.
-    const auto next = m_waiters.front();
+    Waiter next = std::move(m_waiters.front());
     m_waiters.pop_front();
-    QMetaObject::invokeMethod(m_context, [next] { next.resume(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_context,
+        [next = std::move(next)] {
+            TransactionContextScope scope(next.context);
+            next.handle.resume();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace tavrimo

@@ -6,6 +6,7 @@ tavrimo_app_sources(
   course_id_converter.h
   migrator.cpp migrator.h
   database_worker.cpp database_worker.h
+  transaction_context.cpp transaction_context.h
   async_lock.cpp async_lock.h
   watched_query.cpp watched_query.h
 )

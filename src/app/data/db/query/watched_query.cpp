@@ -17,7 +17,7 @@ void WatchedQueryBase::start()
 
 void WatchedQueryBase::onTablesChanged(const QSet<QString> &tables)
 {
-    if (!m_tables.intersects(tables))
+    if (!m_failed && !m_tables.intersects(tables))
         return;
     if (m_running)
         m_pending = true;
@@ -38,12 +38,14 @@ QCoro::Task<> WatchedQueryBase::rerun()
             if (!self)
                 co_return;
             m_tables = access.read;
+            m_failed = false;
             m_error.clear();
             publish();
             Q_EMIT updated();
         } catch (const std::exception &e) {
             if (!self)
                 co_return;
+            m_failed = true;
             m_error = QString::fromUtf8(e.what());
             Q_EMIT failed(m_error);
         }

@@ -16,7 +16,8 @@ namespace tavrimo {
 class VelmoraDatabase;
 
 // Re-runs a query after every committed write to the tables it read and publishes the new
-// value on the UI thread. The first run starts at construction.
+// value on the UI thread. The first run starts at construction. After a failed run the tables it
+// reads are unknown, so any committed write runs it again.
 class WatchedQueryBase : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +42,7 @@ private:
     std::function<void(SqlExecutor &)> m_job;
     QSet<QString> m_tables;
     QString m_error;
+    bool m_failed = false;
     bool m_running = false;
     bool m_pending = false;
 };

@@ -11,11 +11,13 @@ namespace tavrimo {
 
 namespace {
 
-// Runs one job on the database thread and resumes the awaiting coroutine on the context's thread.
+// Runs one job on the database thread and resumes the awaiting coroutine on the context's thread,
+// in the given transaction context.
 class JobAwaiter {
 public:
-    JobAwaiter(DatabaseThread &thread, QObject *context, std::function<void(SqlExecutor &)> job)
-        : m_thread(thread), m_context(context), m_job(std::move(job))
+    JobAwaiter(DatabaseThread &thread, QObject *context, std::function<void(SqlExecutor &)> job,
+               TransactionContextPtr resumeIn)
+        : m_thread(thread), m_context(context), m_job(std::move(job)), m_resumeIn(std::move(resumeIn))
     {
     }
     bool await_ready() const noexcept { return false; }
@@ -23,7 +25,13 @@ public:
     {
         m_thread.post([this, awaiting](DatabaseWorker &worker) {
             m_result = worker.run(m_job);
-            QMetaObject::invokeMethod(m_context, [awaiting] { awaiting.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                m_context,
+                [awaiting, resumeIn = m_resumeIn] {
+                    TransactionContextScope scope(resumeIn);
+                    awaiting.resume();
+                },
+                Qt::QueuedConnection);
         });
     }
     JobResult await_resume() { return std::move(m_result); }
@@ -32,13 +40,8 @@ private:
     DatabaseThread &m_thread;
     QObject *m_context;
     std::function<void(SqlExecutor &)> m_job;
+    TransactionContextPtr m_resumeIn;
     JobResult m_result;
-};
-
-// Releases the lock when the coroutine that took it ends, however it ends.
-struct LockRelease {
-    AsyncLock &lock;
-    ~LockRelease() { lock.unlock(); }
 };
 
 } // namespace
@@ -57,10 +60,16 @@ std::unique_ptr<VelmoraDatabase> VelmoraDatabase::createDB(const QString &docume
                                              passphrase);
 }
 
-QCoro::Task<JobResult> VelmoraDatabase::post(std::function<void(SqlExecutor &)> job)
+QCoro::Task<JobResult> VelmoraDatabase::post(std::function<void(SqlExecutor &)> job, TransactionContextPtr resumeIn)
 {
-    JobAwaiter awaiter(m_thread, this, std::move(job));
+    JobAwaiter awaiter(m_thread, this, std::move(job), std::move(resumeIn));
     co_return co_await awaiter;
+}
+
+QString VelmoraDatabase::nextSavepointName()
+{
+    // Never reused while the database is open, so savepoints started side by side never meet.
+    return QStringLiteral("sp%1").arg(++m_savepoints);
 }
 
 void VelmoraDatabase::notify(const QSet<QString> &tables)
@@ -72,8 +81,8 @@ void VelmoraDatabase::notify(const QSet<QString> &tables)
 QCoro::Task<TableAccess> VelmoraDatabase::runTracked(std::function<void(SqlExecutor &)> job)
 {
     co_await m_lock.lock();
-    LockRelease release{m_lock};
-    auto task = post(std::move(job));
+    AsyncLockRelease release{m_lock};
+    auto task = post(std::move(job), currentTransactionContext());
     JobResult result = co_await std::move(task);
     notify(result.access.written);
     if (result.error)
@@ -83,16 +92,26 @@ QCoro::Task<TableAccess> VelmoraDatabase::runTracked(std::function<void(SqlExecu
 
 QCoro::Task<> VelmoraDatabase::runJob(std::function<void(SqlExecutor &)> job)
 {
+    if (DatabaseTransaction *joined = currentTransaction()) {
+        auto inside = joined->runJob(std::move(job));
+        co_await std::move(inside);
+        co_return;
+    }
     auto task = runTracked(std::move(job));
     co_await std::move(task);
 }
 
 QCoro::Task<> VelmoraDatabase::runTransaction(std::function<QCoro::Task<>(DatabaseExecutor &)> action)
 {
+    if (DatabaseTransaction *joined = currentTransaction()) {
+        auto savepoint = joined->runTransaction(std::move(action));
+        co_await std::move(savepoint);
+        co_return;
+    }
     co_await m_lock.lock();
-    LockRelease release{m_lock};
-    DatabaseTransaction tx(*this, 0);
-    auto begin = tx.control(QStringLiteral("BEGIN EXCLUSIVE;"));
+    AsyncLockRelease release{m_lock};
+    DatabaseTransaction tx(*this, nullptr);
+    auto begin = tx.control(QStringLiteral("BEGIN EXCLUSIVE;"), currentTransactionContext());
     co_await std::move(begin);
     auto inner = runInside(tx, std::move(action), QStringLiteral("COMMIT;"), QStringLiteral("ROLLBACK;"));
     co_await std::move(inner);

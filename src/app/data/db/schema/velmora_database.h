@@ -18,6 +18,8 @@ class WatchedQuery;
 
 // The application's encrypted database. Opening starts at construction on the database thread;
 // every statement issued before the open finishes waits for it, and a failed open fails them all.
+// Work sent here from inside an open transaction (any code its action awaits, e.g. repositories
+// called from an AtomicOperation) joins that transaction; work from anywhere else waits for it.
 class VelmoraDatabase : public QObject, public DatabaseExecutor {
     Q_OBJECT
 public:
@@ -27,7 +29,8 @@ public:
     // The application's database: "velmora.db" in the documents folder.
     static std::unique_ptr<VelmoraDatabase> createDB(const QString &documentsFolder, const QByteArray &passphrase);
 
-    // Runs a job outside any transaction and reports the tables it read (watched queries use it).
+    // Runs a job outside any transaction (after the open one, if any) and reports the tables it
+    // read (watched queries use it).
     QCoro::Task<TableAccess> runTracked(std::function<void(SqlExecutor &)> job);
 
     // A query that runs now and again after every committed write to a table it reads.
@@ -51,12 +54,14 @@ protected:
 
 private:
     friend class DatabaseTransaction;
-    // Sends a job to the database thread and resumes on this object's thread.
-    QCoro::Task<JobResult> post(std::function<void(SqlExecutor &)> job);
+    // Sends a job to the database thread and resumes on this object's thread in the given context.
+    QCoro::Task<JobResult> post(std::function<void(SqlExecutor &)> job, TransactionContextPtr resumeIn);
+    QString nextSavepointName();
     void notify(const QSet<QString> &tables);
 
     DatabaseThread m_thread;
     AsyncLock m_lock;
+    quint64 m_savepoints = 0;
 };
 
 } // namespace tavrimo

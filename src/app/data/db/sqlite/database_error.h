@@ -16,6 +16,9 @@ private:
     int m_sqliteCode;
 };
 
+// A failure reported by the engine; damaged pages read after the open are named as such.
+DatabaseError engineError(int sqliteCode, const QString &engineText);
+
 // A row refused before writing: failure text per row field name.
 class InvalidRowError : public DatabaseError {
 public:

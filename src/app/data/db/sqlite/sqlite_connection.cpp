@@ -13,6 +13,38 @@ bool isInternalTable(const char *name)
     return name == nullptr || qstrncmp(name, "sqlite_", 7) == 0;
 }
 
+// Pages of the file that fail their authentication code under the applied key.
+struct PageCheck {
+    int failing = 0;
+    int pages = 0;
+};
+
+PageCheck checkPages(sqlite3 *db)
+{
+    PageCheck check;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA cipher_integrity_check;", -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto *line = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+            if (line && qstrncmp(line, "HMAC verification failed", 24) == 0)
+                ++check.failing;
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_file *file = nullptr;
+    sqlite3_int64 size = 0;
+    int pageSize = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file && file->pMethods &&
+        file->pMethods->xFileSize(file, &size) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "PRAGMA cipher_page_size;", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            pageSize = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    check.pages = pageSize > 0 ? int(size / pageSize) : 0;
+    return check;
+}
+
 } // namespace
 
 SqliteConnection::SqliteConnection(const QString &path, const QByteArray &passphrase)
@@ -30,12 +62,10 @@ SqliteConnection::SqliteConnection(const QString &path, const QByteArray &passph
         rc = sqlite3_key_v2(m_db, "main", passphrase.constData(), int(passphrase.size()));
         if (rc != SQLITE_OK)
             throw DatabaseError(QStringLiteral("Не удалось применить ключ базы данных"), rc);
-        // The first read of the schema is where a wrong key or a foreign file shows up.
+        // The first read of the schema is where a wrong key, a foreign file or damage shows up.
         rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
-            throw DatabaseError(
-                QStringLiteral("Файл базы данных не открывается: ключ не подходит или файл не является базой данных"),
-                rc);
+            throw unreadable(rc);
         exec(QStringLiteral("PRAGMA foreign_keys = ON;"));
         sqlite3_set_authorizer(m_db, &SqliteConnection::authorize, this);
     } catch (...) {
@@ -48,6 +78,19 @@ SqliteConnection::SqliteConnection(const QString &path, const QByteArray &passph
 SqliteConnection::~SqliteConnection()
 {
     sqlite3_close_v2(m_db);
+}
+
+DatabaseError SqliteConnection::unreadable(int rc)
+{
+    // A wrong key fails every page; with the right key only damaged pages fail.
+    const PageCheck check = checkPages(m_db);
+    if (check.failing > 0 && check.failing < check.pages)
+        return DatabaseError(QStringLiteral("Файл базы данных повреждён: %1 из %2 страниц не читаются")
+                                 .arg(check.failing)
+                                 .arg(check.pages),
+                             SQLITE_CORRUPT);
+    return DatabaseError(
+        QStringLiteral("Файл базы данных не открывается: ключ не подходит или файл не является базой данных"), rc);
 }
 
 int SqliteConnection::authorize(void *self, int action, const char *arg1, const char *, const char *, const char *)
@@ -80,7 +123,7 @@ SqliteStatement SqliteConnection::prepare(const QString &sql)
     m_collecting = nullptr;
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
-        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)), rc);
+        throw engineError(rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
     }
     return SqliteStatement(m_db, stmt, std::move(access));
 }
@@ -92,7 +135,7 @@ void SqliteConnection::exec(const QString &sql)
     if (rc != SQLITE_OK) {
         const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
         sqlite3_free(message);
-        throw DatabaseError(text, rc);
+        throw engineError(rc, text);
     }
 }
 

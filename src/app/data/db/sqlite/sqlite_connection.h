@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/db/sqlite/database_error.h"
 #include "data/db/sqlite/sqlite_statement.h"
 
 #include <QByteArray>
@@ -29,6 +30,8 @@ public:
     int changes() const;
 
 private:
+    // Why the first read failed: damaged pages, or a key (or file) that does not fit at all.
+    DatabaseError unreadable(int rc);
     static int authorize(void *self, int action, const char *arg1, const char *arg2, const char *, const char *);
 
     sqlite3 *m_db = nullptr;

@@ -10,7 +10,7 @@ namespace {
 
 [[noreturn]] void fail(sqlite3 *db, int code)
 {
-    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)), code);
+    throw engineError(code, QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 } // namespace
