@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Tavrimo
 
@@ -45,7 +43,7 @@ Rectangle {
     Component {
         id: defaultCloseButton
         DefaultCloseButton {
-            onClicked: root.closeRequested()
+            onClicked: root.closeRequested() // qmllint disable unqualified
         }
     }
 

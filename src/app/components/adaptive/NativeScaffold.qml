@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Tavrimo
@@ -29,14 +27,14 @@ Rectangle {
     Component {
         id: defaultCloseButton
         DefaultCloseButton {
-            onClicked: root.closeRequested()
+            onClicked: root.closeRequested() // qmllint disable unqualified
         }
     }
 
     Component {
         id: titleText
         TvText {
-            text: root.title
+            text: root.title // qmllint disable unqualified
             textStyle: ThemeAccessor.textStyles.style5
             color: "white"
             elide: Text.ElideRight
