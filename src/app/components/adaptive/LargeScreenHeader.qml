@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import Tavrimo
 
 // The floating header of large pages: a bar in the app-bar colour with rounded bottom corners.
+// The bar stays in place while pages change and cross-fades between the two pages' headers;
+// the title and buttons move with their page.
 Item {
     id: root
 
@@ -11,12 +13,29 @@ Item {
     property Component trailing
     property Component headerBottom
 
-    implicitHeight: 80 + (bottomLoader.item ? bottomLoader.item.implicitHeight : 0)
+    implicitHeight: 80 + bottomLoader.implicitHeight
+
+    EnclosingRoute {
+        id: enclosingRoute
+    }
+
+    // The content scrolled under the header never gets the clicks meant for it; the wheel still
+    // scrolls the content.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+    }
 
     Rectangle {
+        objectName: "headerBackground"
         anchors.fill: parent
         radius: 24
         color: ThemeAccessor.colors.appBar
+        opacity: enclosingRoute.sharedElementOpacity
+        transform: Translate {
+            x: -enclosingRoute.pageShift
+        }
 
         // Square top corners.
         Rectangle {
@@ -45,15 +64,27 @@ Item {
                 sourceComponent: root.leading
             }
 
+            // Elides when the row is short, down to a few words.
             TvText {
+                id: titleText
                 Layout.fillWidth: true
+                Layout.minimumWidth: Math.min(implicitWidth, 120)
                 text: root.title
                 textStyle: ThemeAccessor.newTextStyles.nav.nav3
                 color: "white"
                 elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
             }
 
+            // A view that may shrink (the search pill) says so with Layout.fillWidth and its
+            // Layout.minimumWidth; it then gives way to the title down to that width.
             Loader {
+                id: trailingLoader
+                readonly property bool shrinks: item !== null && item.Layout.fillWidth
+                Layout.fillWidth: shrinks
+                Layout.preferredWidth: implicitWidth
+                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: shrinks ? item.Layout.minimumWidth : implicitWidth
                 sourceComponent: root.trailing
             }
         }
@@ -61,7 +92,7 @@ Item {
         Loader {
             id: bottomLoader
             Layout.fillWidth: true
-            Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.preferredHeight: implicitHeight
             sourceComponent: root.headerBottom
         }
     }
