@@ -33,6 +33,8 @@ Item {
         radius: 24
         color: ThemeAccessor.colors.appBar
         opacity: enclosingRoute.sharedElementOpacity
+        // Fades as one surface: the square-corner patch must not show through.
+        layer.enabled: opacity < 1
         transform: Translate {
             x: -enclosingRoute.pageShift
         }
