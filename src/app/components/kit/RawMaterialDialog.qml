@@ -24,6 +24,9 @@ FocusScope {
     readonly property real surfaceWidth: availableWidth <= 400 ? availableWidth - 10 : 400
     readonly property real maxSurfaceHeight: areaHeight - 48 - bottomInset - 60
 
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
+
     implicitWidth: surfaceWidth
     implicitHeight: Math.min(24 + column.implicitHeight + 24 + actionRow.implicitHeight + 24, maxSurfaceHeight)
 
