@@ -5,7 +5,9 @@
 #include "app/startup/qml_views.h"
 #include "engine/engine_view_controller.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QStyleHints>
 
 namespace tavrimo {
 
@@ -39,6 +41,8 @@ void MyApp::registerPages()
 
 QQuickItem *MyApp::createView()
 {
+    // Tab reaches every control, not only text fields (the macOS default).
+    QGuiApplication::styleHints()->setTabFocusBehavior(Qt::TabFocusAllControls);
     m_view = createQmlView(m_engine.qmlEngine(), QStringLiteral("Main"),
                                      {{QStringLiteral("appThemeCubit"), QVariant::fromValue<QObject *>(&m_appThemeCubit)},
                                       {QStringLiteral("router"), QVariant::fromValue<QObject *>(&m_appRouter)}});
