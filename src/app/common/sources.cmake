@@ -1,6 +1,7 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
   async/run_detached.cpp async/run_detached.h
+  async/unawaited_failure.cpp async/unawaited_failure.h
   async_keyed_cache.h
   async_value_cache.h
   empty_value.h
