@@ -11,6 +11,7 @@ tavrimo_app_sources(
   core_router.h
   core_router_impl.cpp core_router_impl.h
   debug_print.cpp debug_print.h
+  instance_lock.cpp instance_lock.h
   default_app_platform.cpp default_app_platform.h
   feature_route_generator.h
   legacy_data_import.cpp legacy_data_import.h
@@ -22,6 +23,7 @@ tavrimo_app_sources(
   route_generator.cpp route_generator.h
   set_once.h
   splash_manager.cpp splash_manager.h
+  startup_problem.cpp startup_problem.h
   static_config.cpp static_config.h
   trusted_certificates.cpp trusted_certificates.h
   QML StartupErrorView.qml StartRoutePage.qml
