@@ -1,9 +1,9 @@
 #include "app_entry.h"
 
-#include "app/app_startup.h"
-#include "app/debug_print.h"
-#include "app/default_app_platform.h"
-#include "app/instance_lock.h"
+#include "app/platform/debug_print.h"
+#include "app/platform/default_app_platform.h"
+#include "app/platform/instance_lock.h"
+#include "app/startup/app_startup.h"
 #include "common/async/unawaited_failure.h"
 #include "common/time/system_timer_source.h"
 #include "crash_reporting/crash_reporter_impl.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/app_settings.h"
 #include "common/time/system_timer_source.h"
+#include "data/web/app_settings.h"
 #include "data/web/network.h"
 #include "data/web/web_service.h"
 #include "fake_server/fake_server.h"

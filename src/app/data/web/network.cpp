@@ -1,6 +1,6 @@
 #include "data/web/network.h"
 
-#include "app/app_settings.h"
+#include "data/web/app_settings.h"
 #include "common/reactive/first_value.h"
 #include "common/reactive/value_subject.h"
 #include "common/time/timer_source.h"
@@ -61,20 +61,20 @@ QHostInfo timedOut(std::chrono::milliseconds limit)
 Network::Network(const AppSettings &settings, TimerSource &timers, HostLookup lookup,
                  std::chrono::milliseconds lookupTimeLimit)
     // The host setting may carry a port; only the name is looked up.
-    : hostName_(QUrl(settings.baseUrl()).host()),
-      timers_(timers),
-      lookup_(std::move(lookup)),
-      lookupTimeLimit_(lookupTimeLimit)
+    : m_hostName(QUrl(settings.baseUrl()).host()),
+      m_timers(timers),
+      m_lookup(std::move(lookup)),
+      m_lookupTimeLimit(lookupTimeLimit)
 {
 }
 
 QCoro::Task<bool> Network::checkInternetConnection() const
 {
     // Whichever comes first decides: the lookup or the time limit.
-    const std::chrono::milliseconds limit = lookupTimeLimit_;
+    const std::chrono::milliseconds limit = m_lookupTimeLimit;
     auto outcome = std::make_shared<ValueSubject<LookupOutcome>>();
-    const Subscription deadline = timers_.schedule(limit, [outcome, limit] { outcome->add(timedOut(limit)); });
-    forwardLookup(lookup_(hostName_), outcome);
+    const Subscription deadline = m_timers.schedule(limit, [outcome, limit] { outcome->add(timedOut(limit)); });
+    forwardLookup(m_lookup(m_hostName), outcome);
     auto decided = firstValue(outcome->stream());
     const LookupOutcome result = co_await std::move(decided);
     if (const auto *error = std::get_if<std::exception_ptr>(&result))

@@ -29,10 +29,10 @@ public:
     static HostLookup systemHostLookup();
 
 private:
-    QString hostName_;
-    TimerSource &timers_;
-    HostLookup lookup_;
-    std::chrono::milliseconds lookupTimeLimit_;
+    QString m_hostName;
+    TimerSource &m_timers;
+    HostLookup m_lookup;
+    std::chrono::milliseconds m_lookupTimeLimit;
 };
 
 } // namespace tavrimo
