@@ -59,7 +59,7 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform)
       m_networkAvailability("networkAvailability",
                             [this] { return std::make_unique<NetworkAvailabilityImpl>(timerSource()); }),
       m_appSettings("appSettings", [this] { return std::make_unique<AppSettings>(m_config.contentHost); }),
-      m_network("network", [this] { return std::make_unique<Network>(appSettings()); }),
+      m_network("network", [this] { return std::make_unique<Network>(appSettings(), timerSource()); }),
       m_webService("_webService", [this] { return std::make_unique<WebService>(appSettings(), network()); }),
       m_urlProvider("urlProvider", [this] { return std::make_unique<UrlProvider>(appSettings()); }),
       m_sectionsStorage("sectionsStorage", [this] { return std::make_unique<SectionsStorage>(webService()); }),
