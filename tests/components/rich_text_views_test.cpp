@@ -257,6 +257,38 @@ TEST_F(RichTextViewTest, ZoomPageFillsTheWindowWithTheImage)
     EXPECT_EQ(image->height(), 600);
 }
 
+TEST_F(RichTextViewTest, ChoiceAnswerTileTurnsWrongAtOnceAndBlinksAMissedRightAnswerOnce)
+{
+    const auto wrong = create("import QtQuick\nimport Tavrimo\nChoiceAnswerTile { width: 400; text: \"Аспирин\" }");
+    const auto missed = create("import QtQuick\nimport Tavrimo\nChoiceAnswerTile { width: 400; text: \"Гепарин\" }");
+    ASSERT_TRUE(wrong && missed);
+    const TextColors text = themeAccessor()->colors().text;
+    wrong->setProperty("isSelected", true);
+    EXPECT_EQ(wrong->property("border").value<QObject *>()->property("color").value<QColor>(),
+              themeAccessor()->colors().primary);
+    wrong->setProperty("answerState", QStringLiteral("failed"));
+    wrong->setProperty("isChecked", true);
+    EXPECT_FALSE(wrong->property("blinking").toBool());
+    EXPECT_EQ(wrong->property("progress").toDouble(), 1);
+    EXPECT_EQ(wrong->property("border").value<QObject *>()->property("color").value<QColor>(), text.error);
+
+    missed->setProperty("isChecked", true);
+    missed->setProperty("answerState", QStringLiteral("corrected"));
+    ASSERT_TRUE(missed->property("blinking").toBool());
+    // Dark, lit, dark again, then lit for good: two rises from the rest colours.
+    QList<double> samples;
+    while (missed->property("blinking").toBool()) {
+        samples << missed->property("progress").toDouble();
+        QTest::qWait(5);
+    }
+    int rises = 0;
+    for (qsizetype i = 1; i < samples.size(); ++i)
+        rises += samples[i - 1] < 0.05 && samples[i] >= 0.05;
+    EXPECT_EQ(rises, 2);
+    EXPECT_EQ(missed->property("progress").toDouble(), 1);
+    EXPECT_EQ(missed->property("border").value<QObject *>()->property("color").value<QColor>(), text.success);
+}
+
 } // namespace
 } // namespace tavrimo
 

@@ -7,35 +7,32 @@ BarIconButton {
 
     required property FireStreakButtonCubit cubit
 
-    implicitWidth: Math.max(48, content.implicitWidth + 24)
+    implicitWidth: Math.max(48, implicitContentWidth + leftPadding + rightPadding)
+    leftPadding: 12
+    rightPadding: 12
     focusPolicy: Qt.NoFocus
     iconColor: "white"
     Accessible.name: "Серия: " + cubit.count
     onClicked: cubit.openStreakPage()
 
-    contentItem: Item {
-        Row {
-            id: content
-            anchors.centerIn: parent
-            spacing: 4
-            // On Android the count comes first.
-            layoutDirection: Qt.platform.os === "android" ? Qt.RightToLeft : Qt.LeftToRight
+    contentItem: Row {
+        spacing: 4
+        // On Android the count comes first.
+        layoutDirection: Qt.platform.os === "android" ? Qt.RightToLeft : Qt.LeftToRight
 
-            Image {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 24
-                height: 24
-                sourceSize: Qt.size(24, 24)
-                source: "qrc:/assets/icons/fire_count.svg"
-            }
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            source: "qrc:/assets/icons/fire_count.svg"
+        }
 
-            TvText {
-                objectName: "count"
-                anchors.verticalCenter: parent.verticalCenter
-                text: String(root.cubit.count)
-                textStyle: ThemeAccessor.textStyles.style6
-                color: "white"
-            }
+        TvText {
+            objectName: "count"
+            anchors.verticalCenter: parent.verticalCenter
+            text: String(root.cubit.count)
+            textStyle: ThemeAccessor.textStyles.style6
+            color: "white"
         }
     }
 

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
 
 // A lazily built grid whose cells stretch to the tallest cell of their row. The cell delegate
 // declares `required property var modelData` and sizes itself only by its implicit height.

@@ -10,7 +10,7 @@ Item {
     readonly property string heroTag: "image_" + name
     property url source: TaskImageUrls.urlFor(name)
     readonly property string viewState: picture.status === Image.Ready ? "data"
-                                       : picture.status === Image.Error || source.toString() === "" ? "failed"
+                                       : picture.status === Image.Error || String(source) === "" ? "failed"
                                        : "loading"
     property bool reloading: false
 
@@ -33,6 +33,8 @@ Item {
         visible: root.viewState === "data"
         source: root.reloading ? "" : root.source
         asynchronous: true
+        // A failed load must not be served again from the shared pixmap cache on retry.
+        cache: false
         fillMode: Image.PreserveAspectFit
     }
 

@@ -13,4 +13,5 @@ tavrimo_app_sources(
     InlineImage.qml
     ZoomImagePage.qml
     QuestionWidget.qml
+    ChoiceAnswerTile.qml
 )
