@@ -201,7 +201,7 @@ const QByteArray questionQml = R"(
             id: card
             width: 480
             questionState: ({ number: 12, text: "Какой препарат <b>выбрать</b>?", imageRef: "https://e.org/q.png",
-                      isFavorite: false, hasMistake: true, questionHighlight: { start: 0, end: 28 },
+                      isFavorite: false, hasMistake: true, questionHighlight: { start: 0, end: 30 },
                       answers: [ { text: "Аспирин", isCorrect: true, highlight: null },
                                  { text: "Гепарин", isCorrect: false, highlight: { start: 0, end: 3 } } ] })
         }
@@ -260,7 +260,8 @@ TEST_F(RichTextViewTest, ZoomPageFillsTheWindowWithTheImage)
 TEST_F(RichTextViewTest, ChoiceAnswerTileTurnsWrongAtOnceAndBlinksAMissedRightAnswerOnce)
 {
     const auto wrong = create("import QtQuick\nimport Tavrimo\nChoiceAnswerTile { width: 400; text: \"Аспирин\" }");
-    const auto missed = create("import QtQuick\nimport Tavrimo\nChoiceAnswerTile { width: 400; text: \"Гепарин\" }");
+    const auto missed = create("import QtQuick\nimport Tavrimo\nChoiceAnswerTile { width: 400; text: \"Гепарин\"\n"
+                               "property var seen: []; onProgressChanged: seen = seen.concat([progress]) }");
     ASSERT_TRUE(wrong && missed);
     const TextColors text = themeAccessor()->colors().text;
     wrong->setProperty("isSelected", true);
@@ -275,16 +276,13 @@ TEST_F(RichTextViewTest, ChoiceAnswerTileTurnsWrongAtOnceAndBlinksAMissedRightAn
     missed->setProperty("isChecked", true);
     missed->setProperty("answerState", QStringLiteral("corrected"));
     ASSERT_TRUE(missed->property("blinking").toBool());
-    // Dark, lit, dark again, then lit for good: two rises from the rest colours.
-    QList<double> samples;
-    while (missed->property("blinking").toBool()) {
-        samples << missed->property("progress").toDouble();
-        QTest::qWait(5);
-    }
-    int rises = 0;
-    for (qsizetype i = 1; i < samples.size(); ++i)
-        rises += samples[i - 1] < 0.05 && samples[i] >= 0.05;
-    EXPECT_EQ(rises, 2);
+    QTRY_VERIFY(!missed->property("blinking").toBool());
+    // Rest colours, lit, rest colours again, then lit for good: it drops back to 0 twice.
+    const QVariantList seen = missed->property("seen").toList();
+    int drops = 0;
+    for (qsizetype i = 0; i < seen.size(); ++i)
+        drops += seen[i].toDouble() == 0 && (i == 0 || seen[i - 1].toDouble() > 0);
+    EXPECT_EQ(drops, 2);
     EXPECT_EQ(missed->property("progress").toDouble(), 1);
     EXPECT_EQ(missed->property("border").value<QObject *>()->property("color").value<QColor>(), text.success);
 }

@@ -1,5 +1,6 @@
 #include "caching_network_access.h"
 
+#include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkRequest>
@@ -25,6 +26,27 @@ protected:
     }
 };
 
+// Keeps every complete image, also when the server sends no caching headers (a copy without an
+// expiry would never count as fresh); failures are never kept.
+class ImageDiskCache : public QNetworkDiskCache {
+public:
+    using QNetworkDiskCache::QNetworkDiskCache;
+
+    static constexpr int keptDays = 30;
+
+    QIODevice *prepare(const QNetworkCacheMetaData &metaData) override
+    {
+        const int status = metaData.attributes().value(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status != 200)
+            return nullptr;
+        QNetworkCacheMetaData kept(metaData);
+        kept.setSaveToDisk(true);
+        if (!kept.expirationDate().isValid())
+            kept.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(keptDays));
+        return QNetworkDiskCache::prepare(kept);
+    }
+};
+
 } // namespace
 
 QString CachingNetworkAccessFactory::defaultCacheFolder()
@@ -40,7 +62,7 @@ CachingNetworkAccessFactory::CachingNetworkAccessFactory(QString cacheFolder)
 QNetworkAccessManager *CachingNetworkAccessFactory::create(QObject *parent)
 {
     auto *manager = new PreferCacheAccessManager(parent);
-    auto *cache = new QNetworkDiskCache(manager);
+    auto *cache = new ImageDiskCache(manager);
     cache->setCacheDirectory(m_cacheFolder);
     cache->setMaximumCacheSize(maximumCacheBytes);
     manager->setCache(cache);
