@@ -100,10 +100,15 @@ TEST_F(CardsTest, GridRowsStretchCellsToTheTallestAndKeepEmptyPlaces)
     show(window);
     auto *grid = window->property("grid").value<QQuickItem *>();
     EXPECT_EQ(grid->property("count").toInt(), 3);
+    // Cells hang in the item tree, not under the window's objects.
     QList<QQuickItem *> cells;
-    for (QQuickItem *cell : window->findChildren<QQuickItem *>())
-        if (cell->objectName().startsWith(u"cell"))
-            cells << cell;
+    QList<QQuickItem *> pending{qobject_cast<QQuickWindow *>(window.get())->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeLast();
+        if (item->objectName().startsWith(u"cell"))
+            cells << item;
+        pending << item->childItems();
+    }
     ASSERT_EQ(cells.size(), 7);
     const double cellWidth = (632 - 2 * 16) / 3.0;
     for (const QQuickItem *cell : cells) {
@@ -113,7 +118,9 @@ TEST_F(CardsTest, GridRowsStretchCellsToTheTallestAndKeepEmptyPlaces)
         EXPECT_EQ(cell->height(), natural == 40 || natural == 80 ? 80 : natural);
     }
     // The last row holds one cell at the start, the two places after it stay empty.
-    const QQuickItem *last = window->findChild<QQuickItem *>(QStringLiteral("cell30"));
+    const QQuickItem *last = *std::find_if(cells.begin(), cells.end(), [](QQuickItem *cell) {
+        return cell->objectName() == QStringLiteral("cell30");
+    });
     EXPECT_EQ(last->x(), 0);
     EXPECT_EQ(last->mapToItem(grid->property("contentItem").value<QQuickItem *>(), QPointF()).y(), 80 + 12 + 10 + 12);
 }

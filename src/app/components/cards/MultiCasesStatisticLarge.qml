@@ -80,18 +80,18 @@ CardTile {
     // Two halves of equal width, 32 px apart, as tall as the taller one.
     component Halves: Item {
         id: halves
-        required property Item left
-        required property Item right
+        required property Item first
+        required property Item second
         readonly property real halfWidth: (width - 32) / 2
-        implicitHeight: Math.max(left.implicitHeight, right.implicitHeight)
+        implicitHeight: Math.max(first.implicitHeight, second.implicitHeight)
         Component.onCompleted: {
-            left.parent = halves
-            right.parent = halves
-            left.width = Qt.binding(() => halves.halfWidth)
-            right.width = Qt.binding(() => halves.halfWidth)
-            right.x = Qt.binding(() => halves.halfWidth + 32)
-            left.height = Qt.binding(() => halves.height)
-            right.height = Qt.binding(() => halves.height)
+            first.parent = halves
+            second.parent = halves
+            first.width = Qt.binding(() => halves.halfWidth)
+            second.width = Qt.binding(() => halves.halfWidth)
+            second.x = Qt.binding(() => halves.halfWidth + 32)
+            first.height = Qt.binding(() => halves.height)
+            second.height = Qt.binding(() => halves.height)
         }
     }
 
@@ -101,8 +101,8 @@ CardTile {
 
         Halves {
             width: parent.width
-            left: Value { label: "Количество задач"; value: String(root.casesCount) }
-            right: Toggle {
+            first: Value { label: "Количество задач"; value: String(root.casesCount) }
+            second: Toggle {
                 objectName: "favoritesSwitch"
                 label: "В избранном: " + root.favoritesCount + " задач"
                 isOn: root.showOnlyFavorites
@@ -125,8 +125,8 @@ CardTile {
 
         Halves {
             width: parent.width
-            left: Value { label: "Изучено"; value: root.studiedPercent + "%" }
-            right: Toggle {
+            first: Value { label: "Изучено"; value: root.studiedPercent + "%" }
+            second: Toggle {
                 objectName: "diagnosesSwitch"
                 label: "Показывать диагнозы"
                 isOn: root.showDiagnoses
