@@ -4,8 +4,8 @@
 #include "components/navigation/navigator.h"
 #include "domain/network_availability.h"
 #include "qml_fixture.h"
-#include "streak/streak_repository.h"
-#include "streak/streak_router.h"
+#include "domain/streak/streak_repository.h"
+#include "domain/streak/streak_router.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -41,7 +41,9 @@ TEST_P(CardsGalleryTest, RendersInBothPalettes)
     StillStreak streak;
     Navigator navigator;
     LoadingOverlayController overlay(navigator);
-    FireStreakButtonCubit cubit(streak, streak, streak, overlay);
+    FireStreakButtonCubit cubit(streak, streak, streak, [&overlay](std::function<QCoro::Task<bool>()> check) {
+        return overlay.wrap(std::move(check));
+    });
     themeAccessor()->setTheme(AppThemeBuilder::build(frame.dark, true));
 
     QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(COMPONENTS_TEST_DIR "/qml/CardsGallery.qml")));

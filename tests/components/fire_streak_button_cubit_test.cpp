@@ -3,8 +3,8 @@
 #include "components/cards/fire_streak_button_cubit.h"
 #include "components/navigation/navigator.h"
 #include "domain/network_availability.h"
-#include "streak/streak_repository.h"
-#include "streak/streak_router.h"
+#include "domain/streak/streak_repository.h"
+#include "domain/streak/streak_router.h"
 #include "support/await.h"
 
 #include <QCoreApplication>
@@ -80,7 +80,9 @@ protected:
     FakeStreakRepository repository;
     RecordingStreakRouter router;
     FakeNetwork network{overlay};
-    FireStreakButtonCubit cubit{router, repository, network, overlay};
+    FireStreakButtonCubit cubit{router, repository, network, [this](std::function<QCoro::Task<bool>()> check) {
+                                     return overlay.wrap(std::move(check));
+                                 }};
 };
 
 using Update = StreakRepository::StreakUpdate;

@@ -3,6 +3,7 @@
 #include "app/app_assembly.h"
 #include "app/app_starting_cubit.h"
 #include "app/qml_views.h"
+#include "data/web/url_provider.h"
 #include "components/rich_text/caching_network_access.h"
 #include "components/rich_text/task_image_urls.h"
 #include "engine/engine_view_controller.h"
@@ -23,7 +24,7 @@ MyApp::MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::Engine
     QQmlEngine &qml = engine.qmlEngine();
     CachingNetworkAccessFactory::install(qml, CachingNetworkAccessFactory::defaultCacheFolder());
     qml.singletonInstance<TaskImageUrls *>(qmlTypeId("Tavrimo", 1, 0, "TaskImageUrls"))
-        ->setProvider(assembly.urlProvider());
+        ->setProvider([&urls = assembly.urlProvider()](const QString &name) { return urls.taskImageUrl(name); });
     registerPages();
 }
 

@@ -1,21 +1,20 @@
 #include "fire_streak_button_cubit.h"
 
-#include "app/loading_overlay_controller.h"
 #include "common/async/run_detached.h"
 #include "domain/network_availability.h"
-#include "streak/streak_repository.h"
-#include "streak/streak_router.h"
+#include "domain/streak/streak_repository.h"
+#include "domain/streak/streak_router.h"
 
 namespace tavrimo {
 
 FireStreakButtonCubit::FireStreakButtonCubit(StreakRouter &router, StreakRepository &repository,
-                                             NetworkAvailability &network, LoadingOverlayController &overlay,
+                                             NetworkAvailability &network, WithOverlay withOverlay,
                                              QObject *parent)
     : StateHolder(FireStreakButtonStateReady{}, parent),
       m_router(router),
       m_repository(repository),
       m_network(network),
-      m_overlay(overlay)
+      m_withOverlay(std::move(withOverlay))
 {
     m_streak = m_repository.streak().subscribe([this](const StreakRepository::StreakUpdate &update) {
         // A failed load shows no streak rather than a stale one; the next update corrects it.
@@ -45,7 +44,7 @@ QCoro::Task<> FireStreakButtonCubit::openStreakPageAsync()
         co_return;
     }
     NetworkAvailability &network = m_network;
-    auto check = m_overlay.wrap([&network]() { return network.hasInternet(); });
+    auto check = m_withOverlay([&network]() { return network.hasInternet(); });
     const bool online = co_await std::move(check);
     if (!token.isCurrent())
         co_return;

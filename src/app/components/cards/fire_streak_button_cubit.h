@@ -6,9 +6,10 @@
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace tavrimo {
 
-class LoadingOverlayController;
 class NetworkAvailability;
 class StreakRepository;
 class StreakRouter;
@@ -28,8 +29,11 @@ class FireStreakButtonCubit : public StateHolder<FireStreakButtonState> {
     QML_UNCREATABLE("Made by the home page")
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
 public:
+    // Runs a check under the full-screen loading overlay (the router's `LoadingOverlayController::wrap`).
+    using WithOverlay = std::function<QCoro::Task<bool>(std::function<QCoro::Task<bool>()> check)>;
+
     FireStreakButtonCubit(StreakRouter &router, StreakRepository &repository, NetworkAvailability &network,
-                          LoadingOverlayController &overlay, QObject *parent = nullptr);
+                          WithOverlay withOverlay, QObject *parent = nullptr);
 
     int count() const { return state().count; }
 
@@ -44,7 +48,7 @@ private:
     StreakRouter &m_router;
     StreakRepository &m_repository;
     NetworkAvailability &m_network;
-    LoadingOverlayController &m_overlay;
+    WithOverlay m_withOverlay;
     Subscription m_streak;
 };
 

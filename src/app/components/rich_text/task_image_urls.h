@@ -1,16 +1,14 @@
 #pragma once
 
-#include "data/web/url_provider.h"
-
 #include <QObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
+#include <functional>
 
 namespace tavrimo {
 
-// The addresses of task images for the views, from the application's URL provider.
+// The addresses of task images for the views; the composition root gives the URL provider's rule.
 class TaskImageUrls : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,16 +16,19 @@ class TaskImageUrls : public QObject {
 public:
     using QObject::QObject;
 
-    void setProvider(std::optional<UrlProvider> provider) { m_provider = std::move(provider); }
+    // The full address of the task image of a name.
+    using Resolve = std::function<QString(const QString &name)>;
+
+    void setProvider(Resolve resolve) { m_resolve = std::move(resolve); }
 
     // Empty until a provider is set, so the image shows its failure text.
     Q_INVOKABLE QUrl urlFor(const QString &name) const
     {
-        return m_provider ? QUrl(m_provider->taskImageUrl(name)) : QUrl();
+        return m_resolve ? QUrl(m_resolve(name)) : QUrl();
     }
 
 private:
-    std::optional<UrlProvider> m_provider;
+    Resolve m_resolve;
 };
 
 } // namespace tavrimo

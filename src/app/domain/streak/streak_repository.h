@@ -2,7 +2,7 @@
 
 #include "common/reactive/stream.h"
 #include "common/result.h"
-#include "streak/streak.h"
+#include "domain/streak/streak.h"
 
 #include <QCoroTask>
 
