@@ -178,17 +178,21 @@ TEST_F(RichTextViewTest, TextWithImagesLaysOutParagraphsAndImagesTopToBottom)
     const auto column = create("import QtQuick\nimport Tavrimo\nTextWithImagesWidget { width: 400\n"
                                "text: \"H<sub>2</sub>O до <<<image:a>>> после <img src='http://e.org/x.png'>\" }");
     ASSERT_TRUE(column);
-    QList<QQuickItem *> loaders;
+    QList<QQuickItem *> blocks;
     for (QQuickItem *item : qobject_cast<QQuickItem *>(column.get())->childItems())
-        if (item->inherits("QQuickLoader"))
-            loaders << item;
-    ASSERT_EQ(loaders.size(), 3);
-    const auto *first = qvariant_cast<QObject *>(loaders[0]->property("item"));
-    EXPECT_TRUE(first->property("text").toString().contains(QStringLiteral("H<sub>2</sub>O до ")));
-    EXPECT_EQ(qvariant_cast<QObject *>(loaders[1]->property("item"))->property("name").toString(), QStringLiteral("a"));
-    EXPECT_TRUE(qvariant_cast<QObject *>(loaders[2]->property("item"))->property("text").toString().contains(QStringLiteral("&lt;img")));
-    EXPECT_LT(loaders[0]->y(), loaders[1]->y());
-    EXPECT_LT(loaders[1]->y(), loaders[2]->y());
+        if (item->property("isImage").isValid())
+            blocks << item;
+    ASSERT_EQ(blocks.size(), 3);
+    // Each block holds its paragraph first and its image second; only one of them shows.
+    const auto part = [](QQuickItem *block, int index) { return block->childItems().at(index); };
+    EXPECT_TRUE(part(blocks[0], 0)->property("text").toString().contains(QStringLiteral("H<sub>2</sub>O до ")));
+    EXPECT_FALSE(part(blocks[0], 1)->isVisible());
+    EXPECT_EQ(part(blocks[0], 1)->property("source").toUrl(), QUrl());
+    EXPECT_EQ(part(blocks[1], 1)->property("name").toString(), QStringLiteral("a"));
+    EXPECT_TRUE(part(blocks[1], 1)->isVisible());
+    EXPECT_TRUE(part(blocks[2], 0)->property("text").toString().contains(QStringLiteral("&lt;img")));
+    EXPECT_LT(blocks[0]->y(), blocks[1]->y());
+    EXPECT_LT(blocks[1]->y(), blocks[2]->y());
 }
 
 const QByteArray questionQml = R"(

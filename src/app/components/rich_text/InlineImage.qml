@@ -8,7 +8,7 @@ Item {
 
     required property string name
     readonly property string heroTag: "image_" + name
-    property url source: TaskImageUrls.urlFor(name)
+    property url source: name === "" ? "" : TaskImageUrls.urlFor(name)
     readonly property string viewState: picture.status === Image.Ready ? "data"
                                        : picture.status === Image.Error || String(source) === "" ? "failed"
                                        : "loading"

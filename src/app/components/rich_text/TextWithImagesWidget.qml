@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavrimo
 
@@ -16,33 +17,34 @@ Column {
     Repeater {
         model: root.blocks
 
-        delegate: Loader {
+        delegate: Item {
             id: block
 
             required property var modelData
+            readonly property bool isImage: modelData.image === true
 
             width: root.width
-            sourceComponent: modelData.image ? imageBlock : paragraphBlock
+            implicitHeight: isImage ? image.implicitHeight : paragraph.implicitHeight
+            height: implicitHeight
 
-            Component {
-                id: paragraphBlock
-
-                TvText {
-                    textFormat: Text.RichText
-                    text: block.modelData.html
-                    textStyle: root.textStyle
-                    color: root.color
-                    wrapMode: Text.Wrap
-                }
+            TvText {
+                id: paragraph
+                width: parent.width
+                visible: !block.isImage
+                textFormat: Text.RichText
+                text: block.isImage ? "" : block.modelData.html
+                textStyle: root.textStyle
+                color: root.color
+                wrapMode: Text.Wrap
             }
 
-            Component {
-                id: imageBlock
-
-                InlineImage {
-                    name: block.modelData.name
-                    onOpened: (source, heroTag) => root.imageOpened(source, heroTag)
-                }
+            // A paragraph block keeps an empty name, so it never loads anything.
+            InlineImage {
+                id: image
+                width: parent.width
+                visible: block.isImage
+                name: block.isImage ? block.modelData.name : ""
+                onOpened: (source, heroTag) => root.imageOpened(source, heroTag)
             }
         }
     }
