@@ -1,4 +1,4 @@
-#include "app/loading_overlay_controller.h"
+#include "app/routing/loading_overlay_controller.h"
 #include "common/reactive/value_subject.h"
 #include "components/cards/fire_streak_button_cubit.h"
 #include "components/navigation/navigator.h"
