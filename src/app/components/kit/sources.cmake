@@ -15,6 +15,7 @@ tavrimo_app_sources(
     MaterialDialogCheckboxTile.qml
     MaterialDialogRadioTile.qml
     ProgressWidget.qml
+    SliverProgressWidget.qml
     TableSection.qml
     CollapsableSection.qml
     FadingScroll.qml
