@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -47,7 +49,7 @@ Item {
 
                     Item {
                         width: parent.width
-                        height: row.item ? row.item.implicitHeight : 0
+                        height: row.implicitHeight
 
                         // The pressed shade follows the card's inner corners on the outer rows; it is opaque, so
                         // the square patches that keep the inner corners square do not darken where they overlap.

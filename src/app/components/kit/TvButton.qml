@@ -47,7 +47,7 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
 
@@ -69,7 +69,7 @@ AbstractButton {
             TintedIcon {
                 id: icon
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.iconSource.toString() !== ""
+                visible: String(root.iconSource) !== ""
                 iconSource: root.iconSource
                 color: root.textColor
             }
