@@ -1,7 +1,10 @@
 #include "components/theme/app_text_styles.h"
+#include "components/theme/bundled_fonts.h"
 #include "components/theme/new_text_styles.h"
 #include "support/case_name.h"
 
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QMetaProperty>
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -172,6 +175,28 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeRow{"style18", 14, 500}, SizeRow{"style19", 12, 400}, SizeRow{"style20", 24, 400},
                       SizeRow{"style21", 14, 400}, SizeRow{"style22", 14, 500}),
     testing_support::byName);
+
+// Every style of every set is drawn in the bundled Roboto, each weight from its own face, whatever the platform
+// has installed: the system families of the older small styles are absent here and must not pull in another font.
+TEST(TextStyleFontTest, EveryStyleIsSetInTheBundledRobotoFaceOfItsWeight)
+{
+    loadBundledFonts();
+    EXPECT_EQ(QFontInfo(QGuiApplication::font()).family(), QStringLiteral("Roboto"));
+    const QMetaObject &oldSet = AppTextStyles::staticMetaObject;
+    for (const AppTextStyles *set : {&AppTextStyles::large(), &AppTextStyles::small()}) {
+        for (int i = oldSet.propertyOffset(); i < oldSet.propertyCount(); ++i) {
+            const TextStyle style = styleAt(*set, oldSet.property(i).name());
+            EXPECT_EQ(QFontInfo(style.font()).family(), QStringLiteral("Roboto")) << oldSet.property(i).name();
+        }
+    }
+    for (const auto &[weight, face] : {std::pair{300, "Light"}, std::pair{400, "Regular"}, std::pair{500, "Medium"},
+                                       std::pair{600, "SemiBold"}, std::pair{700, "Bold"}, std::pair{800, "ExtraBold"},
+                                       std::pair{900, "Black"}}) {
+        const QFontInfo shown(TextStyle{.inherit = false, .family = QStringLiteral("Roboto"), .weight = weight}.font());
+        EXPECT_EQ(shown.family(), QStringLiteral("Roboto")) << weight;
+        EXPECT_EQ(shown.styleName(), QString::fromLatin1(face)) << weight;
+    }
+}
 
 TEST(TextStyleFontTest, FontCarriesFamilyWeightSizeAndSpacing)
 {

@@ -11,6 +11,8 @@ Item {
     property real radius: 0
     property string accessibleName
     property color color: ThemeAccessor.colors.primary
+    // How far the outline lies outside the control; negative draws it inside (rows within a card).
+    property real outset: 3
 
     signal activated()
 
@@ -53,8 +55,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: -3
-        radius: root.radius + 3
+        anchors.margins: -root.outset
+        radius: Math.max(0, root.radius + root.outset)
         visible: root.activeFocus
         color: "transparent"
         border.width: 2
