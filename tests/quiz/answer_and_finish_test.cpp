@@ -266,6 +266,19 @@ TEST_F(AnswerAndFinishTest, ClosingAsksFirstAndScoresNothing)
     EXPECT_EQ(f.timers.pendingTimers(), 0u);
 }
 
+TEST_F(AnswerAndFinishTest, TimeRunningOutUnderTheExitQuestionShowsTheResults)
+{
+    f.router->holdConfirmations = true;
+    f.start(QuizTypeExam{});
+    runDetached(f.assembly.createCloseQuizUseCase()->call(), QStringLiteral("close"));
+    f.advance(3600s);
+    f.router->answerHeldConfirmation(true); // too late: the question is gone with the quiz
+
+    EXPECT_TRUE(std::holds_alternative<QuizStateFinished>(f.current()));
+    EXPECT_EQ(f.router->calls.mid(1), (QStringList{"confirmQuizExit", "showEndQuizDialog QuizStateFinishedReason.timeIsOver",
+                                                   "showQuizResults"}));
+}
+
 TEST_F(AnswerAndFinishTest, ProgressListenersSkipTimerTicks)
 {
     f.router->sprintTime = 60s;

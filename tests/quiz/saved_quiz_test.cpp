@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 namespace {
 
 class SavedQuizTest : public ::testing::Test {
-protected:
+public: // the table of cases below prepares through the fixture
     QuizEngineFixture f{10};
 
     QuizStateInProgress stateOf(QuizType type, QuizTimer timer, std::optional<QuizDuration> duration)
