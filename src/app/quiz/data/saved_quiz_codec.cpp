@@ -3,6 +3,7 @@
 #include "data/proto/saved_quiz.pb.h"
 
 #include <QSet>
+#include <google/protobuf/arena.h>
 
 namespace tavrimo {
 
@@ -104,7 +105,9 @@ QuizType readQuizType(const saved::QuizType &in)
 
 QByteArray encodeSavedQuiz(const QuizStateInProgress &state)
 {
-    saved::Quiz quiz;
+    // Written on every answer of a quiz over a whole course: one arena instead of a heap block per question.
+    google::protobuf::Arena arena;
+    saved::Quiz &quiz = *google::protobuf::Arena::CreateMessage<saved::Quiz>(&arena);
     quiz.set_course_id(state.courseId.id.toStdString());
     writeQuizType(quiz.mutable_quiz_type(), state.quizType);
     quiz.mutable_quiz_questions()->Reserve(int(state.examQuestions.size()));
