@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset dev
-cmake --build --preset dev
+# Only the program and the fake server: the tests are built by scripts/test.sh.
+cmake --build --preset dev --target Tavrimo tavrimo-fake-server
 
 log=build/dev/fake_server.log
 build/dev/tools/fake_server/tavrimo-fake-server --port 47801 > "$log" 2>&1 &

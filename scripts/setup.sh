@@ -14,7 +14,7 @@ packages=(
   qml6-module-qt5compat-graphicaleffects
   libprotobuf-dev protobuf-compiler libssl-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-roboto xvfb xauth
+  fonts-roboto xvfb xauth clang-format
 )
 
 # Node.js and npm fetch the pinned SQLCipher source; a machine may bring its own build of them.

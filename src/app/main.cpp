@@ -1,8 +1,8 @@
 #include "app_entry.h"
 
-#include "app/app_startup.h"
-#include "app/debug_print.h"
-#include "app/default_app_platform.h"
+#include "app/startup/app_startup.h"
+#include "app/platform/debug_print.h"
+#include "app/platform/default_app_platform.h"
 #include "crash_reporting/crash_reporter_impl.h"
 #include "engine/engine_view_controller.h"
 

@@ -1,7 +1,7 @@
 #include "common/reactive/event_subject.h"
 #include "common/reactive/first_value.h"
 #include "common/reactive/value_subject.h"
-#include "common/time/virtual_timer_source.h"
+#include "support/virtual_timer_source.h"
 #include "support/await.h"
 
 #include <QString>

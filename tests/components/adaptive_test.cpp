@@ -1,5 +1,5 @@
 #include "components/adaptive/adaptive.h"
-#include "qml_fixture.h"
+#include "support/qml_fixture.h"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/method_channel.h"
+#include "channels/channel_names.h"
 #include "infrastructure/shared_preferences.h"
 
 #include <QVariantMap>
@@ -11,7 +12,7 @@ namespace tavrimo::testing {
 class InMemoryPreferencesHost {
 public:
     explicit InMemoryPreferencesHost(engine::BinaryMessenger &messenger)
-        : m_channel(QString::fromLatin1(SharedPreferences::kChannelName), messenger)
+        : m_channel(QString(channels::kSharedPreferences), messenger)
     {
         m_channel.setMethodCallHandler([this](const engine::MethodCall &call, const engine::MethodResult &result) {
             const QVariantMap arguments = call.arguments.toMap();

@@ -1,5 +1,5 @@
 #include "common/time/system_timer_source.h"
-#include "common/time/virtual_timer_source.h"
+#include "support/virtual_timer_source.h"
 #include "infrastructure/network_availability_impl.h"
 #include "support/await.h"
 

@@ -1,4 +1,5 @@
 #include "push_notifications/push_notifications_plugin.h"
+#include "channels/channel_names.h"
 #include "support/await.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 class PushNotificationsPluginTest : public ::testing::Test {
 protected:
     engine::BinaryMessenger messenger;
-    engine::MethodChannel nativeSide{PushNotificationsPlugin::kChannelName, messenger};
+    engine::MethodChannel nativeSide{QString(channels::kPushNotifications), messenger};
     PushNotificationsPlugin plugin{messenger};
     QStringList asked;
 

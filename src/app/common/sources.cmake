@@ -16,10 +16,8 @@ tavrimo_app_sources(
   reactive/stream.h
   reactive/subscription.cpp reactive/subscription.h
   reactive/value_subject.h
-  reactive/watch_key.cpp reactive/watch_key.h
   state/load_token.h
   state/state_holder.cpp state/state_holder.h
   time/system_timer_source.cpp time/system_timer_source.h
   time/timer_source.cpp time/timer_source.h
-  time/virtual_timer_source.cpp time/virtual_timer_source.h
 )

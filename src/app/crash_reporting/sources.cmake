@@ -5,5 +5,4 @@ tavrimo_app_sources(
   crash_endpoint.cpp crash_endpoint.h
   crash_event.cpp crash_event.h
   crash_outbox.cpp crash_outbox.h
-  fake_crash_reporter.cpp fake_crash_reporter.h
 )

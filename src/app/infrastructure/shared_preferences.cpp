@@ -1,9 +1,10 @@
 #include "infrastructure/shared_preferences.h"
+#include "channels/channel_names.h"
 
 namespace tavrimo {
 
 SharedPreferences::SharedPreferences(engine::BinaryMessenger &messenger)
-    : m_channel(QString::fromLatin1(kChannelName), messenger)
+    : m_channel(QString(channels::kSharedPreferences), messenger)
 {
 }
 

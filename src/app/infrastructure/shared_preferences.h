@@ -12,8 +12,6 @@ namespace tavrimo {
 // "tavrimo/shared_preferences". Every call fails with the channel's error when the host does.
 class SharedPreferences {
 public:
-    static constexpr const char *kChannelName = "tavrimo/shared_preferences";
-
     explicit SharedPreferences(engine::BinaryMessenger &messenger);
 
     QCoro::Task<std::optional<QString>> getString(QString key) const;

@@ -1,4 +1,5 @@
 #include "push_notifications/push_notifications_plugin.h"
+#include "channels/channel_names.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ E byName(const std::array<const char *, N> &names, std::size_t known, const QVar
 } // namespace
 
 PushNotificationsPlugin::PushNotificationsPlugin(engine::BinaryMessenger &messenger)
-    : m_channel(QString::fromLatin1(kChannelName), messenger)
+    : m_channel(QString(channels::kPushNotifications), messenger)
 {
 }
 

@@ -11,8 +11,6 @@ namespace tavrimo {
 // engine::MissingPluginException, passed on unchanged; callers fall back.
 class PushNotificationsPlugin {
 public:
-    static constexpr const char *kChannelName = "ru.tavrimo.push_notifications";
-
     explicit PushNotificationsPlugin(engine::BinaryMessenger &messenger);
 
     QCoro::Task<> openNotificationSettings() const;

@@ -1,10 +1,11 @@
 #include "crash_reporting_plugin.h"
+#include "channels/channel_names.h"
 
 #include <QLocale>
 #include <QSysInfo>
 
 CrashReportingPlugin::CrashReportingPlugin(engine::PluginRegistrar &registrar)
-    : ChannelPlugin(QStringLiteral("tavrimo/crash_reporting"), registrar)
+    : ChannelPlugin(QString(channels::kCrashReporting), registrar)
 {
 }
 

@@ -1,4 +1,5 @@
 #include "image_cache_store_plugin.h"
+#include "channels/channel_names.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -13,7 +14,7 @@ QString cacheFolder()
 } // namespace
 
 ImageCacheStorePlugin::ImageCacheStorePlugin(engine::PluginRegistrar &registrar)
-    : ChannelPlugin(QStringLiteral("tavrimo/image_cache_store"), registrar)
+    : ChannelPlugin(QString(channels::kImageCacheStore), registrar)
 {
 }
 

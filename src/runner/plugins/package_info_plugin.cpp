@@ -1,9 +1,10 @@
 #include "package_info_plugin.h"
+#include "channels/channel_names.h"
 
 #include <QCoreApplication>
 
 PackageInfoPlugin::PackageInfoPlugin(engine::PluginRegistrar &registrar)
-    : ChannelPlugin(QStringLiteral("tavrimo/package_info"), registrar)
+    : ChannelPlugin(QString(channels::kPackageInfo), registrar)
 {
 }
 

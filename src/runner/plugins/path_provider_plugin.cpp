@@ -1,10 +1,11 @@
 #include "path_provider_plugin.h"
+#include "channels/channel_names.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
 PathProviderPlugin::PathProviderPlugin(engine::PluginRegistrar &registrar)
-    : ChannelPlugin(QStringLiteral("tavrimo/path_provider"), registrar)
+    : ChannelPlugin(QString(channels::kPathProvider), registrar)
 {
 }
 

@@ -1,4 +1,5 @@
 #include "secure_storage_plugin.h"
+#include "channels/channel_names.h"
 
 #include <QCoreApplication>
 #include <qt6keychain/keychain.h>
@@ -26,7 +27,7 @@ void finish(QKeychain::Job *job, const engine::MethodResult &result, bool return
 } // namespace
 
 SecureStoragePlugin::SecureStoragePlugin(engine::PluginRegistrar &registrar)
-    : ChannelPlugin(QStringLiteral("tavrimo/secure_storage"), registrar)
+    : ChannelPlugin(QString(channels::kSecureStorage), registrar)
 {
 }
 

@@ -1,11 +1,12 @@
 #include "share_plugin.h"
+#include "channels/channel_names.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
 
 SharePlugin::SharePlugin(engine::PluginRegistrar &registrar)
-    : ChannelPlugin(QStringLiteral("tavrimo/share"), registrar)
+    : ChannelPlugin(QString(channels::kShare), registrar)
 {
 }
 

@@ -1,7 +1,8 @@
 #include "shared_preferences_plugin.h"
+#include "channels/channel_names.h"
 
 SharedPreferencesPlugin::SharedPreferencesPlugin(engine::PluginRegistrar &registrar)
-    : ChannelPlugin(QStringLiteral("tavrimo/shared_preferences"), registrar)
+    : ChannelPlugin(QString(channels::kSharedPreferences), registrar)
 {
 }
 

@@ -1,9 +1,10 @@
 #include "sqlcipher_plugin.h"
+#include "channels/channel_names.h"
 
 #include <sqlite3.h>
 
 SqlcipherPlugin::SqlcipherPlugin(engine::PluginRegistrar &registrar)
-    : ChannelPlugin(QStringLiteral("tavrimo/sqlcipher"), registrar)
+    : ChannelPlugin(QString(channels::kSqlcipher), registrar)
 {
 }
 

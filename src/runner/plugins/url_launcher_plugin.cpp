@@ -1,10 +1,11 @@
 #include "url_launcher_plugin.h"
+#include "channels/channel_names.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
 UrlLauncherPlugin::UrlLauncherPlugin(engine::PluginRegistrar &registrar)
-    : ChannelPlugin(QStringLiteral("tavrimo/url_launcher"), registrar)
+    : ChannelPlugin(QString(channels::kUrlLauncher), registrar)
 {
 }
 

@@ -1,9 +1,10 @@
 #include "web_view_plugin.h"
+#include "channels/channel_names.h"
 
 #include <QUrl>
 
 WebViewPlugin::WebViewPlugin(engine::PluginRegistrar &registrar)
-    : ChannelPlugin(QStringLiteral("tavrimo/web_view"), registrar)
+    : ChannelPlugin(QString(channels::kWebView), registrar)
 {
 }
 

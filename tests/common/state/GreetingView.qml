@@ -1,39 +1,41 @@
 import QtQuick
+import Tavrimo
+import TavrimoExample
 
-// Renders whatever state the holder is in; no logic beyond choosing what to show.
+// Renders whatever state the holder is in; no logic beyond choosing what to show. Colours and
+// text styles come from the theme, so the view follows light and dark like every screen.
 Rectangle {
     id: root
 
-    required property QtObject cubit
+    required property GreetingCubit cubit
 
     width: 360
     height: 96
-    color: "#ffffff"
+    color: ThemeAccessor.colors.background.page
 
-    Text {
+    TvText {
         objectName: "loadingText"
         anchors.centerIn: parent
         visible: root.cubit.kind === "loading"
         text: "Загрузка…"
-        font.pixelSize: 18
-        color: "#6b7280"
+        textStyle: ThemeAccessor.newTextStyles.body.body3
+        color: ThemeAccessor.colors.text.hint
     }
 
-    Text {
+    TvText {
         objectName: "dataText"
         anchors.centerIn: parent
         visible: root.cubit.kind === "data"
         text: root.cubit.text
-        font.pixelSize: 22
-        color: "#111827"
+        textStyle: ThemeAccessor.newTextStyles.heading.heading3
     }
 
-    Text {
+    TvText {
         objectName: "errorText"
         anchors.centerIn: parent
         visible: root.cubit.kind === "error"
         text: root.cubit.message
-        font.pixelSize: 18
-        color: "#b91c1c"
+        textStyle: ThemeAccessor.newTextStyles.body.body3
+        color: ThemeAccessor.colors.text.error
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_settings.h"
+#include "data/web/app_settings.h"
 #include "data/web/network.h"
 #include "data/web/web_service.h"
 #include "fake_server/fake_server.h"

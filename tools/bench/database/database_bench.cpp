@@ -1,8 +1,8 @@
 // Stores a 20,000-question course with its blocks and sections in one transaction, through the
 // database layer and through a bare SQLCipher loop; compare the two times (target ratio <= 1.3).
-#include "data/db/blob_converters.h"
-#include "data/db/content_rows.h"
-#include "data/db/velmora_database.h"
+#include "data/db/schema/blob_converters.h"
+#include "data/db/schema/content_rows.h"
+#include "data/db/schema/velmora_database.h"
 #include "support/await.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tavrimo
@@ -50,7 +52,8 @@ Rectangle {
                     y: 15
                     width: 30
                     height: 26
-                    sourceSize: Qt.size(30, 26)
+                    sourceSize.width: 30
+                    sourceSize.height: 26
                     visible: !destination.selected
                     source: destination.modelData.icon
                 }

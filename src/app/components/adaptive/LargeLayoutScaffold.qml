@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -19,7 +21,7 @@ Rectangle {
 
     readonly property bool isLargeLayoutScaffold: true
     // A scaffold inside another one takes the outer one's margins instead of adding its own.
-    property Item enclosingScaffold: null
+    property var enclosingScaffold: null
     readonly property real bodyLeftPadding: (enclosingScaffold ? enclosingScaffold.bodyLeftPadding : 0)
                                             + (enclosingScaffold ? 0 : 32)
     readonly property real bodyRightPadding: (enclosingScaffold ? enclosingScaffold.bodyRightPadding : 0)

@@ -11,7 +11,7 @@ Item {
     property Component trailing
     property Component headerBottom
 
-    implicitHeight: 80 + (bottomLoader.item ? bottomLoader.item.implicitHeight : 0)
+    implicitHeight: 80 + bottomLoader.implicitHeight
 
     Rectangle {
         anchors.fill: parent
@@ -61,7 +61,7 @@ Item {
         Loader {
             id: bottomLoader
             Layout.fillWidth: true
-            Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.preferredHeight: implicitHeight
             sourceComponent: root.headerBottom
         }
     }

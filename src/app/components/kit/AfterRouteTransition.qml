@@ -7,7 +7,7 @@ Item {
     id: root
 
     // The route view that shows the page; a page outside the navigator counts as already shown.
-    property Item routeView: null
+    property RouteView routeView: null
     readonly property bool transitionRunning: routeView !== null && routeView.busy
     property bool fired: false
     default property alias content: holder.data
@@ -20,7 +20,7 @@ Item {
     onTransitionRunningChanged: fireWhenShown()
     // A pushed page is complete before its route view starts the transition, so the route view is
     // looked up once the push has run.
-    Component.onCompleted: Qt.callLater(findRoute)
+    Component.onCompleted: Qt.callLater(findRoute) // qmllint disable type
 
     function findRoute() {
         for (let item = parent; item && routeView === null; item = item.parent) {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -29,6 +31,7 @@ Item {
                 model: root.rows.length
 
                 Column {
+                    id: tableRow
                     required property int index
                     width: column.width
 
@@ -36,13 +39,13 @@ Item {
                         x: 62
                         width: parent.width - 62 - 20
                         height: 1
-                        visible: index > 0
+                        visible: tableRow.index > 0
                         color: ThemeAccessor.colors.background.divider
                     }
 
                     Item {
                         width: parent.width
-                        height: row.item ? row.item.implicitHeight : 0
+                        height: row.implicitHeight
 
                         Rectangle {
                             anchors.fill: parent
@@ -54,13 +57,13 @@ Item {
                         Loader {
                             id: row
                             width: parent.width
-                            sourceComponent: root.rows[index]
+                            sourceComponent: root.rows[tableRow.index]
                         }
 
                         TapHandler {
                             id: rowTap
                             enabled: root.tappable
-                            onTapped: root.tapped(index)
+                            onTapped: root.tapped(tableRow.index)
                         }
                     }
                 }

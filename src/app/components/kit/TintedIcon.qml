@@ -13,9 +13,10 @@ Item {
 
     Image {
         anchors.fill: parent
-        sourceSize: Qt.size(root.width, root.height)
-        source: root.iconSource.toString() === "" ? ""
+        sourceSize.width: root.width
+        sourceSize.height: root.height
+        source: String(root.iconSource) === "" ? ""
                 : "image://tinted/" + encodeURIComponent(String(root.color)) + "/"
-                  + encodeURIComponent(root.iconSource.toString())
+                  + encodeURIComponent(String(root.iconSource))
     }
 }

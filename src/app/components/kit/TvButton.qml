@@ -34,7 +34,7 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
 
@@ -53,7 +53,7 @@ AbstractButton {
 
             TintedIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.iconSource.toString() !== ""
+                visible: String(root.iconSource) !== ""
                 iconSource: root.iconSource
                 color: root.textColor
             }

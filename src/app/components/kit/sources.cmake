@@ -23,3 +23,6 @@ tavrimo_app_sources(
     TransparentTextField.qml
     TvSwitch.qml
 )
+# The distribution ships Qt5Compat.GraphicalEffects without its type description, so qmllint
+# cannot check this file.
+set_source_files_properties("${CMAKE_CURRENT_LIST_DIR}/CustomLoadingIndicator.qml" PROPERTIES QT_QML_SKIP_QMLLINT TRUE)

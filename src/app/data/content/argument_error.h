@@ -12,18 +12,18 @@ public:
     ArgumentError(QString name, QString message, QVariant value)
         : std::invalid_argument(
             QStringLiteral("Invalid argument (%1): %2: %3").arg(name, message, value.toString()).toStdString()),
-          name_(std::move(name)), message_(std::move(message)), value_(std::move(value))
+          m_name(std::move(name)), m_message(std::move(message)), m_value(std::move(value))
     {
     }
 
-    const QString &name() const { return name_; }
-    const QString &message() const { return message_; }
-    const QVariant &invalidValue() const { return value_; }
+    const QString &name() const { return m_name; }
+    const QString &message() const { return m_message; }
+    const QVariant &invalidValue() const { return m_value; }
 
 private:
-    QString name_;
-    QString message_;
-    QVariant value_;
+    QString m_name;
+    QString m_message;
+    QVariant m_value;
 };
 
 } // namespace tavrimo

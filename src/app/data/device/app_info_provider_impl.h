@@ -9,8 +9,6 @@ namespace tavrimo {
 // Reads the version from the host's package-information plugin on every call.
 class AppInfoProviderImpl : public AppInfoProvider {
 public:
-    static constexpr char kChannelName[] = "tavrimo/package_info";
-
     explicit AppInfoProviderImpl(engine::MethodChannel channel);
 
     // A failing plugin call reaches the caller.

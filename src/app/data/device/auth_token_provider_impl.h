@@ -10,7 +10,6 @@ namespace tavrimo {
 // in memory. An absent token is never cached, so the next request asks the store again.
 class AuthTokenProviderImpl : public AuthTokenProvider {
 public:
-    static constexpr char kChannelName[] = "tavrimo/secure_storage";
     static constexpr char kTokenKey[] = "token";
     // The store's error code for an entry that exists but cannot be read back.
     static constexpr char kUnreadableEntryCode[] = "unreadable_entry";

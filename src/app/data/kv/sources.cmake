@@ -1,7 +1,6 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
   key_value_box.h
-  in_memory_key_value_box.cpp in_memory_key_value_box.h
   key_value_store_error.h
   record_adapter.h
   record_adapter_registry.cpp record_adapter_registry.h
@@ -11,4 +10,5 @@ tavrimo_app_sources(
   typed_key_value_box.h
   key_value_store.cpp key_value_store.h
   hive_utils.cpp hive_utils.h
+  watch_key.cpp watch_key.h
 )

@@ -1,6 +1,6 @@
 #include "data/web/network.h"
 
-#include "app/app_settings.h"
+#include "data/web/app_settings.h"
 
 #include <QCoroFuture>
 #include <QLoggingCategory>
@@ -32,14 +32,14 @@ QCoro::Task<QHostInfo> lookUpHost(QString hostName)
 
 Network::Network(const AppSettings &settings, HostLookup lookup)
     // The host setting may carry a port; only the name is looked up.
-    : hostName_(QUrl(settings.baseUrl()).host()), lookup_(std::move(lookup))
+    : m_hostName(QUrl(settings.baseUrl()).host()), m_lookup(std::move(lookup))
 {
 }
 
 QCoro::Task<bool> Network::checkInternetConnection() const
 {
-    QString hostName = hostName_;
-    auto lookup = lookup_(hostName);
+    QString hostName = m_hostName;
+    auto lookup = m_lookup(hostName);
     const QHostInfo info = co_await std::move(lookup);
     if (info.error() != QHostInfo::NoError) {
         qCDebug(lcNetwork).noquote() << "test25:" << info.errorString();

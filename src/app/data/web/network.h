@@ -23,8 +23,8 @@ public:
     static HostLookup systemHostLookup();
 
 private:
-    QString hostName_;
-    HostLookup lookup_;
+    QString m_hostName;
+    HostLookup m_lookup;
 };
 
 } // namespace tavrimo

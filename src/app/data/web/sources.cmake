@@ -1,5 +1,6 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
+  app_settings.cpp app_settings.h
   network.cpp network.h
   url_provider.cpp url_provider.h
   url_segment.cpp url_segment.h

@@ -4,13 +4,13 @@
 
 namespace tavrimo {
 
-UrlProvider::UrlProvider(AppSettings settings) : settings_(std::move(settings)) {}
+UrlProvider::UrlProvider(AppSettings settings) : m_settings(std::move(settings)) {}
 
 QString UrlProvider::taskImageUrl(const QString &name) const
 {
     const QString extension = name.startsWith(u"table") ? QStringLiteral(".png") : QStringLiteral(".jpg");
     // With the extension added the segment is never empty, "." or "..", so this cannot fail.
-    return settings_.tasksImages() + u'/' + encodeUrlSegment(name + extension);
+    return m_settings.tasksImages() + u'/' + encodeUrlSegment(name + extension);
 }
 
 } // namespace tavrimo

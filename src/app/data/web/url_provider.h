@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_settings.h"
+#include "data/web/app_settings.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ public:
     QString taskImageUrl(const QString &name) const;
 
 private:
-    AppSettings settings_;
+    AppSettings m_settings;
 };
 
 } // namespace tavrimo

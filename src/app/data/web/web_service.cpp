@@ -27,31 +27,31 @@ QString path(const QString &root, const QString &segment)
 } // namespace
 
 WebService::WebService(AppSettings settings, const Network &network, std::chrono::milliseconds transferTimeout)
-    : settings_(std::move(settings)), network_(network), transferTimeout_(transferTimeout)
+    : m_settings(std::move(settings)), m_network(network), m_transferTimeout(transferTimeout)
 {
 }
 
 QCoro::Task<QByteArray> WebService::getSectionsData() const
 {
-    auto task = download(settings_.velmoraUrl() + QStringLiteral("/main_map.bin"));
+    auto task = download(m_settings.velmoraUrl() + QStringLiteral("/main_map.bin"));
     co_return co_await std::move(task);
 }
 
 QCoro::Task<QByteArray> WebService::downloadCourseData(QString fileName) const
 {
-    auto task = download(path(settings_.velmoraUrl(), fileName));
+    auto task = download(path(m_settings.velmoraUrl(), fileName));
     co_return co_await std::move(task);
 }
 
 QCoro::Task<QByteArray> WebService::getPracticeIndex(CourseId courseId) const
 {
-    auto task = download(path(settings_.practiceUrl(), courseId.id) + QStringLiteral("/index.bin"));
+    auto task = download(path(m_settings.practiceUrl(), courseId.id) + QStringLiteral("/index.bin"));
     co_return co_await std::move(task);
 }
 
 QCoro::Task<QByteArray> WebService::getPracticeData(CourseId courseId) const
 {
-    auto task = download(path(settings_.practiceUrl(), courseId.id) + QStringLiteral("/data.bin"));
+    auto task = download(path(m_settings.practiceUrl(), courseId.id) + QStringLiteral("/data.bin"));
     co_return co_await std::move(task);
 }
 
@@ -69,18 +69,18 @@ QCoro::Task<QByteArray> WebService::getMultiCasesData(CourseId courseId) const
 
 QString WebService::resolveTasksUrl(const CourseId &courseId) const
 {
-    return path(settings_.tasksUrl(), courseId.id);
+    return path(m_settings.tasksUrl(), courseId.id);
 }
 
 QCoro::Task<QByteArray> WebService::download(QString address) const
 {
-    auto check = network_.checkInternetConnection();
+    auto check = m_network.checkInternetConnection();
     if (!co_await std::move(check))
         throw NoInternetConnectionException();
 
     std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(new QNetworkAccessManager);
     QNetworkRequest request(QUrl(address, QUrl::StrictMode));
-    request.setTransferTimeout(int(transferTimeout_.count()));
+    request.setTransferTimeout(int(m_transferTimeout.count()));
     QNetworkReply *reply = manager->get(request); // owned by the manager
     co_await reply;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_settings.h"
+#include "data/web/app_settings.h"
 #include "domain/entities/course_id.h"
 
 #include <QByteArray>
@@ -36,9 +36,9 @@ private:
     QString resolveTasksUrl(const CourseId &courseId) const;
     QCoro::Task<QByteArray> download(QString address) const;
 
-    AppSettings settings_;
-    const Network &network_;
-    std::chrono::milliseconds transferTimeout_;
+    AppSettings m_settings;
+    const Network &m_network;
+    std::chrono::milliseconds m_transferTimeout;
 };
 
 } // namespace tavrimo

@@ -21,13 +21,13 @@ public:
 class ContentServerException : public std::runtime_error {
 public:
     explicit ContentServerException(int status)
-        : std::runtime_error(QStringLiteral("Сервер вернул ошибку %1").arg(status).toStdString()), status_(status)
+        : std::runtime_error(QStringLiteral("Сервер вернул ошибку %1").arg(status).toStdString()), m_status(status)
     {
     }
-    int status() const { return status_; }
+    int status() const { return m_status; }
 
 private:
-    int status_;
+    int m_status;
 };
 
 // The connection, TLS or transfer failed (or the transfer time limit ran out) after the check.

@@ -1,7 +1,7 @@
 #include "data/user/repositories/user_settings_repository_impl.h"
 
 #include "common/async/run_detached.h"
-#include "common/reactive/watch_key.h"
+#include "data/kv/watch_key.h"
 #include "data/user/repositories/box_values.h"
 
 namespace tavrimo {

@@ -1,0 +1,48 @@
+#include "app/platform/default_app_platform.h"
+
+#include "data/kv/hive_utils.h"
+
+#include <stdexcept>
+
+namespace tavrimo {
+
+DefaultAppPlatform::DefaultAppPlatform(engine::BinaryMessenger &messenger, KeyValueStore::ReportHook reportStoreProblem)
+    : m_messenger(messenger), m_paths(messenger), m_reportStoreProblem(std::move(reportStoreProblem))
+{
+}
+
+QCoro::Task<QString> DefaultAppPlatform::documentsFolder()
+{
+    auto task = m_paths.applicationDocumentsFolder();
+    co_return co_await std::move(task);
+}
+
+QCoro::Task<> DefaultAppPlatform::initKeyValueStore()
+{
+    auto folderTask = documentsFolder();
+    const QString folder = co_await std::move(folderTask);
+    auto init = HiveUtils::init(folder, m_reportStoreProblem);
+    m_store = co_await std::move(init);
+}
+
+QCoro::Task<KeyValueBox *> DefaultAppPlatform::openBox(QString name)
+{
+    auto task = store().openBox(name);
+    co_return co_await std::move(task);
+}
+
+QCoro::Task<KeyValueBox *> DefaultAppPlatform::openTypedBox(QString name, int recordTypeId)
+{
+    Q_UNUSED(recordTypeId);
+    auto task = store().openBox(name);
+    co_return co_await std::move(task);
+}
+
+KeyValueStore &DefaultAppPlatform::store() const
+{
+    if (!m_store)
+        throw std::logic_error("The key-value store is not initialised");
+    return *m_store;
+}
+
+} // namespace tavrimo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/platform/app_platform.h"
+#include "app/platform/path_provider.h"
+#include "data/kv/key_value_store.h"
+
+#include <memory>
+
+namespace tavrimo {
+
+// The platform of the running application: folders from the host, boxes from the key-value
+// store in the documents folder.
+class DefaultAppPlatform : public AppPlatform {
+public:
+    DefaultAppPlatform(engine::BinaryMessenger &messenger, KeyValueStore::ReportHook reportStoreProblem);
+
+    engine::BinaryMessenger &messenger() override { return m_messenger; }
+    QCoro::Task<QString> documentsFolder() override;
+    QCoro::Task<> initKeyValueStore() override;
+    QCoro::Task<KeyValueBox *> openBox(QString name) override;
+    // The record adapter is registered by the feature that owns the record type; until then the
+    // box is opened untyped and its records stay untouched.
+    QCoro::Task<KeyValueBox *> openTypedBox(QString name, int recordTypeId) override;
+
+private:
+    KeyValueStore &store() const;
+
+    engine::BinaryMessenger &m_messenger;
+    PathProvider m_paths;
+    KeyValueStore::ReportHook m_reportStoreProblem;
+    std::shared_ptr<KeyValueStore> m_store;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,9 @@
+# The platform as the application sees it: folders, boxes, certificates, build configuration.
+tavrimo_app_sources(
+  app_platform.h
+  default_app_platform.cpp default_app_platform.h
+  path_provider.cpp path_provider.h
+  static_config.cpp static_config.h
+  trusted_certificates.cpp trusted_certificates.h
+  debug_print.cpp debug_print.h
+)

@@ -1,0 +1,23 @@
+#include "app/platform/static_config.h"
+
+#include "build_settings.h"
+
+namespace tavrimo {
+
+StaticConfig StaticConfig::fromBuild()
+{
+    return StaticConfig{
+        .contentHost = QString::fromUtf8(build::kContentHost),
+        .apiHost = QString::fromUtf8(build::kApiHost),
+        .crashEndpoint = QString::fromUtf8(build::kCrashEndpoint),
+        .faqUrl = QString::fromUtf8(build::kFaqUrl),
+        .communityUrl = QString::fromUtf8(build::kCommunityUrl),
+        .databasePassphrase = QByteArray(build::kDatabasePassphrase),
+        .contentKey = QByteArray::fromHex(build::kContentKeyHex),
+        .contentIv = QByteArray::fromHex(build::kContentIvHex),
+        .practiceKey = QByteArray::fromHex(build::kPracticeKeyHex),
+        .extraCaFile = QString::fromUtf8(build::kExtraCaFile),
+    };
+}
+
+} // namespace tavrimo

@@ -1,0 +1,358 @@
+#include "app/startup/app_assembly.h"
+#include "channels/channel_names.h"
+
+#include "app/platform/app_platform.h"
+#include "data/web/app_settings.h"
+#include "app/startup/legacy_data_import.h"
+#include "common/time/system_timer_source.h"
+#include "crash_reporting/crash_reporter.h"
+#include "data/repositories/course_user_data_repository_impl.h"
+#include "data/repositories/courses_repository_impl.h"
+#include "data/repositories/database_questions_repository.h"
+#include "data/repositories/favorites_repository_impl.h"
+#include "data/repositories/frequencies_repository_impl.h"
+#include "data/repositories/local_progress_probe_impl.h"
+#include "data/repositories/mistakes_repository_impl.h"
+#include "data/repositories/multi_cases_content.h"
+#include "data/repositories/packs_progress_repository_impl.h"
+#include "data/repositories/practice_question_frequencies_repository_impl.h"
+#include "data/repositories/practice_station_progress_repository_impl.h"
+#include "data/api/server_api_impl.h"
+#include "data/content/sections_storage.h"
+#include "data/db/schema/velmora_database.h"
+#include "data/device/app_info_provider_impl.h"
+#include "data/device/auth_token_provider_impl.h"
+#include "data/device/device_id_provider_impl.h"
+#include "data/user/repositories/hive_sync_state_repository.h"
+#include "data/user/repositories/user_settings_repository_impl.h"
+#include "data/web/network.h"
+#include "data/web/url_provider.h"
+#include "data/web/web_service.h"
+#include "device_id/fallback_device_id_plugin.h"
+#include "infrastructure/network_availability_impl.h"
+#include "infrastructure/shared_preferences.h"
+#include "infrastructure/stream_sync_trigger.h"
+#include "practice/practice_data_repository_impl.h"
+#include "practice/practice_file_storage_impl.h"
+#include "push_notifications/push_notifications_plugin.h"
+
+#include <QDir>
+#include <stdexcept>
+
+namespace tavrimo {
+namespace {
+
+// A device id that cannot be read or stored leaves the provider to its own fallback.
+DeviceIdProviderImpl::DeviceIdSource readDeviceIdFrom(FallbackDeviceIdPlugin &plugin)
+{
+    return [&plugin]() -> QCoro::Task<std::optional<QString>> {
+        try {
+            auto read = plugin.getDeviceId();
+            co_return co_await std::move(read);
+        } catch (const std::exception &) {
+            co_return std::nullopt;
+        }
+    };
+}
+
+QString ensureFolder(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        throw std::runtime_error("Cannot create folder " + path.toStdString());
+    return path;
+}
+
+} // namespace
+
+AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter)
+    : m_config(std::move(config)),
+      m_platform(platform),
+      m_crashReporter(crashReporter),
+      m_timerSource("timerSource", [] { return std::make_unique<SystemTimerSource>(); }),
+      m_syncTrigger("syncTrigger", [] { return std::make_unique<StreamSyncTrigger>(); }),
+      m_networkAvailability("networkAvailability",
+                            [this] { return std::make_unique<NetworkAvailabilityImpl>(timerSource()); }),
+      m_appSettings("appSettings", [this] { return std::make_unique<AppSettings>(m_config.contentHost); }),
+      m_network("network", [this] { return std::make_unique<Network>(appSettings()); }),
+      m_webService("_webService", [this] { return std::make_unique<WebService>(appSettings(), network()); }),
+      m_urlProvider("urlProvider", [this] { return std::make_unique<UrlProvider>(appSettings()); }),
+      m_sectionsStorage("sectionsStorage", [this] { return std::make_unique<SectionsStorage>(webService()); }),
+      m_sharedPreferences("sharedPreferences",
+                          [this] { return std::make_unique<SharedPreferences>(m_platform.messenger()); }),
+      m_deviceIdPlugin("deviceIdPlugin",
+                       [this] { return std::make_unique<FallbackDeviceIdPlugin>(sharedPreferences()); }),
+      m_pushNotificationsPlugin("pushNotificationsPlugin",
+                                [this] { return std::make_unique<PushNotificationsPlugin>(m_platform.messenger()); }),
+      m_deviceIdProvider("deviceIdProvider",
+                         [this] { return std::make_unique<DeviceIdProviderImpl>(readDeviceIdFrom(deviceIdPlugin())); }),
+      m_appInfoProvider("appInfoProvider",
+                        [this] {
+                            return std::make_unique<AppInfoProviderImpl>(
+                                engine::MethodChannel(QString(channels::kPackageInfo), m_platform.messenger()));
+                        }),
+      m_authTokenProvider("authTokenProvider",
+                          [this] {
+                              return std::make_unique<AuthTokenProviderImpl>(engine::MethodChannel(
+                                  QString(channels::kSecureStorage), m_platform.messenger()));
+                          }),
+      m_serverApi("serverApi",
+                  [this] {
+                      return std::make_unique<ServerApiImpl>(ApiRequestFrame::Settings{.apiHost = m_config.apiHost},
+                                                             deviceIdProvider(), appInfoProvider(), authTokenProvider());
+                  }),
+      m_velmoraDatabase("_velmoraDatabase",
+                        [this] {
+                            return VelmoraDatabase::createDB(m_documentsFolder.get(), m_config.databasePassphrase);
+                        }),
+      m_questionsRepository("_questionsRepository",
+                            [this] {
+                                return std::make_unique<DatabaseQuestionsRepository>(webService(), velmoraDatabase(),
+                                                                                     appSettings().velmoraUrl());
+                            }),
+      m_multiCasesContent("multiCasesRepository",
+                          [this] { return std::make_unique<MultiCasesContent>(webService(), velmoraDatabase()); }),
+      m_practiceDataRepository("practiceDataRepository",
+                               [this] {
+                                   return std::make_unique<PracticeDataRepositoryImpl>(webService(), practiceFileStorage());
+                               }),
+      m_coursesRepository("coursesRepository",
+                          [this] {
+                              return std::make_unique<CoursesRepositoryImpl>(
+                                  m_questionsRepository.get(), m_multiCasesContent.get(), m_practiceDataRepository.get(),
+                                  // The clean-up of progress the new content no longer has comes with the sync.
+                                  [](CourseId) -> QCoro::Task<> { co_return; }, sectionsStorage(), velmoraDatabase(),
+                                  [this](QString message, QVariantMap data) {
+                                      m_crashReporter.addBreadcrumb(std::move(message), {}, std::move(data));
+                                  });
+                          }),
+      m_courseUserDataRepository("courseUserDataRepository",
+                                 [this] {
+                                     return std::make_unique<CourseUserDataRepositoryImpl>(
+                                         velmoraDatabase(), [this](const std::exception &error, QVariantMap context) {
+                                             m_crashReporter.captureException(error, std::move(context));
+                                         });
+                                 }),
+      m_favoritesRepository("favoritesRepository",
+                            [this] { return std::make_unique<FavoritesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
+      m_mistakesRepository("mistakesRepository",
+                           [this] { return std::make_unique<MistakesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
+      m_frequenciesRepository(
+          "frequenciesRepository",
+          [this] { return std::make_unique<FrequenciesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
+      m_packsProgressRepository(
+          "packsProgressRepository",
+          [this] { return std::make_unique<PacksProgressRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
+      m_practiceStationProgressRepository(
+          "practiceStationProgressRepository",
+          [this] { return std::make_unique<PracticeStationProgressRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
+      m_practiceQuestionFrequenciesRepository(
+          "practiceQuestionFrequenciesRepository",
+          [this] {
+              return std::make_unique<PracticeQuestionFrequenciesRepositoryImpl>(velmoraDatabase(), syncTrigger());
+          }),
+      m_documentsFolder("documentsFolder"),
+      m_cacheFolder("_cacheFolder"),
+      m_practiceFileStorage("practiceFileStorage"),
+      m_streakCacheBox("streakCache"),
+      m_userBox("userLocalStorage"),
+      m_userSettingsBox("user_settings"),
+      m_userSettingsRepository("userSettingsRepository"),
+      m_syncStateBox("sync_state"),
+      m_syncStateRepository("syncStateRepository"),
+      m_courseUserDataImport("courseUserDataImport"),
+      m_multiCasesUserInfoImport("multiCasesUserInfoImport"),
+      m_tooltipsBox("tooltipsRepository"),
+      m_onBoardingBox("onBoardingRepository"),
+      m_streakBox("streakLocalStorage"),
+      m_examAttemptsBox("examAttemptsLocalStorage")
+{
+}
+
+AppAssembly::~AppAssembly() = default;
+
+TimerSource &AppAssembly::timerSource()
+{
+    return m_timerSource.get();
+}
+
+StreamSyncTrigger &AppAssembly::syncTrigger()
+{
+    return m_syncTrigger.get();
+}
+
+NetworkAvailability &AppAssembly::networkAvailability()
+{
+    return m_networkAvailability.get();
+}
+
+const AppSettings &AppAssembly::appSettings()
+{
+    return m_appSettings.get();
+}
+
+Network &AppAssembly::network()
+{
+    return m_network.get();
+}
+
+WebService &AppAssembly::webService()
+{
+    return m_webService.get();
+}
+
+UrlProvider &AppAssembly::urlProvider()
+{
+    return m_urlProvider.get();
+}
+
+SectionsStorage &AppAssembly::sectionsStorage()
+{
+    return m_sectionsStorage.get();
+}
+
+SharedPreferences &AppAssembly::sharedPreferences()
+{
+    return m_sharedPreferences.get();
+}
+
+FallbackDeviceIdPlugin &AppAssembly::deviceIdPlugin()
+{
+    return m_deviceIdPlugin.get();
+}
+
+PushNotificationsPlugin &AppAssembly::pushNotificationsPlugin()
+{
+    return m_pushNotificationsPlugin.get();
+}
+
+DeviceIdProviderImpl &AppAssembly::deviceIdProvider()
+{
+    return m_deviceIdProvider.get();
+}
+
+AppInfoProvider &AppAssembly::appInfoProvider()
+{
+    return m_appInfoProvider.get();
+}
+
+AuthTokenProvider &AppAssembly::authTokenProvider()
+{
+    return m_authTokenProvider.get();
+}
+
+ServerApi &AppAssembly::serverApi()
+{
+    return m_serverApi.get();
+}
+
+VelmoraDatabase &AppAssembly::velmoraDatabase()
+{
+    return m_velmoraDatabase.get();
+}
+
+QCoro::Task<> AppAssembly::init()
+{
+    auto documentsTask = m_platform.documentsFolder();
+    QString documentsPath = co_await std::move(documentsTask);
+    const QString &documents = m_documentsFolder.set(std::make_unique<QString>(std::move(documentsPath)));
+    const QString &cache = m_cacheFolder.set(std::make_unique<QString>(ensureFolder(documents + "/cache")));
+    const QString practiceFolder = ensureFolder(cache + "/practice");
+    m_practiceFileStorage.set(std::make_unique<PracticeFileStorageImpl>(practiceFolder, m_config.practiceKey));
+
+    co_await openBoxInto(m_streakCacheBox, QStringLiteral("streak_cache"));
+    co_await openTypedBoxInto(m_userBox, QStringLiteral("user"), kUserRecordTypeId);
+    KeyValueBox *userSettings = co_await openBoxInto(m_userSettingsBox, QStringLiteral("user_settings"));
+    auto &settings = m_userSettingsRepository.set(std::make_unique<UserSettingsRepositoryImpl>(*userSettings));
+    KeyValueBox *syncState = co_await openBoxInto(m_syncStateBox, QStringLiteral("sync_state"));
+    m_syncStateRepository.set(std::make_unique<HiveSyncStateRepository>(*syncState));
+
+    velmoraDatabase();
+    auto &courseUserData = m_courseUserDataImport.set(std::make_unique<LegacyDataImport>(
+        [&settings] { return settings.isUserDataMigrated(); }, [&settings] { return settings.setUserDataMigrated(); }));
+    co_await courseUserData.init();
+    auto &multiCasesUserInfo = m_multiCasesUserInfoImport.set(std::make_unique<LegacyDataImport>(
+        [&settings] { return settings.isMultiCasesDataMigrated(); },
+        [&settings] { return settings.setMultiCasesDataMigrated(); }));
+    co_await multiCasesUserInfo.init();
+    serverApi();
+
+    co_await openBoxInto(m_tooltipsBox, QStringLiteral("tooltips"));
+    co_await openBoxInto(m_onBoardingBox, QStringLiteral("onBoarding"));
+    co_await openBoxInto(m_streakBox, QStringLiteral("streak_box"));
+    co_await openTypedBoxInto(m_examAttemptsBox, QStringLiteral("exam_attempts"), kPendingExamAttemptTypeId);
+}
+
+QCoro::Task<KeyValueBox *> AppAssembly::openBoxInto(SetOnce<BoxHandle> &field, QString name)
+{
+    auto task = m_platform.openBox(name);
+    KeyValueBox *box = co_await std::move(task);
+    field.set(std::make_unique<BoxHandle>(box));
+    co_return box;
+}
+
+QCoro::Task<> AppAssembly::openTypedBoxInto(SetOnce<BoxHandle> &field, QString name, int recordTypeId)
+{
+    auto task = m_platform.openTypedBox(name, recordTypeId);
+    KeyValueBox *box = co_await std::move(task);
+    field.set(std::make_unique<BoxHandle>(box));
+}
+
+QuestionsRepository &AppAssembly::questionsRepository()
+{
+    return m_questionsRepository.get();
+}
+
+CoursesRepository &AppAssembly::coursesRepository()
+{
+    return m_coursesRepository.get();
+}
+
+CourseUserDataRepository &AppAssembly::courseUserDataRepository()
+{
+    return m_courseUserDataRepository.get();
+}
+
+FavoritesRepository &AppAssembly::favoritesRepository()
+{
+    return m_favoritesRepository.get();
+}
+
+MistakesRepository &AppAssembly::mistakesRepository()
+{
+    return m_mistakesRepository.get();
+}
+
+FrequenciesRepository &AppAssembly::frequenciesRepository()
+{
+    return m_frequenciesRepository.get();
+}
+
+PacksProgressRepository &AppAssembly::packsProgressRepository()
+{
+    return m_packsProgressRepository.get();
+}
+
+PracticeStationProgressRepository &AppAssembly::practiceStationProgressRepository()
+{
+    return m_practiceStationProgressRepository.get();
+}
+
+PracticeQuestionFrequenciesRepository &AppAssembly::practiceQuestionFrequenciesRepository()
+{
+    return m_practiceQuestionFrequenciesRepository.get();
+}
+
+std::unique_ptr<LocalProgressProbe> AppAssembly::createLocalProgressProbe()
+{
+    // The clinical-case progress stores join when the clinical-case feature lands.
+    return std::make_unique<LocalProgressProbeImpl>(QList<LocalProgressProbeImpl::Check>{
+        [this] { return m_packsProgressRepository.get().hasAnyProgress(); },
+        [this] { return m_favoritesRepository.get().hasAny(); },
+        [this] { return m_mistakesRepository.get().hasAny(); },
+        [this] { return m_frequenciesRepository.get().hasAny(); },
+        [this] { return m_practiceQuestionFrequenciesRepository.get().hasAny(); },
+        [this] { return m_practiceStationProgressRepository.get().hasAny(); },
+    });
+}
+
+} // namespace tavrimo

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "app/startup/set_once.h"
+#include "app/platform/static_config.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <memory>
+
+namespace tavrimo {
+
+class AppInfoProvider;
+class AppInfoProviderImpl;
+class AppPlatform;
+class AppSettings;
+class AuthTokenProvider;
+class AuthTokenProviderImpl;
+class CourseUserDataRepository;
+class CourseUserDataRepositoryImpl;
+class CoursesRepository;
+class CoursesRepositoryImpl;
+class CrashReporter;
+class DatabaseQuestionsRepository;
+class FavoritesRepository;
+class FavoritesRepositoryImpl;
+class FrequenciesRepository;
+class FrequenciesRepositoryImpl;
+class DeviceIdProviderImpl;
+class FallbackDeviceIdPlugin;
+class KeyValueBox;
+class LocalProgressProbe;
+class MistakesRepository;
+class MistakesRepositoryImpl;
+class MultiCasesContent;
+class LegacyDataImport;
+class Network;
+class NetworkAvailability;
+class NetworkAvailabilityImpl;
+class PacksProgressRepository;
+class PacksProgressRepositoryImpl;
+class PracticeDataRepositoryImpl;
+class PracticeFileStorageImpl;
+class PracticeQuestionFrequenciesRepository;
+class PracticeQuestionFrequenciesRepositoryImpl;
+class PracticeStationProgressRepository;
+class PracticeStationProgressRepositoryImpl;
+class QuestionsRepository;
+class PushNotificationsPlugin;
+class SectionsStorage;
+class ServerApi;
+class ServerApiImpl;
+class SharedPreferences;
+class StreamSyncTrigger;
+class SyncStateRepository;
+class SystemTimerSource;
+class TimerSource;
+class UrlProvider;
+class UserSettingsRepository;
+class VelmoraDatabase;
+class WebService;
+
+// The composition root: owns every long-lived service for the life of the process. Eager
+// fields are set by init(); lazy ones are created on first read and then kept.
+class AppAssembly {
+public:
+    AppAssembly(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter);
+    ~AppAssembly();
+    AppAssembly(const AppAssembly &) = delete;
+    AppAssembly &operator=(const AppAssembly &) = delete;
+
+    // Folders, key-value boxes and the one-time imports, in their fixed order.
+    QCoro::Task<> init();
+
+    const StaticConfig &config() const { return m_config; }
+
+    // Lazy services, handed out by their interfaces.
+    TimerSource &timerSource();
+    StreamSyncTrigger &syncTrigger();
+    NetworkAvailability &networkAvailability();
+    const AppSettings &appSettings();
+    Network &network();
+    WebService &webService();
+    UrlProvider &urlProvider();
+    SectionsStorage &sectionsStorage();
+    SharedPreferences &sharedPreferences();
+    FallbackDeviceIdPlugin &deviceIdPlugin();
+    PushNotificationsPlugin &pushNotificationsPlugin();
+    DeviceIdProviderImpl &deviceIdProvider();
+    AppInfoProvider &appInfoProvider();
+    AuthTokenProvider &authTokenProvider();
+    ServerApi &serverApi();
+    // Creating it starts opening the encrypted database file in the background.
+    VelmoraDatabase &velmoraDatabase();
+
+    // Course content and user progress.
+    QuestionsRepository &questionsRepository();
+    CoursesRepository &coursesRepository();
+    CourseUserDataRepository &courseUserDataRepository();
+    FavoritesRepository &favoritesRepository();
+    MistakesRepository &mistakesRepository();
+    FrequenciesRepository &frequenciesRepository();
+    PacksProgressRepository &packsProgressRepository();
+    PracticeStationProgressRepository &practiceStationProgressRepository();
+    PracticeQuestionFrequenciesRepository &practiceQuestionFrequenciesRepository();
+    // A new probe for each sync offer.
+    std::unique_ptr<LocalProgressProbe> createLocalProgressProbe();
+
+    // Eager services.
+    const QString &cacheFolder() const { return m_cacheFolder.get(); }
+    PracticeFileStorageImpl &practiceFileStorage() const { return m_practiceFileStorage.get(); }
+    UserSettingsRepository &userSettingsRepository() const { return m_userSettingsRepository.get(); }
+    SyncStateRepository &syncStateRepository() const { return m_syncStateRepository.get(); }
+    LegacyDataImport &courseUserDataImport() const { return m_courseUserDataImport.get(); }
+    LegacyDataImport &multiCasesUserInfoImport() const { return m_multiCasesUserInfoImport.get(); }
+
+    // Boxes whose stores come with their features.
+    KeyValueBox &streakCacheBox() const { return *m_streakCacheBox.get(); }
+    KeyValueBox &userBox() const { return *m_userBox.get(); }
+    KeyValueBox &tooltipsBox() const { return *m_tooltipsBox.get(); }
+    KeyValueBox &onBoardingBox() const { return *m_onBoardingBox.get(); }
+    KeyValueBox &streakBox() const { return *m_streakBox.get(); }
+    KeyValueBox &examAttemptsBox() const { return *m_examAttemptsBox.get(); }
+
+    // Record type ids of the typed boxes.
+    static constexpr int kUserRecordTypeId = 9;
+    static constexpr int kStreakRecordTypeId = 19;
+    static constexpr int kPendingExamAttemptTypeId = 117;
+
+private:
+    using BoxHandle = KeyValueBox *;
+
+    QCoro::Task<KeyValueBox *> openBoxInto(SetOnce<BoxHandle> &field, QString name);
+    QCoro::Task<> openTypedBoxInto(SetOnce<BoxHandle> &field, QString name, int recordTypeId);
+
+    StaticConfig m_config;
+    AppPlatform &m_platform;
+    CrashReporter &m_crashReporter;
+
+    LazyField<SystemTimerSource> m_timerSource;
+    LazyField<StreamSyncTrigger> m_syncTrigger;
+    LazyField<NetworkAvailabilityImpl> m_networkAvailability;
+    LazyField<AppSettings> m_appSettings;
+    LazyField<Network> m_network;
+    LazyField<WebService> m_webService;
+    LazyField<UrlProvider> m_urlProvider;
+    LazyField<SectionsStorage> m_sectionsStorage;
+    LazyField<SharedPreferences> m_sharedPreferences;
+    LazyField<FallbackDeviceIdPlugin> m_deviceIdPlugin;
+    LazyField<PushNotificationsPlugin> m_pushNotificationsPlugin;
+    LazyField<DeviceIdProviderImpl> m_deviceIdProvider;
+    LazyField<AppInfoProviderImpl> m_appInfoProvider;
+    LazyField<AuthTokenProviderImpl> m_authTokenProvider;
+    LazyField<ServerApiImpl> m_serverApi;
+    LazyField<VelmoraDatabase> m_velmoraDatabase;
+    LazyField<DatabaseQuestionsRepository> m_questionsRepository;
+    LazyField<MultiCasesContent> m_multiCasesContent;
+    LazyField<PracticeDataRepositoryImpl> m_practiceDataRepository;
+    LazyField<CoursesRepositoryImpl> m_coursesRepository;
+    LazyField<CourseUserDataRepositoryImpl> m_courseUserDataRepository;
+    LazyField<FavoritesRepositoryImpl> m_favoritesRepository;
+    LazyField<MistakesRepositoryImpl> m_mistakesRepository;
+    LazyField<FrequenciesRepositoryImpl> m_frequenciesRepository;
+    LazyField<PacksProgressRepositoryImpl> m_packsProgressRepository;
+    LazyField<PracticeStationProgressRepositoryImpl> m_practiceStationProgressRepository;
+    LazyField<PracticeQuestionFrequenciesRepositoryImpl> m_practiceQuestionFrequenciesRepository;
+
+    SetOnce<QString> m_documentsFolder;
+    SetOnce<QString> m_cacheFolder;
+    SetOnce<PracticeFileStorageImpl> m_practiceFileStorage;
+    SetOnce<BoxHandle> m_streakCacheBox;
+    SetOnce<BoxHandle> m_userBox;
+    SetOnce<BoxHandle> m_userSettingsBox;
+    SetOnce<UserSettingsRepository> m_userSettingsRepository;
+    SetOnce<BoxHandle> m_syncStateBox;
+    SetOnce<SyncStateRepository> m_syncStateRepository;
+    SetOnce<LegacyDataImport> m_courseUserDataImport;
+    SetOnce<LegacyDataImport> m_multiCasesUserInfoImport;
+    SetOnce<BoxHandle> m_tooltipsBox;
+    SetOnce<BoxHandle> m_onBoardingBox;
+    SetOnce<BoxHandle> m_streakBox;
+    SetOnce<BoxHandle> m_examAttemptsBox;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,91 @@
+#include "app/startup/app_startup.h"
+
+#include "app/startup/app_assembly.h"
+#include "app/platform/app_platform.h"
+#include "app/startup/my_app.h"
+#include "app/startup/qml_views.h"
+#include "app/startup/splash_manager.h"
+#include "app/platform/trusted_certificates.h"
+#include "crash_reporting/crash_reporter.h"
+#include "engine/engine_view_controller.h"
+
+#include <QFile>
+
+namespace tavrimo {
+namespace {
+
+const QString kShippedCertificate = QStringLiteral(":/assets/certificates/letsencrypt_ca.pem");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+} // namespace
+
+AppStartup::AppStartup(engine::EngineViewController &engine, StaticConfig config,
+                       std::unique_ptr<AppPlatform> platform, CrashReporter &crashReporter)
+    : m_engine(engine),
+      m_config(std::move(config)),
+      m_platform(std::move(platform)),
+      m_crashReporter(crashReporter)
+{
+}
+
+AppStartup::~AppStartup() = default;
+
+QCoro::Task<> AppStartup::run()
+{
+    try {
+        co_await runSteps();
+    } catch (const std::exception &error) {
+        qWarning("Start-up failed: %s", error.what());
+        m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
+        showStartupError(m_engine);
+    } catch (...) {
+        m_crashReporter.captureException(std::runtime_error("Unknown start-up failure"),
+                                         {{QStringLiteral("stage"), QStringLiteral("start-up")}});
+        showStartupError(m_engine);
+    }
+}
+
+QCoro::Task<> AppStartup::runSteps()
+{
+    SplashManager::deferSplash(m_engine.frameGate());
+    co_await m_platform->initKeyValueStore();
+    trustCertificates();
+    m_assembly = std::make_unique<AppAssembly>(m_config, *m_platform, m_crashReporter);
+    co_await m_assembly->init();
+    showRootView();
+}
+
+void AppStartup::trustCertificates() const
+{
+    addTrustedCertificates(readFile(kShippedCertificate));
+    // A development aid: without the local server's authority only that server is unreachable.
+    if (!m_config.extraCaFile.isEmpty()) {
+        if (QFile::exists(m_config.extraCaFile))
+            addTrustedCertificates(readFile(m_config.extraCaFile));
+        else
+            qWarning("The extra certificate authority %s does not exist", qPrintable(m_config.extraCaFile));
+    }
+}
+
+void AppStartup::showRootView()
+{
+    prepareQmlEngine(m_engine.qmlEngine());
+    m_myApp = new MyApp(*m_assembly, m_crashReporter, m_engine, this);
+    m_engine.setRootItem(m_myApp->createView());
+}
+
+void showStartupError(engine::EngineViewController &engine)
+{
+    prepareQmlEngine(engine.qmlEngine());
+    engine.setRootItem(createQmlView(engine.qmlEngine(), QStringLiteral("StartupErrorView")));
+    SplashManager::removeSplash();
+}
+
+} // namespace tavrimo

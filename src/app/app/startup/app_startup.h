@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/platform/static_config.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <memory>
+
+namespace engine {
+class EngineViewController;
+}
+
+namespace tavrimo {
+
+class AppAssembly;
+class AppPlatform;
+class CrashReporter;
+class MyApp;
+
+// Replaces the launch view with a plain error for a start-up that cannot go on.
+void showStartupError(engine::EngineViewController &engine);
+
+// Runs start-up once, step by step, and then shows the root view. A failing step ends
+// start-up: it is reported and the user sees a plain error instead of the launch view.
+class AppStartup : public QObject {
+    Q_OBJECT
+public:
+    AppStartup(engine::EngineViewController &engine, StaticConfig config, std::unique_ptr<AppPlatform> platform,
+               CrashReporter &crashReporter);
+    ~AppStartup() override;
+
+    QCoro::Task<> run();
+
+    AppAssembly *assembly() const { return m_assembly.get(); }
+
+private:
+    QCoro::Task<> runSteps();
+    void trustCertificates() const;
+    void showRootView();
+
+    engine::EngineViewController &m_engine;
+    StaticConfig m_config;
+    std::unique_ptr<AppPlatform> m_platform;
+    CrashReporter &m_crashReporter;
+    std::unique_ptr<AppAssembly> m_assembly;
+    MyApp *m_myApp = nullptr;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/routing/app_router.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/routing/route_generator.h"
+#include "components/theme/app_theme_cubit.h"
+#include "components/theme/platform_brightness.h"
+#include "components/theme/window_metrics.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QQuickItem;
+
+namespace engine {
+class EngineViewController;
+}
+
+namespace tavrimo {
+
+class AppAssembly;
+class CrashReporter;
+
+// The root view: the route table, the app router and the theme holders that every screen finds
+// above it, and the application view built over them.
+class MyApp : public QObject {
+    Q_OBJECT
+public:
+    MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::EngineViewController &engine,
+          QObject *parent = nullptr);
+    // The view goes first: it reads the router and the holders until it is gone.
+    ~MyApp() override;
+
+    // Builds the application view and opens the start route; throws when the view cannot be created.
+    QQuickItem *createView();
+
+    AppRouter &appRouter() { return m_appRouter; }
+    AppThemeCubit &appThemeCubit() { return m_appThemeCubit; }
+
+private:
+    void registerPages();
+
+    engine::EngineViewController &m_engine;
+    QPointer<QQuickItem> m_view;
+    PageFactoryRegistry m_pages;
+    RouteGenerator m_routes{m_pages};
+    AppRouter m_appRouter;
+    PaletteBrightness m_brightness;
+    MainWindowMetrics m_metrics;
+    AppThemeCubit m_appThemeCubit;
+};
+
+} // namespace tavrimo

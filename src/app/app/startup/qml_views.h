@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QVariantMap>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace tavrimo {
+
+// Makes the engine ready for the application's views: the module's types, the bundled fonts
+// and the image providers. Safe to call more than once.
+void prepareQmlEngine(QQmlEngine &engine);
+
+// Creates a view of a type of the Tavrimo module; throws with the QML errors when it cannot.
+QQuickItem *createQmlView(QQmlEngine &engine, const QString &typeName, const QVariantMap &properties = {});
+
+} // namespace tavrimo

@@ -1,0 +1,12 @@
+# Start-up: the composition root, the start sequence and the first views.
+tavrimo_app_sources(
+  app_assembly.cpp app_assembly.h
+  app_starting_cubit.cpp app_starting_cubit.h
+  app_startup.cpp app_startup.h
+  legacy_data_import.cpp legacy_data_import.h
+  my_app.cpp my_app.h
+  qml_views.cpp qml_views.h
+  set_once.h
+  splash_manager.cpp splash_manager.h
+  QML StartupErrorView.qml StartRoutePage.qml
+)

@@ -1,0 +1,25 @@
+#include "data/db/query/async_lock.h"
+
+namespace tavrimo {
+
+bool AsyncLock::Awaiter::await_ready() noexcept
+{
+    if (m_lock.m_locked)
+        return false;
+    m_lock.m_locked = true;
+    return true;
+}
+
+void AsyncLock::unlock()
+{
+    if (m_waiters.empty()) {
+        m_locked = false;
+        return;
+    }
+    // The lock passes straight to the next waiter.
+    const auto next = m_waiters.front();
+    m_waiters.pop_front();
+    QMetaObject::invokeMethod(m_context, [next] { next.resume(); }, Qt::QueuedConnection);
+}
+
+} // namespace tavrimo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/db/sqlite/sql_value.h"
+
+#include <QString>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace tavrimo {
+
+enum class ColumnType { integer, text, blob, boolean };
+
+// One column of a table: what the create statement, the row verification and the lookups by name need.
+struct ColumnSpec {
+    QString name;
+    QString field;                   // the row record's field name, used in verification failures
+    ColumnType type = ColumnType::integer;
+    bool nullable = false;
+    std::optional<QString> defaultSql;
+    QString references;              // the foreign-key clause, empty when none
+    bool converted = false;          // held through a converter: never verified
+
+    bool isRequired() const { return !nullable && !defaultSql; }
+    QString definitionSql() const;
+
+    // Builders for the schema definitions.
+    ColumnSpec orNull() const { auto c = *this; c.nullable = true; return c; }
+    ColumnSpec byDefault(const QString &sql) const { auto c = *this; c.defaultSql = sql; return c; }
+    ColumnSpec viaConverter() const { auto c = *this; c.converted = true; return c; }
+    ColumnSpec referencingCourses() const;
+};
+
+ColumnSpec intColumn(const QString &name, const QString &field);
+ColumnSpec textColumn(const QString &name, const QString &field);
+ColumnSpec boolColumn(const QString &name, const QString &field);
+// BLOB columns always hold a converted value.
+ColumnSpec blobColumn(const QString &name, const QString &field);
+
+struct TableSpec {
+    QString name;
+    std::vector<ColumnSpec> columns;
+    std::vector<QString> primaryKey;
+
+    QString createSql() const;
+    const ColumnSpec *column(const QString &name) const;
+};
+
+inline const QString kRequiredFailure = QStringLiteral("This value was required, but isn't present");
+inline const QString kNotNullableFailure =
+    QStringLiteral("This column is not nullable and doesn't have a default value. Null fields thus can't be inserted.");
+
+// Failures of a row about to be written, keyed by row field name; empty when the row is acceptable.
+std::map<QString, QString> verifyRow(const TableSpec &table, const ColumnMap &row, bool inserting = false);
+
+// Throws InvalidRowError when verifyRow finds anything.
+void requireValidRow(const TableSpec &table, const ColumnMap &row, bool inserting);
+
+} // namespace tavrimo

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "data/db/query/sql_executor.h"
+
+#include <QCoroSignal>
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tavrimo {
+
+class VelmoraDatabase;
+
+// Re-runs a query after every committed write to the tables it read and publishes the new
+// value on the UI thread. The first run starts at construction.
+class WatchedQueryBase : public QObject {
+    Q_OBJECT
+public:
+    const QString &error() const { return m_error; }
+
+Q_SIGNALS:
+    void updated();
+    void failed(const QString &message);
+    // After every run, successful or not.
+    void settled();
+
+protected:
+    WatchedQueryBase(VelmoraDatabase &database, std::function<void(SqlExecutor &)> job);
+    void start();
+    virtual void publish() = 0;
+
+private:
+    void onTablesChanged(const QSet<QString> &tables);
+    QCoro::Task<> rerun();
+
+    VelmoraDatabase &m_database;
+    std::function<void(SqlExecutor &)> m_job;
+    QSet<QString> m_tables;
+    QString m_error;
+    bool m_running = false;
+    bool m_pending = false;
+};
+
+template <typename T>
+class WatchedQuery final : public WatchedQueryBase {
+public:
+    WatchedQuery(VelmoraDatabase &database, std::function<T(SqlExecutor &)> query)
+        : WatchedQuery(database, std::move(query), std::make_shared<std::optional<T>>())
+    {
+    }
+
+    // The latest value; empty until the first run has finished.
+    const std::optional<T> &value() const { return m_value; }
+
+    // The current value, or the first one once it arrives; a failed first run throws.
+    QCoro::Task<T> first()
+    {
+        while (!m_value) {
+            if (!error().isEmpty())
+                throw std::runtime_error(error().toStdString());
+            auto settledSignal = qCoro(this, &WatchedQueryBase::settled);
+            co_await std::move(settledSignal);
+        }
+        co_return *m_value;
+    }
+
+private:
+    // The slot is filled on the database thread and read here once the run has finished.
+    WatchedQuery(VelmoraDatabase &database, std::function<T(SqlExecutor &)> query,
+                 std::shared_ptr<std::optional<T>> slot)
+        : WatchedQueryBase(database, [slot, query = std::move(query)](SqlExecutor &e) { *slot = query(e); }),
+          m_slot(std::move(slot))
+    {
+        start();
+    }
+
+    void publish() override { m_value = std::move(*m_slot); }
+
+    std::shared_ptr<std::optional<T>> m_slot;
+    std::optional<T> m_value;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/db/sqlite/database_error.h"
+
+#include <QByteArray>
+#include <string>
+
+namespace tavrimo::blob {
+
+inline QByteArray toBytes(const auto &message)
+{
+    const std::string bytes = message.SerializeAsString();
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+template <typename Message>
+Message parse(const QByteArray &bytes)
+{
+    Message message;
+    if (!message.ParseFromArray(bytes.constData(), int(bytes.size())))
+        throw DatabaseError(QStringLiteral("Stored %1 is damaged").arg(QString::fromStdString(Message::descriptor()->name())));
+    return message;
+}
+
+inline QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+} // namespace tavrimo::blob

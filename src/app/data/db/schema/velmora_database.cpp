@@ -1,0 +1,112 @@
+#include "data/db/schema/velmora_database.h"
+
+#include "data/db/schema/database_transaction.h"
+#include "data/db/schema/named_queries.h"
+
+
+#include <QDir>
+#include <coroutine>
+
+namespace tavrimo {
+
+namespace {
+
+// Runs one job on the database thread and resumes the awaiting coroutine on the context's thread.
+class JobAwaiter {
+public:
+    JobAwaiter(DatabaseThread &thread, QObject *context, std::function<void(SqlExecutor &)> job)
+        : m_thread(thread), m_context(context), m_job(std::move(job))
+    {
+    }
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> awaiting)
+    {
+        m_thread.post([this, awaiting](DatabaseWorker &worker) {
+            m_result = worker.run(m_job);
+            QMetaObject::invokeMethod(m_context, [awaiting] { awaiting.resume(); }, Qt::QueuedConnection);
+        });
+    }
+    JobResult await_resume() { return std::move(m_result); }
+
+private:
+    DatabaseThread &m_thread;
+    QObject *m_context;
+    std::function<void(SqlExecutor &)> m_job;
+    JobResult m_result;
+};
+
+// Releases the lock when the coroutine that took it ends, however it ends.
+struct LockRelease {
+    AsyncLock &lock;
+    ~LockRelease() { lock.unlock(); }
+};
+
+} // namespace
+
+VelmoraDatabase::VelmoraDatabase(const QString &path, const QByteArray &passphrase, QObject *parent)
+    : QObject(parent), m_thread(path, passphrase), m_lock(this)
+{
+}
+
+VelmoraDatabase::~VelmoraDatabase() = default;
+
+std::unique_ptr<VelmoraDatabase> VelmoraDatabase::createDB(const QString &documentsFolder,
+                                                          const QByteArray &passphrase)
+{
+    return std::make_unique<VelmoraDatabase>(QDir(documentsFolder).filePath(QStringLiteral("velmora.db")),
+                                             passphrase);
+}
+
+QCoro::Task<JobResult> VelmoraDatabase::post(std::function<void(SqlExecutor &)> job)
+{
+    JobAwaiter awaiter(m_thread, this, std::move(job));
+    co_return co_await awaiter;
+}
+
+void VelmoraDatabase::notify(const QSet<QString> &tables)
+{
+    if (!tables.isEmpty())
+        Q_EMIT tablesChanged(tables);
+}
+
+QCoro::Task<TableAccess> VelmoraDatabase::runTracked(std::function<void(SqlExecutor &)> job)
+{
+    co_await m_lock.lock();
+    LockRelease release{m_lock};
+    auto task = post(std::move(job));
+    JobResult result = co_await std::move(task);
+    notify(result.access.written);
+    if (result.error)
+        std::rethrow_exception(result.error);
+    co_return std::move(result.access);
+}
+
+QCoro::Task<> VelmoraDatabase::runJob(std::function<void(SqlExecutor &)> job)
+{
+    auto task = runTracked(std::move(job));
+    co_await std::move(task);
+}
+
+QCoro::Task<> VelmoraDatabase::runTransaction(std::function<QCoro::Task<>(DatabaseExecutor &)> action)
+{
+    co_await m_lock.lock();
+    LockRelease release{m_lock};
+    DatabaseTransaction tx(*this, 0);
+    auto begin = tx.control(QStringLiteral("BEGIN EXCLUSIVE;"));
+    co_await std::move(begin);
+    auto inner = runInside(tx, std::move(action), QStringLiteral("COMMIT;"), QStringLiteral("ROLLBACK;"));
+    co_await std::move(inner);
+    notify(tx.writtenTables());
+}
+
+Stream<std::int64_t> VelmoraDatabase::watchQuestionsCount(const CourseId &courseId)
+{
+    return watch([courseId](SqlExecutor &e) { return queries::getQuestionsCount(e, courseId); });
+}
+
+Stream<std::int64_t> VelmoraDatabase::watchMultiCasesCount(const CourseId &courseId)
+{
+    return watch([courseId](SqlExecutor &e) { return queries::getMultiCasesCount(e, courseId); });
+}
+
+} // namespace tavrimo

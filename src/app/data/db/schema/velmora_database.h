@@ -1,0 +1,95 @@
+#pragma once
+
+#include "data/db/query/async_lock.h"
+#include "data/db/schema/database_executor.h"
+#include "data/db/query/database_worker.h"
+#include "common/reactive/stream.h"
+
+#include <QDebug>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <memory>
+
+namespace tavrimo {
+
+template <typename T>
+class WatchedQuery;
+
+// The application's encrypted database. Opening starts at construction on the database thread;
+// every statement issued before the open finishes waits for it, and a failed open fails them all.
+class VelmoraDatabase : public QObject, public DatabaseExecutor {
+    Q_OBJECT
+public:
+    VelmoraDatabase(const QString &path, const QByteArray &passphrase, QObject *parent = nullptr);
+    ~VelmoraDatabase() override;
+
+    // The application's database: "velmora.db" in the documents folder.
+    static std::unique_ptr<VelmoraDatabase> createDB(const QString &documentsFolder, const QByteArray &passphrase);
+
+    // Runs a job outside any transaction and reports the tables it read (watched queries use it).
+    QCoro::Task<TableAccess> runTracked(std::function<void(SqlExecutor &)> job);
+
+    // A query that runs now and again after every committed write to a table it reads.
+    template <typename F>
+    auto watchQuery(F query) -> std::unique_ptr<WatchedQuery<std::invoke_result_t<F, SqlExecutor &>>>;
+    // The same as a stream: each listener gets the query's first value once it has run, then
+    // every new one; a failed run is logged and leaves the listener with its last value.
+    template <typename F>
+    auto watch(F query) -> Stream<std::invoke_result_t<F, SqlExecutor &>>;
+
+    Stream<std::int64_t> watchQuestionsCount(const CourseId &courseId);
+    Stream<std::int64_t> watchMultiCasesCount(const CourseId &courseId);
+
+Q_SIGNALS:
+    // Committed writes, on the UI thread.
+    void tablesChanged(const QSet<QString> &tables);
+
+protected:
+    QCoro::Task<> runJob(std::function<void(SqlExecutor &)> job) override;
+    QCoro::Task<> runTransaction(std::function<QCoro::Task<>(DatabaseExecutor &)> action) override;
+
+private:
+    friend class DatabaseTransaction;
+    // Sends a job to the database thread and resumes on this object's thread.
+    QCoro::Task<JobResult> post(std::function<void(SqlExecutor &)> job);
+    void notify(const QSet<QString> &tables);
+
+    DatabaseThread m_thread;
+    AsyncLock m_lock;
+};
+
+} // namespace tavrimo
+
+#include "data/db/query/watched_query.h"
+
+namespace tavrimo {
+
+template <typename F>
+auto VelmoraDatabase::watchQuery(F query) -> std::unique_ptr<WatchedQuery<std::invoke_result_t<F, SqlExecutor &>>>
+{
+    using T = std::invoke_result_t<F, SqlExecutor &>;
+    return std::make_unique<WatchedQuery<T>>(*this, std::function<T(SqlExecutor &)>(std::move(query)));
+}
+
+template <typename F>
+auto VelmoraDatabase::watch(F query) -> Stream<std::invoke_result_t<F, SqlExecutor &>>
+{
+    using T = std::invoke_result_t<F, SqlExecutor &>;
+    return Stream<T>([database = QPointer<VelmoraDatabase>(this), query](typename Stream<T>::Listener listener) {
+        if (!database)
+            return Subscription();
+        auto watcher = database->watchQuery(query);
+        WatchedQuery<T> *const raw = watcher.get();
+        QObject::connect(raw, &WatchedQueryBase::updated, raw, [raw, listener] { listener(*raw->value()); });
+        QObject::connect(raw, &WatchedQueryBase::failed, raw,
+                         [](const QString &message) { qDebug().noquote() << "Watched query failed:" << message; });
+        // A listener may cancel from inside its own delivery: silence the watcher now, delete it later.
+        return Subscription([raw = watcher.release()] {
+            raw->disconnect();
+            raw->deleteLater();
+        });
+    });
+}
+
+} // namespace tavrimo

@@ -1,0 +1,29 @@
+#include "data/db/sqlite/database_error.h"
+
+#include <QStringList>
+
+namespace tavrimo {
+
+DatabaseError::DatabaseError(const QString &message, int sqliteCode)
+    : std::runtime_error(message.toStdString()), m_sqliteCode(sqliteCode)
+{
+}
+
+namespace {
+
+QString describe(const QString &table, const std::map<QString, QString> &failures)
+{
+    QStringList parts;
+    for (const auto &[field, text] : failures)
+        parts << field + QStringLiteral(": ") + text;
+    return QStringLiteral("Invalid row for %1: %2").arg(table, parts.join(QStringLiteral("; ")));
+}
+
+} // namespace
+
+InvalidRowError::InvalidRowError(const QString &table, std::map<QString, QString> failures)
+    : DatabaseError(describe(table, failures)), m_failures(std::move(failures))
+{
+}
+
+} // namespace tavrimo

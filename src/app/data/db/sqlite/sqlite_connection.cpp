@@ -1,0 +1,117 @@
+#include "data/db/sqlite/sqlite_connection.h"
+
+#include "data/db/sqlite/database_error.h"
+
+#include <sqlite3.h>
+
+namespace tavrimo {
+
+namespace {
+
+bool isInternalTable(const char *name)
+{
+    return name == nullptr || qstrncmp(name, "sqlite_", 7) == 0;
+}
+
+} // namespace
+
+SqliteConnection::SqliteConnection(const QString &path, const QByteArray &passphrase)
+{
+    const QByteArray file = path.toUtf8();
+    int rc = sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        throw DatabaseError(QStringLiteral("Не удалось открыть файл базы данных: %1").arg(reason), rc);
+    }
+    try {
+        rc = sqlite3_key_v2(m_db, "main", passphrase.constData(), int(passphrase.size()));
+        if (rc != SQLITE_OK)
+            throw DatabaseError(QStringLiteral("Не удалось применить ключ базы данных"), rc);
+        // The first read of the schema is where a wrong key or a foreign file shows up.
+        rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            throw DatabaseError(
+                QStringLiteral("Файл базы данных не открывается: ключ не подходит или файл не является базой данных"),
+                rc);
+        exec(QStringLiteral("PRAGMA foreign_keys = ON;"));
+        sqlite3_set_authorizer(m_db, &SqliteConnection::authorize, this);
+    } catch (...) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        throw;
+    }
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    sqlite3_close_v2(m_db);
+}
+
+int SqliteConnection::authorize(void *self, int action, const char *arg1, const char *, const char *, const char *)
+{
+    auto *access = static_cast<SqliteConnection *>(self)->m_collecting;
+    if (access == nullptr || isInternalTable(arg1))
+        return SQLITE_OK;
+    switch (action) {
+    case SQLITE_READ:
+        access->read.insert(QString::fromUtf8(arg1));
+        break;
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        access->written.insert(QString::fromUtf8(arg1));
+        break;
+    default:
+        break;
+    }
+    return SQLITE_OK;
+}
+
+SqliteStatement SqliteConnection::prepare(const QString &sql)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    TableAccess access;
+    m_collecting = &access;
+    sqlite3_stmt *stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, nullptr);
+    m_collecting = nullptr;
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)), rc);
+    }
+    return SqliteStatement(m_db, stmt, std::move(access));
+}
+
+void SqliteConnection::exec(const QString &sql)
+{
+    char *message = nullptr;
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
+        sqlite3_free(message);
+        throw DatabaseError(text, rc);
+    }
+}
+
+int SqliteConnection::userVersion()
+{
+    SqliteStatement statement = prepare(QStringLiteral("PRAGMA user_version;"));
+    statement.step();
+    return int(statement.integer(0));
+}
+
+void SqliteConnection::setUserVersion(int version)
+{
+    // A pragma takes no parameters; the value is an integer of the program, never outside text.
+    exec(QStringLiteral("PRAGMA user_version = %1;").arg(version));
+}
+
+int SqliteConnection::changes() const
+{
+    return sqlite3_changes(m_db);
+}
+
+} // namespace tavrimo

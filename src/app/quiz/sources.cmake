@@ -1,3 +1,0 @@
-# Sources of this folder, relative to it.
-tavrimo_app_sources(
-)

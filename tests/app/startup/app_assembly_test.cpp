@@ -1,0 +1,130 @@
+#include "app/startup/app_assembly.h"
+#include "domain/providers/local_progress_probe.h"
+#include "domain/repositories/courses_repository.h"
+#include "domain/repositories/user_settings_repository.h"
+#include "data/db/schema/velmora_database.h"
+#include "practice/practice_file_storage_impl.h"
+#include "recording_platform.h"
+#include "support/fake_crash_reporter.h"
+#include "support/await.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testing_support::await;
+using testing_support::RecordingPlatform;
+
+namespace {
+
+class AppAssemblyInit : public ::testing::Test {
+protected:
+    QTemporaryDir documents;
+    RecordingPlatform platform{documents.path()};
+    tavrimo::StaticConfig config{.practiceKey = QByteArray(64, '\x5a')};
+    tavrimo::FakeCrashReporter crashReporter;
+};
+
+TEST_F(AppAssemblyInit, RunsItsEagerStepsInOrder)
+{
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    await(assembly.init());
+
+    EXPECT_EQ(platform.calls, (QStringList{
+                                  "documentsFolder",
+                                  "openBox streak_cache",
+                                  "openTypedBox user 9",
+                                  "openBox user_settings",
+                                  "openBox sync_state",
+                                  "write user_settings isUserDataMigrated",
+                                  "write user_settings isMultiCasesDataMigrated",
+                                  "openBox tooltips",
+                                  "openBox onBoarding",
+                                  "openBox streak_box",
+                                  "openTypedBox exam_attempts 117",
+                              }));
+    EXPECT_EQ(assembly.cacheFolder(), documents.path() + "/cache");
+    EXPECT_TRUE(QDir(documents.path() + "/cache/practice").exists());
+    EXPECT_EQ(assembly.practiceFileStorage().folder(), documents.path() + "/cache/practice");
+    EXPECT_TRUE(assembly.userSettingsRepository().isUserDataMigrated());
+    EXPECT_TRUE(assembly.userSettingsRepository().isMultiCasesDataMigrated());
+    EXPECT_EQ(assembly.examAttemptsBox().name(), "exam_attempts");
+}
+
+TEST_F(AppAssemblyInit, KeepsExistingFoldersAndTheirFiles)
+{
+    ASSERT_TRUE(QDir().mkpath(documents.path() + "/cache/practice"));
+    QFile kept(documents.path() + "/cache/practice/practice_1.bin");
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("data");
+    kept.close();
+
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    await(assembly.init());
+
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "data");
+}
+
+TEST_F(AppAssemblyInit, ImportsRunOnlyOnce)
+{
+    tavrimo::AppAssembly first(config, platform);
+    await(first.init());
+    platform.calls.clear();
+
+    tavrimo::AppAssembly second(config, platform);
+    await(second.init());
+    EXPECT_FALSE(platform.calls.join('\n').contains("write user_settings"));
+}
+
+TEST_F(AppAssemblyInit, AFailingStepEndsInitAndKeepsWhatWasSet)
+{
+    platform.failOpeningBox = "sync_state";
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+
+    EXPECT_THROW(await(assembly.init()), std::runtime_error);
+    EXPECT_EQ(platform.calls.last(), "openBox sync_state");
+    EXPECT_FALSE(assembly.userSettingsRepository().isProgressSyncEnabled());
+    EXPECT_THROW(assembly.syncStateRepository(), std::logic_error);
+}
+
+TEST_F(AppAssemblyInit, AFolderThatCannotBeCreatedEndsInit)
+{
+    QFile blocker(documents.path() + "/cache");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    EXPECT_THROW(await(assembly.init()), std::runtime_error);
+    EXPECT_EQ(platform.calls, QStringList{"documentsFolder"});
+}
+
+TEST_F(AppAssemblyInit, OpensTheEncryptedDatabaseInTheDocumentsFolder)
+{
+    config.databasePassphrase = "test-passphrase";
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    await(assembly.init());
+
+    EXPECT_EQ(await(assembly.velmoraDatabase().getQuestionsCount(tavrimo::CourseId{QStringLiteral("c1")})), 0);
+    EXPECT_TRUE(QFile::exists(documents.path() + "/velmora.db"));
+}
+
+TEST_F(AppAssemblyInit, HandsOutTheCourseRepositoriesOverItsDatabase)
+{
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    await(assembly.init());
+
+    EXPECT_TRUE(await(assembly.coursesRepository().getDownloadedCourses()).isEmpty());
+    EXPECT_FALSE(await(assembly.createLocalProgressProbe()->hasAnyProgress()));
+}
+
+TEST_F(AppAssemblyInit, LazyServicesAreCreatedOnceOnFirstRead)
+{
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    EXPECT_EQ(&assembly.sectionsStorage(), &assembly.sectionsStorage());
+    EXPECT_EQ(&assembly.syncTrigger(), &assembly.syncTrigger());
+    EXPECT_EQ(&assembly.deviceIdPlugin(), &assembly.deviceIdPlugin());
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "data/db/schema/blob_converters.h"
+#include "data/db/sqlite/database_error.h"
+#include "data/db/schema/multi_case_converters.h"
+#include "data/proto/database_blobs.pb.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavrimo;
+
+TEST(BlobConverters, EmptyListsAreZeroBytesAndReadBackEmpty)
+{
+    EXPECT_TRUE(IntArrayConverter::toSql({}).isEmpty());
+    EXPECT_TRUE(StringArrayConverter::toSql({}).isEmpty());
+    EXPECT_TRUE(QuestionAnswersConverter::toSql({}).isEmpty());
+    EXPECT_TRUE(IntArrayConverter::fromSql({}).empty());
+    EXPECT_TRUE(StringArrayConverter::fromSql({}).empty());
+    EXPECT_TRUE(QuestionAnswersConverter::fromSql({}).empty());
+}
+
+TEST(BlobConverters, ListsKeepTheirOrderAndValues)
+{
+    const std::vector<std::int32_t> ids{900, 3, -7, 2147483647, 0};
+    EXPECT_EQ(IntArrayConverter::fromSql(IntArrayConverter::toSql(ids)), ids);
+
+    const std::vector<QString> cases{QStringLiteral("b-2"), QStringLiteral("a-1"), QStringLiteral("Задача")};
+    EXPECT_EQ(StringArrayConverter::fromSql(StringArrayConverter::toSql(cases)), cases);
+
+    const std::vector<QuestionAnswer> answers{{3, QStringLiteral("Аспирин"), false}, {1, QString(), true}};
+    EXPECT_EQ(QuestionAnswersConverter::fromSql(QuestionAnswersConverter::toSql(answers)), answers);
+}
+
+TEST(BlobConverters, IdsAreStoredPacked)
+{
+    // Field 1, wire type 2 (length-delimited): the packed encoding.
+    const QByteArray bytes = IntArrayConverter::toSql({1, 2, 3});
+    EXPECT_EQ(bytes, QByteArray::fromHex("0a03010203"));
+}
+
+TEST(BlobConverters, DamagedBytesFailTheRead)
+{
+    const QByteArray garbage = QByteArray::fromHex("0aff");
+    EXPECT_THROW(IntArrayConverter::fromSql(garbage), DatabaseError);
+    EXPECT_THROW(StringArrayConverter::fromSql(garbage), DatabaseError);
+    EXPECT_THROW(QuestionAnswersConverter::fromSql(garbage), DatabaseError);
+    EXPECT_THROW(MultiCaseDescriptionConverter::fromSql(garbage), DatabaseError);
+    EXPECT_THROW(MultiCaseQuestionsConverter::fromSql(garbage), DatabaseError);
+    EXPECT_THROW(MultiCaseExamResultConverter::fromSql(garbage), DatabaseError);
+}
+
+TEST(MultiCaseConverters, DescriptionRoundTrips)
+{
+    const MultiCaseDescription description{QStringLiteral("Ситуация"), QStringLiteral("Жалобы"),
+                                           QStringLiteral("Жизнь"),    QStringLiteral("Болезнь"),
+                                           QStringLiteral("Статус"),   {{QStringLiteral("ЭКГ"), QStringLiteral("ритм")},
+                                                                        {QStringLiteral("ОАК"), QString()}}};
+    EXPECT_EQ(MultiCaseDescriptionConverter::fromSql(MultiCaseDescriptionConverter::toSql(description)), description);
+}
+
+TEST(MultiCaseConverters, QuestionsKeepTypeAndResultPresence)
+{
+    const std::vector<MultiCaseQuestion> questions{
+        {1, QStringLiteral("Диагноз?"), {QStringLiteral("нет")}, {{QStringLiteral("да"), QStringLiteral("потому")}},
+         MultiCaseQuestionType::healing, QString()},
+        {2, QStringLiteral("Лечение?"), {}, {}, MultiCaseQuestionType::diagnosis, std::nullopt},
+        {3, QStringLiteral("Итог"), {}, {}, MultiCaseQuestionType::survey, QStringLiteral("Заголовок\nТекст")}};
+    const auto back = MultiCaseQuestionsConverter::fromSql(MultiCaseQuestionsConverter::toSql(questions));
+    EXPECT_EQ(back, questions);
+    ASSERT_TRUE(back[0].result.has_value()); // an empty present text is still a result
+    EXPECT_FALSE(back[1].result.has_value());
+}
+
+TEST(MultiCaseConverters, UnknownStoredTypeFails)
+{
+    proto::db::MultiCaseQuestionsListBlob message;
+    message.add_questions()->set_type(static_cast<proto::db::MultiCaseQuestionBlob::Types>(9));
+    const std::string bytes = message.SerializeAsString();
+    try {
+        MultiCaseQuestionsConverter::fromSql(QByteArray(bytes.data(), qsizetype(bytes.size())));
+        FAIL() << "an unknown type was accepted";
+    } catch (const DatabaseError &e) {
+        EXPECT_STREQ(e.what(), "Unknown type");
+    }
+}
+
+TEST(MultiCaseConverters, ExamResultAndMedal)
+{
+    const MultiCaseExamResult result{7, 9};
+    EXPECT_EQ(MultiCaseExamResultConverter::fromSql(MultiCaseExamResultConverter::toSql(result)), result);
+
+    const std::pair<MultiCaseMedal, const char *> medals[] = {{MultiCaseMedal::none, "none"},
+                                                              {MultiCaseMedal::bronze, "bronze"},
+                                                              {MultiCaseMedal::silver, "silver"},
+                                                              {MultiCaseMedal::gold, "gold"}};
+    for (const auto &[medal, name] : medals) {
+        EXPECT_EQ(MultiCaseMedalConverter::toSql(medal), QString::fromLatin1(name));
+        EXPECT_EQ(MultiCaseMedalConverter::fromSql(QString::fromLatin1(name)), medal);
+    }
+    EXPECT_THROW(MultiCaseMedalConverter::fromSql(QStringLiteral("platinum")), DatabaseError);
+}

@@ -1,0 +1,140 @@
+#include "data/db/sqlite/database_error.h"
+#include "data/db/schema/named_queries.h"
+#include "database_fixture.h"
+#include "raw_sqlcipher.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QThread>
+#include <QStringList>
+
+using namespace tavrimo;
+using testing_support::await;
+using testing_support::kTestPassphrase;
+using testing_support::RawSqlcipher;
+
+namespace {
+
+QStringList g_messages;
+
+void collect(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_messages << message;
+}
+
+class OpenTest : public testing_support::DatabaseFixture {
+protected:
+    // Every kind of statement fails with the open's error, and the file stays as it was.
+    void expectUnusableAndUntouched(const QByteArray &before, const char *reason)
+    {
+        SCOPED_TRACE(reason);
+        EXPECT_THROW(await(db().getQuestionsCount(CourseId{QStringLiteral("c1")})), DatabaseError);
+        EXPECT_THROW(await(db().batch([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM courses_table")); })),
+                     DatabaseError);
+        auto watcher = db().watchQuery([](SqlExecutor &e) { return queries::getQuestionsCount(e, CourseId{QStringLiteral("c1")}); });
+        EXPECT_THROW(await(watcher->first()), std::exception);
+        close();
+        EXPECT_EQ(fileBytes(), before);
+    }
+
+    void writeFile(const QByteArray &bytes)
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+} // namespace
+
+TEST_F(OpenTest, OpeningLogsTheNativeOpenOnceAndReachesVersionSix)
+{
+    g_messages.clear();
+    const auto previous = qInstallMessageHandler(collect);
+    open();
+    await(db().getQuestionsCount(CourseId{QStringLiteral("c1")}));
+    await(db().getMultiCasesCount(CourseId{QStringLiteral("c1")}));
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(g_messages.count(QStringLiteral("open native database")), 1);
+    EXPECT_EQ(g_messages.filter(QStringLiteral("Database opened in")).size(), 1);
+    close();
+    RawSqlcipher raw(rawPath(), kTestPassphrase.toStdString());
+    EXPECT_EQ(raw.scalar("PRAGMA user_version"), "6");
+}
+
+TEST_F(OpenTest, PassphraseIsAppliedAsBytesNotAsSql)
+{
+    const QByteArray quoted = "it's'; DROP TABLE x; --'abcdef";
+    open(quoted);
+    insertCourse(QStringLiteral("c1"));
+    close();
+    open(quoted);
+    EXPECT_EQ(await(db().doInBackground([](SqlExecutor &e) {
+                  return e.selectRows<CoursesTableData>(QStringLiteral("SELECT * FROM courses_table")).size();
+              })),
+              1u);
+}
+
+TEST_F(OpenTest, WrongPassphraseFailsEveryQueryAndKeepsTheFile)
+{
+    open();
+    insertCourse(QStringLiteral("c1"));
+    close();
+    const QByteArray before = fileBytes();
+    open("another-passphrase-0123456789a");
+    expectUnusableAndUntouched(before, "wrong passphrase");
+}
+
+TEST_F(OpenTest, FileThatIsNotADatabaseFailsAndIsKept)
+{
+    const QByteArray text = QByteArray("Это не база данных. ").repeated(300);
+    writeFile(text);
+    open();
+    expectUnusableAndUntouched(text, "not a database");
+}
+
+TEST_F(OpenTest, NewerSchemaIsRefusedAndLeftUnchanged)
+{
+    {
+        RawSqlcipher raw(rawPath(), kTestPassphrase.toStdString());
+        raw.exec("CREATE TABLE future_table (x INTEGER); PRAGMA user_version = 7;");
+    }
+    const QByteArray before = fileBytes();
+    open();
+    try {
+        await(db().getQuestionsCount(CourseId{QStringLiteral("c1")}));
+        FAIL() << "a newer file was opened";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("более новой версией")));
+    }
+    expectUnusableAndUntouched(before, "newer version");
+    RawSqlcipher raw(rawPath(), kTestPassphrase.toStdString());
+    EXPECT_EQ(raw.scalar("PRAGMA user_version"), "7");
+}
+
+TEST_F(OpenTest, EveryJobRunsOnOneDatabaseThread)
+{
+    open();
+    const auto threadOfJob = [this] { return run([](SqlExecutor &) { return QThread::currentThread(); }); };
+    QThread *const first = threadOfJob();
+    EXPECT_NE(first, QThread::currentThread());
+    EXPECT_EQ(threadOfJob(), first);
+    QThread *inTransaction = nullptr;
+    await(db().transaction([&inTransaction](DatabaseExecutor &tx) -> QCoro::Task<> {
+        auto job = tx.doInBackground([](SqlExecutor &) { return QThread::currentThread(); });
+        inTransaction = co_await std::move(job);
+    }));
+    EXPECT_EQ(inTransaction, first);
+}
+
+TEST(ApplicationDatabase, LivesInTheDocumentsFolder)
+{
+    const QTemporaryDir documents;
+    {
+        const auto database = VelmoraDatabase::createDB(documents.path(), QByteArrayLiteral("a-passphrase"));
+        EXPECT_EQ(await(database->getQuestionsCount(CourseId{QStringLiteral("c1")})), 0);
+    }
+    EXPECT_TRUE(QFile::exists(QDir(documents.path()).filePath(QStringLiteral("velmora.db"))));
+}

@@ -1,0 +1,178 @@
+#include "data/db/schema/atomic_operation.h"
+#include "data/db/sqlite/database_error.h"
+#include "database_fixture.h"
+
+#include <QCoroTimer>
+#include <QSignalSpy>
+
+using namespace tavrimo;
+using testing_support::await;
+
+namespace {
+
+class TransactionTest : public testing_support::DatabaseFixture {
+protected:
+    void SetUp() override { open(); }
+
+    std::vector<QString> courseIds()
+    {
+        return run([](SqlExecutor &e) {
+            std::vector<QString> ids;
+            for (const auto &row : e.selectRows<CoursesTableData>(QStringLiteral("SELECT * FROM courses_table ORDER BY id")))
+                ids.push_back(row.id.id);
+            return ids;
+        });
+    }
+};
+
+QCoro::Task<> insert(DatabaseExecutor &executor, QString id)
+{
+    auto task = executor.doInBackground([row = testing_support::course(id)](SqlExecutor &e) {
+        e.insert(row.table(), row.toColumns());
+    });
+    co_await std::move(task);
+}
+
+QCoro::Task<> sleep(int ms)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(ms);
+    co_await timer;
+}
+
+} // namespace
+
+TEST_F(TransactionTest, CommitsWhenTheActionSucceedsAndReturnsItsValue)
+{
+    const int value = await(db().transaction([](DatabaseExecutor &tx) -> QCoro::Task<int> {
+        auto a = insert(tx, QStringLiteral("a"));
+        co_await std::move(a);
+        auto b = insert(tx, QStringLiteral("b"));
+        co_await std::move(b);
+        co_return 42;
+    }));
+    EXPECT_EQ(value, 42);
+    EXPECT_EQ(courseIds(), (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+TEST_F(TransactionTest, FailureRollsBackAndIsRethrown)
+{
+    auto failing = [](DatabaseExecutor &tx) -> QCoro::Task<> {
+        auto a = insert(tx, QStringLiteral("a"));
+        co_await std::move(a);
+        throw std::runtime_error("boom");
+    };
+    EXPECT_THROW(await(db().transaction(failing)), std::runtime_error);
+    // A failing statement rolls back the same way.
+    EXPECT_THROW(await(db().batch([](SqlExecutor &e) {
+                     const auto row = testing_support::course(QStringLiteral("b"));
+                     e.insert(row.table(), row.toColumns());
+                     e.insert(row.table(), row.toColumns());
+                 })),
+                 DatabaseError);
+    EXPECT_TRUE(courseIds().empty());
+    // The database is usable afterwards: nothing was left open.
+    insertCourse(QStringLiteral("c"));
+    EXPECT_EQ(courseIds(), std::vector<QString>{QStringLiteral("c")});
+}
+
+TEST_F(TransactionTest, NestedTransactionIsASavepoint)
+{
+    await(db().transaction([](DatabaseExecutor &tx) -> QCoro::Task<> {
+        auto outer = insert(tx, QStringLiteral("outer"));
+        co_await std::move(outer);
+        auto nested = tx.transaction([](DatabaseExecutor &inner) -> QCoro::Task<> {
+            auto write = insert(inner, QStringLiteral("inner"));
+            co_await std::move(write);
+            throw std::runtime_error("inner fails");
+        });
+        try {
+            co_await std::move(nested);
+        } catch (const std::runtime_error &) {
+        }
+        auto kept = tx.transaction([](DatabaseExecutor &inner) -> QCoro::Task<> {
+            auto write = insert(inner, QStringLiteral("kept"));
+            co_await std::move(write);
+        });
+        co_await std::move(kept);
+    }));
+    EXPECT_EQ(courseIds(), (std::vector<QString>{QStringLiteral("kept"), QStringLiteral("outer")}));
+}
+
+TEST_F(TransactionTest, StatementsFromOutsideWaitForTheTransaction)
+{
+    std::vector<std::string> order;
+    auto transaction = db().transaction([&](DatabaseExecutor &tx) -> QCoro::Task<> {
+        auto write = insert(tx, QStringLiteral("a"));
+        co_await std::move(write);
+        auto pause = sleep(50);
+        co_await std::move(pause);
+        order.push_back("transaction ends");
+    });
+    auto outsideRead = [&]() -> QCoro::Task<std::size_t> {
+        auto read = db().doInBackground([](SqlExecutor &e) {
+            return e.selectRows<CoursesTableData>(QStringLiteral("SELECT * FROM courses_table")).size();
+        });
+        const std::size_t seen = co_await std::move(read);
+        order.push_back("outside read");
+        co_return seen;
+    };
+    auto outside = outsideRead();
+    await(std::move(transaction));
+    EXPECT_EQ(await(std::move(outside)), 1u); // it saw the committed row, never a half-done transaction
+    EXPECT_EQ(order, (std::vector<std::string>{"transaction ends", "outside read"}));
+}
+
+TEST_F(TransactionTest, BackgroundWorkJoinsTheCallersTransaction)
+{
+    std::size_t seenInside = 0;
+    EXPECT_THROW(await(db().transaction([&](DatabaseExecutor &tx) -> QCoro::Task<> {
+                     auto write = insert(tx, QStringLiteral("uncommitted"));
+                     co_await std::move(write);
+                     auto read = tx.doInBackground([](SqlExecutor &e) {
+                         return e.selectRows<CoursesTableData>(QStringLiteral("SELECT * FROM courses_table")).size();
+                     });
+                     seenInside = co_await std::move(read);
+                     auto more = insert(tx, QStringLiteral("also undone"));
+                     co_await std::move(more);
+                     throw std::runtime_error("roll back");
+                 })),
+                 std::runtime_error);
+    EXPECT_EQ(seenInside, 1u);
+    EXPECT_TRUE(courseIds().empty());
+}
+
+TEST_F(TransactionTest, BatchIsOneChangeNotice)
+{
+    QSignalSpy notices(&db(), &VelmoraDatabase::tablesChanged);
+    await(db().batch([](SqlExecutor &e) {
+        for (const char *id : {"a", "b", "c"}) {
+            const auto row = testing_support::course(QString::fromLatin1(id));
+            e.insert(row.table(), row.toColumns());
+        }
+        e.execute(QStringLiteral("DELETE FROM mistakes_table"));
+    }));
+    ASSERT_EQ(notices.size(), 1);
+    const auto tables = notices.at(0).at(0).value<QSet<QString>>();
+    EXPECT_TRUE(tables.contains(QStringLiteral("courses_table")));
+    EXPECT_TRUE(tables.contains(QStringLiteral("mistakes_table")));
+    EXPECT_TRUE(tables.contains(QStringLiteral("questions_table"))); // cascades from courses_table
+}
+
+TEST_F(TransactionTest, AtomicOperationRunsAsOneTransaction)
+{
+    DriftAtomicOperation atomic(db());
+    EXPECT_THROW(await(atomic.run([](DatabaseExecutor &tx) -> QCoro::Task<> {
+                     auto write = insert(tx, QStringLiteral("a"));
+                     co_await std::move(write);
+                     throw DatabaseError(QStringLiteral("later step failed"));
+                 })),
+                 DatabaseError);
+    EXPECT_TRUE(courseIds().empty());
+    await(atomic.run([](DatabaseExecutor &tx) -> QCoro::Task<> {
+        auto write = insert(tx, QStringLiteral("b"));
+        co_await std::move(write);
+    }));
+    EXPECT_EQ(courseIds(), std::vector<QString>{QStringLiteral("b")});
+}

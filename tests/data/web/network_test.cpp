@@ -1,0 +1,74 @@
+#include "data/web/app_settings.h"
+#include "data/web/network.h"
+#include "support/await.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace tavrimo;
+
+namespace {
+
+QCoro::Task<QHostInfo> answer(QHostInfo::HostInfoError error, QList<QHostAddress> addresses)
+{
+    QHostInfo info;
+    info.setError(error);
+    info.setAddresses(addresses);
+    co_return info;
+}
+
+Network::HostLookup answering(QHostInfo::HostInfoError error, QList<QHostAddress> addresses)
+{
+    return [=](QString) { return answer(error, addresses); };
+}
+
+TEST(NetworkTest, AnswersByTheLookupResult)
+{
+    struct Case {
+        const char *name;
+        QHostInfo::HostInfoError error;
+        QList<QHostAddress> addresses;
+        bool online;
+    };
+    const Case cases[] = {
+        {"an address", QHostInfo::NoError, {QHostAddress(QStringLiteral("192.0.2.7"))}, true},
+        {"no address", QHostInfo::NoError, {}, false},
+        {"an unusable first address", QHostInfo::NoError, {QHostAddress(), QHostAddress(QStringLiteral("192.0.2.7"))},
+         false},
+        {"name not found", QHostInfo::HostNotFound, {}, false},
+        {"lookup failure", QHostInfo::UnknownError, {}, false},
+    };
+    const AppSettings settings(QStringLiteral("content.example:8443"));
+    for (const auto &c : cases) {
+        const Network network(settings, answering(c.error, c.addresses));
+        EXPECT_EQ(testing_support::await(network.checkInternetConnection()), c.online) << c.name;
+    }
+}
+
+TEST(NetworkTest, LooksUpTheContentHostWithoutItsPort)
+{
+    QString asked;
+    const Network network(AppSettings(QStringLiteral("content.example:8443")), [&asked](QString host) {
+        asked = host;
+        return answer(QHostInfo::NoError, {QHostAddress(QStringLiteral("192.0.2.7"))});
+    });
+    testing_support::await(network.checkInternetConnection());
+    EXPECT_EQ(asked, QStringLiteral("content.example"));
+}
+
+TEST(NetworkTest, PassesOtherFailuresOfTheLookupOn)
+{
+    const Network network(AppSettings(QStringLiteral("content.example")), [](QString) -> QCoro::Task<QHostInfo> {
+        throw std::logic_error("resolver misconfigured");
+        co_return QHostInfo();
+    });
+    EXPECT_THROW(testing_support::await(network.checkInternetConnection()), std::logic_error);
+}
+
+TEST(NetworkTest, SystemLookupResolvesAnAddressLiteral)
+{
+    const Network network(AppSettings(QStringLiteral("127.0.0.1:47801")));
+    EXPECT_TRUE(testing_support::await(network.checkInternetConnection()));
+}
+
+} // namespace

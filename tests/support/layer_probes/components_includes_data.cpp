@@ -1,0 +1,2 @@
+// Must not build: components cannot see the data layer.
+#include "data/db/schema/velmora_database.h"
