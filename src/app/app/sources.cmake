@@ -1,5 +1,6 @@
-# The composition root, in four parts.
+# The composition root, in five parts.
 include("${CMAKE_CURRENT_LIST_DIR}/startup/sources.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/routing/sources.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/platform/sources.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/usecases/sources.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/lifecycle/sources.cmake")

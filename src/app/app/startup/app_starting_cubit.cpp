@@ -1,11 +1,106 @@
 #include "app/startup/app_starting_cubit.h"
 
+#include "app/lifecycle/deep_link_handler.h"
+#include "app/routing/core_router.h"
 #include "app/startup/splash_manager.h"
+#include "common/async/run_detached.h"
+#include "common/reactive/first_value.h"
+#include "common/time/timer_source.h"
+#include "crash_reporting/crash_reporter.h"
+#include "domain/repositories/courses_repository.h"
+#include "domain/repositories/user_data/course_user_data_repository.h"
+
+#include <QDebug>
+#include <stdexcept>
 
 namespace tavrimo {
 
-AppStartingCubit::AppStartingCubit(QObject *parent) : QObject(parent)
+namespace {
+
+void report(CrashReporter &reporter, const char *what, std::exception_ptr error)
 {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << what << e.what();
+        reporter.captureException(e);
+    } catch (...) {
+        qWarning().noquote() << what;
+        reporter.captureException(std::runtime_error(what));
+    }
+}
+
+} // namespace
+
+AppStartingCubit::AppStartingCubit(Services services, QObject *parent)
+    : QObject(parent),
+      m_services(std::move(services))
+{
+}
+
+QCoro::Task<> AppStartingCubit::load()
+{
+    m_services.deepLinks.disableNavigation();
+    auto run = std::make_shared<Run>();
+    runDetached(fallBackWhenLate(run), QStringLiteral("Start-up time limit"));
+    auto choose = chooseFirstScreen(run);
+    co_await std::move(choose);
+}
+
+QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
+{
+    // The services outlive the route, so a run that outlives this holder uses only these copies.
+    const Services services = m_services;
+    std::exception_ptr failure;
+    try {
+        auto first = firstValue(services.courseUserData.defaultCourseId());
+        const std::optional<CourseId> courseId = co_await std::move(first);
+        if (run->settled)
+            co_return;
+        if (!courseId) {
+            services.coreRouter.openCoursesPage(true);
+            run->screenChosen = true;
+        } else {
+            auto preload = services.courses.preloadCache(*courseId);
+            co_await std::move(preload);
+            if (run->settled)
+                co_return;
+            services.crashReporter.addBreadcrumb(QStringLiteral("Started with courseId: ") + courseId->id);
+            services.coreRouter.openMainPage(*courseId);
+            run->screenChosen = true;
+            try {
+                auto restore = services.restoreUnfinishedQuiz();
+                co_await std::move(restore);
+            } catch (...) {
+                report(services.crashReporter, "Restoring the unfinished quiz failed:", std::current_exception());
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (run->settled)
+        co_return;
+    if (failure && !run->screenChosen) {
+        report(services.crashReporter, "Start-up failed, opening the course list:", failure);
+        services.coreRouter.openCoursesPage(true);
+    }
+    run->settled = true;
+    SplashManager::removeSplash();
+}
+
+QCoro::Task<> AppStartingCubit::fallBackWhenLate(std::shared_ptr<Run> run)
+{
+    const Services services = m_services;
+    auto limit = services.timers.sleep(kFirstScreenTimeLimit);
+    co_await std::move(limit);
+    if (run->settled)
+        co_return;
+    run->settled = true;
+    if (!run->screenChosen) {
+        report(services.crashReporter, "Start-up took too long, opening the course list:",
+               std::make_exception_ptr(std::runtime_error("the first screen was not chosen in time")));
+        services.coreRouter.openCoursesPage(true);
+    }
     SplashManager::removeSplash();
 }
 

@@ -1,15 +1,56 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
+#include <chrono>
+#include <functional>
+#include <memory>
 
 namespace tavrimo {
 
-// The holder of the start route. It chooses the first screen and then lets the first frame
-// through; until the first screens exist it only lets the frame through.
+class CoreRouter;
+class CourseUserDataRepository;
+class CoursesRepository;
+class CrashReporter;
+class DeepLinkHandler;
+class TimerSource;
+
+// The holder of the start route: chooses the first screen (the course list, or the current
+// course's home page with an unfinished quiz on top), then lets the first frame through.
 class AppStartingCubit : public QObject {
     Q_OBJECT
 public:
-    explicit AppStartingCubit(QObject *parent = nullptr);
+    struct Services {
+        CourseUserDataRepository &courseUserData;
+        CoursesRepository &courses;
+        CoreRouter &coreRouter;
+        DeepLinkHandler &deepLinks;
+        CrashReporter &crashReporter;
+        TimerSource &timers;
+        // Reopens the quiz that was running when the application stopped; reports its own failures.
+        std::function<QCoro::Task<>()> restoreUnfinishedQuiz;
+    };
+
+    // A start that has not let the first frame through by then does so, on the course list when
+    // no screen was chosen yet.
+    static constexpr std::chrono::seconds kFirstScreenTimeLimit{30};
+
+    AppStartingCubit(Services services, QObject *parent = nullptr);
+
+    // Never fails: any failure is reported and the course list opens instead. The creator starts it.
+    QCoro::Task<> load();
+
+private:
+    struct Run {
+        bool screenChosen = false;
+        bool settled = false; // the first frame is let through
+    };
+
+    QCoro::Task<> chooseFirstScreen(std::shared_ptr<Run> run);
+    QCoro::Task<> fallBackWhenLate(std::shared_ptr<Run> run);
+    void settle(Run &run);
+
+    Services m_services;
 };
 
 } // namespace tavrimo

@@ -1,8 +1,10 @@
 #include "app/startup/my_app.h"
 
+#include "app/lifecycle/app_cubit.h"
 #include "app/startup/app_assembly.h"
 #include "app/startup/app_starting_cubit.h"
 #include "app/startup/qml_views.h"
+#include "common/async/run_detached.h"
 #include "components/rich_text/caching_network_access.h"
 #include "components/rich_text/task_image_urls.h"
 #include "data/web/url_provider.h"
@@ -15,9 +17,10 @@
 
 namespace tavrimo {
 
-MyApp::MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::EngineViewController &engine,
-             QObject *parent)
+MyApp::MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::EngineViewController &engine, QObject *parent)
     : QObject(parent),
+      m_assembly(assembly),
+      m_crashReporter(crashReporter),
       m_engine(engine),
       m_appRouter(m_routes, m_pages, crashReporter, engine.lifecycle()),
       m_appThemeCubit(assembly.userSettingsRepository(), m_brightness, m_metrics)
@@ -41,8 +44,13 @@ void MyApp::registerPages()
 {
     // The start route shows nothing; its holder, made anew each time the route is built, chooses
     // the first screen.
-    m_pages.registerPage(RouteGenerator::startRoute, [](const QVariant &, Route &route) {
-        new AppStartingCubit(&route);
+    m_pages.registerPage(RouteGenerator::startRoute, [this](const QVariant &, Route &route) {
+        AppStartingCubit::Services services{m_assembly.courseUserDataRepository(), m_assembly.coursesRepository(),
+                                            m_coreRouter, m_deepLinks, m_crashReporter, m_assembly.timerSource(),
+                                            // The quiz engine is not wired in yet: nothing to restore.
+                                            []() -> QCoro::Task<> { co_return; }};
+        auto *cubit = new AppStartingCubit(std::move(services), &route);
+        runDetached(cubit->load(), QStringLiteral("Choosing the first screen"));
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};
     });
     m_pages.registerPage(QStringLiteral("/zoom_image"), [](const QVariant &arguments, Route &route) {
@@ -59,10 +67,25 @@ QQuickItem *MyApp::createView()
     // Tab reaches every control, not only text fields (the macOS default).
     QGuiApplication::styleHints()->setTabFocusBehavior(Qt::TabFocusAllControls);
     m_view = createQmlView(m_engine.qmlEngine(), QStringLiteral("Main"),
-                                     {{QStringLiteral("appThemeCubit"), QVariant::fromValue<QObject *>(&m_appThemeCubit)},
-                                      {QStringLiteral("router"), QVariant::fromValue<QObject *>(&m_appRouter)}});
+                           {{QStringLiteral("appThemeCubit"), QVariant::fromValue<QObject *>(&m_appThemeCubit)},
+                            {QStringLiteral("router"), QVariant::fromValue<QObject *>(&m_appRouter)}});
+    startAppCubit();
     m_appRouter.openInitialRoute();
     return m_view;
+}
+
+void MyApp::startAppCubit()
+{
+    AppCubit::Services services{m_assembly.courseUserDataRepository(),
+                                m_lifecycleStandIns.auth,
+                                m_lifecycleStandIns.auth,
+                                m_lifecycleStandIns.courseUpdates,
+                                m_lifecycleStandIns.sync,
+                                m_lifecycleStandIns.streak,
+                                m_deepLinks,
+                                m_assembly.timerSource()};
+    m_appCubit = std::make_unique<AppCubit>(services, m_engine.lifecycle());
+    runDetached(m_appCubit->onAppStartup(), QStringLiteral("Start-up actions"));
 }
 
 } // namespace tavrimo

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/lifecycle/deep_link_handler.h"
+#include "app/lifecycle/lifecycle_stand_ins.h"
 #include "app/routing/app_router.h"
+#include "app/routing/core_router_impl.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
 #include "components/theme/app_theme_cubit.h"
@@ -9,6 +12,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 class QQuickItem;
 
@@ -19,6 +23,7 @@ class EngineViewController;
 namespace tavrimo {
 
 class AppAssembly;
+class AppCubit;
 class CrashReporter;
 
 // The root view: the route table, the app router and the theme holders that every screen finds
@@ -39,7 +44,10 @@ public:
 
 private:
     void registerPages();
+    void startAppCubit();
 
+    AppAssembly &m_assembly;
+    CrashReporter &m_crashReporter;
     engine::EngineViewController &m_engine;
     QPointer<QQuickItem> m_view;
     PageFactoryRegistry m_pages;
@@ -48,6 +56,10 @@ private:
     PaletteBrightness m_brightness;
     MainWindowMetrics m_metrics;
     AppThemeCubit m_appThemeCubit;
+    CoreRouterImpl m_coreRouter{m_appRouter};
+    LifecycleStandIns m_lifecycleStandIns;
+    DeepLinkHandler m_deepLinks{m_lifecycleStandIns.streak};
+    std::unique_ptr<AppCubit> m_appCubit;
 };
 
 } // namespace tavrimo

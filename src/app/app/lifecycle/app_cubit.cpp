@@ -1,0 +1,130 @@
+#include "app/lifecycle/app_cubit.h"
+
+#include "app/lifecycle/deep_link_handler.h"
+#include "common/async/run_detached.h"
+#include "common/reactive/first_value.h"
+#include "common/time/timer_source.h"
+#include "domain/repositories/user_data/course_user_data_repository.h"
+#include "engine/lifecycle.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace tavrimo {
+
+AppCubit::AppCubit(Services services, engine::Lifecycle &lifecycle, QObject *parent)
+    : QObject(parent),
+      m_services(services)
+{
+    m_lifecycleConnection =
+        connect(&lifecycle, &engine::Lifecycle::stateChanged, this, [this](engine::Lifecycle::State state) {
+            if (state == engine::Lifecycle::State::resumed && !m_closed)
+                runDetached(onResumed(), QStringLiteral("Returning to the foreground"));
+        });
+}
+
+AppCubit::~AppCubit()
+{
+    close();
+}
+
+void AppCubit::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    disconnect(m_lifecycleConnection);
+    m_subscriptions.clear();
+    m_services.deepLinks.dispose();
+}
+
+QCoro::Task<> AppCubit::onAppStartup()
+{
+    runDetached(runUpdateLater(), QStringLiteral("Course auto-update at start"));
+    m_subscriptions.push_back(m_services.listenAuthState.run());
+    runDetached(syncAfterStartCheck(), QStringLiteral("Sync at start"));
+    // Push tokens have no native side here, so the handler's initialisation is the only wait.
+    m_services.deepLinks.init();
+    co_return;
+}
+
+QCoro::Task<> AppCubit::onResumed()
+{
+    runDetached(runUpdate(), QStringLiteral("Course auto-update on resume"));
+    QPointer<AppCubit> alive(this);
+    const Services services = m_services;
+    auto check = checkAuthState();
+    const AuthState state = co_await std::move(check);
+    if (!alive || !state.loggedInOnline())
+        co_return;
+    auto sync = services.requestSync.run(SyncReason::appResumed);
+    co_await std::move(sync);
+    auto streak = services.streak.getStreak();
+    co_await std::move(streak);
+    auto pending = services.streak.runPendingFinish();
+    co_await std::move(pending);
+}
+
+QCoro::Task<> AppCubit::syncAfterStartCheck()
+{
+    const Services services = m_services;
+    auto check = checkAuthState();
+    const AuthState state = co_await std::move(check);
+    if (!state.loggedInOnline())
+        co_return;
+    auto sync = services.requestSync.run(SyncReason::appStart);
+    co_await std::move(sync);
+    auto pending = services.streak.runPendingFinish();
+    co_await std::move(pending);
+}
+
+QCoro::Task<> AppCubit::runUpdateLater()
+{
+    QPointer<AppCubit> alive(this);
+    auto delay = m_services.timers.sleep(kUpdateDelay);
+    co_await std::move(delay);
+    if (!alive || m_closed)
+        co_return;
+    auto update = runUpdate();
+    co_await std::move(update);
+}
+
+QCoro::Task<> AppCubit::runUpdate()
+{
+    const Services services = m_services;
+    auto first = firstValue(services.courseUserData.defaultCourseId());
+    const std::optional<CourseId> courseId = co_await std::move(first);
+    if (courseId)
+        runDetached(services.autoUpdate.run(*courseId), QStringLiteral("Course auto-update"));
+}
+
+QCoro::Task<AuthState> AppCubit::checkAuthState()
+{
+    const auto now = m_services.timers.elapsed();
+    if (m_checkRunning || (m_lastSuccessfulCheck && now - *m_lastSuccessfulCheck < kAuthCheckReuse)) {
+        AuthState current = m_services.auth.currentAuthState();
+        co_return current;
+    }
+    QPointer<AppCubit> alive(this);
+    TimerSource &timers = m_services.timers;
+    m_checkRunning = true;
+    AuthState result;
+    try {
+        auto check = m_services.auth.checkAuthState();
+        result = co_await std::move(check);
+    } catch (...) {
+        // A failed check must not keep every later one away.
+        if (alive)
+            m_checkRunning = false;
+        throw;
+    }
+    qDebug() << "Auth state checked";
+    if (alive) {
+        if (result.loggedInOnline())
+            m_lastSuccessfulCheck = timers.elapsed();
+        m_checkRunning = false;
+    }
+    co_return result;
+}
+
+} // namespace tavrimo

@@ -1,0 +1,7 @@
+# The application's lifecycle: start-up actions, returning to the foreground and links.
+tavrimo_app_sources(
+  app_cubit.cpp app_cubit.h
+  deep_link_handler.cpp deep_link_handler.h
+  lifecycle_ports.h
+  lifecycle_stand_ins.cpp lifecycle_stand_ins.h
+)

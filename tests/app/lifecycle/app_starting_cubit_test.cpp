@@ -1,0 +1,122 @@
+#include "app/lifecycle/deep_link_handler.h"
+#include "app/startup/app_starting_cubit.h"
+#include "app/startup/splash_manager.h"
+#include "engine/frame_gate.h"
+#include "lifecycle_fakes.h"
+#include "support/await.h"
+#include "support/fake_crash_reporter.h"
+#include "support/virtual_timer_source.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace std::chrono_literals;
+
+namespace tavrimo {
+namespace {
+
+QCoro::Task<> failWith(const char *message)
+{
+    throw std::runtime_error(message);
+    co_return;
+}
+
+class AppStartingCubitTest : public ::testing::Test {
+protected:
+    AppStartingCubitTest() { SplashManager::deferSplash(gate); }
+    ~AppStartingCubitTest() override { SplashManager::removeSplash(); }
+
+    AppStartingCubit makeCubit()
+    {
+        return AppStartingCubit({course, courses, router, deepLinks, reporter, timers, [this]() -> QCoro::Task<> {
+                                     log << QStringLiteral("restore");
+                                     auto task = restore();
+                                     co_await std::move(task);
+                                 }});
+    }
+
+    CallLog log;
+    VirtualTimerSource timers;
+    FakeCurrentCourse course;
+    FakeCourses courses{log};
+    RecordingCoreRouter router{log};
+    FakeLifecycleServices streak{log, timers};
+    DeepLinkHandler deepLinks{streak};
+    FakeCrashReporter reporter;
+    engine::FrameGate gate;
+    std::function<QCoro::Task<>()> restore = []() -> QCoro::Task<> { co_return; };
+};
+
+TEST_F(AppStartingCubitTest, WithoutACourseTheCourseListIsTheOnlyRoute)
+{
+    deepLinks.enableNavigation();
+    course.current.add(std::nullopt);
+    testing_support::await(makeCubit().load());
+    EXPECT_EQ(log, (CallLog{"/courses replace"}));
+    EXPECT_FALSE(gate.isDeferred());
+    EXPECT_FALSE(deepLinks.isNavigationEnabled());
+}
+
+TEST_F(AppStartingCubitTest, ACurrentCourseIsPreloadedThenItsHomeOpensWithTheUnfinishedQuizOnTop)
+{
+    course.current.add(CourseId{QStringLiteral("c1")});
+    testing_support::await(makeCubit().load());
+    EXPECT_EQ(log, (CallLog{"preload:c1", "/home:c1", "restore"}));
+    ASSERT_FALSE(reporter.breadcrumbs.isEmpty());
+    EXPECT_EQ(reporter.breadcrumbs.last().message, "Started with courseId: c1");
+    EXPECT_FALSE(gate.isDeferred());
+}
+
+TEST_F(AppStartingCubitTest, AFailedPreloadIsReportedAndTheCourseListOpens)
+{
+    course.current.add(CourseId{QStringLiteral("c1")});
+    courses.preload = [] { return failWith("database is damaged"); };
+    testing_support::await(makeCubit().load());
+    EXPECT_EQ(log, (CallLog{"preload:c1", "/courses replace"}));
+    ASSERT_EQ(reporter.captured.size(), 1);
+    EXPECT_EQ(reporter.captured.first().message, "database is damaged");
+    EXPECT_FALSE(gate.isDeferred());
+}
+
+TEST_F(AppStartingCubitTest, AFailedRestoreIsReportedAndTheHomePageStays)
+{
+    course.current.add(CourseId{QStringLiteral("c1")});
+    restore = [] { return failWith("saved quiz unreadable"); };
+    testing_support::await(makeCubit().load());
+    EXPECT_EQ(log, (CallLog{"preload:c1", "/home:c1", "restore"}));
+    EXPECT_EQ(reporter.captured.size(), 1);
+    EXPECT_FALSE(gate.isDeferred());
+}
+
+TEST_F(AppStartingCubitTest, AStartThatNeverChoosesAScreenFallsBackToTheCourseListInTime)
+{
+    // The current course is never read (a database that never answers).
+    auto cubit = makeCubit();
+    auto load = cubit.load();
+    timers.advance(AppStartingCubit::kFirstScreenTimeLimit - 1ms);
+    EXPECT_TRUE(gate.isDeferred());
+    timers.advance(1ms);
+    EXPECT_EQ(log, (CallLog{"/courses replace"}));
+    EXPECT_FALSE(gate.isDeferred());
+    EXPECT_EQ(reporter.captured.size(), 1);
+
+    // A late answer changes nothing any more.
+    course.current.add(CourseId{QStringLiteral("c1")});
+    testing_support::await(std::move(load));
+    EXPECT_EQ(log, (CallLog{"/courses replace"}));
+}
+
+TEST_F(AppStartingCubitTest, ASlowRestoreStillLetsTheFirstFrameThroughOnTheHomePage)
+{
+    course.current.add(CourseId{QStringLiteral("c1")});
+    restore = [this]() { return timers.sleep(1h); };
+    auto cubit = makeCubit();
+    auto load = cubit.load();
+    timers.advance(AppStartingCubit::kFirstScreenTimeLimit);
+    EXPECT_FALSE(gate.isDeferred());
+    EXPECT_EQ(log, (CallLog{"preload:c1", "/home:c1", "restore"}));
+    EXPECT_TRUE(reporter.captured.isEmpty());
+}
+
+} // namespace
+} // namespace tavrimo
