@@ -1,15 +1,16 @@
-#include "app/startup/app_startup.h"
 #include "app/startup/app_assembly.h"
-#include "support/fake_crash_reporter.h"
+#include "app/startup/app_startup.h"
 #include "engine/engine_view_controller.h"
 #include "recording_platform.h"
 #include "support/await.h"
+#include "support/fake_crash_reporter.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using testing_support::await;
@@ -23,7 +24,9 @@ protected:
     {
         recorded = platform.get();
         return std::make_unique<tavrimo::AppStartup>(
-            engine, tavrimo::StaticConfig{.practiceKey = QByteArray(64, 'k')}, std::move(platform), crashReporter);
+            engine,
+            tavrimo::StaticConfig{.databasePassphrase = QByteArray(30, 'p'), .practiceKey = QByteArray(64, 'k')},
+            std::move(platform), crashReporter);
     }
 
     QTemporaryDir documents;
@@ -48,8 +51,9 @@ TEST_F(AppStartupTest, ShowsTheRootViewAndLiftsTheLaunchView)
     EXPECT_EQ(startup->assembly()->cacheFolder(), documents.path() + "/cache");
     ASSERT_NE(engine.rootItem(), nullptr);
     EXPECT_NE(engine.rootItem()->property("appThemeCubit").value<QObject *>(), nullptr);
+    // The first frame follows the choice of the first screen: the course list, as no course is current.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.frameGate().isDeferred(); }, 10'000));
     EXPECT_FALSE(engine.isShowingLaunchView());
-    EXPECT_FALSE(engine.frameGate().isDeferred());
     EXPECT_EQ(QLocale().name(), "en_US");
 }
 

@@ -38,36 +38,45 @@ AppStartingCubit::AppStartingCubit(Services services, QObject *parent)
 {
 }
 
+AppStartingCubit::~AppStartingCubit()
+{
+    if (m_run)
+        m_run->holderGone = true;
+}
+
 QCoro::Task<> AppStartingCubit::load()
 {
     m_services.deepLinks.disableNavigation();
-    auto run = std::make_shared<Run>();
-    runDetached(fallBackWhenLate(run), QStringLiteral("Start-up time limit"));
-    auto choose = chooseFirstScreen(run);
+    if (m_run)
+        m_run->holderGone = true;
+    m_run = std::make_shared<Run>();
+    runDetached(fallBackWhenLate(m_run), QStringLiteral("Start-up time limit"));
+    auto choose = chooseFirstScreen(m_run);
     co_await std::move(choose);
 }
 
 QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
 {
-    // The services outlive the route, so a run that outlives this holder uses only these copies.
+    // Choosing a screen replaces the start route and so ends this holder: from the first await on,
+    // only these copies and the run are used.
     const Services services = m_services;
     std::exception_ptr failure;
     try {
         auto first = firstValue(services.courseUserData.defaultCourseId());
         const std::optional<CourseId> courseId = co_await std::move(first);
-        if (run->settled)
+        if (!run->mayChoose())
             co_return;
         if (!courseId) {
-            services.coreRouter.openCoursesPage(true);
             run->screenChosen = true;
+            services.coreRouter.openCoursesPage(true);
         } else {
             auto preload = services.courses.preloadCache(*courseId);
             co_await std::move(preload);
-            if (run->settled)
+            if (!run->mayChoose())
                 co_return;
             services.crashReporter.addBreadcrumb(QStringLiteral("Started with courseId: ") + courseId->id);
-            services.coreRouter.openMainPage(*courseId);
             run->screenChosen = true;
+            services.coreRouter.openMainPage(*courseId);
             try {
                 auto restore = services.restoreUnfinishedQuiz();
                 co_await std::move(restore);
@@ -78,13 +87,12 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (run->settled)
-        co_return;
-    if (failure && !run->screenChosen) {
+    if (failure && run->mayChoose()) {
         report(services.crashReporter, "Start-up failed, opening the course list:", failure);
+        run->screenChosen = true;
         services.coreRouter.openCoursesPage(true);
     }
-    run->settled = true;
+    run->frameLetThrough = true;
     SplashManager::removeSplash();
 }
 
@@ -93,14 +101,15 @@ QCoro::Task<> AppStartingCubit::fallBackWhenLate(std::shared_ptr<Run> run)
     const Services services = m_services;
     auto limit = services.timers.sleep(kFirstScreenTimeLimit);
     co_await std::move(limit);
-    if (run->settled)
+    if (run->frameLetThrough)
         co_return;
-    run->settled = true;
-    if (!run->screenChosen) {
+    if (run->mayChoose()) {
         report(services.crashReporter, "Start-up took too long, opening the course list:",
                std::make_exception_ptr(std::runtime_error("the first screen was not chosen in time")));
+        run->screenChosen = true;
         services.coreRouter.openCoursesPage(true);
     }
+    run->frameLetThrough = true;
     SplashManager::removeSplash();
 }
 

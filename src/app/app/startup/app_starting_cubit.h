@@ -36,21 +36,25 @@ public:
     static constexpr std::chrono::seconds kFirstScreenTimeLimit{30};
 
     AppStartingCubit(Services services, QObject *parent = nullptr);
+    ~AppStartingCubit() override;
 
     // Never fails: any failure is reported and the course list opens instead. The creator starts it.
     QCoro::Task<> load();
 
 private:
     struct Run {
+        bool holderGone = false; // a newer start route chooses instead
         bool screenChosen = false;
-        bool settled = false; // the first frame is let through
+        bool frameLetThrough = false;
+
+        bool mayChoose() const { return !holderGone && !screenChosen && !frameLetThrough; }
     };
 
     QCoro::Task<> chooseFirstScreen(std::shared_ptr<Run> run);
     QCoro::Task<> fallBackWhenLate(std::shared_ptr<Run> run);
-    void settle(Run &run);
 
     Services m_services;
+    std::shared_ptr<Run> m_run;
 };
 
 } // namespace tavrimo
