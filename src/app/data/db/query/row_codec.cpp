@@ -5,7 +5,8 @@
 namespace tavrimo {
 
 RowReader::RowReader(const SqliteStatement &statement, QString prefix)
-    : m_statement(statement), m_prefix(std::move(prefix))
+    : m_statement(statement),
+      m_prefix(std::move(prefix))
 {
 }
 
@@ -26,11 +27,6 @@ int RowReader::requiredIndex(const char *name) const
 std::int64_t RowReader::integer(const char *name) const
 {
     return m_statement.integer(requiredIndex(name));
-}
-
-bool RowReader::boolean(const char *name) const
-{
-    return integer(name) != 0;
 }
 
 QString RowReader::text(const char *name) const

@@ -3,6 +3,7 @@ tavrimo_app_sources(
   table_spec.cpp table_spec.h
   sql_executor.cpp sql_executor.h
   row_codec.cpp row_codec.h
+  field_list.cpp field_list.h
   course_id_converter.h
   migrator.cpp migrator.h
   database_worker.cpp database_worker.h

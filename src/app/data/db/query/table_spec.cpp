@@ -32,26 +32,6 @@ ColumnSpec ColumnSpec::referencingCourses() const
     return c;
 }
 
-ColumnSpec intColumn(const QString &name, const QString &field)
-{
-    return ColumnSpec{name, field, ColumnType::integer};
-}
-
-ColumnSpec textColumn(const QString &name, const QString &field)
-{
-    return ColumnSpec{name, field, ColumnType::text};
-}
-
-ColumnSpec boolColumn(const QString &name, const QString &field)
-{
-    return ColumnSpec{name, field, ColumnType::boolean};
-}
-
-ColumnSpec blobColumn(const QString &name, const QString &field)
-{
-    return ColumnSpec{name, field, ColumnType::blob}.viaConverter();
-}
-
 QString ColumnSpec::definitionSql() const
 {
     QString sql = QStringLiteral("\"%1\" %2 %3").arg(name, sqlType(type), nullable ? "NULL" : "NOT NULL");
@@ -78,7 +58,8 @@ QString TableSpec::createSql() const
 
 const ColumnSpec *TableSpec::column(const QString &columnName) const
 {
-    const auto it = std::find_if(columns.begin(), columns.end(), [&](const ColumnSpec &c) { return c.name == columnName; });
+    const auto it =
+        std::find_if(columns.begin(), columns.end(), [&](const ColumnSpec &c) { return c.name == columnName; });
     return it == columns.end() ? nullptr : &*it;
 }
 
@@ -88,7 +69,8 @@ std::map<QString, QString> verifyRow(const TableSpec &table, const ColumnMap &ro
     for (const ColumnSpec &column : table.columns) {
         if (column.converted)
             continue;
-        const auto it = std::find_if(row.begin(), row.end(), [&](const auto &entry) { return entry.first == column.name; });
+        const auto it =
+            std::find_if(row.begin(), row.end(), [&](const auto &entry) { return entry.first == column.name; });
         if (it != row.end()) {
             if (isSqlNull(it->second) && !column.nullable)
                 failures.emplace(column.field, kNotNullableFailure);

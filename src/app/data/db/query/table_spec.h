@@ -14,28 +14,18 @@ enum class ColumnType { integer, text, blob, boolean };
 // One column of a table: what the create statement, the row verification and the lookups by name need.
 struct ColumnSpec {
     QString name;
-    QString field;                   // the row record's field name, used in verification failures
+    QString field; // the row record's field name, used in verification failures
     ColumnType type = ColumnType::integer;
     bool nullable = false;
     std::optional<QString> defaultSql;
-    QString references;              // the foreign-key clause, empty when none
-    bool converted = false;          // held through a converter: never verified
+    QString references; // the foreign-key clause, empty when none
+    bool converted = false; // held through a converter: never verified
 
     bool isRequired() const { return !nullable && !defaultSql; }
     QString definitionSql() const;
 
-    // Builders for the schema definitions.
-    ColumnSpec orNull() const { auto c = *this; c.nullable = true; return c; }
-    ColumnSpec byDefault(const QString &sql) const { auto c = *this; c.defaultSql = sql; return c; }
-    ColumnSpec viaConverter() const { auto c = *this; c.converted = true; return c; }
     ColumnSpec referencingCourses() const;
 };
-
-ColumnSpec intColumn(const QString &name, const QString &field);
-ColumnSpec textColumn(const QString &name, const QString &field);
-ColumnSpec boolColumn(const QString &name, const QString &field);
-// BLOB columns always hold a converted value.
-ColumnSpec blobColumn(const QString &name, const QString &field);
 
 struct TableSpec {
     QString name;

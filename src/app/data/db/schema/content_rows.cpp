@@ -1,113 +1,156 @@
 #include "data/db/schema/content_rows.h"
 
-#include "data/db/query/row_codec.h"
+#include "data/db/schema/column_codecs.h"
 #include "data/db/schema/velmora_schema.h"
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace tavrimo {
 
-const TableSpec &CoursesTableData::table() { return tables::coursesTable(); }
-const TableSpec &CoursesTableCompanion::table() { return tables::coursesTable(); }
-const TableSpec &QuestionsTableData::table() { return tables::questionsTable(); }
-const TableSpec &SectionedPacksTableData::table() { return tables::sectionedPacksTable(); }
-const TableSpec &RangePacksTableData::table() { return tables::rangePacksTable(); }
+namespace {
+
+struct CoursesFields {
+    using Row = CoursesTableData;
+    static constexpr const char *table = "courses_table";
+
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        visit(row.id, key("id"));
+        visit(row.name, column("name"));
+        visit(row.sectionName, column("section_name"));
+        visit(row.fileName, column("file_name"));
+        visit(row.version, column("version"));
+        visit(row.generatedDate, column("generated_date"));
+        visit(row.isMultiCasesAvailable, column("is_multi_cases_available"));
+        visit(row.isPracticeAvailable, column("is_practice_available").byDefault("0"));
+        visit(row.isCurrent, column("is_current"));
+    }
+};
+
+struct QuestionsFields {
+    using Row = QuestionsTableData;
+    static constexpr const char *table = "questions_table";
+
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        visit(row.id, key("id"));
+        visit(row.courseId, key("course_id").referencingCourses());
+        visit(row.number, column("number"));
+        visit(row.questionText, column("question_text"));
+        visit(row.answers, column("answers"));
+        visit(row.imageRef, column("image_ref"));
+        visit(row.deleted, column("deleted").byDefault("0"));
+    }
+};
+
+struct SectionedPacksFields {
+    using Row = SectionedPacksTableData;
+    static constexpr const char *table = "sectioned_packs_table";
+
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        visit(row.id, key("id"));
+        visit(row.courseId, key("course_id").referencingCourses());
+        visit(row.sectionName, column("section_name"));
+        visit(row.sectionSubname, column("section_subname"));
+        visit(row.questionIds, column("question_ids"));
+    }
+};
+
+struct RangePacksFields {
+    using Row = RangePacksTableData;
+    static constexpr const char *table = "range_packs_table";
+
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        visit(row.id, key("id"));
+        visit(row.courseId, key("course_id").referencingCourses());
+        visit(row.startRange, column("start_range"));
+        visit(row.endRange, column("end_range"));
+        visit(row.questionIds, column("question_ids"));
+    }
+};
+
+} // namespace
+
+const TableSpec &tables::coursesTable()
+{
+    return tableOf<CoursesFields>();
+}
+const TableSpec &tables::questionsTable()
+{
+    return tableOf<QuestionsFields>();
+}
+const TableSpec &tables::sectionedPacksTable()
+{
+    return tableOf<SectionedPacksFields>();
+}
+const TableSpec &tables::rangePacksTable()
+{
+    return tableOf<RangePacksFields>();
+}
+
+const TableSpec &CoursesTableData::table()
+{
+    return tableOf<CoursesFields>();
+}
+const TableSpec &CoursesTableCompanion::table()
+{
+    return tableOf<CoursesFields>();
+}
+const TableSpec &QuestionsTableData::table()
+{
+    return tableOf<QuestionsFields>();
+}
+const TableSpec &SectionedPacksTableData::table()
+{
+    return tableOf<SectionedPacksFields>();
+}
+const TableSpec &RangePacksTableData::table()
+{
+    return tableOf<RangePacksFields>();
+}
 
 CoursesTableData CoursesTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
-    const RowReader r(row, prefix);
-    return {CourseIdConverter::fromSql(r.text("id")),
-            r.text("name"),
-            r.text("section_name"),
-            r.text("file_name"),
-            r.integer("version"),
-            r.integer("generated_date"),
-            r.boolean("is_multi_cases_available"),
-            r.boolean("is_practice_available"),
-            r.boolean("is_current")};
+    return readFields<CoursesFields>(row, prefix);
 }
-
 ColumnMap CoursesTableData::toColumns() const
 {
-    return {{u"id"_s, sqlValue(id)},
-            {u"name"_s, name},
-            {u"section_name"_s, sectionName},
-            {u"file_name"_s, fileName},
-            {u"version"_s, version},
-            {u"generated_date"_s, generatedDate},
-            {u"is_multi_cases_available"_s, sqlValue(isMultiCasesAvailable)},
-            {u"is_practice_available"_s, sqlValue(isPracticeAvailable)},
-            {u"is_current"_s, sqlValue(isCurrent)}};
+    return writeFields<CoursesFields>(*this);
 }
-
 ColumnMap CoursesTableCompanion::toColumns() const
 {
-    ColumnMap map;
-    putPresent(map, u"id"_s, id);
-    putPresent(map, u"name"_s, name);
-    putPresent(map, u"section_name"_s, sectionName);
-    putPresent(map, u"file_name"_s, fileName);
-    putPresent(map, u"version"_s, version);
-    putPresent(map, u"generated_date"_s, generatedDate);
-    putPresent(map, u"is_multi_cases_available"_s, isMultiCasesAvailable);
-    putPresent(map, u"is_practice_available"_s, isPracticeAvailable);
-    putPresent(map, u"is_current"_s, isCurrent);
-    return map;
+    return writePresentFields<CoursesFields>(*this);
 }
 
 QuestionsTableData QuestionsTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
-    const RowReader r(row, prefix);
-    return {r.integer("id"),
-            CourseIdConverter::fromSql(r.text("course_id")),
-            r.integer("number"),
-            r.text("question_text"),
-            QuestionAnswersConverter::fromSql(r.blob("answers")),
-            r.optionalText("image_ref"),
-            r.boolean("deleted")};
+    return readFields<QuestionsFields>(row, prefix);
 }
-
 ColumnMap QuestionsTableData::toColumns() const
 {
-    ColumnMap map{{u"id"_s, sqlValue(id)},
-                  {u"course_id"_s, sqlValue(courseId)},
-                  {u"number"_s, number},
-                  {u"question_text"_s, questionText},
-                  {u"answers"_s, QuestionAnswersConverter::toSql(answers)}};
-    putUnlessNull(map, u"image_ref"_s, imageRef);
-    map.emplace_back(u"deleted"_s, sqlValue(deleted));
-    return map;
+    return writeFields<QuestionsFields>(*this);
 }
 
 SectionedPacksTableData SectionedPacksTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
-    const RowReader r(row, prefix);
-    return {r.integer("id"), CourseIdConverter::fromSql(r.text("course_id")), r.text("section_name"), r.optionalText("section_subname"),
-            IntArrayConverter::fromSql(r.blob("question_ids"))};
+    return readFields<SectionedPacksFields>(row, prefix);
 }
-
 ColumnMap SectionedPacksTableData::toColumns() const
 {
-    ColumnMap map{{u"id"_s, sqlValue(id)}, {u"course_id"_s, sqlValue(courseId)}, {u"section_name"_s, sectionName}};
-    putUnlessNull(map, u"section_subname"_s, sectionSubname);
-    map.emplace_back(u"question_ids"_s, IntArrayConverter::toSql(questionIds));
-    return map;
+    return writeFields<SectionedPacksFields>(*this);
 }
 
 RangePacksTableData RangePacksTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
-    const RowReader r(row, prefix);
-    return {r.integer("id"), CourseIdConverter::fromSql(r.text("course_id")), r.integer("start_range"), r.integer("end_range"),
-            IntArrayConverter::fromSql(r.blob("question_ids"))};
+    return readFields<RangePacksFields>(row, prefix);
 }
-
 ColumnMap RangePacksTableData::toColumns() const
 {
-    return {{u"id"_s, sqlValue(id)},
-            {u"course_id"_s, sqlValue(courseId)},
-            {u"start_range"_s, startRange},
-            {u"end_range"_s, endRange},
-            {u"question_ids"_s, IntArrayConverter::toSql(questionIds)}};
+    return writeFields<RangePacksFields>(*this);
 }
 
 } // namespace tavrimo

@@ -1,142 +1,188 @@
 #include "data/db/schema/multi_case_rows.h"
 
-#include "data/db/schema/blob_converters.h"
-#include "data/db/schema/multi_case_converters.h"
-#include "data/db/query/row_codec.h"
+#include "data/db/schema/column_codecs.h"
 #include "data/db/schema/velmora_schema.h"
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace tavrimo {
 
-const TableSpec &MultiCaseInfoTableData::table() { return tables::multiCaseInfoTable(); }
-const TableSpec &MultiCaseVersionTableData::table() { return tables::multiCaseVersionTable(); }
-const TableSpec &MultiCasesTopicsTableData::table() { return tables::multiCasesTopicsTable(); }
-const TableSpec &MultiCaseUserProgressTableData::table() { return tables::multiCaseUserProgressTable(); }
-const TableSpec &MultiCaseUserProgressTableCompanion::table() { return tables::multiCaseUserProgressTable(); }
-const TableSpec &MultiCasesFavoritesTableData::table() { return tables::multiCasesFavoritesTable(); }
-const TableSpec &MultiCasesFavoritesTableCompanion::table() { return tables::multiCasesFavoritesTable(); }
-
 namespace {
 
-std::optional<QByteArray> examResultBytes(const std::optional<MultiCaseExamResult> &result)
-{
-    return result ? std::optional(MultiCaseExamResultConverter::toSql(*result)) : std::nullopt;
-}
+struct MultiCaseInfoFields {
+    using Row = MultiCaseInfoTableData;
+    static constexpr const char *table = "multi_case_info_table";
+
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        visit(row.multiCaseId, key("multi_case_id"));
+        visit(row.courseId, key("course_id"));
+        visit(row.number, column("number"));
+        visit(row.description, column("description"));
+        visit(row.questions, column("questions"));
+        visit(row.diagnosis, column("diagnosis"));
+    }
+};
+
+struct MultiCaseVersionFields {
+    using Row = MultiCaseVersionTableData;
+    static constexpr const char *table = "multi_case_version_table";
+
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        visit(row.courseId, key("course_id"));
+        visit(row.version, column("version"));
+    }
+};
+
+struct MultiCasesTopicsFields {
+    using Row = MultiCasesTopicsTableData;
+    static constexpr const char *table = "multi_cases_topics_table";
+
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        visit(row.id, key("id"));
+        visit(row.courseId, key("course_id").referencingCourses());
+        visit(row.topicName, column("topic_name"));
+        visit(row.topicSubname, column("topic_subname"));
+        visit(row.multiCasesIds, column("multi_cases_ids"));
+    }
+};
+
+struct MultiCaseUserProgressFields {
+    using Row = MultiCaseUserProgressTableData;
+    static constexpr const char *table = "multi_case_user_progress_table";
+
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        syncMarkerFields(row, visit);
+        visit(row.multiCaseId, key("multi_case_id"));
+        visit(row.courseId, key("course_id"));
+        visit(row.medal, column("medal"));
+        visit(row.bestExamResult, column("best_exam_result"));
+    }
+};
+
+struct MultiCasesFavoritesFields {
+    using Row = MultiCasesFavoritesTableData;
+    static constexpr const char *table = "multi_cases_favorites_table";
+
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        syncMarkerFields(row, visit);
+        visit(row.multiCaseId, key("multi_case_id"));
+        visit(row.courseId, key("course_id"));
+        visit(row.isFavorite, column("is_favorite"));
+    }
+};
 
 } // namespace
 
-MultiCaseInfoTableData MultiCaseInfoTableData::fromRow(const SqliteStatement &row, const QString &prefix)
+const TableSpec &tables::multiCaseInfoTable()
 {
-    const RowReader r(row, prefix);
-    return {r.text("multi_case_id"),
-            CourseIdConverter::fromSql(r.text("course_id")),
-            r.integer("number"),
-            MultiCaseDescriptionConverter::fromSql(r.blob("description")),
-            MultiCaseQuestionsConverter::fromSql(r.blob("questions")),
-            r.optionalText("diagnosis")};
+    return tableOf<MultiCaseInfoFields>();
+}
+const TableSpec &tables::multiCaseVersionTable()
+{
+    return tableOf<MultiCaseVersionFields>();
+}
+const TableSpec &tables::multiCasesTopicsTable()
+{
+    return tableOf<MultiCasesTopicsFields>();
+}
+const TableSpec &tables::multiCaseUserProgressTable()
+{
+    return tableOf<MultiCaseUserProgressFields>();
+}
+const TableSpec &tables::multiCasesFavoritesTable()
+{
+    return tableOf<MultiCasesFavoritesFields>();
 }
 
+const TableSpec &MultiCaseInfoTableData::table()
+{
+    return tables::multiCaseInfoTable();
+}
+const TableSpec &MultiCaseVersionTableData::table()
+{
+    return tables::multiCaseVersionTable();
+}
+const TableSpec &MultiCasesTopicsTableData::table()
+{
+    return tables::multiCasesTopicsTable();
+}
+const TableSpec &MultiCaseUserProgressTableData::table()
+{
+    return tables::multiCaseUserProgressTable();
+}
+const TableSpec &MultiCaseUserProgressTableCompanion::table()
+{
+    return tables::multiCaseUserProgressTable();
+}
+const TableSpec &MultiCasesFavoritesTableData::table()
+{
+    return tables::multiCasesFavoritesTable();
+}
+const TableSpec &MultiCasesFavoritesTableCompanion::table()
+{
+    return tables::multiCasesFavoritesTable();
+}
+
+MultiCaseInfoTableData MultiCaseInfoTableData::fromRow(const SqliteStatement &row, const QString &prefix)
+{
+    return readFields<MultiCaseInfoFields>(row, prefix);
+}
 ColumnMap MultiCaseInfoTableData::toColumns() const
 {
-    ColumnMap map{{u"multi_case_id"_s, multiCaseId},
-                  {u"course_id"_s, sqlValue(courseId)},
-                  {u"number"_s, number},
-                  {u"description"_s, MultiCaseDescriptionConverter::toSql(description)},
-                  {u"questions"_s, MultiCaseQuestionsConverter::toSql(questions)}};
-    putUnlessNull(map, u"diagnosis"_s, diagnosis);
-    return map;
+    return writeFields<MultiCaseInfoFields>(*this);
 }
 
 MultiCaseVersionTableData MultiCaseVersionTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
-    const RowReader r(row, prefix);
-    return {CourseIdConverter::fromSql(r.text("course_id")), r.integer("version")};
+    return readFields<MultiCaseVersionFields>(row, prefix);
 }
-
 ColumnMap MultiCaseVersionTableData::toColumns() const
 {
-    return {{u"course_id"_s, sqlValue(courseId)}, {u"version"_s, version}};
+    return writeFields<MultiCaseVersionFields>(*this);
 }
 
 MultiCasesTopicsTableData MultiCasesTopicsTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
-    const RowReader r(row, prefix);
-    return {r.integer("id"), CourseIdConverter::fromSql(r.text("course_id")), r.text("topic_name"), r.optionalText("topic_subname"),
-            StringArrayConverter::fromSql(r.blob("multi_cases_ids"))};
+    return readFields<MultiCasesTopicsFields>(row, prefix);
 }
-
 ColumnMap MultiCasesTopicsTableData::toColumns() const
 {
-    ColumnMap map{{u"id"_s, sqlValue(id)}, {u"course_id"_s, sqlValue(courseId)}, {u"topic_name"_s, topicName}};
-    putUnlessNull(map, u"topic_subname"_s, topicSubname);
-    map.emplace_back(u"multi_cases_ids"_s, StringArrayConverter::toSql(multiCasesIds));
-    return map;
+    return writeFields<MultiCasesTopicsFields>(*this);
 }
 
 MultiCaseUserProgressTableData MultiCaseUserProgressTableData::fromRow(const SqliteStatement &row,
                                                                        const QString &prefix)
 {
-    const RowReader r(row, prefix);
-    const auto result = r.optionalBlob("best_exam_result");
-    return {r.integer("updated_at_ms"),
-            r.boolean("is_dirty"),
-            r.text("multi_case_id"),
-            CourseIdConverter::fromSql(r.text("course_id")),
-            MultiCaseMedalConverter::fromSql(r.text("medal")),
-            result ? std::optional(MultiCaseExamResultConverter::fromSql(*result)) : std::nullopt};
+    return readFields<MultiCaseUserProgressFields>(row, prefix);
 }
-
 ColumnMap MultiCaseUserProgressTableData::toColumns() const
 {
-    ColumnMap map{{u"updated_at_ms"_s, updatedAtMs},
-                  {u"is_dirty"_s, sqlValue(isDirty)},
-                  {u"multi_case_id"_s, multiCaseId},
-                  {u"course_id"_s, sqlValue(courseId)},
-                  {u"medal"_s, MultiCaseMedalConverter::toSql(medal)}};
-    putUnlessNull(map, u"best_exam_result"_s, examResultBytes(bestExamResult));
-    return map;
+    return writeFields<MultiCaseUserProgressFields>(*this);
 }
-
 ColumnMap MultiCaseUserProgressTableCompanion::toColumns() const
 {
-    ColumnMap map;
-    putPresent(map, u"updated_at_ms"_s, updatedAtMs);
-    putPresent(map, u"is_dirty"_s, isDirty);
-    putPresent(map, u"multi_case_id"_s, multiCaseId);
-    putPresent(map, u"course_id"_s, courseId);
-    if (medal)
-        map.emplace_back(u"medal"_s, MultiCaseMedalConverter::toSql(*medal));
-    if (bestExamResult)
-        map.emplace_back(u"best_exam_result"_s, sqlValue(examResultBytes(*bestExamResult)));
-    return map;
+    return writePresentFields<MultiCaseUserProgressFields>(*this);
 }
 
 MultiCasesFavoritesTableData MultiCasesFavoritesTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
-    const RowReader r(row, prefix);
-    return {r.integer("updated_at_ms"), r.boolean("is_dirty"), r.text("multi_case_id"), CourseIdConverter::fromSql(r.text("course_id")),
-            r.boolean("is_favorite")};
+    return readFields<MultiCasesFavoritesFields>(row, prefix);
 }
-
 ColumnMap MultiCasesFavoritesTableData::toColumns() const
 {
-    return {{u"updated_at_ms"_s, updatedAtMs},
-            {u"is_dirty"_s, sqlValue(isDirty)},
-            {u"multi_case_id"_s, multiCaseId},
-            {u"course_id"_s, sqlValue(courseId)},
-            {u"is_favorite"_s, sqlValue(isFavorite)}};
+    return writeFields<MultiCasesFavoritesFields>(*this);
 }
-
 ColumnMap MultiCasesFavoritesTableCompanion::toColumns() const
 {
-    ColumnMap map;
-    putPresent(map, u"updated_at_ms"_s, updatedAtMs);
-    putPresent(map, u"is_dirty"_s, isDirty);
-    putPresent(map, u"multi_case_id"_s, multiCaseId);
-    putPresent(map, u"course_id"_s, courseId);
-    putPresent(map, u"is_favorite"_s, isFavorite);
-    return map;
+    return writePresentFields<MultiCasesFavoritesFields>(*this);
 }
 
 } // namespace tavrimo

@@ -1,192 +1,249 @@
 #include "data/db/schema/progress_rows.h"
 
-#include "data/db/query/row_codec.h"
+#include "data/db/schema/column_codecs.h"
 #include "data/db/schema/velmora_schema.h"
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace tavrimo {
 
-const TableSpec &FavoritesTableData::table() { return tables::favoritesTable(); }
-const TableSpec &FavoritesTableCompanion::table() { return tables::favoritesTable(); }
-const TableSpec &MistakesTableData::table() { return tables::mistakesTable(); }
-const TableSpec &MistakesTableCompanion::table() { return tables::mistakesTable(); }
-const TableSpec &QuestionsFrequenciesTableData::table() { return tables::questionsFrequenciesTable(); }
-const TableSpec &QuestionsFrequenciesTableCompanion::table() { return tables::questionsFrequenciesTable(); }
-const TableSpec &QuestionsPackUserProgressTableData::table() { return tables::questionsPackUserProgressTable(); }
-const TableSpec &QuestionsPackUserProgressTableCompanion::table() { return tables::questionsPackUserProgressTable(); }
-const TableSpec &PracticeStationProgressTableData::table() { return tables::practiceStationProgressTable(); }
-const TableSpec &PracticeStationProgressTableCompanion::table() { return tables::practiceStationProgressTable(); }
-const TableSpec &PracticeQuestionFrequenciesTableData::table() { return tables::practiceQuestionFrequenciesTable(); }
+namespace {
+
+struct FavoritesFields {
+    using Row = FavoritesTableData;
+    static constexpr const char *table = "favorites_table";
+
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        syncMarkerFields(row, visit);
+        visit(row.questionId, key("question_id"));
+        visit(row.courseId, key("course_id"));
+        visit(row.isFavorite, column("is_favorite"));
+        visit(row.isLearned, column("is_learned"));
+    }
+};
+
+struct MistakesFields {
+    using Row = MistakesTableData;
+    static constexpr const char *table = "mistakes_table";
+
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        syncMarkerFields(row, visit);
+        visit(row.questionId, key("question_id"));
+        visit(row.courseId, key("course_id"));
+        visit(row.haveMistake, column("have_mistake").byDefault("1"));
+        visit(row.mistakeCount, column("mistake_count").byDefault("0"));
+    }
+};
+
+// Frequencies tables of both kinds share their columns.
+struct FrequenciesColumns {
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        syncMarkerFields(row, visit);
+        visit(row.questionId, key("question_id"));
+        visit(row.courseId, key("course_id"));
+        visit(row.dropsCount, column("drops_count"));
+    }
+};
+
+struct QuestionsFrequenciesFields : FrequenciesColumns {
+    using Row = QuestionsFrequenciesTableData;
+    static constexpr const char *table = "questions_frequencies_table";
+};
+
+struct PracticeQuestionFrequenciesFields : FrequenciesColumns {
+    using Row = PracticeQuestionFrequenciesTableData;
+    static constexpr const char *table = "practice_question_frequencies_table";
+};
+
+struct QuestionsPackUserProgressFields {
+    using Row = QuestionsPackUserProgressTableData;
+    static constexpr const char *table = "questions_pack_user_progress_table";
+
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        syncMarkerFields(row, visit);
+        visit(row.packId, key("pack_id"));
+        visit(row.courseId, key("course_id"));
+        visit(row.isSection, key("is_section"));
+        visit(row.bestResult, column("best_result"));
+        visit(row.isCompleted, column("is_completed").byDefault("0"));
+    }
+};
+
+struct PracticeStationProgressFields {
+    using Row = PracticeStationProgressTableData;
+    static constexpr const char *table = "practice_station_progress_table";
+
+    template <typename R, typename Visit>
+    static void fields(R &row, Visit &&visit)
+    {
+        syncMarkerFields(row, visit);
+        visit(row.courseId, key("course_id"));
+        visit(row.stationId, key("station_id"));
+        visit(row.isDone, column("is_done").byDefault("0"));
+    }
+};
+
+} // namespace
+
+const TableSpec &tables::favoritesTable()
+{
+    return tableOf<FavoritesFields>();
+}
+const TableSpec &tables::mistakesTable()
+{
+    return tableOf<MistakesFields>();
+}
+const TableSpec &tables::questionsFrequenciesTable()
+{
+    return tableOf<QuestionsFrequenciesFields>();
+}
+const TableSpec &tables::practiceQuestionFrequenciesTable()
+{
+    return tableOf<PracticeQuestionFrequenciesFields>();
+}
+const TableSpec &tables::questionsPackUserProgressTable()
+{
+    return tableOf<QuestionsPackUserProgressFields>();
+}
+const TableSpec &tables::practiceStationProgressTable()
+{
+    return tableOf<PracticeStationProgressFields>();
+}
+
+const TableSpec &FavoritesTableData::table()
+{
+    return tables::favoritesTable();
+}
+const TableSpec &FavoritesTableCompanion::table()
+{
+    return tables::favoritesTable();
+}
+const TableSpec &MistakesTableData::table()
+{
+    return tables::mistakesTable();
+}
+const TableSpec &MistakesTableCompanion::table()
+{
+    return tables::mistakesTable();
+}
+const TableSpec &QuestionsFrequenciesTableData::table()
+{
+    return tables::questionsFrequenciesTable();
+}
+const TableSpec &QuestionsFrequenciesTableCompanion::table()
+{
+    return tables::questionsFrequenciesTable();
+}
+const TableSpec &QuestionsPackUserProgressTableData::table()
+{
+    return tables::questionsPackUserProgressTable();
+}
+const TableSpec &QuestionsPackUserProgressTableCompanion::table()
+{
+    return tables::questionsPackUserProgressTable();
+}
+const TableSpec &PracticeStationProgressTableData::table()
+{
+    return tables::practiceStationProgressTable();
+}
+const TableSpec &PracticeStationProgressTableCompanion::table()
+{
+    return tables::practiceStationProgressTable();
+}
+const TableSpec &PracticeQuestionFrequenciesTableData::table()
+{
+    return tables::practiceQuestionFrequenciesTable();
+}
 const TableSpec &PracticeQuestionFrequenciesTableCompanion::table()
 {
     return tables::practiceQuestionFrequenciesTable();
 }
 
-namespace {
-
-// Frequencies rows of both kinds share their columns.
-template <typename Row>
-Row frequenciesFromRow(const SqliteStatement &row, const QString &prefix)
-{
-    const RowReader r(row, prefix);
-    return {r.integer("updated_at_ms"), r.boolean("is_dirty"), r.integer("question_id"), CourseIdConverter::fromSql(r.text("course_id")),
-            r.integer("drops_count")};
-}
-
-template <typename Row>
-ColumnMap frequenciesColumns(const Row &row)
-{
-    return {{u"updated_at_ms"_s, row.updatedAtMs},
-            {u"is_dirty"_s, sqlValue(row.isDirty)},
-            {u"question_id"_s, row.questionId},
-            {u"course_id"_s, sqlValue(row.courseId)},
-            {u"drops_count"_s, row.dropsCount}};
-}
-
-template <typename Companion>
-ColumnMap frequenciesCompanionColumns(const Companion &row)
-{
-    ColumnMap map;
-    putPresent(map, u"updated_at_ms"_s, row.updatedAtMs);
-    putPresent(map, u"is_dirty"_s, row.isDirty);
-    putPresent(map, u"question_id"_s, row.questionId);
-    putPresent(map, u"course_id"_s, row.courseId);
-    putPresent(map, u"drops_count"_s, row.dropsCount);
-    return map;
-}
-
-} // namespace
-
 FavoritesTableData FavoritesTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
-    const RowReader r(row, prefix);
-    return {r.integer("updated_at_ms"), r.boolean("is_dirty"), r.integer("question_id"), CourseIdConverter::fromSql(r.text("course_id")),
-            r.boolean("is_favorite"),   r.boolean("is_learned")};
+    return readFields<FavoritesFields>(row, prefix);
 }
-
 ColumnMap FavoritesTableData::toColumns() const
 {
-    return {{u"updated_at_ms"_s, updatedAtMs},        {u"is_dirty"_s, sqlValue(isDirty)},
-            {u"question_id"_s, questionId},           {u"course_id"_s, sqlValue(courseId)},
-            {u"is_favorite"_s, sqlValue(isFavorite)}, {u"is_learned"_s, sqlValue(isLearned)}};
+    return writeFields<FavoritesFields>(*this);
 }
-
 ColumnMap FavoritesTableCompanion::toColumns() const
 {
-    ColumnMap map;
-    putPresent(map, u"updated_at_ms"_s, updatedAtMs);
-    putPresent(map, u"is_dirty"_s, isDirty);
-    putPresent(map, u"question_id"_s, questionId);
-    putPresent(map, u"course_id"_s, courseId);
-    putPresent(map, u"is_favorite"_s, isFavorite);
-    putPresent(map, u"is_learned"_s, isLearned);
-    return map;
+    return writePresentFields<FavoritesFields>(*this);
 }
 
 MistakesTableData MistakesTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
-    const RowReader r(row, prefix);
-    return {r.integer("updated_at_ms"), r.boolean("is_dirty"),     r.integer("question_id"), CourseIdConverter::fromSql(r.text("course_id")),
-            r.boolean("have_mistake"),  r.integer("mistake_count")};
+    return readFields<MistakesFields>(row, prefix);
 }
-
 ColumnMap MistakesTableData::toColumns() const
 {
-    return {{u"updated_at_ms"_s, updatedAtMs},          {u"is_dirty"_s, sqlValue(isDirty)},
-            {u"question_id"_s, questionId},             {u"course_id"_s, sqlValue(courseId)},
-            {u"have_mistake"_s, sqlValue(haveMistake)}, {u"mistake_count"_s, mistakeCount}};
+    return writeFields<MistakesFields>(*this);
 }
-
 ColumnMap MistakesTableCompanion::toColumns() const
 {
-    ColumnMap map;
-    putPresent(map, u"updated_at_ms"_s, updatedAtMs);
-    putPresent(map, u"is_dirty"_s, isDirty);
-    putPresent(map, u"question_id"_s, questionId);
-    putPresent(map, u"course_id"_s, courseId);
-    putPresent(map, u"have_mistake"_s, haveMistake);
-    putPresent(map, u"mistake_count"_s, mistakeCount);
-    return map;
+    return writePresentFields<MistakesFields>(*this);
 }
 
 QuestionsFrequenciesTableData QuestionsFrequenciesTableData::fromRow(const SqliteStatement &row, const QString &prefix)
 {
-    return frequenciesFromRow<QuestionsFrequenciesTableData>(row, prefix);
+    return readFields<QuestionsFrequenciesFields>(row, prefix);
 }
-
-ColumnMap QuestionsFrequenciesTableData::toColumns() const { return frequenciesColumns(*this); }
-ColumnMap QuestionsFrequenciesTableCompanion::toColumns() const { return frequenciesCompanionColumns(*this); }
+ColumnMap QuestionsFrequenciesTableData::toColumns() const
+{
+    return writeFields<QuestionsFrequenciesFields>(*this);
+}
+ColumnMap QuestionsFrequenciesTableCompanion::toColumns() const
+{
+    return writePresentFields<QuestionsFrequenciesFields>(*this);
+}
 
 QuestionsPackUserProgressTableData QuestionsPackUserProgressTableData::fromRow(const SqliteStatement &row,
                                                                                const QString &prefix)
 {
-    const RowReader r(row, prefix);
-    return {r.integer("updated_at_ms"), r.boolean("is_dirty"),          r.integer("pack_id"),
-            CourseIdConverter::fromSql(r.text("course_id")),        r.boolean("is_section"),        r.optionalInteger("best_result"),
-            r.boolean("is_completed")};
+    return readFields<QuestionsPackUserProgressFields>(row, prefix);
 }
-
 ColumnMap QuestionsPackUserProgressTableData::toColumns() const
 {
-    ColumnMap map{{u"updated_at_ms"_s, updatedAtMs},
-                  {u"is_dirty"_s, sqlValue(isDirty)},
-                  {u"pack_id"_s, packId},
-                  {u"course_id"_s, sqlValue(courseId)},
-                  {u"is_section"_s, sqlValue(isSection)}};
-    putUnlessNull(map, u"best_result"_s, bestResult);
-    map.emplace_back(u"is_completed"_s, sqlValue(isCompleted));
-    return map;
+    return writeFields<QuestionsPackUserProgressFields>(*this);
 }
-
 ColumnMap QuestionsPackUserProgressTableCompanion::toColumns() const
 {
-    ColumnMap map;
-    putPresent(map, u"updated_at_ms"_s, updatedAtMs);
-    putPresent(map, u"is_dirty"_s, isDirty);
-    putPresent(map, u"pack_id"_s, packId);
-    putPresent(map, u"course_id"_s, courseId);
-    putPresent(map, u"is_section"_s, isSection);
-    putPresent(map, u"best_result"_s, bestResult);
-    putPresent(map, u"is_completed"_s, isCompleted);
-    return map;
+    return writePresentFields<QuestionsPackUserProgressFields>(*this);
 }
 
 PracticeStationProgressTableData PracticeStationProgressTableData::fromRow(const SqliteStatement &row,
                                                                            const QString &prefix)
 {
-    const RowReader r(row, prefix);
-    return {r.integer("updated_at_ms"), r.boolean("is_dirty"), CourseIdConverter::fromSql(r.text("course_id")), r.integer("station_id"),
-            r.boolean("is_done")};
+    return readFields<PracticeStationProgressFields>(row, prefix);
 }
-
 ColumnMap PracticeStationProgressTableData::toColumns() const
 {
-    return {{u"updated_at_ms"_s, updatedAtMs},
-            {u"is_dirty"_s, sqlValue(isDirty)},
-            {u"course_id"_s, sqlValue(courseId)},
-            {u"station_id"_s, stationId},
-            {u"is_done"_s, sqlValue(isDone)}};
+    return writeFields<PracticeStationProgressFields>(*this);
 }
-
 ColumnMap PracticeStationProgressTableCompanion::toColumns() const
 {
-    ColumnMap map;
-    putPresent(map, u"updated_at_ms"_s, updatedAtMs);
-    putPresent(map, u"is_dirty"_s, isDirty);
-    putPresent(map, u"course_id"_s, courseId);
-    putPresent(map, u"station_id"_s, stationId);
-    putPresent(map, u"is_done"_s, isDone);
-    return map;
+    return writePresentFields<PracticeStationProgressFields>(*this);
 }
 
 PracticeQuestionFrequenciesTableData PracticeQuestionFrequenciesTableData::fromRow(const SqliteStatement &row,
                                                                                    const QString &prefix)
 {
-    return frequenciesFromRow<PracticeQuestionFrequenciesTableData>(row, prefix);
+    return readFields<PracticeQuestionFrequenciesFields>(row, prefix);
 }
-
-ColumnMap PracticeQuestionFrequenciesTableData::toColumns() const { return frequenciesColumns(*this); }
-ColumnMap PracticeQuestionFrequenciesTableCompanion::toColumns() const { return frequenciesCompanionColumns(*this); }
+ColumnMap PracticeQuestionFrequenciesTableData::toColumns() const
+{
+    return writeFields<PracticeQuestionFrequenciesFields>(*this);
+}
+ColumnMap PracticeQuestionFrequenciesTableCompanion::toColumns() const
+{
+    return writePresentFields<PracticeQuestionFrequenciesFields>(*this);
+}
 
 } // namespace tavrimo

@@ -5,6 +5,7 @@ tavrimo_app_sources(
   blob_converters.cpp blob_converters.h
   multi_case_values.h
   multi_case_converters.cpp multi_case_converters.h
+  column_codecs.h
   content_rows.cpp content_rows.h
   multi_case_rows.cpp multi_case_rows.h
   progress_rows.cpp progress_rows.h

@@ -8,7 +8,7 @@ namespace tavrimo {
 
 inline constexpr int kSchemaVersion = 6;
 
-// The tables of today's schema, each built on first use.
+// The tables of today's schema, each built on first use from its row's field list.
 namespace tables {
 const TableSpec &multiCaseInfoTable();
 const TableSpec &multiCaseVersionTable();
@@ -29,10 +29,5 @@ const TableSpec &rangePacksTable();
 
 // All fifteen tables in creation order: courses_table comes before every table that refers to it.
 const std::vector<const TableSpec *> &velmoraSchema();
-
-// The sync marker that leads every user-progress table.
-ColumnSpec updatedAtMsColumn();
-ColumnSpec isDirtyColumn();
-ColumnSpec courseIdColumn();
 
 } // namespace tavrimo
