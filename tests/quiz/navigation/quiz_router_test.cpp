@@ -37,10 +37,9 @@ class QuizRouterTest : public ::testing::Test {
 protected:
     std::unique_ptr<Route> makeRoute(const RouteSettings &settings)
     {
-        static const QSet<QString> sheets{QStringLiteral("/choice_sprint_time"),
-                                          QStringLiteral("/choice_questions_count/mistakes"),
-                                          QStringLiteral("/choice_questions_count/favorites"),
-                                          QStringLiteral("/choice_questions_count/short_exam")};
+        static const QSet<QString> sheets{
+            QStringLiteral("/choice_sprint_time"), QStringLiteral("/choice_questions_count/mistakes"),
+            QStringLiteral("/choice_questions_count/favorites"), QStringLiteral("/choice_questions_count/short_exam")};
         static const QSet<QString> pages{QStringLiteral("/"), QStringLiteral("/home"), QStringLiteral("/quiz"),
                                          QStringLiteral("/quiz_results"), QStringLiteral("/detailed_quiz_results")};
         arguments[settings.name] = settings.arguments;
@@ -151,19 +150,19 @@ using Reason = QuizStateFinishedReason;
 using Dialog = EndQuizDialogType;
 INSTANTIATE_TEST_SUITE_P(
     , EndDialogTable,
-    ::testing::Values(EndDialogCase{"sprintTimeOver", QuizTypeSprint{}, Reason::timeIsOver, Dialog::sprintTimeOver},
-                      EndDialogCase{"sprintAllAnswered", QuizTypeSprint{}, Reason::userEnd, std::nullopt},
-                      EndDialogCase{"nonStopEnd", QuizTypeNonStop{}, Reason::userEnd, Dialog::nonStopAllQuestionsPassed},
-                      EndDialogCase{"marathonTime", QuizTypeMarathon{}, Reason::timeIsOver, Dialog::marathonTimeOver},
-                      EndDialogCase{"marathonWrong", QuizTypeMarathon{}, Reason::wrongAnswer,
-                                    Dialog::marathonIncorrectAnswer},
-                      EndDialogCase{"marathonUserEnd", QuizTypeMarathon{}, Reason::userEnd, std::nullopt},
-                      EndDialogCase{"examTime", QuizTypeExam{}, Reason::timeIsOver, Dialog::examTimeOver},
-                      EndDialogCase{"passedPacksExamTime", QuizTypeExamForPassedQuestionPacks{}, Reason::timeIsOver,
-                                    Dialog::examTimeOver},
-                      EndDialogCase{"examUserEnd", QuizTypeExam{}, Reason::userEnd, std::nullopt},
-                      EndDialogCase{"mockExamTime", QuizTypeVelmoraExam{}, Reason::timeIsOver, std::nullopt},
-                      EndDialogCase{"mistakesWrong", QuizTypeMistakes{}, Reason::wrongAnswer, std::nullopt}),
+    ::testing::Values(
+        EndDialogCase{"sprintTimeOver", QuizTypeSprint{}, Reason::timeIsOver, Dialog::sprintTimeOver},
+        EndDialogCase{"sprintAllAnswered", QuizTypeSprint{}, Reason::userEnd, std::nullopt},
+        EndDialogCase{"nonStopEnd", QuizTypeNonStop{}, Reason::userEnd, Dialog::nonStopAllQuestionsPassed},
+        EndDialogCase{"marathonTime", QuizTypeMarathon{}, Reason::timeIsOver, Dialog::marathonTimeOver},
+        EndDialogCase{"marathonWrong", QuizTypeMarathon{}, Reason::wrongAnswer, Dialog::marathonIncorrectAnswer},
+        EndDialogCase{"marathonUserEnd", QuizTypeMarathon{}, Reason::userEnd, std::nullopt},
+        EndDialogCase{"examTime", QuizTypeExam{}, Reason::timeIsOver, Dialog::examTimeOver},
+        EndDialogCase{"passedPacksExamTime", QuizTypeExamForPassedQuestionPacks{}, Reason::timeIsOver,
+                      Dialog::examTimeOver},
+        EndDialogCase{"examUserEnd", QuizTypeExam{}, Reason::userEnd, std::nullopt},
+        EndDialogCase{"mockExamTime", QuizTypeVelmoraExam{}, Reason::timeIsOver, std::nullopt},
+        EndDialogCase{"mistakesWrong", QuizTypeMistakes{}, Reason::wrongAnswer, std::nullopt}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(EndQuizDialogTypeText, NamesTheValue)

@@ -56,7 +56,8 @@ protected:
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
         auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
         theme->setTheme(AppThemeBuilder::build(dark(), false));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/AppNavigatorView.qml")));
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/AppNavigatorView.qml")));
         view.reset(qobject_cast<QQuickItem *>(
             component.createWithInitialProperties({{QStringLiteral("router"), QVariant::fromValue(&router)}})));
         if (!view)
@@ -180,10 +181,11 @@ TEST_P(QuizViewsTest, ExitConfirmationAnswersItsButtonsAndFalseOnEscape)
 {
     auto cancelled = quizRouter.confirmQuizExit();
     shoot(QStringLiteral("confirm_exit"));
-    EXPECT_EQ(topTexts(), (QStringList{"Закрыть",
-                                       "Вы уверены, что хотите прекратить тестирование без просмотра и учета "
-                                       "результатов?",
-                                       "Отмена", "Закрыть"}));
+    EXPECT_EQ(topTexts(),
+              (QStringList{"Закрыть",
+                           "Вы уверены, что хотите прекратить тестирование без просмотра и учета "
+                           "результатов?",
+                           "Отмена", "Закрыть"}));
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
     EXPECT_FALSE(await(std::move(cancelled)));
@@ -206,10 +208,11 @@ TEST_P(QuizViewsTest, FinishConfirmationNamesTheCounts)
 {
     auto finishing = quizRouter.confirmQuizFinish(7, 100);
     shoot(QStringLiteral("finish_exam_confirmation"));
-    EXPECT_EQ(topTexts(), (QStringList{"Внимание",
-                                       "Вы ответили на 7 вопросов из 100. Чтобы получить максимально хороший результат "
-                                       "советуем ответить на все тесты.",
-                                       "Завершить", "К экзамену"}));
+    EXPECT_EQ(topTexts(),
+              (QStringList{"Внимание",
+                           "Вы ответили на 7 вопросов из 100. Чтобы получить максимально хороший результат "
+                           "советуем ответить на все тесты.",
+                           "Завершить", "К экзамену"}));
     press(Qt::Key_Tab);
     press(Qt::Key_Space);
     EXPECT_TRUE(await(std::move(finishing)));
@@ -223,14 +226,18 @@ TEST_P(QuizViewsTest, InformationDialogsShowTheirTexts)
         QStringList texts;
     };
     const std::vector<Info> cases{
-        {[this] { return quizRouter.showEmptyMistakesDialog(); }, "empty_mistakes",
+        {[this] { return quizRouter.showEmptyMistakesDialog(); },
+         "empty_mistakes",
          {"Подсказка", "У вас нет тестов в которых вы допустили ошибку.", "Понятно"}},
-        {[this] { return quizRouter.showEmptyCompletedPacksDialog(); }, "empty_completed_packs",
+        {[this] { return quizRouter.showEmptyCompletedPacksDialog(); },
+         "empty_completed_packs",
          {"Подсказка",
-          "У вас нет пройденных блоков/тем.\n\nЧтобы воспользоваться данным режимом изучите несколько блоков или тем, а "
+          "У вас нет пройденных блоков/тем.\n\nЧтобы воспользоваться данным режимом изучите несколько блоков или тем, "
+          "а "
           "также успешно сдайте по ним зачёт.",
           "Понятно"}},
-        {[this] { return quizRouter.showInsufficientQuestionsDialog(); }, "insufficient_questions",
+        {[this] { return quizRouter.showInsufficientQuestionsDialog(); },
+         "insufficient_questions",
          {"Внимание",
           "Недостаточное количество изученных вопросов, чтобы начать экзамен. Необходимо изучить не менее 80 вопросов.",
           "Понятно"}},
@@ -311,7 +318,8 @@ TEST_P(QuizViewsTest, SprintSheetFollowsTheTimeFieldRules)
     // A preset enables it again.
     QQuickItem *preset = lastNamed(view.get(), QStringLiteral("preset_05"));
     ASSERT_TRUE(preset);
-    QTest::mouseClick(&window, Qt::LeftButton, {}, preset->mapToScene({preset->width() / 2, preset->height() / 2}).toPoint());
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      preset->mapToScene({preset->width() / 2, preset->height() / 2}).toPoint());
     EXPECT_EQ(fieldText(view.get(), "minutes"), QStringLiteral("05"));
     EXPECT_TRUE(confirm->isEnabled());
 

@@ -7,6 +7,8 @@
 
 #include <QCoroFuture>
 
+#include <algorithm>
+
 namespace tavrimo {
 
 namespace {
@@ -28,9 +30,9 @@ std::optional<int> toCount(const QVariant &value)
 } // namespace
 
 QuizRouterImpl::QuizRouterImpl(Navigator &navigator, RouteFactory routes, std::shared_ptr<StreakQuizRouter> streak)
-    : m_navigator(navigator)
-    , m_routes(std::move(routes))
-    , m_streak(std::move(streak))
+    : m_navigator(navigator),
+      m_routes(std::move(routes)),
+      m_streak(std::move(streak))
 {
 }
 

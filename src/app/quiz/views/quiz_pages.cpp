@@ -5,6 +5,8 @@
 #include "quiz/router/quiz_route_names.h"
 #include "quiz/views/quiz_route_closer.h"
 
+#include <stdexcept>
+
 namespace tavrimo {
 
 namespace {
@@ -48,7 +50,8 @@ DialogText endDialogText(EndQuizDialogType type)
 {
     switch (type) {
     case EndQuizDialogType::marathonTimeOver:
-        return {QStringLiteral("Время вышло"), QStringLiteral("Ваши 30 секунд на вопрос истекли."), clockIcon, Tint::red};
+        return {QStringLiteral("Время вышло"), QStringLiteral("Ваши 30 секунд на вопрос истекли."), clockIcon,
+                Tint::red};
     case EndQuizDialogType::marathonIncorrectAnswer:
         return {QStringLiteral("Ответ неверный"),
                 QStringLiteral("В данном режиме можно решать до первого неверного ответа"), errorIcon, Tint::red};
@@ -60,10 +63,11 @@ DialogText endDialogText(EndQuizDialogType type)
                 QStringLiteral("Вы были терпеливы и решили абсолютно все тесты по своей специальности."), starIcon,
                 Tint::theme};
     case EndQuizDialogType::examTimeOver:
-        return {QStringLiteral("Время вышло"),
-                QStringLiteral("Время отведенное на решение экзамена закончилось. Все неотвеченные тесты будут помечены "
-                               "как неверные."),
-                clockIcon, Tint::red};
+        return {
+            QStringLiteral("Время вышло"),
+            QStringLiteral("Время отведенное на решение экзамена закончилось. Все неотвеченные тесты будут помечены "
+                           "как неверные."),
+            clockIcon, Tint::red};
     }
     return {};
 }
@@ -116,15 +120,14 @@ std::vector<QuizPageFactory> quizPages(Navigator &navigator)
                                            "результатов?")},
                            {button(QStringLiteral("Отмена"), false), button(QStringLiteral("Закрыть"), true, true)})});
     pages.push_back({quiz_routes::finishExamConfirmation, message([](const QVariant &arguments) {
-                         return properties({QStringLiteral("Внимание"), finishConfirmationText(arguments), warningIcon,
-                                            Tint::red},
-                                           {button(QStringLiteral("Завершить"), true),
-                                            button(QStringLiteral("К экзамену"), false)});
+                         return properties(
+                             {QStringLiteral("Внимание"), finishConfirmationText(arguments), warningIcon, Tint::red},
+                             {button(QStringLiteral("Завершить"), true), button(QStringLiteral("К экзамену"), false)});
                      })});
-    pages.push_back({quiz_routes::emptyMistakesDialog,
-                     fixed({hint, QStringLiteral("У вас нет тестов в которых вы допустили ошибку."), phoneIcon,
-                            Tint::theme},
-                           {button(understood)})});
+    pages.push_back(
+        {quiz_routes::emptyMistakesDialog,
+         fixed({hint, QStringLiteral("У вас нет тестов в которых вы допустили ошибку."), phoneIcon, Tint::theme},
+               {button(understood)})});
     pages.push_back({quiz_routes::emptyCompletedPacksDialog,
                      fixed({hint,
                             QStringLiteral("У вас нет пройденных блоков/тем.\n\nЧтобы воспользоваться данным режимом "
@@ -137,12 +140,14 @@ std::vector<QuizPageFactory> quizPages(Navigator &navigator)
                                            "Необходимо изучить не менее 80 вопросов."),
                             warningIcon, Tint::red},
                            {button(understood)})});
-    for (const auto &[name, view] : {std::pair{QString(quiz_routes::selectExamParams), examTypeDialogView},
-                                     std::pair{QString(quiz_routes::sprintTime), sprintTimeView}})
-        pages.push_back({name, [&navigator, view](const QVariant &, Route &route) {
-                             return Page{view, {{QStringLiteral("closer"),
-                                                 QVariant::fromValue(new QuizRouteCloser(navigator, route))}}};
-                         }});
+    // Pages that need nothing but their closer.
+    auto plain = [&navigator](QUrl view) {
+        return [&navigator, view = std::move(view)](const QVariant &, Route &route) {
+            return Page{view, {{QStringLiteral("closer"), QVariant::fromValue(new QuizRouteCloser(navigator, route))}}};
+        };
+    };
+    pages.push_back({quiz_routes::selectExamParams, plain(examTypeDialogView)});
+    pages.push_back({quiz_routes::sprintTime, plain(sprintTimeView)});
     return pages;
 }
 

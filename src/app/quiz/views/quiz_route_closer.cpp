@@ -5,9 +5,9 @@
 namespace tavrimo {
 
 QuizRouteCloser::QuizRouteCloser(Navigator &navigator, Route &route)
-    : QObject(&route)
-    , m_navigator(navigator)
-    , m_route(route)
+    : QObject(&route),
+      m_navigator(navigator),
+      m_route(route)
 {
 }
 

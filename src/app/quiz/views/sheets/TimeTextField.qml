@@ -46,7 +46,12 @@ ColumnLayout {
         }
         onTextChanged: root.edited()
         onAccepted: root.submitted()
-        onActiveFocusChanged: activeFocus ? root.focusGained() : root.focusLost()
+        onActiveFocusChanged: {
+            if (activeFocus)
+                root.focusGained()
+            else
+                root.focusLost()
+        }
     }
 
     TvText {
