@@ -78,8 +78,9 @@ protected:
     void shoot(const QString &name)
     {
         QTest::qWait(400);
-        testing_support::saveScreenshot(window.grabWindow(),
-                                        QStringLiteral("quiz_%1_%2").arg(name, dark() ? u"dark" : u"light"));
+        testing_support::saveScreenshot(
+            window.grabWindow(),
+            QStringLiteral("quiz_%1_%2").arg(name, QString::fromLatin1(dark() ? "dark" : "light")));
     }
 
     QStringList routeNames() const
@@ -119,6 +120,13 @@ protected:
             hosts << item;
         for (QQuickItem *child : item->childItems())
             findHosts(child, hosts);
+    }
+
+    void type(const char *keys)
+    {
+        for (; *keys; ++keys)
+            QTest::keyClick(&window, *keys);
+        QCoreApplication::processEvents();
     }
 
     void press(Qt::Key key, int times = 1)
@@ -306,11 +314,11 @@ TEST_P(QuizViewsTest, SprintSheetFollowsTheTimeFieldRules)
     press(Qt::Key_Backtab, 3);
     EXPECT_EQ(fieldText(view.get(), "minutes"), QString());
     EXPECT_FALSE(confirm->isEnabled());
-    QTest::keyClicks(&window, QStringLiteral("0a0"));
+    type("0a0");
     // Two digits move on to the seconds, which empty too.
     EXPECT_EQ(fieldText(view.get(), "minutes"), QStringLiteral("00"));
     EXPECT_EQ(fieldText(view.get(), "seconds"), QString());
-    QTest::keyClicks(&window, QStringLiteral("00"));
+    type("00");
     EXPECT_EQ(fieldText(view.get(), "seconds"), QStringLiteral("00"));
     EXPECT_FALSE(confirm->isEnabled());
     shoot(QStringLiteral("sprint_time_zero"));
@@ -328,10 +336,10 @@ TEST_P(QuizViewsTest, SprintSheetFollowsTheTimeFieldRules)
     QQuickItem *secondsField = lastNamed(lastNamed(view.get(), QStringLiteral("seconds")), QStringLiteral("timeField"));
     ASSERT_TRUE(minutesField && secondsField);
     minutesField->forceActiveFocus(Qt::TabFocusReason);
-    QTest::keyClicks(&window, QStringLiteral("9"));
+    type("9");
     secondsField->forceActiveFocus(Qt::TabFocusReason);
     EXPECT_EQ(fieldText(view.get(), "minutes"), QStringLiteral("09"));
-    QTest::keyClicks(&window, QStringLiteral("75"));
+    type("75");
     EXPECT_EQ(fieldText(view.get(), "seconds"), QStringLiteral("60"));
     QTest::mouseClick(&window, Qt::LeftButton, {},
                       confirm->mapToScene({confirm->width() / 2, confirm->height() / 2}).toPoint());
