@@ -176,7 +176,7 @@ TEST_P(QuizViewsTest, EndDialogsShowTheirTextsAndCloseOnTheirButton)
         auto showing = quizRouter.showEndQuizDialog(c.type, c.reason);
         shoot(QString::fromLatin1(c.shot));
         EXPECT_EQ(topTexts(), (QStringList{c.title, c.text, "Посмотреть результат"})) << c.shot;
-        // The button is the only stop: Tab reaches it and Space presses it.
+        // The keyboard enters the dialog at its only button; Tab stays on it and Space presses it.
         press(Qt::Key_Tab);
         press(Qt::Key_Space);
         await(std::move(showing));
@@ -268,8 +268,7 @@ TEST_P(QuizViewsTest, ExamTypeDialogNeedsOneBoxToStart)
     EXPECT_EQ(topTexts(),
               (QStringList{"Выберите тип экзамена", "По пройденным блокам", "По пройденным темам", "Отмена",
                            "Начать экзамен"}));
-    // Untick the first box: nothing to start with, so "Начать экзамен" does nothing.
-    press(Qt::Key_Tab);
+    // The keyboard enters at the first box; untick it: nothing to start with, so "Начать экзамен" does nothing.
     press(Qt::Key_Space);
     shoot(QStringLiteral("select_exam_params_none"));
     press(Qt::Key_Tab, 3);
