@@ -1,4 +1,5 @@
 #include "app_entry.h"
+#include "frame_probe.h"
 #include "generated_plugin_registrant.h"
 #include "main_window.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     MainWindow window;
     engine::EngineViewController engine(window);
     registerGeneratedPlugins(engine.pluginRegistry());
+    installFrameProbe(window, engine);
     window.show();
     tavrimoAppMain(engine);
     return app.exec();
