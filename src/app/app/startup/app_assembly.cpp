@@ -4,6 +4,7 @@
 #include "app/platform/app_platform.h"
 #include "data/web/app_settings.h"
 #include "app/startup/legacy_data_import.h"
+#include "app/startup/progress_sync_assembly.h"
 #include "common/time/system_timer_source.h"
 #include "data/api/server_api_impl.h"
 #include "data/content/sections_storage.h"
@@ -90,6 +91,12 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform)
                         [this] {
                             return VelmoraDatabase::createDB(m_documentsFolder.get(), m_config.databasePassphrase);
                         }),
+      m_progressSync("progressSync",
+                     [this] {
+                         return std::make_unique<ProgressSyncAssembly>(ProgressSyncAssembly::Dependencies{
+                             velmoraDatabase(), serverApi(), m_syncStateRepository.get(),
+                             m_userSettingsRepository.get(), networkAvailability(), syncTrigger(), timerSource()});
+                     }),
       m_documentsFolder("documentsFolder"),
       m_cacheFolder("_cacheFolder"),
       m_practiceFileStorage("practiceFileStorage"),
@@ -190,6 +197,11 @@ VelmoraDatabase &AppAssembly::velmoraDatabase()
     return m_velmoraDatabase.get();
 }
 
+ProgressSyncAssembly &AppAssembly::progressSync()
+{
+    return m_progressSync.get();
+}
+
 QCoro::Task<> AppAssembly::init()
 {
     auto documentsTask = m_platform.documentsFolder();
@@ -215,6 +227,7 @@ QCoro::Task<> AppAssembly::init()
         [&settings] { return settings.setMultiCasesDataMigrated(); }));
     co_await multiCasesUserInfo.init();
     serverApi();
+    progressSync();
 
     co_await openBoxInto(m_tooltipsBox, QStringLiteral("tooltips"));
     co_await openBoxInto(m_onBoardingBox, QStringLiteral("onBoarding"));

@@ -22,6 +22,7 @@ class Network;
 class NetworkAvailability;
 class NetworkAvailabilityImpl;
 class PracticeFileStorageImpl;
+class ProgressSyncAssembly;
 class PushNotificationsPlugin;
 class SectionsStorage;
 class ServerApi;
@@ -68,6 +69,8 @@ public:
     ServerApi &serverApi();
     // Creating it starts opening the encrypted database file in the background.
     VelmoraDatabase &velmoraDatabase();
+    // The progress synchronisation; the sync trigger feeds its scheduler from creation on.
+    ProgressSyncAssembly &progressSync();
 
     // Eager services.
     const QString &cacheFolder() const { return m_cacheFolder.get(); }
@@ -115,6 +118,7 @@ private:
     LazyField<AuthTokenProviderImpl> m_authTokenProvider;
     LazyField<ServerApiImpl> m_serverApi;
     LazyField<VelmoraDatabase> m_velmoraDatabase;
+    LazyField<ProgressSyncAssembly> m_progressSync;
 
     SetOnce<QString> m_documentsFolder;
     SetOnce<QString> m_cacheFolder;
