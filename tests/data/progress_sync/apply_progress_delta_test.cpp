@@ -3,6 +3,7 @@
 #include "data/progress_sync/progress_sync_channels.h"
 #include "database_fixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,8 +15,6 @@ const CourseId kCourse{QStringLiteral("cardio")};
 
 class ApplyProgressDeltaTest : public DatabaseFixture {
 protected:
-    ApplyProgressDeltaTest() { open(); }
-
     qint64 count(const QString &table)
     {
         return run([table](SqlExecutor &e) {
@@ -31,7 +30,8 @@ protected:
         run([sql](SqlExecutor &e) { e.execute(sql); });
     }
 
-    DriftAtomicOperation atomic{db()};
+    VelmoraDatabase &database = open();
+    DriftAtomicOperation atomic{database};
 };
 
 TEST_F(ApplyProgressDeltaTest, AFullReplacementEmptiesEveryTableOfEveryCourseAndFillsItFromTheReply)

@@ -36,8 +36,6 @@ class ChannelsTest : public DatabaseFixture {
 protected:
     ChannelsTest() { channels = createProgressSyncChannels(open()); }
 
-    ProgressSyncChannel &channelOf(const ProgressDelta &delta) { return *channels.at(deltaKind(delta)); }
-
     void apply(ProgressSyncChannel &channel, ProgressDeltas deltas)
     {
         await(channel.applyResponsePart(std::move(deltas), kSyncAtMs, kServerNowMs));

@@ -38,19 +38,13 @@ QCoro::Task<ProgressSyncResult> FakeGateway::syncProgress(ProgressSyncRequest re
         co_return result;
     }
     auto next = firstValue(m_answers.stream());
-    const std::function<ProgressSyncResult()> answer = co_await std::move(next);
-    ProgressSyncResult result = answer();
+    ProgressSyncResult result = co_await std::move(next);
     co_return result;
 }
 
 void FakeGateway::answer(ProgressSyncResult result)
 {
-    m_answers.add([result] { return result; });
-}
-
-void FakeGateway::fail(std::exception_ptr error)
-{
-    m_answers.add([error]() -> ProgressSyncResult { std::rethrow_exception(error); });
+    m_answers.add(std::move(result));
 }
 
 QCoro::Task<ProgressDeltas> FakeChannel::buildRequestPart()

@@ -9,7 +9,6 @@
 #include "domain/progress_sync/user_progress_gateway.h"
 
 #include <QList>
-#include <exception>
 #include <functional>
 
 namespace testing_support {
@@ -43,13 +42,12 @@ public:
     QCoro::Task<tavrimo::ProgressSyncResult> syncProgress(tavrimo::ProgressSyncRequest request) override;
 
     void answer(tavrimo::ProgressSyncResult result);
-    void fail(std::exception_ptr error);
 
     std::optional<Answer> autoReply;
     QList<tavrimo::ProgressSyncRequest> requests;
 
 private:
-    tavrimo::EventSubject<std::function<tavrimo::ProgressSyncResult()>> m_answers;
+    tavrimo::EventSubject<tavrimo::ProgressSyncResult> m_answers;
 };
 
 // One channel of a kind whose dirty rows the test sets; runs `onBuild` while building.
