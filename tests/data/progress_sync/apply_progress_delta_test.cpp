@@ -1,7 +1,7 @@
+#include "data/db/database_fixture.h"
 #include "data/db/schema/atomic_operation.h"
 #include "data/progress_sync/apply_progress_delta_interactor.h"
 #include "data/progress_sync/progress_sync_channels.h"
-#include "database_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "data/db/database_fixture.h"
 #include "data/db/schema/multi_case_rows.h"
 #include "data/db/schema/progress_rows.h"
 #include "data/progress_sync/progress_sync_channels.h"
-#include "database_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -103,9 +103,10 @@ TEST_F(ChannelsTest, MissingResultsAreSentAsZero)
                        "medal, best_exam_result) VALUES (1, 1, 'case-1', 'cardio', 'gold', NULL)"));
 
     EXPECT_EQ(await(channels[0]->buildRequestPart()),
-              ProgressDeltas{CompletedBlockDelta{{3, kCourse, false}, true, 0}});
-    EXPECT_EQ(await(channels[5]->buildRequestPart()),
-              ProgressDeltas{MultiCaseProgressDelta{{QStringLiteral("case-1"), kCourse}, MultiCaseMedal::gold, 0, 0}});
+              (ProgressDeltas{CompletedBlockDelta{{3, kCourse, false}, true, 0}}));
+    EXPECT_EQ(
+        await(channels[5]->buildRequestPart()),
+        (ProgressDeltas{MultiCaseProgressDelta{{QStringLiteral("case-1"), kCourse}, MultiCaseMedal::gold, 0, 0}}));
 }
 
 TEST_F(ChannelsTest, CleansRowsChangedUpToTheSyncTimeAndKeepsLaterChanges)
