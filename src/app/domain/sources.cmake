@@ -22,7 +22,20 @@ tavrimo_app_sources(
   entities/section.cpp entities/section.h
   network_availability.h
   providers/local_progress_probe.h
+  entities/multi_case_id.h
+  entities/multi_case_medal.h
+  progress_sync/full_resync_user_progress_interactor.cpp progress_sync/full_resync_user_progress_interactor.h
+  progress_sync/login_state.h
+  progress_sync/progress_delta.cpp progress_sync/progress_delta.h
+  progress_sync/progress_delta_applier.h
+  progress_sync/progress_replace_queue.cpp progress_sync/progress_replace_queue.h
+  progress_sync/progress_sync_channel.h
+  progress_sync/progress_sync_coordinator.cpp progress_sync/progress_sync_coordinator.h
+  progress_sync/progress_sync_scheduler.cpp progress_sync/progress_sync_scheduler.h
+  progress_sync/request_sync_progress_interactor.cpp progress_sync/request_sync_progress_interactor.h
   progress_sync/sync_state_repository.h
+  progress_sync/sync_user_progress_interactor.cpp progress_sync/sync_user_progress_interactor.h
+  progress_sync/user_progress_gateway.h
   progress_sync/sync_trigger.h
   repositories/courses_repository.h
   repositories/questions_repository.h

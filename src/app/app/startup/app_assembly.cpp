@@ -4,6 +4,7 @@
 #include "app/platform/app_platform.h"
 #include "data/web/app_settings.h"
 #include "app/startup/legacy_data_import.h"
+#include "app/startup/progress_sync_assembly.h"
 #include "common/time/system_timer_source.h"
 #include "crash_reporting/crash_reporter.h"
 #include "data/repositories/course_user_data_repository_impl.h"
@@ -150,6 +151,12 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
           [this] {
               return std::make_unique<PracticeQuestionFrequenciesRepositoryImpl>(velmoraDatabase(), syncTrigger());
           }),
+      m_progressSync("progressSync",
+                     [this] {
+                         return std::make_unique<ProgressSyncAssembly>(ProgressSyncAssembly::Dependencies{
+                             velmoraDatabase(), serverApi(), m_syncStateRepository.get(),
+                             m_userSettingsRepository.get(), networkAvailability(), syncTrigger(), timerSource()});
+                     }),
       m_documentsFolder("documentsFolder"),
       m_cacheFolder("_cacheFolder"),
       m_practiceFileStorage("practiceFileStorage"),
@@ -250,6 +257,11 @@ VelmoraDatabase &AppAssembly::velmoraDatabase()
     return m_velmoraDatabase.get();
 }
 
+ProgressSyncAssembly &AppAssembly::progressSync()
+{
+    return m_progressSync.get();
+}
+
 QCoro::Task<> AppAssembly::init()
 {
     auto documentsTask = m_platform.documentsFolder();
@@ -275,6 +287,7 @@ QCoro::Task<> AppAssembly::init()
         [&settings] { return settings.setMultiCasesDataMigrated(); }));
     co_await multiCasesUserInfo.init();
     serverApi();
+    progressSync();
 
     co_await openBoxInto(m_tooltipsBox, QStringLiteral("tooltips"));
     co_await openBoxInto(m_onBoardingBox, QStringLiteral("onBoarding"));

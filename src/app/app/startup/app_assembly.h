@@ -44,6 +44,7 @@ class PracticeQuestionFrequenciesRepository;
 class PracticeQuestionFrequenciesRepositoryImpl;
 class PracticeStationProgressRepository;
 class PracticeStationProgressRepositoryImpl;
+class ProgressSyncAssembly;
 class QuestionsRepository;
 class PushNotificationsPlugin;
 class SectionsStorage;
@@ -91,6 +92,8 @@ public:
     ServerApi &serverApi();
     // Creating it starts opening the encrypted database file in the background.
     VelmoraDatabase &velmoraDatabase();
+    // The progress synchronisation; the sync trigger feeds its scheduler from creation on.
+    ProgressSyncAssembly &progressSync();
 
     // Course content and user progress.
     QuestionsRepository &questionsRepository();
@@ -163,6 +166,7 @@ private:
     LazyField<PacksProgressRepositoryImpl> m_packsProgressRepository;
     LazyField<PracticeStationProgressRepositoryImpl> m_practiceStationProgressRepository;
     LazyField<PracticeQuestionFrequenciesRepositoryImpl> m_practiceQuestionFrequenciesRepository;
+    LazyField<ProgressSyncAssembly> m_progressSync;
 
     SetOnce<QString> m_documentsFolder;
     SetOnce<QString> m_cacheFolder;

@@ -61,7 +61,7 @@ FakeApiBackend::FakeApiBackend(FakeAccounts accounts)
     addCannedEndpoint("POST", "/user_progress/exam_passed");
     addCannedEndpoint("POST", "/user_progress/exams_history");
     addCannedEndpoint("POST", "/user_progress/clear_exam_history");
-    addCannedEndpoint("POST", "/user_progress/sync");
+    addProgressSyncEndpoint();
     addCannedEndpoint("POST", "/user_progress/cleanup");
     addCannedEndpoint("POST", "/user_progress/clear");
 
@@ -120,6 +120,18 @@ void FakeApiBackend::addAccountEndpoints()
     addEndpoint("GET", "/deleteUser", true, [&accounts](const FakeRequest &request) {
         accounts.remove(request.header("token"));
         return FakeResponse::ok({});
+    });
+}
+
+void FakeApiBackend::addProgressSyncEndpoint()
+{
+    const QByteArray path = "/user_progress/sync";
+    addEndpoint("POST", path, true, [this, path](const FakeRequest &request) {
+        if (m_cannedReplies.contains(path))
+            return FakeResponse::ok(m_cannedReplies.value(path), "application/protobuf");
+        const qint32 userId = m_accounts.accountForToken(request.header("token"))->userId;
+        return answerWith<api::UserProgressSyncEvent>(
+            request, [&](const auto &event) { return m_progress.sync(userId, event); });
     });
 }
 

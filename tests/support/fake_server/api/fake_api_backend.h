@@ -3,6 +3,7 @@
 #include "fake_server/fake_request.h"
 #include "fake_server/fake_response.h"
 #include "fake_server/api/fake_accounts.h"
+#include "fake_server/api/fake_progress_store.h"
 
 #include <QHash>
 #include <QList>
@@ -15,8 +16,9 @@ class FakeServer;
 
 // The API server's endpoints, independent of the transport: a request in, a response out.
 // Every request must carry the common frame headers; endpoints that need the user answer 401
-// without a known token. The account endpoints keep real state; the streak, exam and progress
-// endpoints answer what a test put in with setReply (an empty message by default).
+// without a known token. The account endpoints and the progress sync keep real state; the streak,
+// exam, clean-up and clear endpoints answer what a test put in with setReply (an empty message
+// by default). A reply set for the sync replaces the store's answer.
 class FakeApiBackend {
 public:
     explicit FakeApiBackend(FakeAccounts accounts = FakeAccounts::withCannedUsers());
@@ -24,6 +26,7 @@ public:
     FakeResponse handle(const FakeRequest &request);
 
     FakeAccounts &accounts() { return m_accounts; }
+    FakeProgressStore &progress() { return m_progress; }
 
     // The next request to `path` gets this answer instead of the endpoint's own (a 401, a
     // redirect, a reply no client should accept, ...). Answers queue up per path.
@@ -44,8 +47,10 @@ private:
     void addEndpoint(const QByteArray &method, const QByteArray &path, bool needsToken, Handler handler);
     void addCannedEndpoint(const QByteArray &method, const QByteArray &path);
     void addAccountEndpoints();
+    void addProgressSyncEndpoint();
 
     FakeAccounts m_accounts;
+    FakeProgressStore m_progress;
     QHash<QByteArray, Endpoint> m_endpoints;
     QHash<QByteArray, QByteArray> m_cannedReplies;
     QHash<QByteArray, QList<FakeResponse>> m_nextResponses;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/entities/multi_case_medal.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -49,8 +51,5 @@ struct MultiCaseExamResult {
     std::int32_t allCount = 0;
     bool operator==(const MultiCaseExamResult &) const = default;
 };
-
-// Stored by name; higher means later in this order.
-enum class MultiCaseMedal { none, bronze, silver, gold };
 
 } // namespace tavrimo

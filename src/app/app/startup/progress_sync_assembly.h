@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/reactive/subscription.h"
+#include "data/db/schema/atomic_operation.h"
+#include "data/progress_sync/apply_progress_delta_interactor.h"
+#include "data/progress_sync/user_progress_gateway_impl.h"
+#include "domain/progress_sync/progress_replace_queue.h"
+#include "domain/progress_sync/progress_sync_coordinator.h"
+#include "domain/progress_sync/progress_sync_scheduler.h"
+#include "domain/progress_sync/request_sync_progress_interactor.h"
+#include "domain/progress_sync/sync_user_progress_interactor.h"
+
+namespace tavrimo {
+
+// Until accounts exist nobody is logged in, so no sync is ever requested.
+class NotLoggedInState final : public LoginState {
+public:
+    bool isLoggedIn() const override { return false; }
+};
+
+// The progress synchronisation's long-lived services: one coordinator, one replace queue, one
+// scheduler over one sync run, and the listening of the sync trigger that feeds the scheduler.
+class ProgressSyncAssembly {
+public:
+    struct Dependencies {
+        VelmoraDatabase &database;
+        ServerApi &api;
+        SyncStateRepository &syncState;
+        UserSettingsRepository &settings;
+        NetworkAvailability &network;
+        SyncTrigger &trigger;
+        TimerSource &timers;
+    };
+
+    explicit ProgressSyncAssembly(Dependencies dependencies);
+
+    ProgressSyncCoordinator &coordinator() { return m_coordinator; }
+    ProgressSyncScheduler &scheduler() { return m_scheduler; }
+    ProgressReplaceQueue &replaceQueue() { return m_queue; }
+    SyncUserProgressInteractor &syncRun() { return m_sync; }
+    RequestSyncProgressInteractor &requests() { return m_requests; }
+
+private:
+    NotLoggedInState m_login;
+    DriftAtomicOperation m_atomic;
+    ApplyProgressDeltaInteractor m_applier;
+    UserProgressGatewayImpl m_gateway;
+    DropProgressSyncCoordinator m_coordinator;
+    ProgressReplaceQueue m_queue;
+    SyncUserProgressInteractor m_sync;
+    DebouncedProgressSyncScheduler m_scheduler;
+    RequestSyncProgressInteractor m_requests;
+    Subscription m_progressChanges;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,36 @@
+#include "domain/progress_sync/full_resync_user_progress_interactor.h"
+
+namespace tavrimo {
+
+FullResyncUserProgressInteractor::FullResyncUserProgressInteractor(SyncStateRepository &syncState,
+                                                                   UserProgressGateway &gateway,
+                                                                   ProgressDeltaApplier &applier,
+                                                                   ProgressReplaceQueue &queue, TimerSource &clock)
+    : m_syncState(syncState),
+      m_gateway(gateway),
+      m_applier(applier),
+      m_queue(queue),
+      m_clock(clock)
+{
+}
+
+QCoro::Task<> FullResyncUserProgressInteractor::run(qint64 newEpoch)
+{
+    const qint64 syncAtMs = m_clock.now().toMSecsSinceEpoch();
+    ProgressSyncRequest request{0, newEpoch, {}};
+    auto exchange = m_gateway.syncProgress(std::move(request));
+    ProgressSyncResult snapshot = co_await std::move(exchange);
+
+    std::function<QCoro::Task<>()> replace = [this, &snapshot, syncAtMs]() -> QCoro::Task<> {
+        auto apply = m_applier.run(snapshot.deltas, syncAtMs, true, snapshot.serverTimeMs);
+        co_await std::move(apply);
+        auto storeTime = m_syncState.setLastSyncAtMs(snapshot.serverTimeMs);
+        co_await std::move(storeTime);
+        auto storeEpoch = m_syncState.setProgressEpoch(snapshot.progressEpoch);
+        co_await std::move(storeEpoch);
+    };
+    auto task = m_queue.replace(std::move(replace));
+    co_await std::move(task);
+}
+
+} // namespace tavrimo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/time/timer_source.h"
+#include "domain/network_availability.h"
+#include "domain/progress_sync/full_resync_user_progress_interactor.h"
+#include "domain/progress_sync/login_state.h"
+#include "domain/progress_sync/progress_sync_channel.h"
+#include "domain/progress_sync/progress_sync_coordinator.h"
+
+namespace tavrimo {
+
+// One exchange of the local progress with the server: the dirty rows of the eight channels go
+// out, the reply is applied in one transaction, the server time and epoch are stored. At most
+// one runs at a time. An exchange that fails raises its error and changes nothing: every dirty
+// row stays dirty and the sync state is unchanged.
+class SyncUserProgressInteractor {
+public:
+    struct Services {
+        ProgressSyncChannels channels;
+        ProgressSyncCoordinator &coordinator;
+        SyncStateRepository &syncState;
+        UserProgressGateway &gateway;
+        LoginState &login;
+        NetworkAvailability &network;
+        ProgressDeltaApplier &applier;
+        ProgressReplaceQueue &queue;
+        TimerSource &clock;
+    };
+
+    explicit SyncUserProgressInteractor(Services services);
+
+    QCoro::Task<> run();
+
+private:
+    QCoro::Task<> exchange();
+
+    Services m_services;
+    FullResyncUserProgressInteractor m_fullResync;
+};
+
+} // namespace tavrimo

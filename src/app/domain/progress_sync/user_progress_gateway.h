@@ -1,0 +1,30 @@
+#pragma once
+
+#include "domain/progress_sync/progress_delta.h"
+
+#include <QCoroTask>
+#include <QtGlobal>
+
+namespace tavrimo {
+
+struct ProgressSyncRequest {
+    qint64 lastSyncAtMs = 0;
+    qint64 progressEpoch = 0;
+    ProgressDeltas deltas;
+};
+
+struct ProgressSyncResult {
+    qint64 serverTimeMs = 0;
+    qint64 progressEpoch = 0;
+    ProgressDeltas deltas;
+};
+
+// The progress exchange with the server in domain terms. Every server, transport and decoding
+// error reaches the caller unchanged.
+class UserProgressGateway {
+public:
+    virtual ~UserProgressGateway() = default;
+    virtual QCoro::Task<ProgressSyncResult> syncProgress(ProgressSyncRequest request) = 0;
+};
+
+} // namespace tavrimo

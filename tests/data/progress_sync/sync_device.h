@@ -1,0 +1,74 @@
+#pragma once
+
+#include "common/time/system_timer_source.h"
+#include "data/db/schema/atomic_operation.h"
+#include "data/db/schema/velmora_database.h"
+#include "data/progress_sync/apply_progress_delta_interactor.h"
+#include "data/progress_sync/progress_sync_channels.h"
+#include "data/progress_sync/user_progress_gateway_impl.h"
+#include "data/user/repositories/hive_sync_state_repository.h"
+#include "domain/progress_sync/sync_user_progress_interactor.h"
+#include "support/await.h"
+#include "support/in_memory_key_value_box.h"
+
+#include <QTemporaryDir>
+
+namespace testing_support {
+
+inline const QByteArray kDevicePassphrase = "test-passphrase-0123456789abcd";
+
+struct AlwaysLoggedIn final : tavrimo::LoginState {
+    bool isLoggedIn() const override { return true; }
+};
+
+struct AlwaysOnline final : tavrimo::NetworkAvailability {
+    QCoro::Task<bool> hasInternet() override { co_return true; }
+};
+
+// One installation of the application: its own folder, database and sync state, syncing with
+// the server through the given API client.
+class SyncDevice {
+public:
+    explicit SyncDevice(tavrimo::ServerApi &api);
+
+    tavrimo::VelmoraDatabase &db() { return m_db; }
+    tavrimo::HiveSyncStateRepository &syncState() { return m_syncState; }
+    tavrimo::SyncUserProgressInteractor &sync() { return m_sync; }
+    tavrimo::ProgressReplaceQueue &queue() { return m_queue; }
+
+    // A progress write as the repositories make it: dirty and stamped now.
+    template <typename Row>
+    void write(Row row)
+    {
+        row.isDirty = true;
+        row.updatedAtMs = QDateTime::currentMSecsSinceEpoch();
+        await(m_db.doInBackground([row](tavrimo::SqlExecutor &e) {
+            e.insert(Row::table(), row.toColumns(), tavrimo::InsertMode::insertOrReplace);
+        }));
+    }
+
+    template <typename Row>
+    std::vector<Row> rows()
+    {
+        return await(m_db.doInBackground([](tavrimo::SqlExecutor &e) {
+            return e.selectRows<Row>(QStringLiteral("SELECT * FROM ") + Row::table().name);
+        }));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    tavrimo::VelmoraDatabase m_db;
+    tavrimo::InMemoryKeyValueBox m_box{QStringLiteral("sync_state")};
+    tavrimo::HiveSyncStateRepository m_syncState{m_box};
+    tavrimo::DriftAtomicOperation m_atomic{m_db};
+    tavrimo::ApplyProgressDeltaInteractor m_applier;
+    tavrimo::UserProgressGatewayImpl m_gateway;
+    tavrimo::DropProgressSyncCoordinator m_coordinator;
+    tavrimo::ProgressReplaceQueue m_queue;
+    tavrimo::SystemTimerSource m_clock;
+    AlwaysLoggedIn m_login;
+    AlwaysOnline m_network;
+    tavrimo::SyncUserProgressInteractor m_sync;
+};
+
+} // namespace testing_support

@@ -1,0 +1,174 @@
+#include "data/api/server_api_errors.h"
+#include "data/db/schema/progress_rows.h"
+#include "server_api_fixture.h"
+#include "sync_device.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tavrimo;
+using namespace testing_support;
+
+const CourseId kCourse{QStringLiteral("cardio")};
+const QByteArray kSyncPath = "/user_progress/sync";
+
+FavoritesTableData favourite(bool isFavorite)
+{
+    return {0, true, 7, kCourse, isFavorite, false};
+}
+MistakesTableData mistakes(int count)
+{
+    return {0, true, 9, kCourse, true, count};
+}
+QuestionsPackUserProgressTableData packResult(int percent)
+{
+    return {0, true, 3, kCourse, false, percent, true};
+}
+
+// The rows' values without their sync markers.
+template <typename Row>
+std::vector<Row> values(std::vector<Row> rows)
+{
+    for (Row &row : rows) {
+        row.updatedAtMs = 0;
+        row.isDirty = false;
+    }
+    return rows;
+}
+
+template <typename Row>
+bool allClean(const std::vector<Row> &rows)
+{
+    return std::all_of(rows.begin(), rows.end(), [](const Row &row) { return !row.isDirty; });
+}
+
+class TwoDevicesSyncTest : public ServerApiFixture {
+protected:
+    TwoDevicesSyncTest() { token = logIn(); }
+
+    qint32 userId() { return backend.accounts().accountForToken(token)->userId; }
+
+    QByteArray token;
+    SyncDevice first{*api};
+    SyncDevice second{*api};
+};
+
+TEST_F(TwoDevicesSyncTest, ProgressMadeOnOneDeviceAppearsOnTheOtherAfterBothSync)
+{
+    first.write(favourite(true));
+    first.write(mistakes(3));
+    first.write(packResult(87));
+
+    await(first.sync().run());
+    await(second.sync().run());
+
+    EXPECT_EQ(values(second.rows<FavoritesTableData>()), values(std::vector{favourite(true)}));
+    EXPECT_EQ(values(second.rows<MistakesTableData>()), values(std::vector{mistakes(3)}));
+    EXPECT_EQ(values(second.rows<QuestionsPackUserProgressTableData>()), values(std::vector{packResult(87)}));
+    EXPECT_TRUE(allClean(first.rows<MistakesTableData>()));
+    EXPECT_TRUE(allClean(second.rows<MistakesTableData>()));
+
+    // And back: a later change on the second device reaches the first.
+    second.write(mistakes(5));
+    second.write(favourite(false));
+    await(second.sync().run());
+    await(first.sync().run());
+
+    EXPECT_EQ(values(first.rows<MistakesTableData>()), values(std::vector{mistakes(5)}));
+    EXPECT_EQ(values(first.rows<FavoritesTableData>()), values(std::vector{favourite(false)}));
+    EXPECT_EQ(first.syncState().getProgressEpoch(), second.syncState().getProgressEpoch());
+}
+
+TEST_F(TwoDevicesSyncTest, ARowChangedWhileTheExchangeIsInFlightKeepsItsValueAndGoesOutNextTime)
+{
+    first.write(mistakes(3));
+    server.setFault(kSyncPath, ServerFault::slow(std::chrono::milliseconds(300)));
+    auto run = first.sync().run();
+    while (requestsTo(kSyncPath).isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QThread::msleep(2);
+    first.write(mistakes(4));
+    await(std::move(run));
+    server.clearFaults();
+
+    const auto rows = first.rows<MistakesTableData>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].mistakeCount, 4);
+    EXPECT_TRUE(rows[0].isDirty);
+
+    await(first.sync().run());
+    await(second.sync().run());
+    EXPECT_TRUE(allClean(first.rows<MistakesTableData>()));
+    EXPECT_EQ(values(second.rows<MistakesTableData>()), values(std::vector{mistakes(4)}));
+}
+
+TEST_F(TwoDevicesSyncTest, ANewEpochOnTheServerReplacesTheLocalProgress)
+{
+    first.write(mistakes(3));
+    await(first.sync().run());
+    backend.progress().startNewEpoch(userId());
+    first.write(favourite(true));
+
+    await(first.sync().run());
+
+    EXPECT_TRUE(first.rows<MistakesTableData>().empty());
+    EXPECT_TRUE(first.rows<FavoritesTableData>().empty());
+    EXPECT_EQ(first.syncState().getProgressEpoch(), backend.progress().epochOf(userId()));
+    EXPECT_EQ(requestsTo(kSyncPath).size(), 3);
+}
+
+TEST_F(TwoDevicesSyncTest, ABadReplyRaisesChangesNothingAndTheRowsGoOutNextTime)
+{
+    struct Case {
+        const char *name;
+        std::optional<FakeResponse> response;
+        std::optional<ServerFault> fault;
+    };
+    const Case cases[] = {
+        {"garbage", garbageApiReply(), {}},
+        {"401", apiError(401), {}},
+        {"500", apiError(500, "down"), {}},
+        {"dropped connection", {}, ServerFault{ServerFault::Kind::DropConnection}},
+    };
+    first.write(favourite(true));
+    await(first.sync().run());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        first.write(mistakes(int(requestsTo(kSyncPath).size())));
+        const qint64 lastSync = first.syncState().getLastSyncAtMs();
+        if (c.response)
+            backend.respondNext(kSyncPath, *c.response);
+        if (c.fault)
+            server.setFault(kSyncPath, *c.fault);
+
+        EXPECT_ANY_THROW(await(first.sync().run()));
+        server.clearFaults();
+
+        EXPECT_TRUE(first.rows<MistakesTableData>().at(0).isDirty);
+        EXPECT_TRUE(allClean(first.rows<FavoritesTableData>()));
+        EXPECT_EQ(first.syncState().getLastSyncAtMs(), lastSync);
+    }
+    await(first.sync().run());
+    EXPECT_TRUE(allClean(first.rows<MistakesTableData>()));
+}
+
+TEST_F(TwoDevicesSyncTest, AHungServerEndsTheRunSoLaterSyncsGoThrough)
+{
+    auto limited = makeApi(ApiRequestFrame::Settings{.apiHost = server.hostAndPort(),
+                                                     .transferTimeout = std::chrono::milliseconds(300),
+                                                     .deadline = std::chrono::milliseconds(800)});
+    SyncDevice device(*limited);
+    device.write(favourite(true));
+    server.setFault(kSyncPath, ServerFault{ServerFault::Kind::Stall});
+
+    EXPECT_ANY_THROW(await(device.sync().run()));
+    server.clearFaults();
+    await(device.sync().run());
+
+    EXPECT_TRUE(allClean(device.rows<FavoritesTableData>()));
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "common/reactive/event_subject.h"
+#include "domain/network_availability.h"
+#include "domain/progress_sync/login_state.h"
+#include "domain/progress_sync/progress_delta_applier.h"
+#include "domain/progress_sync/progress_sync_channel.h"
+#include "domain/progress_sync/sync_state_repository.h"
+#include "domain/progress_sync/user_progress_gateway.h"
+
+#include <QList>
+#include <functional>
+
+namespace testing_support {
+
+struct FakeLoginState final : tavrimo::LoginState {
+    bool loggedIn = true;
+    bool isLoggedIn() const override { return loggedIn; }
+};
+
+struct FakeNetwork final : tavrimo::NetworkAvailability {
+    bool online = true;
+    QCoro::Task<bool> hasInternet() override { co_return online; }
+};
+
+struct FakeSyncState final : tavrimo::SyncStateRepository {
+    qint64 lastSyncAtMs = 0;
+    qint64 epoch = 0;
+    int writes = 0;
+    qint64 getLastSyncAtMs() const override { return lastSyncAtMs; }
+    QCoro::Task<> setLastSyncAtMs(qint64 value) override;
+    qint64 getProgressEpoch() const override { return epoch; }
+    QCoro::Task<> setProgressEpoch(qint64 value) override;
+    QCoro::Task<> clear() override;
+};
+
+// Answers each exchange when the test says so (or at once with `autoReply`), and keeps the requests.
+class FakeGateway final : public tavrimo::UserProgressGateway {
+public:
+    using Answer = std::function<tavrimo::ProgressSyncResult(const tavrimo::ProgressSyncRequest &)>;
+
+    QCoro::Task<tavrimo::ProgressSyncResult> syncProgress(tavrimo::ProgressSyncRequest request) override;
+
+    void answer(tavrimo::ProgressSyncResult result);
+
+    std::optional<Answer> autoReply;
+    QList<tavrimo::ProgressSyncRequest> requests;
+
+private:
+    tavrimo::EventSubject<tavrimo::ProgressSyncResult> m_answers;
+};
+
+// One channel of a kind whose dirty rows the test sets; runs `onBuild` while building.
+class FakeChannel final : public tavrimo::ProgressSyncChannel {
+public:
+    explicit FakeChannel(tavrimo::ProgressDeltaKind kind, tavrimo::ProgressDeltas dirty = {})
+        : m_kind(kind),
+          dirty(std::move(dirty))
+    {
+    }
+    tavrimo::ProgressDeltaKind kind() const override { return m_kind; }
+    QCoro::Task<tavrimo::ProgressDeltas> buildRequestPart() override;
+    QCoro::Task<> applyResponsePart(tavrimo::ProgressDeltas, qint64, qint64) override { co_return; }
+    QCoro::Task<> clearLocal() override { co_return; }
+
+    tavrimo::ProgressDeltaKind m_kind;
+    tavrimo::ProgressDeltas dirty;
+    std::function<void()> onBuild;
+    int builds = 0;
+};
+
+struct AppliedReply {
+    tavrimo::ProgressDeltas deltas;
+    qint64 syncAtMs = 0;
+    bool clearFirst = false;
+    qint64 serverNowMs = 0;
+};
+
+struct FakeApplier final : tavrimo::ProgressDeltaApplier {
+    QCoro::Task<> run(tavrimo::ProgressDeltas deltas, qint64 syncAtMs, bool clearFirst, qint64 serverNowMs) override;
+    QList<AppliedReply> applied;
+    bool failing = false;
+};
+
+} // namespace testing_support
