@@ -70,7 +70,9 @@ TEST_F(AsyncValueCacheTest, KeepsAFetchedValueUntilInvalidated)
     auto first = cache.get();
     source.answers.add(5);
     await(std::move(first));
-    EXPECT_EQ(await(cache.get()), "5");
+    // Each read from the cache must leave the kept value in place for the next one.
+    for (int read = 2; read <= 4; ++read)
+        EXPECT_EQ(await(cache.get()), "5") << "read " << read;
     EXPECT_EQ(source.calls, 1);
 
     cache.invalidate();

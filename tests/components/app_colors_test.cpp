@@ -1,4 +1,5 @@
 #include "components/theme/app_colors.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         PaletteRow{"bottomBar.selectedIcon", 0xFF34739F, 0xFFB1DFFF},
         PaletteRow{"streak.counterText", 0xFF272727, 0xFF000000}, PaletteRow{"streak.blue", 0xFF006DB9, 0xFF006DB9},
         PaletteRow{"streak.ink", 0xFF000000, 0xFF000000}, PaletteRow{"streak.inkAlt", 0xFF000000, 0xFF000000},
-        PaletteRow{"streak.emptyDayText", 0xFF000000, 0xFFFFFFFF}));
+        PaletteRow{"streak.emptyDayText", 0xFF000000, 0xFFFFFFFF}),
+    [](const auto &info) { return testing_support::caseName(info.param.role); });
 
 TEST(AppColorsTest, UnknownRoleIsInvalid)
 {

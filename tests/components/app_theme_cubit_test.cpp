@@ -3,6 +3,7 @@
 #include "components/theme/platform_brightness.h"
 #include "components/theme/window_metrics.h"
 #include "domain/repositories/user_settings_repository.h"
+#include "support/case_name.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -131,7 +132,10 @@ TEST_P(AppThemeCubitWidthTest, TextStylesFollowTheWindowWidth)
 
 INSTANTIATE_TEST_SUITE_P(Widths, AppThemeCubitWidthTest,
                          ::testing::Values(WidthRow{std::nullopt, false}, WidthRow{400, false},
-                                           WidthRow{799.5, false}, WidthRow{800, true}, WidthRow{1200, true}));
+                                           WidthRow{799.5, false}, WidthRow{800, true}, WidthRow{1200, true}),
+    [](const auto &info) {
+        return info.param.width ? testing_support::caseName("width" + std::to_string(*info.param.width)) : "noWindow";
+    });
 
 TEST_F(AppThemeCubitTest, ResizingEmitsOnlyWhenCrossing800)
 {

@@ -1,6 +1,6 @@
 #include "support/qml_fixture.h"
+#include "support/screenshot.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QTest>
 
@@ -11,12 +11,17 @@ struct GalleryCase {
     const char *name;
     bool dark;
     int width;
-    bool dialog;
+    int height;
+    bool themeSamples = false;
+    bool dialog = false;
 };
+
+void PrintTo(const GalleryCase &gallery, std::ostream *out) { *out << gallery.name; }
 
 class GalleryTest : public testing::QmlFixture, public ::testing::WithParamInterface<GalleryCase> {};
 
-// Renders the whole kit so that a person can look at it; the pictures land in gallery/ of the test's build folder.
+// Renders the whole kit, or the palette and text styles, so that a person can look at them
+// (with TAVRIMO_SCREENSHOT_DIR set).
 TEST_P(GalleryTest, RendersEveryComponent)
 {
     const GalleryCase gallery = GetParam();
@@ -25,8 +30,8 @@ TEST_P(GalleryTest, RendersEveryComponent)
     const bool large = gallery.width >= 800;
     themeAccessor()->setTheme(AppThemeBuilder::build(gallery.dark, large));
     std::unique_ptr<QObject> root(component.createWithInitialProperties(
-        {{QStringLiteral("width"), gallery.width}, {QStringLiteral("height"), 800},
-         {QStringLiteral("showDialog"), gallery.dialog}}));
+        {{QStringLiteral("width"), gallery.width}, {QStringLiteral("height"), gallery.height},
+         {QStringLiteral("showDialog"), gallery.dialog}, {QStringLiteral("showThemeSamples"), gallery.themeSamples}}));
     ASSERT_TRUE(root) << component.errorString().toStdString();
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     window->show();
@@ -43,18 +48,18 @@ TEST_P(GalleryTest, RendersEveryComponent)
         const int x = large ? gallery.width - 16 : 6;
         EXPECT_EQ(picture.pixelColor(x, picture.height() / 2).rgb(), expectedPage.rgb());
     }
-
-    const QDir output(QStringLiteral(GALLERY_OUTPUT_DIR));
-    output.mkpath(QStringLiteral("."));
-    EXPECT_TRUE(picture.save(output.filePath(QString::fromLatin1(gallery.name) + QStringLiteral(".png"))));
+    testing_support::saveScreenshot(picture, QStringLiteral("gallery_") + QString::fromLatin1(gallery.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    LightDarkLargeSmall, GalleryTest,
-    ::testing::Values(GalleryCase{"light_large", false, 1200, false}, GalleryCase{"dark_large", true, 1200, false},
-                      GalleryCase{"light_small", false, 400, false}, GalleryCase{"dark_small", true, 400, false},
-                      GalleryCase{"light_large_dialog", false, 1200, true},
-                      GalleryCase{"dark_small_dialog", true, 400, true}),
+    Sizes, GalleryTest,
+    ::testing::Values(GalleryCase{"light_1440x900", false, 1440, 900}, GalleryCase{"dark_1440x900", true, 1440, 900},
+                      GalleryCase{"light_800x600", false, 800, 600}, GalleryCase{"dark_800x600", true, 800, 600},
+                      GalleryCase{"light_small", false, 400, 800}, GalleryCase{"dark_small", true, 400, 800},
+                      GalleryCase{"light_theme", false, 1440, 900, true},
+                      GalleryCase{"dark_theme", true, 1440, 900, true},
+                      GalleryCase{"light_800x600_dialog", false, 800, 600, false, true},
+                      GalleryCase{"dark_1440x900_dialog", true, 1440, 900, false, true}),
     [](const ::testing::TestParamInfo<GalleryCase> &info) { return std::string(info.param.name); });
 
 } // namespace

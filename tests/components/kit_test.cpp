@@ -18,15 +18,16 @@ class RawMaterialDialogTest : public testing::QmlFixture, public ::testing::With
 
 TEST_P(RawMaterialDialogTest, WidthIsTheFrameLessTenUpTo400)
 {
-    const auto dialog = create("import QtQuick\nimport Tavrimo\nRawMaterialDialog { width: "
-                               + QByteArray::number(GetParam().frameWidth + 80) + "; height: 600; title: \"Т\" }");
+    const auto dialog = create("import QtQuick\nimport Tavrimo\nRawMaterialDialog { areaWidth: "
+                               + QByteArray::number(GetParam().frameWidth + 80) + "; areaHeight: 600; title: \"Т\" }");
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->property("surfaceWidth").toDouble(), GetParam().surfaceWidth);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, RawMaterialDialogTest,
                          ::testing::Values(DialogWidthRow{380, 370}, DialogWidthRow{400, 390},
-                                           DialogWidthRow{401, 400}, DialogWidthRow{900, 400}));
+                                           DialogWidthRow{401, 400}, DialogWidthRow{900, 400}),
+    [](const auto &info) { return "frame" + std::to_string(int(info.param.frameWidth)); });
 
 TEST_F(KitTest, TableSectionPadsAndDividesOnlyFromTwoRows)
 {

@@ -1,6 +1,7 @@
 #include "support/qml_fixture.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 namespace tavrimo {
 namespace {
@@ -23,13 +24,24 @@ QList<QQuickItem *> shown(QObject *window, const char *typeName)
     return found;
 }
 
+// Stands for the navigator's route view: what a page learns about the route it is shown in.
+QByteArray routeHost(bool canPop)
+{
+    return "Item { anchors.fill: parent; readonly property bool isRouteHost: true\n"
+           "readonly property real pageShift: 0; readonly property real sharedElementOpacity: 1\n"
+           "property QtObject route: QtObject { objectName: \"route\"; property bool canPop: "
+        + QByteArray(canPop ? "true" : "false")
+        + "; property int backs: 0; function goBack() { backs += 1 } }\n";
+}
+
 class LargeLayoutScaffoldTest : public testing::QmlFixture {
 protected:
-    std::unique_ptr<QObject> scaffold(const QByteArray &members)
+    std::unique_ptr<QObject> scaffold(const QByteArray &members, bool canPop = false, int width = 1000, int height = 700)
     {
-        return create("import QtQuick\nimport Tavrimo\nWindow { width: 1000; height: 700; visible: true\n"
-                      "property alias scaffold: scaffold\nLargeLayoutScaffold { id: scaffold; anchors.fill: parent\n"
-                      + members + "\n} }");
+        return create("import QtQuick\nimport Tavrimo\nWindow { width: " + QByteArray::number(width) + "; height: "
+                      + QByteArray::number(height) + "; visible: true\nproperty alias scaffold: scaffold\n"
+                      + routeHost(canPop) + "LargeLayoutScaffold { id: scaffold; anchors.fill: parent\n" + members
+                      + "\n} } }");
     }
 
     static QObject *scaffoldOf(const std::unique_ptr<QObject> &window)
@@ -77,6 +89,7 @@ TEST_F(LargeLayoutScaffoldTest, NestedScaffoldAddsNoSecondMargin)
 
 struct LeadingRow {
     const char *name;
+    bool canPop;
     QByteArray members;
     int closeButtons;
     int leadingMarkers;
@@ -89,7 +102,7 @@ class LargeLayoutButtonsTest : public LargeLayoutScaffoldTest, public ::testing:
 TEST_P(LargeLayoutButtonsTest, HeaderShowsTheRightButtons)
 {
     const LeadingRow row = GetParam();
-    const auto window = scaffold("title: \"Экран\"\n" + row.members);
+    const auto window = scaffold("title: \"Экран\"\n" + row.members, row.canPop);
     ASSERT_TRUE(window);
     EXPECT_EQ(shown(window.get(), "DefaultCloseButton").size(), row.closeButtons);
     EXPECT_EQ(window->findChildren<QQuickItem *>(QStringLiteral("leading")).size(), row.leadingMarkers);
@@ -103,12 +116,71 @@ const QByteArray trailing = "trailing: Item { objectName: \"trailing\" }\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, LargeLayoutButtonsTest,
-    ::testing::Values(LeadingRow{"firstRoute", "", 0, 0, 0, 0}, LeadingRow{"canPop", "canPop: true", 1, 0, 0, 0},
-                      LeadingRow{"ownLeading", "canPop: true\n" + leading, 0, 1, 0, 0},
-                      LeadingRow{"ownLeadingOnFirstRoute", leading, 0, 1, 0, 0},
-                      LeadingRow{"actionAndTrailing", "canPop: true\n" + leading + action + trailing, 1, 0, 0, 1},
-                      LeadingRow{"actionOnly", action, 0, 0, 1, 0}),
+    ::testing::Values(LeadingRow{"firstRoute", false, "", 0, 0, 0, 0}, LeadingRow{"canPop", true, "", 1, 0, 0, 0},
+                      LeadingRow{"ownLeading", true, leading, 0, 1, 0, 0},
+                      LeadingRow{"ownLeadingOnFirstRoute", false, leading, 0, 1, 0, 0},
+                      LeadingRow{"actionAndTrailing", true, leading + action + trailing, 1, 0, 0, 1},
+                      LeadingRow{"actionOnly", false, action, 0, 0, 1, 0}),
     [](const ::testing::TestParamInfo<LeadingRow> &info) { return std::string(info.param.name); });
+
+TEST_F(LargeLayoutScaffoldTest, BackButtonAsksTheRouteToGoBack)
+{
+    const auto window = scaffold("title: \"Экран\"", true);
+    ASSERT_TRUE(window);
+    const QList<QQuickItem *> buttons = shown(window.get(), "DefaultCloseButton");
+    ASSERT_EQ(buttons.size(), 1);
+    QMetaObject::invokeMethod(buttons[0], "clicked");
+    EXPECT_EQ(window->findChild<QObject *>(QStringLiteral("route"))->property("backs").toInt(), 1);
+}
+
+// With the sidebar, a long title and the search pill at the smallest window, the pill gives way
+// and the title elides; nothing runs past the header.
+TEST_F(LargeLayoutScaffoldTest, SearchPillShrinksAndTheTitleElidesAt800x600)
+{
+    const auto window = scaffold("title: \"Кардиология и функциональная диагностика для врачей\"\n"
+                                 "trailing: LargeSearchPill { objectName: \"pill\" }\n"
+                                 "navigation: NavigationDescription { destinations: [{ icon: \"\", label: \"Тесты\" }] }",
+                                 true, 800, 600);
+    ASSERT_TRUE(window);
+    QTest::qWait(50);
+    auto *pill = window->findChild<QQuickItem *>(QStringLiteral("pill"));
+    auto *header = window->findChild<QQuickItem *>(QStringLiteral("headerBackground"));
+    ASSERT_TRUE(pill && header);
+    const QRectF headerRect = header->mapRectToScene(QRectF(0, 0, header->width(), header->height()));
+    const QRectF pillRect = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
+    EXPECT_LE(pillRect.right(), headerRect.right() - 16);
+    EXPECT_LT(pill->width(), 420);
+    EXPECT_GE(pill->width(), 200);
+
+    QQuickItem *title = nullptr;
+    for (QQuickItem *text : shown(window.get(), "TvText")) {
+        if (text->property("text").toString().startsWith(QStringLiteral("Кардиология")))
+            title = text;
+    }
+    ASSERT_TRUE(title);
+    EXPECT_GE(title->width(), 100);
+    EXPECT_TRUE(title->property("truncated").toBool());
+}
+
+TEST_F(LargeLayoutScaffoldTest, SidebarItemsTakeTabInOrderAndArePressedWithSpaceOrEnter)
+{
+    const auto window = scaffold("title: \"Экран\"\nnavigation: NavigationDescription { objectName: \"nav\"\n"
+                                 "property string picked\nonDestinationSelected: index => picked += index\n"
+                                 "destinations: [{ icon: \"\", label: \"Тесты\" }, { icon: \"\", label: \"Профиль\" }] }");
+    ASSERT_TRUE(window);
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(quickWindow));
+    QObject *nav = window->findChild<QObject *>(QStringLiteral("nav"));
+
+    QTest::keyClick(quickWindow, Qt::Key_Tab);
+    EXPECT_EQ(quickWindow->activeFocusItem()->property("accessibleName").toString(), QStringLiteral("Тесты"));
+    QTest::keyClick(quickWindow, Qt::Key_Space);
+    QTest::keyClick(quickWindow, Qt::Key_Tab);
+    EXPECT_EQ(quickWindow->activeFocusItem()->property("accessibleName").toString(), QStringLiteral("Профиль"));
+    QTest::keyClick(quickWindow, Qt::Key_Return);
+
+    EXPECT_EQ(nav->property("picked").toString(), QStringLiteral("01"));
+}
 
 TEST_F(LargeLayoutScaffoldTest, SidebarMarksOnlyAnExistingSelection)
 {
@@ -142,8 +214,8 @@ TEST_F(NativeScaffoldTest, AppBarOnlyWithATitleAndNoBackButtonOnTheFirstRoute)
 TEST_F(NativeScaffoldTest, TrailingReplacesTheActionAndBringsTheDefaultBackButton)
 {
     const auto window = create("import QtQuick\nimport Tavrimo\nWindow { width: 400; height: 800; visible: true\n"
-                               "NativeScaffold { anchors.fill: parent; title: \"Профиль\"; canPop: true\n"
-                               + leading + action + trailing + "} }");
+                               + routeHost(true) + "NativeScaffold { anchors.fill: parent; title: \"Профиль\"\n"
+                               + leading + action + trailing + "} } }");
     ASSERT_TRUE(window);
     EXPECT_EQ(shown(window.get(), "DefaultCloseButton").size(), 1);
     EXPECT_TRUE(window->findChildren<QQuickItem *>(QStringLiteral("leading")).isEmpty());

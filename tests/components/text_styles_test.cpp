@@ -1,6 +1,10 @@
 #include "components/theme/app_text_styles.h"
+#include "components/theme/bundled_fonts.h"
 #include "components/theme/new_text_styles.h"
+#include "support/case_name.h"
 
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QMetaProperty>
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -99,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         NewStyleRow{"result.result2", {700, 34, 40, 0.34}, {700, 46, 42, 0.46}},
         NewStyleRow{"result.result3", {800, 20, 26, 0.2}, {800, 24, 26, 0.24}},
         NewStyleRow{"result.result4", {500, 18, 22, 0.18}, {500, 24, 24, 0.24}},
-        NewStyleRow{"result.result5", {900, 28, 29, 0.28}, {900, 28, 29, 0.28}}));
+        NewStyleRow{"result.result5", {900, 28, 29, 0.28}, {900, 28, 29, 0.28}}),
+    [](const auto &info) { return testing_support::caseName(info.param.path); });
 
 struct OldStyleRow {
     const char *name;
@@ -140,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OldStyleRow{"style5", 18, 500, "SF Pro Text", 18, 600, -0.46},
                       OldStyleRow{"style6", 22, 400, ".SF Pro Text", 17, 600, -0.41},
                       OldStyleRow{"style7", 18, 400, "SF Pro Text", 18, 400, -0.43},
-                      OldStyleRow{"style8", 17, 400, "SF Pro Text", 17, 400, -0.41}));
+                      OldStyleRow{"style8", 17, 400, "SF Pro Text", 17, 400, -0.41}),
+    testing_support::byName);
 
 struct SizeRow {
     const char *name;
@@ -167,7 +173,30 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeRow{"style12", 14, 400}, SizeRow{"style13", 14, 500}, SizeRow{"style14", 12, 400},
                       SizeRow{"style15", 16, 500}, SizeRow{"style16", 16, 700}, SizeRow{"style17", 14, 400},
                       SizeRow{"style18", 14, 500}, SizeRow{"style19", 12, 400}, SizeRow{"style20", 24, 400},
-                      SizeRow{"style21", 14, 400}, SizeRow{"style22", 14, 500}));
+                      SizeRow{"style21", 14, 400}, SizeRow{"style22", 14, 500}),
+    testing_support::byName);
+
+// Every style of every set is drawn in the bundled Roboto, each weight from its own face, whatever the platform
+// has installed: the system families of the older small styles are absent here and must not pull in another font.
+TEST(TextStyleFontTest, EveryStyleIsSetInTheBundledRobotoFaceOfItsWeight)
+{
+    loadBundledFonts();
+    EXPECT_EQ(QFontInfo(QGuiApplication::font()).family(), QStringLiteral("Roboto"));
+    const QMetaObject &oldSet = AppTextStyles::staticMetaObject;
+    for (const AppTextStyles *set : {&AppTextStyles::large(), &AppTextStyles::small()}) {
+        for (int i = oldSet.propertyOffset(); i < oldSet.propertyCount(); ++i) {
+            const TextStyle style = styleAt(*set, oldSet.property(i).name());
+            EXPECT_EQ(QFontInfo(style.font()).family(), QStringLiteral("Roboto")) << oldSet.property(i).name();
+        }
+    }
+    for (const auto &[weight, face] : {std::pair{300, "Light"}, std::pair{400, "Regular"}, std::pair{500, "Medium"},
+                                       std::pair{600, "SemiBold"}, std::pair{700, "Bold"}, std::pair{800, "ExtraBold"},
+                                       std::pair{900, "Black"}}) {
+        const QFontInfo shown(TextStyle{.inherit = false, .family = QStringLiteral("Roboto"), .weight = weight}.font());
+        EXPECT_EQ(shown.family(), QStringLiteral("Roboto")) << weight;
+        EXPECT_EQ(shown.styleName(), QString::fromLatin1(face)) << weight;
+    }
+}
 
 TEST(TextStyleFontTest, FontCarriesFamilyWeightSizeAndSpacing)
 {

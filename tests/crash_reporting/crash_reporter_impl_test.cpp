@@ -63,7 +63,7 @@ private:
 TEST_F(CrashReporterImplTest, PostsACapturedErrorWithItsTrailAndRemovesItOnceAccepted)
 {
     start(*reporter);
-    reporter->addBreadcrumb("screen_opened", "navigation", {{"screen", "home"}});
+    reporter->addBreadcrumb("screen_opened", "navigation", {{"screen", "home"}}, "navigation");
     reporter->setUserId("user-1");
     reporter->captureException(std::runtime_error("sync failed"), {{"where", "sync"}});
     await(reporter->flush());
@@ -85,6 +85,8 @@ TEST_F(CrashReporterImplTest, PostsACapturedErrorWithItsTrailAndRemovesItOnceAcc
     ASSERT_EQ(trail.size(), 1);
     EXPECT_EQ(trail[0]["message"], "screen_opened");
     EXPECT_EQ(trail[0]["category"], "navigation");
+    EXPECT_EQ(trail[0]["type"], "navigation");
+    EXPECT_EQ(trail[0]["level"], "info");
     EXPECT_EQ(trail[0]["data"]["screen"], "home");
 
     EXPECT_TRUE(outboxFiles().isEmpty());

@@ -33,6 +33,16 @@ TEST_F(FallbackDeviceIdPluginTest, CreatesAVersion4UuidOnceAndKeepsIt)
     EXPECT_EQ(await(afterRestart.getDeviceId()), first);
 }
 
+TEST_F(FallbackDeviceIdPluginTest, ConcurrentFirstCallsShareOneId)
+{
+    FallbackDeviceIdPlugin plugin(preferences);
+    auto first = plugin.getDeviceId();
+    auto second = plugin.getDeviceId();
+    const QString firstId = await(std::move(first));
+    EXPECT_EQ(await(std::move(second)), firstId);
+    EXPECT_EQ(host.values.value("device_id_fallback"), firstId);
+}
+
 TEST_F(FallbackDeviceIdPluginTest, StoredIdIsReturnedAsIs)
 {
     host.values.insert("device_id_fallback", "0f8fad5b-d9cb-469f-a165-70867728950e");

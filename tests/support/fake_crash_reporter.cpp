@@ -8,9 +8,10 @@ QCoro::Task<> FakeCrashReporter::start(QString endpoint, std::function<QCoro::Ta
     return runCapturing(std::move(runner));
 }
 
-void FakeCrashReporter::addBreadcrumb(QString message, QString category, QVariantMap data)
+void FakeCrashReporter::addBreadcrumb(QString message, QString category, QVariantMap data, QString type)
 {
-    breadcrumbs.append({QDateTime::currentDateTimeUtc(), std::move(message), std::move(category), std::move(data)});
+    breadcrumbs.append({QDateTime::currentDateTimeUtc(), std::move(message), std::move(category), std::move(data),
+                        std::move(type)});
 }
 
 void FakeCrashReporter::captureException(const std::exception &error, QVariantMap context)

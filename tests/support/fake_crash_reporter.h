@@ -19,7 +19,8 @@ public:
     };
 
     QCoro::Task<> start(QString endpoint, std::function<QCoro::Task<>()> runner) override;
-    void addBreadcrumb(QString message, QString category = {}, QVariantMap data = {}) override;
+    void addBreadcrumb(QString message, QString category = {}, QVariantMap data = {},
+                       QString type = QStringLiteral("default")) override;
     void setUserId(QString userId) override { this->userId = std::move(userId); }
     void clearUser() override { userId.reset(); }
     void captureException(const std::exception &error, QVariantMap context = {}) override;

@@ -72,6 +72,10 @@ int main(int argc, char **argv)
         FakeServer server(authority);
         mountContent(server, standardContent());
         FakeApiBackend api;
+        // Nothing is really e-mailed: the codes are shown here, so the account flows can be tried by hand.
+        api.accounts().codeSent = [&out](const QString &email, const QString &code) {
+            out << "Code e-mailed to " << email << ": " << code << Qt::endl;
+        };
         api.mountOn(server);
         for (const QString &entry : parser.values(faultOption)) {
             const qsizetype separator = entry.lastIndexOf(u'=');

@@ -27,8 +27,9 @@ public:
     QCoro::Task<Value> get()
     {
         const std::shared_ptr<State> state = m_state;
+        // A copy: co_return of a non-const lvalue moves it, which would empty the cached value.
         if (state->cached)
-            co_return *state->cached;
+            co_return Value(*state->cached);
         const std::shared_ptr<Flight> flight = state->inFlight ? state->inFlight : startFetch(state);
         auto waiting = firstValue(flight->stream());
         Outcome outcome = co_await std::move(waiting);

@@ -15,6 +15,9 @@ struct CrashBreadcrumb {
     QString message;
     QString category;
     QVariantMap data;
+    // How the reporting host shows it; every breadcrumb is informational.
+    QString type = QStringLiteral("default");
+    QString level = QStringLiteral("info");
 };
 
 // One captured error with its trail, as posted to the reporting host.

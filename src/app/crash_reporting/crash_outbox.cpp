@@ -7,7 +7,7 @@
 
 namespace tavrimo {
 
-CrashOutbox::CrashOutbox(QString folder) : m_folder(std::move(folder)) {}
+CrashOutbox::CrashOutbox(QString folder, int capacity) : m_folder(std::move(folder)), m_capacity(capacity) {}
 
 QString CrashOutbox::add(const QString &eventId, const QByteArray &json) const
 {
@@ -17,6 +17,9 @@ QString CrashOutbox::add(const QString &eventId, const QByteArray &json) const
     QSaveFile file(QDir(m_folder).filePath(stamp + QLatin1Char('-') + eventId + QStringLiteral(".json")));
     if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
         return QStringLiteral("cannot write to the crash outbox: %1").arg(file.errorString());
+    const QStringList events = pending();
+    for (qsizetype i = 0; i < events.size() - m_capacity; ++i)
+        remove(events[i]);
     return {};
 }
 

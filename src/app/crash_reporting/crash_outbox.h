@@ -7,11 +7,15 @@
 namespace tavrimo {
 
 // Captured events waiting to be sent: one file each, named so that listing them gives capture order.
+// It holds at most `capacity` events, so a long time without a connection cannot fill the disk.
 class CrashOutbox {
 public:
-    explicit CrashOutbox(QString folder);
+    static constexpr int kCapacity = 50;
 
-    // Written whole or not at all. Returns an error text, empty on success.
+    explicit CrashOutbox(QString folder, int capacity = kCapacity);
+
+    // Written whole or not at all; the oldest events beyond the capacity are dropped. Returns an
+    // error text, empty on success.
     QString add(const QString &eventId, const QByteArray &json) const;
     // Oldest first.
     QStringList pending() const;
@@ -20,6 +24,7 @@ public:
 
 private:
     QString m_folder;
+    int m_capacity;
 };
 
 } // namespace tavrimo

@@ -18,7 +18,9 @@ public:
     // escaping the runner is captured as unhandled and rethrown.
     virtual QCoro::Task<> start(QString endpoint, std::function<QCoro::Task<>()> runner) = 0;
 
-    virtual void addBreadcrumb(QString message, QString category = {}, QVariantMap data = {}) = 0;
+    // `type` tells the reporting host how to show it ("navigation" for screen changes).
+    virtual void addBreadcrumb(QString message, QString category = {}, QVariantMap data = {},
+                               QString type = QStringLiteral("default")) = 0;
     virtual void setUserId(QString userId) = 0;
     virtual void clearUser() = 0;
     virtual void captureException(const std::exception &error, QVariantMap context = {}) = 0;

@@ -57,9 +57,10 @@ void CrashReporterImpl::onOwnThread(std::function<void()> work)
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
 }
 
-void CrashReporterImpl::addBreadcrumb(QString message, QString category, QVariantMap data)
+void CrashReporterImpl::addBreadcrumb(QString message, QString category, QVariantMap data, QString type)
 {
-    CrashBreadcrumb crumb{QDateTime::currentDateTimeUtc(), std::move(message), std::move(category), std::move(data)};
+    CrashBreadcrumb crumb{QDateTime::currentDateTimeUtc(), std::move(message), std::move(category), std::move(data),
+                          std::move(type)};
     onOwnThread([this, crumb = std::move(crumb)] {
         m_breadcrumbs.push_back(crumb);
         while (m_breadcrumbs.size() > kMaxBreadcrumbs)

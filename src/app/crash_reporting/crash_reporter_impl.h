@@ -30,7 +30,8 @@ public:
 
     // An endpoint that is not a valid reporting address leaves events in the outbox unsent.
     QCoro::Task<> start(QString endpoint, std::function<QCoro::Task<>()> runner) override;
-    void addBreadcrumb(QString message, QString category = {}, QVariantMap data = {}) override;
+    void addBreadcrumb(QString message, QString category = {}, QVariantMap data = {},
+                       QString type = QStringLiteral("default")) override;
     void setUserId(QString userId) override;
     void clearUser() override;
     void captureException(const std::exception &error, QVariantMap context = {}) override;

@@ -5,11 +5,18 @@
 
 namespace tavrimo {
 
-FallbackDeviceIdPlugin::FallbackDeviceIdPlugin(const SharedPreferences &preferences) : m_preferences(preferences) {}
+FallbackDeviceIdPlugin::FallbackDeviceIdPlugin(const SharedPreferences &preferences)
+    : m_deviceId([preferences = &preferences] { return readOrCreate(preferences); }, [](QString id) { return id; })
+{
+}
 
 QCoro::Task<QString> FallbackDeviceIdPlugin::getDeviceId()
 {
-    const SharedPreferences *const preferences = &m_preferences;
+    return m_deviceId.get();
+}
+
+QCoro::Task<QString> FallbackDeviceIdPlugin::readOrCreate(const SharedPreferences *preferences)
+{
     const QString key = QString::fromLatin1(kPreferencesKey);
     auto reading = preferences->getString(key);
     const std::optional<QString> stored = co_await std::move(reading);

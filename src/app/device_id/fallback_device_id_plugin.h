@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/async_value_cache.h"
 #include "device_id/device_id_plugin.h"
 #include "infrastructure/shared_preferences.h"
 
@@ -13,12 +14,15 @@ public:
 
     explicit FallbackDeviceIdPlugin(const SharedPreferences &preferences);
 
-    // Failures of the preferences store reach the caller.
+    // Calls made while the first one runs share its id. Failures of the preferences store reach the
+    // caller and the next call tries again.
     QCoro::Task<QString> getDeviceId() override;
     QCoro::Task<std::optional<QString>> getTimezoneIana() override;
 
 private:
-    const SharedPreferences &m_preferences;
+    static QCoro::Task<QString> readOrCreate(const SharedPreferences *preferences);
+
+    AsyncValueCache<QString, QString> m_deviceId;
 };
 
 } // namespace tavrimo

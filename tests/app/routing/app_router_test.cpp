@@ -95,6 +95,42 @@ TEST_F(AppRouterTest, BackActionPopsPagesAndDismissibleDialogsButNeverTheFirstRo
     EXPECT_EQ(navigatorNames(), QStringList{QStringLiteral("/")});
 }
 
+TEST_F(AppRouterTest, NothingEverPopsTheOnlyRoute)
+{
+    auto start = router.navigator()->top()->popped();
+    router.back(true);
+    EXPECT_FALSE(router.popUntilNamed(QStringLiteral("/quiz")));
+    router.navigator()->popUntil([](const tavrimo::Route &) { return false; });
+
+    EXPECT_EQ(navigatorNames(), QStringList{QStringLiteral("/")});
+    EXPECT_FALSE(start.isFinished());
+}
+
+TEST_F(AppRouterTest, RoutesKnowWhetherThereIsOneBelowThem)
+{
+    tavrimo::Route &start = top();
+    EXPECT_FALSE(start.canPop());
+    router.push(QStringLiteral("/quiz"));
+    tavrimo::Route &quiz = top();
+    EXPECT_TRUE(quiz.canPop());
+
+    router.replaceRoot(QStringLiteral("/home"));
+    EXPECT_FALSE(top().canPop());
+}
+
+TEST_F(AppRouterTest, BackButtonOfACoveredPageDoesNothing)
+{
+    router.push(QStringLiteral("/quiz"));
+    tavrimo::Route &quiz = top();
+    router.push(QStringLiteral("/confirm_quiz_exit"));
+
+    quiz.goBack();
+    EXPECT_EQ(top().name(), QStringLiteral("/confirm_quiz_exit"));
+    router.back();
+    quiz.goBack();
+    EXPECT_EQ(navigatorNames(), QStringList{QStringLiteral("/")});
+}
+
 TEST_F(AppRouterTest, PageThatHandlesTheBackActionItselfIsToldInsteadOfPopped)
 {
     router.push(QStringLiteral("/quiz"));

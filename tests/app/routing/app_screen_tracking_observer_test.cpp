@@ -48,14 +48,18 @@ TEST_F(ScreenTrackingTest, DurationIsTruncatedToWholeMilliseconds)
     EXPECT_EQ(crashReporter.breadcrumbs.at(1).data.value(QStringLiteral("duration_ms")), QVariant(qint64(1999)));
 }
 
-TEST_F(ScreenTrackingTest, BreadcrumbsCarryTheNavigationCategoryAndExactData)
+TEST_F(ScreenTrackingTest, BreadcrumbsAreInformationalNavigationWithExactData)
 {
     router.push(QStringLiteral("/quiz"));
     clock.advance(5s);
     router.back();
 
     ASSERT_EQ(crashReporter.breadcrumbs.size(), 3u);
-    EXPECT_EQ(crashReporter.breadcrumbs[0].category, QStringLiteral("navigation"));
+    for (const tavrimo::CrashBreadcrumb &crumb : crashReporter.breadcrumbs) {
+        EXPECT_EQ(crumb.category, QStringLiteral("navigation"));
+        EXPECT_EQ(crumb.type, QStringLiteral("navigation"));
+        EXPECT_EQ(crumb.level, QStringLiteral("info"));
+    }
     EXPECT_EQ(crashReporter.breadcrumbs[0].data, (QVariantMap{{"screen", "/quiz"}}));
     EXPECT_EQ(crashReporter.breadcrumbs[1].data,
               (QVariantMap{{"screen", "/quiz"}, {"duration_ms", qint64(5000)}, {"reason", "pop"}}));

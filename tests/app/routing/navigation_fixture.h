@@ -19,9 +19,9 @@ namespace navigation_testing {
 // Records breadcrumbs like the fake, and can stand for a reporter that is down.
 class RecordingCrashReporter : public tavrimo::FakeCrashReporter {
 public:
-    void addBreadcrumb(QString message, QString category, QVariantMap data) override
+    void addBreadcrumb(QString message, QString category, QVariantMap data, QString type) override
     {
-        FakeCrashReporter::addBreadcrumb(std::move(message), std::move(category), std::move(data));
+        FakeCrashReporter::addBreadcrumb(std::move(message), std::move(category), std::move(data), std::move(type));
         if (failing)
             throw std::runtime_error("reporter is down");
     }

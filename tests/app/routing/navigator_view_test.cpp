@@ -2,9 +2,10 @@
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
 #include "support/fake_crash_reporter.h"
+#include "components/kit/tinted_icon_provider.h"
 #include "engine/lifecycle.h"
+#include "support/screenshot.h"
 
-#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -38,8 +39,14 @@ protected:
         registerView("/detailed_quiz_results", "AfterTransitionPage.qml");
         for (const char *name : {"/confirm_quiz_exit", "/sync_progress_offer_dialog", "/choice_sprint_time"})
             registerView(name, "TestDialog.qml", dialogColour);
+        const QVariantMap withRouter{{QStringLiteral("router"), QVariant::fromValue(&router)}};
+        registerView("/remove_course_progress_dialog", "KitDialog.qml", dialogColour, withRouter);
+        registerView("/end_quiz_dialog", "FocusDialog.qml", dialogColour, withRouter);
+        registerView("/courses", "ScaffoldPage.qml");
+        registerView("/home", "ScaffoldPage.qml");
 
         engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.addImageProvider(QLatin1String(tavrimo::TintedIconProvider::providerId), new tavrimo::TintedIconProvider);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/AppNavigatorView.qml")));
         view.reset(qobject_cast<QQuickItem *>(
             component.createWithInitialProperties({{QStringLiteral("router"), QVariant::fromValue(&router)}})));
@@ -54,11 +61,12 @@ protected:
         settle("start");
     }
 
-    void registerView(const char *name, const char *file, QColor colour = pageColour)
+    void registerView(const char *name, const char *file, QColor colour = pageColour, QVariantMap extra = {})
     {
-        pages.registerPage(QString::fromLatin1(name), [name, file, colour](const QVariant &, tavrimo::Route &) {
-            return tavrimo::Page{testView(file), {{QStringLiteral("title"), QString::fromLatin1(name)},
-                                                  {QStringLiteral("color"), colour}}};
+        extra.insert(QStringLiteral("title"), QString::fromLatin1(name));
+        extra.insert(QStringLiteral("color"), colour);
+        pages.registerPage(QString::fromLatin1(name), [file, extra](const QVariant &, tavrimo::Route &) {
+            return tavrimo::Page{testView(file), extra};
         });
     }
 
@@ -67,9 +75,47 @@ protected:
     {
         QTest::qWait(500);
         QImage image = window.grabWindow();
-        image.save(QDir::temp().filePath(QStringLiteral("tavrimo-navigation-%1.png").arg(QLatin1StringView(shot))));
+        testing_support::saveScreenshot(image, QStringLiteral("navigation_%1").arg(QLatin1StringView(shot)));
         return image;
     }
+
+    void resize(int width, int height)
+    {
+        window.resize(width, height);
+        view->setSize(window.size());
+    }
+
+    // The last visible item of that object name in the drawing order: the one of the top route.
+    QQuickItem *named(const char *name) { return lastNamed(view.get(), QString::fromLatin1(name)); }
+
+    static QQuickItem *lastNamed(QQuickItem *item, const QString &name)
+    {
+        if (!item->isVisible())
+            return nullptr;
+        const QList<QQuickItem *> children = item->childItems();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            if (QQuickItem *found = lastNamed(*it, name))
+                return found;
+        }
+        return item->objectName() == name ? item : nullptr;
+    }
+
+    QList<QQuickItem *> allNamed(QQuickItem *item, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        if (item->objectName() == name)
+            found << item;
+        for (QQuickItem *child : item->childItems())
+            found += allNamed(child, name);
+        return found;
+    }
+
+    QPoint centreOf(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    QQuickItem *focused() { return window.activeFocusItem(); }
 
     int routeCount() { return int(router.navigator()->stack().size()); }
 
@@ -138,7 +184,7 @@ TEST_F(NavigatorViewTest, PushedPageSlidesInFromTheRightAndShiftsThePageBelow)
     EXPECT_TRUE(quizRoute->property("busy").toBool());
 
     QTest::qWait(150);
-    window.grabWindow().save(QDir::temp().filePath(QStringLiteral("tavrimo-navigation-sliding-page.png")));
+    testing_support::saveScreenshot(window.grabWindow(), QStringLiteral("navigation_sliding-page"));
     const QImage settled = settle("pushed-page");
 
     EXPECT_EQ(quiz->mapToScene({}).x(), 0);
@@ -179,7 +225,7 @@ TEST_F(NavigatorViewTest, SheetRisesFromTheBottomOverAGreyBarrier)
     const QImage image = settle("sheet");
 
     EXPECT_TRUE(near(image.pixelColor(450, 590), dialogColour));
-    QColor grey(0x3D, 0x3D, 0x3D);
+    QColor grey(0x61, 0x61, 0x61);
     const QColor expected = QColor::fromRgbF(startColour.redF() * 0.4 + grey.redF() * 0.6,
                                              startColour.greenF() * 0.4 + grey.greenF() * 0.6,
                                              startColour.blueF() * 0.4 + grey.blueF() * 0.6);
@@ -238,6 +284,165 @@ TEST_F(NavigatorViewTest, LoadingOverlayCoversEverythingWhileShown)
     EXPECT_TRUE(near(image.pixelColor(20, 20), dimmed(startColour, 0.4)));
     router.loadingOverlayController()->hide();
     EXPECT_TRUE(near(settle("overlay-hidden").pixelColor(20, 20), startColour));
+}
+
+TEST_F(NavigatorViewTest, KitDialogTakesItsNaturalSizeAndScrollsWhileItsActionsStayInSight)
+{
+    resize(800, 600);
+    router.push(QStringLiteral("/remove_course_progress_dialog"));
+    const QImage image = settle("long-dialog-800x600");
+
+    QQuickItem *confirm = named("confirm");
+    ASSERT_TRUE(confirm);
+    QQuickItem *dialog = confirm->parentItem()->parentItem();
+    EXPECT_EQ(dialog->width(), 400);
+    EXPECT_EQ(dialog->height(), 600 - 48 - 60);
+    EXPECT_EQ(dialog->mapToScene({}).toPoint(), QPoint(200, 54));
+    const QRectF action = confirm->mapRectToScene(QRectF(0, 0, confirm->width(), confirm->height()));
+    EXPECT_TRUE(QRectF(0, 0, 800, 600).contains(action)) << "the actions stay inside the window";
+    EXPECT_FALSE(near(image.pixelColor(400, 300), dimmed(startColour, 0.54))) << "the surface is drawn";
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(routeCount(), 1) << "the barrier beside the dialog still dismisses it";
+}
+
+TEST_F(NavigatorViewTest, ALeavingDialogTakesNoMoreClicks)
+{
+    auto quiz = router.push(QStringLiteral("/quiz"));
+    auto answer = router.push(QStringLiteral("/end_quiz_dialog"));
+    settle("focus-dialog");
+    ASSERT_TRUE(named("yes"));
+    const QPoint yes = centreOf(named("yes"));
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, yes);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, yes, 60);
+    settle("after-double-click");
+
+    EXPECT_EQ(routeCount(), 2);
+    EXPECT_TRUE(answer.isReady());
+    EXPECT_FALSE(quiz.isReady());
+}
+
+TEST_F(NavigatorViewTest, TheTopRouteOwnsTheKeyboardAndGivesItBackWhenItCloses)
+{
+    router.push(QStringLiteral("/courses"));
+    settle("scaffold-page");
+    QQuickItem *pageButton = named("pageButton");
+    ASSERT_TRUE(pageButton);
+    EXPECT_EQ(focused(), pageButton);
+
+    router.push(QStringLiteral("/end_quiz_dialog"));
+    settle("dialog-over-page");
+    EXPECT_EQ(focused(), named("yes")) << "focus enters the dialog at its first control";
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        EXPECT_TRUE(focused() == named("yes") || focused() == named("no")) << "Tab stays in the dialog";
+    }
+    QTest::keyClick(&window, Qt::Key_Backtab);
+    QTest::keyClick(&window, Qt::Key_Backtab);
+    EXPECT_TRUE(focused() == named("yes") || focused() == named("no")) << "Shift+Tab stays in the dialog";
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_EQ(pageButton->property("presses").toInt(), 0);
+
+    router.back();
+    settle("dialog-closed");
+    EXPECT_EQ(focused(), pageButton);
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_EQ(pageButton->property("presses").toInt(), 1);
+}
+
+TEST_F(NavigatorViewTest, LoadingOverlayTakesEveryKeyAndEscape)
+{
+    router.push(QStringLiteral("/courses"));
+    settle("overlay-page");
+    QQuickItem *pageButton = named("pageButton");
+    ASSERT_TRUE(pageButton);
+
+    router.loadingOverlayController()->show();
+    QTest::qWait(50);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::mouseClick(&window, Qt::BackButton, {}, QPoint(450, 300));
+    EXPECT_EQ(routeCount(), 2);
+    EXPECT_EQ(pageButton->property("presses").toInt(), 0);
+
+    router.loadingOverlayController()->hide();
+    QTest::qWait(50);
+    EXPECT_EQ(focused(), pageButton);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(routeCount(), 1);
+}
+
+TEST_F(NavigatorViewTest, ScaffoldShowsABackButtonOnlyAboveAnotherRouteAndItPopsThePage)
+{
+    router.replaceRoot(QStringLiteral("/home"));
+    settle("home-first-route");
+    EXPECT_FALSE(named("backButton"));
+
+    router.push(QStringLiteral("/courses"));
+    settle("courses-over-home");
+    QQuickItem *back = named("backButton");
+    ASSERT_TRUE(back);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&window, Qt::Key_Backtab);
+    EXPECT_EQ(focused(), back) << "the back button comes first in reading order";
+    QTest::keyClick(&window, Qt::Key_Space);
+    settle("back-pressed");
+    EXPECT_EQ(routeCount(), 1);
+
+    router.push(QStringLiteral("/courses"));
+    settle("courses-again");
+    ASSERT_TRUE(named("backButton"));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(named("backButton")));
+    EXPECT_EQ(routeCount(), 1);
+}
+
+TEST_F(NavigatorViewTest, HeaderTakesTheClicksAndAClickElsewhereTakesTheFocusFromTheSearchField)
+{
+    router.push(QStringLiteral("/courses"));
+    settle("header-page");
+    ASSERT_TRUE(named("pill"));
+    auto *page = named("pill")->parentItem();
+    while (page && page->property("bodyClicks").isNull())
+        page = page->parentItem();
+    ASSERT_TRUE(page);
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(200, 40));
+    EXPECT_EQ(page->property("bodyClicks").toInt(), 0) << "a click on the header";
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(page->property("bodyClicks").toInt(), 1);
+
+    QQuickItem *field = named("pill")->property("field").value<QQuickItem *>();
+    ASSERT_TRUE(field);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(field));
+    EXPECT_TRUE(field->hasActiveFocus());
+    for (char key : {'e', 'k', 'g'})
+        QTest::keyClick(&window, key);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("ekg"));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_FALSE(field->hasActiveFocus());
+    EXPECT_EQ(page->property("bodyClicks").toInt(), 2) << "the click itself still lands";
+}
+
+TEST_F(NavigatorViewTest, HeaderBackgroundStaysInPlaceWhilePagesSlide)
+{
+    router.push(QStringLiteral("/courses"));
+    settle("first-header");
+    router.push(QStringLiteral("/courses"));
+    QTest::qWait(120);
+    testing_support::saveScreenshot(window.grabWindow(), QStringLiteral("navigation_header-cross-fade"));
+
+    const QList<QQuickItem *> backgrounds = allNamed(view.get(), QStringLiteral("headerBackground"));
+    ASSERT_EQ(backgrounds.size(), 2);
+    QQuickItem *entering = backgrounds.last();
+    EXPECT_GT(entering->parentItem()->mapToScene({}).x(), 100) << "the header's content slides in";
+    EXPECT_NEAR(entering->mapToScene({}).x(), 32, 1);
+    EXPECT_NEAR(backgrounds.first()->mapToScene({}).x(), 32, 1);
+    EXPECT_GT(entering->opacity(), 0);
+    EXPECT_LT(entering->opacity(), 1);
+    settle("second-header");
+    EXPECT_EQ(entering->opacity(), 1);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "recording_platform.h"
 #include "support/await.h"
 
+#include <QDir>
+#include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -33,6 +35,8 @@ protected:
 
 TEST_F(AppStartupTest, ShowsTheRootViewAndLiftsTheLaunchView)
 {
+    // The machine's own locale must not reach the toolkit's strings and formats.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     auto startup = makeStartup(std::make_unique<RecordingPlatform>(documents.path()));
     EXPECT_TRUE(engine.isShowingLaunchView());
 
@@ -46,6 +50,7 @@ TEST_F(AppStartupTest, ShowsTheRootViewAndLiftsTheLaunchView)
     EXPECT_NE(engine.rootItem()->property("appThemeCubit").value<QObject *>(), nullptr);
     EXPECT_FALSE(engine.isShowingLaunchView());
     EXPECT_FALSE(engine.frameGate().isDeferred());
+    EXPECT_EQ(QLocale().name(), "en_US");
 }
 
 TEST_F(AppStartupTest, AFailingStepIsReportedAndShowsAnErrorInsteadOfTheLaunchView)
@@ -60,6 +65,12 @@ TEST_F(AppStartupTest, AFailingStepIsReportedAndShowsAnErrorInsteadOfTheLaunchVi
     EXPECT_FALSE(engine.isShowingLaunchView());
     ASSERT_NE(engine.rootItem(), nullptr);
     EXPECT_TRUE(QString(engine.rootItem()->metaObject()->className()).contains("StartupErrorView"));
+    // Names the folder and the cause, and never sends the user to reinstall.
+    EXPECT_EQ(engine.rootItem()->property("folder").toString(), QDir::toNativeSeparators(documents.path()));
+    EXPECT_TRUE(engine.rootItem()->property("details").toString().contains("box cannot be opened"));
+    const QString message = engine.rootItem()->property("message").toString();
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_FALSE(message.contains("переустанов", Qt::CaseInsensitive)) << message.toStdString();
 }
 
 } // namespace

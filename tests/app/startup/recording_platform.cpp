@@ -7,7 +7,7 @@ namespace testing_support {
 QCoro::Task<QString> RecordingPlatform::documentsFolder()
 {
     calls << QStringLiteral("documentsFolder");
-    co_return m_documents;
+    co_return QString(m_documents); // a copy: co_return would move the member out
 }
 
 QCoro::Task<> RecordingPlatform::initKeyValueStore()

@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tavrimo
 
-// The kit in the frame of the current size, with an optional dialog above it.
+// The kit or the theme's samples in the frame of the current size, with an optional dialog above.
 Window {
     id: window
 
     property bool showDialog: false
+    property bool showThemeSamples: false
     readonly property url iconsDir: Qt.resolvedUrl("icons/")
 
     NavigationDescription {
@@ -27,22 +28,49 @@ Window {
         id: large
         LargeLayoutScaffold {
             id: scaffold
-            title: "Кардиология"
-            canPop: true
+            title: "Кардиология и функциональная диагностика для врачей первичного звена"
             navigation: nav
             streakButton: TvButton { title: "5 дней"; minWidth: 0; color: ThemeAccessor.colors.accent }
-            trailing: LargeSearchPill { text: "миокард" }
+            trailing: LargeSearchPill { text: "инфаркт миокарда с подъёмом сегмента ST" }
 
-            KitShowcase {
-                id: showcase
+            Loader {
+                id: body
                 anchors.fill: parent
-                topInset: scaffold.bodyTopPadding
-                sideInset: scaffold.bodyLeftPadding
+                sourceComponent: window.showThemeSamples ? themeSamples : kitShowcase
             }
 
-            LargeScrollbar {
-                flickable: showcase
-                headerInset: scaffold.bodyTopPadding
+            Component {
+                id: kitShowcase
+                Item {
+                    KitShowcase {
+                        id: kit
+                        anchors.fill: parent
+                        topInset: scaffold.bodyTopPadding
+                        sideInset: scaffold.bodyLeftPadding
+                    }
+
+                    LargeScrollbar {
+                        flickable: kit
+                        headerInset: scaffold.bodyTopPadding
+                    }
+                }
+            }
+
+            Component {
+                id: themeSamples
+                Item {
+                    ThemeSamples {
+                        id: theme
+                        anchors.fill: parent
+                        topInset: scaffold.bodyTopPadding
+                        sideInset: scaffold.bodyLeftPadding
+                    }
+
+                    LargeScrollbar {
+                        flickable: theme
+                        headerInset: scaffold.bodyTopPadding
+                    }
+                }
             }
         }
     }
@@ -50,8 +78,7 @@ Window {
     Component {
         id: small
         NativeScaffold {
-            title: "Кардиология"
-            canPop: true
+            titleView: TransparentTextField { hint: "Поиск по вопросам курса" }
             navigation: nav
             action: BarIconButton { iconSource: "qrc:/assets/icons/close.svg"; iconColor: "white" }
 
@@ -67,9 +94,12 @@ Window {
         color: Qt.rgba(0, 0, 0, 0.54)
 
         MaterialDialog {
-            anchors.fill: parent
-            title: "Сбросить прогресс?"
-            message: "Ответы и ошибки этого курса будут удалены без возможности восстановления."
+            anchors.centerIn: parent
+            width: implicitWidth
+            height: implicitHeight
+            title: "Сбросить прогресс по курсу «Кардиология»?"
+            message: "Ответы, ошибки, избранные вопросы и пройденные блоки этого курса будут удалены без "
+                     + "возможности восстановления. ".repeat(12)
             image: TintedIcon { iconSource: "qrc:/assets/icons/close.svg"; color: ThemeAccessor.colors.additional.red }
             actions: [
                 DialogActionButton { title: "Отмена" },

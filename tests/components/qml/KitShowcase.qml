@@ -27,7 +27,7 @@ FadingScroll {
             TvButton { title: "Недоступно"; enabled: false; minWidth: 0 }
             TvTextButton { title: "Подробнее"; horizontalPadding: 8 }
             TvTextButton { title: "Отключено"; enabled: false }
-            BarIconButton { iconSource: "qrc:/assets/icons/close.svg" }
+            BarIconButton { iconSource: "qrc:/assets/icons/close.svg"; iconColor: ThemeAccessor.colors.text.primary }
             CustomLoadingIndicator {}
             TvSwitch { checked: true }
             TvSwitch { checked: false }

@@ -1,4 +1,5 @@
 #include "data/api/api_url.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, ApiUrlTest,
                                            UrlCase{"/restorePassword/start", "https://api.example:8443/restorePassword/start"},
                                            UrlCase{"quiz_streak/status", "https://api.example:8443/quiz_streak/status"},
                                            UrlCase{"a b/c?d#e", "https://api.example:8443/a%20b/c%3Fd%23e"},
-                                           UrlCase{"курс/1", "https://api.example:8443/%D0%BA%D1%83%D1%80%D1%81/1"}));
+                                           UrlCase{"курс/1", "https://api.example:8443/%D0%BA%D1%83%D1%80%D1%81/1"}),
+    [](const auto &info) { return testing_support::caseName(info.param.path); });
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "common/reactive/event_subject.h"
+#include "common/reactive/first_value.h"
 #include "data/device/device_id_provider_impl.h"
 #include "support/await.h"
 
@@ -37,6 +39,24 @@ TEST_P(DeviceIdProviderTest, AsksThePlatformOnceAndKeepsWhateverItGot)
 
     for (int call = 0; call < 3; ++call)
         EXPECT_EQ(await(provider.getDeviceId()), QString::fromLatin1(GetParam().expected)) << "call " << call;
+    EXPECT_EQ(asked, 1);
+}
+
+TEST(DeviceIdProviderConcurrencyTest, CallsMadeWhileThePlatformAnswersShareItsAnswer)
+{
+    int asked = 0;
+    tavrimo::EventSubject<QString> platform;
+    DeviceIdProviderImpl provider([&]() -> QCoro::Task<std::optional<QString>> {
+        ++asked;
+        auto waiting = tavrimo::firstValue(platform.stream());
+        const QString id = co_await std::move(waiting);
+        co_return id;
+    });
+    auto first = provider.getDeviceId();
+    auto second = provider.getDeviceId();
+    platform.add(QStringLiteral("5b7c-uuid"));
+    EXPECT_EQ(await(std::move(first)), "5b7c-uuid");
+    EXPECT_EQ(await(std::move(second)), "5b7c-uuid");
     EXPECT_EQ(asked, 1);
 }
 

@@ -94,9 +94,13 @@ TEST_F(ServerApiAccountTest, RegistrationAndVerificationWithANumericCode)
 TEST_F(ServerApiAccountTest, PasswordRecoverySendsTheCodeAsDecimalText)
 {
     const QString email = QString::fromLatin1(kEmail);
+    QStringList sent;
+    backend.accounts().codeSent = [&sent](const QString &to, const QString &code) { sent << to + ": " + code; };
     EXPECT_EQ(await(api->restorePassword(QStringLiteral("nobody@example.ru"))).response(),
               api::RestorePassword::StartEventOut::emailNotFound);
     EXPECT_EQ(await(api->restorePassword(email)).response(), api::RestorePassword::StartEventOut::confirmEmailRequired);
+    // What the fake server program prints for a manual run.
+    EXPECT_EQ(sent, QStringList{email + ": " + backend.accounts().lastCode(email)});
 
     EXPECT_EQ(await(api->restorePasswordConfirmEmail(email, 1)).response(),
               api::RestorePassword::ConfirmEmailEventOut::incorrectCode);

@@ -97,7 +97,7 @@ TEST_F(SectionsStorageTest, FailuresReachTheCaller)
 
 TEST_F(SectionsStorageTest, WithoutConnectionNothingIsRequested)
 {
-    const Network offline(settings, offlineLookup());
+    const Network offline(settings, timers, offlineLookup());
     const WebService service(settings, offline);
     const SectionsStorage offlineStorage(service);
     EXPECT_THROW(testing_support::await(offlineStorage.getSections()), NoInternetConnectionException);

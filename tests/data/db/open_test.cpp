@@ -52,12 +52,16 @@ TEST_F(OpenTest, OpeningLogsTheNativeOpenOnceAndReachesVersionSix)
 {
     g_messages.clear();
     const auto previous = qInstallMessageHandler(collect);
+    testing::internal::CaptureStdout();
     open();
     await(db().getQuestionsCount(CourseId{QStringLiteral("c1")}));
     await(db().getMultiCasesCount(CourseId{QStringLiteral("c1")}));
+    const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
     qInstallMessageHandler(previous);
 
-    EXPECT_EQ(g_messages.count(QStringLiteral("open native database")), 1);
+    // On standard output, not through the debug channel the application discards.
+    EXPECT_EQ(printed.split(u'\n').count(QStringLiteral("open native database")), 1) << printed.toStdString();
+    EXPECT_FALSE(g_messages.contains(QStringLiteral("open native database")));
     EXPECT_EQ(g_messages.filter(QStringLiteral("Database opened in")).size(), 1);
     close();
     RawSqlcipher raw(rawPath(), kTestPassphrase.toStdString());

@@ -244,6 +244,43 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(KeyValueStoreTest, AnUnreadableValueReadsAsItsDefaultIsReportedOnceAndKeepsItsBytes)
+{
+    // As a newer build might write it: a value tag this build does not know.
+    const QByteArray unknownTag("\x7f\x01\x02", 3);
+    RecordAdapterRegistry records;
+    const ValueCodec codec(records);
+    ASSERT_TRUE(BoxFile(dir.path(), "settings").write({{"theme", unknownTag}, {"volume", codec.encode(5)}}).isEmpty());
+
+    KeyValueBox &box = open("settings");
+    EXPECT_EQ(box.get("theme", QStringLiteral("light")), QVariant(QStringLiteral("light")));
+    EXPECT_EQ(box.get("theme", QStringLiteral("light")), QVariant(QStringLiteral("light")));
+    EXPECT_EQ(box.get("volume"), QVariant(5));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].message.contains("unknown value tag")) << reports[0].message.toStdString();
+    EXPECT_EQ(reports[0].context.value("key"), QVariant(QStringLiteral("theme")));
+
+    await(box.put("volume", 6));
+    EXPECT_EQ(BoxFile(dir.path(), "settings").read().entries.value("theme"), unknownTag);
+    await(box.put("theme", QStringLiteral("dark")));
+    EXPECT_EQ(box.get("theme"), QVariant(QStringLiteral("dark")));
+}
+
+TEST_F(KeyValueStoreTest, TemporaryFilesOfAnInterruptedWriteAreRemovedWhenTheStoreStarts)
+{
+    await(open("settings").put("volume", 5));
+    store.reset();
+    // What a crash between writing and renaming leaves behind, next to files that are not the store's.
+    writeAll(filePath("settings") + ".a1B2c3", "partial");
+    writeAll(QDir(dir.path()).filePath("settings.corrupt-20240101-000000-000"), "kept");
+    writeAll(QDir(dir.path()).filePath("notes.txt"), "kept");
+
+    auto restarted = await(HiveUtils::init(dir.path()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"notes.txt", "settings.box", "settings.corrupt-20240101-000000-000"}));
+    EXPECT_EQ(await(restarted->openBox("settings"))->get("volume"), QVariant(5));
+}
+
 TEST(HiveUtilsTest, InitCreatesTheFolderAndOpensNoBox)
 {
     QTemporaryDir dir;

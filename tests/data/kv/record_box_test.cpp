@@ -121,7 +121,7 @@ TEST_F(RecordBoxTest, AnUnknownTypeIdFailsThatValueOnlyAndKeepsItsBytes)
     KeyValueBox &withoutAdapter = open("mixed");
     EXPECT_EQ(withoutAdapter.get("plain"), QVariant(5));
     EXPECT_TRUE(withoutAdapter.containsKey("pupil"));
-    EXPECT_THROW(withoutAdapter.get("pupil"), KeyValueStoreError);
+    EXPECT_EQ(withoutAdapter.get("pupil", 7), QVariant(7)) << "an unreadable value reads as the default";
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].message.contains("type id 9")) << reports[0].message.toStdString();
     EXPECT_EQ(reports[0].context.value("key"), QVariant(QStringLiteral("pupil")));

@@ -1,6 +1,9 @@
+#include "common/reactive/event_subject.h"
+#include "common/reactive/first_value.h"
 #include "data/web/app_settings.h"
 #include "data/web/network.h"
 #include "support/await.h"
+#include "support/virtual_timer_source.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -22,7 +25,12 @@ Network::HostLookup answering(QHostInfo::HostInfoError error, QList<QHostAddress
     return [=](QString) { return answer(error, addresses); };
 }
 
-TEST(NetworkTest, AnswersByTheLookupResult)
+class NetworkTest : public ::testing::Test {
+protected:
+    VirtualTimerSource timers;
+};
+
+TEST_F(NetworkTest, AnswersByTheLookupResult)
 {
     struct Case {
         const char *name;
@@ -40,15 +48,15 @@ TEST(NetworkTest, AnswersByTheLookupResult)
     };
     const AppSettings settings(QStringLiteral("content.example:8443"));
     for (const auto &c : cases) {
-        const Network network(settings, answering(c.error, c.addresses));
+        const Network network(settings, timers, answering(c.error, c.addresses));
         EXPECT_EQ(testing_support::await(network.checkInternetConnection()), c.online) << c.name;
     }
 }
 
-TEST(NetworkTest, LooksUpTheContentHostWithoutItsPort)
+TEST_F(NetworkTest, LooksUpTheContentHostWithoutItsPort)
 {
     QString asked;
-    const Network network(AppSettings(QStringLiteral("content.example:8443")), [&asked](QString host) {
+    const Network network(AppSettings(QStringLiteral("content.example:8443")), timers, [&asked](QString host) {
         asked = host;
         return answer(QHostInfo::NoError, {QHostAddress(QStringLiteral("192.0.2.7"))});
     });
@@ -56,18 +64,30 @@ TEST(NetworkTest, LooksUpTheContentHostWithoutItsPort)
     EXPECT_EQ(asked, QStringLiteral("content.example"));
 }
 
-TEST(NetworkTest, PassesOtherFailuresOfTheLookupOn)
+TEST_F(NetworkTest, PassesOtherFailuresOfTheLookupOn)
 {
-    const Network network(AppSettings(QStringLiteral("content.example")), [](QString) -> QCoro::Task<QHostInfo> {
+    const Network network(AppSettings(QStringLiteral("content.example")), timers, [](QString) -> QCoro::Task<QHostInfo> {
         throw std::logic_error("resolver misconfigured");
         co_return QHostInfo();
     });
     EXPECT_THROW(testing_support::await(network.checkInternetConnection()), std::logic_error);
 }
 
-TEST(NetworkTest, SystemLookupResolvesAnAddressLiteral)
+TEST_F(NetworkTest, ALookupThatNeverAnswersCountsAsOfflineAfterTheTimeLimit)
 {
-    const Network network(AppSettings(QStringLiteral("127.0.0.1:47801")));
+    EventSubject<QHostInfo> resolver; // never answers
+    const Network network(AppSettings(QStringLiteral("content.example")), timers,
+                          [&resolver](QString) { return firstValue(resolver.stream()); });
+    auto check = network.checkInternetConnection();
+    timers.advance(Network::kLookupTimeLimit - std::chrono::milliseconds(1));
+    EXPECT_FALSE(check.isReady());
+    timers.advance(std::chrono::milliseconds(1));
+    EXPECT_FALSE(testing_support::await(std::move(check)));
+}
+
+TEST_F(NetworkTest, SystemLookupResolvesAnAddressLiteral)
+{
+    const Network network(AppSettings(QStringLiteral("127.0.0.1:47801")), timers);
     EXPECT_TRUE(testing_support::await(network.checkInternetConnection()));
 }
 

@@ -61,7 +61,7 @@ TEST_F(WebServiceTest, FetchesEachFileAtItsAddressWithoutHeadersOfItsOwn)
 
 TEST_F(WebServiceTest, WithoutConnectionNothingIsSent)
 {
-    const Network offline(settings, offlineLookup());
+    const Network offline(settings, timers, offlineLookup());
     const WebService service(settings, offline);
     for (const auto &op : kOperations)
         EXPECT_THROW(fetch(op.run, service), NoInternetConnectionException) << op.name;

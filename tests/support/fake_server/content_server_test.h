@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/time/system_timer_source.h"
 #include "data/web/app_settings.h"
 #include "data/web/network.h"
 #include "data/web/web_service.h"
@@ -33,7 +34,8 @@ protected:
     std::shared_ptr<ContentStore> content = standardContent();
     FakeServer server{authority()};
     tavrimo::AppSettings settings{startServer()};
-    tavrimo::Network network{settings};
+    tavrimo::SystemTimerSource timers;
+    tavrimo::Network network{settings, timers};
     tavrimo::WebService webService{settings, network, std::chrono::milliseconds(2'000)};
 
 private:

@@ -6,4 +6,5 @@ tavrimo_app_sources(
   static_config.cpp static_config.h
   trusted_certificates.cpp trusted_certificates.h
   debug_print.cpp debug_print.h
+  instance_lock.cpp instance_lock.h
 )

@@ -10,8 +10,6 @@ StaticConfig StaticConfig::fromBuild()
         .contentHost = QString::fromUtf8(build::kContentHost),
         .apiHost = QString::fromUtf8(build::kApiHost),
         .crashEndpoint = QString::fromUtf8(build::kCrashEndpoint),
-        .faqUrl = QString::fromUtf8(build::kFaqUrl),
-        .communityUrl = QString::fromUtf8(build::kCommunityUrl),
         .databasePassphrase = QByteArray(build::kDatabasePassphrase),
         .contentKey = QByteArray::fromHex(build::kContentKeyHex),
         .contentIv = QByteArray::fromHex(build::kContentIvHex),

@@ -11,8 +11,6 @@ struct StaticConfig {
     QString contentHost;
     QString apiHost;
     QString crashEndpoint;
-    QString faqUrl;
-    QString communityUrl;
     QByteArray databasePassphrase;
     QByteArray contentKey;  // 16 bytes
     QByteArray contentIv;   // 16 bytes

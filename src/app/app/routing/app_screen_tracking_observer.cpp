@@ -117,7 +117,8 @@ void AppScreenTrackingObserver::send(const QString &message, const QVariantMap &
 {
     // A failing reporter must never disturb navigation.
     try {
-        m_crashReporter.addBreadcrumb(message, QStringLiteral("navigation"), data);
+        const QString navigation = QStringLiteral("navigation");
+        m_crashReporter.addBreadcrumb(message, navigation, data, navigation);
     } catch (...) {
     }
 }

@@ -2,11 +2,18 @@ import QtQuick
 
 // Shown instead of the launch view when the application could not start.
 Rectangle {
+    id: root
+
+    property string title: "Не удалось запустить приложение"
+    property string message: ""
+    property string folder: ""
+    property string details: ""
+
     color: "#F3F5F9"
 
     Column {
         anchors.centerIn: parent
-        width: Math.min(parent.width - 64, 480)
+        width: Math.min(parent.width - 64, 560)
         spacing: 12
 
         Text {
@@ -16,15 +23,39 @@ Rectangle {
             font.pixelSize: 20
             font.weight: Font.DemiBold
             color: "#1B1D21"
-            text: "Не удалось запустить приложение"
+            text: root.title
         }
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 15
+            color: "#3A3F47"
+            text: root.message
+        }
+        TextEdit {
+            objectName: "folder"
+            visible: root.folder !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            readOnly: true
+            selectByMouse: true
+            font.pixelSize: 14
             color: "#5E6570"
-            text: "Закройте приложение и откройте его снова. Если ошибка повторится, переустановите приложение."
+            text: "Папка данных: " + root.folder
+        }
+        TextEdit {
+            objectName: "details"
+            visible: root.details !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            readOnly: true
+            selectByMouse: true
+            font.pixelSize: 12
+            color: "#8A909A"
+            text: "Подробности: " + root.details
         }
     }
 }

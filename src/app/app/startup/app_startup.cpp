@@ -10,6 +10,7 @@
 #include "engine/engine_view_controller.h"
 
 #include <QFile>
+#include <QLocale>
 
 namespace tavrimo {
 namespace {
@@ -39,17 +40,33 @@ AppStartup::~AppStartup() = default;
 
 QCoro::Task<> AppStartup::run()
 {
+    QString failure;
     try {
         co_await runSteps();
+        co_return;
     } catch (const std::exception &error) {
         qWarning("Start-up failed: %s", error.what());
         m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
-        showStartupError(m_engine);
+        failure = QString::fromUtf8(error.what());
     } catch (...) {
         m_crashReporter.captureException(std::runtime_error("Unknown start-up failure"),
                                          {{QStringLiteral("stage"), QStringLiteral("start-up")}});
-        showStartupError(m_engine);
+        failure = QStringLiteral("unknown failure");
     }
+    auto showing = showFailure(failure);
+    co_await std::move(showing);
+}
+
+QCoro::Task<> AppStartup::showFailure(QString error)
+{
+    QString folder;
+    try {
+        auto asking = m_platform->documentsFolder();
+        folder = co_await std::move(asking);
+    } catch (const std::exception &) {
+        // Then the page says the folder is not known.
+    }
+    showStartupError(m_engine, describeStartupFailure(folder, error));
 }
 
 QCoro::Task<> AppStartup::runSteps()
@@ -57,7 +74,7 @@ QCoro::Task<> AppStartup::runSteps()
     SplashManager::deferSplash(m_engine.frameGate());
     co_await m_platform->initKeyValueStore();
     trustCertificates();
-    m_assembly = std::make_unique<AppAssembly>(m_config, *m_platform);
+    m_assembly = std::make_unique<AppAssembly>(m_config, *m_platform, m_crashReporter);
     co_await m_assembly->init();
     showRootView();
 }
@@ -76,15 +93,18 @@ void AppStartup::trustCertificates() const
 
 void AppStartup::showRootView()
 {
+    // The one supported locale: the toolkit's own strings and formats must not follow the machine.
+    // The application's texts are Russian whatever it is.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     prepareQmlEngine(m_engine.qmlEngine());
     m_myApp = new MyApp(*m_assembly, m_crashReporter, m_engine, this);
     m_engine.setRootItem(m_myApp->createView());
 }
 
-void showStartupError(engine::EngineViewController &engine)
+void showStartupError(engine::EngineViewController &engine, const StartupProblem &problem)
 {
     prepareQmlEngine(engine.qmlEngine());
-    engine.setRootItem(createQmlView(engine.qmlEngine(), QStringLiteral("StartupErrorView")));
+    engine.setRootItem(createQmlView(engine.qmlEngine(), QStringLiteral("StartupErrorView"), problem.toProperties()));
     SplashManager::removeSplash();
 }
 

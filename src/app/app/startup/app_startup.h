@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/platform/static_config.h"
+#include "app/startup/startup_problem.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -18,7 +19,7 @@ class CrashReporter;
 class MyApp;
 
 // Replaces the launch view with a plain error for a start-up that cannot go on.
-void showStartupError(engine::EngineViewController &engine);
+void showStartupError(engine::EngineViewController &engine, const StartupProblem &problem);
 
 // Runs start-up once, step by step, and then shows the root view. A failing step ends
 // start-up: it is reported and the user sees a plain error instead of the launch view.
@@ -35,6 +36,7 @@ public:
 
 private:
     QCoro::Task<> runSteps();
+    QCoro::Task<> showFailure(QString error);
     void trustCertificates() const;
     void showRootView();
 

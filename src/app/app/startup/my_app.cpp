@@ -3,9 +3,15 @@
 #include "app/startup/app_assembly.h"
 #include "app/startup/app_starting_cubit.h"
 #include "app/startup/qml_views.h"
+#include "components/rich_text/caching_network_access.h"
+#include "components/rich_text/task_image_urls.h"
+#include "data/web/url_provider.h"
 #include "engine/engine_view_controller.h"
 
+#include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QStyleHints>
 
 namespace tavrimo {
 
@@ -17,6 +23,10 @@ MyApp::MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::Engine
       m_appThemeCubit(assembly.userSettingsRepository(), m_brightness, m_metrics)
 {
     m_metrics.setWindow(&engine.window());
+    QQmlEngine &qml = engine.qmlEngine();
+    CachingNetworkAccessFactory::install(qml, CachingNetworkAccessFactory::defaultCacheFolder());
+    qml.singletonInstance<TaskImageUrls *>(qmlTypeId("Tavrimo", 1, 0, "TaskImageUrls"))
+        ->setProvider([&urls = assembly.urlProvider()](const QString &name) { return urls.taskImageUrl(name); });
     registerPages();
 }
 
@@ -35,10 +45,19 @@ void MyApp::registerPages()
         new AppStartingCubit(&route);
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};
     });
+    m_pages.registerPage(QStringLiteral("/zoom_image"), [](const QVariant &arguments, Route &route) {
+        const QVariantMap map = arguments.toMap();
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/rich_text/ZoomImagePage.qml")),
+                    {{QStringLiteral("imageProvider"), map.value(QStringLiteral("imageProvider"))},
+                     {QStringLiteral("heroTag"), map.value(QStringLiteral("heroTag"))},
+                     {QStringLiteral("route"), QVariant::fromValue<QObject *>(&route)}}};
+    });
 }
 
 QQuickItem *MyApp::createView()
 {
+    // Tab reaches every control, not only text fields (the macOS default).
+    QGuiApplication::styleHints()->setTabFocusBehavior(Qt::TabFocusAllControls);
     m_view = createQmlView(m_engine.qmlEngine(), QStringLiteral("Main"),
                                      {{QStringLiteral("appThemeCubit"), QVariant::fromValue<QObject *>(&m_appThemeCubit)},
                                       {QStringLiteral("router"), QVariant::fromValue<QObject *>(&m_appRouter)}});

@@ -8,5 +8,6 @@ tavrimo_app_sources(
   qml_views.cpp qml_views.h
   set_once.h
   splash_manager.cpp splash_manager.h
+  startup_problem.cpp startup_problem.h
   QML StartupErrorView.qml StartRoutePage.qml
 )

@@ -1,7 +1,8 @@
 #include "common/async/run_detached.h"
 
-#include <QDebug>
-#include <exception>
+#include "common/async/unawaited_failure.h"
+
+#include <stdexcept>
 
 namespace tavrimo {
 
@@ -12,9 +13,9 @@ QCoro::Task<> awaitAndReport(QCoro::Task<> task, QString what)
     try {
         co_await std::move(task);
     } catch (const std::exception &error) {
-        qDebug().noquote() << what << "failed:" << error.what();
+        reportUnawaitedFailure(what, error);
     } catch (...) {
-        qDebug().noquote() << what << "failed";
+        reportUnawaitedFailure(what, std::runtime_error("an error that is not an exception"));
     }
 }
 

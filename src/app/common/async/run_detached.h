@@ -5,8 +5,8 @@
 
 namespace tavrimo {
 
-// Lets a task run on without anyone awaiting it. Its failure is caught and written as a debug line
-// naming the work; the task must own (or guard) everything it uses.
+// Lets a task run on without anyone awaiting it. Its failure is caught and reported as an unawaited
+// failure naming the work; the task must own (or guard) everything it uses.
 void runDetached(QCoro::Task<> task, QString what);
 
 } // namespace tavrimo

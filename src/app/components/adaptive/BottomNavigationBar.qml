@@ -80,6 +80,19 @@ Rectangle {
                 TapHandler {
                     onTapped: root.destinationSelected(destination.index)
                 }
+
+                Item {
+                    anchors.fill: parent
+                    anchors.margins: 4
+
+                    FocusRing {
+                        radius: 12
+                        accessibleName: destination.modelData.label
+                        Accessible.checkable: true
+                        Accessible.checked: destination.selected
+                        onActivated: root.destinationSelected(destination.index)
+                    }
+                }
             }
         }
     }

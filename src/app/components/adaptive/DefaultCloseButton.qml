@@ -1,8 +1,18 @@
 import QtQuick
 import Tavrimo
 
-// The back button of headers and app bars; shown only when there is a route to go back from.
+// The back button of headers and app bars: the platform back action of the page's route. The
+// scaffolds show it only when there is a route to go back to.
 BarIconButton {
+    id: root
+
+    objectName: "backButton"
     iconSource: "qrc:/assets/icons/back.svg"
     iconColor: "white"
+    Accessible.name: "Назад"
+    onClicked: enclosingRoute.goBack()
+
+    EnclosingRoute {
+        id: enclosingRoute
+    }
 }

@@ -13,21 +13,15 @@ Rectangle {
     property Component trailing
     property Component headerBottom
     property Component streakButton
-    // Whether the page can be left for an earlier route; the back button shows only then.
-    property bool canPop: false
     default property alias body: bodyHolder.data
 
     readonly property bool isLargeLayoutScaffold: true
     // A scaffold inside another one takes the outer one's margins instead of adding its own.
     property var enclosingScaffold: null
-    readonly property real bodyLeftPadding: (enclosingScaffold ? enclosingScaffold.bodyLeftPadding : 0)
-                                            + (enclosingScaffold ? 0 : 32)
-    readonly property real bodyRightPadding: (enclosingScaffold ? enclosingScaffold.bodyRightPadding : 0)
-                                             + (enclosingScaffold ? 0 : 32)
+    readonly property real bodyLeftPadding: enclosingScaffold ? enclosingScaffold.bodyLeftPadding : 32
+    readonly property real bodyRightPadding: enclosingScaffold ? enclosingScaffold.bodyRightPadding : 32
     readonly property bool showsHeader: title !== "" || headerBottom !== null
     readonly property real bodyTopPadding: showsHeader ? header.implicitHeight : 0
-
-    signal closeRequested()
 
     color: ThemeAccessor.colors.background.page
 
@@ -40,11 +34,13 @@ Rectangle {
         }
     }
 
+    EnclosingRoute {
+        id: enclosingRoute
+    }
+
     Component {
         id: defaultCloseButton
-        DefaultCloseButton {
-            onClicked: root.closeRequested() // qmllint disable unqualified
-        }
+        DefaultCloseButton {}
     }
 
     LargeLayoutSidebar {
@@ -64,22 +60,24 @@ Rectangle {
         width: parent.width - sidebar.width
         height: parent.height
 
-        Item {
-            id: bodyHolder
-            anchors.fill: parent
-        }
-
+        // Declared before the body so that Tab reaches it first; drawn above the body.
         LargeScreenHeader {
             id: header
+            z: 1
             visible: root.showsHeader
             x: root.bodyLeftPadding
             width: parent.width - root.bodyLeftPadding - root.bodyRightPadding
             height: implicitHeight
             title: root.title
             headerBottom: root.headerBottom
-            leading: !root.canPop ? (root.trailing === null ? root.leading : null)
+            leading: !enclosingRoute.canPop ? (root.trailing === null ? root.leading : null)
                    : (root.trailing !== null || root.leading === null ? defaultCloseButton : root.leading)
             trailing: root.trailing !== null ? root.trailing : root.action
+        }
+
+        Item {
+            id: bodyHolder
+            anchors.fill: parent
         }
     }
 }

@@ -15,6 +15,9 @@ Rectangle {
     signal edited(string text)
     signal cleared()
 
+    // Gives way to the header's title down to this width.
+    Layout.fillWidth: true
+    Layout.minimumWidth: 200
     implicitWidth: 420
     implicitHeight: 44
     radius: 28
@@ -39,6 +42,7 @@ Rectangle {
                 color: ThemeAccessor.colors.primary
                 visible: field.activeFocus
             }
+            Accessible.name: "Поиск"
             onTextEdited: root.edited(text)
         }
 
@@ -50,6 +54,12 @@ Rectangle {
 
             TapHandler {
                 onTapped: root.cleared()
+            }
+
+            FocusRing {
+                radius: 11
+                accessibleName: "Очистить поиск"
+                onActivated: root.cleared()
             }
         }
     }

@@ -13,28 +13,26 @@ Rectangle {
     property Component leading
     property Component streakButton
     property Component trailing
-    // Whether the page can be left for an earlier route; the back button shows only then.
-    property bool canPop: false
     default property alias body: bodyHolder.data
 
     readonly property bool showsAppBar: title !== "" || titleView !== null
     readonly property bool usesDefaultLeading: streakButton !== null || trailing !== null || leading === null
 
-    signal closeRequested()
-
     color: ThemeAccessor.colors.background.page
+
+    EnclosingRoute {
+        id: enclosingRoute
+    }
 
     Component {
         id: defaultCloseButton
-        DefaultCloseButton {
-            onClicked: root.closeRequested() // qmllint disable unqualified
-        }
+        DefaultCloseButton {}
     }
 
     Component {
         id: titleText
         TvText {
-            text: root.title // qmllint disable unqualified
+            text: root.title
             textStyle: ThemeAccessor.textStyles.style5
             color: "white"
             elide: Text.ElideRight
@@ -59,7 +57,7 @@ Rectangle {
 
                 Loader {
                     id: leadingLoader
-                    sourceComponent: root.usesDefaultLeading ? (root.canPop ? defaultCloseButton : null) : root.leading
+                    sourceComponent: root.usesDefaultLeading ? (enclosingRoute.canPop ? defaultCloseButton : null) : root.leading
                 }
 
                 Loader {

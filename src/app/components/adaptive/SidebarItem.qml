@@ -54,6 +54,15 @@ Item {
             onTapped: root.tapped()
         }
 
+        FocusRing {
+            radius: 28
+            color: "white"
+            accessibleName: root.label
+            Accessible.checkable: true
+            Accessible.checked: root.selected
+            onActivated: root.tapped()
+        }
+
         HoverHandler {
             id: hover
         }

@@ -2,19 +2,32 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tavrimo
 
-// The round icon button of app bars and headers.
+// The round icon button of app bars and headers, which sit on the app-bar colour: white icon by default.
 AbstractButton {
     id: root
 
     property url iconSource
-    property color iconColor: ThemeAccessor.colors.text.primary
+    property color iconColor: ThemeAccessor.colors.text.onPrimary
+    // What the button does, for assistive tools (the icon has no text of its own).
+    property string accessibleName
 
+    text: accessibleName
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
     implicitWidth: 48
     implicitHeight: 48
 
     background: Rectangle {
         radius: width / 2
         color: Qt.rgba(root.iconColor.r, root.iconColor.g, root.iconColor.b, root.pressed ? 0.12 : root.hovered ? 0.08 : 0)
+
+        FocusRing {
+            radius: parent.radius
+            color: root.iconColor
+            enabled: root.enabled
+            accessibleName: root.accessibleName
+            onActivated: root.clicked()
+        }
     }
 
     contentItem: Item {

@@ -7,6 +7,8 @@ Rectangle {
 
     property bool tappable: false
     property real padding: 0
+    // What a tappable card opens, for assistive tools.
+    property string accessibleName
     default property alias content: holder.data
 
     signal tapped()
@@ -25,6 +27,13 @@ Rectangle {
         visible: tap.pressed
         color: Qt.rgba(ThemeAccessor.colors.text.primary.r, ThemeAccessor.colors.text.primary.g,
                        ThemeAccessor.colors.text.primary.b, 0.08)
+    }
+
+    FocusRing {
+        radius: root.radius
+        enabled: root.tappable
+        accessibleName: root.accessibleName
+        onActivated: root.tapped()
     }
 
     Item {

@@ -1,7 +1,8 @@
 import QtQuick
 import Tavrimo
 
-// Shows its content when `expanded`, growing and shrinking around the content's centre over 400 ms.
+// Shows its content when `expanded`, growing and shrinking around the content's centre over 400 ms. Collapsed
+// content is hidden, so its controls are out of the Tab order.
 Item {
     id: root
 
@@ -26,6 +27,7 @@ Item {
         id: holder
         width: root.width
         height: childrenRect.height
+        visible: root.expanded || root.progress > 0
         anchors.verticalCenter: parent.verticalCenter
     }
 }

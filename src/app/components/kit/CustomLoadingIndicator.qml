@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tavrimo
 
 // The boxed spinner shown while something loads.
@@ -7,20 +6,26 @@ Item {
     implicitWidth: 54
     implicitHeight: 54
 
-    RectangularGlow {
-        anchors.fill: box
-        anchors.leftMargin: 1
-        anchors.topMargin: 1
-        anchors.rightMargin: -1
-        anchors.bottomMargin: -1
-        glowRadius: 30
-        spread: 0
-        cornerRadius: box.radius + glowRadius
-        color: Qt.rgba(0x60 / 255, 0xA4 / 255, 0x33 / 255, 0.2)
+    Accessible.role: Accessible.Indicator
+    Accessible.name: "Загрузка"
+
+    // The soft shadow as stacked translucent rounded boxes, so every renderer (also the software one) draws it.
+    Repeater {
+        model: 15
+
+        Rectangle {
+            required property int index
+            readonly property real spread: 2 * (index + 1)
+            x: 1 - spread
+            y: 1 - spread
+            width: 54 + 2 * spread
+            height: 54 + 2 * spread
+            radius: 12 + spread
+            color: Qt.rgba(0x60 / 255, 0xA4 / 255, 0x33 / 255, 0.2 / 15)
+        }
     }
 
     Rectangle {
-        id: box
         anchors.fill: parent
         radius: 12
         color: ThemeAccessor.colors.background.card

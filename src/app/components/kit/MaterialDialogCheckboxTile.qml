@@ -23,7 +23,7 @@ Item {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: root.label
-            font.pixelSize: 16
+            textStyle: ThemeAccessor.textStyles.style9
         }
 
         Rectangle {
@@ -47,5 +47,14 @@ Item {
 
     TapHandler {
         onTapped: root.changed(!root.value)
+    }
+
+    FocusRing {
+        radius: 8
+        accessibleName: root.label
+        Accessible.role: Accessible.CheckBox
+        Accessible.checkable: true
+        Accessible.checked: root.value
+        onActivated: root.changed(!root.value)
     }
 }

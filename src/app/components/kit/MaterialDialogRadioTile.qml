@@ -31,7 +31,7 @@ Item {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: root.label
-            font.pixelSize: 16
+            textStyle: ThemeAccessor.textStyles.style9
         }
 
         Rectangle {
@@ -56,5 +56,14 @@ Item {
 
     TapHandler {
         onTapped: root.changed(root.selected ? undefined : root.value)
+    }
+
+    FocusRing {
+        radius: 8
+        accessibleName: root.label
+        Accessible.role: Accessible.RadioButton
+        Accessible.checkable: true
+        Accessible.checked: root.selected
+        onActivated: root.changed(root.selected ? undefined : root.value)
     }
 }

@@ -10,8 +10,14 @@ Column {
 
     spacing: 8
 
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: label
+
     TvText {
         anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, root.width - 32)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
         text: root.label
         textStyle: ThemeAccessor.textStyles.style13
         color: ThemeAccessor.colors.text.secondary

@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrimo
 
-// The dialog surface, centred in the area the dialog route gives it (its parent).
-Item {
+// The dialog surface at its natural size, limited by the area it is shown in (the window by
+// default). Content that does not fit scrolls; the actions below it stay in sight.
+FocusScope {
     id: root
 
     property string title
@@ -14,25 +16,41 @@ Item {
     property alias actions: actionRow.data
     // Space taken at the bottom by the on-screen keyboard or similar.
     property real bottomInset: 0
+    property real areaWidth: Window.width
+    property real areaHeight: Window.height
 
     // The stock dialog frame keeps 40 px on each side and 24 above and below.
-    readonly property real availableWidth: width - 80
+    readonly property real availableWidth: areaWidth - 80
     readonly property real surfaceWidth: availableWidth <= 400 ? availableWidth - 10 : 400
-    readonly property real maxSurfaceHeight: height - 48 - bottomInset - 60
+    readonly property real maxSurfaceHeight: areaHeight - 48 - bottomInset - 60
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
+
+    implicitWidth: surfaceWidth
+    implicitHeight: Math.min(24 + column.implicitHeight + 24 + actionRow.implicitHeight + 24, maxSurfaceHeight)
 
     Rectangle {
-        id: surface
-        anchors.centerIn: parent
-        width: root.surfaceWidth
-        height: Math.min(column.implicitHeight + 48, root.maxSurfaceHeight)
+        anchors.fill: parent
         radius: 28
         color: ThemeAccessor.colors.background.dialog
+    }
+
+    Flickable {
+        id: scroll
+        x: 24
+        y: 24
+        width: parent.width - 48
+        height: parent.height - 24 - 24 - actionRow.height - 24
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
         clip: true
+        ScrollIndicator.vertical: ScrollIndicator {}
 
         ColumnLayout {
             id: column
-            anchors.fill: parent
-            anchors.margins: 24
+            width: scroll.width
             spacing: 0
 
             Loader {
@@ -51,6 +69,8 @@ Item {
                 text: root.title
                 textStyle: ThemeAccessor.textStyles.style20
                 color: ThemeAccessor.colors.text.primary
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
 
             Loader {
@@ -58,13 +78,14 @@ Item {
                 Layout.topMargin: 16
                 sourceComponent: root.content
             }
-
-            Row {
-                id: actionRow
-                Layout.alignment: Qt.AlignRight
-                Layout.topMargin: 24
-                spacing: 8
-            }
         }
+    }
+
+    Row {
+        id: actionRow
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        spacing: 8
     }
 }

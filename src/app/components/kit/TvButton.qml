@@ -15,8 +15,15 @@ AbstractButton {
     // An icon shown after the title.
     property url iconSource
 
+    // The state layer: the content colour over a filled button, the button colour over a bordered one.
+    readonly property color stateColor: bordered ? color : textColor
+    readonly property real stateOpacity: !enabled ? 0 : pressed ? 80 / 255 : hovered ? 0.1 : 0
+
+    text: title
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
     implicitHeight: 44
-    implicitWidth: Math.max(minWidth, contentItem.implicitWidth + 32)
+    implicitWidth: Math.max(minWidth, row.implicitWidth + 32)
     leftPadding: 16
     rightPadding: 16
 
@@ -29,8 +36,14 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            visible: root.enabled && root.pressed
-            color: Qt.rgba(root.color.r, root.color.g, root.color.b, 80 / 255)
+            color: Qt.rgba(root.stateColor.r, root.stateColor.g, root.stateColor.b, root.stateOpacity)
+        }
+
+        FocusRing {
+            radius: parent.radius
+            enabled: root.enabled
+            accessibleName: root.title
+            onActivated: root.clicked()
         }
     }
 
@@ -45,13 +58,16 @@ AbstractButton {
 
             TvText {
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, root.availableWidth - (icon.visible ? icon.width + row.spacing : 0))
                 text: root.title
                 textStyle: ThemeAccessor.textStyles.style10
                 color: root.textColor
                 maximumLineCount: 1
+                elide: Text.ElideRight
             }
 
             TintedIcon {
+                id: icon
                 anchors.verticalCenter: parent.verticalCenter
                 visible: String(root.iconSource) !== ""
                 iconSource: root.iconSource

@@ -17,6 +17,7 @@ Switch {
         return Qt.rgba(color.r, color.g, color.b, color.a * alpha)
     }
 
+    focusPolicy: Qt.NoFocus
     implicitWidth: indicator.implicitWidth
     implicitHeight: indicator.implicitHeight
     padding: 0
@@ -29,6 +30,19 @@ Switch {
         color: root.trackColor
         border.width: root.checked ? 0 : 2
         border.color: ThemeAccessor.colors.additional.beige
+
+        FocusRing {
+            radius: parent.radius
+            enabled: root.enabled
+            accessibleName: root.text
+            Accessible.role: Accessible.CheckBox
+            Accessible.checkable: true
+            Accessible.checked: root.checked
+            onActivated: {
+                root.toggle()
+                root.toggled()
+            }
+        }
 
         Rectangle {
             readonly property real size: root.checked || root.pressed ? 24 : 16

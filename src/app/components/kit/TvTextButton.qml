@@ -20,8 +20,11 @@ Item {
     TvText {
         id: label
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, root.width - 2 * root.horizontalPadding)
         text: root.title
         textStyle: root.textStyle
+        maximumLineCount: 1
+        elide: Text.ElideRight
         color: !root.enabled ? root.disabledColor
              : root.pressed ? Qt.rgba(root.color.r, root.color.g, root.color.b, root.color.a * 0.5)
              : root.color
@@ -32,5 +35,12 @@ Item {
         id: tap
         enabled: root.enabled
         onTapped: root.tapped()
+    }
+
+    FocusRing {
+        radius: 8
+        enabled: root.enabled
+        accessibleName: root.title
+        onActivated: root.tapped()
     }
 }

@@ -2,6 +2,7 @@ tavrimo_app_sources(
   tinted_icon_provider.cpp tinted_icon_provider.h
   QML
     TintedIcon.qml
+    FocusRing.qml
     Spinner.qml
     TvButton.qml
     TvTextButton.qml
@@ -14,6 +15,7 @@ tavrimo_app_sources(
     MaterialDialogCheckboxTile.qml
     MaterialDialogRadioTile.qml
     ProgressWidget.qml
+    SliverProgressWidget.qml
     TableSection.qml
     CollapsableSection.qml
     FadingScroll.qml
@@ -23,6 +25,3 @@ tavrimo_app_sources(
     TransparentTextField.qml
     TvSwitch.qml
 )
-# The distribution ships Qt5Compat.GraphicalEffects without its type description, so qmllint
-# cannot check this file.
-set_source_files_properties("${CMAKE_CURRENT_LIST_DIR}/CustomLoadingIndicator.qml" PROPERTIES QT_QML_SKIP_QMLLINT TRUE)

@@ -5,32 +5,117 @@ import Tavrimo
 
 // Draws the routes of the app router's navigator bottom first, with the loading overlay above
 // them. Escape and the mouse back button are the platform back action.
-Item {
+//
+// The keyboard belongs to the top route (or to the loading overlay while it is up): focus that
+// leaves it, by Tab past its last control or taken by a page below, is brought back, so Tab
+// cycles inside a dialog. A route coming back on top gets back the control it had focused.
+FocusScope {
     id: view
 
     required property AppRouter router
 
+    readonly property bool overlayShown: router.loadingOverlayController.shown
+    // The topmost route that is not leaving.
+    property RouteView topRoute: null
+    // The last control that had the keyboard inside the top route.
+    property Item lastFocused: null
+
     Repeater {
+        id: routeViews
         model: view.router.navigator.routes
         delegate: RouteView {
-            width: view.width
-            height: view.height
+            anchors.fill: parent
         }
+        onItemAdded: view.updateTopRoute()
+        onItemRemoved: view.updateTopRoute()
     }
 
     LoadingOverlay {
+        id: overlay
         anchors.fill: parent
-        visible: view.router.loadingOverlayController.shown
+        visible: view.overlayShown
+        onVisibleChanged: view.keepFocus()
+    }
+
+    Connections {
+        target: view.router.navigator
+        function onStackChanged() { view.updateTopRoute() }
+    }
+
+    Connections {
+        target: view.Window.window
+        function onActiveFocusItemChanged() { view.keepFocus() }
     }
 
     Shortcut {
         sequence: "Escape"
+        enabled: !view.overlayShown
         onActivated: view.router.navigator.maybePop()
     }
 
     TapHandler {
         acceptedButtons: Qt.BackButton
+        enabled: !view.overlayShown
         onTapped: view.router.navigator.maybePop()
+    }
+
+    function updateTopRoute() {
+        let top = null
+        for (let i = routeViews.count - 1; i >= 0 && !top; --i) {
+            const candidate = routeViews.itemAt(i)
+            if (candidate && !candidate.route.popping)
+                top = candidate
+        }
+        if (top === topRoute)
+            return
+        topRoute = top
+        lastFocused = null
+        if (!top || overlayShown)
+            return
+        top.forceActiveFocus()
+        // Focus enters a dialog or sheet at its first control.
+        const focused = Window.activeFocusItem
+        if (top.hasBarrier && !(focused && focused.activeFocusOnTab)) {
+            const first = top.nextItemInFocusChain(true)
+            if (first && top.holds(first))
+                first.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+
+    function contains(scope, item) {
+        return scope === overlay ? item === overlay || (item && item.parent === overlay) : scope.holds(item)
+    }
+
+    function lastInChain(scope, first) {
+        let last = first
+        for (let next = first.nextItemInFocusChain(true); next && next !== first && contains(scope, next);
+             next = next.nextItemInFocusChain(true))
+            last = next
+        return last
+    }
+
+    function keepFocus() {
+        const owner = overlayShown ? overlay : topRoute
+        if (!owner)
+            return
+        const focused = Window.activeFocusItem
+        if (focused && contains(owner, focused)) {
+            lastFocused = focused
+            return
+        }
+        const first = owner.nextItemInFocusChain(true)
+        const hasControls = first && first !== owner && contains(owner, first)
+        const from = lastFocused
+        lastFocused = null
+        if (!hasControls || !from || !contains(owner, from) || !from.visible) {
+            owner.forceActiveFocus()
+        } else if (focused === from.nextItemInFocusChain(true)) {
+            first.forceActiveFocus(Qt.TabFocusReason)
+        } else if (focused === from.nextItemInFocusChain(false)) {
+            lastInChain(owner, first).forceActiveFocus(Qt.BacktabFocusReason)
+        } else {
+            from.forceActiveFocus()
+        }
     }
 
     Component.onCompleted: router.navigator.attachView()

@@ -1,29 +1,27 @@
 import QtQuick
-import QtQuick.Controls
+import Tavrimo
 
-// Dims the whole window and takes every pointer event while something loads.
-Rectangle {
-    color: Qt.rgba(0, 0, 0, 0.4)
+// Dims the whole window and takes every pointer event and key while something loads.
+FocusScope {
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.4)
+    }
 
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
     }
 
-    // Stands in for the UI kit's loading indicator until it is available.
-    Rectangle {
-        anchors.centerIn: parent
-        width: 54
-        height: 54
-        radius: 12
+    Keys.onPressed: event => event.accepted = true
+    Keys.onReleased: event => event.accepted = true
 
-        BusyIndicator {
-            anchors.centerIn: parent
-            width: 18
-            height: 18
-            padding: 0
-            running: parent.visible
-        }
+    Accessible.role: Accessible.Indicator
+    Accessible.name: "Загрузка"
+
+    CustomLoadingIndicator {
+        anchors.centerIn: parent
     }
 }

@@ -3,11 +3,16 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tavrimo
 
-// One route of the navigator, drawn with the transition and barrier of its kind.
-Item {
+// One route of the navigator, drawn with the transition and barrier of its kind. It is a focus
+// scope: the navigator view gives it the keyboard while it is on top, and it keeps the focused
+// control for when it comes back on top.
+FocusScope {
     id: host
 
     required property Route route
+
+    // Found by the pages' scaffolds, which read the route and the page's movement from here.
+    readonly property bool isRouteHost: true
 
     readonly property bool isDialog: route.kind === Route.Dialog
     readonly property bool isSheet: route.kind === Route.Sheet
@@ -16,6 +21,13 @@ Item {
 
     // True while the route's own transition runs, in or out.
     readonly property bool busy: transition.running
+
+    // How far the page's own transition has moved it; what stays in place while pages change
+    // (the large-layout header's background) moves back by this much.
+    readonly property real pageShift: content.x
+    // That background cross-fades: in with the entering page, out while a page covers this one.
+    readonly property real coverProgress: width > 0 ? coverShift / (-width / 3) : 0
+    readonly property real sharedElementOpacity: (route.kind === Route.Push ? progress : 1) * (1 - coverProgress)
 
     // 0 while off screen, 1 while shown; animates in on creation and out when popped.
     property bool entered: false
@@ -56,6 +68,14 @@ Item {
 
     Component.onCompleted: entered = true
 
+    function holds(item) {
+        for (let ancestor = item; ancestor; ancestor = ancestor.parent) {
+            if (ancestor === host)
+                return true
+        }
+        return false
+    }
+
     // Keeps pointer input away from the routes below.
     MouseArea {
         anchors.fill: parent
@@ -79,6 +99,10 @@ Item {
     Loader {
         id: content
 
+        // A route that is leaving takes no more input: a second click on a dialog's button must
+        // not reach the page under it.
+        enabled: !host.route.popping
+        focus: true
         x: host.isDialog ? (host.width - width) / 2
                          : (host.route.kind === Route.Push ? (1 - host.progress) * host.width : 0) + host.coverShift
         y: host.isSheet ? host.height - height * host.progress + Math.max(0, sheetDrag.translation.y)
@@ -103,5 +127,31 @@ Item {
             xAxis.enabled: false
             onActiveChanged: if (!active && translation.y > content.height / 2) host.route.dismiss()
         }
+    }
+
+    // A press anywhere but on the focused text field takes the keyboard from it; the press itself
+    // goes on to whatever lies under it.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse => {
+            mouse.accepted = false
+            const field = host.Window.activeFocusItem
+            if (!field || !("cursorPosition" in field) || !host.holds(field))
+                return
+            const at = field.mapFromItem(host, mouse.x, mouse.y)
+            if (!field.contains(at))
+                field.focus = false
+        }
+    }
+
+    // Swallows the pointer while the route leaves, so nothing below reacts either.
+    MouseArea {
+        anchors.fill: parent
+        visible: host.route.popping
+        hoverEnabled: true
+        // The mouse back button stays the platform back action.
+        acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+        onWheel: wheel => wheel.accepted = true
     }
 }

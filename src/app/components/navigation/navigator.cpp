@@ -34,6 +34,10 @@ Route &Navigator::install(std::unique_ptr<Route> route)
         if (top() == &installed && installed.barrierDismissible())
             pop();
     });
+    connect(&installed, &Route::backRequested, this, [this, &installed] {
+        if (top() == &installed)
+            maybePop();
+    });
     m_stack.push_back(std::move(route));
     m_rendered.append(&installed);
     return installed;
@@ -56,11 +60,12 @@ void Navigator::retire(std::unique_ptr<Route> route, int afterMs)
     });
 }
 
-void Navigator::updateCover(int duration)
+void Navigator::updateRoutes(int duration)
 {
     for (std::size_t i = 0; i < m_stack.size(); ++i) {
         const bool covered = i + 1 < m_stack.size() && m_stack[i + 1]->isPageRoute();
         m_stack[i]->setCover(covered, duration);
+        m_stack[i]->setCanPop(i > 0);
     }
 }
 
@@ -69,7 +74,7 @@ QFuture<QVariant> Navigator::push(std::unique_ptr<Route> route)
     route->buildPage();
     Route *previous = top();
     Route &pushed = install(std::move(route));
-    updateCover(pushed.transitionDuration());
+    updateRoutes(pushed.transitionDuration());
     notify([&](NavigatorObserver &observer) { observer.didPush(pushed, previous); });
     return pushed.popped();
 }
@@ -81,7 +86,7 @@ QFuture<QVariant> Navigator::pushReplacement(std::unique_ptr<Route> route)
     route->buildPage();
     std::unique_ptr<Route> old = takeTop();
     Route &pushed = install(std::move(route));
-    updateCover(pushed.transitionDuration());
+    updateRoutes(pushed.transitionDuration());
     notify([&](NavigatorObserver &observer) { observer.didReplace(pushed, *old); });
     old->complete({});
     retire(std::move(old), pushed.transitionDuration());
@@ -94,7 +99,7 @@ QFuture<QVariant> Navigator::pushAndRemoveAll(std::unique_ptr<Route> route)
     std::vector<std::unique_ptr<Route>> removed = std::move(m_stack);
     m_stack.clear();
     Route *pushed = &install(std::move(route));
-    updateCover(pushed->transitionDuration());
+    updateRoutes(pushed->transitionDuration());
     notify([&](NavigatorObserver &observer) { observer.didPush(*pushed, nullptr); });
     // Top down, as the routes leave.
     while (!removed.empty()) {
@@ -109,11 +114,12 @@ QFuture<QVariant> Navigator::pushAndRemoveAll(std::unique_ptr<Route> route)
 
 void Navigator::pop(const QVariant &result)
 {
-    if (m_stack.empty())
+    // The navigator is never left empty: there would be nothing to show.
+    if (!canPop())
         return;
     std::unique_ptr<Route> popped = takeTop();
     popped->setPopping();
-    updateCover(popped->reverseTransitionDuration());
+    updateRoutes(popped->reverseTransitionDuration());
     notify([&](NavigatorObserver &observer) { observer.didPop(*popped, top()); });
     popped->complete(result);
     const int exit = popped->reverseTransitionDuration();
@@ -122,7 +128,7 @@ void Navigator::pop(const QVariant &result)
 
 void Navigator::popUntil(const std::function<bool(const Route &)> &predicate)
 {
-    while (!m_stack.empty() && !predicate(*m_stack.back()))
+    while (canPop() && !predicate(*m_stack.back()))
         pop();
 }
 

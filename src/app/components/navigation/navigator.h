@@ -37,8 +37,9 @@ public:
     // The new route becomes the only one.
     QFuture<QVariant> pushAndRemoveAll(std::unique_ptr<Route> route);
 
+    // Never pops the only route.
     void pop(const QVariant &result = {});
-    // Pops routes until `predicate` holds for the topmost one.
+    // Pops routes until `predicate` holds for the topmost one or one route is left.
     void popUntil(const std::function<bool(const Route &)> &predicate);
     void popToFirst();
 
@@ -66,7 +67,7 @@ private:
     Route &install(std::unique_ptr<Route> route);
     // Keeps a route that left drawn until its exit has played, then deletes it.
     void retire(std::unique_ptr<Route> route, int afterMs);
-    void updateCover(int duration);
+    void updateRoutes(int duration);
     template <typename Notify>
     void notify(Notify notify);
 

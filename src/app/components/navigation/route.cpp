@@ -43,7 +43,7 @@ QColor Route::barrierColor() const
     case Kind::Dialog:
     case Kind::HeroDialog: return QColor::fromRgbF(0, 0, 0, 0.54f);
     case Kind::Sheet: {
-        QColor grey(0x3D, 0x3D, 0x3D);
+        QColor grey(0x61, 0x61, 0x61);
         grey.setAlphaF(0.6f);
         return grey;
     }
@@ -71,6 +71,14 @@ void Route::setPopping()
         return;
     m_popping = true;
     emit poppingChanged();
+}
+
+void Route::setCanPop(bool canPop)
+{
+    if (canPop == m_canPop)
+        return;
+    m_canPop = canPop;
+    emit canPopChanged();
 }
 
 void Route::setPopsOnBackAction(bool pops)

@@ -46,6 +46,7 @@ class Route : public QObject {
     Q_PROPERTY(bool coveredByPage READ coveredByPage NOTIFY coverChanged)
     Q_PROPERTY(int coverDuration READ coverDuration NOTIFY coverChanged)
     Q_PROPERTY(bool popping READ popping NOTIFY poppingChanged)
+    Q_PROPERTY(bool canPop READ canPop NOTIFY canPopChanged)
     Q_PROPERTY(bool popsOnBackAction READ popsOnBackAction WRITE setPopsOnBackAction NOTIFY popsOnBackActionChanged)
 public:
     enum class Kind {
@@ -85,6 +86,10 @@ public:
     bool popping() const { return m_popping; }
     void setPopping();
 
+    // Whether there is a route below this one to go back to.
+    bool canPop() const { return m_canPop; }
+    void setCanPop(bool canPop);
+
     bool popsOnBackAction() const { return m_popsOnBackAction; }
     void setPopsOnBackAction(bool pops);
 
@@ -95,12 +100,16 @@ public:
     // The view calls this when the user taps the barrier or drags a sheet away; only routes
     // whose barrier dismisses them close.
     Q_INVOKABLE void dismiss() { emit dismissRequested(); }
+    // The page's back button: the platform back action, taken only while this route is on top.
+    Q_INVOKABLE void goBack() { emit backRequested(); }
 
 signals:
     void coverChanged();
     void poppingChanged();
     void popsOnBackActionChanged();
+    void canPopChanged();
     void dismissRequested();
+    void backRequested();
     // The back action was refused because the page asked to handle it itself.
     void backActionRefused();
 
@@ -113,6 +122,7 @@ private:
     bool m_coveredByPage = false;
     int m_coverDuration = 0;
     bool m_popping = false;
+    bool m_canPop = false;
     bool m_popsOnBackAction = true;
     QPromise<QVariant> m_popped;
     bool m_completed = false;

@@ -7,6 +7,7 @@ tavrimo_app_sources(
   QML
     AppNavigatorView.qml
     RouteView.qml
+    EnclosingRoute.qml
     LoadingOverlay.qml
     ErrorPage.qml
 )

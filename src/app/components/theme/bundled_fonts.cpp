@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace tavrimo {
 
@@ -10,6 +11,9 @@ void loadBundledFonts()
     QDirIterator fonts(QStringLiteral(":/assets/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
     while (fonts.hasNext())
         QFontDatabase::addApplicationFont(fonts.next());
+    QFont font = QGuiApplication::font();
+    font.setFamilies({QString::fromLatin1(applicationFontFamily)});
+    QGuiApplication::setFont(font);
 }
 
 } // namespace tavrimo

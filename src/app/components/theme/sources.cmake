@@ -8,6 +8,8 @@ tavrimo_app_sources(
   app_theme_cubit.cpp app_theme_cubit.h
   platform_brightness.cpp platform_brightness.h
   window_metrics.cpp window_metrics.h
+  tab_bar_colors.cpp tab_bar_colors.h
+  custom_theme_data.cpp custom_theme_data.h
   theme_accessor.cpp theme_accessor.h
   bundled_fonts.cpp bundled_fonts.h
   QML TvText.qml

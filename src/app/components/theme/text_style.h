@@ -7,8 +7,8 @@
 
 namespace tavrimo {
 
-// One text style. An inherited style leaves the family to the surrounding text; a non-inherited one names it
-// and falls back to the platform sans-serif when that family is not installed.
+// One text style. An inherited style takes the application font (Roboto); a non-inherited one names its family
+// and falls back to Roboto when that family is not installed.
 struct TextStyle {
     Q_GADGET
     QML_VALUE_TYPE(textStyle)

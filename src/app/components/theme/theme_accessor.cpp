@@ -15,6 +15,8 @@ ThemeAccessor::ThemeAccessor(QObject *parent)
 
 void ThemeAccessor::setTheme(const AppTheme &theme)
 {
+    const bool first = !m_themed;
+    m_themed = true;
     if (theme == m_theme)
         return;
     const bool recolour = theme.colors != m_theme.colors;
@@ -22,18 +24,17 @@ void ThemeAccessor::setTheme(const AppTheme &theme)
     m_theme = theme;
     emit themeChanged();
     if (relayout)
-        emit tabBarBackgroundChanged();
+        emit tabBarChanged();
     if (!recolour)
         return;
+    if (first) {
+        showColors(theme.colors);
+        return;
+    }
     // A blend already under way continues from the colours on screen.
     m_blend.stop();
     m_blendFrom = m_colors;
     m_blend.start();
-}
-
-QColor ThemeAccessor::tabBarBackground() const
-{
-    return m_theme.isLarge ? m_colors.background.page : m_colors.appBar;
 }
 
 void ThemeAccessor::showColors(const AppColors &colors)
@@ -42,7 +43,7 @@ void ThemeAccessor::showColors(const AppColors &colors)
         return;
     m_colors = colors;
     emit colorsChanged();
-    emit tabBarBackgroundChanged();
+    emit tabBarChanged();
 }
 
 } // namespace tavrimo

@@ -7,19 +7,14 @@
 namespace tavrimo {
 
 DeviceIdProviderImpl::DeviceIdProviderImpl(DeviceIdSource source)
-    : m_source(std::move(source))
+    : m_source(std::move(source)),
+      m_deviceId([this] { return generateDeviceId(); }, [](QString id) { return id; })
 {
 }
 
 QCoro::Task<QString> DeviceIdProviderImpl::getDeviceId()
 {
-    // A copy: QCoro's co_return moves from a non-const lvalue, which would empty the member.
-    if (m_deviceId)
-        co_return QString(*m_deviceId);
-    auto generation = generateDeviceId();
-    const QString deviceId = co_await std::move(generation);
-    m_deviceId = deviceId;
-    co_return deviceId;
+    return m_deviceId.get();
 }
 
 QCoro::Task<QString> DeviceIdProviderImpl::generateDeviceId()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/async_value_cache.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <functional>
@@ -7,8 +9,8 @@
 
 namespace tavrimo {
 
-// The id of this device as the API server knows it. Asked of the device-id plugin once and
-// then kept for the life of the process, whatever the answer was.
+// The id of this device as the API server knows it. Asked of the device-id plugin once (calls made
+// meanwhile share that answer) and then kept for the life of the process, whatever the answer was.
 class DeviceIdProviderImpl {
 public:
     // Asks the platform for the device id; may yield nothing or fail.
@@ -25,7 +27,7 @@ private:
     QCoro::Task<QString> generateDeviceId();
 
     DeviceIdSource m_source;
-    std::optional<QString> m_deviceId;
+    AsyncValueCache<QString, QString> m_deviceId;
 };
 
 } // namespace tavrimo

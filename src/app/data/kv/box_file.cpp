@@ -113,6 +113,16 @@ QString BoxFile::setAside() const
     return QFile::rename(path(), target) ? target : QString();
 }
 
+void BoxFile::removeInterruptedWrites(const QString &folder)
+{
+    // The temporaries of QSaveFile are the target's name with a random suffix.
+    QDir dir(folder);
+    for (const QString &leftover : dir.entryList({QStringLiteral("*.box.*")}, QDir::Files | QDir::Hidden)) {
+        if (!dir.remove(leftover))
+            qWarning("key-value store: cannot remove the interrupted write %s", qPrintable(dir.filePath(leftover)));
+    }
+}
+
 QString BoxFile::write(const Entries &entries) const
 {
     const QByteArray payload = encodePayload(entries);

@@ -33,6 +33,10 @@ public:
     // empty on success; on failure the previous file is untouched.
     QString write(const Entries &entries) const;
 
+    // Removes the temporary files of writes that a crash interrupted ("<name>.box.<suffix>"). Only
+    // for a folder no write is running in.
+    static void removeInterruptedWrites(const QString &folder);
+
 private:
     QString setAside() const;
 

@@ -22,13 +22,11 @@ FileKeyValueBox::FileKeyValueBox(QString name, BoxFile file, const ValueCodec &c
 
 QVariant FileKeyValueBox::get(const QString &key, const QVariant &defaultValue) const
 {
+    // An unreadable value was reported when the box opened; it reads as the default so that one
+    // value (say, written by a newer build) never stops the application, and its bytes are kept.
     const auto it = m_entries.constFind(key);
-    if (it == m_entries.cend())
+    if (it == m_entries.cend() || !it->unreadable.isEmpty())
         return defaultValue;
-    if (!it->unreadable.isEmpty())
-        throw KeyValueStoreError(QStringLiteral("value \"%1\" of box \"%2\" cannot be read: %3")
-                                     .arg(key, m_name, it->unreadable)
-                                     .toStdString());
     return it->value;
 }
 

@@ -8,6 +8,7 @@ QCoro::Task<std::shared_ptr<KeyValueStore>> HiveUtils::init(QString folder, KeyV
 {
     if (folder.isEmpty() || !QDir().mkpath(folder))
         throw KeyValueStoreError(QStringLiteral("cannot create the key-value folder %1").arg(folder).toStdString());
+    BoxFile::removeInterruptedWrites(folder);
     co_return std::make_shared<KeyValueStore>(folder, std::move(report));
 }
 

@@ -15,7 +15,8 @@ public:
     using QObject::QObject;
 
     virtual QString name() const = 0;
-    // A stored value that cannot be read back (an unknown record type) throws KeyValueStoreError.
+    // A stored value that cannot be read back (an unknown tag or record type) reads as the default;
+    // containsKey still holds and the value is kept until it is overwritten.
     virtual QVariant get(const QString &key, const QVariant &defaultValue = {}) const = 0;
     virtual bool containsKey(const QString &key) const = 0;
     virtual QStringList keys() const = 0;

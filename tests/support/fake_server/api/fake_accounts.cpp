@@ -213,6 +213,8 @@ QString FakeAccounts::issueCode(const QString &email)
 {
     const QString code = QString::number(m_nextCode++);
     m_codes.insert(email, code);
+    if (codeSent)
+        codeSent(email, code);
     return code;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace testing_support {
@@ -20,7 +21,7 @@ struct FakeAccount {
 
 // The server's accounts: logins with a device limit, registration with an e-mailed code,
 // password recovery and the reset of logged-in devices. The codes "sent by e-mail" are
-// readable through lastCode.
+// readable through lastCode and handed to codeSent.
 class FakeAccounts {
 public:
     static constexpr int kMinimumPasswordLength = 6;
@@ -34,6 +35,8 @@ public:
     std::optional<FakeAccount> find(const QString &email) const;
     int loggedDevices(const QString &email) const;
     QString lastCode(const QString &email) const;
+    // Told of every code as it is "sent", so that a manual run can show it.
+    std::function<void(const QString &email, const QString &code)> codeSent;
 
     std::optional<FakeAccount> accountForToken(const QByteArray &token) const;
     void logout(const QByteArray &token);

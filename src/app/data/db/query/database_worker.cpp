@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace tavrimo {
 
@@ -17,7 +18,9 @@ DatabaseWorker::~DatabaseWorker()
 
 void DatabaseWorker::open(const QString &path, const QByteArray &passphrase)
 {
-    qDebug().noquote() << "open native database";
+    // A plain line on standard output: debug lines are discarded in this build.
+    std::fputs("open native database\n", stdout);
+    std::fflush(stdout);
     QElapsedTimer stopwatch;
     stopwatch.start();
     const QFileInfo file(path);

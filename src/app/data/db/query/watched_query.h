@@ -67,7 +67,7 @@ public:
             auto settledSignal = qCoro(this, &WatchedQueryBase::settled);
             co_await std::move(settledSignal);
         }
-        co_return *m_value;
+        co_return T(*m_value); // a copy: co_return would move the member out
     }
 
 private:

@@ -3,13 +3,14 @@
 #include "data/db/query/async_lock.h"
 #include "data/db/schema/database_executor.h"
 #include "data/db/query/database_worker.h"
+#include "common/async/unawaited_failure.h"
 #include "common/reactive/stream.h"
 
-#include <QDebug>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <memory>
+#include <stdexcept>
 
 namespace tavrimo {
 
@@ -88,7 +89,10 @@ auto VelmoraDatabase::watch(F query) -> Stream<std::invoke_result_t<F, SqlExecut
         WatchedQuery<T> *const raw = watcher.get();
         QObject::connect(raw, &WatchedQueryBase::updated, raw, [raw, listener] { listener(*raw->value()); });
         QObject::connect(raw, &WatchedQueryBase::failed, raw,
-                         [](const QString &message) { qDebug().noquote() << "Watched query failed:" << message; });
+                         [](const QString &message) {
+                             reportUnawaitedFailure(QStringLiteral("Watched query"),
+                                                    std::runtime_error(message.toStdString()));
+                         });
         // A listener may cancel from inside its own delivery: silence the watcher now, delete it later.
         return Subscription([raw = watcher.release()] {
             raw->disconnect();

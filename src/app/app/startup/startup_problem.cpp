@@ -1,0 +1,59 @@
+#include "app/startup/startup_problem.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace tavrimo {
+namespace {
+
+// Below this the next write of a box or of the database is likely to fail.
+constexpr qint64 kLowDiskSpace = 1024 * 1024;
+
+const QString kTitle = QStringLiteral("Не удалось запустить приложение");
+const QString kTryAgain = QStringLiteral(" Исправьте это и откройте приложение снова.");
+
+QString causeIn(const QString &folder)
+{
+    if (folder.isEmpty())
+        return QStringLiteral("Система не сообщила, где хранить данные приложения.");
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("На месте папки данных находится файл.");
+    if (!info.exists())
+        return QStringLiteral("Папки данных нет, и создать её не удалось. Проверьте права на запись в папку выше.");
+    if (!info.isReadable() || !info.isWritable())
+        return QStringLiteral("Нет прав на чтение или запись в папку данных.");
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < kLowDiskSpace)
+        return QStringLiteral("На диске с папкой данных закончилось свободное место.");
+    if (storage.isValid() && storage.isReadOnly())
+        return QStringLiteral("Диск с папкой данных доступен только для чтения.");
+    return QStringLiteral("Данные приложения в этой папке не удалось прочитать или записать.");
+}
+
+} // namespace
+
+QVariantMap StartupProblem::toProperties() const
+{
+    return {{QStringLiteral("title"), title},
+            {QStringLiteral("message"), message},
+            {QStringLiteral("folder"), QDir::toNativeSeparators(folder)},
+            {QStringLiteral("details"), details}};
+}
+
+StartupProblem describeStartupFailure(const QString &dataFolder, const QString &error)
+{
+    return {kTitle, causeIn(dataFolder) + kTryAgain, dataFolder, error};
+}
+
+StartupProblem anotherCopyIsRunning(const QString &dataFolder)
+{
+    return {QStringLiteral("Приложение уже открыто"),
+            QStringLiteral("С этой папкой данных уже работает другое окно приложения. Перейдите в него или "
+                           "закройте его и откройте приложение снова."),
+            dataFolder,
+            {}};
+}
+
+} // namespace tavrimo

@@ -1,0 +1,73 @@
+import QtQuick
+import Tavrimo
+
+// A theme card of the large layouts: name, subname, counts, and a check mark once completed.
+CardTile {
+    id: root
+
+    property string name
+    property string subname
+    property int totalQuestionsCount
+    property int favoriteQuestionsCount
+    property bool isCompleted
+
+    padding: 12
+    tappable: true
+    border.color: isCompleted ? ThemeAccessor.colors.primary : ThemeAccessor.colors.background.divider
+    implicitHeight: texts.implicitHeight + 2 * padding
+
+    Column {
+        id: texts
+        width: parent.width - 12 - (root.isCompleted ? check.width : 0)
+
+        TvText {
+            width: parent.width
+            text: root.name
+            textStyle: ThemeAccessor.newTextStyles.heading.heading5
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+        }
+
+        Item { width: 1; height: 4; visible: root.subname !== "" }
+
+        TvText {
+            width: parent.width
+            visible: root.subname !== ""
+            text: root.subname
+            textStyle: ThemeAccessor.newTextStyles.info.info5
+            color: ThemeAccessor.colors.text.secondary
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+
+        Item { width: 1; height: 8 }
+
+        TvText {
+            objectName: "counts"
+            width: parent.width
+            text: "Всего тестов " + root.totalQuestionsCount + " / в избранном " + root.favoriteQuestionsCount
+            textStyle: ThemeAccessor.newTextStyles.body.body3
+            elide: Text.ElideRight
+        }
+    }
+
+    TintedIcon {
+        id: check
+        anchors.right: parent.right
+        width: 18
+        height: 18
+        visible: root.isCompleted
+        iconSource: "qrc:/assets/icons/check.svg"
+        color: ThemeAccessor.colors.primary
+    }
+
+    FocusRing {
+        id: ring
+        anchors.margins: -root.padding
+        radius: 12
+        accessibleName: root.name
+        onActivated: root.tapped()
+    }
+}

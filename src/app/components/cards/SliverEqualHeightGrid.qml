@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// A lazily built grid whose cells stretch to the tallest cell of their row. The cell delegate
+// declares `required property var modelData` and sizes itself only by its implicit height.
+ListView {
+    id: root
+
+    property var items: []
+    property Component itemDelegate
+    property int crossAxisCount: 2
+    // 0 keeps crossAxisCount; otherwise the columns follow the width.
+    property real minItemWidth: 0
+    // 0 sets no upper limit.
+    property int maxCrossAxisCount: 0
+    property real crossAxisSpacing: 16
+    property real mainAxisSpacing: 16
+
+    readonly property int columns: {
+        if (minItemWidth <= 0)
+            return Math.max(1, crossAxisCount)
+        const fitting = Math.floor((width + crossAxisSpacing) / (minItemWidth + crossAxisSpacing))
+        const atLeastOne = Math.max(1, fitting)
+        return maxCrossAxisCount > 0 ? Math.min(atLeastOne, maxCrossAxisCount) : atLeastOne
+    }
+    readonly property real cellWidth: (width - (columns - 1) * crossAxisSpacing) / columns
+
+    model: Math.ceil(items.length / columns)
+    boundsBehavior: Flickable.StopAtBounds
+
+    delegate: Item {
+        id: row
+
+        required property int index
+        readonly property var rowItems: root.items.slice(index * root.columns, (index + 1) * root.columns)
+        property real rowHeight: 0
+
+        function measure() {
+            let tallest = 0
+            for (let i = 0; i < cells.count; ++i) {
+                const cell = cells.itemAt(i)
+                if (cell)
+                    tallest = Math.max(tallest, cell.implicitHeight)
+            }
+            rowHeight = tallest
+        }
+
+        width: root.width
+        height: rowHeight + root.mainAxisSpacing
+
+        Repeater {
+            id: cells
+            model: row.rowItems
+            delegate: root.itemDelegate
+            onItemAdded: (index, cell) => {
+                cell.x = Qt.binding(() => index * (root.cellWidth + root.crossAxisSpacing))
+                cell.width = Qt.binding(() => root.cellWidth)
+                cell.height = Qt.binding(() => row.rowHeight)
+                cell.implicitHeightChanged.connect(row.measure)
+                row.measure()
+            }
+            onItemRemoved: row.measure()
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import Tavrimo
+
+// The keyboard side of a control: put it inside the control. It takes Tab focus in reading order,
+// draws the focus outline, presses the control on Enter, Return or Space, names it for assistive
+// tools, and scrolls the nearest scroll view so the control is in sight.
+Item {
+    id: root
+
+    // Corner radius of the control the ring surrounds.
+    property real radius: 0
+    property string accessibleName
+    property color color: ThemeAccessor.colors.primary
+    // How far the outline lies outside the control; negative draws it inside (rows within a card).
+    property real outset: 3
+
+    signal activated()
+
+    anchors.fill: parent
+    activeFocusOnTab: enabled && visible
+
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.focusable: true
+    Accessible.onPressAction: root.activated()
+
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                root.activated()
+        }
+    }
+
+    onActiveFocusChanged: {
+        if (activeFocus)
+            bringIntoView()
+    }
+
+    function bringIntoView() {
+        for (let item = parent; item; item = item.parent) {
+            const flickable = item as Flickable
+            if (!flickable)
+                continue
+            const top = flickable.contentItem.mapFromItem(root, 0, 0).y
+            const margin = 8
+            if (top - margin < flickable.contentY)
+                flickable.contentY = Math.max(flickable.originY, top - margin)
+            else if (top + root.height + margin > flickable.contentY + flickable.height)
+                flickable.contentY = Math.min(top + root.height + margin - flickable.height,
+                                              flickable.originY + flickable.contentHeight - flickable.height)
+            return
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -root.outset
+        radius: Math.max(0, root.radius + root.outset)
+        visible: root.activeFocus
+        color: "transparent"
+        border.width: 2
+        border.color: root.color
+    }
+}

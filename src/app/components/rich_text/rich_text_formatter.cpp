@@ -1,0 +1,107 @@
+#include "rich_text_formatter.h"
+
+#include "text_with_images_parser.h"
+#include "text_with_links_parser.h"
+
+#include <QDesktopServices>
+
+namespace tavrimo {
+
+namespace {
+
+// Rich text collapses white space; content line breaks and runs of spaces are meant as written.
+QString paragraph(const QString &inner)
+{
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">") + inner + QStringLiteral("</span>");
+}
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString tagHtml(const TagWithText &tag)
+{
+    // Other tags are dropped with their text.
+    if (tag.tag == u"sup" || tag.tag == u"sub")
+        return u'<' + tag.tag + u'>' + escaped(tag.text) + QStringLiteral("</") + tag.tag + u'>';
+    return {};
+}
+
+} // namespace
+
+QString RichTextFormatter::paragraphHtml(const TextPieces &pieces)
+{
+    QString html;
+    for (const TextPiece &piece : pieces) {
+        if (const auto *run = std::get_if<TextRun>(&piece))
+            html += escaped(run->text);
+        else if (const auto *tag = std::get_if<TagWithText>(&piece))
+            html += tagHtml(*tag);
+    }
+    return paragraph(html);
+}
+
+QVariantList RichTextFormatter::imageTextBlocks(const QString &text)
+{
+    QVariantList blocks;
+    TextPieces current;
+    const auto closeParagraph = [&] {
+        if (current.empty())
+            return;
+        blocks.append(QVariantMap{{QStringLiteral("image"), false}, {QStringLiteral("html"), paragraphHtml(current)}});
+        current.clear();
+    };
+    for (TextPiece &piece : TextWithImagesParser::parseText(text)) {
+        if (const auto *image = std::get_if<ImageInText>(&piece)) {
+            closeParagraph();
+            blocks.append(QVariantMap{{QStringLiteral("image"), true}, {QStringLiteral("name"), image->name}});
+        } else {
+            current.push_back(std::move(piece));
+        }
+    }
+    closeParagraph();
+    return blocks;
+}
+
+QString RichTextFormatter::linksHtml(const QString &text, const QColor &linkColor)
+{
+    const std::optional<LinkPieces> pieces = TextWithLinksParser::parseText(text);
+    if (!pieces)
+        return {};
+    QString html;
+    for (const LinkPiece &piece : *pieces) {
+        if (const auto *run = std::get_if<TextRun>(&piece)) {
+            html += escaped(run->text);
+        } else {
+            const auto &link = std::get<LinkInText>(piece);
+            html += QStringLiteral("<a href=\"") + escaped(link.url) + QStringLiteral("\" style=\"color:")
+                + linkColor.name(QColor::HexRgb) + QStringLiteral(";text-decoration:underline\">")
+                + escaped(link.text) + QStringLiteral("</a>");
+        }
+    }
+    return paragraph(html);
+}
+
+QString RichTextFormatter::highlightedHtml(const QString &text, int start, int end, const QColor &background)
+{
+    const qsizetype from = std::clamp<qsizetype>(start, 0, text.size());
+    const qsizetype to = std::clamp<qsizetype>(end, from, text.size());
+    return paragraph(escaped(text.left(from)) + QStringLiteral("<span style=\"background-color:")
+                     + background.name(QColor::HexArgb) + QStringLiteral("\">") + escaped(text.mid(from, to - from))
+                     + QStringLiteral("</span>") + escaped(text.mid(to)));
+}
+
+bool RichTextFormatter::isOpenableLink(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
+}
+
+bool RichTextFormatter::openLink(const QString &url)
+{
+    const QUrl address(url, QUrl::StrictMode);
+    return isOpenableLink(address) && QDesktopServices::openUrl(address);
+}
+
+} // namespace tavrimo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "text_pieces.h"
+
+#include <QColor>
+#include <QObject>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tavrimo {
+
+// Turns content text into the rich text Qt draws. Every run of content is escaped, so content can
+// never add markup, images or links of its own; only the tags and links the parsers recognise
+// become markup.
+class RichTextFormatter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    // The blocks of a text with images, top to bottom: {"image": false, "html": paragraph} or
+    // {"image": true, "name": task-image name}.
+    Q_INVOKABLE static QVariantList imageTextBlocks(const QString &text);
+    // One paragraph of runs and links; empty when the link markup is broken.
+    Q_INVOKABLE static QString linksHtml(const QString &text, const QColor &linkColor);
+    // The text with [start, end) on a background; the range is clamped to the text.
+    Q_INVOKABLE static QString highlightedHtml(const QString &text, int start, int end, const QColor &background);
+
+    // Only web addresses open; anything else (files, custom schemes, scripts) is refused.
+    static bool isOpenableLink(const QUrl &url);
+    // Opens a web address with the system's browser; false when refused or the system failed.
+    Q_INVOKABLE static bool openLink(const QString &url);
+
+    static QString paragraphHtml(const TextPieces &pieces);
+};
+
+} // namespace tavrimo

@@ -1,0 +1,120 @@
+#include "text_with_images_parser.h"
+
+#include <QRegularExpression>
+
+namespace tavrimo {
+
+namespace {
+
+void emitText(TextPieces &pieces, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (!pieces.empty()) {
+        if (auto *run = std::get_if<TextRun>(&pieces.back())) {
+            run->text += text;
+            return;
+        }
+    }
+    pieces.emplace_back(TextRun{text});
+}
+
+QString opening(const QString &name)
+{
+    return u'<' + name + u'>';
+}
+
+} // namespace
+
+TextPieces TextWithImagesParser::parseText(const QString &text)
+{
+    // ASCII only: a marker name is a file name on the image server.
+    static const QRegularExpression marker(QStringLiteral("<<<image:([0-9a-z_]+)>>>"));
+    TextPieces pieces;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = marker.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        scanTags(QStringView(text).mid(from, match.capturedStart() - from), pieces);
+        pieces.emplace_back(ImageInText{match.captured(1)});
+        from = match.capturedEnd();
+    }
+    scanTags(QStringView(text).mid(from), pieces);
+    return pieces;
+}
+
+void TextWithImagesParser::scanTags(QStringView text, TextPieces &pieces)
+{
+    ParseState state = ParseState::text;
+    QString buffer;
+    QString tagName;
+    QString tagText;
+    for (const QChar c : text) {
+        switch (state) {
+        case ParseState::text:
+            if (c == u'<') {
+                emitText(pieces, buffer);
+                buffer.clear();
+                state = ParseState::tagOpen;
+            } else {
+                buffer += c;
+            }
+            break;
+        case ParseState::tagOpen:
+            if (c == u'>') {
+                tagName = buffer;
+                buffer.clear();
+                state = ParseState::tagText;
+            } else {
+                buffer += c;
+            }
+            break;
+        case ParseState::tagText:
+            if (c == u'<') {
+                tagText = buffer;
+                buffer.clear();
+                state = ParseState::tagSlashClose;
+            } else {
+                buffer += c;
+            }
+            break;
+        case ParseState::tagSlashClose:
+            if (c != u'/')
+                buffer = opening(tagName) + tagText + u'<' + c;
+            state = c == u'/' ? ParseState::tagClose : ParseState::text;
+            break;
+        case ParseState::tagClose:
+            if (c == u'>') {
+                if (buffer == tagName) {
+                    pieces.emplace_back(TagWithText{tagText, tagName});
+                    buffer.clear();
+                } else {
+                    buffer = opening(tagName) + tagText + QStringLiteral("</") + buffer + u'>';
+                }
+                state = ParseState::text;
+            } else {
+                buffer += c;
+            }
+            break;
+        }
+    }
+
+    switch (state) {
+    case ParseState::text:
+        emitText(pieces, buffer);
+        break;
+    case ParseState::tagOpen:
+        emitText(pieces, u'<' + buffer);
+        break;
+    case ParseState::tagText:
+        emitText(pieces, opening(tagName) + buffer);
+        break;
+    case ParseState::tagSlashClose:
+        emitText(pieces, opening(tagName) + tagText + u'<');
+        break;
+    case ParseState::tagClose:
+        emitText(pieces, opening(tagName) + tagText + QStringLiteral("</") + buffer);
+        break;
+    }
+}
+
+} // namespace tavrimo

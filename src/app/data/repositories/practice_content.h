@@ -1,0 +1,29 @@
+#pragma once
+
+#include "domain/entities/course_id.h"
+
+#include <QCoroTask>
+#include <optional>
+
+namespace tavrimo {
+
+// The practice content of a course as installing, checking, removing and opening a course use
+// it; the practice feature implements it.
+class PracticeContent {
+public:
+    virtual ~PracticeContent() = default;
+
+    // True when the server's practice index carries a hash; false on any failure.
+    virtual QCoro::Task<bool> hasRemotePractice(CourseId courseId) = 0;
+    // With practice stored (flag true): the remote hash is missing or differs from the stored
+    // one; otherwise: the server has practice.
+    virtual QCoro::Task<bool> hasPracticeUpdates(CourseId courseId, std::optional<bool> storedFlag) = 0;
+    // Downloads, checks and stores the course's practice content. False when nothing was stored
+    // (a missing file also clears the stored one); never fails.
+    virtual QCoro::Task<bool> downloadPracticeData(CourseId courseId) = 0;
+    virtual QCoro::Task<> clearPractice(CourseId courseId) = 0;
+    // Makes the course's stored practice the one the practice screens serve.
+    virtual QCoro::Task<> preloadCache(CourseId courseId) = 0;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,124 @@
+#include "quiz/data/disk_current_quiz_state_storage.h"
+
+#include "domain/repositories/questions_repository.h"
+#include "quiz/data/saved_quiz_codec.h"
+#include "quiz/quiz_log.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+
+namespace tavrimo {
+
+DiskCurrentQuizStateStorage::DiskCurrentQuizStateStorage(QString cacheFolder, QuestionsRepository &questions)
+    : m_cacheFolder(std::move(cacheFolder)), m_questions(questions)
+{
+}
+
+QString DiskCurrentQuizStateStorage::filePath() const
+{
+    return QDir(m_cacheFolder).filePath(QString::fromLatin1(kFileName));
+}
+
+void DiskCurrentQuizStateStorage::save(const QuizStateInProgress &state)
+{
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    QSaveFile file(filePath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(encodeSavedQuiz(state)) < 0 || !file.commit())
+        throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(filePath(), file.errorString()).toStdString());
+    if (stopwatch.elapsed() > 20)
+        qCDebug(lcQuiz).noquote() << QStringLiteral("Warning: quiz state save took %1ms").arg(stopwatch.elapsed());
+}
+
+QCoro::Task<std::optional<QuizStateInProgress>> DiskCurrentQuizStateStorage::getCurrentQuizState()
+{
+    if (!QFile::exists(filePath()))
+        co_return std::nullopt;
+    std::optional<QuizStateInProgress> state;
+    std::optional<QString> failure;
+    try {
+        SavedQuiz saved = readSaved();
+        auto rebuilding = rebuild(std::move(saved));
+        state = co_await std::move(rebuilding);
+    } catch (const SavedQuizError &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (failure) {
+        setAside(*failure);
+        throw SavedQuizError(failure->toStdString());
+    }
+    co_return state;
+}
+
+void DiskCurrentQuizStateStorage::clear()
+{
+    QFile::remove(filePath());
+}
+
+SavedQuiz DiskCurrentQuizStateStorage::readSaved() const
+{
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        throw SavedQuizError(QStringLiteral("cannot read the saved quiz: %1").arg(file.errorString()).toStdString());
+    if (file.size() > kMaxFileSize)
+        throw SavedQuizError(QStringLiteral("the saved quiz is too large (%1 bytes)").arg(file.size()).toStdString());
+    return decodeSavedQuiz(file.readAll());
+}
+
+QCoro::Task<QuizStateInProgress> DiskCurrentQuizStateStorage::rebuild(SavedQuiz saved)
+{
+    const CourseId courseId = saved.courseId;
+    auto loading = m_questions.loadToCache(courseId);
+    co_await std::move(loading);
+
+    QList<QuestionId> ids;
+    ids.reserve(saved.questions.size());
+    for (const SavedQuiz::Entry &entry : saved.questions)
+        ids.append(QuestionId{entry.questionId, courseId});
+    auto lookup = m_questions.loadQuestionsByIds(ids);
+    const QList<Question> found = co_await std::move(lookup);
+    QHash<int, Question> byId;
+    byId.reserve(found.size());
+    for (const Question &question : found)
+        byId.insert(question.id().id, question);
+
+    QList<ExamQuestion> examQuestions;
+    examQuestions.reserve(saved.questions.size());
+    for (const SavedQuiz::Entry &entry : saved.questions) {
+        const auto question = byId.constFind(entry.questionId);
+        if (question == byId.cend()) {
+            throw SavedQuizError(QStringLiteral("the saved quiz names question %1, which course %2 no longer has")
+                                     .arg(entry.questionId)
+                                     .arg(courseId.id)
+                                     .toStdString());
+        }
+        examQuestions.append(ExamQuestion{*question, entry.answerId});
+    }
+    QuizStateInProgress state{courseId,
+                              saved.quizType,
+                              std::move(examQuestions),
+                              QuestionId{saved.currentQuestionId, courseId},
+                              saved.quizTimer,
+                              saved.quizDuration};
+    co_return state;
+}
+
+void DiskCurrentQuizStateStorage::setAside(const QString &reason) const
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    const QString target = filePath() + QStringLiteral(".corrupt-") + stamp;
+    QFile::remove(target);
+    if (QFile::rename(filePath(), target)) {
+        qCWarning(lcQuiz).noquote() << QStringLiteral("The saved quiz cannot be restored (%1); set aside as %2")
+                                           .arg(reason, target);
+    } else {
+        qCWarning(lcQuiz).noquote() << QStringLiteral("The saved quiz cannot be restored (%1); removed").arg(reason);
+        QFile::remove(filePath());
+    }
+}
+
+} // namespace tavrimo

@@ -1,0 +1,161 @@
+#include "quiz/data/saved_quiz_codec.h"
+
+#include "data/proto/saved_quiz.pb.h"
+
+#include <QSet>
+#include <google/protobuf/arena.h>
+
+namespace tavrimo {
+
+namespace saved = tavrimo::proto::saved;
+
+namespace {
+
+template <class... Fs>
+struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
+
+void writePackId(saved::QuestionsPackId *out, const QuestionsPackId &packId)
+{
+    out->set_pack_id(packId.id);
+    out->set_course_id(packId.courseId.id.toStdString());
+    out->set_is_section(packId.isSection);
+}
+
+QuestionsPackId readPackId(const saved::QuestionsPackId &in)
+{
+    return {in.pack_id(), CourseId{QString::fromStdString(in.course_id())}, in.is_section()};
+}
+
+void writeQuizType(saved::QuizType *out, const QuizType &type)
+{
+    std::visit(Overloaded{
+                   [out](const QuizTypeExam &) { out->mutable_exam(); },
+                   [out](const QuizTypeExamForPassedQuestionPacks &) { out->mutable_exam_passed_question_packs(); },
+                   [out](const QuizTypeVelmoraExam &) { out->mutable_velmora_exam(); },
+                   [out](const QuizTypeShortExam &t) { writePackId(out->mutable_short_exam()->mutable_pack_id(), t.packId); },
+                   [out](const QuizTypeTraining &t) { writePackId(out->mutable_training()->mutable_pack_id(), t.packId); },
+                   [out](const QuizTypeFavorites &) { out->mutable_favorites(); },
+                   [out](const QuizTypeFavoritesInPack &t) {
+                       writePackId(out->mutable_favorites_in_pack()->mutable_pack_id(), t.packId);
+                   },
+                   [out](const QuizTypeMistakesInPack &t) {
+                       writePackId(out->mutable_mistakes_in_pack()->mutable_pack_id(), t.packId);
+                   },
+                   [out](const QuizTypeFavoritesAndMistakesInPack &t) {
+                       writePackId(out->mutable_favorites_and_mistakes_in_pack()->mutable_pack_id(), t.packId);
+                   },
+                   [out](const QuizTypeCorrectionWork &t) {
+                       out->mutable_correction_work()->set_is_after_streak_exam(t.isAfterStreakExam());
+                   },
+                   [out](const QuizTypeMarathon &) { out->mutable_marathon(); },
+                   [out](const QuizTypeRare &) { out->mutable_rare(); },
+                   [out](const QuizTypeMistakes &) { out->mutable_mistakes(); },
+                   [out](const QuizTypeNonStop &) { out->mutable_non_stop(); },
+                   [out](const QuizTypeSprint &) { out->mutable_sprint(); },
+                   [out](const QuizTypeStreakExam &) { out->mutable_streak_exam(); },
+               },
+               type);
+}
+
+QuizType readQuizType(const saved::QuizType &in)
+{
+    using T = saved::QuizType;
+    switch (in.type_case()) {
+    case T::kExam:
+        return QuizTypeExam{};
+    case T::kExamPassedQuestionPacks:
+        return QuizTypeExamForPassedQuestionPacks{};
+    case T::kVelmoraExam:
+        return QuizTypeVelmoraExam{};
+    case T::kShortExam:
+        return QuizTypeShortExam{readPackId(in.short_exam().pack_id())};
+    case T::kTraining:
+        return QuizTypeTraining{readPackId(in.training().pack_id())};
+    case T::kFavorites:
+        return QuizTypeFavorites{std::nullopt, false};
+    case T::kFavoritesInPack:
+        return QuizTypeFavoritesInPack{readPackId(in.favorites_in_pack().pack_id())};
+    case T::kMistakesInPack:
+        return QuizTypeMistakesInPack{readPackId(in.mistakes_in_pack().pack_id())};
+    case T::kFavoritesAndMistakesInPack:
+        return QuizTypeFavoritesAndMistakesInPack{readPackId(in.favorites_and_mistakes_in_pack().pack_id())};
+    case T::kCorrectionWork:
+        return QuizTypeCorrectionWork({}, in.correction_work().is_after_streak_exam());
+    case T::kMarathon:
+        return QuizTypeMarathon{};
+    case T::kRare:
+        return QuizTypeRare{};
+    case T::kMistakes:
+        return QuizTypeMistakes{};
+    case T::kNonStop:
+        return QuizTypeNonStop{};
+    case T::kSprint:
+        return QuizTypeSprint{};
+    case T::kStreakExam:
+        return QuizTypeStreakExam{};
+    case T::TYPE_NOT_SET:
+        break;
+    }
+    throw SavedQuizError("Unknown quiz type");
+}
+
+} // namespace
+
+QByteArray encodeSavedQuiz(const QuizStateInProgress &state)
+{
+    // Written on every answer of a quiz over a whole course: one arena instead of a heap block per question.
+    google::protobuf::Arena arena;
+    saved::Quiz &quiz = *google::protobuf::Arena::CreateMessage<saved::Quiz>(&arena);
+    quiz.set_course_id(state.courseId.id.toStdString());
+    writeQuizType(quiz.mutable_quiz_type(), state.quizType);
+    quiz.mutable_quiz_questions()->Reserve(int(state.examQuestions.size()));
+    for (const ExamQuestion &examQuestion : state.examQuestions) {
+        saved::QuizQuestion *out = quiz.add_quiz_questions();
+        out->set_question_id(examQuestion.question.id().id);
+        if (examQuestion.answerId)
+            out->set_answer_id(*examQuestion.answerId);
+    }
+    quiz.set_current_question_id(state.currentQuestionId.id);
+    if (state.quizDuration)
+        quiz.set_quiz_duration(int(state.quizDuration->count()));
+    const auto *timer = std::get_if<QuizTimerHasTimer>(&state.quizTimer);
+    quiz.set_quiz_timer(timer ? timer->seconds : -1);
+
+    QByteArray bytes(qsizetype(quiz.ByteSizeLong()), Qt::Uninitialized);
+    quiz.SerializeToArray(bytes.data(), int(bytes.size()));
+    return bytes;
+}
+
+SavedQuiz decodeSavedQuiz(const QByteArray &bytes)
+{
+    saved::Quiz quiz;
+    if (!quiz.ParseFromArray(bytes.constData(), int(bytes.size())))
+        throw SavedQuizError("the saved quiz cannot be decoded");
+
+    SavedQuiz result;
+    result.courseId = CourseId{QString::fromStdString(quiz.course_id())};
+    result.quizType = readQuizType(quiz.quiz_type());
+    if (quiz.quiz_questions_size() == 0)
+        throw SavedQuizError("the saved quiz has no questions");
+
+    QSet<int> ids;
+    result.questions.reserve(quiz.quiz_questions_size());
+    for (const saved::QuizQuestion &in : quiz.quiz_questions()) {
+        ids.insert(in.question_id());
+        result.questions.append({in.question_id(), in.has_answer_id() ? std::optional<int>(in.answer_id()) : std::nullopt});
+    }
+    result.currentQuestionId = quiz.current_question_id();
+    if (!ids.contains(result.currentQuestionId))
+        throw SavedQuizError("the current question of the saved quiz is not one of its questions");
+    if (quiz.has_quiz_duration())
+        result.quizDuration = QuizDuration(quiz.quiz_duration());
+    if (quiz.quiz_timer() == -1)
+        result.quizTimer = QuizTimerNoTimer{};
+    else
+        result.quizTimer = QuizTimerHasTimer{quiz.quiz_timer()};
+    return result;
+}
+
+} // namespace tavrimo

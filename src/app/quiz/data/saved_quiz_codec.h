@@ -1,0 +1,38 @@
+#pragma once
+
+#include "quiz/domain/quiz_state.h"
+
+#include <QByteArray>
+#include <QList>
+#include <optional>
+#include <stdexcept>
+
+namespace tavrimo {
+
+// The saved quiz cannot become a running quiz again; the message says why.
+class SavedQuizError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A saved running quiz before its questions are looked up again.
+struct SavedQuiz {
+    struct Entry {
+        int questionId = 0;
+        std::optional<int> answerId;
+    };
+
+    CourseId courseId;
+    QuizType quizType;
+    QList<Entry> questions;
+    int currentQuestionId = 0;
+    std::optional<QuizDuration> quizDuration;
+    QuizTimer quizTimer;
+};
+
+// The "current_exam.bin" format: one Quiz message.
+QByteArray encodeSavedQuiz(const QuizStateInProgress &state);
+// Throws SavedQuizError for bytes that are not a saved quiz.
+SavedQuiz decodeSavedQuiz(const QByteArray &bytes);
+
+} // namespace tavrimo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "quiz/domain/quiz_state.h"
+
+#include <QCoroTask>
+#include <optional>
+
+namespace tavrimo {
+
+// Keeps the running quiz across restarts.
+class CurrentQuizStateStorage {
+public:
+    virtual ~CurrentQuizStateStorage() = default;
+
+    // Replaces the stored quiz; throws when it cannot be written, leaving the previous one.
+    virtual void save(const QuizStateInProgress &state) = 0;
+    // The stored quiz, or none when nothing is stored. A stored quiz that cannot run again
+    // (damaged, too large, or naming questions the course no longer has) fails the read with
+    // SavedQuizError and is set aside, so it never fails a later start.
+    virtual QCoro::Task<std::optional<QuizStateInProgress>> getCurrentQuizState() = 0;
+    virtual void clear() = 0;
+};
+
+} // namespace tavrimo

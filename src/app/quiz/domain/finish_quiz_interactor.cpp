@@ -1,0 +1,182 @@
+#include "quiz/domain/finish_quiz_interactor.h"
+
+#include "common/async/run_detached.h"
+#include "common/reactive/first_value.h"
+#include "common/time/timer_source.h"
+#include "domain/repositories/user_data/course_user_data_repository.h"
+#include "domain/repositories/user_data/mistakes_repository.h"
+#include "domain/repositories/user_data/packs_progress_repository.h"
+#include "quiz/domain/capture_question_statistic_interactor.h"
+#include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
+#include "quiz/domain/progress_write.h"
+#include "quiz/domain/quiz_router.h"
+#include "quiz/domain/quiz_state_repository.h"
+#include "quiz/domain/start_quiz_use_case.h"
+
+namespace tavrimo {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The countdown's end and a late answer may come after this quiz gave way to another one.
+bool isSameQuiz(const QuizState &current, const QuizStateInProgress &state)
+{
+    const auto *running = std::get_if<QuizStateInProgress>(&current);
+    return running && running->courseId == state.courseId && running->quizType == state.quizType
+           && running->examQuestions.size() == state.examQuestions.size()
+           && running->examQuestions.constFirst().question.id() == state.examQuestions.constFirst().question.id();
+}
+
+ExamAttemptType attemptTypeOf(const QuizType &type)
+{
+    if (is<QuizTypeExamForPassedQuestionPacks>(type))
+        return ExamAttemptType::passedCategories;
+    if (is<QuizTypeVelmoraExam>(type))
+        return ExamAttemptType::velmora;
+    return ExamAttemptType::basic;
+}
+
+std::chrono::milliseconds examDurationOf(const QuizStateInProgress &state)
+{
+    std::chrono::milliseconds spent{0};
+    if (const auto *timer = std::get_if<QuizTimerHasTimer>(&state.quizTimer))
+        spent = 3600s - std::chrono::seconds(timer->seconds);
+    else
+        spent = state.quizDuration.value_or(0ms);
+    return std::max(spent, 0ms);
+}
+
+bool isStreakQuiz(const QuizType &type)
+{
+    const auto *correctionWork = std::get_if<QuizTypeCorrectionWork>(&type);
+    return is<QuizTypeStreakExam>(type) || (correctionWork && correctionWork->isAfterStreakExam());
+}
+
+} // namespace
+
+FinishQuizInteractor::FinishQuizInteractor(QuizEngineServices services,
+                                           std::shared_ptr<SubmitFinishedExamAttemptInteractor> submitAttempt,
+                                           std::shared_ptr<CaptureQuestionStatisticInteractor> capture,
+                                           StartQuizFactory startQuiz, std::shared_ptr<QuizRouter> router)
+    : m_services(services),
+      m_submitAttempt(std::move(submitAttempt)),
+      m_capture(std::move(capture)),
+      m_startQuizFactory(std::move(startQuiz)),
+      m_router(std::move(router))
+{
+}
+
+QCoro::Task<> FinishQuizInteractor::call(QList<ExamQuestion> questions, QuizStateInProgress state,
+                                         QuizStateFinishedReason reason)
+{
+    const auto self = shared_from_this();
+    if (!isSameQuiz(m_services.quizState.currentState(), state) || !m_services.quizState.claimFinish())
+        co_return;
+
+    QList<ExamQuestion> counted;
+    const bool countUnanswered = isExamType(state.quizType);
+    for (const ExamQuestion &question : questions) {
+        if (countUnanswered || question.isAnswered())
+            counted.append(question);
+    }
+    int correctCount = 0;
+    QSet<QuestionId> wrongIds;
+    for (const ExamQuestion &question : counted) {
+        if (question.isCorrect())
+            ++correctCount;
+        else
+            wrongIds.insert(question.question.id());
+    }
+    const int questionsCount = int(counted.size());
+    const int percent = percentOf(correctCount, questionsCount);
+
+    auto readingCourse = firstValue(m_services.courseUserData.defaultCourseId());
+    const std::optional<CourseId> courseId = co_await std::move(readingCourse);
+    if (!courseId)
+        co_return;
+
+    auto writing = writeProgress(*courseId, state, counted, correctCount, percent);
+    co_await std::move(writing);
+
+    m_services.quizState.saveState(QuizStateFinished{state.quizType, correctCount, questionsCount, percent, wrongIds,
+                                                     state.quizTimer, state.quizDuration.value_or(0ms), counted});
+
+    auto endDialog = m_router->showEndQuizDialog(state.quizType, reason);
+    co_await std::move(endDialog);
+    auto leaving = leaveQuizPage(state.quizType, wrongIds);
+    co_await std::move(leaving);
+}
+
+QCoro::Task<> FinishQuizInteractor::writeProgress(CourseId courseId, const QuizStateInProgress &state,
+                                                  const QList<ExamQuestion> &counted, int correctCount, int percent)
+{
+    CrashReporter &reporter = m_services.crashReporter;
+    const QuizType type = state.quizType;
+
+    if (is<QuizTypeVelmoraExam>(type)) {
+        // Its answers were not captured one by one.
+        auto capturing = m_capture->call(counted, type, courseId);
+        auto guarded = awaitProgressWrite(std::move(capturing), reporter, "capture of the exam's answers");
+        co_await std::move(guarded);
+    }
+    if (isMistakeClearingType(type)) {
+        QSet<QuestionId> corrected;
+        for (const ExamQuestion &question : counted) {
+            if (question.isCorrect())
+                corrected.insert(question.question.id());
+        }
+        auto removing = m_services.mistakes.removeQuestionsFromMistakes(corrected);
+        auto guarded = awaitProgressWrite(std::move(removing), reporter, "removal of corrected mistakes");
+        co_await std::move(guarded);
+    }
+    if (const auto *shortExam = std::get_if<QuizTypeShortExam>(&type)) {
+        const QuestionsPackId packId = shortExam->packId;
+        auto readingBest = firstValue(m_services.packsProgress.watchPackBestResult(packId));
+        const int best = co_await std::move(readingBest);
+        if (percent > best) {
+            auto saving = m_services.packsProgress.savePackBestResult(packId, percent);
+            auto guarded = awaitProgressWrite(std::move(saving), reporter, "best result of the pack");
+            co_await std::move(guarded);
+        }
+    }
+    if (isExamType(type)) {
+        ExamAttempt attempt{courseId,
+                            attemptTypeOf(type),
+                            int(counted.size()),
+                            correctCount,
+                            m_services.timers.now(),
+                            examDurationOf(state),
+                            std::nullopt};
+        auto submitting = m_submitAttempt->run(attempt);
+        auto guarded = awaitProgressWrite(std::move(submitting), reporter, "exam attempt");
+        co_await std::move(guarded);
+    }
+}
+
+QCoro::Task<> FinishQuizInteractor::leaveQuizPage(QuizType type, QSet<QuestionId> wrongIds)
+{
+    if (!isStreakQuiz(type)) {
+        auto showing = m_router->showQuizResults();
+        co_await std::move(showing);
+        co_return;
+    }
+    if (wrongIds.isEmpty()) {
+        auto showing = m_router->showStreakQuizResult();
+        co_await std::move(showing);
+        co_return;
+    }
+    auto asking = m_router->askForStreakCorrectionWork();
+    const bool agreed = co_await std::move(asking);
+    if (!agreed) {
+        auto closing = m_router->closeQuiz();
+        co_await std::move(closing);
+        co_return;
+    }
+    if (!m_startQuiz)
+        m_startQuiz = m_startQuizFactory();
+    runDetached(m_startQuiz->call(QuizTypeCorrectionWork(wrongIds, true)),
+                QStringLiteral("starting the correction work after the streak exam"));
+}
+
+} // namespace tavrimo

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "domain/entities/course_id.h"
+#include "quiz/domain/exam_question.h"
+#include "quiz/domain/quiz_timer.h"
+#include "quiz/domain/quiz_type.h"
+
+#include <QList>
+#include <QSet>
+#include <chrono>
+#include <optional>
+#include <variant>
+
+namespace tavrimo {
+
+using QuizDuration = std::chrono::milliseconds;
+
+// No quiz: at start and after a quiz was closed.
+struct QuizStateIdle {
+    static constexpr const char *kind = "idle";
+    bool operator==(const QuizStateIdle &) const = default;
+};
+
+// A quiz is being prepared.
+struct QuizStateStarting {
+    static constexpr const char *kind = "starting";
+    bool operator==(const QuizStateStarting &) const = default;
+};
+
+// A running quiz. The question list is never empty and the current question is one of it.
+struct QuizStateInProgress {
+    static constexpr const char *kind = "inProgress";
+
+    CourseId courseId;
+    QuizType quizType;
+    QList<ExamQuestion> examQuestions;
+    QuestionId currentQuestionId;
+    QuizTimer quizTimer;
+    std::optional<QuizDuration> quizDuration;
+
+    QuizStateInProgress withCurrentQuestion(const QuestionId &id) const;
+    QuizStateInProgress withExamQuestions(QList<ExamQuestion> questions) const;
+    QuizStateInProgress withQuizDuration(QuizDuration duration) const;
+    QuizStateInProgress incrementQuizDuration(QuizDuration added) const;
+    QuizStateInProgress updateQuizTimer(QuizTimerHasTimer timer) const;
+
+    // The position of the question with that id, or -1.
+    qsizetype indexOf(const QuestionId &id) const;
+    qsizetype answeredCount() const;
+
+    bool operator==(const QuizStateInProgress &) const = default;
+};
+
+struct QuizStateFinished {
+    static constexpr const char *kind = "finished";
+
+    QuizType quizType;
+    int correctCount = 0;
+    int questionsCount = 0;
+    int percent = 0;
+    QSet<QuestionId> wrongQuestionIds;
+    QuizTimer quizTimer;
+    QuizDuration quizDuration{0};
+    // The counted questions in quiz order.
+    QList<ExamQuestion> examQuestions;
+
+    bool operator==(const QuizStateFinished &) const = default;
+};
+
+using QuizState = std::variant<QuizStateIdle, QuizStateStarting, QuizStateInProgress, QuizStateFinished>;
+
+// Why a quiz ended; chooses the end dialog.
+enum class QuizStateFinishedReason { wrongAnswer, userEnd, timeIsOver };
+
+QString toString(QuizStateFinishedReason reason);
+
+// The percentage of correct answers, truncated; 0 without counted questions.
+int percentOf(int correctCount, int questionsCount);
+
+} // namespace tavrimo

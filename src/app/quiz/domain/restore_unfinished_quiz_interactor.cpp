@@ -1,0 +1,44 @@
+#include "quiz/domain/restore_unfinished_quiz_interactor.h"
+
+#include "quiz/domain/quiz_router.h"
+#include "quiz/domain/quiz_state_repository.h"
+#include "quiz/domain/start_timer_interactor.h"
+#include "quiz/quiz_log.h"
+
+#include <optional>
+
+namespace tavrimo {
+
+RestoreUnfinishedQuizInteractor::RestoreUnfinishedQuizInteractor(QuizStateRepository &quizState,
+                                                                 std::shared_ptr<StartTimerInteractor> startTimer,
+                                                                 std::shared_ptr<QuizRouter> router)
+    : m_quizState(quizState), m_startTimer(std::move(startTimer)), m_router(std::move(router))
+{
+}
+
+QCoro::Task<> RestoreUnfinishedQuizInteractor::call()
+{
+    const auto self = shared_from_this();
+    std::optional<QString> failure;
+    try {
+        auto checking = m_quizState.isHaveCurrentQuiz();
+        const bool found = co_await std::move(checking);
+        if (!found) {
+            qCDebug(lcQuiz) << "no current quiz";
+            co_return;
+        }
+        auto restoring = m_quizState.restoreCurrentState(*m_startTimer);
+        co_await std::move(restoring);
+        auto opening = m_router->openQuiz();
+        co_await std::move(opening);
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (failure) {
+        // Idle stops the timers of a half-restored quiz and removes what is left of the file.
+        m_quizState.saveState(QuizStateIdle{});
+        qCDebug(lcQuiz).noquote() << "error while restoring quiz: " + *failure;
+    }
+}
+
+} // namespace tavrimo

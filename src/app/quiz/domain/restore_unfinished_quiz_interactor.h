@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCoroTask>
+#include <memory>
+
+namespace tavrimo {
+
+class QuizRouter;
+class QuizStateRepository;
+class StartTimerInteractor;
+
+// At start-up: the quiz that was running when the application stopped runs again on its page.
+// A saved quiz that cannot run again is dropped; start-up goes on without it.
+class RestoreUnfinishedQuizInteractor : public std::enable_shared_from_this<RestoreUnfinishedQuizInteractor> {
+public:
+    RestoreUnfinishedQuizInteractor(QuizStateRepository &quizState, std::shared_ptr<StartTimerInteractor> startTimer,
+                                    std::shared_ptr<QuizRouter> router);
+
+    QCoro::Task<> call();
+
+private:
+    QuizStateRepository &m_quizState;
+    std::shared_ptr<StartTimerInteractor> m_startTimer;
+    std::shared_ptr<QuizRouter> m_router;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace tavrimo {
+
+Q_DECLARE_LOGGING_CATEGORY(lcQuiz)
+
+} // namespace tavrimo

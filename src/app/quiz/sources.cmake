@@ -1,0 +1,34 @@
+# Sources of this folder, relative to it.
+tavrimo_app_sources(
+  quiz_assembly.cpp quiz_assembly.h
+  quiz_log.cpp quiz_log.h
+  data/disk_current_quiz_state_storage.cpp data/disk_current_quiz_state_storage.h
+  data/quiz_state_repository_impl.cpp data/quiz_state_repository_impl.h
+  data/saved_quiz_codec.cpp data/saved_quiz_codec.h
+  domain/answer_question_use_case.cpp domain/answer_question_use_case.h
+  domain/capture_question_statistic_interactor.cpp domain/capture_question_statistic_interactor.h
+  domain/close_quiz_use_case.cpp domain/close_quiz_use_case.h
+  domain/current_quiz_state_storage.h
+  domain/exam_question.h
+  domain/finish_exam_use_case.cpp domain/finish_exam_use_case.h
+  domain/finish_quiz_interactor.cpp domain/finish_quiz_interactor.h
+  domain/get_quiz_progress_interactor.cpp domain/get_quiz_progress_interactor.h
+  domain/get_rare_questions_interactor.cpp domain/get_rare_questions_interactor.h
+  domain/go_to_actual_question_use_case.cpp domain/go_to_actual_question_use_case.h
+  domain/ports/exam_attempt.h
+  domain/ports/show_tooltip_interactor.h
+  domain/ports/submit_finished_exam_attempt_interactor.h
+  domain/progress_write.cpp domain/progress_write.h
+  domain/quiz_dialog_values.h
+  domain/quiz_engine_services.h
+  domain/quiz_router.h
+  domain/quiz_state.cpp domain/quiz_state.h
+  domain/quiz_state_repository.h
+  domain/quiz_timer.h
+  domain/quiz_type.cpp domain/quiz_type.h
+  domain/random_source.cpp domain/random_source.h
+  domain/restore_unfinished_quiz_interactor.cpp domain/restore_unfinished_quiz_interactor.h
+  domain/select_current_question_interactor.cpp domain/select_current_question_interactor.h
+  domain/start_quiz_use_case.cpp domain/start_quiz_use_case.h
+  domain/start_timer_interactor.cpp domain/start_timer_interactor.h
+)

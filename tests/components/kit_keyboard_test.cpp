@@ -1,0 +1,289 @@
+#include "support/qml_fixture.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QQuickItem>
+#include <QTest>
+
+namespace tavrimo {
+namespace {
+
+// Every kit control in one window, in reading order; `pressed` records what Enter or Space pressed.
+const QByteArray controls = R"(
+    import QtQuick
+    import Tavrimo
+    Window {
+        width: 400; height: 900; visible: true
+        property var pressed: []
+        function press(name) { pressed = pressed.concat([name]) }
+        Column {
+            width: 400
+            TvButton { objectName: "button"; title: "Начать"; onClicked: press("button") }
+            TvButton { title: "Недоступно"; enabled: false; onClicked: press("disabled") }
+            TvTextButton { objectName: "text"; title: "Подробнее"; onTapped: press("text") }
+            BarIconButton { objectName: "icon"; accessibleName: "Закрыть"; iconSource: "qrc:/assets/icons/close.svg"; onClicked: press("icon") }
+            CardTile { objectName: "card"; width: 200; height: 60; tappable: true; accessibleName: "Карточка"; onTapped: press("card") }
+            CardTile { width: 200; height: 60 }
+            TableSection {
+                width: 400; tappable: true; rowNames: ["Первая", "Вторая"]
+                rows: [Component { Item { implicitHeight: 48 } }, Component { Item { implicitHeight: 48 } }]
+                onTapped: index => press("row" + index)
+            }
+            MaterialDialogCheckboxTile { objectName: "check"; width: 400; label: "Звук"; onChanged: press("check") }
+            MaterialDialogRadioTile { width: 400; label: "Тёмная"; value: 1; groupValue: 0; onChanged: press("radio") }
+            TvSwitch { objectName: "switch"; text: "Напоминания"; onToggled: press("switch") }
+            CollapsableSection {
+                width: 400; expanded: false
+                TvButton { title: "Скрытая"; onClicked: press("hidden") }
+            }
+            DialogActionButton { title: "Отмена"; onTapped: press("action") }
+        }
+    })";
+
+const QStringList readingOrder{QStringLiteral("button"), QStringLiteral("text"),  QStringLiteral("icon"),
+                               QStringLiteral("card"),   QStringLiteral("row0"),  QStringLiteral("row1"),
+                               QStringLiteral("check"),  QStringLiteral("radio"), QStringLiteral("switch"),
+                               QStringLiteral("action")};
+
+class KitWindowTest : public testing::QmlFixture {
+protected:
+    QQuickWindow *show(const QByteArray &qml)
+    {
+        root = create(qml);
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        if (!window)
+            return nullptr;
+        window->requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return window;
+    }
+
+    QStringList pressed() const { return root->property("pressed").toStringList(); }
+
+    std::unique_ptr<QObject> root;
+};
+
+class KitKeyboardTest : public KitWindowTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+// Tab walks the controls in reading order, skipping the disabled button, the plain card and the collapsed section;
+// the key under test presses each one.
+TEST_P(KitKeyboardTest, TabReachesEveryControlInOrderAndTheKeyPressesIt)
+{
+    QQuickWindow *window = show(controls);
+    ASSERT_TRUE(window);
+    for (int i = 0; i < readingOrder.size(); ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window, GetParam());
+    }
+    EXPECT_EQ(pressed(), readingOrder);
+
+    // Past the last control the focus wraps round to the first.
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, GetParam());
+    EXPECT_EQ(pressed().last(), readingOrder.first());
+}
+
+INSTANTIATE_TEST_SUITE_P(PressKeys, KitKeyboardTest, ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space),
+                         [](const ::testing::TestParamInfo<Qt::Key> &info) {
+                             return info.param == Qt::Key_Space ? std::string("Space")
+                                  : info.param == Qt::Key_Enter ? std::string("Enter")
+                                                                : std::string("Return");
+                         });
+
+using KitFocusTest = KitWindowTest;
+
+TEST_F(KitFocusTest, BacktabWalksBackAndTheRingShowsOnlyOnTheFocusedControl)
+{
+    QQuickWindow *window = show(controls);
+    ASSERT_TRUE(window);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Backtab);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(pressed(), QStringList{QStringLiteral("button")});
+
+    QQuickItem *focused = window->activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    const QList<QQuickItem *> outline = focused->childItems();
+    ASSERT_EQ(outline.size(), 1);
+    EXPECT_TRUE(outline.first()->isVisible());
+
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_FALSE(outline.first()->isVisible());
+}
+
+TEST_F(KitFocusTest, AMouseClickPressesWithoutTakingFocus)
+{
+    QQuickWindow *window = show(controls);
+    ASSERT_TRUE(window);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(130, 22));
+    EXPECT_EQ(pressed(), QStringList{QStringLiteral("button")});
+    EXPECT_TRUE(window->activeFocusItem() == nullptr || window->activeFocusItem() == window->contentItem());
+}
+
+TEST_F(KitFocusTest, ControlsCarryTheirAccessibleNames)
+{
+    QQuickWindow *window = show(controls);
+    ASSERT_TRUE(window);
+    QStringList names;
+    for (int i = 0; i < readingOrder.size(); ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window->activeFocusItem());
+        ASSERT_NE(accessible, nullptr);
+        names << accessible->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Начать"), QStringLiteral("Подробнее"), QStringLiteral("Закрыть"),
+                                  QStringLiteral("Карточка"), QStringLiteral("Первая"), QStringLiteral("Вторая"),
+                                  QStringLiteral("Звук"), QStringLiteral("Тёмная"), QStringLiteral("Напоминания"),
+                                  QStringLiteral("Отмена")}));
+}
+
+TEST_F(KitFocusTest, ExpandingASectionBringsItsControlsIntoTheTabOrder)
+{
+    QQuickWindow *window = show(R"(
+        import QtQuick
+        import Tavrimo
+        Window {
+            width: 400; height: 300; visible: true
+            property var pressed: []
+            function press(name) { pressed = pressed.concat([name]) }
+            Column {
+                CollapsableSection {
+                    objectName: "section"; width: 400; expanded: false
+                    TvButton { title: "Скрытая"; onClicked: press("hidden") }
+                }
+                TvButton { title: "Видимая"; onClicked: press("shown") }
+            }
+        })");
+    ASSERT_TRUE(window);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(pressed(), QStringList{QStringLiteral("shown")});
+
+    root->findChild<QObject *>(QStringLiteral("section"))->setProperty("expanded", true);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(pressed().last(), QStringLiteral("hidden"));
+}
+
+TEST_F(KitFocusTest, AScrollViewFollowsTheFocusedControlBothWays)
+{
+    QQuickWindow *window = show(R"(
+        import QtQuick
+        import Tavrimo
+        Window {
+            width: 300; height: 200; visible: true
+            property var pressed: []
+            FadingScroll {
+                objectName: "scroll"; anchors.fill: parent
+                Column {
+                    Repeater {
+                        model: 12
+                        TvButton { required property int index; title: "Кнопка " + index }
+                    }
+                }
+            }
+        })");
+    ASSERT_TRUE(window);
+    auto *scroll = root->findChild<QQuickItem *>(QStringLiteral("scroll"));
+    const auto focusedInView = [&] {
+        QQuickItem *focused = window->activeFocusItem();
+        const QRectF shown = focused->mapRectToItem(scroll, focused->boundingRect());
+        return shown.top() >= 0 && shown.bottom() <= scroll->height();
+    };
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        EXPECT_TRUE(focusedInView()) << "forward " << i;
+    }
+    EXPECT_GT(scroll->property("contentY").toDouble(), 0);
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(window, Qt::Key_Backtab);
+        EXPECT_TRUE(focusedInView()) << "back " << i;
+    }
+    EXPECT_EQ(scroll->property("contentY").toDouble(), 0);
+}
+
+TEST_F(KitFocusTest, AFilledButtonShowsHoverAndPress)
+{
+    QQuickWindow *window = show(R"(
+        import QtQuick
+        import Tavrimo
+        Window { width: 300; height: 100; visible: true; property var pressed: []
+            TvButton { objectName: "button"; title: "Начать" } })");
+    ASSERT_TRUE(window);
+    QObject *button = root->findChild<QObject *>(QStringLiteral("button"));
+    QTest::mouseMove(window, QPoint(290, 90));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->property("stateOpacity").toDouble() == 0; }, 500));
+    QTest::mouseMove(window, QPoint(130, 22));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->property("stateOpacity").toDouble() > 0; }, 500));
+    const double hover = button->property("stateOpacity").toDouble();
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(130, 22));
+    EXPECT_GT(button->property("stateOpacity").toDouble(), hover);
+    // Over the blue fill the state layer is the white of the title, so it shows.
+    EXPECT_EQ(button->property("stateColor").value<QColor>(), QColor(Qt::white));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(130, 22));
+}
+
+struct ShotCase {
+    const char *name;
+    bool dark;
+    int width;
+    int height;
+};
+
+class KitScreenshotTest : public KitWindowTest, public ::testing::WithParamInterface<ShotCase> {};
+
+// At the smallest and a common window size, long labels elide, a focused row deep in the page is scrolled into
+// view, and nothing needs a shader (the software renderer draws it all).
+TEST_P(KitScreenshotTest, LongLabelsElideAndTheFocusedRowIsInView)
+{
+    const ShotCase shot = GetParam();
+    themeAccessor()->setTheme(AppThemeBuilder::build(shot.dark, shot.width >= 800));
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(COMPONENTS_TEST_DIR "/qml/KeyboardShowcase.qml")));
+    root.reset(component.createWithInitialProperties({{QStringLiteral("width"), shot.width},
+                                                      {QStringLiteral("height"), shot.height}}));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    // Close, the two buttons, the text button, the card, then the first two rows of the table.
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(window, Qt::Key_Tab);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window->activeFocusItem());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Оформление"));
+    auto *scroll = root->findChild<QQuickItem *>(QStringLiteral("scroll"));
+    QQuickItem *focused = window->activeFocusItem();
+    const QRectF shown = focused->mapRectToItem(scroll, focused->boundingRect());
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), scroll->height());
+
+    const auto *longButton = root->findChild<QQuickItem *>(QStringLiteral("longButton"));
+    bool elided = false;
+    for (const QQuickItem *text : longButton->findChildren<QQuickItem *>())
+        elided = elided || text->property("truncated").toBool();
+    EXPECT_TRUE(elided);
+
+    for (const QQuickItem *item : root->findChildren<QQuickItem *>())
+        EXPECT_FALSE(item->inherits("QQuickShaderEffect") || item->inherits("QQuickShaderEffectSource"))
+            << item->metaObject()->className();
+
+    const QString dir = QProcessEnvironment::systemEnvironment().value(QStringLiteral("TAVRIMO_SCREENSHOT_DIR"));
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(50);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(window->grabWindow().save(QDir(dir).filePath(QStringLiteral("kit_keyboard_%1.png").arg(
+        QString::fromLatin1(shot.name)))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, KitScreenshotTest,
+    ::testing::Values(ShotCase{"light_800", false, 800, 600}, ShotCase{"dark_800", true, 800, 600},
+                      ShotCase{"light_1440", false, 1440, 900}, ShotCase{"dark_1440", true, 1440, 900}),
+    [](const ::testing::TestParamInfo<ShotCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tavrimo

@@ -1,0 +1,150 @@
+#include "components/rich_text/text_with_images_parser.h"
+#include "components/rich_text/text_with_links_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace tavrimo {
+
+void PrintTo(const TextPiece &piece, std::ostream *out)
+{
+    if (const auto *run = std::get_if<TextRun>(&piece))
+        *out << "run«" << run->text.toStdString() << "»";
+    else if (const auto *image = std::get_if<ImageInText>(&piece))
+        *out << "image(" << image->name.toStdString() << ")";
+    else
+        *out << "tag " << std::get<TagWithText>(piece).tag.toStdString() << "«"
+             << std::get<TagWithText>(piece).text.toStdString() << "»";
+}
+
+void PrintTo(const LinkPiece &piece, std::ostream *out)
+{
+    if (const auto *run = std::get_if<TextRun>(&piece))
+        *out << "run«" << run->text.toStdString() << "»";
+    else
+        *out << "link«" << std::get<LinkInText>(piece).text.toStdString() << "»("
+             << std::get<LinkInText>(piece).url.toStdString() << ")";
+}
+
+namespace {
+
+TextPiece run(const char *text)
+{
+    return TextRun{QString::fromUtf8(text)};
+}
+
+TextPiece image(const char *name)
+{
+    return ImageInText{QString::fromUtf8(name)};
+}
+
+TextPiece tag(const char *name, const char *text)
+{
+    return TagWithText{QString::fromUtf8(text), QString::fromUtf8(name)};
+}
+
+struct ImagesCase {
+    const char *input;
+    TextPieces expected;
+};
+
+class TextWithImagesParserTest : public ::testing::TestWithParam<ImagesCase> {};
+
+TEST_P(TextWithImagesParserTest, SplitsAsTheMarkupDefines)
+{
+    EXPECT_EQ(TextWithImagesParser::parseText(QString::fromUtf8(GetParam().input)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, TextWithImagesParserTest,
+    ::testing::Values(
+        ImagesCase{"", {}},
+        ImagesCase{"<<<image:table_1>>>", {image("table_1")}},
+        ImagesCase{"<<<image:Table>>>", {run("<<<image:Table>>>")}},
+        ImagesCase{"<<<image:a b>>>", {run("<<<image:a b>>>")}},
+        ImagesCase{"<<<image:a-b>>>", {run("<<<image:a-b>>>")}},
+        ImagesCase{"<<<image:>>>", {run("<<<image:>>>")}},
+        ImagesCase{"<<<image:a>>><<<image:b_2>>>", {image("a"), image("b_2")}},
+        ImagesCase{"См. <<<image:x1>>> и ниже", {run("См. "), image("x1"), run(" и ниже")}},
+        ImagesCase{"H<sub>2</sub>O<<<image:x>>>CO<sup>2</sup>",
+                   {run("H"), tag("sub", "2"), run("O"), image("x"), run("CO"), tag("sup", "2")}}));
+
+// Every row of the scanner's table and every state the input may end in.
+INSTANTIATE_TEST_SUITE_P(
+    TagScanner, TextWithImagesParserTest,
+    ::testing::Values(
+        ImagesCase{"просто текст", {run("просто текст")}},
+        ImagesCase{"H<sub>2</sub>O", {run("H"), tag("sub", "2"), run("O")}},
+        ImagesCase{"CO<sub>2</sub>", {run("CO"), tag("sub", "2")}},
+        ImagesCase{"<b>x</b>", {tag("b", "x")}},
+        ImagesCase{"<a b>x</a b>", {tag("a b", "x")}},
+        ImagesCase{"<sup></sup>", {tag("sup", "")}},
+        ImagesCase{"x<sup>2</b>", {run("x<sup>2</b>")}},
+        ImagesCase{"<i>x<y", {run("<i>x<y")}},
+        ImagesCase{"a<i>x</i>b<u>y</u>", {run("a"), tag("i", "x"), run("b"), tag("u", "y")}},
+        ImagesCase{"<i>x</i><u>y</u>", {tag("i", "x"), tag("u", "y")}},
+        // Ends in each state: text, tagOpen, tagText, tagSlashClose, tagClose.
+        ImagesCase{"a < b", {run("a < b")}},
+        ImagesCase{"текст<", {run("текст<")}},
+        ImagesCase{"10<sup>5", {run("10<sup>5")}},
+        ImagesCase{"<i>x<", {run("<i>x<")}},
+        ImagesCase{"<i>x</", {run("<i>x</")}},
+        ImagesCase{"<i>x</b", {run("<i>x</b")}},
+        ImagesCase{"<i>x</b>", {run("<i>x</b>")}},
+        // Tags do not nest: the whole nest stays literal text.
+        ImagesCase{"<b>x<i>y</i></b>", {run("<b>x<i>y</i></b>")}}));
+
+TEST(TextWithImagesParser, NeverEmitsTwoRunsInARow)
+{
+    for (const char *input : {"<b>x<i>y</i></b>", "a<b", "x</y>z", "<<a>>", "<i>x</b>tail<"}) {
+        const TextPieces pieces = TextWithImagesParser::parseText(QString::fromUtf8(input));
+        for (size_t i = 1; i < pieces.size(); ++i)
+            EXPECT_FALSE(std::holds_alternative<TextRun>(pieces[i - 1]) && std::holds_alternative<TextRun>(pieces[i]))
+                << input;
+    }
+}
+
+LinkPiece linkRun(const char *text)
+{
+    return TextRun{QString::fromUtf8(text)};
+}
+
+LinkPiece link(const char *label, const char *url)
+{
+    return LinkInText{QString::fromUtf8(label), QString::fromUtf8(url)};
+}
+
+struct LinksCase {
+    const char *input;
+    std::optional<LinkPieces> expected;
+};
+
+class TextWithLinksParserTest : public ::testing::TestWithParam<LinksCase> {};
+
+TEST_P(TextWithLinksParserTest, SplitsAsTheMarkupDefines)
+{
+    EXPECT_EQ(TextWithLinksParser::parseText(QString::fromUtf8(GetParam().input)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, TextWithLinksParserTest,
+    ::testing::Values(
+        LinksCase{"", LinkPieces{linkRun("")}},
+        LinksCase{"без ссылок", LinkPieces{linkRun("без ссылок")}},
+        LinksCase{"См. [[[приказ]]](((https://example.org/a))) стр. 2",
+                  LinkPieces{linkRun("См. "), link("приказ", "https://example.org/a"), linkRun(" стр. 2")}},
+        LinksCase{"См. [[[приказ]]](((https://e.org)))", LinkPieces{linkRun("См. "), link("приказ", "https://e.org")}},
+        LinksCase{"См. [[[приказ]]](((https://e.org)))  \n", LinkPieces{linkRun("См. "), link("приказ", "https://e.org")}},
+        LinksCase{"[[[a]]](((u)))", LinkPieces{linkRun(""), link("a", "u")}},
+        LinksCase{"[[[a]]](((u)))[[[b]]](((v)))x",
+                  LinkPieces{linkRun(""), link("a", "u"), linkRun(""), link("b", "v"), linkRun("x")}},
+        // Broken markup fails the whole parse.
+        LinksCase{"x [[[a", std::nullopt},
+        LinksCase{"x [[[a]]] y", std::nullopt},
+        LinksCase{"x [[[a]]](((u", std::nullopt},
+        // An address written before the label is not the link's address.
+        LinksCase{"(((x))) [[[a]]](((u)))", LinkPieces{linkRun("(((x))) "), link("a", "u")}}));
+
+} // namespace
+} // namespace tavrimo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "quiz/domain/ports/show_tooltip_interactor.h"
+#include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
+#include "quiz/domain/random_source.h"
+
+#include <QList>
+
+namespace quiz_testing {
+
+using namespace tavrimo;
+
+class RecordingTooltips final : public ShowTooltipInteractor {
+public:
+    QList<TavrimoTooltip> shown;
+    QCoro::Task<> run(TavrimoTooltip tooltip) override;
+};
+
+class RecordingExamAttempts final : public SubmitFinishedExamAttemptInteractor {
+public:
+    QList<ExamAttempt> submitted;
+    bool fail = false;
+    QCoro::Task<> run(ExamAttempt attempt) override;
+};
+
+// Every "random" order is the reverse of the given one, so selections can be checked exactly.
+class ReversingRandomSource final : public RandomSource {
+public:
+    QList<qsizetype> permutation(qsizetype size) override;
+};
+
+} // namespace quiz_testing
