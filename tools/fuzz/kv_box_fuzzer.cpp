@@ -20,9 +20,9 @@ constexpr qsizetype kChecksumSize = 32;
 // instead of stopping at the checksum.
 QByteArray sealed(const QByteArray &input)
 {
-    const QByteArray payload =
-        input.size() >= kHeaderSize + kChecksumSize ? input.mid(kHeaderSize, input.size() - kHeaderSize - kChecksumSize)
-                                                    : input;
+    const QByteArray payload = input.size() >= kHeaderSize + kChecksumSize
+        ? input.mid(kHeaderSize, input.size() - kHeaderSize - kChecksumSize)
+        : input;
     QByteArray file;
     QDataStream out(&file, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_4);

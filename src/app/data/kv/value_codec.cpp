@@ -28,6 +28,8 @@ enum class Tag : quint8 {
 };
 
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
+// Lists, maps and records deeper than this are refused: a damaged file must not exhaust the stack.
+constexpr int kMaxDepth = 64;
 
 class Writer {
 public:
@@ -122,6 +124,17 @@ public:
 
     QVariant read()
     {
+        if (m_depth > kMaxDepth)
+            throw KeyValueStoreError("stored value is nested too deeply");
+        ++m_depth;
+        QVariant value = readTagged();
+        --m_depth;
+        return value;
+    }
+
+private:
+    QVariant readTagged()
+    {
         quint8 t = 0;
         m_in >> t;
         checkStream();
@@ -154,7 +167,6 @@ public:
         throw KeyValueStoreError("unknown value tag " + std::to_string(t));
     }
 
-private:
     void checkStream() const
     {
         if (m_in.status() != QDataStream::Ok)
@@ -200,6 +212,7 @@ private:
 
     QDataStream &m_in;
     const RecordAdapterRegistry &m_records;
+    int m_depth = 0;
 };
 
 } // namespace
