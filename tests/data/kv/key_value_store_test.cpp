@@ -275,6 +275,8 @@ TEST(ValueCodecTest, RefusesNestingDeepEnoughToExhaustTheStack)
     const QByteArray oneItemList("\x07\x00\x00\x00\x01", 5);
     const QByteArray null(1, '\0');
     EXPECT_THROW(codec.decode(oneItemList.repeated(200'000) + null), KeyValueStoreError);
+    // Also found by fuzzing: a text list's count was reserved before its items were read (gigabytes).
+    EXPECT_THROW(codec.decode(QByteArray("\x08\x10\x00\x00\x00", 5)), KeyValueStoreError);
 
     QVariant nested;
     for (int i = 0; i < 64; ++i)

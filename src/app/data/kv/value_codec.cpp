@@ -154,7 +154,7 @@ private:
         case Tag::Bytes:
             return readPlain<QByteArray>();
         case Tag::TextList:
-            return readPlain<QStringList>();
+            return readTextList();
         case Tag::List:
             return readList();
         case Tag::Map:
@@ -189,6 +189,16 @@ private:
         // No reserve: a damaged count must not allocate before the stream runs out.
         for (quint32 i = 0; i < count; ++i)
             list.append(read());
+        return list;
+    }
+
+    // Same bytes as QDataStream's own QStringList, whose reading reserves the stored count up front.
+    QStringList readTextList()
+    {
+        const quint32 count = readPlain<quint32>();
+        QStringList list;
+        for (quint32 i = 0; i < count; ++i)
+            list.append(readPlain<QString>());
         return list;
     }
 
