@@ -113,11 +113,27 @@ void write(QByteArray &out, const QVariant &value)
     }
 }
 
+// Lists and maps deeper than this are refused: hostile bytes must not exhaust the stack.
+constexpr int kMaxDepth = 64;
+
 class Reader {
 public:
     explicit Reader(const QByteArray &bytes) : m_bytes(bytes) { }
 
     QVariant read()
+    {
+        if (m_depth > kMaxDepth)
+            throw CodecError("Value is nested too deeply");
+        ++m_depth;
+        QVariant value = readTagged();
+        --m_depth;
+        return value;
+    }
+
+    bool atEnd() const { return m_offset == m_bytes.size(); }
+
+private:
+    QVariant readTagged()
     {
         const auto tag = static_cast<quint8>(take(1)[0]);
         switch (tag) {
@@ -168,9 +184,6 @@ public:
         }
     }
 
-    bool atEnd() const { return m_offset == m_bytes.size(); }
-
-private:
     quint32 readSize() { return qFromLittleEndian<quint32>(take(4)); }
 
     const char *take(qsizetype count)
@@ -184,6 +197,7 @@ private:
 
     const QByteArray &m_bytes;
     qsizetype m_offset = 0;
+    int m_depth = 0;
 };
 
 } // namespace

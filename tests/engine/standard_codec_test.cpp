@@ -43,6 +43,20 @@ TEST(StandardCodec, RejectsBrokenInput)
     EXPECT_THROW(engine::decodeValue(QByteArray()), engine::CodecError);
 }
 
+// Found by fuzzing: each level of nesting took a stack frame, so a long run of one-item lists
+// overflowed the stack.
+TEST(StandardCodec, RefusesNestingDeepEnoughToExhaustTheStack)
+{
+    const QByteArray oneItemList("\x0c\x01\x00\x00\x00", 5);
+    const QByteArray null(1, '\0');
+    EXPECT_THROW(engine::decodeValue(oneItemList.repeated(200'000) + null), engine::CodecError);
+
+    QVariant nested;
+    for (int i = 0; i < 64; ++i)
+        nested = QVariantList{nested};
+    EXPECT_EQ(engine::decodeValue(engine::encodeValue(nested)), nested);
+}
+
 TEST(StandardCodec, RefusesValuesThatCannotCross)
 {
     EXPECT_THROW(engine::encodeValue(QVariant::fromValue(QPoint(1, 2))), engine::CodecError);

@@ -266,6 +266,24 @@ TEST_F(KeyValueStoreTest, AnUnreadableValueReadsAsItsDefaultIsReportedOnceAndKee
     EXPECT_EQ(box.get("theme"), QVariant(QStringLiteral("dark")));
 }
 
+// Found by fuzzing: each level of nesting took a stack frame, so a damaged value of one-item
+// lists overflowed the stack instead of reading as unreadable.
+TEST(ValueCodecTest, RefusesNestingDeepEnoughToExhaustTheStack)
+{
+    const RecordAdapterRegistry records;
+    const ValueCodec codec(records);
+    const QByteArray oneItemList("\x07\x00\x00\x00\x01", 5);
+    const QByteArray null(1, '\0');
+    EXPECT_THROW(codec.decode(oneItemList.repeated(200'000) + null), KeyValueStoreError);
+    // Also found by fuzzing: a text list's count was reserved before its items were read (gigabytes).
+    EXPECT_THROW(codec.decode(QByteArray("\x08\x10\x00\x00\x00", 5)), KeyValueStoreError);
+
+    QVariant nested;
+    for (int i = 0; i < 64; ++i)
+        nested = QVariantList{nested};
+    EXPECT_EQ(codec.decode(codec.encode(nested)), nested);
+}
+
 TEST_F(KeyValueStoreTest, TemporaryFilesOfAnInterruptedWriteAreRemovedWhenTheStoreStarts)
 {
     await(open("settings").put("volume", 5));

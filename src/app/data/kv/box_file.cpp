@@ -28,8 +28,16 @@ QByteArray encodePayload(const BoxFile::Entries &entries)
     return payload;
 }
 
-// Returns the damage found, empty when the file is sound.
-QString decodeFile(const QByteArray &file, BoxFile::Entries &entries)
+} // namespace
+
+BoxFile::BoxFile(QString folder, QString name) : m_folder(std::move(folder)), m_name(std::move(name)) {}
+
+QString BoxFile::path() const
+{
+    return QDir(m_folder).filePath(m_name + QStringLiteral(".box"));
+}
+
+QString BoxFile::decode(const QByteArray &file, Entries &entries)
 {
     const int checksumSize = QCryptographicHash::hashLength(kChecksum);
     const int headerSize = kMagicSize + int(sizeof(quint16)) + int(sizeof(quint32));
@@ -69,15 +77,6 @@ QString decodeFile(const QByteArray &file, BoxFile::Entries &entries)
     return {};
 }
 
-} // namespace
-
-BoxFile::BoxFile(QString folder, QString name) : m_folder(std::move(folder)), m_name(std::move(name)) {}
-
-QString BoxFile::path() const
-{
-    return QDir(m_folder).filePath(m_name + QStringLiteral(".box"));
-}
-
 BoxFile::ReadResult BoxFile::read() const
 {
     ReadResult result;
@@ -95,7 +94,7 @@ BoxFile::ReadResult BoxFile::read() const
     }
     file.close();
 
-    result.damage = decodeFile(bytes, result.entries);
+    result.damage = decode(bytes, result.entries);
     if (result.damage.isEmpty())
         return result;
     result.setAsidePath = setAside();

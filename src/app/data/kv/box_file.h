@@ -27,6 +27,8 @@ public:
 
     // A damaged file is renamed to "<name>.corrupt-<timestamp>" and an empty box is returned.
     ReadResult read() const;
+    // Decodes the bytes of a box file into `entries`; returns the damage found, empty when sound.
+    static QString decode(const QByteArray &file, Entries &entries);
     // Writes the whole box to a temporary file and renames it into place. Returns an error text,
     // empty on success; on failure the previous file is untouched.
     QString write(const Entries &entries) const;

@@ -28,6 +28,8 @@ enum class Tag : quint8 {
 };
 
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
+// Lists, maps and records deeper than this are refused: a damaged file must not exhaust the stack.
+constexpr int kMaxDepth = 64;
 
 class Writer {
 public:
@@ -122,6 +124,17 @@ public:
 
     QVariant read()
     {
+        if (m_depth > kMaxDepth)
+            throw KeyValueStoreError("stored value is nested too deeply");
+        ++m_depth;
+        QVariant value = readTagged();
+        --m_depth;
+        return value;
+    }
+
+private:
+    QVariant readTagged()
+    {
         quint8 t = 0;
         m_in >> t;
         checkStream();
@@ -141,7 +154,7 @@ public:
         case Tag::Bytes:
             return readPlain<QByteArray>();
         case Tag::TextList:
-            return readPlain<QStringList>();
+            return readTextList();
         case Tag::List:
             return readList();
         case Tag::Map:
@@ -154,7 +167,6 @@ public:
         throw KeyValueStoreError("unknown value tag " + std::to_string(t));
     }
 
-private:
     void checkStream() const
     {
         if (m_in.status() != QDataStream::Ok)
@@ -180,6 +192,16 @@ private:
         return list;
     }
 
+    // Same bytes as QDataStream's own QStringList, whose reading reserves the stored count up front.
+    QStringList readTextList()
+    {
+        const quint32 count = readPlain<quint32>();
+        QStringList list;
+        for (quint32 i = 0; i < count; ++i)
+            list.append(readPlain<QString>());
+        return list;
+    }
+
     QVariantMap readMap()
     {
         const quint32 count = readPlain<quint32>();
@@ -200,6 +222,7 @@ private:
 
     QDataStream &m_in;
     const RecordAdapterRegistry &m_records;
+    int m_depth = 0;
 };
 
 } // namespace

@@ -15,6 +15,9 @@ template <class... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17, which builds the fuzzers).
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 void writePackId(saved::QuestionsPackId *out, const QuestionsPackId &packId)
 {

@@ -1,0 +1,46 @@
+// Downloaded content files: the cipher, then the messages the decrypted bytes must be.
+#include "data/content/content_decoder.h"
+#include "data/proto/clinical_case_content.pb.h"
+#include "data/proto/course_content.pb.h"
+#include "data/proto/practice_content.pb.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+template <typename Message>
+void parse(const QByteArray &plain)
+{
+    try {
+        const Message message = tavrimo::ContentDecoder::parse<Message>(plain);
+        message.SerializeAsString();
+    } catch (const tavrimo::ContentFormatException &) {
+    }
+}
+
+void parseAll(const QByteArray &plain)
+{
+    parse<tavrimo::proto::courses::Sections>(plain);
+    parse<tavrimo::proto::courses::QuestionsProto>(plain);
+    parse<tavrimo::proto::courses::PracticeInfo>(plain);
+    parse<tavrimo::proto::tasks::TasksInfo>(plain);
+    parse<tavrimo::proto::tasks::TaskProto>(plain);
+    parse<tavrimo::proto::practice::PracticeIndex>(plain);
+    parse<tavrimo::proto::practice::PracticeData>(plain);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    // The input as it would arrive, encrypted with the build's content key...
+    try {
+        parseAll(tavrimo::Crypto::decrypt(input));
+    } catch (const tavrimo::ContentDecryptionException &) {
+    }
+    // ...and as the decrypted bytes, which is where the parsers of our own begin.
+    parseAll(input);
+    return 0;
+}
