@@ -116,6 +116,7 @@ TEST_F(AppAssemblyInit, OpensTheEncryptedDatabaseInTheDocumentsFolder)
 
 TEST_F(AppAssemblyInit, HandsOutTheCourseRepositoriesOverItsDatabase)
 {
+    config.databasePassphrase = "test-passphrase";
     tavrimo::AppAssembly assembly(config, platform, crashReporter);
     await(assembly.init());
 
@@ -125,6 +126,7 @@ TEST_F(AppAssemblyInit, HandsOutTheCourseRepositoriesOverItsDatabase)
 
 TEST_F(AppAssemblyInit, CreatesTheCourseUseCasesOverItsStores)
 {
+    config.databasePassphrase = "test-passphrase";
     tavrimo::AppAssembly assembly(config, platform, crashReporter);
     await(assembly.init());
     testing::StrictMock<testing_support::MockCoreRouter> router;
