@@ -1,4 +1,6 @@
 #include "app/startup/app_assembly.h"
+#include "app/usecases/change_appearance_use_case.h"
+#include "app/usecases/remove_course_use_case.h"
 #include "domain/providers/local_progress_probe.h"
 #include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_settings_repository.h"
@@ -7,6 +9,8 @@
 #include "recording_platform.h"
 #include "support/fake_crash_reporter.h"
 #include "support/await.h"
+#include "support/mock_core_router.h"
+#include "support/ready_tasks.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,11 +73,11 @@ TEST_F(AppAssemblyInit, KeepsExistingFoldersAndTheirFiles)
 
 TEST_F(AppAssemblyInit, ImportsRunOnlyOnce)
 {
-    tavrimo::AppAssembly first(config, platform);
+    tavrimo::AppAssembly first(config, platform, crashReporter);
     await(first.init());
     platform.calls.clear();
 
-    tavrimo::AppAssembly second(config, platform);
+    tavrimo::AppAssembly second(config, platform, crashReporter);
     await(second.init());
     EXPECT_FALSE(platform.calls.join('\n').contains("write user_settings"));
 }
@@ -112,11 +116,32 @@ TEST_F(AppAssemblyInit, OpensTheEncryptedDatabaseInTheDocumentsFolder)
 
 TEST_F(AppAssemblyInit, HandsOutTheCourseRepositoriesOverItsDatabase)
 {
+    config.databasePassphrase = "test-passphrase";
     tavrimo::AppAssembly assembly(config, platform, crashReporter);
     await(assembly.init());
 
     EXPECT_TRUE(await(assembly.coursesRepository().getDownloadedCourses()).isEmpty());
     EXPECT_FALSE(await(assembly.createLocalProgressProbe()->hasAnyProgress()));
+}
+
+TEST_F(AppAssemblyInit, CreatesTheCourseUseCasesOverItsStores)
+{
+    config.databasePassphrase = "test-passphrase";
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    await(assembly.init());
+    testing::StrictMock<testing_support::MockCoreRouter> router;
+    EXPECT_CALL(router, selectAppAppearance(tavrimo::AppAppearance::system)).WillOnce([](auto) {
+        return testing_support::answered<std::optional<tavrimo::AppAppearance>>(tavrimo::AppAppearance::dark);
+    });
+    EXPECT_CALL(router, showConfirmRemovingCourseDialog()).WillOnce([] {
+        return testing_support::answered<std::optional<bool>>(true);
+    });
+    EXPECT_CALL(router, openCoursesPage(true));
+
+    await(assembly.createChangeAppearanceUseCase(router)->run(tavrimo::AppAppearance::system));
+    await(assembly.createRemoveCourseUseCase(router)->call(tavrimo::CourseId{QStringLiteral("c1")}));
+
+    EXPECT_TRUE(platform.calls.contains("write user_settings appearance"));
 }
 
 TEST_F(AppAssemblyInit, LazyServicesAreCreatedOnceOnFirstRead)

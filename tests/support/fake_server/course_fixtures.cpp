@@ -5,7 +5,6 @@ namespace testing_support {
 namespace {
 
 constexpr qint64 kGeneratedDate = 1'767'225'600'000; // 2026-01-01, milliseconds
-constexpr int kQuestionsPerTheme = 250;
 
 } // namespace
 
@@ -16,7 +15,7 @@ QList<FixtureSection> standardCatalogue()
     const FixtureCourse neurology{QStringLiteral("neurology"), QStringLiteral("Неврология"),
                                   QStringLiteral("neurology_v1.bin"), 1, kGeneratedDate, 40, false, true};
     const FixtureCourse therapy{QStringLiteral("therapy_full"), QStringLiteral("Терапия (полный банк)"),
-                                QStringLiteral("therapy_full_v2.bin"), 2, kGeneratedDate, 20'000, true, false};
+                                QStringLiteral("therapy_full_v2.bin"), 2, kGeneratedDate, 20'000, true, false, 100};
     const FixtureCourse nursing{QStringLiteral("nursing"), QStringLiteral("Сестринское дело"),
                                 QStringLiteral("nursing_v5.bin"), 5, kGeneratedDate, 60, false, false};
     return {
@@ -53,7 +52,8 @@ tavrimo::proto::courses::Sections catalogueMessage(const QList<FixtureSection> &
     return message;
 }
 
-tavrimo::proto::courses::QuestionsProto generateCourseContent(const QString &courseName, int questionCount)
+tavrimo::proto::courses::QuestionsProto generateCourseContent(const QString &courseName, int questionCount,
+                                                              int questionsPerTheme)
 {
     static const char *const kAnswers[] = {
         "Назначить электрокардиографию и общий анализ крови",
@@ -82,12 +82,12 @@ tavrimo::proto::courses::QuestionsProto generateCourseContent(const QString &cou
         question->set_deleted(id % 500 == 0);
         if (id % 50 == 0)
             question->set_image_ref(QStringLiteral("question_%1").arg(id).toStdString());
-        if (i % kQuestionsPerTheme == 0) {
+        if (i % questionsPerTheme == 0) {
             auto *theme = content.add_categories();
-            theme->set_id(i / kQuestionsPerTheme + 1);
-            theme->set_number(std::to_string(i / kQuestionsPerTheme + 1));
-            theme->set_name(QStringLiteral("Раздел %1").arg(i / kQuestionsPerTheme + 1).toStdString());
-            if (i % (2 * kQuestionsPerTheme) == 0)
+            theme->set_id(i / questionsPerTheme + 1);
+            theme->set_number(std::to_string(i / questionsPerTheme + 1));
+            theme->set_name(QStringLiteral("Раздел %1").arg(i / questionsPerTheme + 1).toStdString());
+            if (i % (2 * questionsPerTheme) == 0)
                 theme->set_subname("Диагностика и лечение");
         }
         content.mutable_categories()->rbegin()->add_question_ids(id);

@@ -16,6 +16,7 @@ struct FixtureCourse {
     int questionCount = 0;
     bool hasPractice = false;
     bool hasCases = false;
+    int questionsPerTheme = 250;
 };
 
 struct FixtureSection {
@@ -25,13 +26,14 @@ struct FixtureSection {
 };
 
 // A few sections and courses with Russian names; one course sits in two sections, one is the
-// large 20,000-question bank.
+// large 20,000-question bank with 200 themes.
 QList<FixtureSection> standardCatalogue();
 
 tavrimo::proto::courses::Sections catalogueMessage(const QList<FixtureSection> &sections);
 
 // A course file of `questionCount` questions (four answers each, every 50th with an image,
-// every 500th withdrawn) and one theme per 250 questions.
-tavrimo::proto::courses::QuestionsProto generateCourseContent(const QString &courseName, int questionCount);
+// every 500th withdrawn) and one theme per `questionsPerTheme` questions.
+tavrimo::proto::courses::QuestionsProto generateCourseContent(const QString &courseName, int questionCount,
+                                                              int questionsPerTheme = 250);
 
 } // namespace testing_support

@@ -16,12 +16,14 @@ using tavrimo::Crypto;
 using tavrimo::proto::courses::QuestionsProto;
 
 constexpr int kQuestionCount = 20'000;
+constexpr int kQuestionsPerTheme = 100; // 200 themes, as the large bank on the fake server
 
 const QByteArray &largeCourseFile()
 {
     static const QByteArray encrypted = [] {
         const std::string plain =
-            testing_support::generateCourseContent(QStringLiteral("Терапия"), kQuestionCount).SerializeAsString();
+            testing_support::generateCourseContent(QStringLiteral("Терапия"), kQuestionCount, kQuestionsPerTheme)
+                .SerializeAsString();
         return testing_support::encryptContent(QByteArray(plain.data(), qsizetype(plain.size())));
     }();
     return encrypted;

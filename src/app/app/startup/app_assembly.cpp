@@ -5,6 +5,9 @@
 #include "data/web/app_settings.h"
 #include "app/startup/legacy_data_import.h"
 #include "app/startup/progress_sync_assembly.h"
+#include "app/usecases/change_appearance_use_case.h"
+#include "app/usecases/open_course_use_case.h"
+#include "app/usecases/remove_course_use_case.h"
 #include "common/time/system_timer_source.h"
 #include "crash_reporting/crash_reporter.h"
 #include "data/repositories/course_user_data_repository_impl.h"
@@ -366,6 +369,21 @@ std::unique_ptr<LocalProgressProbe> AppAssembly::createLocalProgressProbe()
         [this] { return m_practiceQuestionFrequenciesRepository.get().hasAny(); },
         [this] { return m_practiceStationProgressRepository.get().hasAny(); },
     });
+}
+
+std::unique_ptr<OpenCourseUseCase> AppAssembly::createOpenCourseUseCase(CoreRouter &router)
+{
+    return std::make_unique<OpenCourseUseCase>(m_courseUserDataRepository.get(), m_coursesRepository.get(), router);
+}
+
+std::unique_ptr<RemoveCourseUseCase> AppAssembly::createRemoveCourseUseCase(CoreRouter &router)
+{
+    return std::make_unique<RemoveCourseUseCase>(router, m_coursesRepository.get());
+}
+
+std::unique_ptr<ChangeAppearanceUseCase> AppAssembly::createChangeAppearanceUseCase(CoreRouter &router)
+{
+    return std::make_unique<ChangeAppearanceUseCase>(router, m_userSettingsRepository.get());
 }
 
 } // namespace tavrimo

@@ -15,6 +15,8 @@ class AppPlatform;
 class AppSettings;
 class AuthTokenProvider;
 class AuthTokenProviderImpl;
+class ChangeAppearanceUseCase;
+class CoreRouter;
 class CourseUserDataRepository;
 class CourseUserDataRepositoryImpl;
 class CoursesRepository;
@@ -36,6 +38,7 @@ class LegacyDataImport;
 class Network;
 class NetworkAvailability;
 class NetworkAvailabilityImpl;
+class OpenCourseUseCase;
 class PacksProgressRepository;
 class PacksProgressRepositoryImpl;
 class PracticeDataRepositoryImpl;
@@ -46,6 +49,7 @@ class PracticeStationProgressRepository;
 class PracticeStationProgressRepositoryImpl;
 class ProgressSyncAssembly;
 class QuestionsRepository;
+class RemoveCourseUseCase;
 class PushNotificationsPlugin;
 class SectionsStorage;
 class ServerApi;
@@ -107,6 +111,11 @@ public:
     PracticeQuestionFrequenciesRepository &practiceQuestionFrequenciesRepository();
     // A new probe for each sync offer.
     std::unique_ptr<LocalProgressProbe> createLocalProgressProbe();
+
+    // Course use cases, a new one for each use, over the router of the caller's context.
+    std::unique_ptr<OpenCourseUseCase> createOpenCourseUseCase(CoreRouter &router);
+    std::unique_ptr<RemoveCourseUseCase> createRemoveCourseUseCase(CoreRouter &router);
+    std::unique_ptr<ChangeAppearanceUseCase> createChangeAppearanceUseCase(CoreRouter &router);
 
     // Eager services.
     const QString &cacheFolder() const { return m_cacheFolder.get(); }

@@ -1,0 +1,188 @@
+// The large course (20,000 questions, 200 themes): installing it from the local fake server
+// against decrypting, parsing and storing the same rows with a bare SQLCipher loop (target <= 1.3),
+// and loading it into the question cache against a bare loop reading the same rows (target <= 1.5),
+// with the cache's resident memory per 1,000 questions. Layer and baseline run in every iteration.
+#include "bare_content.h"
+
+#include "app/platform/debug_print.h"
+#include "common/time/system_timer_source.h"
+#include "data/content/crypto.h"
+#include "data/db/schema/velmora_database.h"
+#include "data/repositories/database_questions_repository.h"
+#include "data/web/app_settings.h"
+#include "data/web/network.h"
+#include "data/web/web_service.h"
+#include "fake_server/content_encryption.h"
+#include "fake_server/content_store.h"
+#include "fake_server/course_fixtures.h"
+#include "fake_server/fake_server.h"
+#include "fake_server/standard_content.h"
+#include "fake_server/test_certificate_authority.h"
+#include "support/await.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <unistd.h>
+
+using namespace tavrimo;
+using testing_support::await;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Ms = std::chrono::duration<double, std::milli>;
+
+const QByteArray kPassphrase = "bench-passphrase-0123456789abc";
+const QString kLargeCourseId = QStringLiteral("therapy_full");
+
+testing_support::FixtureCourse largeFixtureCourse()
+{
+    for (const auto &section : testing_support::standardCatalogue()) {
+        for (const auto &course : section.courses) {
+            if (course.id == kLargeCourseId)
+                return course;
+        }
+    }
+    std::abort();
+}
+
+// The fake content storage with the standard content, and a database beside a bare one.
+class Environment {
+public:
+    Environment()
+        : fixture(largeFixtureCourse()),
+          course(CourseId{fixture.id}, fixture.name, QString(), fixture.fileName, fixture.version,
+                 fixture.generatedDate),
+          settings(startServer()),
+          database(dir.filePath(QStringLiteral("layer.db")), kPassphrase),
+          bare(dir.filePath(QStringLiteral("bare.db")).toStdString(), kPassphrase)
+    {
+        const std::string plain =
+            testing_support::generateCourseContent(fixture.name, fixture.questionCount, fixture.questionsPerTheme)
+                .SerializeAsString();
+        file = testing_support::encryptContent(QByteArray(plain.data(), qsizetype(plain.size())));
+        const CourseId id = course.id();
+        await(database.batch([id](SqlExecutor &e) {
+            e.execute(QStringLiteral("INSERT INTO courses_table VALUES (?1, 'Курс', 'Раздел', 'f.bin', 1, 0, 0, 0, 0)"),
+                      {id.id});
+        }));
+        bare.addCourseRow(id);
+    }
+
+    // Decrypts, parses and stores the file the storage serves, without the layer.
+    void installBare()
+    {
+        const QuestionsContent content = questionsContentFromFile(Crypto::decrypt(file), course.id());
+        bare.store(course.id(), content);
+    }
+
+    testing_support::FixtureCourse fixture;
+    Course course;
+    QByteArray file;
+    const testing_support::TestCertificateAuthority authority = testing_support::TestCertificateAuthority::generate();
+    testing_support::FakeServer server{authority};
+    AppSettings settings;
+    SystemTimerSource timers;
+    Network network{settings, timers};
+    WebService webService{settings, network, std::chrono::seconds(60)};
+    QTemporaryDir dir;
+    VelmoraDatabase database;
+    BareContent bare;
+
+private:
+    QString startServer()
+    {
+        testing_support::trustInDefaultTlsConfiguration(authority.certificate());
+        testing_support::mountContent(server, testing_support::standardContent());
+        server.listen();
+        return server.hostAndPort();
+    }
+};
+
+Environment &environment()
+{
+    static Environment env;
+    return env;
+}
+
+void InstallLargeCourse(benchmark::State &state)
+{
+    Environment &env = environment();
+    DatabaseQuestionsRepository repository(env.webService, env.database, env.settings.velmoraUrl());
+    Clock::duration bareTime{};
+    Clock::duration layerTime{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        env.installBare();
+        const auto bareDone = Clock::now();
+        await(repository.downloadQuestions(env.course));
+        layerTime += Clock::now() - bareDone;
+        bareTime += bareDone - start;
+    }
+    const double runs = double(state.iterations());
+    state.counters["bare_ms"] = Ms(bareTime).count() / runs;
+    state.counters["layer_ms"] = Ms(layerTime).count() / runs;
+    state.counters["ratio_to_bare"] = double(layerTime.count()) / double(bareTime.count());
+}
+BENCHMARK(InstallLargeCourse)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+std::int64_t residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+void LoadQuestionCache(benchmark::State &state)
+{
+    Environment &env = environment();
+    const CourseId id = env.course.id();
+    {
+        DatabaseQuestionsRepository installer(env.webService, env.database, env.settings.velmoraUrl());
+        await(installer.downloadQuestions(env.course));
+        env.installBare();
+    }
+    // Measured once, before the iterations free and reuse memory.
+    const std::int64_t before = residentBytes();
+    auto held = std::make_unique<DatabaseQuestionsRepository>(env.webService, env.database, env.settings.velmoraUrl());
+    await(held->loadToCache(id));
+    const double cacheKbPer1000 =
+        double(residentBytes() - before) / 1024.0 / (double(env.fixture.questionCount) / 1000.0);
+    held.reset();
+
+    Clock::duration bareTime{};
+    Clock::duration layerTime{};
+    for (auto _ : state) {
+        DatabaseQuestionsRepository repository(env.webService, env.database, env.settings.velmoraUrl());
+        const auto start = Clock::now();
+        std::int64_t bytes = env.bare.read(id);
+        benchmark::DoNotOptimize(bytes);
+        const auto bareDone = Clock::now();
+        await(repository.loadToCache(id));
+        layerTime += Clock::now() - bareDone;
+        bareTime += bareDone - start;
+    }
+    const double runs = double(state.iterations());
+    state.counters["bare_ms"] = Ms(bareTime).count() / runs;
+    state.counters["layer_ms"] = Ms(layerTime).count() / runs;
+    state.counters["ratio_to_bare"] = double(layerTime.count()) / double(bareTime.count());
+    state.counters["cache_rss_kB_per_1000_questions"] = cacheKbPer1000;
+}
+BENCHMARK(LoadQuestionCache)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    tavrimo::discardDebugOutput(); // as the app does; the cache logs every load
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
