@@ -3,7 +3,7 @@
 #include "components/cards/fire_streak_button_cubit.h"
 #include "components/navigation/navigator.h"
 #include "domain/network_availability.h"
-#include "qml_fixture.h"
+#include "support/qml_fixture.h"
 #include "domain/streak/streak_repository.h"
 #include "domain/streak/streak_router.h"
 

@@ -1,4 +1,4 @@
-#include "qml_fixture.h"
+#include "support/qml_fixture.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 #include "components/rich_text/rich_text_formatter.h"
 #include "components/rich_text/question_widget_state.h"
 #include "image_http_server.h"
-#include "qml_fixture.h"
+#include "support/qml_fixture.h"
 
 #include <QDesktopServices>
 #include <QNetworkAccessManager>

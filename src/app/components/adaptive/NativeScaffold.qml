@@ -32,7 +32,7 @@ Rectangle {
     Component {
         id: titleText
         TvText {
-            text: root.title
+            text: root.title // qmllint disable unqualified
             textStyle: ThemeAccessor.textStyles.style5
             color: "white"
             elide: Text.ElideRight
