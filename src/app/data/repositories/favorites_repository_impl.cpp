@@ -12,11 +12,9 @@ FavoritesRepositoryImpl::FavoritesRepositoryImpl(VelmoraDatabase &database, Sync
 
 Stream<QSet<QuestionId>> FavoritesRepositoryImpl::watchIds(CourseId courseId, QString condition)
 {
-    return progress::watchRows<QSet<QuestionId>>(
+    return progress::watchQuestionIds(
         m_database, QStringLiteral("SELECT question_id FROM favorites_table WHERE course_id = ?1 AND ") + condition,
-        {courseId.id}, [courseId](QSet<QuestionId> &ids, const SqliteStatement &row) {
-            ids.insert(QuestionId{int(row.integer(0)), courseId});
-        });
+        std::move(courseId));
 }
 
 Stream<QSet<QuestionId>> FavoritesRepositoryImpl::favorites(CourseId courseId)
@@ -83,9 +81,7 @@ QCoro::Task<bool> FavoritesRepositoryImpl::hasAny()
 
 QCoro::Task<> FavoritesRepositoryImpl::deleteEntry(QuestionId id)
 {
-    auto task = progress::execute(m_database,
-                                  QStringLiteral("DELETE FROM favorites_table WHERE question_id = ?1 AND course_id = ?2"),
-                                  {std::int64_t(id.id), id.courseId.id});
+    auto task = progress::deleteQuestionRow(m_database, QStringLiteral("favorites_table"), std::move(id));
     co_await std::move(task);
 }
 

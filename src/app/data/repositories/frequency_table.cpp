@@ -48,9 +48,7 @@ QCoro::Task<bool> FrequencyTable::hasAny()
 
 QCoro::Task<> FrequencyTable::deleteEntry(int questionId, CourseId courseId)
 {
-    auto task = progress::execute(
-        m_database, QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE question_id = ?1 AND course_id = ?2"),
-        {std::int64_t(questionId), courseId.id});
+    auto task = progress::deleteQuestionRow(m_database, m_table, QuestionId{questionId, std::move(courseId)});
     co_await std::move(task);
 }
 

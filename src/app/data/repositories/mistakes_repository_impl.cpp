@@ -12,11 +12,9 @@ MistakesRepositoryImpl::MistakesRepositoryImpl(VelmoraDatabase &database, SyncTr
 
 Stream<QSet<QuestionId>> MistakesRepositoryImpl::mistakes(CourseId courseId)
 {
-    return progress::watchRows<QSet<QuestionId>>(
+    return progress::watchQuestionIds(
         m_database, QStringLiteral("SELECT question_id FROM mistakes_table WHERE course_id = ?1 AND have_mistake = 1"),
-        {courseId.id}, [courseId](QSet<QuestionId> &ids, const SqliteStatement &row) {
-            ids.insert(QuestionId{int(row.integer(0)), courseId});
-        });
+        std::move(courseId));
 }
 
 // Each question on its own statement: a failure keeps the questions before it.
@@ -70,9 +68,7 @@ QCoro::Task<bool> MistakesRepositoryImpl::hasAny()
 
 QCoro::Task<> MistakesRepositoryImpl::deleteEntry(QuestionId id)
 {
-    auto task = progress::execute(m_database,
-                                  QStringLiteral("DELETE FROM mistakes_table WHERE question_id = ?1 AND course_id = ?2"),
-                                  {std::int64_t(id.id), id.courseId.id});
+    auto task = progress::deleteQuestionRow(m_database, QStringLiteral("mistakes_table"), std::move(id));
     co_await std::move(task);
 }
 

@@ -1,22 +1,17 @@
 #pragma once
 
-#include "data/repositories/frequency_table.h"
+#include "data/repositories/frequency_table_repository.h"
 #include "domain/repositories/user_data/practice_question_frequencies_repository.h"
 
 namespace tavrimo {
 
-class PracticeQuestionFrequenciesRepositoryImpl final : public PracticeQuestionFrequenciesRepository {
+class PracticeQuestionFrequenciesRepositoryImpl final
+    : public FrequencyTableRepository<PracticeQuestionFrequenciesRepository, PracticeQuestionId> {
 public:
-    PracticeQuestionFrequenciesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger);
-
-    Stream<QHash<PracticeQuestionId, int>> getQuestionFrequencies(CourseId courseId) override;
-    QCoro::Task<> incrementFrequencyQuestion(QList<PracticeQuestionId> ids) override;
-    QCoro::Task<> deleteFrequenciesForCourse(CourseId courseId) override;
-    QCoro::Task<bool> hasAny() override;
-    QCoro::Task<> deleteEntry(PracticeQuestionId id) override;
-
-private:
-    FrequencyTable m_table;
+    PracticeQuestionFrequenciesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger)
+        : FrequencyTableRepository(database, syncTrigger, QStringLiteral("practice_question_frequencies_table"))
+    {
+    }
 };
 
 } // namespace tavrimo

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/db/schema/velmora_database.h"
+#include "domain/entities/question_id.h"
 
 #include <QCoroTask>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -30,6 +32,12 @@ Stream<Result> watchRows(VelmoraDatabase &database, QString sql, SqlParams param
         return result;
     });
 }
+
+// The question ids of a course that a statement selects (its first column; ?1 is the course).
+Stream<QSet<QuestionId>> watchQuestionIds(VelmoraDatabase &database, QString sql, CourseId courseId);
+
+// Removes one question's row from a progress table.
+QCoro::Task<> deleteQuestionRow(VelmoraDatabase &database, QString table, QuestionId id);
 
 } // namespace progress
 } // namespace tavrimo
