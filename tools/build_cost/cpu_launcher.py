@@ -1,0 +1,33 @@
+#!/usr/bin/env python3
+"""Compiler and linker launcher that records the CPU time of each build step.
+
+Appends "<target>\t<output>\t<cpu seconds>" to the file named by TAVRIMO_BUILD_COST_LOG.
+"""
+import os
+import resource
+import subprocess
+import sys
+
+
+def target_of(output: str) -> str:
+    parts = output.split("/")
+    for part in reversed(parts):
+        if part.endswith(".dir") and part != ".dir":
+            return part[: -len(".dir")]
+    return os.path.basename(output)
+
+
+def main() -> int:
+    command = sys.argv[1:]
+    status = subprocess.call(command)
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    output = command[command.index("-o") + 1] if "-o" in command else "?"
+    log = os.environ.get("TAVRIMO_BUILD_COST_LOG")
+    if log:
+        with open(log, "a", encoding="utf-8") as stream:
+            stream.write(f"{target_of(output)}\t{output}\t{usage.ru_utime + usage.ru_stime:.3f}\n")
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
