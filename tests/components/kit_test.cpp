@@ -134,6 +134,23 @@ TEST_F(KitTest, DisabledFilledButtonShowsTheDisabledFill)
     EXPECT_EQ(button->property("width").toDouble(), 260);
 }
 
+// A button that may be narrower than 260 (the sidebar's streak button) still takes the width of its title.
+TEST_F(KitTest, ButtonWithoutAMinimumWidthFitsItsTitle)
+{
+    for (const QByteArray icon : {QByteArray(), QByteArray("; iconSource: \"qrc:/assets/icons/check.svg\"")}) {
+        const auto button =
+            create("import QtQuick\nimport Tavrimo\nTvButton { minWidth: 0; title: \"5 дней\"" + icon + " }");
+        ASSERT_TRUE(button);
+        QQuickItem *title = nullptr;
+        for (QQuickItem *item : button->findChildren<QQuickItem *>())
+            if (item->property("text").toString() == QStringLiteral("5 дней") && item->property("truncated").isValid())
+                title = item;
+        ASSERT_TRUE(title);
+        EXPECT_FALSE(title->property("truncated").toBool()) << icon.constData();
+        EXPECT_GE(button->property("width").toDouble(), title->implicitWidth() + 32 + (icon.isEmpty() ? 0 : 32));
+    }
+}
+
 class PointerKitTest : public testing::QmlFixture {
 protected:
     std::unique_ptr<QObject> inWindow(const QByteArray &item)

@@ -182,6 +182,21 @@ TEST_F(LargeLayoutScaffoldTest, SidebarItemsTakeTabInOrderAndArePressedWithSpace
     EXPECT_EQ(nav->property("picked").toString(), QStringLiteral("01"));
 }
 
+TEST_F(LargeLayoutScaffoldTest, LongSidebarLabelElidesInsideItsItem)
+{
+    const auto window = scaffold("navigation: NavigationDescription { destinations: [{ icon: \"\", label: "
+                                 "\"Клинические рекомендации и стандарты\" }] }");
+    ASSERT_TRUE(window);
+    const QList<QQuickItem *> items = shown(window.get(), "SidebarItem");
+    QQuickItem *label = nullptr;
+    for (QQuickItem *text : shown(window.get(), "TvText"))
+        label = text->property("text").toString().startsWith(QStringLiteral("Клинические")) ? text : label;
+    ASSERT_TRUE(label && items.size() == 1);
+    EXPECT_TRUE(label->property("truncated").toBool());
+    const QRectF shownLabel = label->mapRectToItem(items[0], QRectF(0, 0, label->width(), label->height()));
+    EXPECT_LE(shownLabel.right(), items[0]->width() - 14);
+}
+
 TEST_F(LargeLayoutScaffoldTest, SidebarMarksOnlyAnExistingSelection)
 {
     for (int selected : {0, 1, 5}) {
