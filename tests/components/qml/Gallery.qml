@@ -15,7 +15,8 @@ Window {
         selectedIndex: 0
         destinations: [
             { icon: window.iconsDir + "tests.svg", label: "Тесты" },
-            { icon: window.iconsDir + "profile.svg", label: "Профиль" }
+            { icon: window.iconsDir + "profile.svg", label: "Профиль" },
+            { icon: window.iconsDir + "tests.svg", label: "Клинические рекомендации и стандарты" }
         ]
     }
 
