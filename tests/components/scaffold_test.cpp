@@ -226,6 +226,38 @@ TEST_F(NativeScaffoldTest, AppBarOnlyWithATitleAndNoBackButtonOnTheFirstRoute)
     EXPECT_TRUE(shown(titled.get(), "DefaultCloseButton").isEmpty());
 }
 
+TEST_F(NativeScaffoldTest, BottomNavigationTakesTabInOrderAndItsLongLabelsElide)
+{
+    const auto window =
+        create("import QtQuick\nimport Tavrimo\nWindow { width: 360; height: 640; visible: true\n"
+               "NativeScaffold { anchors.fill: parent; navigation: NavigationDescription { objectName: \"nav\"\n"
+               "property string picked\nonDestinationSelected: index => picked += index\n"
+               "destinations: [{ icon: \"\", label: \"Тесты\" }, { icon: \"\", label: \"Клинические рекомендации\" },"
+               " { icon: \"\", label: \"Профиль\" }] } } }");
+    ASSERT_TRUE(window);
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(quickWindow));
+
+    QStringList names;
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(quickWindow, Qt::Key_Tab);
+        names << quickWindow->activeFocusItem()->property("accessibleName").toString();
+        QTest::keyClick(quickWindow, key);
+    }
+    EXPECT_EQ(
+        names,
+        (QStringList{QStringLiteral("Тесты"), QStringLiteral("Клинические рекомендации"), QStringLiteral("Профиль")}));
+    EXPECT_EQ(window->findChild<QObject *>(QStringLiteral("nav"))->property("picked").toString(),
+              QStringLiteral("012"));
+
+    QQuickItem *longLabel = nullptr;
+    for (QQuickItem *text : shown(window.get(), "TvText"))
+        longLabel = text->property("text").toString().startsWith(QStringLiteral("Клинические")) ? text : longLabel;
+    ASSERT_TRUE(longLabel);
+    EXPECT_TRUE(longLabel->property("truncated").toBool());
+    EXPECT_LE(longLabel->width(), quickWindow->width() / 3);
+}
+
 TEST_F(NativeScaffoldTest, TrailingReplacesTheActionAndBringsTheDefaultBackButton)
 {
     const auto window = create("import QtQuick\nimport Tavrimo\nWindow { width: 400; height: 800; visible: true\n"
