@@ -232,11 +232,6 @@ struct ComposedCase {
     const char *accessibleName;
 };
 
-void PrintTo(const ComposedCase &control, std::ostream *out)
-{
-    *out << control.name;
-}
-
 class ComposedControlTest : public KitWindowTest, public ::testing::WithParamInterface<ComposedCase> {};
 
 TEST_P(ComposedControlTest, IsOneTabStopWithItsName)
