@@ -225,6 +225,42 @@ TEST_F(KitFocusTest, AFilledButtonShowsHoverAndPress)
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(130, 22));
 }
 
+TEST_F(KitFocusTest, ArrowAndPageKeysScrollALongDialogMessage)
+{
+    QQuickWindow *window = show(R"(
+        import QtQuick
+        import Tavrimo
+        Window {
+            width: 800; height: 600; visible: true
+            property var pressed: []
+            MaterialDialog {
+                width: implicitWidth; height: implicitHeight
+                title: "Удалить прогресс?"
+                message: "Ответы и ошибки будут удалены без возможности восстановления. ".repeat(40)
+                actions: [ DialogActionButton { title: "Отмена" } ]
+            }
+        })");
+    ASSERT_TRUE(window);
+    QQuickItem *scroll = nullptr;
+    for (QQuickItem *item : root->findChildren<QQuickItem *>())
+        scroll = item->inherits("QQuickFlickable") ? item : scroll;
+    ASSERT_TRUE(scroll);
+    const auto offset = [scroll] { return scroll->property("contentY").toDouble(); };
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(offset(), 40);
+    QTest::keyClick(window, Qt::Key_PageDown);
+    EXPECT_GT(offset(), 200);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(window, Qt::Key_PageDown);
+    EXPECT_EQ(offset(), scroll->property("contentHeight").toDouble() - scroll->height()) << "stops at the end";
+    QTest::keyClick(window, Qt::Key_Up);
+    QTest::keyClick(window, Qt::Key_PageUp);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(window, Qt::Key_PageUp);
+    EXPECT_EQ(offset(), 0);
+}
+
 // A control built on a kit control (which brings its own focus ring) is one Tab stop, named for what it does.
 struct ComposedCase {
     const char *name;

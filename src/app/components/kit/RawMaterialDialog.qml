@@ -27,6 +27,18 @@ FocusScope {
     Accessible.role: Accessible.Dialog
     Accessible.name: title
 
+    // The keyboard scrolls a long message while the focus stays on the actions.
+    Keys.onPressed: event => {
+        const page = Math.max(scroll.height - 40, 40)
+        const steps = { [Qt.Key_Up]: -40, [Qt.Key_Down]: 40, [Qt.Key_PageUp]: -page, [Qt.Key_PageDown]: page }
+        const step = steps[event.key]
+        if (step === undefined)
+            return
+        event.accepted = true
+        const end = Math.max(0, scroll.contentHeight - scroll.height)
+        scroll.contentY = Math.min(Math.max(scroll.contentY + step, 0), end)
+    }
+
     implicitWidth: surfaceWidth
     implicitHeight: Math.min(24 + column.implicitHeight + 24 + actionRow.implicitHeight + 24, maxSurfaceHeight)
 
