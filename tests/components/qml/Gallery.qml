@@ -103,8 +103,8 @@ Window {
                      + "возможности восстановления. ".repeat(12)
             image: TintedIcon { iconSource: "qrc:/assets/icons/close.svg"; color: ThemeAccessor.colors.additional.red }
             actions: [
-                DialogActionButton { title: "Отмена" },
-                DialogActionButton { title: "Сбросить"; color: ThemeAccessor.colors.text.error }
+                DialogActionButton { title: "Оставить прогресс как есть" },
+                DialogActionButton { title: "Сбросить прогресс курса"; color: ThemeAccessor.colors.text.error }
             ]
         }
     }

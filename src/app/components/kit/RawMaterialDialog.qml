@@ -93,11 +93,28 @@ FocusScope {
         }
     }
 
+    // Actions too wide for the surface share its width in proportion and elide their titles.
     Row {
         id: actionRow
+
+        readonly property real gaps: Math.max(0, children.length - 1) * spacing
+        readonly property real naturalWidth: {
+            let total = 0
+            for (let i = 0; i < children.length; ++i)
+                total += children[i].implicitWidth
+            return total
+        }
+        readonly property real shrink: Math.min(1, (root.width - 48 - gaps) / Math.max(1, naturalWidth))
+
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24
         spacing: 8
+        onChildrenChanged: {
+            for (let i = 0; i < children.length; ++i) {
+                const action = children[i]
+                action.width = Qt.binding(() => action.implicitWidth * actionRow.shrink)
+            }
+        }
     }
 }
