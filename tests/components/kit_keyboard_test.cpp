@@ -225,6 +225,79 @@ TEST_F(KitFocusTest, AFilledButtonShowsHoverAndPress)
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(130, 22));
 }
 
+TEST_F(KitFocusTest, ArrowAndPageKeysScrollALongDialogMessage)
+{
+    QQuickWindow *window = show(R"(
+        import QtQuick
+        import Tavrimo
+        Window {
+            width: 800; height: 600; visible: true
+            property var pressed: []
+            MaterialDialog {
+                width: implicitWidth; height: implicitHeight
+                title: "Удалить прогресс?"
+                message: "Ответы и ошибки будут удалены без возможности восстановления. ".repeat(40)
+                actions: [ DialogActionButton { title: "Отмена" } ]
+            }
+        })");
+    ASSERT_TRUE(window);
+    QQuickItem *scroll = nullptr;
+    for (QQuickItem *item : root->findChildren<QQuickItem *>())
+        scroll = item->inherits("QQuickFlickable") ? item : scroll;
+    ASSERT_TRUE(scroll);
+    const auto offset = [scroll] { return scroll->property("contentY").toDouble(); };
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(offset(), 40);
+    QTest::keyClick(window, Qt::Key_PageDown);
+    EXPECT_GT(offset(), 200);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(window, Qt::Key_PageDown);
+    EXPECT_EQ(offset(), scroll->property("contentHeight").toDouble() - scroll->height()) << "stops at the end";
+    QTest::keyClick(window, Qt::Key_Up);
+    QTest::keyClick(window, Qt::Key_PageUp);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(window, Qt::Key_PageUp);
+    EXPECT_EQ(offset(), 0);
+}
+
+// A control built on a kit control (which brings its own focus ring) is one Tab stop, named for what it does.
+struct ComposedCase {
+    const char *name;
+    const char *qml;
+    const char *accessibleName;
+};
+
+class ComposedControlTest : public KitWindowTest, public ::testing::WithParamInterface<ComposedCase> {};
+
+TEST_P(ComposedControlTest, IsOneTabStopWithItsName)
+{
+    const QByteArray qml = QByteArrayLiteral("import QtQuick\nimport Tavrimo\nWindow { width: 500; height: 400; "
+                                             "visible: true\nColumn { width: 480\n")
+        + GetParam().qml + QByteArrayLiteral("\nTvButton { title: \"Дальше\" } } }");
+    QQuickWindow *window = show(qml);
+    ASSERT_TRUE(window);
+    const auto focusedName = [window] {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window->activeFocusItem());
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QString::fromUtf8(GetParam().accessibleName));
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("Дальше"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ComposedControlTest,
+    ::testing::Values(
+        ComposedCase{"SectionCard", "SectionCardDesktop { width: 400; name: \"Кардиология\" }", "Кардиология"},
+        ComposedCase{"BackButton", "DefaultCloseButton {}", "Назад"},
+        ComposedCase{"QuestionStar",
+                     "QuestionWidget { width: 480; questionState: ({ number: 1, text: \"Вопрос\", imageRef: \"\", "
+                     "isFavorite: false, hasMistake: false, questionHighlight: null, answers: [] }) }",
+                     "В избранное"}),
+    [](const ::testing::TestParamInfo<ComposedCase> &info) { return std::string(info.param.name); });
+
 struct ShotCase {
     const char *name;
     bool dark;

@@ -134,6 +134,48 @@ TEST_F(KitTest, DisabledFilledButtonShowsTheDisabledFill)
     EXPECT_EQ(button->property("width").toDouble(), 260);
 }
 
+// A button that may be narrower than 260 (the sidebar's streak button) still takes the width of its title.
+TEST_F(KitTest, ButtonWithoutAMinimumWidthFitsItsTitle)
+{
+    for (const QByteArray icon : {QByteArray(), QByteArray("; iconSource: \"qrc:/assets/icons/check.svg\"")}) {
+        const auto button =
+            create("import QtQuick\nimport Tavrimo\nTvButton { minWidth: 0; title: \"5 дней\"" + icon + " }");
+        ASSERT_TRUE(button);
+        QQuickItem *title = nullptr;
+        for (QQuickItem *item : button->findChildren<QQuickItem *>())
+            if (item->property("text").toString() == QStringLiteral("5 дней") && item->property("truncated").isValid())
+                title = item;
+        ASSERT_TRUE(title);
+        EXPECT_FALSE(title->property("truncated").toBool()) << icon.constData();
+        EXPECT_GE(button->property("width").toDouble(), title->implicitWidth() + 32 + (icon.isEmpty() ? 0 : 32));
+    }
+}
+
+TEST_F(KitTest, LongDialogActionsShareTheSurfaceAndElide)
+{
+    const auto dialog =
+        create("import QtQuick\nimport Tavrimo\nMaterialDialog { areaWidth: 800; areaHeight: 600\n"
+               "width: implicitWidth; height: implicitHeight; title: \"Сбросить прогресс?\"\nactions: [\n"
+               "DialogActionButton { title: \"Оставить всё как есть и вернуться к курсу\" },\n"
+               "DialogActionButton { title: \"Сбросить прогресс по всему курсу\" } ] }");
+    ASSERT_TRUE(dialog);
+    auto *surface = qobject_cast<QQuickItem *>(dialog.get());
+    bool elided = false;
+    int actions = 0;
+    for (QQuickItem *item : surface->findChildren<QQuickItem *>()) {
+        if (!item->property("title").toString().contains(QStringLiteral("курс")))
+            continue;
+        ++actions;
+        const QRectF shown = item->mapRectToItem(surface, QRectF(0, 0, item->width(), item->height()));
+        EXPECT_GE(shown.left(), 24);
+        EXPECT_LE(shown.right(), surface->width() - 24);
+        for (QQuickItem *text : item->childItems())
+            elided = elided || text->property("truncated").toBool();
+    }
+    EXPECT_EQ(actions, 2);
+    EXPECT_TRUE(elided);
+}
+
 class PointerKitTest : public testing::QmlFixture {
 protected:
     std::unique_ptr<QObject> inWindow(const QByteArray &item)

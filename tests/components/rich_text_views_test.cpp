@@ -222,8 +222,7 @@ TEST_F(RichTextViewTest, QuestionWidgetHighlightsTheWholeTextAsOneSpan)
     EXPECT_TRUE(heading.contains(QStringLiteral("12&nbsp;&nbsp;")));
 }
 
-// Off until the kit focus ring and dialog sizing merged this week agree with the navigator again.
-TEST_F(RichTextViewTest, DISABLED_QuestionImageAsksForTheZoomPageByMouseAndKeyboard)
+TEST_F(RichTextViewTest, QuestionImageAsksForTheZoomPageByMouseAndKeyboard)
 {
     const auto window = create(questionQml);
     ASSERT_TRUE(window);

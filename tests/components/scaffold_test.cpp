@@ -182,6 +182,21 @@ TEST_F(LargeLayoutScaffoldTest, SidebarItemsTakeTabInOrderAndArePressedWithSpace
     EXPECT_EQ(nav->property("picked").toString(), QStringLiteral("01"));
 }
 
+TEST_F(LargeLayoutScaffoldTest, LongSidebarLabelElidesInsideItsItem)
+{
+    const auto window = scaffold("navigation: NavigationDescription { destinations: [{ icon: \"\", label: "
+                                 "\"Клинические рекомендации и стандарты\" }] }");
+    ASSERT_TRUE(window);
+    const QList<QQuickItem *> items = shown(window.get(), "SidebarItem");
+    QQuickItem *label = nullptr;
+    for (QQuickItem *text : shown(window.get(), "TvText"))
+        label = text->property("text").toString().startsWith(QStringLiteral("Клинические")) ? text : label;
+    ASSERT_TRUE(label && items.size() == 1);
+    EXPECT_TRUE(label->property("truncated").toBool());
+    const QRectF shownLabel = label->mapRectToItem(items[0], QRectF(0, 0, label->width(), label->height()));
+    EXPECT_LE(shownLabel.right(), items[0]->width() - 14);
+}
+
 TEST_F(LargeLayoutScaffoldTest, SidebarMarksOnlyAnExistingSelection)
 {
     for (int selected : {0, 1, 5}) {
@@ -209,6 +224,38 @@ TEST_F(NativeScaffoldTest, AppBarOnlyWithATitleAndNoBackButtonOnTheFirstRoute)
                                "NativeScaffold { anchors.fill: parent; title: \"Профиль\" } }");
     ASSERT_TRUE(titled);
     EXPECT_TRUE(shown(titled.get(), "DefaultCloseButton").isEmpty());
+}
+
+TEST_F(NativeScaffoldTest, BottomNavigationTakesTabInOrderAndItsLongLabelsElide)
+{
+    const auto window =
+        create("import QtQuick\nimport Tavrimo\nWindow { width: 360; height: 640; visible: true\n"
+               "NativeScaffold { anchors.fill: parent; navigation: NavigationDescription { objectName: \"nav\"\n"
+               "property string picked\nonDestinationSelected: index => picked += index\n"
+               "destinations: [{ icon: \"\", label: \"Тесты\" }, { icon: \"\", label: \"Клинические рекомендации\" },"
+               " { icon: \"\", label: \"Профиль\" }] } } }");
+    ASSERT_TRUE(window);
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(quickWindow));
+
+    QStringList names;
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(quickWindow, Qt::Key_Tab);
+        names << quickWindow->activeFocusItem()->property("accessibleName").toString();
+        QTest::keyClick(quickWindow, key);
+    }
+    EXPECT_EQ(
+        names,
+        (QStringList{QStringLiteral("Тесты"), QStringLiteral("Клинические рекомендации"), QStringLiteral("Профиль")}));
+    EXPECT_EQ(window->findChild<QObject *>(QStringLiteral("nav"))->property("picked").toString(),
+              QStringLiteral("012"));
+
+    QQuickItem *longLabel = nullptr;
+    for (QQuickItem *text : shown(window.get(), "TvText"))
+        longLabel = text->property("text").toString().startsWith(QStringLiteral("Клинические")) ? text : longLabel;
+    ASSERT_TRUE(longLabel);
+    EXPECT_TRUE(longLabel->property("truncated").toBool());
+    EXPECT_LE(longLabel->width(), quickWindow->width() / 3);
 }
 
 TEST_F(NativeScaffoldTest, TrailingReplacesTheActionAndBringsTheDefaultBackButton)

@@ -286,8 +286,7 @@ TEST_F(NavigatorViewTest, LoadingOverlayCoversEverythingWhileShown)
     EXPECT_TRUE(near(settle("overlay-hidden").pixelColor(20, 20), startColour));
 }
 
-// Off until the kit focus ring and dialog sizing merged this week agree with the navigator again.
-TEST_F(NavigatorViewTest, DISABLED_KitDialogTakesItsNaturalSizeAndScrollsWhileItsActionsStayInSight)
+TEST_F(NavigatorViewTest, KitDialogTakesItsNaturalSizeAndScrollsWhileItsActionsStayInSight)
 {
     resize(800, 600);
     router.push(QStringLiteral("/remove_course_progress_dialog"));
@@ -375,8 +374,7 @@ TEST_F(NavigatorViewTest, LoadingOverlayTakesEveryKeyAndEscape)
     EXPECT_EQ(routeCount(), 1);
 }
 
-// Off until the kit focus ring and dialog sizing merged this week agree with the navigator again.
-TEST_F(NavigatorViewTest, DISABLED_ScaffoldShowsABackButtonOnlyAboveAnotherRouteAndItPopsThePage)
+TEST_F(NavigatorViewTest, ScaffoldShowsABackButtonOnlyAboveAnotherRouteAndItPopsThePage)
 {
     router.replaceRoot(QStringLiteral("/home"));
     settle("home-first-route");
@@ -388,7 +386,7 @@ TEST_F(NavigatorViewTest, DISABLED_ScaffoldShowsABackButtonOnlyAboveAnotherRoute
     ASSERT_TRUE(back);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(&window, Qt::Key_Backtab);
-    EXPECT_EQ(focused(), back) << "the back button comes first in reading order";
+    EXPECT_TRUE(back->isAncestorOf(focused())) << "the back button comes first in reading order";
     QTest::keyClick(&window, Qt::Key_Space);
     settle("back-pressed");
     EXPECT_EQ(routeCount(), 1);

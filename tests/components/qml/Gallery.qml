@@ -15,7 +15,8 @@ Window {
         selectedIndex: 0
         destinations: [
             { icon: window.iconsDir + "tests.svg", label: "Тесты" },
-            { icon: window.iconsDir + "profile.svg", label: "Профиль" }
+            { icon: window.iconsDir + "profile.svg", label: "Профиль" },
+            { icon: window.iconsDir + "tests.svg", label: "Клинические рекомендации и стандарты" }
         ]
     }
 
@@ -102,8 +103,8 @@ Window {
                      + "возможности восстановления. ".repeat(12)
             image: TintedIcon { iconSource: "qrc:/assets/icons/close.svg"; color: ThemeAccessor.colors.additional.red }
             actions: [
-                DialogActionButton { title: "Отмена" },
-                DialogActionButton { title: "Сбросить"; color: ThemeAccessor.colors.text.error }
+                DialogActionButton { title: "Оставить прогресс как есть" },
+                DialogActionButton { title: "Сбросить прогресс курса"; color: ThemeAccessor.colors.text.error }
             ]
         }
     }

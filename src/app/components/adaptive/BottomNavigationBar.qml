@@ -71,6 +71,9 @@ Rectangle {
                 TvText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 52
+                    width: Math.min(implicitWidth, parent.width - 8)
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
                     text: destination.modelData.label
                     textStyle: ThemeAccessor.newTextStyles.nav.nav1
                     color: destination.selected ? ThemeAccessor.colors.bottomBar.selectedLabel

@@ -9,7 +9,7 @@ BarIconButton {
     objectName: "backButton"
     iconSource: "qrc:/assets/icons/back.svg"
     iconColor: "white"
-    Accessible.name: "Назад"
+    accessibleName: "Назад"
     onClicked: enclosingRoute.goBack()
 
     EnclosingRoute {

@@ -31,11 +31,13 @@ Item {
         }
 
         Row {
+            id: row
             anchors.verticalCenter: parent.verticalCenter
             x: 14
             spacing: 16
 
             TintedIcon {
+                id: icon
                 anchors.verticalCenter: parent.verticalCenter
                 iconSource: root.iconSource
                 color: "white"
@@ -43,6 +45,9 @@ Item {
 
             TvText {
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, 196 - 2 * row.x - icon.width - row.spacing)
+                maximumLineCount: 1
+                elide: Text.ElideRight
                 text: root.label
                 textStyle: ThemeAccessor.newTextStyles.nav.nav1
                 color: "white"

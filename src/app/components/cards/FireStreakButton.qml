@@ -10,9 +10,8 @@ BarIconButton {
     implicitWidth: Math.max(48, implicitContentWidth + leftPadding + rightPadding)
     leftPadding: 12
     rightPadding: 12
-    focusPolicy: Qt.NoFocus
     iconColor: "white"
-    Accessible.name: "Серия: " + cubit.count
+    accessibleName: "Серия: " + cubit.count
     onClicked: cubit.openStreakPage()
 
     contentItem: Row {
@@ -34,12 +33,5 @@ BarIconButton {
             textStyle: ThemeAccessor.textStyles.style6
             color: "white"
         }
-    }
-
-    FocusRing {
-        radius: root.height / 2
-        color: "white"
-        accessibleName: root.Accessible.name
-        onActivated: root.clicked()
     }
 }

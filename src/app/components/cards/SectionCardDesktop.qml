@@ -13,6 +13,7 @@ CardTile {
 
     padding: 12
     tappable: true
+    accessibleName: name
     border.color: isCompleted ? ThemeAccessor.colors.primary : ThemeAccessor.colors.background.divider
     implicitHeight: texts.implicitHeight + 2 * padding
 
@@ -61,13 +62,5 @@ CardTile {
         visible: root.isCompleted
         iconSource: "qrc:/assets/icons/check.svg"
         color: ThemeAccessor.colors.primary
-    }
-
-    FocusRing {
-        id: ring
-        anchors.margins: -root.padding
-        radius: 12
-        accessibleName: root.name
-        onActivated: root.tapped()
     }
 }

@@ -1,9 +1,8 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Tavrimo
 
-// A dialog with a plain title and message, and an optional 24 x 24 image above them.
+// A dialog with a plain title and message, and an optional 24 x 24 image above them. The message
+// component stays unbound: RawMaterialDialog's loader creates it in its own context.
 RawMaterialDialog {
     id: root
 
@@ -11,8 +10,8 @@ RawMaterialDialog {
 
     content: TvText {
         wrapMode: Text.Wrap
-        horizontalAlignment: root.image !== null ? Text.AlignHCenter : Text.AlignLeft
-        text: root.message
+        horizontalAlignment: root.image !== null ? Text.AlignHCenter : Text.AlignLeft // qmllint disable unqualified
+        text: root.message // qmllint disable unqualified
         textStyle: ThemeAccessor.textStyles.style21
         color: ThemeAccessor.colors.text.primary
     }

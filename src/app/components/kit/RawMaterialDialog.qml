@@ -27,6 +27,18 @@ FocusScope {
     Accessible.role: Accessible.Dialog
     Accessible.name: title
 
+    // The keyboard scrolls a long message while the focus stays on the actions.
+    Keys.onPressed: event => {
+        const page = Math.max(scroll.height - 40, 40)
+        const steps = { [Qt.Key_Up]: -40, [Qt.Key_Down]: 40, [Qt.Key_PageUp]: -page, [Qt.Key_PageDown]: page }
+        const step = steps[event.key]
+        if (step === undefined)
+            return
+        event.accepted = true
+        const end = Math.max(0, scroll.contentHeight - scroll.height)
+        scroll.contentY = Math.min(Math.max(scroll.contentY + step, 0), end)
+    }
+
     implicitWidth: surfaceWidth
     implicitHeight: Math.min(24 + column.implicitHeight + 24 + actionRow.implicitHeight + 24, maxSurfaceHeight)
 
@@ -81,11 +93,28 @@ FocusScope {
         }
     }
 
+    // Actions too wide for the surface share its width in proportion and elide their titles.
     Row {
         id: actionRow
+
+        readonly property real gaps: Math.max(0, children.length - 1) * spacing
+        readonly property real naturalWidth: {
+            let total = 0
+            for (let i = 0; i < children.length; ++i)
+                total += children[i].implicitWidth
+            return total
+        }
+        readonly property real shrink: Math.min(1, (root.width - 48 - gaps) / Math.max(1, naturalWidth))
+
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24
         spacing: 8
+        onChildrenChanged: {
+            for (let i = 0; i < children.length; ++i) {
+                const action = children[i]
+                action.width = Qt.binding(() => action.implicitWidth * actionRow.shrink)
+            }
+        }
     }
 }

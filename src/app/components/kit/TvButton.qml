@@ -23,7 +23,8 @@ AbstractButton {
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
     implicitHeight: 44
-    implicitWidth: Math.max(minWidth, row.implicitWidth + 32)
+    // From the title's natural width: the laid-out row shrinks with the button and would hold it small.
+    implicitWidth: Math.max(minWidth, label.implicitWidth + (icon.visible ? row.spacing + icon.width : 0) + 32)
     leftPadding: 16
     rightPadding: 16
 
@@ -57,6 +58,7 @@ AbstractButton {
             spacing: 8
 
             TvText {
+                id: label
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, root.availableWidth - (icon.visible ? icon.width + row.spacing : 0))
                 text: root.title

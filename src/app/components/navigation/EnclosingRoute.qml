@@ -7,7 +7,8 @@ Item {
 
     property var host: null
 
-    readonly property bool canPop: host !== null && host.route.canPop
+    // The route object goes away just before its view does, when the route has left.
+    readonly property bool canPop: host !== null && host.route !== null && host.route.canPop
     // See RouteView: the page's own movement, and the opacity of what is shared between pages.
     readonly property real pageShift: host !== null ? host.pageShift : 0
     readonly property real sharedElementOpacity: host !== null ? host.sharedElementOpacity : 1

@@ -52,15 +52,8 @@ CardTile {
                 height: 40
                 iconSource: root.questionState.isFavorite ? "qrc:/assets/icons/star.svg" : "qrc:/assets/icons/star_outline.svg"
                 iconColor: ThemeAccessor.colors.accent
-                focusPolicy: Qt.NoFocus
-                Accessible.name: root.questionState.isFavorite ? "Убрать из избранного" : "В избранное"
+                accessibleName: root.questionState.isFavorite ? "Убрать из избранного" : "В избранное"
                 onClicked: root.favoriteTapped()
-
-                FocusRing {
-                    radius: 20
-                    accessibleName: star.Accessible.name
-                    onActivated: star.clicked()
-                }
             }
         }
 
