@@ -1,5 +1,6 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
+  async/await_all.cpp async/await_all.h
   async/run_detached.cpp async/run_detached.h
   async/run_off_thread.h
   async/unawaited_failure.cpp async/unawaited_failure.h

@@ -4,6 +4,7 @@ tavrimo_app_sources(
   entities/answer.cpp entities/answer.h
   entities/course.cpp entities/course.h
   entities/course_check_update.h
+  entities/course_download_event.h
   entities/course_downloading_phase.h
   entities/course_id.h
   entities/course_id_not_found.h
@@ -12,6 +13,7 @@ tavrimo_app_sources(
   entities/device_push_token_info.h
   entities/enum_text.h
   entities/home_pages.h
+  entities/practice_ids.h
   entities/progress_ids_to_remove.h
   entities/question.cpp entities/question.h
   entities/question_id.h
@@ -19,7 +21,17 @@ tavrimo_app_sources(
   entities/questions_pack_id.h
   entities/section.cpp entities/section.h
   network_availability.h
+  providers/local_progress_probe.h
   progress_sync/sync_state_repository.h
   progress_sync/sync_trigger.h
+  repositories/courses_repository.h
+  repositories/questions_repository.h
+  repositories/user_data/course_user_data_repository.h
+  repositories/user_data/favorites_repository.h
+  repositories/user_data/frequencies_repository.h
+  repositories/user_data/mistakes_repository.h
+  repositories/user_data/packs_progress_repository.h
+  repositories/user_data/practice_question_frequencies_repository.h
+  repositories/user_data/practice_station_progress_repository.h
   repositories/user_settings_repository.h
 )

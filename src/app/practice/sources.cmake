@@ -1,4 +1,4 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
-  practice_file_storage_impl.h
+  practice_file_storage_impl.cpp practice_file_storage_impl.h
 )

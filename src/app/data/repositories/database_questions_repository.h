@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/reactive/value_subject.h"
+#include "data/repositories/questions_content.h"
+#include "domain/repositories/questions_repository.h"
+
+#include <QHash>
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace tavrimo {
+
+class VelmoraDatabase;
+class WebService;
+
+// Questions stored in the database, served from an in-memory cache of one course.
+class DatabaseQuestionsRepository final : public QuestionsRepository {
+public:
+    // `contentUrl` is the content root; question pictures lie below it.
+    DatabaseQuestionsRepository(const WebService &webService, VelmoraDatabase &database, QString contentUrl);
+
+    // Downloads and decodes the course's content file; stores nothing.
+    QCoro::Task<QuestionsContent> fetchQuestions(Course course);
+
+    QCoro::Task<> downloadQuestions(Course course) override;
+    QCoro::Task<> loadToCache(CourseId courseId) override;
+    QCoro::Task<QList<Question>> loadQuestions() override;
+    QCoro::Task<QList<Question>> loadQuestionsByIds(QList<QuestionId> ids) override;
+    QCoro::Task<QList<SectionedQuestionsPackPtr>> loadQuestionSections() override;
+    QCoro::Task<QList<RangeQuestionsPackPtr>> loadRangeQuestionPacks() override;
+    QCoro::Task<QuestionsPackPtr> loadQuestionPackInfo(QuestionsPackId id) override;
+    QCoro::Task<QList<QuestionsPackPtr>> loadQuestionPackInformations(QList<QuestionsPackId> ids) override;
+    Stream<int> watchQuestionsCount(CourseId courseId) override;
+
+private:
+    // One course in memory; lists keep content order, hashes index them.
+    struct Cache {
+        std::optional<CourseId> courseId;
+        QList<Question> questions;
+        QHash<QuestionId, qsizetype> questionIndex;
+        QList<SectionedQuestionsPackPtr> sections;
+        QHash<int, qsizetype> sectionIndex;
+        QList<RangeQuestionsPackPtr> blocks;
+        QHash<int, qsizetype> blockIndex;
+    };
+    // A running load; its outcome (null on success) reaches every caller that waits for it.
+    struct LoadOutcome {
+        std::exception_ptr error;
+    };
+    struct Load {
+        explicit Load(CourseId course) : courseId(std::move(course)) {}
+        CourseId courseId;
+        ValueSubject<LoadOutcome> outcome;
+    };
+
+    QCoro::Task<> runLoad(std::shared_ptr<Load> load);
+    QCoro::Task<std::shared_ptr<Cache>> readCourse(CourseId courseId);
+    QuestionsPackPtr packOf(const QuestionsPackId &id) const;
+
+    const WebService &m_webService;
+    VelmoraDatabase &m_database;
+    QString m_contentUrl;
+    std::shared_ptr<const Cache> m_cache;
+    std::shared_ptr<Load> m_running;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,79 @@
+#include "data/repositories/mistakes_repository_impl.h"
+
+#include "data/repositories/progress_statements.h"
+#include "domain/progress_sync/sync_trigger.h"
+
+namespace tavrimo {
+
+MistakesRepositoryImpl::MistakesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger)
+    : m_database(database), m_syncTrigger(syncTrigger)
+{
+}
+
+Stream<QSet<QuestionId>> MistakesRepositoryImpl::mistakes(CourseId courseId)
+{
+    return progress::watchRows<QSet<QuestionId>>(
+        m_database, QStringLiteral("SELECT question_id FROM mistakes_table WHERE course_id = ?1 AND have_mistake = 1"),
+        {courseId.id}, [courseId](QSet<QuestionId> &ids, const SqliteStatement &row) {
+            ids.insert(QuestionId{int(row.integer(0)), courseId});
+        });
+}
+
+// Each question on its own statement: a failure keeps the questions before it.
+QCoro::Task<> MistakesRepositoryImpl::addEach(QList<QuestionId> ids)
+{
+    const std::int64_t now = progress::nowMs();
+    for (const QuestionId &id : ids) {
+        auto step = progress::execute(
+            m_database,
+            QStringLiteral("INSERT INTO mistakes_table (question_id, course_id, have_mistake, mistake_count, "
+                           "updated_at_ms, is_dirty) VALUES (?1, ?2, 1, 1, ?3, 1) ON CONFLICT (question_id, course_id) "
+                           "DO UPDATE SET mistake_count = mistake_count + 1, have_mistake = 1, updated_at_ms = ?3, "
+                           "is_dirty = 1"),
+            {std::int64_t(id.id), id.courseId.id, now});
+        co_await std::move(step);
+    }
+}
+
+QCoro::Task<> MistakesRepositoryImpl::addQuestionToMistakes(QList<QuestionId> ids)
+{
+    auto write = addEach(std::move(ids));
+    auto task = m_syncTrigger.use(std::move(write));
+    co_await std::move(task);
+}
+
+QCoro::Task<> MistakesRepositoryImpl::removeQuestionsFromMistakes(QSet<QuestionId> ids)
+{
+    auto write = m_database.batch([ids, now = progress::nowMs()](SqlExecutor &e) {
+        for (const QuestionId &id : ids)
+            e.execute(QStringLiteral("UPDATE mistakes_table SET updated_at_ms = ?1, is_dirty = 1, have_mistake = 0 "
+                                     "WHERE question_id = ?2 AND course_id = ?3 AND have_mistake = 1"),
+                      {now, std::int64_t(id.id), id.courseId.id});
+    });
+    auto task = m_syncTrigger.use(std::move(write));
+    co_await std::move(task);
+}
+
+QCoro::Task<> MistakesRepositoryImpl::deleteMistakesForCourse(CourseId courseId)
+{
+    auto task = progress::execute(m_database, QStringLiteral("DELETE FROM mistakes_table WHERE course_id = ?1"),
+                                  {courseId.id});
+    co_await std::move(task);
+}
+
+QCoro::Task<bool> MistakesRepositoryImpl::hasAny()
+{
+    auto task = progress::hasAnyRow(m_database, QStringLiteral("mistakes_table"));
+    const bool found = co_await std::move(task);
+    co_return found;
+}
+
+QCoro::Task<> MistakesRepositoryImpl::deleteEntry(QuestionId id)
+{
+    auto task = progress::execute(m_database,
+                                  QStringLiteral("DELETE FROM mistakes_table WHERE question_id = ?1 AND course_id = ?2"),
+                                  {std::int64_t(id.id), id.courseId.id});
+    co_await std::move(task);
+}
+
+} // namespace tavrimo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "domain/repositories/user_data/practice_station_progress_repository.h"
+
+namespace tavrimo {
+
+class SyncTrigger;
+class VelmoraDatabase;
+
+class PracticeStationProgressRepositoryImpl final : public PracticeStationProgressRepository {
+public:
+    PracticeStationProgressRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger);
+
+    QCoro::Task<bool> isStationDone(CourseId courseId, int stationId) override;
+    Stream<QSet<PracticeStationId>> watchDoneStationIds(CourseId courseId) override;
+    QCoro::Task<> setStationDone(CourseId courseId, int stationId) override;
+    QCoro::Task<> deleteAllForCourse(CourseId courseId) override;
+    QCoro::Task<bool> hasAny() override;
+    QCoro::Task<> deleteEntry(PracticeStationId id) override;
+
+private:
+    VelmoraDatabase &m_database;
+    SyncTrigger &m_syncTrigger;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/db/velmora_database.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <functional>
+
+namespace tavrimo {
+
+// The pieces every progress repository shares.
+namespace progress {
+
+// The stamp of a progress write: milliseconds since the epoch.
+std::int64_t nowMs();
+
+// True when the table holds any row (at most one is read).
+QCoro::Task<bool> hasAnyRow(VelmoraDatabase &database, QString table);
+
+// Runs one statement with bound parameters on the database thread.
+QCoro::Task<> execute(VelmoraDatabase &database, QString sql, SqlParams params);
+
+// Reads the rows of a statement, each mapped on the database thread, as a watched query.
+template <typename Result, typename Add>
+Stream<Result> watchRows(VelmoraDatabase &database, QString sql, SqlParams params, Add add)
+{
+    return database.watch([sql, params, add](SqlExecutor &e) {
+        Result result;
+        e.select(sql, params, [&](const SqliteStatement &row) { add(result, row); });
+        return result;
+    });
+}
+
+} // namespace progress
+} // namespace tavrimo

@@ -1,0 +1,64 @@
+#include "data/repositories/questions_content.h"
+
+#include "data/proto/course_content.pb.h"
+#include "data/content/content_decoder.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
+
+namespace tavrimo {
+
+namespace {
+
+std::vector<QuestionAnswer> shuffledAnswers(const proto::courses::QuestionProto &question)
+{
+    std::vector<QuestionAnswer> answers;
+    answers.reserve(question.answers_size());
+    for (const auto &answer : question.answers())
+        answers.push_back({answer.id(), QString::fromStdString(answer.text()), answer.id() == question.correct_answer_id()});
+    std::shuffle(answers.begin(), answers.end(), *QRandomGenerator::global());
+    return answers;
+}
+
+} // namespace
+
+QuestionsContent questionsContentFromFile(const QByteArray &plain, const CourseId &courseId)
+{
+    const auto file = ContentDecoder::parse<proto::courses::QuestionsProto>(plain);
+    QuestionsContent content;
+    content.questions.reserve(file.questions_size());
+    for (const auto &question : file.questions()) {
+        const QString imageRef = QString::fromStdString(question.image_ref());
+        content.questions.push_back({question.id(), courseId, question.number(), QString::fromStdString(question.text()),
+                                     shuffledAnswers(question),
+                                     imageRef.isEmpty() ? std::nullopt : std::optional<QString>(imageRef),
+                                     question.deleted()});
+    }
+    for (const auto &category : file.categories())
+        content.sections.push_back({category.id(), courseId, QString::fromStdString(category.name()),
+                                    QString::fromStdString(category.subname()),
+                                    {category.question_ids().begin(), category.question_ids().end()}});
+    const int count = int(content.questions.size());
+    for (int start = 0, id = 1; start < count; start += kBlockSize, ++id) {
+        const int end = std::min(start + kBlockSize, count);
+        RangePacksTableData block{id, courseId, start + 1, end, {}};
+        for (int i = start; i < end; ++i)
+            block.questionIds.push_back(std::int32_t(content.questions[i].id));
+        content.blocks.push_back(std::move(block));
+    }
+    return content;
+}
+
+void storeQuestionsContent(SqlExecutor &executor, const CourseId &courseId, const QuestionsContent &content)
+{
+    for (const char *table : {"questions_table", "sectioned_packs_table", "range_packs_table"})
+        executor.execute(QStringLiteral("DELETE FROM %1 WHERE course_id = ?1").arg(QLatin1String(table)), {courseId.id});
+    for (const auto &row : content.questions)
+        executor.insert(row.table(), row.toColumns());
+    for (const auto &row : content.sections)
+        executor.insert(row.table(), row.toColumns());
+    for (const auto &row : content.blocks)
+        executor.insert(row.table(), row.toColumns());
+}
+
+} // namespace tavrimo

@@ -1,0 +1,19 @@
+# Sources of this folder, relative to it.
+tavrimo_app_sources(
+  questions_content.cpp questions_content.h
+  database_questions_repository.cpp database_questions_repository.h
+  course_download_runs.cpp course_download_runs.h
+  courses_repository_impl.cpp courses_repository_impl.h
+  multi_cases_content.cpp multi_cases_content.h
+  practice_content.cpp practice_content.h
+  progress_statements.cpp progress_statements.h
+  frequency_table.cpp frequency_table.h
+  favorites_repository_impl.cpp favorites_repository_impl.h
+  mistakes_repository_impl.cpp mistakes_repository_impl.h
+  frequencies_repository_impl.cpp frequencies_repository_impl.h
+  packs_progress_repository_impl.cpp packs_progress_repository_impl.h
+  practice_station_progress_repository_impl.cpp practice_station_progress_repository_impl.h
+  practice_question_frequencies_repository_impl.cpp practice_question_frequencies_repository_impl.h
+  course_user_data_repository_impl.cpp course_user_data_repository_impl.h
+  local_progress_probe_impl.cpp local_progress_probe_impl.h
+)

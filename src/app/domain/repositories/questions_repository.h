@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/reactive/stream.h"
+#include "domain/entities/course.h"
+#include "domain/entities/question.h"
+#include "domain/entities/questions_pack.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <memory>
+
+namespace tavrimo {
+
+using SectionedQuestionsPackPtr = std::shared_ptr<const SectionedQuestionsPack>;
+using RangeQuestionsPackPtr = std::shared_ptr<const RangeQuestionsPack>;
+
+// The test questions of the installed courses. Reads are served from the question cache, which
+// holds one course at a time (the last one loaded), in content order; they answer at once with
+// what the cache holds and never wait for or start a load. Before the first load they are empty.
+class QuestionsRepository {
+public:
+    virtual ~QuestionsRepository() = default;
+
+    // Replaces the stored questions and packs of the course with its current content file.
+    // The cache is not touched. On failure the course keeps its previous content.
+    virtual QCoro::Task<> downloadQuestions(Course course) = 0;
+
+    // Loads the course into the cache. A call while a load runs waits for it and then makes sure
+    // the asked course is the one cached. A failed load fails its waiters too; the cache keeps its
+    // previous content and the next call loads again.
+    virtual QCoro::Task<> loadToCache(CourseId courseId) = 0;
+
+    virtual QCoro::Task<QList<Question>> loadQuestions() = 0;
+    // In the order given; ids without a cached question are skipped.
+    virtual QCoro::Task<QList<Question>> loadQuestionsByIds(QList<QuestionId> ids) = 0;
+    virtual QCoro::Task<QList<SectionedQuestionsPackPtr>> loadQuestionSections() = 0;
+    virtual QCoro::Task<QList<RangeQuestionsPackPtr>> loadRangeQuestionPacks() = 0;
+    // Looked up among the sections when id.isSection, else among the blocks; null when absent.
+    virtual QCoro::Task<QuestionsPackPtr> loadQuestionPackInfo(QuestionsPackId id) = 0;
+    // In the order given, each looked up as above; unknown ids are skipped.
+    virtual QCoro::Task<QList<QuestionsPackPtr>> loadQuestionPackInformations(QList<QuestionsPackId> ids) = 0;
+
+    // The number of stored questions of the course (the database, not the cache), again after
+    // every change.
+    virtual Stream<int> watchQuestionsCount(CourseId courseId) = 0;
+};
+
+} // namespace tavrimo

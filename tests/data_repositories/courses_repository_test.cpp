@@ -1,0 +1,250 @@
+#include "repository_fixture.h"
+
+#include "data/content/sections_storage.h"
+#include "data/repositories/courses_repository_impl.h"
+#include "data/repositories/database_questions_repository.h"
+#include "data/repositories/multi_cases_content.h"
+#include "data/repositories/practice_content.h"
+#include "data/web/web_service_errors.h"
+#include "fake_server/content_server_test.h"
+#include "practice/practice_file_storage_impl.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace tavrimo;
+using testing_support::await;
+using testing_support::latest;
+using Phase = CourseDownloadingPhase;
+
+namespace {
+
+const QByteArray kPracticeKey(64, 'k');
+
+// The phases a download reported, and how it ended.
+struct Outcome {
+    QList<Phase> phases;
+    std::exception_ptr error;
+    bool finished = false;
+};
+
+Outcome runToEnd(const Stream<CourseDownloadEvent> &stream)
+{
+    Outcome outcome;
+    QEventLoop loop;
+    Subscription subscription = stream.subscribe([&](const CourseDownloadEvent &event) {
+        if (const auto *phase = std::get_if<Phase>(&event))
+            outcome.phases.append(*phase);
+        else if (const auto *failed = std::get_if<CourseDownloadFailed>(&event))
+            outcome.error = failed->error;
+        if (isFinal(event)) {
+            outcome.finished = true;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(30'000, &loop, &QEventLoop::quit);
+    if (!outcome.finished)
+        loop.exec();
+    EXPECT_TRUE(outcome.finished);
+    return outcome;
+}
+
+template <typename E>
+bool failedWith(const Outcome &outcome)
+{
+    try {
+        if (outcome.error)
+            std::rethrow_exception(outcome.error);
+    } catch (const E &) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
+class CoursesRepositoryTest : public testing_support::ContentServerTest {
+protected:
+    Course catalogueCourse(const QString &id)
+    {
+        for (const Section &section : await(sections.getSections()))
+            for (const Course &course : section.courses())
+                if (course.id().id == id)
+                    return course;
+        throw std::runtime_error("no such course");
+    }
+    Course withFile(const Course &course, int version, const QString &fileName)
+    {
+        return Course(course.id(), course.name(), course.sectionName(), fileName, version, course.generatedDate());
+    }
+    std::int64_t count(const QString &table, const QString &courseId)
+    {
+        return db.count(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE course_id = ?1"), {courseId});
+    }
+    std::int64_t courseColumn(const QString &column, const QString &courseId)
+    {
+        return db.count(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM courses_table WHERE id = ?1"), {courseId});
+    }
+    void install(const QString &id) { ASSERT_FALSE(runToEnd(repository.downloadCourse(catalogueCourse(id))).error); }
+
+    testing_support::RepositoryDatabase db;
+    QTemporaryDir practiceDir;
+    PracticeFileStorageImpl practiceFiles{practiceDir.path(), kPracticeKey};
+    SectionsStorage sections{webService};
+    DatabaseQuestionsRepository questions{webService, db.database, settings.velmoraUrl()};
+    MultiCasesContent multiCases{webService, db.database};
+    PracticeContent practice{webService, practiceFiles};
+    QList<CourseId> cleanedUp;
+    QStringList breadcrumbs;
+    CoursesRepositoryImpl repository{questions,
+                                     multiCases,
+                                     practice,
+                                     [this](CourseId id) -> QCoro::Task<> {
+                                         cleanedUp.append(id);
+                                         co_return;
+                                     },
+                                     sections,
+                                     db.database,
+                                     [this](QString message, QVariantMap) { breadcrumbs.append(message); }};
+};
+
+} // namespace
+
+TEST_F(CoursesRepositoryTest, InstallsACourseWithEveryContentKindInPhaseOrder)
+{
+    const Outcome outcome = runToEnd(repository.downloadCourse(catalogueCourse(QStringLiteral("cardiology"))));
+    EXPECT_FALSE(outcome.error);
+    EXPECT_EQ(outcome.phases, (QList<Phase>{Phase::testsDownloading, Phase::multiCasesDownloading, Phase::practiceDownloading}));
+    EXPECT_EQ(courseColumn(QStringLiteral("is_multi_cases_available"), QStringLiteral("cardiology")), 1);
+    EXPECT_EQ(courseColumn(QStringLiteral("is_practice_available"), QStringLiteral("cardiology")), 1);
+    EXPECT_EQ(courseColumn(QStringLiteral("is_current"), QStringLiteral("cardiology")), 0);
+    EXPECT_EQ(count(QStringLiteral("questions_table"), QStringLiteral("cardiology")), 120);
+    EXPECT_EQ(count(QStringLiteral("range_packs_table"), QStringLiteral("cardiology")), 2);
+    EXPECT_EQ(count(QStringLiteral("sectioned_packs_table"), QStringLiteral("cardiology")), 1);
+    EXPECT_EQ(count(QStringLiteral("multi_case_info_table"), QStringLiteral("cardiology")), 1);
+    EXPECT_EQ(await(multiCases.getCurrentMultiCasesVersion(CourseId{QStringLiteral("cardiology")})), 1);
+    EXPECT_EQ(breadcrumbs, QStringList{QStringLiteral("insertCourse: CourseId(cardiology), isCurrent: false")});
+}
+
+TEST_F(CoursesRepositoryTest, ACourseWithoutCasesOrPracticeReportsOnlyTheTests)
+{
+    const Outcome outcome = runToEnd(repository.downloadCourse(catalogueCourse(QStringLiteral("nursing"))));
+    EXPECT_FALSE(outcome.error);
+    EXPECT_EQ(outcome.phases, QList<Phase>{Phase::testsDownloading});
+    EXPECT_EQ(courseColumn(QStringLiteral("is_multi_cases_available"), QStringLiteral("nursing")), 0);
+    EXPECT_EQ(courseColumn(QStringLiteral("is_practice_available"), QStringLiteral("nursing")), 0);
+}
+
+TEST_F(CoursesRepositoryTest, AFailedInstallEndsTheStreamWithTheErrorAndStoresNothing)
+{
+    const Course missing = withFile(catalogueCourse(QStringLiteral("cardiology")), 3, QStringLiteral("missing.bin"));
+    const Outcome outcome = runToEnd(repository.downloadCourse(missing));
+    EXPECT_TRUE(failedWith<ResourceNotFoundException>(outcome));
+    EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table")), 0);
+    EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM multi_case_info_table")), 0);
+}
+
+TEST_F(CoursesRepositoryTest, ASecondDownloadOfTheSameCourseJoinsTheRunningOne)
+{
+    const Course cardiology = catalogueCourse(QStringLiteral("cardiology"));
+    server.clearRequests();
+    Outcome second;
+    auto first = repository.downloadCourse(cardiology);
+    Subscription joined = repository.downloadCourse(cardiology).subscribe([&](const CourseDownloadEvent &event) {
+        second.finished = second.finished || isFinal(event);
+    });
+    Subscription running = first.subscribe([](const CourseDownloadEvent &) {});
+    EXPECT_FALSE(runToEnd(first).error);
+    EXPECT_TRUE(second.finished);
+    int courseFileRequests = 0;
+    for (const auto &request : server.requests())
+        courseFileRequests += request.path.endsWith("cardiology_v3.bin") ? 1 : 0;
+    EXPECT_EQ(courseFileRequests, 1);
+}
+
+TEST_F(CoursesRepositoryTest, AnUpdateKeepsTheCurrentMarkAndReportsItsPhasesInOrder)
+{
+    install(QStringLiteral("cardiology"));
+    db.run([](SqlExecutor &e) { e.execute(QStringLiteral("UPDATE courses_table SET is_current = 1")); });
+    const Outcome outcome =
+        runToEnd(repository.downloadCourseUpdate(catalogueCourse(QStringLiteral("cardiology")), false, true, true));
+    EXPECT_FALSE(outcome.error);
+    EXPECT_EQ(outcome.phases, (QList<Phase>{Phase::testsDownloading, Phase::practiceDownloading, Phase::updating}));
+    EXPECT_EQ(courseColumn(QStringLiteral("is_current"), QStringLiteral("cardiology")), 1);
+    EXPECT_EQ(cleanedUp, QList<CourseId>{CourseId{QStringLiteral("cardiology")}});
+}
+
+TEST_F(CoursesRepositoryTest, AFailedUpdateLeavesTheOldVersionAndContentAndIsOfferedAgain)
+{
+    install(QStringLiteral("cardiology"));
+    const Course newer = withFile(catalogueCourse(QStringLiteral("cardiology")), 4, QStringLiteral("cardiology_v4.bin"));
+    content->putEncrypted(QByteArray(testing_support::ContentStore::kCourseRoot) + "cardiology_v4.bin", "garbage");
+    const Outcome outcome = runToEnd(repository.downloadCourseUpdate(newer, true, true, true));
+    EXPECT_TRUE(outcome.error);
+    EXPECT_EQ(courseColumn(QStringLiteral("version"), QStringLiteral("cardiology")), 3);
+    EXPECT_EQ(count(QStringLiteral("questions_table"), QStringLiteral("cardiology")), 120);
+    EXPECT_TRUE(cleanedUp.isEmpty());
+}
+
+TEST_F(CoursesRepositoryTest, UpdateChecksTurnEveryProblemIntoAFailureValue)
+{
+    EXPECT_EQ(await(repository.checkCourseUpdates(CourseId{QStringLiteral("cardiology")})),
+              CourseCheckUpdateOutcome::failure(CourseCheckUpdateError::failure));
+
+    install(QStringLiteral("nursing")); // no clinical-case version stored: counts as none, not as a failure
+    const auto nursing = await(repository.checkCourseUpdates(CourseId{QStringLiteral("nursing")}));
+    ASSERT_TRUE(nursing.isSuccess());
+    EXPECT_FALSE(nursing.getOrThrow().testsHaveUpdate);
+    EXPECT_FALSE(nursing.getOrThrow().multiCasesHaveUpdate);
+    EXPECT_FALSE(nursing.getOrThrow().practiceHasUpdate);
+
+    db.run([](SqlExecutor &e) { e.execute(QStringLiteral("UPDATE courses_table SET version = 1")); });
+    EXPECT_TRUE(await(repository.checkCourseUpdates(CourseId{QStringLiteral("nursing")})).getOrThrow().testsHaveUpdate);
+
+    content->remove(QByteArray(testing_support::ContentStore::kCourseRoot) + "main_map.bin");
+    EXPECT_EQ(await(repository.checkCourseUpdates(CourseId{QStringLiteral("nursing")})),
+              CourseCheckUpdateOutcome::failure(CourseCheckUpdateError::resourceNotFound));
+}
+
+TEST_F(CoursesRepositoryTest, RemovingACourseTakesItsContentAndCasesButKeepsProgress)
+{
+    install(QStringLiteral("cardiology"));
+    db.run([](SqlExecutor &e) {
+        e.execute(QStringLiteral("UPDATE courses_table SET is_current = 1"));
+        e.execute(QStringLiteral("INSERT INTO favorites_table VALUES (1, 1, 5, 'cardiology', 1, 0)"));
+    });
+    await(repository.removeCourse(CourseId{QStringLiteral("cardiology")}));
+    EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table")), 0);
+    EXPECT_EQ(count(QStringLiteral("questions_table"), QStringLiteral("cardiology")), 0);
+    EXPECT_EQ(count(QStringLiteral("multi_case_info_table"), QStringLiteral("cardiology")), 0);
+    EXPECT_EQ(count(QStringLiteral("multi_case_version_table"), QStringLiteral("cardiology")), 0);
+    EXPECT_EQ(count(QStringLiteral("favorites_table"), QStringLiteral("cardiology")), 1);
+    EXPECT_EQ(latest(repository.watchCurrentCourseInfo()), std::nullopt);
+}
+
+TEST_F(CoursesRepositoryTest, TheCurrentCourseInfoFollowsOnlyTheLatestCurrentCourse)
+{
+    install(QStringLiteral("cardiology"));
+    install(QStringLiteral("nursing"));
+    QList<std::optional<DetailedCourseInfo>> seen;
+    Subscription watching = repository.watchCurrentCourseInfo().subscribe(
+        [&](const std::optional<DetailedCourseInfo> &info) { seen.append(info); });
+    db.run([](SqlExecutor &e) { e.execute(QStringLiteral("UPDATE courses_table SET is_current = 1 WHERE id = 'cardiology'")); });
+    const auto cardiology = latest(repository.watchCurrentCourseInfo());
+    ASSERT_TRUE(cardiology);
+    EXPECT_EQ(cardiology->questionsCount, 120);
+    EXPECT_EQ(cardiology->multiCasesCount, 1);
+
+    db.run([](SqlExecutor &e) {
+        e.execute(QStringLiteral("UPDATE courses_table SET is_current = (id = 'nursing')"));
+    });
+    const auto nursing = latest(repository.watchCurrentCourseInfo());
+    ASSERT_TRUE(nursing);
+    EXPECT_EQ(nursing->multiCasesCount, std::nullopt);
+    seen.clear();
+    // A change to the previous course's questions must not bring it back.
+    db.run([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM questions_table WHERE course_id = 'cardiology'")); });
+    latest(repository.watchCurrentCourseInfo());
+    for (const auto &info : seen)
+        EXPECT_EQ(info->course.id().id, QStringLiteral("nursing"));
+}

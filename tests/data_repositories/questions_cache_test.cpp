@@ -1,0 +1,180 @@
+#include "repository_fixture.h"
+
+#include "data/content/content_errors.h"
+#include "data/repositories/database_questions_repository.h"
+#include "fake_server/content_server_test.h"
+#include "fake_server/course_fixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavrimo;
+using testing_support::await;
+
+namespace {
+
+Course course(const QString &id, const QString &fileName)
+{
+    return Course(CourseId{id}, QStringLiteral("Курс ") + id, QStringLiteral("Раздел"), fileName, 1, 0);
+}
+
+QByteArray contentFile(int questionCount)
+{
+    const std::string bytes = testing_support::generateCourseContent(QStringLiteral("Курс"), questionCount).SerializeAsString();
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+QList<int> idsOf(const QList<Question> &questions)
+{
+    QList<int> ids;
+    for (const Question &question : questions)
+        ids.append(question.id().id);
+    return ids;
+}
+
+class QuestionsCacheTest : public testing_support::ContentServerTest {
+protected:
+    void addCourseRow(const QString &id)
+    {
+        db.run([id](SqlExecutor &e) {
+            e.execute(QStringLiteral("INSERT INTO courses_table VALUES (?1, 'Курс', 'Раздел', 'f.bin', 1, 0, 0, 0, 0)"), {id});
+        });
+    }
+    void install(const Course &c)
+    {
+        addCourseRow(c.id().id);
+        await(repository.downloadQuestions(c));
+    }
+
+    testing_support::RepositoryDatabase db;
+    DatabaseQuestionsRepository repository{webService, db.database, settings.velmoraUrl()};
+    const Course cardiology = course(QStringLiteral("cardiology"), QStringLiteral("cardiology_v3.bin"));
+    const Course neurology = course(QStringLiteral("neurology"), QStringLiteral("neurology_v1.bin"));
+};
+
+} // namespace
+
+TEST(QuestionsContentTest, BlocksCoverOneHundredPositionsEachAndTheRest)
+{
+    const CourseId id{QStringLiteral("c")};
+    const struct {
+        int questions;
+        QList<std::pair<int, int>> blocks;
+    } cases[] = {{237, {{1, 100}, {101, 200}, {201, 237}}}, {200, {{1, 100}, {101, 200}}}, {0, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.questions);
+        const QuestionsContent content = questionsContentFromFile(contentFile(c.questions), id);
+        QList<std::pair<int, int>> ranges;
+        for (std::size_t i = 0; i < content.blocks.size(); ++i) {
+            EXPECT_EQ(content.blocks[i].id, std::int64_t(i + 1));
+            ranges.append({int(content.blocks[i].startRange), int(content.blocks[i].endRange)});
+        }
+        EXPECT_EQ(ranges, c.blocks);
+    }
+    const QuestionsContent content = questionsContentFromFile(contentFile(237), id);
+    EXPECT_EQ(content.blocks[2].questionIds.front(), 201);
+    EXPECT_EQ(content.blocks[2].questionIds.size(), 37u);
+    EXPECT_THROW(questionsContentFromFile(QByteArray("\xff\xff\xff", 3), id), ContentFormatException);
+}
+
+TEST_F(QuestionsCacheTest, ServesEveryReadFromTheCacheInContentOrder)
+{
+    EXPECT_TRUE(await(repository.loadQuestions()).isEmpty());
+    EXPECT_EQ(await(repository.loadQuestionPackInfo({1, cardiology.id(), false})), nullptr);
+
+    install(cardiology);
+    await(repository.loadToCache(cardiology.id()));
+    const QList<Question> questions = await(repository.loadQuestions());
+    ASSERT_EQ(questions.size(), 120);
+    EXPECT_EQ(questions.first().id().id, 1);
+    EXPECT_EQ(questions.last().id().id, 120);
+    EXPECT_EQ(questions[49].imageRef(), settings.velmoraUrl() + QStringLiteral("/question_50.jpg"));
+    EXPECT_FALSE(questions[0].imageRef());
+
+    const QList<QuestionId> asked{{5, cardiology.id()}, {999, cardiology.id()}, {2, cardiology.id()}};
+    EXPECT_EQ(idsOf(await(repository.loadQuestionsByIds(asked))), (QList<int>{5, 2}));
+
+    const auto blocks = await(repository.loadRangeQuestionPacks());
+    ASSERT_EQ(blocks.size(), 2);
+    EXPECT_EQ(blocks[1]->start(), 101);
+    EXPECT_EQ(blocks[1]->questions().size(), 20);
+    const auto sections = await(repository.loadQuestionSections());
+    ASSERT_EQ(sections.size(), 1);
+    EXPECT_EQ(sections[0]->subname(), QStringLiteral("Диагностика и лечение"));
+
+    EXPECT_NE(await(repository.loadQuestionPackInfo({2, cardiology.id(), false})), nullptr);
+    EXPECT_EQ(await(repository.loadQuestionPackInfo({2, cardiology.id(), true})), nullptr);
+    const auto packs = await(repository.loadQuestionPackInformations(
+        {{2, cardiology.id(), false}, {7, cardiology.id(), false}, {1, cardiology.id(), true}}));
+    ASSERT_EQ(packs.size(), 2);
+    EXPECT_EQ(packs[0]->id().id, 2);
+    EXPECT_TRUE(packs[1]->id().isSection);
+}
+
+TEST_F(QuestionsCacheTest, EachLoadShufflesTheAnswersAgain)
+{
+    install(cardiology);
+    const auto orderOf = [this] {
+        QList<int> order;
+        for (const Question &question : await(repository.loadQuestions()))
+            for (const Answer &answer : question.answers())
+                order.append(answer.id());
+        return order;
+    };
+    await(repository.loadToCache(cardiology.id()));
+    const QList<int> first = orderOf();
+    await(repository.loadToCache(cardiology.id()));
+    EXPECT_NE(orderOf(), first);
+}
+
+TEST_F(QuestionsCacheTest, ALoadAskedWhileAnotherRunsEndsWithTheAskedCourse)
+{
+    install(cardiology);
+    install(neurology);
+    auto first = repository.loadToCache(cardiology.id());
+    auto second = repository.loadToCache(neurology.id());
+    await(std::move(first));
+    await(std::move(second));
+    const QList<Question> questions = await(repository.loadQuestions());
+    ASSERT_EQ(questions.size(), 40);
+    EXPECT_EQ(questions.first().id().courseId, neurology.id());
+}
+
+TEST_F(QuestionsCacheTest, AFailedLoadFailsItsWaitersKeepsTheCacheAndTheNextCallLoadsAgain)
+{
+    install(cardiology);
+    await(repository.loadToCache(cardiology.id()));
+    addCourseRow(QStringLiteral("broken"));
+    db.run([](SqlExecutor &e) {
+        e.execute(QStringLiteral("INSERT INTO questions_table (id, course_id, number, question_text, answers) "
+                                 "VALUES (1, 'broken', 1, 'Вопрос', X'FFFFFF')"));
+    });
+    auto failing = repository.loadToCache(CourseId{QStringLiteral("broken")});
+    auto waiting = repository.loadToCache(CourseId{QStringLiteral("broken")});
+    EXPECT_ANY_THROW(await(std::move(failing)));
+    EXPECT_ANY_THROW(await(std::move(waiting)));
+    EXPECT_EQ(await(repository.loadQuestions()).size(), 120);
+
+    db.run([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM questions_table WHERE course_id = 'broken'")); });
+    await(repository.loadToCache(CourseId{QStringLiteral("broken")}));
+    EXPECT_TRUE(await(repository.loadQuestions()).isEmpty());
+}
+
+TEST_F(QuestionsCacheTest, ABadContentFileStoresNothingAndKeepsTheInstalledQuestions)
+{
+    install(cardiology);
+    const QByteArray path = QByteArray(testing_support::ContentStore::kCourseRoot) + "cardiology_v3.bin";
+    const struct {
+        const char *name;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"truncated", [&] { content->put(path, content->serve(path).body.left(100)); }},
+        {"garbage", [&] { content->putEncrypted(path, QByteArray("not a course file at all")); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        EXPECT_ANY_THROW(await(repository.downloadQuestions(cardiology)));
+        EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM questions_table WHERE course_id = 'cardiology'")), 120);
+        EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM range_packs_table WHERE course_id = 'cardiology'")), 2);
+    }
+}
