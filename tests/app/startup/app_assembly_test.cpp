@@ -1,8 +1,11 @@
 #include "app/startup/app_assembly.h"
+#include "domain/providers/local_progress_probe.h"
+#include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_settings_repository.h"
 #include "data/db/schema/velmora_database.h"
 #include "practice/practice_file_storage_impl.h"
 #include "recording_platform.h"
+#include "support/fake_crash_reporter.h"
 #include "support/await.h"
 
 #include <QDir>
@@ -20,11 +23,12 @@ protected:
     QTemporaryDir documents;
     RecordingPlatform platform{documents.path()};
     tavrimo::StaticConfig config{.practiceKey = QByteArray(64, '\x5a')};
+    tavrimo::FakeCrashReporter crashReporter;
 };
 
 TEST_F(AppAssemblyInit, RunsItsEagerStepsInOrder)
 {
-    tavrimo::AppAssembly assembly(config, platform);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
     await(assembly.init());
 
     EXPECT_EQ(platform.calls, (QStringList{
@@ -56,7 +60,7 @@ TEST_F(AppAssemblyInit, KeepsExistingFoldersAndTheirFiles)
     kept.write("data");
     kept.close();
 
-    tavrimo::AppAssembly assembly(config, platform);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
     await(assembly.init());
 
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -77,7 +81,7 @@ TEST_F(AppAssemblyInit, ImportsRunOnlyOnce)
 TEST_F(AppAssemblyInit, AFailingStepEndsInitAndKeepsWhatWasSet)
 {
     platform.failOpeningBox = "sync_state";
-    tavrimo::AppAssembly assembly(config, platform);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
 
     EXPECT_THROW(await(assembly.init()), std::runtime_error);
     EXPECT_EQ(platform.calls.last(), "openBox sync_state");
@@ -91,7 +95,7 @@ TEST_F(AppAssemblyInit, AFolderThatCannotBeCreatedEndsInit)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    tavrimo::AppAssembly assembly(config, platform);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
     EXPECT_THROW(await(assembly.init()), std::runtime_error);
     EXPECT_EQ(platform.calls, QStringList{"documentsFolder"});
 }
@@ -99,16 +103,25 @@ TEST_F(AppAssemblyInit, AFolderThatCannotBeCreatedEndsInit)
 TEST_F(AppAssemblyInit, OpensTheEncryptedDatabaseInTheDocumentsFolder)
 {
     config.databasePassphrase = "test-passphrase";
-    tavrimo::AppAssembly assembly(config, platform);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
     await(assembly.init());
 
     EXPECT_EQ(await(assembly.velmoraDatabase().getQuestionsCount(tavrimo::CourseId{QStringLiteral("c1")})), 0);
     EXPECT_TRUE(QFile::exists(documents.path() + "/velmora.db"));
 }
 
+TEST_F(AppAssemblyInit, HandsOutTheCourseRepositoriesOverItsDatabase)
+{
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    await(assembly.init());
+
+    EXPECT_TRUE(await(assembly.coursesRepository().getDownloadedCourses()).isEmpty());
+    EXPECT_FALSE(await(assembly.createLocalProgressProbe()->hasAnyProgress()));
+}
+
 TEST_F(AppAssemblyInit, LazyServicesAreCreatedOnceOnFirstRead)
 {
-    tavrimo::AppAssembly assembly(config, platform);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter);
     EXPECT_EQ(&assembly.sectionsStorage(), &assembly.sectionsStorage());
     EXPECT_EQ(&assembly.syncTrigger(), &assembly.syncTrigger());
     EXPECT_EQ(&assembly.deviceIdPlugin(), &assembly.deviceIdPlugin());

@@ -5,6 +5,18 @@
 #include "data/web/app_settings.h"
 #include "app/startup/legacy_data_import.h"
 #include "common/time/system_timer_source.h"
+#include "crash_reporting/crash_reporter.h"
+#include "data/repositories/course_user_data_repository_impl.h"
+#include "data/repositories/courses_repository_impl.h"
+#include "data/repositories/database_questions_repository.h"
+#include "data/repositories/favorites_repository_impl.h"
+#include "data/repositories/frequencies_repository_impl.h"
+#include "data/repositories/local_progress_probe_impl.h"
+#include "data/repositories/mistakes_repository_impl.h"
+#include "data/repositories/multi_cases_content.h"
+#include "data/repositories/packs_progress_repository_impl.h"
+#include "data/repositories/practice_question_frequencies_repository_impl.h"
+#include "data/repositories/practice_station_progress_repository_impl.h"
 #include "data/api/server_api_impl.h"
 #include "data/content/sections_storage.h"
 #include "data/db/schema/velmora_database.h"
@@ -20,6 +32,7 @@
 #include "infrastructure/network_availability_impl.h"
 #include "infrastructure/shared_preferences.h"
 #include "infrastructure/stream_sync_trigger.h"
+#include "practice/practice_data_repository_impl.h"
 #include "practice/practice_file_storage_impl.h"
 #include "push_notifications/push_notifications_plugin.h"
 
@@ -51,9 +64,10 @@ QString ensureFolder(const QString &path)
 
 } // namespace
 
-AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform)
+AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter)
     : m_config(std::move(config)),
       m_platform(platform),
+      m_crashReporter(crashReporter),
       m_timerSource("timerSource", [] { return std::make_unique<SystemTimerSource>(); }),
       m_syncTrigger("syncTrigger", [] { return std::make_unique<StreamSyncTrigger>(); }),
       m_networkAvailability("networkAvailability",
@@ -90,6 +104,52 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform)
                         [this] {
                             return VelmoraDatabase::createDB(m_documentsFolder.get(), m_config.databasePassphrase);
                         }),
+      m_questionsRepository("_questionsRepository",
+                            [this] {
+                                return std::make_unique<DatabaseQuestionsRepository>(webService(), velmoraDatabase(),
+                                                                                     appSettings().velmoraUrl());
+                            }),
+      m_multiCasesContent("multiCasesRepository",
+                          [this] { return std::make_unique<MultiCasesContent>(webService(), velmoraDatabase()); }),
+      m_practiceDataRepository("practiceDataRepository",
+                               [this] {
+                                   return std::make_unique<PracticeDataRepositoryImpl>(webService(), practiceFileStorage());
+                               }),
+      m_coursesRepository("coursesRepository",
+                          [this] {
+                              return std::make_unique<CoursesRepositoryImpl>(
+                                  m_questionsRepository.get(), m_multiCasesContent.get(), m_practiceDataRepository.get(),
+                                  // The clean-up of progress the new content no longer has comes with the sync.
+                                  [](CourseId) -> QCoro::Task<> { co_return; }, sectionsStorage(), velmoraDatabase(),
+                                  [this](QString message, QVariantMap data) {
+                                      m_crashReporter.addBreadcrumb(std::move(message), {}, std::move(data));
+                                  });
+                          }),
+      m_courseUserDataRepository("courseUserDataRepository",
+                                 [this] {
+                                     return std::make_unique<CourseUserDataRepositoryImpl>(
+                                         velmoraDatabase(), [this](const std::exception &error, QVariantMap context) {
+                                             m_crashReporter.captureException(error, std::move(context));
+                                         });
+                                 }),
+      m_favoritesRepository("favoritesRepository",
+                            [this] { return std::make_unique<FavoritesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
+      m_mistakesRepository("mistakesRepository",
+                           [this] { return std::make_unique<MistakesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
+      m_frequenciesRepository(
+          "frequenciesRepository",
+          [this] { return std::make_unique<FrequenciesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
+      m_packsProgressRepository(
+          "packsProgressRepository",
+          [this] { return std::make_unique<PacksProgressRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
+      m_practiceStationProgressRepository(
+          "practiceStationProgressRepository",
+          [this] { return std::make_unique<PracticeStationProgressRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
+      m_practiceQuestionFrequenciesRepository(
+          "practiceQuestionFrequenciesRepository",
+          [this] {
+              return std::make_unique<PracticeQuestionFrequenciesRepositoryImpl>(velmoraDatabase(), syncTrigger());
+          }),
       m_documentsFolder("documentsFolder"),
       m_cacheFolder("_cacheFolder"),
       m_practiceFileStorage("practiceFileStorage"),
@@ -235,6 +295,64 @@ QCoro::Task<> AppAssembly::openTypedBoxInto(SetOnce<BoxHandle> &field, QString n
     auto task = m_platform.openTypedBox(name, recordTypeId);
     KeyValueBox *box = co_await std::move(task);
     field.set(std::make_unique<BoxHandle>(box));
+}
+
+QuestionsRepository &AppAssembly::questionsRepository()
+{
+    return m_questionsRepository.get();
+}
+
+CoursesRepository &AppAssembly::coursesRepository()
+{
+    return m_coursesRepository.get();
+}
+
+CourseUserDataRepository &AppAssembly::courseUserDataRepository()
+{
+    return m_courseUserDataRepository.get();
+}
+
+FavoritesRepository &AppAssembly::favoritesRepository()
+{
+    return m_favoritesRepository.get();
+}
+
+MistakesRepository &AppAssembly::mistakesRepository()
+{
+    return m_mistakesRepository.get();
+}
+
+FrequenciesRepository &AppAssembly::frequenciesRepository()
+{
+    return m_frequenciesRepository.get();
+}
+
+PacksProgressRepository &AppAssembly::packsProgressRepository()
+{
+    return m_packsProgressRepository.get();
+}
+
+PracticeStationProgressRepository &AppAssembly::practiceStationProgressRepository()
+{
+    return m_practiceStationProgressRepository.get();
+}
+
+PracticeQuestionFrequenciesRepository &AppAssembly::practiceQuestionFrequenciesRepository()
+{
+    return m_practiceQuestionFrequenciesRepository.get();
+}
+
+std::unique_ptr<LocalProgressProbe> AppAssembly::createLocalProgressProbe()
+{
+    // The clinical-case progress stores join when the clinical-case feature lands.
+    return std::make_unique<LocalProgressProbeImpl>(QList<LocalProgressProbeImpl::Check>{
+        [this] { return m_packsProgressRepository.get().hasAnyProgress(); },
+        [this] { return m_favoritesRepository.get().hasAny(); },
+        [this] { return m_mistakesRepository.get().hasAny(); },
+        [this] { return m_frequenciesRepository.get().hasAny(); },
+        [this] { return m_practiceQuestionFrequenciesRepository.get().hasAny(); },
+        [this] { return m_practiceStationProgressRepository.get().hasAny(); },
+    });
 }
 
 } // namespace tavrimo

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <memory>
 
 namespace tavrimo {
 
@@ -14,14 +15,36 @@ class AppPlatform;
 class AppSettings;
 class AuthTokenProvider;
 class AuthTokenProviderImpl;
+class CourseUserDataRepository;
+class CourseUserDataRepositoryImpl;
+class CoursesRepository;
+class CoursesRepositoryImpl;
+class CrashReporter;
+class DatabaseQuestionsRepository;
+class FavoritesRepository;
+class FavoritesRepositoryImpl;
+class FrequenciesRepository;
+class FrequenciesRepositoryImpl;
 class DeviceIdProviderImpl;
 class FallbackDeviceIdPlugin;
 class KeyValueBox;
+class LocalProgressProbe;
+class MistakesRepository;
+class MistakesRepositoryImpl;
+class MultiCasesContent;
 class LegacyDataImport;
 class Network;
 class NetworkAvailability;
 class NetworkAvailabilityImpl;
+class PacksProgressRepository;
+class PacksProgressRepositoryImpl;
+class PracticeDataRepositoryImpl;
 class PracticeFileStorageImpl;
+class PracticeQuestionFrequenciesRepository;
+class PracticeQuestionFrequenciesRepositoryImpl;
+class PracticeStationProgressRepository;
+class PracticeStationProgressRepositoryImpl;
+class QuestionsRepository;
 class PushNotificationsPlugin;
 class SectionsStorage;
 class ServerApi;
@@ -40,7 +63,7 @@ class WebService;
 // fields are set by init(); lazy ones are created on first read and then kept.
 class AppAssembly {
 public:
-    AppAssembly(StaticConfig config, AppPlatform &platform);
+    AppAssembly(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter);
     ~AppAssembly();
     AppAssembly(const AppAssembly &) = delete;
     AppAssembly &operator=(const AppAssembly &) = delete;
@@ -68,6 +91,19 @@ public:
     ServerApi &serverApi();
     // Creating it starts opening the encrypted database file in the background.
     VelmoraDatabase &velmoraDatabase();
+
+    // Course content and user progress.
+    QuestionsRepository &questionsRepository();
+    CoursesRepository &coursesRepository();
+    CourseUserDataRepository &courseUserDataRepository();
+    FavoritesRepository &favoritesRepository();
+    MistakesRepository &mistakesRepository();
+    FrequenciesRepository &frequenciesRepository();
+    PacksProgressRepository &packsProgressRepository();
+    PracticeStationProgressRepository &practiceStationProgressRepository();
+    PracticeQuestionFrequenciesRepository &practiceQuestionFrequenciesRepository();
+    // A new probe for each sync offer.
+    std::unique_ptr<LocalProgressProbe> createLocalProgressProbe();
 
     // Eager services.
     const QString &cacheFolder() const { return m_cacheFolder.get(); }
@@ -98,6 +134,7 @@ private:
 
     StaticConfig m_config;
     AppPlatform &m_platform;
+    CrashReporter &m_crashReporter;
 
     LazyField<SystemTimerSource> m_timerSource;
     LazyField<StreamSyncTrigger> m_syncTrigger;
@@ -115,6 +152,17 @@ private:
     LazyField<AuthTokenProviderImpl> m_authTokenProvider;
     LazyField<ServerApiImpl> m_serverApi;
     LazyField<VelmoraDatabase> m_velmoraDatabase;
+    LazyField<DatabaseQuestionsRepository> m_questionsRepository;
+    LazyField<MultiCasesContent> m_multiCasesContent;
+    LazyField<PracticeDataRepositoryImpl> m_practiceDataRepository;
+    LazyField<CoursesRepositoryImpl> m_coursesRepository;
+    LazyField<CourseUserDataRepositoryImpl> m_courseUserDataRepository;
+    LazyField<FavoritesRepositoryImpl> m_favoritesRepository;
+    LazyField<MistakesRepositoryImpl> m_mistakesRepository;
+    LazyField<FrequenciesRepositoryImpl> m_frequenciesRepository;
+    LazyField<PacksProgressRepositoryImpl> m_packsProgressRepository;
+    LazyField<PracticeStationProgressRepositoryImpl> m_practiceStationProgressRepository;
+    LazyField<PracticeQuestionFrequenciesRepositoryImpl> m_practiceQuestionFrequenciesRepository;
 
     SetOnce<QString> m_documentsFolder;
     SetOnce<QString> m_cacheFolder;

@@ -74,7 +74,7 @@ QCoro::Task<> AppStartup::runSteps()
     SplashManager::deferSplash(m_engine.frameGate());
     co_await m_platform->initKeyValueStore();
     trustCertificates();
-    m_assembly = std::make_unique<AppAssembly>(m_config, *m_platform);
+    m_assembly = std::make_unique<AppAssembly>(m_config, *m_platform, m_crashReporter);
     co_await m_assembly->init();
     showRootView();
 }

@@ -1,24 +1,16 @@
 #include "data/repositories/course_user_data_repository_impl.h"
 
-#include "app/legacy_data_import.h"
 #include "common/async/run_detached.h"
-#include "data/db/velmora_database.h"
+#include "data/db/schema/velmora_database.h"
 
 #include <QDebug>
 #include <stdexcept>
 
 namespace tavrimo {
 
-CourseUserDataRepositoryImpl::CourseUserDataRepositoryImpl(VelmoraDatabase &database, LegacyDataImport &legacyImport,
-                                                           ErrorReport reportError)
-    : m_database(database), m_legacyImport(legacyImport), m_reportError(std::move(reportError))
+CourseUserDataRepositoryImpl::CourseUserDataRepositoryImpl(VelmoraDatabase &database, ErrorReport reportError)
+    : m_database(database), m_reportError(std::move(reportError))
 {
-}
-
-QCoro::Task<> CourseUserDataRepositoryImpl::init()
-{
-    auto task = m_legacyImport.init();
-    co_await std::move(task);
 }
 
 Stream<std::optional<CourseId>> CourseUserDataRepositoryImpl::defaultCourseId()

@@ -8,7 +8,6 @@
 
 namespace tavrimo {
 
-class LegacyDataImport;
 class VelmoraDatabase;
 
 // The current course is the courses_table row marked current.
@@ -17,10 +16,7 @@ public:
     // `reportError` takes the error and the context of a repaired inconsistency (crash reporting).
     using ErrorReport = std::function<void(const std::exception &, QVariantMap)>;
 
-    CourseUserDataRepositoryImpl(VelmoraDatabase &database, LegacyDataImport &legacyImport, ErrorReport reportError);
-
-    // The one-time import of the previous storage's user data.
-    QCoro::Task<> init();
+    CourseUserDataRepositoryImpl(VelmoraDatabase &database, ErrorReport reportError);
 
     Stream<std::optional<CourseId>> defaultCourseId() override;
     QCoro::Task<> updateDefaultCourseId(CourseId courseId) override;
@@ -29,7 +25,6 @@ private:
     void repairSeveralCurrent(const QVariantList &courses);
 
     VelmoraDatabase &m_database;
-    LegacyDataImport &m_legacyImport;
     ErrorReport m_reportError;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/db/content_rows.h"
+#include "data/db/schema/content_rows.h"
 #include "data/repositories/course_download_runs.h"
 #include "domain/repositories/courses_repository.h"
 

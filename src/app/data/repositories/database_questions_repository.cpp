@@ -2,7 +2,7 @@
 
 #include "common/reactive/first_value.h"
 #include "data/content/content_decoder.h"
-#include "data/db/velmora_database.h"
+#include "data/db/schema/velmora_database.h"
 #include "data/web/web_service.h"
 
 #include <QDebug>

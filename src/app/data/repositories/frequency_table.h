@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/db/velmora_database.h"
+#include "data/db/schema/velmora_database.h"
 #include "domain/entities/course_id.h"
 
 #include <QCoroTask>

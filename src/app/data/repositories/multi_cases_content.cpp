@@ -1,7 +1,7 @@
 #include "data/repositories/multi_cases_content.h"
 
 #include "data/content/content_decoder.h"
-#include "data/db/velmora_database.h"
+#include "data/db/schema/velmora_database.h"
 #include "data/proto/clinical_case_content.pb.h"
 #include "data/web/web_service.h"
 #include "data/web/web_service_errors.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/db/sql_value.h"
+#include "data/db/sqlite/sql_value.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
 
 namespace tavrimo {

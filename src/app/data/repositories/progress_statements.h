@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/db/velmora_database.h"
+#include "data/db/schema/velmora_database.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -5,7 +5,7 @@ tavrimo_app_sources(
   course_download_runs.cpp course_download_runs.h
   courses_repository_impl.cpp courses_repository_impl.h
   multi_cases_content.cpp multi_cases_content.h
-  practice_content.cpp practice_content.h
+  practice_content.h
   progress_statements.cpp progress_statements.h
   frequency_table.cpp frequency_table.h
   favorites_repository_impl.cpp favorites_repository_impl.h

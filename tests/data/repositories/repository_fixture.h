@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reactive/first_value.h"
-#include "data/db/velmora_database.h"
+#include "data/db/schema/velmora_database.h"
 #include "domain/progress_sync/sync_trigger.h"
 #include "support/await.h"
 

@@ -1,4 +1,4 @@
-#include "data/repositories/practice_content.h"
+#include "practice/practice_data_repository_impl.h"
 
 #include "data/content/content_decoder.h"
 #include "data/proto/practice_content.pb.h"
@@ -23,12 +23,12 @@ QString hashOf(const QByteArray &plain)
 
 } // namespace
 
-PracticeContent::PracticeContent(const WebService &webService, const PracticeFileStorageImpl &files)
+PracticeDataRepositoryImpl::PracticeDataRepositoryImpl(const WebService &webService, const PracticeFileStorageImpl &files)
     : m_webService(webService), m_files(files)
 {
 }
 
-QCoro::Task<std::optional<QString>> PracticeContent::fetchRemoteHash(CourseId courseId)
+QCoro::Task<std::optional<QString>> PracticeDataRepositoryImpl::fetchRemoteHash(CourseId courseId)
 {
     std::optional<QString> hash;
     try {
@@ -46,14 +46,14 @@ QCoro::Task<std::optional<QString>> PracticeContent::fetchRemoteHash(CourseId co
     co_return hash;
 }
 
-QCoro::Task<bool> PracticeContent::hasRemotePractice(CourseId courseId)
+QCoro::Task<bool> PracticeDataRepositoryImpl::hasRemotePractice(CourseId courseId)
 {
     auto fetching = fetchRemoteHash(courseId);
     const std::optional<QString> hash = co_await std::move(fetching);
     co_return hash.has_value();
 }
 
-QCoro::Task<bool> PracticeContent::hasPracticeUpdates(CourseId courseId, std::optional<bool> storedFlag)
+QCoro::Task<bool> PracticeDataRepositoryImpl::hasPracticeUpdates(CourseId courseId, std::optional<bool> storedFlag)
 {
     auto fetching = fetchRemoteHash(courseId);
     const std::optional<QString> remote = co_await std::move(fetching);
@@ -65,7 +65,7 @@ QCoro::Task<bool> PracticeContent::hasPracticeUpdates(CourseId courseId, std::op
     co_return remote.has_value();
 }
 
-QCoro::Task<bool> PracticeContent::downloadPracticeData(CourseId courseId)
+QCoro::Task<bool> PracticeDataRepositoryImpl::downloadPracticeData(CourseId courseId)
 {
     bool stored = false;
     try {
@@ -87,13 +87,13 @@ QCoro::Task<bool> PracticeContent::downloadPracticeData(CourseId courseId)
     co_return stored;
 }
 
-QCoro::Task<> PracticeContent::clearPractice(CourseId courseId)
+QCoro::Task<> PracticeDataRepositoryImpl::clearPractice(CourseId courseId)
 {
     m_files.remove(courseId);
     co_return;
 }
 
-QCoro::Task<> PracticeContent::preloadCache(CourseId)
+QCoro::Task<> PracticeDataRepositoryImpl::preloadCache(CourseId)
 {
     co_return;
 }

@@ -1,6 +1,5 @@
 #include "repository_fixture.h"
 
-#include "app/legacy_data_import.h"
 #include "data/repositories/course_user_data_repository_impl.h"
 #include "data/repositories/favorites_repository_impl.h"
 #include "data/repositories/frequencies_repository_impl.h"
@@ -254,9 +253,8 @@ TEST_F(ProgressWritesTest, SeveralCurrentCoursesAreReportedAndRepairedKeepingThe
             e.execute(QStringLiteral("INSERT INTO courses_table VALUES (?1, 'Курс', 'Раздел', 'f.bin', 1, 0, 0, 0, 1)"),
                       {QString::fromLatin1(id)});
     });
-    LegacyDataImport legacy([] { return true; }, []() -> QCoro::Task<> { co_return; });
     QList<QVariantMap> reports;
-    CourseUserDataRepositoryImpl current(db.database, legacy,
+    CourseUserDataRepositoryImpl current(db.database,
                                          [&](const std::exception &, QVariantMap context) { reports.append(context); });
     EXPECT_EQ(latest(current.defaultCourseId()), CourseId{QStringLiteral("a")});
     ASSERT_EQ(reports.size(), 1);

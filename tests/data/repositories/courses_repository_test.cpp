@@ -4,7 +4,7 @@
 #include "data/repositories/courses_repository_impl.h"
 #include "data/repositories/database_questions_repository.h"
 #include "data/repositories/multi_cases_content.h"
-#include "data/repositories/practice_content.h"
+#include "practice/practice_data_repository_impl.h"
 #include "data/web/web_service_errors.h"
 #include "fake_server/content_server_test.h"
 #include "practice/practice_file_storage_impl.h"
@@ -93,7 +93,7 @@ protected:
     SectionsStorage sections{webService};
     DatabaseQuestionsRepository questions{webService, db.database, settings.velmoraUrl()};
     MultiCasesContent multiCases{webService, db.database};
-    PracticeContent practice{webService, practiceFiles};
+    PracticeDataRepositoryImpl practice{webService, practiceFiles};
     QList<CourseId> cleanedUp;
     QStringList breadcrumbs;
     CoursesRepositoryImpl repository{questions,
