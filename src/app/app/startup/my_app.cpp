@@ -14,8 +14,11 @@ namespace tavrimo {
 MyApp::MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::EngineViewController &engine,
              QObject *parent)
     : QObject(parent),
+      m_assembly(assembly),
       m_engine(engine),
       m_appRouter(m_routes, m_pages, crashReporter, engine.lifecycle()),
+      m_coreRouter(m_appRouter),
+      m_coursesNavigation(m_appRouter, m_coreRouter, assembly),
       m_appThemeCubit(assembly.userSettingsRepository(), m_brightness, m_metrics)
 {
     m_metrics.setWindow(&engine.window());
@@ -33,8 +36,14 @@ void MyApp::registerPages()
 {
     // The start route shows nothing; its holder, made anew each time the route is built, chooses
     // the first screen.
-    m_pages.registerPage(RouteGenerator::startRoute, [](const QVariant &, Route &route) {
-        new AppStartingCubit(&route);
+    m_pages.registerPage(RouteGenerator::startRoute, [this](const QVariant &, Route &route) {
+        new AppStartingCubit(m_assembly.courseUserDataRepository(), m_assembly.coursesRepository(), m_coreRouter,
+                             &route);
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};
+    });
+    registerCoursePages(m_pages, m_appRouter, m_coursesNavigation, m_assembly);
+    // Stands in for the course's home page until that page exists.
+    m_pages.registerPage(QStringLiteral("/home"), [](const QVariant &, Route &) {
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};
     });
 }

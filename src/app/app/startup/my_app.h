@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/routing/app_router.h"
+#include "app/routing/course_pages.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
 #include "components/theme/app_theme_cubit.h"
@@ -40,11 +41,14 @@ public:
 private:
     void registerPages();
 
+    AppAssembly &m_assembly;
     engine::EngineViewController &m_engine;
     QPointer<QQuickItem> m_view;
     PageFactoryRegistry m_pages;
     RouteGenerator m_routes{m_pages};
     AppRouter m_appRouter;
+    CoreRouterImpl m_coreRouter;
+    CoursesNavigationImpl m_coursesNavigation;
     PaletteBrightness m_brightness;
     MainWindowMetrics m_metrics;
     AppThemeCubit m_appThemeCubit;
