@@ -15,8 +15,8 @@ class CatalogueAgainstServerTest : public testing_support::ContentServerTest {
 protected:
     std::unique_ptr<SectionsListCubit> openCatalogue()
     {
-        auto cubit = std::make_unique<SectionsListCubit>([this] { return storage.getSections(); }, repository,
-                                                         navigation);
+        auto cubit =
+            std::make_unique<SectionsListCubit>([this] { return storage.getSections(); }, repository, navigation);
         testing_support::await(cubit->reloadPage());
         return cubit;
     }
@@ -39,8 +39,8 @@ protected:
 TEST_F(CatalogueAgainstServerTest, ANewUserSeesEverySectionAndSearchesTheCourses)
 {
     const auto cubit = openCatalogue();
-    EXPECT_EQ(sectionNames(*cubit), (QStringList{"Высшее медицинское образование", "Среднее медицинское образование",
-                                                 "Ординатура"}));
+    EXPECT_EQ(sectionNames(*cubit),
+              (QStringList{"Высшее медицинское образование", "Среднее медицинское образование", "Ординатура"}));
     cubit->onSearchBarButtonTapped();
     cubit->onSearchingTextChanged("КАРДИО");
     EXPECT_EQ(sectionNames(*cubit), (QStringList{"Кардиология", "Кардиология"}));

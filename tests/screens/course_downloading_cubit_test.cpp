@@ -79,9 +79,9 @@ TEST_F(CourseDownloadingCubitTest, AnUpdateStartsAtItsFirstFlaggedPartThenReload
         bool tests, multiCases, practice;
         const char *first;
     };
-    for (const Case &c : {Case{true, true, true, "Обновляем тесты..."}, Case{false, true, false, "Обновляем задачи..."},
-                          Case{false, false, true, "Обновляем станции..."},
-                          Case{false, false, false, "Сохранение данных..."}}) {
+    for (const Case &c :
+         {Case{true, true, true, "Обновляем тесты..."}, Case{false, true, false, "Обновляем задачи..."},
+          Case{false, false, true, "Обновляем станции..."}, Case{false, false, false, "Сохранение данных..."}}) {
         closed = 0;
         repository.preloaded.clear();
         const auto cubit = update(c.tests, c.multiCases, c.practice);

@@ -19,8 +19,8 @@ const QString kLong = QStringLiteral("Организация здравоохр�
 
 QList<Section> longCatalogue()
 {
-    return {Section(QStringLiteral("Врачи с высшим медицинским образованием и ординатурой по специальности"),
-                    kLong, {course("a", kLong), course("b", "Терапия"), course("c", "Хирургия")}),
+    return {Section(QStringLiteral("Врачи с высшим медицинским образованием и ординатурой по специальности"), kLong,
+                    {course("a", kLong), course("b", "Терапия"), course("c", "Хирургия")}),
             Section("Медсёстры", "Среднее профессиональное образование",
                     {course("d", "Сестринское дело"), course("e", "Анестезиология и реаниматология")}),
             Section("Фармацевты", "Провизоры", {course("f", "Фармация")})};
@@ -56,7 +56,9 @@ protected:
 
     void shoot(const QString &name, QSize size, bool dark)
     {
-        testing_support::saveScreenshot(window->grabWindow(), QStringLiteral("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"));
+        testing_support::saveScreenshot(
+            window->grabWindow(),
+            QStringLiteral("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"));
     }
 
     static QString textOf(QQuickItem *view, const char *name)
@@ -78,8 +80,10 @@ TEST_F(CourseViewsTest, TheCatalogueShowsItsGroupsItsErrorAndItsEmptySearchAtEve
     repository.downloaded = {course("b", "Терапия")};
     for (const QSize size : kSizes) {
         for (const bool dark : {false, true}) {
-            SectionsListCubit cubit([] () -> QCoro::Task<QList<Section>> { co_return longCatalogue(); }, repository, navigation);
-            QQuickItem *view = show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
+            SectionsListCubit cubit([]() -> QCoro::Task<QList<Section>> { co_return longCatalogue(); }, repository,
+                                    navigation);
+            QQuickItem *view =
+                show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
             ASSERT_TRUE(view);
             EXPECT_TRUE(view->findChild<QQuickItem *>("course_cell_0"));
             shoot("catalogue", size, dark);
@@ -106,8 +110,10 @@ TEST_F(CourseViewsTest, TheCatalogueErrorOffersARetry)
 {
     for (const QSize size : kSizes) {
         for (const bool dark : {false, true}) {
-            SectionsListCubit cubit([] () -> QCoro::Task<QList<Section>> { throw std::runtime_error("offline"); }, repository, navigation);
-            QQuickItem *view = show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
+            SectionsListCubit cubit([]() -> QCoro::Task<QList<Section>> { throw std::runtime_error("offline"); },
+                                    repository, navigation);
+            QQuickItem *view =
+                show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
             ASSERT_TRUE(view);
             auto *retry = view->findChild<QQuickItem *>("retry");
             ASSERT_TRUE(retry);
@@ -123,7 +129,9 @@ TEST_F(CourseViewsTest, ASectionListsItsCourses)
     for (const QSize size : kSizes) {
         for (const bool dark : {false, true}) {
             CoursesListCubit cubit(longCatalogue().first(), repository, navigation);
-            QQuickItem *view = show("CoursesListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}, {"isOddSection", true}}, size, dark);
+            QQuickItem *view =
+                show("CoursesListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}, {"isOddSection", true}},
+                     size, dark);
             ASSERT_TRUE(view);
             EXPECT_TRUE(view->findChild<QQuickItem *>("course_cell_2"));
             shoot("section", size, dark);
@@ -136,7 +144,8 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
     for (const QSize size : kSizes) {
         for (const bool dark : {false, true}) {
             CourseDownloadingCubit cubit(course("a", kLong), repository, navigation, [] {});
-            QQuickItem *view = show("CourseDownloadingPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
+            QQuickItem *view =
+                show("CourseDownloadingPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
             ASSERT_TRUE(view);
             repository.events->add(CourseDownloadingPhase::multiCasesDownloading);
             QTest::qWait(20);
@@ -155,8 +164,8 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
 
 TEST_F(CourseViewsTest, TheAppWideDialogsShowTheirTexts)
 {
-    for (const char *dialog : {"NeedUpdateApplicationDialog", "ConfirmCourseUpdateDialog", "SyncProgressOfferDialog",
-                               "PushOfferDialog"}) {
+    for (const char *dialog :
+         {"NeedUpdateApplicationDialog", "ConfirmCourseUpdateDialog", "SyncProgressOfferDialog", "PushOfferDialog"}) {
         for (const QSize size : kSizes) {
             for (const bool dark : {false, true}) {
                 QQuickItem *view = show(dialog, {}, size, dark);

@@ -32,7 +32,10 @@ public:
         co_return QList<Course>(downloaded);
     }
     QCoro::Task<std::optional<Course>> getDownloadedCourseInfo(CourseId) override { co_return std::nullopt; }
-    Stream<std::optional<DetailedCourseInfo>> watchCurrentCourseInfo() override { return unused<std::optional<DetailedCourseInfo>>(); }
+    Stream<std::optional<DetailedCourseInfo>> watchCurrentCourseInfo() override
+    {
+        return unused<std::optional<DetailedCourseInfo>>();
+    }
     Stream<bool> watchIsMultiCasesAvailable(CourseId) override { return unused<bool>(); }
     Stream<bool> watchIsPracticeAvailable(CourseId) override { return unused<bool>(); }
     Stream<CourseDownloadEvent> downloadCourse(Course) override
@@ -75,7 +78,10 @@ public:
     {
         calls.append(QStringLiteral("section %1 %2").arg(section.name(), isOddSection ? "odd" : "even"));
     }
-    void openCourseLoadingPage(const Course &course) override { calls.append(QStringLiteral("download ") + course.id().id); }
+    void openCourseLoadingPage(const Course &course) override
+    {
+        calls.append(QStringLiteral("download ") + course.id().id);
+    }
     QCoro::Task<> openCourse(CourseId courseId) override
     {
         calls.append(QStringLiteral("open ") + courseId.id);

@@ -15,8 +15,9 @@ protected:
 TEST_F(CoursesListCubitTest, OffersTheSectionsCoursesThatAreNotInstalled)
 {
     repository.downloaded = {course("s", "Хирургия")};
-    CoursesListCubit cubit(Section("Врачи", "", {course("t", "Терапия"), course("s", "Хирургия"), course("c", "Кардиология")}),
-                           repository, navigation);
+    CoursesListCubit cubit(
+        Section("Врачи", "", {course("t", "Терапия"), course("s", "Хирургия"), course("c", "Кардиология")}), repository,
+        navigation);
     EXPECT_EQ(cubit.title(), "Врачи");
     EXPECT_EQ(cubit.courseNames(), (QStringList{"Терапия", "Кардиология"}));
 

@@ -12,7 +12,8 @@ namespace {
 QList<Section> catalogue()
 {
     const Course therapy = course("therapy", "Терапия");
-    return {Section("Врачи", "Высшее образование", {therapy, course("surgery", "Хирургия"), course("cardio", "Кардиология")}),
+    return {Section("Врачи", "Высшее образование",
+                    {therapy, course("surgery", "Хирургия"), course("cardio", "Кардиология")}),
             Section("Медсёстры", "Среднее образование", {course("nursing", "Сестринское дело"), therapy}),
             Section("Фармацевты", "Провизоры", {course("pharm", "Фармация")})};
 }
@@ -61,8 +62,9 @@ TEST_F(SectionsListCubitTest, InstalledCoursesComeFirstOncePerListingAndLeaveThe
 {
     repository.downloaded = {course("therapy", "Терапия"), course("pharm", "Фармация")};
     const auto cubit = make();
-    EXPECT_EQ(shown(*cubit), (QStringList{"Загруженные специальности: Терапия/green, Терапия/green, Фармация/green",
-                                          "Все разделы: Врачи/yellow, Медсёстры/blue"}));
+    EXPECT_EQ(shown(*cubit),
+              (QStringList{"Загруженные специальности: Терапия/green, Терапия/green, Фармация/green",
+                           "Все разделы: Врачи/yellow, Медсёстры/blue"}));
 }
 
 TEST_F(SectionsListCubitTest, EverythingInstalledShowsOnlyTheInstalledGroup)
@@ -96,8 +98,9 @@ TEST_F(SectionsListCubitTest, SearchMatchesCourseNamesWhateverTheCaseAndNumbersM
     EXPECT_EQ(shown(*cubit), QStringList{"Медсёстры: Сестринское дело/blue"});
 
     cubit->onSearchingTextChanged("ия");
-    EXPECT_EQ(shown(*cubit), (QStringList{"Загруженные специальности: Терапия/green, Терапия/green",
-                                          "Врачи: Хирургия/blue, Кардиология/blue", "Фармацевты: Фармация/yellow"}));
+    EXPECT_EQ(shown(*cubit),
+              (QStringList{"Загруженные специальности: Терапия/green, Терапия/green",
+                           "Врачи: Хирургия/blue, Кардиология/blue", "Фармацевты: Фармация/yellow"}));
 }
 
 TEST_F(SectionsListCubitTest, ANameOfASectionOrADescriptionFindsNothingAndClosingRestoresTheList)
@@ -168,8 +171,8 @@ TEST_F(SectionsListCubitTest, TapsOpenTheSectionWithItsCatalogueAccentTheDownloa
     cubit->onItemTapped(0, 0);
     cubit->onItemTapped(5, 0);
     cubit->onItemTapped(0, 9);
-    EXPECT_EQ(navigation.calls, (QStringList{"section Медсёстры even", "section Фармацевты odd", "open cardio",
-                                             "download pharm"}));
+    EXPECT_EQ(navigation.calls,
+              (QStringList{"section Медсёстры even", "section Фармацевты odd", "open cardio", "download pharm"}));
 }
 
 } // namespace

@@ -17,8 +17,8 @@ AppStartingCubit::AppStartingCubit(CourseUserDataRepository &courseUserData, Cou
 }
 
 // Static: replacing the routes destroys this holder with the start route.
-QCoro::Task<> AppStartingCubit::chooseFirstScreen(CourseUserDataRepository &courseUserData,
-                                                  CoursesRepository &courses, CoreRouter &router)
+QCoro::Task<> AppStartingCubit::chooseFirstScreen(CourseUserDataRepository &courseUserData, CoursesRepository &courses,
+                                                  CoreRouter &router)
 {
     try {
         auto reading = firstValue(courseUserData.defaultCourseId());

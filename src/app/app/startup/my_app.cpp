@@ -11,8 +11,7 @@
 
 namespace tavrimo {
 
-MyApp::MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::EngineViewController &engine,
-             QObject *parent)
+MyApp::MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::EngineViewController &engine, QObject *parent)
     : QObject(parent),
       m_assembly(assembly),
       m_engine(engine),
@@ -53,8 +52,8 @@ QQuickItem *MyApp::createView()
     // Tab reaches every control, not only text fields (the macOS default).
     QGuiApplication::styleHints()->setTabFocusBehavior(Qt::TabFocusAllControls);
     m_view = createQmlView(m_engine.qmlEngine(), QStringLiteral("Main"),
-                                     {{QStringLiteral("appThemeCubit"), QVariant::fromValue<QObject *>(&m_appThemeCubit)},
-                                      {QStringLiteral("router"), QVariant::fromValue<QObject *>(&m_appRouter)}});
+                           {{QStringLiteral("appThemeCubit"), QVariant::fromValue<QObject *>(&m_appThemeCubit)},
+                            {QStringLiteral("router"), QVariant::fromValue<QObject *>(&m_appRouter)}});
     m_appRouter.openInitialRoute();
     return m_view;
 }

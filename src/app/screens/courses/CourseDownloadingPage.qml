@@ -71,21 +71,35 @@ Rectangle {
         }
     }
 
-    TvTextButton {
-        objectName: "stop"
+    Row {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.topMargin: 10
         anchors.rightMargin: 8
-        title: page.cubit.failed ? "Закрыть" : "Отменить загрузку"
-        horizontalPadding: 8
-        focus: true
-        onTapped: page.cubit.onStopLoading()
 
-        FocusRing {
-            radius: 8
-            accessibleName: parent.title
-            onActivated: page.cubit.onStopLoading()
+        TvTextButton {
+            id: stopButton
+            objectName: "stop"
+            title: page.cubit.failed ? "Закрыть" : "Отменить загрузку"
+            horizontalPadding: 4
+            focus: true
+            onTapped: page.cubit.onStopLoading()
+
+            FocusRing {
+                radius: 8
+                accessibleName: stopButton.title
+                onActivated: page.cubit.onStopLoading()
+            }
+        }
+
+        TintedIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            iconSource: "qrc:/assets/icons/close.svg"
+            color: ThemeAccessor.colors.text.link
+
+            TapHandler {
+                onTapped: page.cubit.onStopLoading()
+            }
         }
     }
 }

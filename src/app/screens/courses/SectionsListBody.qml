@@ -27,6 +27,7 @@ Item {
         }
 
         TvTextButton {
+            id: retryButton
             objectName: "retry"
             anchors.horizontalCenter: parent.horizontalCenter
             title: "Попробовать снова"
@@ -34,7 +35,7 @@ Item {
 
             FocusRing {
                 radius: 8
-                accessibleName: parent.title
+                accessibleName: retryButton.title
                 onActivated: root.cubit.retry()
             }
         }

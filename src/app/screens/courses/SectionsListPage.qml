@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -9,7 +11,7 @@ Item {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: page.Adaptive.isLargeScreen ? largeLayout : mobileLayout
+        sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
     }
 
     Component {

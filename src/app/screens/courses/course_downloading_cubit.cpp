@@ -22,14 +22,15 @@ CourseDownloadingPhase firstUpdatePhase(bool updateTests, bool updateMultiCases,
 
 CourseDownloadingBaseCubit::CourseDownloadingBaseCubit(CourseDownloadingState initial, ClosePage closePage,
                                                        QObject *parent)
-    : StateHolder(std::move(initial), parent), m_closePage(std::move(closePage))
+    : StateHolder(std::move(initial), parent),
+      m_closePage(std::move(closePage))
 {
 }
 
 QString CourseDownloadingBaseCubit::heading() const
 {
-    const QString action = state().type == CourseDownloadingType::downloading ? QStringLiteral("Загружаем")
-                                                                               : QStringLiteral("Обновляем");
+    const QString action =
+        state().type == CourseDownloadingType::downloading ? QStringLiteral("Загружаем") : QStringLiteral("Обновляем");
     return action + QStringLiteral(" специальность \"") + state().courseName + u'"';
 }
 
@@ -51,6 +52,7 @@ QString CourseDownloadingBaseCubit::phaseText() const
 
 void CourseDownloadingBaseCubit::onStopLoading()
 {
+    close();
     closePage();
 }
 
@@ -81,11 +83,11 @@ void CourseDownloadingBaseCubit::closePage()
         m_closePage();
 }
 
-CourseDownloadingCubit::CourseDownloadingCubit(Course course, CoursesRepository &courses,
-                                               CoursesNavigation &navigation, ClosePage closePage, QObject *parent)
-    : CourseDownloadingBaseCubit({course.name(), CourseDownloadingType::downloading,
-                                  CourseDownloadingPhase::testsDownloading},
-                                 std::move(closePage), parent),
+CourseDownloadingCubit::CourseDownloadingCubit(Course course, CoursesRepository &courses, CoursesNavigation &navigation,
+                                               ClosePage closePage, QObject *parent)
+    : CourseDownloadingBaseCubit(
+        {course.name(), CourseDownloadingType::downloading, CourseDownloadingPhase::testsDownloading},
+        std::move(closePage), parent),
       m_course(std::move(course)),
       m_courses(courses),
       m_navigation(navigation)
@@ -138,14 +140,15 @@ CourseUpdatingCubit::CourseUpdatingCubit(Course course, CoursesRepository &cours
 
 QString CourseUpdatingCubit::failureText() const
 {
-    return QStringLiteral("Не удалось обновить специальность. Сохранена прежняя версия, обновление будет предложено снова.");
+    return QStringLiteral(
+        "Не удалось обновить специальность. Сохранена прежняя версия, обновление будет предложено снова.");
 }
 
-void CourseUpdatingCubit::onStopLoading()
+void CourseUpdatingCubit::close()
 {
-    // A cancelled update may have stored some parts; the caches must show what is stored now.
+    // A cancelled update may have stored some parts already.
     reloadCaches();
-    CourseDownloadingBaseCubit::onStopLoading();
+    CourseDownloadingBaseCubit::close();
 }
 
 void CourseUpdatingCubit::finish(const CourseDownloadEvent &event)

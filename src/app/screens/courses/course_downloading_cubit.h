@@ -44,8 +44,9 @@ public:
     virtual QString failureText() const = 0;
     virtual bool canRetry() const = 0;
 
-    // "Отменить загрузку", and the close action after a failure.
-    Q_INVOKABLE virtual void onStopLoading();
+    // "Отменить загрузку", and the close action after a failure: the holder stops listening at once,
+    // so a download ending while the page leaves does not open the course.
+    Q_INVOKABLE void onStopLoading();
     Q_INVOKABLE virtual void retry() {}
     // Nothing the stream reports afterwards has any effect.
     void close() override;
@@ -96,7 +97,8 @@ public:
 
     QString failureText() const override;
     bool canRetry() const override { return false; }
-    void onStopLoading() override;
+    // However the page leaves, the caches must show what is stored now.
+    void close() override;
 
 private:
     void finish(const CourseDownloadEvent &event) override;

@@ -13,7 +13,6 @@ namespace tavrimo {
 bool courseNameMatches(const Course &course, const QString &query);
 
 // The courses whose id is not installed and whose name matches, in their order.
-QList<Course> coursesToOffer(const QList<Course> &courses, const QSet<CourseId> &installed,
-                             const QString &query = {});
+QList<Course> coursesToOffer(const QList<Course> &courses, const QSet<CourseId> &installed, const QString &query = {});
 
 } // namespace tavrimo

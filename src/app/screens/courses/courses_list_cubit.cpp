@@ -9,7 +9,9 @@ namespace tavrimo {
 
 CoursesListCubit::CoursesListCubit(Section section, CoursesRepository &courses, CoursesNavigation &navigation,
                                    QObject *parent)
-    : StateHolder(CoursesListLoading{}, parent), m_section(std::move(section)), m_courses(courses),
+    : StateHolder(CoursesListLoading{}, parent),
+      m_section(std::move(section)),
+      m_courses(courses),
       m_navigation(navigation)
 {
     runDetached(load(), QStringLiteral("section courses load"));

@@ -21,7 +21,8 @@ QString sectionAccent(bool isOddSection)
 
 QVariantMap cell(const QString &title, const QString &subtitle, const QString &accent)
 {
-    return {{QStringLiteral("title"), title}, {QStringLiteral("subtitle"), subtitle}, {QStringLiteral("accent"), accent}};
+    return {
+        {QStringLiteral("title"), title}, {QStringLiteral("subtitle"), subtitle}, {QStringLiteral("accent"), accent}};
 }
 
 QVariantMap groupView(const ListSectionState &group)

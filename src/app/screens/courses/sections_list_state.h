@@ -56,6 +56,7 @@ struct SectionsListError {
     bool operator==(const SectionsListError &) const = default;
 };
 
-using SectionsListState = std::variant<SectionsListLoading, SectionsListData, SectionsListEmptySearch, SectionsListError>;
+using SectionsListState =
+    std::variant<SectionsListLoading, SectionsListData, SectionsListEmptySearch, SectionsListError>;
 
 } // namespace tavrimo
