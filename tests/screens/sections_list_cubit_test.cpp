@@ -79,6 +79,7 @@ TEST_F(SectionsListCubitTest, AStoredCourseTheCatalogueDropsLeavesAnEmptyInstall
     repository.downloaded = {course("gone", "Снятый курс")};
     const auto cubit = make();
     EXPECT_EQ(shown(*cubit).first(), "Загруженные специальности: ");
+    cubit->onSearchBarButtonTapped();
     cubit->onSearchingTextChanged("фарм");
     EXPECT_EQ(shown(*cubit), QStringList{"Фармацевты: Фармация/blue"});
 }
@@ -167,6 +168,7 @@ TEST_F(SectionsListCubitTest, TapsOpenTheSectionWithItsCatalogueAccentTheDownloa
     cubit->onItemTapped(1, 0);
     cubit->onItemTapped(1, 1);
     cubit->onItemTapped(0, 0);
+    cubit->onSearchBarButtonTapped();
     cubit->onSearchingTextChanged("фарм");
     cubit->onItemTapped(0, 0);
     cubit->onItemTapped(5, 0);

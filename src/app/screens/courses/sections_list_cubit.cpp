@@ -131,6 +131,9 @@ void SectionsListCubit::onSearchBarClosed()
 
 void SectionsListCubit::onSearchingTextChanged(const QString &text)
 {
+    // Only an open search filters; there is nothing loaded to filter otherwise.
+    if (!searchOpen())
+        return;
     if (text.isEmpty()) {
         emitDefaultState(true);
         return;
