@@ -16,6 +16,19 @@ Column {
 
     readonly property int columns: width > 800 ? Math.max(1, Math.min(3, Math.floor((width + 16) / (280 + 16)))) : 1
     readonly property real cellWidth: (width - (columns - 1) * 16) / columns
+    // Cells made so far: row heights are measured again as each one arrives.
+    property int madeCells: 0
+
+    // Every cell of a row is as tall as the row's tallest cell.
+    function rowHeight(row: int): real {
+        let tallest = 0
+        for (let i = row * columns; i < Math.min((row + 1) * columns, madeCells); ++i) {
+            const cell = cells.itemAt(i)
+            if (cell)
+                tallest = Math.max(tallest, cell.implicitHeight)
+        }
+        return tallest
+    }
 
     spacing: 8
 
@@ -36,7 +49,10 @@ Column {
         spacing: root.columns > 1 ? 16 : 8
 
         Repeater {
+            id: cells
             model: root.items
+            onItemAdded: root.madeCells += 1
+            onItemRemoved: root.madeCells -= 1
 
             CourseCell {
                 required property var modelData
@@ -44,6 +60,7 @@ Column {
 
                 objectName: "course_cell_" + index
                 width: root.cellWidth
+                height: root.columns > 1 ? root.rowHeight(Math.floor(index / root.columns)) : implicitHeight
                 title: modelData.title
                 subtitle: modelData.subtitle
                 accent: modelData.accent === "green" ? "#FFA4F2BF"
