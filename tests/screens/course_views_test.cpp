@@ -103,8 +103,7 @@ TEST_F(CourseViewsTest, TheCatalogueShowsItsGroupsItsErrorAndItsEmptySearchAtEve
             // Tab reaches the installed course past the search button; Enter opens it.
             window->requestActivate();
             QQuickItem *cell = itemOf(view, "course_cell_0");
-            for (int i = 0; i < 4 && !(window->activeFocusItem() && cell->isAncestorOf(window->activeFocusItem()));
-                 ++i)
+            for (int i = 0; i < 4 && !(window->activeFocusItem() && cell->isAncestorOf(window->activeFocusItem())); ++i)
                 QTest::keyClick(window.get(), Qt::Key_Tab);
             QTest::keyClick(window.get(), Qt::Key_Return);
             EXPECT_EQ(navigation.calls, QStringList{"open b"});

@@ -53,8 +53,7 @@ Item {
         BarIconButton {
             objectName: "searchButton"
             iconSource: "qrc:/assets/icons/search.svg"
-            iconColor: ThemeAccessor.colors.primary
-            Accessible.name: "Поиск"
+            accessibleName: "Поиск"
             onClicked: page.cubit.onOpenSearchTapped()
         }
     }
@@ -67,6 +66,9 @@ Item {
             Component.onCompleted: field.forceActiveFocus()
             onEdited: text => page.cubit.onSearchTextChanged(text)
             onCleared: page.cubit.emitDefaultDataState()
+            // Escape closes the search before it would leave the page.
+            Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+            Keys.onEscapePressed: page.cubit.emitDefaultDataState()
         }
     }
 

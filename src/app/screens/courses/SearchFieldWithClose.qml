@@ -11,6 +11,10 @@ RowLayout {
 
     spacing: 4
 
+    // Escape closes the search before it would leave the page.
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+    Keys.onEscapePressed: root.closed()
+
     TransparentTextField {
         objectName: "searchField"
         Layout.fillWidth: true
@@ -21,8 +25,7 @@ RowLayout {
     BarIconButton {
         objectName: "closeSearch"
         iconSource: "qrc:/assets/icons/close.svg"
-        iconColor: "white"
-        Accessible.name: "Закрыть поиск"
+        accessibleName: "Закрыть поиск"
         onClicked: root.closed()
     }
 }

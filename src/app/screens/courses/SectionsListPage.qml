@@ -50,8 +50,7 @@ Item {
         BarIconButton {
             objectName: "searchButton"
             iconSource: "qrc:/assets/icons/search.svg"
-            iconColor: ThemeAccessor.colors.primary
-            Accessible.name: "Поиск"
+            accessibleName: "Поиск"
             onClicked: page.cubit.onSearchBarButtonTapped()
         }
     }
@@ -65,6 +64,9 @@ Item {
             Component.onCompleted: field.forceActiveFocus()
             onEdited: text => page.cubit.onSearchingTextChanged(text)
             onCleared: page.cubit.onSearchBarClosed()
+            // Escape closes the search before it would leave the page.
+            Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+            Keys.onEscapePressed: page.cubit.onSearchBarClosed()
         }
     }
 
