@@ -43,14 +43,15 @@ protected:
         window = std::make_unique<QQuickWindow>();
         window->resize(size);
         view->setParentItem(window->contentItem());
-        if (view->implicitWidth() > 0 && type.endsWith("Dialog")) {
-            view->setSize({view->implicitWidth(), view->implicitHeight()});
-            view->setPosition({(size.width() - view->width()) / 2, (size.height() - view->height()) / 2});
-        } else {
-            view->setSize(size);
-        }
+        view->setSize(size);
         window->show();
         QTest::qWait(50);
+        // A dialog takes its height once its wrapped text is laid out, centred as the navigator shows it.
+        if (type.endsWith("Dialog")) {
+            view->setSize({view->implicitWidth(), view->implicitHeight()});
+            view->setPosition({(size.width() - view->width()) / 2, (size.height() - view->height()) / 2});
+            QTest::qWait(20);
+        }
         return view;
     }
 
