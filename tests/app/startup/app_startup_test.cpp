@@ -11,12 +11,24 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using testing_support::await;
 using testing_support::RecordingPlatform;
 
 namespace {
+
+bool showsItemOf(const QQuickItem *item, const char *view)
+{
+    if (!item)
+        return false;
+    if (QString(item->metaObject()->className()).startsWith(QLatin1StringView(view)))
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [view](const QQuickItem *child) { return showsItemOf(child, view); });
+}
 
 class AppStartupTest : public ::testing::Test {
 protected:
@@ -54,6 +66,8 @@ TEST_F(AppStartupTest, ShowsTheRootViewAndLiftsTheLaunchView)
     // The first frame follows the choice of the first screen: the course list, as no course is current.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.frameGate().isDeferred(); }, 10'000));
     EXPECT_FALSE(engine.isShowingLaunchView());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsItemOf(engine.rootItem(), "SectionsListPage"); }, 10'000));
+    EXPECT_FALSE(showsItemOf(engine.rootItem(), "ErrorPage"));
     EXPECT_EQ(QLocale().name(), "en_US");
 }
 

@@ -4,6 +4,7 @@
 #include "app/lifecycle/lifecycle_stand_ins.h"
 #include "app/routing/app_router.h"
 #include "app/routing/core_router_impl.h"
+#include "app/routing/course_pages.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
 #include "components/theme/app_theme_cubit.h"
@@ -57,6 +58,7 @@ private:
     MainWindowMetrics m_metrics;
     AppThemeCubit m_appThemeCubit;
     CoreRouterImpl m_coreRouter{m_appRouter};
+    CoursesNavigationImpl m_coursesNavigation{m_appRouter, m_coreRouter, m_assembly};
     LifecycleStandIns m_lifecycleStandIns;
     DeepLinkHandler m_deepLinks{m_lifecycleStandIns.streak};
     std::unique_ptr<AppCubit> m_appCubit;

@@ -1,0 +1,132 @@
+#include "app/routing/course_pages.h"
+
+#include "app/routing/app_router.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/startup/app_assembly.h"
+#include "app/usecases/open_course_use_case.h"
+#include "data/content/sections_storage.h"
+#include "screens/courses/course_downloading_cubit.h"
+#include "screens/courses/courses_list_cubit.h"
+#include "screens/courses/sections_list_cubit.h"
+
+#include <stdexcept>
+
+namespace tavrimo {
+
+namespace {
+
+QUrl coursesView(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/Tavrimo/screens/courses/") + QLatin1StringView(file));
+}
+
+QUrl dialogView(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/Tavrimo/screens/dialogs/") + QLatin1StringView(file));
+}
+
+QVariant holder(QObject *cubit)
+{
+    return QVariant::fromValue(cubit);
+}
+
+// The page's holder stops as soon as its route starts leaving, however it leaves.
+void closeWhenLeaving(Route &route, StateHolderBase *cubit)
+{
+    QObject::connect(&route, &Route::poppingChanged, cubit, [&route, cubit] {
+        if (route.popping())
+            cubit->close();
+    });
+}
+
+} // namespace
+
+CoursesNavigationImpl::CoursesNavigationImpl(AppRouter &router, CoreRouter &coreRouter, AppAssembly &assembly)
+    : m_router(router),
+      m_assembly(assembly),
+      m_coreRouter(coreRouter)
+{
+}
+
+void CoursesNavigationImpl::showNeedUpdateAppDialog()
+{
+    m_coreRouter.showNeedUpdateAppDialog();
+}
+
+void CoursesNavigationImpl::openSectionPage(const Section &section, bool isOddSection)
+{
+    m_router.openSectionPage(section, isOddSection);
+}
+
+void CoursesNavigationImpl::openCourseLoadingPage(const Course &course)
+{
+    m_router.openCourseLoadingPage(course);
+}
+
+QCoro::Task<> CoursesNavigationImpl::openCourse(CourseId courseId)
+{
+    OpenCourseUseCase useCase(m_assembly.courseUserDataRepository(), m_assembly.coursesRepository(), m_coreRouter);
+    auto opening = useCase.call(courseId);
+    co_await std::move(opening);
+}
+
+void registerCoursePages(PageFactoryRegistry &pages, AppRouter &router, CoursesNavigation &navigation,
+                         AppAssembly &assembly)
+{
+    pages.registerPage(QStringLiteral("/courses"), [&navigation, &assembly](const QVariant &, Route &route) {
+        SectionsStorage *storage = &assembly.sectionsStorage();
+        auto *cubit = new SectionsListCubit([storage] { return storage->getSections(); }, assembly.coursesRepository(),
+                                            navigation, &route);
+        return Page{coursesView("SectionsListPage.qml"), {{QStringLiteral("cubit"), holder(cubit)}}};
+    });
+    pages.setSectionPage([&navigation, &assembly](const Section &section, bool isOddSection, Route &route) {
+        auto *cubit = new CoursesListCubit(section, assembly.coursesRepository(), navigation, &route);
+        return Page{coursesView("CoursesListPage.qml"),
+                    {{QStringLiteral("cubit"), holder(cubit)}, {QStringLiteral("isOddSection"), isOddSection}}};
+    });
+    pages.setCourseLoadingPage([&navigation, &assembly](const Course &course, Route &route) {
+        // The page has no name; going back is taken only while it is on top, so it never closes another.
+        auto *cubit = new CourseDownloadingCubit(
+            course, assembly.coursesRepository(), navigation, [&route] { route.goBack(); }, &route);
+        closeWhenLeaving(route, cubit);
+        return Page{coursesView("CourseDownloadingPage.qml"), {{QStringLiteral("cubit"), holder(cubit)}}};
+    });
+    pages.registerPage(
+        QStringLiteral("/course_updating_page"), [&router, &assembly](const QVariant &arguments, Route &route) {
+            const QVariantMap map = arguments.toMap();
+            const QVariant course = map.value(QStringLiteral("course"));
+            if (course.metaType() != QMetaType::fromType<Course>())
+                throw std::invalid_argument("The update page needs its course");
+            const QString name = QStringLiteral("/course_updating_page");
+            // Course has no empty value, so QVariant::value cannot make one.
+            const Course &updated = *static_cast<const Course *>(course.constData());
+            auto *cubit = new CourseUpdatingCubit(
+                updated, assembly.coursesRepository(), map.value(QStringLiteral("updateTests")).toBool(),
+                map.value(QStringLiteral("updateMultiCases")).toBool(),
+                map.value(QStringLiteral("updatePractice")).toBool(),
+                // By its own name: whatever was pushed above it stays.
+                [&router, name] { router.popNamed(name); }, &route);
+            closeWhenLeaving(route, cubit);
+            return Page{coursesView("CourseDownloadingPage.qml"), {{QStringLiteral("cubit"), holder(cubit)}}};
+        });
+
+    const QVariant routerProperty = QVariant::fromValue<QObject *>(&router);
+    pages.registerPage(QStringLiteral("/need_update_application_dialog"), [](const QVariant &, Route &) {
+        return Page{dialogView("NeedUpdateApplicationDialog.qml"), {}};
+    });
+    for (const auto &[name, file] : {std::pair{"/confirm_course_update_dialog", "ConfirmCourseUpdateDialog.qml"},
+                                     std::pair{"/sync_progress_offer_dialog", "SyncProgressOfferDialog.qml"}}) {
+        pages.registerPage(QString::fromLatin1(name),
+                           [routerProperty, view = dialogView(file)](const QVariant &, Route &) {
+                               return Page{view, {{QStringLiteral("router"), routerProperty}}};
+                           });
+    }
+    pages.registerPage(QStringLiteral("/push_offer_dialog"), [routerProperty](const QVariant &arguments, Route &) {
+        // Without a text of its own the dialog says why notifications help.
+        const QString text = arguments.metaType() == QMetaType::fromType<QString>() ? arguments.toString() : QString();
+        return Page{dialogView("PushOfferDialog.qml"),
+                    {{QStringLiteral("router"), routerProperty}, {QStringLiteral("text"), text}}};
+    });
+}
+
+} // namespace tavrimo

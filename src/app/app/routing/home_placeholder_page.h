@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace tavrimo {
+
+class CoursesRepository;
+class PageFactoryRegistry;
+struct CourseId;
+
+// Names the current course on "/home" until the course's home page is built.
+class HomePlaceholder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString courseName READ courseName NOTIFY courseNameChanged)
+public:
+    HomePlaceholder(CoursesRepository &courses, const CourseId &courseId, QObject *parent = nullptr);
+
+    const QString &courseName() const { return m_courseName; }
+
+signals:
+    void courseNameChanged();
+
+private:
+    QString m_courseName;
+};
+
+void registerHomePlaceholderPage(PageFactoryRegistry &pages, CoursesRepository &courses);
+
+} // namespace tavrimo

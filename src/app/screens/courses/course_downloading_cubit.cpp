@@ -1,0 +1,174 @@
+#include "screens/courses/course_downloading_cubit.h"
+
+#include "common/async/run_detached.h"
+#include "screens/courses/courses_navigation.h"
+
+namespace tavrimo {
+
+namespace {
+
+CourseDownloadingPhase firstUpdatePhase(bool updateTests, bool updateMultiCases, bool updatePractice)
+{
+    if (updateTests)
+        return CourseDownloadingPhase::testsDownloading;
+    if (updateMultiCases)
+        return CourseDownloadingPhase::multiCasesDownloading;
+    if (updatePractice)
+        return CourseDownloadingPhase::practiceDownloading;
+    return CourseDownloadingPhase::updating;
+}
+
+} // namespace
+
+CourseDownloadingBaseCubit::CourseDownloadingBaseCubit(CourseDownloadingState initial, ClosePage closePage,
+                                                       QObject *parent)
+    : StateHolder(std::move(initial), parent),
+      m_closePage(std::move(closePage))
+{
+}
+
+QString CourseDownloadingBaseCubit::heading() const
+{
+    const QString action =
+        state().type == CourseDownloadingType::downloading ? QStringLiteral("Загружаем") : QStringLiteral("Обновляем");
+    return action + QStringLiteral(" специальность \"") + state().courseName + u'"';
+}
+
+QString CourseDownloadingBaseCubit::phaseText() const
+{
+    const bool downloading = state().type == CourseDownloadingType::downloading;
+    switch (state().phase) {
+    case CourseDownloadingPhase::testsDownloading:
+        return downloading ? QStringLiteral("Загружаем тесты...") : QStringLiteral("Обновляем тесты...");
+    case CourseDownloadingPhase::multiCasesDownloading:
+        return downloading ? QStringLiteral("Загружаем задачи...") : QStringLiteral("Обновляем задачи...");
+    case CourseDownloadingPhase::practiceDownloading:
+        return downloading ? QStringLiteral("Загружаем станции...") : QStringLiteral("Обновляем станции...");
+    case CourseDownloadingPhase::updating:
+        break;
+    }
+    return QStringLiteral("Сохранение данных...");
+}
+
+void CourseDownloadingBaseCubit::onStopLoading()
+{
+    close();
+    closePage();
+}
+
+void CourseDownloadingBaseCubit::close()
+{
+    m_subscription.cancel();
+    StateHolderBase::close();
+}
+
+void CourseDownloadingBaseCubit::follow(Stream<CourseDownloadEvent> events)
+{
+    m_subscription = events.subscribe([this](const CourseDownloadEvent &event) {
+        if (isClosed())
+            return;
+        if (const auto *phase = std::get_if<CourseDownloadingPhase>(&event)) {
+            CourseDownloadingState next = state();
+            next.phase = *phase;
+            emitState(next);
+            return;
+        }
+        finish(event);
+    });
+}
+
+void CourseDownloadingBaseCubit::closePage()
+{
+    if (m_closePage)
+        m_closePage();
+}
+
+CourseDownloadingCubit::CourseDownloadingCubit(Course course, CoursesRepository &courses, CoursesNavigation &navigation,
+                                               ClosePage closePage, QObject *parent)
+    : CourseDownloadingBaseCubit(
+        {course.name(), CourseDownloadingType::downloading, CourseDownloadingPhase::testsDownloading},
+        std::move(closePage), parent),
+      m_course(std::move(course)),
+      m_courses(courses),
+      m_navigation(navigation)
+{
+    start();
+}
+
+QString CourseDownloadingCubit::failureText() const
+{
+    return QStringLiteral("Не удалось загрузить специальность. Проверьте подключение к интернету и попробуйте снова.");
+}
+
+void CourseDownloadingCubit::retry()
+{
+    if (!failed() || isClosed())
+        return;
+    emitState({m_course.name(), CourseDownloadingType::downloading, CourseDownloadingPhase::testsDownloading});
+    start();
+}
+
+void CourseDownloadingCubit::start()
+{
+    // The repository joins a download of the same course that is still running.
+    follow(m_courses.downloadCourse(m_course));
+}
+
+void CourseDownloadingCubit::finish(const CourseDownloadEvent &event)
+{
+    if (std::holds_alternative<CourseDownloadFailed>(event)) {
+        CourseDownloadingState next = state();
+        next.failed = true;
+        emitState(next);
+        return;
+    }
+    // Opening the course replaces the whole route stack, this page with it.
+    runDetached(m_navigation.openCourse(m_course.id()), QStringLiteral("open downloaded course"));
+}
+
+CourseUpdatingCubit::CourseUpdatingCubit(Course course, CoursesRepository &courses, bool updateTests,
+                                         bool updateMultiCases, bool updatePractice, ClosePage closePage,
+                                         QObject *parent)
+    : CourseDownloadingBaseCubit({course.name(), CourseDownloadingType::updating,
+                                  firstUpdatePhase(updateTests, updateMultiCases, updatePractice)},
+                                 std::move(closePage), parent),
+      m_course(std::move(course)),
+      m_courses(courses)
+{
+    follow(m_courses.downloadCourseUpdate(m_course, updateMultiCases, updatePractice, updateTests));
+}
+
+QString CourseUpdatingCubit::failureText() const
+{
+    return QStringLiteral(
+        "Не удалось обновить специальность. Сохранена прежняя версия, обновление будет предложено снова.");
+}
+
+void CourseUpdatingCubit::close()
+{
+    // A cancelled update may have stored some parts already.
+    reloadCaches();
+    CourseDownloadingBaseCubit::close();
+}
+
+void CourseUpdatingCubit::finish(const CourseDownloadEvent &event)
+{
+    reloadCaches();
+    if (std::holds_alternative<CourseDownloadFailed>(event)) {
+        CourseDownloadingState next = state();
+        next.failed = true;
+        emitState(next);
+        return;
+    }
+    closePage();
+}
+
+void CourseUpdatingCubit::reloadCaches()
+{
+    if (m_cachesReloaded)
+        return;
+    m_cachesReloaded = true;
+    runDetached(m_courses.preloadCache(m_course.id()), QStringLiteral("reload course caches"));
+}
+
+} // namespace tavrimo

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/state/state_holder.h"
+#include "screens/courses/sections_list_state.h"
+
+#include <QCoroTask>
+#include <QSet>
+#include <QVariantList>
+#include <QtQmlIntegration>
+#include <functional>
+
+namespace tavrimo {
+
+class CoursesNavigation;
+class CoursesRepository;
+
+// The specialty catalogue: the installed courses, every section that still offers a course, and
+// a search over course names. Read afresh at creation and on every retry.
+class SectionsListCubit : public StateHolder<SectionsListState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the screen's assembly")
+    // Each group: {kind, title, items: [{title, subtitle, accent}]}; accent is "green", "blue" or "yellow".
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY stateChanged)
+    Q_PROPERTY(bool searchOpen READ searchOpen NOTIFY stateChanged)
+public:
+    using LoadSections = std::function<QCoro::Task<QList<Section>>()>;
+
+    // Starts loading at once.
+    SectionsListCubit(LoadSections loadSections, CoursesRepository &courses, CoursesNavigation &navigation,
+                      QObject *parent = nullptr);
+
+    QVariantList groups() const;
+    bool searchOpen() const;
+
+    QCoro::Task<> reloadPage();
+    // For views: a reload that nobody awaits.
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void onSearchBarButtonTapped();
+    Q_INVOKABLE void onSearchBarClosed();
+    Q_INVOKABLE void onSearchingTextChanged(const QString &text);
+    // A tap on a cell of the page, by the group's and the cell's position.
+    Q_INVOKABLE void onItemTapped(int group, int item);
+
+    void onSectionTapped(const Section &section);
+    void onCourseTapped(const Course &course);
+    void openDownloadedCourse(const Course &course);
+
+private:
+    void emitDefaultState(bool searchOpened);
+    QList<Course> downloadedCoursesModels() const;
+    QList<Section> filteredSections() const;
+
+    LoadSections m_loadSections;
+    CoursesRepository &m_courses;
+    CoursesNavigation &m_navigation;
+    QList<Section> m_sections;
+    QSet<CourseId> m_downloadedIds;
+};
+
+} // namespace tavrimo

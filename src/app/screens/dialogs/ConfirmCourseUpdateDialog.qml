@@ -1,0 +1,27 @@
+import QtQuick
+import Tavrimo
+
+// Answers whether to update the current course now.
+MaterialDialog {
+    id: root
+
+    property AppRouter router
+
+    title: "Обновление"
+    message: "Появилось обновление для вашей специальности"
+    image: Component {
+        WarningIcon {}
+    }
+    actions: [
+        DialogActionButton {
+            objectName: "later"
+            title: "Обновить позже"
+            onTapped: root.router.back(false)
+        },
+        DialogActionButton {
+            objectName: "update"
+            title: "Обновить"
+            onTapped: root.router.back(true)
+        }
+    ]
+}

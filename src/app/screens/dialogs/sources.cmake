@@ -1,0 +1,9 @@
+# Sources of this folder, relative to it.
+tavrimo_app_sources(
+  QML
+    WarningIcon.qml
+    NeedUpdateApplicationDialog.qml
+    ConfirmCourseUpdateDialog.qml
+    SyncProgressOfferDialog.qml
+    PushOfferDialog.qml
+)

@@ -1,0 +1,197 @@
+#include "components/theme/app_theme.h"
+#include "courses_fakes.h"
+#include "screens/courses/course_downloading_cubit.h"
+#include "screens/courses/courses_list_cubit.h"
+#include "screens/courses/sections_list_cubit.h"
+#include "support/qml_fixture.h"
+#include "support/screenshot.h"
+
+#include <QQuickItem>
+#include <QSGRendererInterface>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tavrimo::testing {
+namespace {
+
+const QString kLong = QStringLiteral("Организация здравоохранения и общественное здоровье, клиническая фармакология и "
+                                     "лабораторная диагностика");
+
+QList<Section> longCatalogue()
+{
+    return {Section(QStringLiteral("Врачи с высшим медицинским образованием и ординатурой по специальности"), kLong,
+                    {course("a", kLong), course("b", "Терапия"), course("c", "Хирургия")}),
+            Section("Медсёстры", "Среднее профессиональное образование",
+                    {course("d", "Сестринское дело"), course("e", "Анестезиология и реаниматология")}),
+            Section("Фармацевты", "Провизоры", {course("f", "Фармация")})};
+}
+
+class CourseViewsTest : public QmlFixture {
+protected:
+    CourseViewsTest() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    // Shows a view of the module in a window of that size and theme.
+    QQuickItem *show(const QByteArray &type, const QVariantMap &properties, QSize size, bool dark)
+    {
+        themeAccessor()->setTheme(AppThemeBuilder::build(dark, size.width() >= 800));
+        QTest::qWait(260);
+        QQmlComponent component(&engine);
+        component.setData("import Tavrimo\n" + type + " {}", QUrl(QStringLiteral("qrc:/Tavrimo/tests/View.qml")));
+        root.reset(component.createWithInitialProperties(properties));
+        EXPECT_TRUE(root != nullptr) << component.errorString().toStdString();
+        auto *view = qobject_cast<QQuickItem *>(root.get());
+        window = std::make_unique<QQuickWindow>();
+        window->resize(size);
+        view->setParentItem(window->contentItem());
+        view->setSize(size);
+        window->show();
+        QTest::qWait(50);
+        // A dialog takes its height once its wrapped text is laid out, centred as the navigator shows it.
+        if (type.endsWith("Dialog")) {
+            view->setSize({view->implicitWidth(), view->implicitHeight()});
+            view->setPosition({(size.width() - view->width()) / 2, (size.height() - view->height()) / 2});
+            QTest::qWait(20);
+        }
+        return view;
+    }
+
+    void shoot(const QString &name, QSize size, bool dark)
+    {
+        testing_support::saveScreenshot(
+            window->grabWindow(),
+            QStringLiteral("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"));
+    }
+
+    // By the visual tree: a repeater's cells are not the QObject children of anything in the view.
+    static QQuickItem *itemOf(QQuickItem *item, const char *name)
+    {
+        if (item->objectName() == QLatin1StringView(name))
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = itemOf(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static QString textOf(QQuickItem *view, const char *name)
+    {
+        auto *item = itemOf(view, name);
+        return item && item->isVisible() ? item->property("text").toString() : QString();
+    }
+
+    FakeCoursesRepository repository;
+    FakeCoursesNavigation navigation;
+    std::unique_ptr<QObject> root;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+const QSize kSizes[] = {{800, 600}, {1440, 900}};
+
+TEST_F(CourseViewsTest, TheCatalogueShowsItsGroupsItsErrorAndItsEmptySearchAtEverySize)
+{
+    repository.downloaded = {course("b", "Терапия")};
+    for (const QSize size : kSizes) {
+        for (const bool dark : {false, true}) {
+            SectionsListCubit cubit([]() -> QCoro::Task<QList<Section>> { co_return longCatalogue(); }, repository,
+                                    navigation);
+            QQuickItem *view =
+                show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
+            ASSERT_TRUE(view);
+            EXPECT_TRUE(itemOf(view, "course_cell_0"));
+            shoot("catalogue", size, dark);
+
+            // Tab reaches the installed course past the search button; Enter opens it.
+            window->requestActivate();
+            QQuickItem *cell = itemOf(view, "course_cell_0");
+            for (int i = 0; i < 4 && !(window->activeFocusItem() && cell->isAncestorOf(window->activeFocusItem())); ++i)
+                QTest::keyClick(window.get(), Qt::Key_Tab);
+            QTest::keyClick(window.get(), Qt::Key_Return);
+            EXPECT_EQ(navigation.calls, QStringList{"open b"});
+            navigation.calls.clear();
+
+            cubit.onSearchBarButtonTapped();
+            cubit.onSearchingTextChanged("нет такого");
+            QTest::qWait(20);
+            shoot("catalogue_empty_search", size, dark);
+            root.reset(); // before the holder it reads
+        }
+    }
+}
+
+TEST_F(CourseViewsTest, TheCatalogueErrorOffersARetry)
+{
+    for (const QSize size : kSizes) {
+        for (const bool dark : {false, true}) {
+            SectionsListCubit cubit([]() -> QCoro::Task<QList<Section>> { throw std::runtime_error("offline"); },
+                                    repository, navigation);
+            QQuickItem *view =
+                show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
+            ASSERT_TRUE(view);
+            auto *retry = itemOf(view, "retry");
+            ASSERT_TRUE(retry);
+            EXPECT_TRUE(retry->isVisible());
+            EXPECT_EQ(retry->property("title").toString(), "Попробовать снова");
+            shoot("catalogue_error", size, dark);
+            root.reset(); // before the holder it reads
+        }
+    }
+}
+
+TEST_F(CourseViewsTest, ASectionListsItsCourses)
+{
+    for (const QSize size : kSizes) {
+        for (const bool dark : {false, true}) {
+            CoursesListCubit cubit(longCatalogue().first(), repository, navigation);
+            QQuickItem *view =
+                show("CoursesListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}, {"isOddSection", true}},
+                     size, dark);
+            ASSERT_TRUE(view);
+            EXPECT_TRUE(itemOf(view, "course_cell_2"));
+            shoot("section", size, dark);
+            root.reset(); // before the holder it reads
+        }
+    }
+}
+
+TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
+{
+    for (const QSize size : kSizes) {
+        for (const bool dark : {false, true}) {
+            CourseDownloadingCubit cubit(course("a", kLong), repository, navigation, [] {});
+            QQuickItem *view =
+                show("CourseDownloadingPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
+            ASSERT_TRUE(view);
+            repository.events->add(CourseDownloadingPhase::multiCasesDownloading);
+            QTest::qWait(20);
+            EXPECT_EQ(textOf(view, "phase"), "Загружаем задачи...");
+            EXPECT_EQ(itemOf(view, "stop")->property("title").toString(), "Отменить загрузку");
+            shoot("download", size, dark);
+
+            repository.events->add(CourseDownloadFailed{std::make_exception_ptr(std::runtime_error("offline"))});
+            QTest::qWait(20);
+            EXPECT_EQ(textOf(view, "phase"), "");
+            EXPECT_TRUE(itemOf(view, "retry")->isVisible());
+            shoot("download_failed", size, dark);
+            root.reset(); // before the holder it reads
+        }
+    }
+}
+
+TEST_F(CourseViewsTest, TheAppWideDialogsShowTheirTexts)
+{
+    for (const char *dialog :
+         {"NeedUpdateApplicationDialog", "ConfirmCourseUpdateDialog", "SyncProgressOfferDialog", "PushOfferDialog"}) {
+        for (const QSize size : kSizes) {
+            for (const bool dark : {false, true}) {
+                QQuickItem *view = show(dialog, {}, size, dark);
+                ASSERT_TRUE(view) << dialog;
+                EXPECT_FALSE(view->property("message").toString().isEmpty()) << dialog;
+                shoot(QString::fromLatin1(dialog), size, dark);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tavrimo::testing
