@@ -9,6 +9,7 @@
 #include "components/rich_text/task_image_urls.h"
 #include "data/web/url_provider.h"
 #include "engine/engine_view_controller.h"
+#include "quiz/views/quiz_pages.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -60,6 +61,8 @@ void MyApp::registerPages()
                      {QStringLiteral("heroTag"), map.value(QStringLiteral("heroTag"))},
                      {QStringLiteral("route"), QVariant::fromValue<QObject *>(&route)}}};
     });
+    for (const QuizPageFactory &page : quizPages(*m_appRouter.navigator()))
+        m_pages.registerPage(page.name, page.build);
 }
 
 QQuickItem *MyApp::createView()

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrimo
+
+// The frame of the quiz's bottom sheets: rounded top corners, a drag handle, scrolling content
+// and the "Решать" button at the bottom.
+FocusScope {
+    id: root
+
+    property alias content: body.data
+    property bool canConfirm: false
+
+    signal confirmed()
+
+    implicitHeight: 24 + body.implicitHeight + 16 + confirm.implicitHeight + 24
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: -radius
+        radius: 16
+        color: ThemeAccessor.colors.background.dialog
+    }
+
+    // DragHandle: the short rounded bar at the top.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8
+        width: 32
+        height: 4
+        radius: 2
+        color: ThemeAccessor.colors.text.hint
+    }
+
+    Flickable {
+        id: scroll
+        x: 24
+        y: 24
+        width: parent.width - 48
+        height: parent.height - y - 16 - confirm.height - 24
+        contentWidth: width
+        contentHeight: body.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        ColumnLayout {
+            id: body
+            width: scroll.width
+            spacing: 16
+        }
+    }
+
+    TvButton {
+        id: confirm
+        objectName: "confirm"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        width: Math.min(implicitWidth, parent.width - 48)
+        title: "Решать"
+        enabled: root.canConfirm
+        onClicked: root.confirmed()
+    }
+}
