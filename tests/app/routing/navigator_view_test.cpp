@@ -286,8 +286,7 @@ TEST_F(NavigatorViewTest, LoadingOverlayCoversEverythingWhileShown)
     EXPECT_TRUE(near(settle("overlay-hidden").pixelColor(20, 20), startColour));
 }
 
-// Off until the kit focus ring and dialog sizing merged this week agree with the navigator again.
-TEST_F(NavigatorViewTest, DISABLED_KitDialogTakesItsNaturalSizeAndScrollsWhileItsActionsStayInSight)
+TEST_F(NavigatorViewTest, KitDialogTakesItsNaturalSizeAndScrollsWhileItsActionsStayInSight)
 {
     resize(800, 600);
     router.push(QStringLiteral("/remove_course_progress_dialog"));

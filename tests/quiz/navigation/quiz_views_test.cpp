@@ -194,14 +194,14 @@ TEST_P(QuizViewsTest, ExitConfirmationAnswersItsButtonsAndFalseOnEscape)
                            "Вы уверены, что хотите прекратить тестирование без просмотра и учета "
                            "результатов?",
                            "Отмена", "Закрыть"}));
-    press(Qt::Key_Tab);
+    // The keyboard enters at "Отмена", the safe answer.
     press(Qt::Key_Return);
     EXPECT_FALSE(await(std::move(cancelled)));
     QTest::qWait(300);
 
     auto confirmed = quizRouter.confirmQuizExit();
     QTest::qWait(300);
-    press(Qt::Key_Tab, 2);
+    press(Qt::Key_Tab);
     press(Qt::Key_Space);
     EXPECT_TRUE(await(std::move(confirmed)));
     QTest::qWait(300);
@@ -221,7 +221,6 @@ TEST_P(QuizViewsTest, FinishConfirmationNamesTheCounts)
                            "Вы ответили на 7 вопросов из 100. Чтобы получить максимально хороший результат "
                            "советуем ответить на все тесты.",
                            "Завершить", "К экзамену"}));
-    press(Qt::Key_Tab);
     press(Qt::Key_Space);
     EXPECT_TRUE(await(std::move(finishing)));
 }

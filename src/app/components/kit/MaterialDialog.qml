@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Layouts
 import Tavrimo
 
 // A dialog with a plain title and message, and an optional 24 x 24 image above them.
@@ -10,8 +11,9 @@ RawMaterialDialog {
     property string message
 
     content: TvText {
+        Layout.fillWidth: true
         wrapMode: Text.Wrap
-        horizontalAlignment: root.image !== null ? Text.AlignHCenter : Text.AlignLeft
+        horizontalAlignment: root.hasImage ? Text.AlignHCenter : Text.AlignLeft
         text: root.message
         textStyle: ThemeAccessor.textStyles.style21
         color: ThemeAccessor.colors.text.primary

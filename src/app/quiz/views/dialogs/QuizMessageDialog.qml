@@ -13,15 +13,10 @@ MaterialDialog {
     property url iconSource
     property bool redIcon: false
 
-    image: String(iconSource) === "" ? null : icon
-
-    Component {
-        id: icon
-
-        TintedIcon {
-            iconSource: root.iconSource
-            color: root.redIcon ? "#FFF87A71" : ThemeAccessor.colors.primary
-        }
+    hasImage: String(iconSource) !== ""
+    image: TintedIcon {
+        iconSource: root.iconSource
+        color: root.redIcon ? "#FFF87A71" : ThemeAccessor.colors.primary
     }
 
     actions: Repeater {

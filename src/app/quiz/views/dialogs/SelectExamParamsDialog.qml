@@ -15,6 +15,7 @@ RawMaterialDialog {
 
     title: "Выберите тип экзамена"
     content: ColumnLayout {
+        Layout.fillWidth: true
         spacing: 0
 
         MaterialDialogCheckboxTile {

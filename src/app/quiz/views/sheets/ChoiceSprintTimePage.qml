@@ -18,7 +18,9 @@ QuizSheet {
     }
 
     function evaluate() {
-        isButtonEnabled = durationSeconds() > 0
+        // The fields set their first texts before both of them exist; the sheet evaluates once complete.
+        if (minutes && seconds)
+            isButtonEnabled = durationSeconds() > 0
     }
 
     function padded(text) {

@@ -13,6 +13,9 @@ FocusScope {
 
     signal confirmed()
 
+    // Takes the keyboard from its route, so a control that starts focused has it when the sheet opens.
+    focus: true
+
     implicitHeight: 24 + body.implicitHeight + 16 + confirm.implicitHeight + 24
 
     Rectangle {
