@@ -14,6 +14,7 @@ tavrimo_app_sources(
   domain/finish_quiz_interactor.cpp domain/finish_quiz_interactor.h
   domain/get_quiz_progress_interactor.cpp domain/get_quiz_progress_interactor.h
   domain/get_rare_questions_interactor.cpp domain/get_rare_questions_interactor.h
+  domain/get_short_exam_available_count_interactor.cpp domain/get_short_exam_available_count_interactor.h
   domain/go_to_actual_question_use_case.cpp domain/go_to_actual_question_use_case.h
   domain/ports/exam_attempt.h
   domain/ports/show_tooltip_interactor.h
@@ -37,10 +38,19 @@ tavrimo_app_sources(
   router/quiz_router_impl.cpp router/quiz_router_impl.h
   views/quiz_pages.cpp views/quiz_pages.h
   views/quiz_route_closer.cpp views/quiz_route_closer.h
+  views/sheets/choice_favorites_questions_count_cubit.cpp views/sheets/choice_favorites_questions_count_cubit.h
+  views/sheets/choice_mistakes_questions_count_cubit.cpp views/sheets/choice_mistakes_questions_count_cubit.h
+  views/sheets/choice_short_exam_questions_count_cubit.cpp views/sheets/choice_short_exam_questions_count_cubit.h
+  views/sheets/questions_count.cpp views/sheets/questions_count.h
   QML
   views/dialogs/QuizMessageDialog.qml
   views/dialogs/SelectExamParamsDialog.qml
+  views/sheets/ChoiceFavoritesQuestionsCountPage.qml
+  views/sheets/ChoiceMistakesQuestionsCountPage.qml
+  views/sheets/ChoiceQuestionsCountTextField.qml
+  views/sheets/ChoiceShortExamQuestionsCountPage.qml
   views/sheets/ChoiceSprintTimePage.qml
+  views/sheets/CountCheckBoxTile.qml
   views/sheets/QuizSheet.qml
   views/sheets/QuizShortcutChip.qml
   views/sheets/TimeTextField.qml

@@ -1,3 +1,6 @@
+#include "fake_content.h"
+#include "fake_progress.h"
+
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
@@ -46,7 +49,9 @@ protected:
 
     QuizViewsTest()
     {
-        for (const QuizPageFactory &page : quizPages(*router.navigator()))
+        courseUserData.current.add(course);
+        for (const QuizPageFactory &page :
+             quizPages(*router.navigator(), {courseUserData, questions, favorites, mistakes}))
             pages.registerPage(page.name, page.build);
         for (const char *name : {"/", "/quiz"})
             pages.registerPage(QString::fromLatin1(name), [](const QVariant &, Route &) {
@@ -136,6 +141,26 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    QSet<QuestionId> ids(int from, int to) const
+    {
+        QSet<QuestionId> out;
+        for (int id = from; id <= to; ++id)
+            out.insert(QuestionId{id, course});
+        return out;
+    }
+
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+        QCoreApplication::processEvents();
+    }
+
+    const CourseId course{QStringLiteral("therapy")};
+    quiz_testing::FakeCourseUserDataRepository courseUserData;
+    quiz_testing::FakeQuestionsRepository questions;
+    quiz_testing::FakeFavoritesRepository favorites;
+    quiz_testing::FakeMistakesRepository mistakes;
     PageFactoryRegistry pages;
     RouteGenerator routes{pages};
     FakeCrashReporter crashReporter;
@@ -355,6 +380,88 @@ TEST_P(QuizViewsTest, SprintSheetSubmitOfEmptySecondsSetsZero)
     EXPECT_EQ(fieldText(view.get(), "seconds"), QStringLiteral("00"));
     press(Qt::Key_Escape);
     EXPECT_EQ(await(std::move(choosing)), std::nullopt);
+}
+
+TEST_P(QuizViewsTest, FavoritesSheetOffersItsShortcutsAndClosesWithAnAllowedCount)
+{
+    favorites.favoriteIds.add(ids(1, 25));
+    favorites.learnedIds.add(ids(1, 17));
+    auto choosing = quizRouter.choiceFavoritesCount();
+    shoot(QStringLiteral("favorites_count"));
+    EXPECT_EQ(topTexts(),
+              (QStringList{"Количество вопросов", "Введите количество вопросов, которое хотите прорешать", "8", "12",
+                           "25", "Сначала неизученные (8)", "Всего в избранном 25 вопросов", "Решать"}));
+    QQuickItem *confirm = lastNamed(view.get(), QStringLiteral("confirm"));
+    ASSERT_TRUE(confirm);
+    EXPECT_FALSE(confirm->isEnabled());
+
+    // The keyboard enters at the field, which takes digits only.
+    type("2a6");
+    EXPECT_EQ(fieldText(view.get(), "count"), QStringLiteral("26"));
+    EXPECT_FALSE(confirm->isEnabled());
+    click(lastNamed(view.get(), QStringLiteral("shortcut_12")));
+    EXPECT_EQ(fieldText(view.get(), "count"), QStringLiteral("12"));
+    EXPECT_TRUE(confirm->isEnabled());
+    click(lastNamed(view.get(), QStringLiteral("onlyNotLearned")));
+    shoot(QStringLiteral("favorites_count_chosen"));
+    click(confirm);
+    EXPECT_EQ(await(std::move(choosing)), 12);
+}
+
+TEST_P(QuizViewsTest, FavoritesSheetAllLearnedDisablesItsCheckBox)
+{
+    favorites.favoriteIds.add(ids(1, 25));
+    favorites.learnedIds.add(ids(1, 25));
+    auto choosing = quizRouter.choiceFavoritesCount();
+    QTest::qWait(400);
+    QQuickItem *box = lastNamed(view.get(), QStringLiteral("onlyNotLearned"));
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->isEnabled());
+    click(lastNamed(view.get(), QStringLiteral("shortcut_0")));
+    EXPECT_EQ(fieldText(view.get(), "count"), QStringLiteral("0"));
+    EXPECT_FALSE(lastNamed(view.get(), QStringLiteral("confirm"))->isEnabled());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(await(std::move(choosing)), std::nullopt);
+}
+
+TEST_P(QuizViewsTest, MistakesSheetShowsCountsOverTheirShares)
+{
+    mistakes.mistakeIds.add(ids(1, 41));
+    auto choosing = quizRouter.choiceMistakesCount();
+    shoot(QStringLiteral("mistakes_count"));
+    EXPECT_EQ(topTexts(),
+              (QStringList{"Режим решения ошибок (всего 41)", "Количество вопросов",
+                           "Введите количество вопросов, которое хотите прорешать", "10", "25%", "20", "50%", "30",
+                           "75%", "41", "100%", "Решать"}));
+    type("42");
+    EXPECT_FALSE(lastNamed(view.get(), QStringLiteral("confirm"))->isEnabled());
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    type("41");
+    // Return only leaves the field; the button confirms.
+    press(Qt::Key_Return);
+    EXPECT_FALSE(choosing.isReady());
+    click(lastNamed(view.get(), QStringLiteral("confirm")));
+    EXPECT_EQ(await(std::move(choosing)), 41);
+}
+
+TEST_P(QuizViewsTest, ShortExamSheetNamesItsMinimum)
+{
+    const QuestionsPackId pack{4, course, false};
+    questions.addPack(pack, quiz_testing::makeQuestions(course, 100));
+    auto choosing = quizRouter.choiceShortExamCount(pack);
+    shoot(QStringLiteral("short_exam_count"));
+    EXPECT_EQ(topTexts(),
+              (QStringList{"Количество вопросов",
+                           "Введите количество вопросов, которое хотите прорешать (минимум 30)", "30", "100",
+                           "Решать"}));
+    QQuickItem *confirm = lastNamed(view.get(), QStringLiteral("confirm"));
+    type("29");
+    EXPECT_FALSE(confirm->isEnabled());
+    click(lastNamed(view.get(), QStringLiteral("shortcut_100")));
+    EXPECT_TRUE(confirm->isEnabled());
+    click(confirm);
+    EXPECT_EQ(await(std::move(choosing)), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuizViewsTest, ::testing::Values(false, true),

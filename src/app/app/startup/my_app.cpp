@@ -61,7 +61,9 @@ void MyApp::registerPages()
                      {QStringLiteral("heroTag"), map.value(QStringLiteral("heroTag"))},
                      {QStringLiteral("route"), QVariant::fromValue<QObject *>(&route)}}};
     });
-    for (const QuizPageFactory &page : quizPages(*m_appRouter.navigator()))
+    const QuizSheetServices sheets{m_assembly.courseUserDataRepository(), m_assembly.questionsRepository(),
+                                   m_assembly.favoritesRepository(), m_assembly.mistakesRepository()};
+    for (const QuizPageFactory &page : quizPages(*m_appRouter.navigator(), sheets))
         m_pages.registerPage(page.name, page.build);
 }
 

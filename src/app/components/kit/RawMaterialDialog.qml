@@ -59,17 +59,14 @@ FocusScope {
             width: scroll.width
             spacing: 0
 
-            Item {
+            // Sizes the picture to fill it.
+            StackLayout {
                 id: imageHolder
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: root.imageWidth
                 Layout.preferredHeight: root.imageHeight
                 Layout.bottomMargin: 16
                 visible: root.hasImage
-                onChildrenChanged: {
-                    for (const child of children)
-                        child.anchors.fill = imageHolder
-                }
             }
 
             TvText {

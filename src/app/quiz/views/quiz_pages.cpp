@@ -1,9 +1,15 @@
 #include "quiz/views/quiz_pages.h"
 
+#include "common/async/run_detached.h"
 #include "components/navigation/navigator.h"
+#include "domain/entities/questions_pack_id.h"
+#include "quiz/domain/get_short_exam_available_count_interactor.h"
 #include "quiz/router/end_quiz_dialog_type.h"
 #include "quiz/router/quiz_route_names.h"
 #include "quiz/views/quiz_route_closer.h"
+#include "quiz/views/sheets/choice_favorites_questions_count_cubit.h"
+#include "quiz/views/sheets/choice_mistakes_questions_count_cubit.h"
+#include "quiz/views/sheets/choice_short_exam_questions_count_cubit.h"
 
 #include <stdexcept>
 
@@ -14,6 +20,9 @@ namespace {
 const QUrl messageDialogView(QStringLiteral("qrc:/Tavrimo/quiz/views/dialogs/QuizMessageDialog.qml"));
 const QUrl sprintTimeView(QStringLiteral("qrc:/Tavrimo/quiz/views/sheets/ChoiceSprintTimePage.qml"));
 const QUrl examTypeDialogView(QStringLiteral("qrc:/Tavrimo/quiz/views/dialogs/SelectExamParamsDialog.qml"));
+const QUrl favoritesCountView(QStringLiteral("qrc:/Tavrimo/quiz/views/sheets/ChoiceFavoritesQuestionsCountPage.qml"));
+const QUrl mistakesCountView(QStringLiteral("qrc:/Tavrimo/quiz/views/sheets/ChoiceMistakesQuestionsCountPage.qml"));
+const QUrl shortExamCountView(QStringLiteral("qrc:/Tavrimo/quiz/views/sheets/ChoiceShortExamQuestionsCountPage.qml"));
 
 const QString clockIcon = QStringLiteral("qrc:/assets/icons/clock.svg");
 const QString errorIcon = QStringLiteral("qrc:/assets/icons/error.svg");
@@ -82,6 +91,22 @@ EndQuizDialogType endDialogType(const QVariant &argument)
     return static_cast<EndQuizDialogType>(index);
 }
 
+// Reads the short-exam sheet's argument; anything else is a fault of the caller.
+QuestionsPackId packIdArgument(const QVariant &argument)
+{
+    if (argument.metaType() != QMetaType::fromType<QuestionsPackId>())
+        throw std::invalid_argument("questions pack id expected");
+    return argument.value<QuestionsPackId>();
+}
+
+// A count sheet's page: its holder, made with the route and loading at once.
+template <class Cubit>
+Page countSheet(const QUrl &view, Cubit *cubit, const char *what)
+{
+    runDetached(cubit->load(), QString::fromLatin1(what));
+    return Page{view, {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
+}
+
 QString finishConfirmationText(const QVariant &argument)
 {
     const QVariantMap input = argument.toMap();
@@ -93,7 +118,7 @@ QString finishConfirmationText(const QVariant &argument)
 
 } // namespace
 
-std::vector<QuizPageFactory> quizPages(Navigator &navigator)
+std::vector<QuizPageFactory> quizPages(Navigator &navigator, QuizSheetServices services)
 {
     const QString understood = QStringLiteral("Понятно");
     const QString hint = QStringLiteral("Подсказка");
@@ -148,6 +173,35 @@ std::vector<QuizPageFactory> quizPages(Navigator &navigator)
     };
     pages.push_back({quiz_routes::selectExamParams, plain(examTypeDialogView)});
     pages.push_back({quiz_routes::sprintTime, plain(sprintTimeView)});
+
+    // The count sheets close with the count their holder accepted.
+    auto closeWithCount = [&navigator](Route &route) {
+        auto *closer = new QuizRouteCloser(navigator, route);
+        return [closer](int count) { closer->chooseCount(count); };
+    };
+    pages.push_back({quiz_routes::favoritesCount, [services, closeWithCount](const QVariant &, Route &route) {
+                         return countSheet(favoritesCountView,
+                                           new ChoiceFavoritesQuestionsCountCubit(services.courseUserData,
+                                                                                  services.favorites,
+                                                                                  closeWithCount(route), &route),
+                                           "Loading the favourites count");
+                     }});
+    pages.push_back({quiz_routes::mistakesCount, [services, closeWithCount](const QVariant &, Route &route) {
+                         return countSheet(mistakesCountView,
+                                           new ChoiceMistakesQuestionsCountCubit(services.courseUserData,
+                                                                                 services.mistakes,
+                                                                                 closeWithCount(route), &route),
+                                           "Loading the mistakes count");
+                     }});
+    pages.push_back({quiz_routes::shortExamCount, [services, closeWithCount](const QVariant &arguments, Route &route) {
+                         auto availableCount = std::make_shared<GetShortExamAvailableCountInteractor>(
+                             services.courseUserData, services.questions);
+                         return countSheet(shortExamCountView,
+                                           new ChoiceShortExamQuestionsCountCubit(std::move(availableCount),
+                                                                                  packIdArgument(arguments),
+                                                                                  closeWithCount(route), &route),
+                                           "Loading the short exam's count");
+                     }});
     return pages;
 }
 

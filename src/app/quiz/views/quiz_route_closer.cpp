@@ -31,6 +31,11 @@ void QuizRouteCloser::chooseDuration(qint64 milliseconds)
     closeWith(QVariant::fromValue(milliseconds));
 }
 
+void QuizRouteCloser::chooseCount(int count)
+{
+    closeWith(count);
+}
+
 void QuizRouteCloser::closeWith(const QVariant &result)
 {
     if (m_navigator.top() != &m_route || m_route.popping())

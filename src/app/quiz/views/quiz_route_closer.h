@@ -23,6 +23,7 @@ public:
     Q_INVOKABLE void answer(bool answer);
     Q_INVOKABLE void chooseExam(bool byRanges, bool bySections);
     Q_INVOKABLE void chooseDuration(qint64 milliseconds);
+    Q_INVOKABLE void chooseCount(int count);
 
 private:
     void closeWith(const QVariant &result);
