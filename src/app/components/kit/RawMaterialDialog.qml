@@ -63,6 +63,8 @@ FocusScope {
             StackLayout {
                 id: imageHolder
                 Layout.alignment: Qt.AlignHCenter
+                // A layout would otherwise stretch across the dialog.
+                Layout.fillWidth: false
                 Layout.preferredWidth: root.imageWidth
                 Layout.preferredHeight: root.imageHeight
                 Layout.bottomMargin: 16

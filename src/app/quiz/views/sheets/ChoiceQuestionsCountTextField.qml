@@ -29,8 +29,8 @@ ColumnLayout {
         readonly property bool floating: activeFocus || text !== ""
 
         Layout.fillWidth: true
-        topPadding: 22
-        bottomPadding: 8
+        topPadding: 26
+        bottomPadding: 10
         leftPadding: 12
         rightPadding: 12
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
@@ -52,9 +52,9 @@ ColumnLayout {
         TvText {
             id: label
             x: field.leftPadding
-            y: field.floating ? 6 : (field.height - height) / 2
+            y: field.floating ? 8 : (field.height - height) / 2
             text: "Количество вопросов"
-            textStyle: field.floating ? ThemeAccessor.newTextStyles.info.info1 : ThemeAccessor.newTextStyles.body.body1
+            textStyle: field.floating ? ThemeAccessor.textStyles.style14 : ThemeAccessor.newTextStyles.body.body1
             color: field.activeFocus ? ThemeAccessor.colors.primary : ThemeAccessor.colors.text.hint
         }
     }
@@ -65,7 +65,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
         maximumLineCount: 5
         elide: Text.ElideRight
-        textStyle: ThemeAccessor.newTextStyles.info.info1
+        textStyle: ThemeAccessor.textStyles.style21
         color: ThemeAccessor.colors.text.hint
     }
 }

@@ -56,7 +56,7 @@ Item {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: root.subtitle
-                textStyle: ThemeAccessor.newTextStyles.info.info1
+                textStyle: ThemeAccessor.textStyles.style21
                 color: ThemeAccessor.colors.text.hint
             }
         }

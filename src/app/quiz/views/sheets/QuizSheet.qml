@@ -16,7 +16,8 @@ FocusScope {
     // Takes the keyboard from its route, so a control that starts focused has it when the sheet opens.
     focus: true
 
-    implicitHeight: 24 + body.implicitHeight + 16 + confirm.implicitHeight + 24
+    // The content keeps 4 px inside the scrolling area, where focus rings are drawn.
+    implicitHeight: 20 + body.implicitHeight + 8 + 12 + confirm.implicitHeight + 24
 
     Rectangle {
         anchors.fill: parent
@@ -37,19 +38,21 @@ FocusScope {
 
     Flickable {
         id: scroll
-        x: 24
-        y: 24
-        width: parent.width - 48
-        height: parent.height - y - 16 - confirm.height - 24
+        x: 20
+        y: 20
+        width: parent.width - 40
+        height: parent.height - y - 12 - confirm.height - 24
         contentWidth: width
-        contentHeight: body.implicitHeight
+        contentHeight: body.implicitHeight + 8
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollIndicator.vertical: ScrollIndicator {}
 
         ColumnLayout {
             id: body
-            width: scroll.width
+            x: 4
+            y: 4
+            width: scroll.width - 8
             spacing: 16
         }
     }
