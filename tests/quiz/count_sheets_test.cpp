@@ -54,12 +54,8 @@ TEST(QuestionsCountTest, FavoriteShortcuts)
         QList<int> shortcuts;
     };
     const std::vector<Case> cases{
-        {7, 7, {7}},
-        {0, 0, {0}},
-        {30, 30, {10, 20, 30}},
-        {25, 8, {8, 12, 25}},
-        {25, 0, {0, 12, 25}},
-        {20, 10, {10, 10, 20}}, // a value may appear twice
+        {7, 7, {7}},          {0, 0, {0}},          {30, 30, {10, 20, 30}},
+        {25, 8, {8, 12, 25}}, {25, 0, {0, 12, 25}}, {20, 10, {10, 10, 20}}, // a value may appear twice
     };
     for (const Case &c : cases)
         EXPECT_EQ(favoriteCountShortcuts(c.favorites, c.notLearned), c.shortcuts) << c.favorites << "/" << c.notLearned;

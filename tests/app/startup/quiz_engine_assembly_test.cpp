@@ -68,8 +68,12 @@ protected:
 TEST_F(QuizEngineAssemblyTest, AnUnfinishedQuizIsRestoredOnTopOfTheHomePage)
 {
     DiskCurrentQuizStateStorage saved(cacheFolder.path(), questions);
-    saved.save(QuizStateInProgress{course, QuizTypeExam{}, {{courseQuestions.at(0), 1}, {courseQuestions.at(1), {}}},
-                                   QuestionId{2, course}, QuizTimerHasTimer{1200}, QuizDuration(5000)});
+    saved.save(QuizStateInProgress{course,
+                                   QuizTypeExam{},
+                                   {{courseQuestions.at(0), 1}, {courseQuestions.at(1), {}}},
+                                   QuestionId{2, course},
+                                   QuizTimerHasTimer{1200},
+                                   QuizDuration(5000)});
 
     restore();
 

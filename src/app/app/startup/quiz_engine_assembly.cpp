@@ -45,15 +45,14 @@ QuizEngineAssembly::~QuizEngineAssembly() = default;
 
 QuizSheetServices QuizEngineAssembly::sheetServices() const
 {
-    return {m_dependencies.courseUserData, m_dependencies.questions, m_dependencies.favorites,
-            m_dependencies.mistakes};
+    return {m_dependencies.courseUserData, m_dependencies.questions, m_dependencies.favorites, m_dependencies.mistakes};
 }
 
 QuizAssembly QuizEngineAssembly::createQuizAssembly(std::shared_ptr<QuizRouter> router)
 {
     const Dependencies &d = m_dependencies;
-    QuizEngineServices services{m_quizState, d.courseUserData, d.questions,     d.favorites, d.mistakes,
-                                d.frequencies, d.packsProgress, d.timers, m_random, d.crashReporter};
+    QuizEngineServices services{m_quizState,   d.courseUserData, d.questions, d.favorites, d.mistakes,
+                                d.frequencies, d.packsProgress,  d.timers,    m_random,    d.crashReporter};
     return QuizAssembly(services, {std::move(router), m_tooltips, m_examAttempts});
 }
 

@@ -22,7 +22,8 @@ QString packIdText(const QuestionsPackId &id)
 
 GetShortExamAvailableCountInteractor::GetShortExamAvailableCountInteractor(CourseUserDataRepository &courseUserData,
                                                                            QuestionsRepository &questions)
-    : m_courseUserData(courseUserData), m_questions(questions)
+    : m_courseUserData(courseUserData),
+      m_questions(questions)
 {
 }
 

@@ -11,7 +11,10 @@ namespace tavrimo {
 ChoiceFavoritesQuestionsCountCubit::ChoiceFavoritesQuestionsCountCubit(CourseUserDataRepository &courseUserData,
                                                                        FavoritesRepository &favorites,
                                                                        CloseWithCount close, QObject *parent)
-    : StateHolder({}, parent), m_courseUserData(courseUserData), m_favorites(favorites), m_close(std::move(close))
+    : StateHolder({}, parent),
+      m_courseUserData(courseUserData),
+      m_favorites(favorites),
+      m_close(std::move(close))
 {
 }
 

@@ -9,9 +9,12 @@
 namespace tavrimo {
 
 ChoiceMistakesQuestionsCountCubit::ChoiceMistakesQuestionsCountCubit(CourseUserDataRepository &courseUserData,
-                                                                     MistakesRepository &mistakes,
-                                                                     CloseWithCount close, QObject *parent)
-    : StateHolder({}, parent), m_courseUserData(courseUserData), m_mistakes(mistakes), m_close(std::move(close))
+                                                                     MistakesRepository &mistakes, CloseWithCount close,
+                                                                     QObject *parent)
+    : StateHolder({}, parent),
+      m_courseUserData(courseUserData),
+      m_mistakes(mistakes),
+      m_close(std::move(close))
 {
 }
 

@@ -9,7 +9,9 @@ namespace tavrimo {
 ChoiceShortExamQuestionsCountCubit::ChoiceShortExamQuestionsCountCubit(
     std::shared_ptr<GetShortExamAvailableCountInteractor> availableCount, QuestionsPackId packId, CloseWithCount close,
     QObject *parent)
-    : StateHolder({}, parent), m_availableCount(std::move(availableCount)), m_packId(std::move(packId)),
+    : StateHolder({}, parent),
+      m_availableCount(std::move(availableCount)),
+      m_packId(std::move(packId)),
       m_close(std::move(close))
 {
 }
