@@ -464,6 +464,25 @@ TEST_P(QuizViewsTest, ShortExamSheetNamesItsMinimum)
     EXPECT_EQ(await(std::move(choosing)), 100);
 }
 
+TEST_P(QuizViewsTest, DialogsAndSheetsKeepTheirTextsInALargeWindow)
+{
+    window.resize(1440, 900);
+    view->setSize(window.size());
+    mistakes.mistakeIds.add(ids(1, 41));
+    auto finishing = quizRouter.confirmQuizFinish(37, 100);
+    shoot(QStringLiteral("finish_exam_confirmation_1440"));
+    EXPECT_EQ(topTexts().size(), 4);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(await(std::move(finishing)));
+    QTest::qWait(300);
+
+    auto choosing = quizRouter.choiceMistakesCount();
+    shoot(QStringLiteral("mistakes_count_1440"));
+    EXPECT_EQ(topTexts().first(), "Режим решения ошибок (всего 41)");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(await(std::move(choosing)), std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(, QuizViewsTest, ::testing::Values(false, true),
                          [](const auto &info) { return std::string(info.param ? "dark" : "light"); });
 
