@@ -117,8 +117,10 @@ TEST_F(QuizStateRepositoryTest, ASavedQuizThatCannotRunIsDroppedAndNothingOpens)
     EXPECT_TRUE(f.router->calls.isEmpty());
     EXPECT_TRUE(std::holds_alternative<QuizStateIdle>(f.current()));
     EXPECT_FALSE(f.savedFileExists());
+    EXPECT_EQ(f.crashReporter.captured.size(), 1u) << "the dropped quiz is reported";
     restore(); // nothing left to trip over
     EXPECT_TRUE(f.router->calls.isEmpty());
+    EXPECT_EQ(f.crashReporter.captured.size(), 1u);
 }
 
 } // namespace

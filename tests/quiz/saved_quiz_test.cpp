@@ -36,6 +36,16 @@ public: // the table of cases below prepares through the fixture
         file.write(bytes);
     }
 
+    // A quiz saved by the application, then changed in the file.
+    void writeChanged(const std::function<void(tavrimo::proto::saved::Quiz &)> &change)
+    {
+        tavrimo::proto::saved::Quiz quiz;
+        ASSERT_TRUE(quiz.ParseFromString(
+            encodeSavedQuiz(stateOf(QuizTypeExam{}, QuizTimerHasTimer{600}, 1000ms)).toStdString()));
+        change(quiz);
+        writeFile(QByteArray::fromStdString(quiz.SerializeAsString()));
+    }
+
     QStringList setAsideFiles() const
     {
         return QDir(f.cacheFolder.path()).entryList({QStringLiteral("current_exam.bin.corrupt-*")}, QDir::Files);
@@ -105,6 +115,10 @@ TEST_F(SavedQuizTest, AQuizThatCannotRunAgainIsSetAsideAndFailsTheRead)
              quiz.set_current_question_id(1);
              t.writeFile(QByteArray::fromStdString(quiz.SerializeAsString()));
          }},
+        {"a negative remaining time",
+         [](SavedQuizTest &t) { t.writeChanged([](auto &quiz) { quiz.set_quiz_timer(-2); }); }},
+        {"a negative duration",
+         [](SavedQuizTest &t) { t.writeChanged([](auto &quiz) { quiz.set_quiz_duration(-1); }); }},
         {"too large", [](SavedQuizTest &t) { t.writeFile(QByteArray(DiskCurrentQuizStateStorage::kMaxFileSize + 1, 0)); }},
         {"a question the course no longer has", [](SavedQuizTest &t) {
              t.f.storage.save(t.stateOf(QuizTypeNonStop{}, QuizTimerNoTimer{}, 0ms));

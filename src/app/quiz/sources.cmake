@@ -14,9 +14,11 @@ tavrimo_app_sources(
   domain/finish_quiz_interactor.cpp domain/finish_quiz_interactor.h
   domain/get_quiz_progress_interactor.cpp domain/get_quiz_progress_interactor.h
   domain/get_rare_questions_interactor.cpp domain/get_rare_questions_interactor.h
+  domain/get_short_exam_available_count_interactor.cpp domain/get_short_exam_available_count_interactor.h
   domain/go_to_actual_question_use_case.cpp domain/go_to_actual_question_use_case.h
   domain/ports/exam_attempt.h
   domain/ports/show_tooltip_interactor.h
+  domain/ports/streak_quiz_router.h
   domain/ports/submit_finished_exam_attempt_interactor.h
   domain/progress_write.cpp domain/progress_write.h
   domain/quiz_dialog_values.h
@@ -31,4 +33,25 @@ tavrimo_app_sources(
   domain/select_current_question_interactor.cpp domain/select_current_question_interactor.h
   domain/start_quiz_use_case.cpp domain/start_quiz_use_case.h
   domain/start_timer_interactor.cpp domain/start_timer_interactor.h
+  router/end_quiz_dialog_type.cpp router/end_quiz_dialog_type.h
+  router/quiz_route_names.h
+  router/quiz_router_impl.cpp router/quiz_router_impl.h
+  views/quiz_pages.cpp views/quiz_pages.h
+  views/quiz_route_closer.cpp views/quiz_route_closer.h
+  views/sheets/choice_favorites_questions_count_cubit.cpp views/sheets/choice_favorites_questions_count_cubit.h
+  views/sheets/choice_mistakes_questions_count_cubit.cpp views/sheets/choice_mistakes_questions_count_cubit.h
+  views/sheets/choice_short_exam_questions_count_cubit.cpp views/sheets/choice_short_exam_questions_count_cubit.h
+  views/sheets/questions_count.cpp views/sheets/questions_count.h
+  QML
+  views/dialogs/QuizMessageDialog.qml
+  views/dialogs/SelectExamParamsDialog.qml
+  views/sheets/ChoiceFavoritesQuestionsCountPage.qml
+  views/sheets/ChoiceMistakesQuestionsCountPage.qml
+  views/sheets/ChoiceQuestionsCountTextField.qml
+  views/sheets/ChoiceShortExamQuestionsCountPage.qml
+  views/sheets/ChoiceSprintTimePage.qml
+  views/sheets/CountCheckBoxTile.qml
+  views/sheets/QuizSheet.qml
+  views/sheets/QuizShortcutChip.qml
+  views/sheets/TimeTextField.qml
 )

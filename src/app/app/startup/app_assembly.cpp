@@ -5,6 +5,7 @@
 #include "data/web/app_settings.h"
 #include "app/startup/legacy_data_import.h"
 #include "app/startup/progress_sync_assembly.h"
+#include "app/startup/quiz_engine_assembly.h"
 #include "app/usecases/change_appearance_use_case.h"
 #include "app/usecases/open_course_use_case.h"
 #include "app/usecases/remove_course_use_case.h"
@@ -160,6 +161,13 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
                              velmoraDatabase(), serverApi(), m_syncStateRepository.get(),
                              m_userSettingsRepository.get(), networkAvailability(), syncTrigger(), timerSource()});
                      }),
+      m_quizEngine("quizEngine",
+                   [this] {
+                       return std::make_unique<QuizEngineAssembly>(QuizEngineAssembly::Dependencies{
+                           cacheFolder(), courseUserDataRepository(), questionsRepository(), favoritesRepository(),
+                           mistakesRepository(), frequenciesRepository(), packsProgressRepository(), timerSource(),
+                           m_crashReporter});
+                   }),
       m_documentsFolder("documentsFolder"),
       m_cacheFolder("_cacheFolder"),
       m_practiceFileStorage("practiceFileStorage"),
@@ -263,6 +271,11 @@ VelmoraDatabase &AppAssembly::velmoraDatabase()
 ProgressSyncAssembly &AppAssembly::progressSync()
 {
     return m_progressSync.get();
+}
+
+QuizEngineAssembly &AppAssembly::quizEngine()
+{
+    return m_quizEngine.get();
 }
 
 QCoro::Task<> AppAssembly::init()

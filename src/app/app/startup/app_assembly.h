@@ -49,6 +49,7 @@ class PracticeStationProgressRepository;
 class PracticeStationProgressRepositoryImpl;
 class ProgressSyncAssembly;
 class QuestionsRepository;
+class QuizEngineAssembly;
 class RemoveCourseUseCase;
 class PushNotificationsPlugin;
 class SectionsStorage;
@@ -98,6 +99,8 @@ public:
     VelmoraDatabase &velmoraDatabase();
     // The progress synchronisation; the sync trigger feeds its scheduler from creation on.
     ProgressSyncAssembly &progressSync();
+    // The quiz engine's current quiz and the factories of its use cases (after init: it needs the cache folder).
+    QuizEngineAssembly &quizEngine();
 
     // Course content and user progress.
     QuestionsRepository &questionsRepository();
@@ -176,6 +179,7 @@ private:
     LazyField<PracticeStationProgressRepositoryImpl> m_practiceStationProgressRepository;
     LazyField<PracticeQuestionFrequenciesRepositoryImpl> m_practiceQuestionFrequenciesRepository;
     LazyField<ProgressSyncAssembly> m_progressSync;
+    LazyField<QuizEngineAssembly> m_quizEngine;
 
     SetOnce<QString> m_documentsFolder;
     SetOnce<QString> m_cacheFolder;

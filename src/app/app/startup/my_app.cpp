@@ -5,11 +5,14 @@
 #include "app/startup/app_assembly.h"
 #include "app/startup/app_starting_cubit.h"
 #include "app/startup/qml_views.h"
+#include "app/startup/quiz_engine_assembly.h"
 #include "common/async/run_detached.h"
 #include "components/rich_text/caching_network_access.h"
 #include "components/rich_text/task_image_urls.h"
 #include "data/web/url_provider.h"
 #include "engine/engine_view_controller.h"
+#include "quiz/router/quiz_router_impl.h"
+#include "quiz/views/quiz_pages.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -24,7 +27,10 @@ MyApp::MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::Engine
       m_crashReporter(crashReporter),
       m_engine(engine),
       m_appRouter(m_routes, m_pages, crashReporter, engine.lifecycle()),
-      m_appThemeCubit(assembly.userSettingsRepository(), m_brightness, m_metrics)
+      m_appThemeCubit(assembly.userSettingsRepository(), m_brightness, m_metrics),
+      m_quizRouter(std::make_shared<QuizRouterImpl>(
+          *m_appRouter.navigator(), [this](const RouteSettings &settings) { return m_routes.generateRoute(settings); },
+          std::make_shared<NoStreakQuizRouter>()))
 {
     m_metrics.setWindow(&engine.window());
     QQmlEngine &qml = engine.qmlEngine();
@@ -48,8 +54,7 @@ void MyApp::registerPages()
     m_pages.registerPage(RouteGenerator::startRoute, [this](const QVariant &, Route &route) {
         AppStartingCubit::Services services{m_assembly.courseUserDataRepository(), m_assembly.coursesRepository(),
                                             m_coreRouter, m_deepLinks, m_crashReporter, m_assembly.timerSource(),
-                                            // The quiz engine is not wired in yet: nothing to restore.
-                                            []() -> QCoro::Task<> { co_return; }};
+                                            m_assembly.quizEngine().restoreUnfinishedQuiz(m_quizRouter)};
         auto *cubit = new AppStartingCubit(std::move(services), &route);
         runDetached(cubit->load(), QStringLiteral("Choosing the first screen"));
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};
@@ -63,6 +68,8 @@ void MyApp::registerPages()
                      {QStringLiteral("heroTag"), map.value(QStringLiteral("heroTag"))},
                      {QStringLiteral("route"), QVariant::fromValue<QObject *>(&route)}}};
     });
+    for (const QuizPageFactory &page : quizPages(*m_appRouter.navigator(), m_assembly.quizEngine().sheetServices()))
+        m_pages.registerPage(page.name, page.build);
 }
 
 QQuickItem *MyApp::createView()

@@ -26,6 +26,7 @@ namespace tavrimo {
 class AppAssembly;
 class AppCubit;
 class CrashReporter;
+class QuizRouter;
 
 // The root view: the route table, the app router and the theme holders that every screen finds
 // above it, and the application view built over them.
@@ -42,6 +43,8 @@ public:
 
     AppRouter &appRouter() { return m_appRouter; }
     AppThemeCubit &appThemeCubit() { return m_appThemeCubit; }
+    // The quiz router the quiz's use cases are built over (QuizEngineAssembly::createQuizAssembly).
+    const std::shared_ptr<QuizRouter> &quizRouter() const { return m_quizRouter; }
 
 private:
     void registerPages();
@@ -59,6 +62,8 @@ private:
     AppThemeCubit m_appThemeCubit;
     CoreRouterImpl m_coreRouter{m_appRouter};
     CoursesNavigationImpl m_coursesNavigation{m_appRouter, m_coreRouter, m_assembly};
+    // The quiz engine navigates the application's navigator.
+    std::shared_ptr<QuizRouter> m_quizRouter;
     LifecycleStandIns m_lifecycleStandIns;
     DeepLinkHandler m_deepLinks{m_lifecycleStandIns.streak};
     std::unique_ptr<AppCubit> m_appCubit;

@@ -1,17 +1,20 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Layouts
 import Tavrimo
 
-// A dialog with a plain title and message, and an optional 24 x 24 image above them. The message
-// component stays unbound: RawMaterialDialog's loader creates it in its own context.
+// A dialog with a plain title and message, and an optional 24 x 24 image above them.
 RawMaterialDialog {
     id: root
 
     property string message
 
     content: TvText {
+        Layout.fillWidth: true
         wrapMode: Text.Wrap
-        horizontalAlignment: root.image !== null ? Text.AlignHCenter : Text.AlignLeft // qmllint disable unqualified
-        text: root.message // qmllint disable unqualified
+        horizontalAlignment: root.hasImage ? Text.AlignHCenter : Text.AlignLeft
+        text: root.message
         textStyle: ThemeAccessor.textStyles.style21
         color: ThemeAccessor.colors.text.primary
     }

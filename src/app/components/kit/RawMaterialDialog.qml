@@ -9,8 +9,14 @@ FocusScope {
     id: root
 
     property string title
-    property Component content
-    property Component image
+    // Items, not components: a component declared in a file with bound components could not be
+    // made here, outside the file that declares it.
+    // Shown under the title, as wide as the dialog.
+    property alias content: contentColumn.data
+    // Shown above the title, filling imageWidth × imageHeight.
+    property alias image: imageHolder.data
+    // A dialog whose picture depends on its data may set it.
+    property bool hasImage: imageHolder.children.length > 0
     property real imageWidth: 24
     property real imageHeight: 24
     property alias actions: actionRow.data
@@ -65,18 +71,21 @@ FocusScope {
             width: scroll.width
             spacing: 0
 
-            Loader {
+            // Sizes the picture to fill it.
+            StackLayout {
+                id: imageHolder
                 Layout.alignment: Qt.AlignHCenter
+                // A layout would otherwise stretch across the dialog.
+                Layout.fillWidth: false
                 Layout.preferredWidth: root.imageWidth
                 Layout.preferredHeight: root.imageHeight
                 Layout.bottomMargin: 16
-                visible: root.image !== null
-                sourceComponent: root.image
+                visible: root.hasImage
             }
 
             TvText {
                 Layout.fillWidth: true
-                horizontalAlignment: root.image !== null ? Text.AlignHCenter : Text.AlignLeft
+                horizontalAlignment: root.hasImage ? Text.AlignHCenter : Text.AlignLeft
                 wrapMode: Text.Wrap
                 text: root.title
                 textStyle: ThemeAccessor.textStyles.style20
@@ -85,10 +94,11 @@ FocusScope {
                 Accessible.name: text
             }
 
-            Loader {
+            ColumnLayout {
+                id: contentColumn
                 Layout.fillWidth: true
                 Layout.topMargin: 16
-                sourceComponent: root.content
+                spacing: 0
             }
         }
     }

@@ -152,10 +152,16 @@ SavedQuiz decodeSavedQuiz(const QByteArray &bytes)
     result.currentQuestionId = quiz.current_question_id();
     if (!ids.contains(result.currentQuestionId))
         throw SavedQuizError("the current question of the saved quiz is not one of its questions");
-    if (quiz.has_quiz_duration())
+    // Only -1 (no countdown) may be negative: anything else would run a countdown or a duration backwards.
+    if (quiz.has_quiz_duration()) {
+        if (quiz.quiz_duration() < 0)
+            throw SavedQuizError("the saved quiz has a negative duration");
         result.quizDuration = QuizDuration(quiz.quiz_duration());
+    }
     if (quiz.quiz_timer() == -1)
         result.quizTimer = QuizTimerNoTimer{};
+    else if (quiz.quiz_timer() < 0)
+        throw SavedQuizError("the saved quiz has a negative remaining time");
     else
         result.quizTimer = QuizTimerHasTimer{quiz.quiz_timer()};
     return result;

@@ -5,16 +5,19 @@
 
 namespace tavrimo {
 
+class CrashReporter;
 class QuizRouter;
 class QuizStateRepository;
 class StartTimerInteractor;
 
 // At start-up: the quiz that was running when the application stopped runs again on its page.
-// A saved quiz that cannot run again is dropped; start-up goes on without it.
+// A saved quiz that cannot run again is dropped and the failure reported; start-up goes on without it.
 class RestoreUnfinishedQuizInteractor : public std::enable_shared_from_this<RestoreUnfinishedQuizInteractor> {
 public:
     RestoreUnfinishedQuizInteractor(QuizStateRepository &quizState, std::shared_ptr<StartTimerInteractor> startTimer,
-                                    std::shared_ptr<QuizRouter> router);
+                                    std::shared_ptr<QuizRouter> router, CrashReporter &crashReporter);
+
+    // Never fails.
 
     QCoro::Task<> call();
 
@@ -22,6 +25,7 @@ private:
     QuizStateRepository &m_quizState;
     std::shared_ptr<StartTimerInteractor> m_startTimer;
     std::shared_ptr<QuizRouter> m_router;
+    CrashReporter &m_crashReporter;
 };
 
 } // namespace tavrimo

@@ -9,9 +9,7 @@ MaterialDialog {
 
     title: "Обновление"
     message: "Появилось обновление для вашей специальности"
-    image: Component {
-        WarningIcon {}
-    }
+    image: WarningIcon {}
     actions: [
         DialogActionButton {
             objectName: "later"

@@ -5,7 +5,5 @@ import Tavrimo
 MaterialDialog {
     title: "Обновление"
     message: "Необходимо скачать новую версию приложения. К сожалению, дальнейшая работа в приложении без этого невозможна."
-    image: Component {
-        WarningIcon {}
-    }
+    image: WarningIcon {}
 }

@@ -1,0 +1,67 @@
+#include "app/startup/quiz_engine_assembly.h"
+
+#include "quiz/domain/ports/show_tooltip_interactor.h"
+#include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
+#include "quiz/domain/restore_unfinished_quiz_interactor.h"
+
+namespace tavrimo {
+
+namespace {
+
+// Until the hint work exists no hint is shown.
+class NoTooltips final : public ShowTooltipInteractor {
+public:
+    QCoro::Task<> run(TavrimoTooltip) override { co_return; }
+};
+
+// Until the exam statistics exist a finished exam is not kept for upload.
+class NoExamStatistics final : public SubmitFinishedExamAttemptInteractor {
+public:
+    QCoro::Task<> run(ExamAttempt) override { co_return; }
+};
+
+} // namespace
+
+QCoro::Task<> NoStreakQuizRouter::showStreakQuizResult()
+{
+    co_return;
+}
+
+QCoro::Task<bool> NoStreakQuizRouter::askForStreakCorrectionWork()
+{
+    co_return false;
+}
+
+QuizEngineAssembly::QuizEngineAssembly(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies)),
+      m_storage(m_dependencies.cacheFolder, m_dependencies.questions),
+      m_quizState(m_storage, m_dependencies.timers),
+      m_tooltips(std::make_shared<NoTooltips>()),
+      m_examAttempts(std::make_shared<NoExamStatistics>())
+{
+}
+
+QuizEngineAssembly::~QuizEngineAssembly() = default;
+
+QuizSheetServices QuizEngineAssembly::sheetServices() const
+{
+    return {m_dependencies.courseUserData, m_dependencies.questions, m_dependencies.favorites, m_dependencies.mistakes};
+}
+
+QuizAssembly QuizEngineAssembly::createQuizAssembly(std::shared_ptr<QuizRouter> router)
+{
+    const Dependencies &d = m_dependencies;
+    QuizEngineServices services{m_quizState,   d.courseUserData, d.questions, d.favorites, d.mistakes,
+                                d.frequencies, d.packsProgress,  d.timers,    m_random,    d.crashReporter};
+    return QuizAssembly(services, {std::move(router), m_tooltips, m_examAttempts});
+}
+
+std::function<QCoro::Task<>()> QuizEngineAssembly::restoreUnfinishedQuiz(std::shared_ptr<QuizRouter> router)
+{
+    return [this, router = std::move(router)] {
+        // The interactor keeps itself alive while it runs.
+        return createQuizAssembly(router).createRestoreUnfinishedQuizInteractor()->call();
+    };
+}
+
+} // namespace tavrimo

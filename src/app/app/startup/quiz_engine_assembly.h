@@ -1,0 +1,59 @@
+#pragma once
+
+#include "quiz/data/disk_current_quiz_state_storage.h"
+#include "quiz/data/quiz_state_repository_impl.h"
+#include "quiz/domain/ports/streak_quiz_router.h"
+#include "quiz/domain/quiz_engine_services.h"
+#include "quiz/domain/random_source.h"
+#include "quiz/quiz_assembly.h"
+#include "quiz/views/quiz_pages.h"
+
+#include <QCoroTask>
+#include <functional>
+#include <memory>
+
+namespace tavrimo {
+
+// Until the streak work exists no streak exam starts, so nothing reaches the streak's pages.
+class NoStreakQuizRouter final : public StreakQuizRouter {
+public:
+    QCoro::Task<> showStreakQuizResult() override;
+    QCoro::Task<bool> askForStreakCorrectionWork() override;
+};
+
+// The quiz engine's long-lived services: the one current quiz, mirrored to "current_exam.bin" in
+// the cache folder, its random source, and the stand-ins of the hint and exam-statistics work.
+class QuizEngineAssembly {
+public:
+    struct Dependencies {
+        QString cacheFolder;
+        CourseUserDataRepository &courseUserData;
+        QuestionsRepository &questions;
+        FavoritesRepository &favorites;
+        MistakesRepository &mistakes;
+        FrequenciesRepository &frequencies;
+        PacksProgressRepository &packsProgress;
+        TimerSource &timers;
+        CrashReporter &crashReporter;
+    };
+
+    explicit QuizEngineAssembly(Dependencies dependencies);
+    ~QuizEngineAssembly();
+
+    QuizStateRepository &quizStateRepository() { return m_quizState; }
+    QuizSheetServices sheetServices() const;
+    // The use cases over the quiz router of one navigator.
+    QuizAssembly createQuizAssembly(std::shared_ptr<QuizRouter> router);
+    // Reopens the quiz that was running when the application stopped; reports its own failures.
+    std::function<QCoro::Task<>()> restoreUnfinishedQuiz(std::shared_ptr<QuizRouter> router);
+
+private:
+    Dependencies m_dependencies;
+    DiskCurrentQuizStateStorage m_storage;
+    QuizStateRepositoryImpl m_quizState;
+    SystemRandomSource m_random;
+    std::shared_ptr<ShowTooltipInteractor> m_tooltips;
+    std::shared_ptr<SubmitFinishedExamAttemptInteractor> m_examAttempts;
+};
+
+} // namespace tavrimo

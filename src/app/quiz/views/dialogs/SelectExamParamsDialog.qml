@@ -1,0 +1,59 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Tavrimo
+
+// Chooses what the exam over completed packs draws from: blocks, themes or both.
+RawMaterialDialog {
+    id: root
+
+    required property QuizRouteCloser closer
+    property bool byRanges: true
+    property bool bySections: false
+    readonly property bool canStart: byRanges || bySections
+
+    title: "Выберите тип экзамена"
+    content: ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 0
+
+        MaterialDialogCheckboxTile {
+            objectName: "byRanges"
+            Layout.fillWidth: true
+            label: "По пройденным блокам"
+            value: root.byRanges
+            onChanged: value => root.byRanges = value
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: ThemeAccessor.colors.background.divider
+        }
+
+        MaterialDialogCheckboxTile {
+            objectName: "bySections"
+            Layout.fillWidth: true
+            label: "По пройденным темам"
+            value: root.bySections
+            onChanged: value => root.bySections = value
+        }
+    }
+    actions: [
+        DialogActionButton {
+            objectName: "cancel"
+            title: "Отмена"
+            onTapped: root.closer.close()
+        },
+        DialogActionButton {
+            objectName: "start"
+            title: "Начать экзамен"
+            opacity: root.canStart ? 1 : 0.3
+            onTapped: {
+                if (root.canStart)
+                    root.closer.chooseExam(root.byRanges, root.bySections)
+            }
+        }
+    ]
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrimo
+
+// A centred field of at most two digits with a line of text under it.
+ColumnLayout {
+    id: root
+
+    property alias text: field.text
+    property alias fieldActiveFocus: field.activeFocus
+    property string helperText
+
+    signal edited()
+    signal submitted()
+    signal focusGained()
+    signal focusLost()
+
+    function takeFocus() {
+        field.forceActiveFocus()
+    }
+
+    function releaseFocus() {
+        field.focus = false
+    }
+
+    spacing: 4
+
+    TextField {
+        id: field
+        objectName: "timeField"
+        Layout.preferredWidth: 96
+        Layout.alignment: Qt.AlignHCenter
+        horizontalAlignment: TextInput.AlignHCenter
+        maximumLength: 2
+        validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
+        inputMethodHints: Qt.ImhDigitsOnly
+        font: ThemeAccessor.newTextStyles.heading.heading1.font
+        color: ThemeAccessor.colors.text.primary
+        activeFocusOnTab: true
+        background: Rectangle {
+            radius: 8
+            color: ThemeAccessor.colors.background.card
+            border.width: field.activeFocus ? 2 : 1
+            border.color: field.activeFocus ? ThemeAccessor.colors.primary : ThemeAccessor.colors.background.divider
+        }
+        onTextChanged: root.edited()
+        onAccepted: root.submitted()
+        onActiveFocusChanged: {
+            if (activeFocus)
+                root.focusGained()
+            else
+                root.focusLost()
+        }
+    }
+
+    TvText {
+        Layout.alignment: Qt.AlignHCenter
+        text: root.helperText
+        maximumLineCount: 1
+        elide: Text.ElideRight
+        textStyle: ThemeAccessor.newTextStyles.info.info1
+        color: ThemeAccessor.colors.text.hint
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "common/state/state_holder.h"
+#include "quiz/views/sheets/questions_count.h"
+
+#include <QCoroTask>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+namespace tavrimo {
+
+class CourseUserDataRepository;
+class FavoritesRepository;
+
+struct ChoiceFavoritesQuestionsCountState {
+    static constexpr const char *kind = "favorites";
+    QString text;
+    int favoritesCount = 0;
+    int notLearnedQuestionsCount = 0;
+    bool isButtonEnabled = false;
+    bool isOnlyNotLearnedQuestions = false;
+    QList<int> countShortcuts;
+    bool operator==(const ChoiceFavoritesQuestionsCountState &) const = default;
+};
+
+// How many favourite questions to solve: up to all of them.
+class ChoiceFavoritesQuestionsCountCubit : public StateHolder<ChoiceFavoritesQuestionsCountState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made with the sheet's route")
+    Q_PROPERTY(QString text READ text NOTIFY stateChanged)
+    Q_PROPERTY(int favoritesCount READ favoritesCount NOTIFY stateChanged)
+    Q_PROPERTY(int notLearnedQuestionsCount READ notLearnedQuestionsCount NOTIFY stateChanged)
+    Q_PROPERTY(bool isButtonEnabled READ isButtonEnabled NOTIFY stateChanged)
+    Q_PROPERTY(bool isOnlyNotLearnedQuestions READ isOnlyNotLearnedQuestions NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList countShortcuts READ countShortcuts NOTIFY stateChanged)
+public:
+    ChoiceFavoritesQuestionsCountCubit(CourseUserDataRepository &courseUserData, FavoritesRepository &favorites,
+                                       CloseWithCount close, QObject *parent = nullptr);
+
+    QString text() const { return state().text; }
+    int favoritesCount() const { return state().favoritesCount; }
+    int notLearnedQuestionsCount() const { return state().notLearnedQuestionsCount; }
+    bool isButtonEnabled() const { return state().isButtonEnabled; }
+    bool isOnlyNotLearnedQuestions() const { return state().isOnlyNotLearnedQuestions; }
+    QVariantList countShortcuts() const;
+
+    // Fails when there is no current course; the sheet then stays empty.
+    QCoro::Task<> load();
+
+    Q_INVOKABLE void onCountChanged(const QString &text);
+    Q_INVOKABLE void onShortcutSelected(int count);
+    // Closes the sheet with the count, only when it is allowed.
+    Q_INVOKABLE void onConfirm(const QString &text);
+    Q_INVOKABLE void onOnlyNotLearnedQuestionsChanged(bool value);
+
+private:
+    IntRange allowed() const { return {1, state().favoritesCount}; }
+
+    CourseUserDataRepository &m_courseUserData;
+    FavoritesRepository &m_favorites;
+    CloseWithCount m_close;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,60 @@
+#include "quiz/views/sheets/choice_short_exam_questions_count_cubit.h"
+
+#include "quiz/domain/get_short_exam_available_count_interactor.h"
+
+#include <algorithm>
+
+namespace tavrimo {
+
+ChoiceShortExamQuestionsCountCubit::ChoiceShortExamQuestionsCountCubit(
+    std::shared_ptr<GetShortExamAvailableCountInteractor> availableCount, QuestionsPackId packId, CloseWithCount close,
+    QObject *parent)
+    : StateHolder({}, parent),
+      m_availableCount(std::move(availableCount)),
+      m_packId(std::move(packId)),
+      m_close(std::move(close))
+{
+}
+
+QVariantList ChoiceShortExamQuestionsCountCubit::countShortcuts() const
+{
+    QVariantList out;
+    for (const int count : state().countShortcuts)
+        out << count;
+    return out;
+}
+
+QCoro::Task<> ChoiceShortExamQuestionsCountCubit::load()
+{
+    const LoadToken token = startLoad();
+    // Kept by the load: the holder may go while it waits.
+    const std::shared_ptr<GetShortExamAvailableCountInteractor> availableCount = m_availableCount;
+    auto reading = availableCount->call(m_packId);
+    const IntRange available = co_await std::move(reading);
+    if (!token.isCurrent())
+        co_return;
+    ChoiceShortExamQuestionsCountState next = state();
+    next.minValue = std::max(available.min, 1);
+    next.maxValue = available.max;
+    next.countShortcuts = shortExamCountShortcuts(available);
+    // Whatever was typed while loading is judged against the loaded range.
+    emitState(withCountText(next, next.text, {next.minValue, next.maxValue}));
+}
+
+void ChoiceShortExamQuestionsCountCubit::onCountChanged(const QString &text)
+{
+    emitState(withCountText(state(), text, allowed()));
+}
+
+void ChoiceShortExamQuestionsCountCubit::onShortcutSelected(int count)
+{
+    onCountChanged(QString::number(count));
+}
+
+void ChoiceShortExamQuestionsCountCubit::onConfirm(const QString &text)
+{
+    if (const std::optional<int> count = allowedQuestionsCount(text, allowed()))
+        m_close(*count);
+}
+
+} // namespace tavrimo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/state/state_holder.h"
+#include "domain/entities/questions_pack_id.h"
+#include "quiz/views/sheets/questions_count.h"
+
+#include <QCoroTask>
+#include <QVariantList>
+#include <QtQmlIntegration>
+#include <memory>
+
+namespace tavrimo {
+
+class GetShortExamAvailableCountInteractor;
+
+struct ChoiceShortExamQuestionsCountState {
+    static constexpr const char *kind = "shortExam";
+    QString text;
+    int minValue = 0;
+    int maxValue = 0;
+    bool isButtonEnabled = false;
+    QList<int> countShortcuts;
+    bool operator==(const ChoiceShortExamQuestionsCountState &) const = default;
+};
+
+// How many questions of one block or theme a short exam asks: from 30 % of it to all of it.
+class ChoiceShortExamQuestionsCountCubit : public StateHolder<ChoiceShortExamQuestionsCountState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made with the sheet's route")
+    Q_PROPERTY(QString text READ text NOTIFY stateChanged)
+    Q_PROPERTY(int minValue READ minValue NOTIFY stateChanged)
+    Q_PROPERTY(int maxValue READ maxValue NOTIFY stateChanged)
+    Q_PROPERTY(bool isButtonEnabled READ isButtonEnabled NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList countShortcuts READ countShortcuts NOTIFY stateChanged)
+public:
+    ChoiceShortExamQuestionsCountCubit(std::shared_ptr<GetShortExamAvailableCountInteractor> availableCount,
+                                       QuestionsPackId packId, CloseWithCount close, QObject *parent = nullptr);
+
+    QString text() const { return state().text; }
+    int minValue() const { return state().minValue; }
+    int maxValue() const { return state().maxValue; }
+    bool isButtonEnabled() const { return state().isButtonEnabled; }
+    QVariantList countShortcuts() const;
+
+    // Fails when there is no current course or no such pack; the sheet then stays empty.
+    QCoro::Task<> load();
+
+    Q_INVOKABLE void onCountChanged(const QString &text);
+    Q_INVOKABLE void onShortcutSelected(int count);
+    // Closes the sheet with the count, only when it is allowed.
+    Q_INVOKABLE void onConfirm(const QString &text);
+
+private:
+    IntRange allowed() const { return {state().minValue, state().maxValue}; }
+
+    std::shared_ptr<GetShortExamAvailableCountInteractor> m_availableCount;
+    QuestionsPackId m_packId;
+    CloseWithCount m_close;
+};
+
+} // namespace tavrimo

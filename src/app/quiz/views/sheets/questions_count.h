@@ -1,0 +1,50 @@
+#pragma once
+
+#include "quiz/domain/quiz_dialog_values.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace tavrimo {
+
+// The text of a count field as a number: digits only; none for an empty text, any other
+// character, or a value too large for an int.
+std::optional<int> parseQuestionsCount(const QString &text);
+
+// The typed count when it is at least 1 and within `allowed` (both bounds inclusive).
+std::optional<int> allowedQuestionsCount(const QString &text, IntRange allowed);
+
+// Thirds of the favourites while none is learned, else halves and the not-learned count.
+QList<int> favoriteCountShortcuts(int favoritesCount, int notLearnedCount);
+
+struct ChoiceMistakesQuestionsCountShortcut {
+    int count = 0;
+    int percent = 0; // of all mistakes
+    bool operator==(const ChoiceMistakesQuestionsCountShortcut &) const = default;
+};
+
+// Quarters of the mistakes; all of them when there are fewer than 10.
+QList<ChoiceMistakesQuestionsCountShortcut> mistakeCountShortcuts(int mistakesCount);
+
+// The smallest allowed count (when above 0) and the whole pack.
+QList<int> shortExamCountShortcuts(IntRange available);
+
+} // namespace tavrimo
+
+namespace tavrimo {
+
+// Closes a count sheet with the chosen count.
+using CloseWithCount = std::function<void(int count)>;
+
+// A count state after its field changed: the text, and the button enabled exactly for an allowed count.
+template <class State>
+State withCountText(State state, const QString &text, IntRange allowed)
+{
+    state.text = text;
+    state.isButtonEnabled = allowedQuestionsCount(text, allowed).has_value();
+    return state;
+}
+
+} // namespace tavrimo

@@ -1,0 +1,108 @@
+#include "fake_content.h"
+#include "fake_progress.h"
+
+#include "app/startup/quiz_engine_assembly.h"
+#include "components/navigation/navigator.h"
+#include "quiz/router/quiz_router_impl.h"
+#include "support/await.h"
+#include "support/fake_crash_reporter.h"
+#include "support/virtual_timer_source.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tavrimo;
+using namespace quiz_testing;
+using testing_support::await;
+
+// The start-up restore as the composition root wires it: the real saved-quiz file and quiz router
+// over a navigator that shows the course's home page.
+class QuizEngineAssemblyTest : public ::testing::Test {
+protected:
+    QuizEngineAssemblyTest()
+    {
+        courseQuestions = makeQuestions(course, 10);
+        questions.setCourse(course, courseQuestions);
+        courseUserData.current.add(course);
+        navigator.push(route({QStringLiteral("/home"), {}}));
+    }
+
+    static std::unique_ptr<Route> route(const RouteSettings &settings)
+    {
+        return std::make_unique<Route>(Route::Kind::Push, settings, [](Route &) { return Page{}; });
+    }
+
+    QStringList names() const
+    {
+        QStringList out;
+        for (const Route *r : navigator.stack())
+            out << r->name();
+        return out;
+    }
+
+    void restore()
+    {
+        const auto router = std::make_shared<QuizRouterImpl>(navigator, &route, std::make_shared<NoStreakQuizRouter>());
+        await(engine.restoreUnfinishedQuiz(router)());
+    }
+
+    const CourseId course{QStringLiteral("therapy")};
+    QList<Question> courseQuestions;
+    QTemporaryDir cacheFolder;
+    VirtualTimerSource timers;
+    FakeCrashReporter crashReporter;
+    FakeQuestionsRepository questions;
+    FakeCourseUserDataRepository courseUserData;
+    FakeFavoritesRepository favorites;
+    FakeMistakesRepository mistakes;
+    FakeFrequenciesRepository frequencies;
+    FakePacksProgressRepository packsProgress;
+    Navigator navigator;
+    QuizEngineAssembly engine{{cacheFolder.path(), courseUserData, questions, favorites, mistakes, frequencies,
+                               packsProgress, timers, crashReporter}};
+};
+
+TEST_F(QuizEngineAssemblyTest, AnUnfinishedQuizIsRestoredOnTopOfTheHomePage)
+{
+    DiskCurrentQuizStateStorage saved(cacheFolder.path(), questions);
+    saved.save(QuizStateInProgress{course,
+                                   QuizTypeExam{},
+                                   {{courseQuestions.at(0), 1}, {courseQuestions.at(1), {}}},
+                                   QuestionId{2, course},
+                                   QuizTimerHasTimer{1200},
+                                   QuizDuration(5000)});
+
+    restore();
+
+    EXPECT_EQ(names(), (QStringList{"/home", "/quiz"}));
+    const QuizState state = engine.quizStateRepository().currentState();
+    const auto *running = std::get_if<QuizStateInProgress>(&state);
+    ASSERT_TRUE(running);
+    EXPECT_EQ(running->currentQuestionId, (QuestionId{2, course}));
+    EXPECT_EQ(running->quizTimer, QuizTimer(QuizTimerHasTimer{1200}));
+    EXPECT_TRUE(crashReporter.captured.empty());
+}
+
+TEST_F(QuizEngineAssemblyTest, ADamagedSavedQuizIsReportedAndTheHomePageStays)
+{
+    QFile file(QDir(cacheFolder.path()).filePath(QString::fromLatin1(DiskCurrentQuizStateStorage::kFileName)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xff\xff\xff\xff not a quiz", 16));
+    file.close();
+
+    restore();
+
+    EXPECT_EQ(names(), QStringList{"/home"});
+    EXPECT_TRUE(std::holds_alternative<QuizStateIdle>(engine.quizStateRepository().currentState()));
+    EXPECT_EQ(crashReporter.captured.size(), 1u);
+    EXPECT_FALSE(file.exists());
+
+    restore(); // the next start is not blocked
+    EXPECT_EQ(names(), QStringList{"/home"});
+    EXPECT_EQ(crashReporter.captured.size(), 1u);
+}
+
+} // namespace
