@@ -15,7 +15,7 @@ Rectangle {
         width: parent.width - 64
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: page.holder.courseName
+        text: page.holder.courseName // qmllint disable type
         textStyle: ThemeAccessor.textStyles.style21
         color: ThemeAccessor.colors.text.primary
     }

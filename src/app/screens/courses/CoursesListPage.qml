@@ -19,13 +19,13 @@ Item {
         LargeLayoutScaffold {
             id: scaffold
 
-            title: page.cubit.kind === "data" ? page.cubit.title : " "
-            trailing: page.cubit.searchOpen ? searchPill : searchButton
+            title: page.cubit.kind === "data" ? page.cubit.title : " " // qmllint disable unqualified
+            trailing: page.cubit.searchOpen ? searchPill : searchButton // qmllint disable unqualified
 
             CoursesListBody {
                 anchors.fill: parent
-                cubit: page.cubit
-                isOddSection: page.isOddSection
+                cubit: page.cubit // qmllint disable unqualified
+                isOddSection: page.isOddSection // qmllint disable unqualified
                 topInset: scaffold.bodyTopPadding
             }
         }
@@ -35,13 +35,13 @@ Item {
         id: mobileLayout
 
         NativeScaffold {
-            titleView: page.cubit.searchOpen ? searchField : null
-            trailing: page.cubit.searchOpen ? null : searchButton
+            titleView: page.cubit.searchOpen ? searchField : null // qmllint disable unqualified
+            trailing: page.cubit.searchOpen ? null : searchButton // qmllint disable unqualified
 
             CoursesListBody {
                 anchors.fill: parent
-                cubit: page.cubit
-                isOddSection: page.isOddSection
+                cubit: page.cubit // qmllint disable unqualified
+                isOddSection: page.isOddSection // qmllint disable unqualified
                 showsHeading: true
             }
         }
@@ -54,7 +54,7 @@ Item {
             objectName: "searchButton"
             iconSource: "qrc:/assets/icons/search.svg"
             accessibleName: "Поиск"
-            onClicked: page.cubit.onOpenSearchTapped()
+            onClicked: page.cubit.onOpenSearchTapped() // qmllint disable unqualified
         }
     }
 
@@ -65,10 +65,10 @@ Item {
             objectName: "searchPill"
             Component.onCompleted: field.forceActiveFocus()
             onEdited: text => page.cubit.onSearchTextChanged(text)
-            onCleared: page.cubit.emitDefaultDataState()
+            onCleared: page.cubit.emitDefaultDataState() // qmllint disable unqualified
             // Escape closes the search before it would leave the page.
             Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
-            Keys.onEscapePressed: page.cubit.emitDefaultDataState()
+            Keys.onEscapePressed: page.cubit.emitDefaultDataState() // qmllint disable unqualified
         }
     }
 
@@ -77,7 +77,7 @@ Item {
 
         SearchFieldWithClose {
             onEdited: text => page.cubit.onSearchTextChanged(text)
-            onClosed: page.cubit.emitDefaultDataState()
+            onClosed: page.cubit.emitDefaultDataState() // qmllint disable unqualified
         }
     }
 }

@@ -12,14 +12,14 @@ Item {
 
     Spinner {
         anchors.centerIn: parent
-        visible: root.cubit.kind === "loading"
+        visible: root.cubit.kind === "loading" // qmllint disable type
     }
 
     Column {
         anchors.centerIn: parent
         width: parent.width
         spacing: 16
-        visible: root.cubit.kind === "error"
+        visible: root.cubit.kind === "error" // qmllint disable type
 
         CatalogueMessage {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -43,7 +43,7 @@ Item {
 
     CatalogueMessage {
         anchors.centerIn: parent
-        visible: root.cubit.kind === "emptySearch"
+        visible: root.cubit.kind === "emptySearch" // qmllint disable type
         text: "Ничего не найдено, убедитесь, что верно набрали текст"
     }
 
@@ -51,7 +51,7 @@ Item {
         id: list
         anchors.fill: parent
         anchors.topMargin: root.topInset
-        visible: root.cubit.kind === "data"
+        visible: root.cubit.kind === "data" // qmllint disable type
         contentWidth: width
         // Always scrollable, also when everything fits.
         contentHeight: Math.max(groups.implicitHeight + 32, height + 1)

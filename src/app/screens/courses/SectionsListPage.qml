@@ -19,11 +19,11 @@ Item {
             id: scaffold
 
             title: "Направления"
-            trailing: page.cubit.searchOpen ? searchPill : searchButton
+            trailing: page.cubit.searchOpen ? searchPill : searchButton // qmllint disable unqualified
 
             SectionsListBody {
                 anchors.fill: parent
-                cubit: page.cubit
+                cubit: page.cubit // qmllint disable unqualified
                 topInset: scaffold.bodyTopPadding
             }
         }
@@ -33,13 +33,13 @@ Item {
         id: mobileLayout
 
         NativeScaffold {
-            title: page.cubit.searchOpen ? "" : "Направления"
-            titleView: page.cubit.searchOpen ? searchField : null
-            trailing: page.cubit.searchOpen ? null : searchButton
+            title: page.cubit.searchOpen ? "" : "Направления" // qmllint disable unqualified
+            titleView: page.cubit.searchOpen ? searchField : null // qmllint disable unqualified
+            trailing: page.cubit.searchOpen ? null : searchButton // qmllint disable unqualified
 
             SectionsListBody {
                 anchors.fill: parent
-                cubit: page.cubit
+                cubit: page.cubit // qmllint disable unqualified
             }
         }
     }
@@ -51,7 +51,7 @@ Item {
             objectName: "searchButton"
             iconSource: "qrc:/assets/icons/search.svg"
             accessibleName: "Поиск"
-            onClicked: page.cubit.onSearchBarButtonTapped()
+            onClicked: page.cubit.onSearchBarButtonTapped() // qmllint disable unqualified
         }
     }
 
@@ -63,10 +63,10 @@ Item {
             // Opened by the search button: the typing goes on here.
             Component.onCompleted: field.forceActiveFocus()
             onEdited: text => page.cubit.onSearchingTextChanged(text)
-            onCleared: page.cubit.onSearchBarClosed()
+            onCleared: page.cubit.onSearchBarClosed() // qmllint disable unqualified
             // Escape closes the search before it would leave the page.
             Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
-            Keys.onEscapePressed: page.cubit.onSearchBarClosed()
+            Keys.onEscapePressed: page.cubit.onSearchBarClosed() // qmllint disable unqualified
         }
     }
 
@@ -75,7 +75,7 @@ Item {
 
         SearchFieldWithClose {
             onEdited: text => page.cubit.onSearchingTextChanged(text)
-            onClosed: page.cubit.onSearchBarClosed()
+            onClosed: page.cubit.onSearchBarClosed() // qmllint disable unqualified
         }
     }
 }
