@@ -158,7 +158,8 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
                      [this] {
                          return std::make_unique<ProgressSyncAssembly>(ProgressSyncAssembly::Dependencies{
                              velmoraDatabase(), serverApi(), m_syncStateRepository.get(),
-                             m_userSettingsRepository.get(), networkAvailability(), syncTrigger(), timerSource()});
+                             m_userSettingsRepository.get(), networkAvailability(), syncTrigger(), timerSource(),
+                             m_crashReporter});
                      }),
       m_documentsFolder("documentsFolder"),
       m_cacheFolder("_cacheFolder"),
