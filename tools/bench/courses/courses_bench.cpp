@@ -107,10 +107,12 @@ private:
     }
 };
 
+// Made by main and ended before the application object: its server and database threads need it.
+Environment *g_environment = nullptr;
+
 Environment &environment()
 {
-    static Environment env;
-    return env;
+    return *g_environment;
 }
 
 void InstallLargeCourse(benchmark::State &state)
@@ -193,6 +195,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     tavrimo::discardDebugOutput(); // as the app does; the cache logs every load
     benchmark::Initialize(&argc, argv);
+    Environment env;
+    g_environment = &env;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
