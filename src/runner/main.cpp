@@ -6,12 +6,12 @@
 #include "engine/engine_view_controller.h"
 
 #include <QGuiApplication>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 int main(int argc, char *argv[])
 {
-    // The web view needs its context set up before the application object exists.
-    QtWebEngineQuick::initialize();
+    // What the web view needs before the application object exists; the web engine itself is loaded
+    // with the first view that imports it, not at every start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Tavrimo"));
     QGuiApplication::setApplicationName(QStringLiteral("Tavrimo"));

@@ -76,8 +76,10 @@ TEST_F(SavedQuizTest, TimerAndDurationFieldsFollowTheFileFormat)
     f.storage.save(stateOf(QuizTypeNonStop{}, QuizTimerNoTimer{}, std::nullopt));
     QFile file(f.storage.filePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string bytes = file.readAll().toStdString();
     tavrimo::proto::saved::Quiz quiz;
-    ASSERT_TRUE(quiz.ParseFromString(file.readAll().toStdString()));
+    ASSERT_TRUE(quiz.ParseFromString(bytes));
+    EXPECT_EQ(bytes, quiz.SerializeAsString()) << "one message in the standard encoding, fields in order";
     EXPECT_EQ(quiz.quiz_timer(), -1);
     EXPECT_FALSE(quiz.has_quiz_duration());
     EXPECT_FALSE(quiz.quiz_questions(1).has_answer_id());

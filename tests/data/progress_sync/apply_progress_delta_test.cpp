@@ -2,6 +2,7 @@
 #include "data/db/schema/atomic_operation.h"
 #include "data/progress_sync/apply_progress_delta_interactor.h"
 #include "data/progress_sync/progress_sync_channels.h"
+#include "support/fake_crash_reporter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ protected:
 
     VelmoraDatabase &database = open();
     DriftAtomicOperation atomic{database};
+    FakeCrashReporter crashReporter;
 };
 
 TEST_F(ApplyProgressDeltaTest, AFullReplacementEmptiesEveryTableOfEveryCourseAndFillsItFromTheReply)
@@ -40,7 +42,7 @@ TEST_F(ApplyProgressDeltaTest, AFullReplacementEmptiesEveryTableOfEveryCourseAnd
                            "is_learned) VALUES (5, 1, 1, 'neuro', 1, 0)"));
     execute(QStringLiteral("INSERT INTO mistakes_table (updated_at_ms, is_dirty, question_id, course_id, have_mistake, "
                            "mistake_count) VALUES (5, 0, 2, 'cardio', 1, 3)"));
-    ApplyProgressDeltaInteractor applier(createProgressSyncChannels(db()), atomic);
+    ApplyProgressDeltaInteractor applier(createProgressSyncChannels(db()), atomic, crashReporter);
 
     await(applier.run({FavoriteQuestionDelta{{7, kCourse}, true, false}}, 100, true, 200));
 
@@ -55,7 +57,7 @@ TEST_F(ApplyProgressDeltaTest, AFailureInAnyTableLeavesEveryTableAsItWas)
     // The last channel's table refuses writes; the earlier channels have already written.
     execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON practice_question_frequencies_table "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    ApplyProgressDeltaInteractor applier(createProgressSyncChannels(db()), atomic);
+    ApplyProgressDeltaInteractor applier(createProgressSyncChannels(db()), atomic, crashReporter);
 
     EXPECT_ANY_THROW(await(
         applier.run({FavoriteQuestionDelta{{7, kCourse}, true, false}, PracticeQuestionRarityDelta{{1, kCourse}, 1}},
@@ -77,7 +79,7 @@ TEST_F(ApplyProgressDeltaTest, ADeltaWithoutAChannelRefusesTheWholeReply)
                            "is_learned) VALUES (5, 1, 1, 'neuro', 1, 0)"));
     ProgressSyncChannels withoutStations = createProgressSyncChannels(db());
     withoutStations.erase(withoutStations.begin() + long(deltaKindOf<PracticeStationProgressDelta>()));
-    ApplyProgressDeltaInteractor applier(withoutStations, atomic);
+    ApplyProgressDeltaInteractor applier(withoutStations, atomic, crashReporter);
 
     try {
         await(applier.run(
@@ -88,6 +90,18 @@ TEST_F(ApplyProgressDeltaTest, ADeltaWithoutAChannelRefusesTheWholeReply)
         EXPECT_THAT(error.what(), ::testing::StartsWith("UnknownSyncChannelException: PracticeStationProgressDelta ("));
     }
     EXPECT_EQ(count(QStringLiteral("favorites_table")), 1);
+    ASSERT_EQ(crashReporter.captured.size(), 1);
+    const FakeCrashReporter::Captured &report = crashReporter.captured.constFirst();
+    EXPECT_TRUE(
+        report.message.startsWith(QStringLiteral("UnknownSyncChannelException: PracticeStationProgressDelta (")));
+    const QVariantMap sync = report.context.value(QStringLiteral("sync")).toMap();
+    EXPECT_EQ(sync.value(QStringLiteral("where")).toString(), QStringLiteral("applying response part"));
+    EXPECT_EQ(sync.value(QStringLiteral("deltaType")).toString(), QStringLiteral("PracticeStationProgressDelta"));
+    EXPECT_FALSE(sync.value(QStringLiteral("registered"))
+                     .toStringList()
+                     .contains(QStringLiteral("PracticeStationProgressDelta")));
+    EXPECT_EQ(report.context.value(QStringLiteral("tags")).toMap().value(QStringLiteral("sync")).toString(),
+              QStringLiteral("missing_channel"));
 }
 
 } // namespace

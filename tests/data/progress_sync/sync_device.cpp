@@ -6,7 +6,7 @@ using namespace tavrimo;
 
 SyncDevice::SyncDevice(ServerApi &api)
     : m_db(m_dir.filePath(QStringLiteral("velmora.db")), kDevicePassphrase),
-      m_applier(createProgressSyncChannels(m_db), m_atomic),
+      m_applier(createProgressSyncChannels(m_db), m_atomic, m_crashReporter),
       m_gateway(api),
       m_sync(SyncUserProgressInteractor::Services{createProgressSyncChannels(m_db), m_coordinator, m_syncState,
                                                   m_gateway, m_login, m_network, m_applier, m_queue, m_clock})

@@ -9,6 +9,7 @@
 #include "data/user/repositories/hive_sync_state_repository.h"
 #include "domain/progress_sync/sync_user_progress_interactor.h"
 #include "support/await.h"
+#include "support/fake_crash_reporter.h"
 #include "support/in_memory_key_value_box.h"
 
 #include <QTemporaryDir>
@@ -61,6 +62,7 @@ private:
     tavrimo::InMemoryKeyValueBox m_box{QStringLiteral("sync_state")};
     tavrimo::HiveSyncStateRepository m_syncState{m_box};
     tavrimo::DriftAtomicOperation m_atomic{m_db};
+    tavrimo::FakeCrashReporter m_crashReporter;
     tavrimo::ApplyProgressDeltaInteractor m_applier;
     tavrimo::UserProgressGatewayImpl m_gateway;
     tavrimo::DropProgressSyncCoordinator m_coordinator;

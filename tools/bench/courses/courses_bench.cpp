@@ -21,10 +21,11 @@
 #include "support/await.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
 using namespace tavrimo;
@@ -69,14 +70,18 @@ public:
             e.execute(QStringLiteral("INSERT INTO courses_table VALUES (?1, 'Курс', 'Раздел', 'f.bin', 1, 0, 0, 0, 0)"),
                       {id.id});
         }));
-        bare.addCourseRow(id);
+        bare.insertCourse(
+            CoursesTableData{id, QStringLiteral("Курс"), QStringLiteral("Раздел"), QStringLiteral("f.bin"), 1});
     }
 
     // Decrypts, parses and stores the file the storage serves, without the layer.
     void installBare()
     {
         const QuestionsContent content = questionsContentFromFile(Crypto::decrypt(file), course.id());
-        bare.store(course.id(), content);
+        bare.db().exec("BEGIN EXCLUSIVE;");
+        bare.deleteContent(course.id());
+        bare.insertContent(content);
+        bare.db().exec("COMMIT;");
     }
 
     testing_support::FixtureCourse fixture;
@@ -102,10 +107,12 @@ private:
     }
 };
 
+// Made by main and ended before the application object: its server and database threads need it.
+Environment *g_environment = nullptr;
+
 Environment &environment()
 {
-    static Environment env;
-    return env;
+    return *g_environment;
 }
 
 void InstallLargeCourse(benchmark::State &state)
@@ -129,13 +136,19 @@ void InstallLargeCourse(benchmark::State &state)
 }
 BENCHMARK(InstallLargeCourse)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
+// Resident bytes of the process. Freed heap pages are handed back first, so that what the cache
+// takes shows as new resident pages rather than reused ones.
 std::int64_t residentBytes()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+    malloc_trim(0);
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return std::int64_t(resident) * sysconf(_SC_PAGESIZE);
 }
 
 void LoadQuestionCache(benchmark::State &state)
@@ -182,6 +195,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     tavrimo::discardDebugOutput(); // as the app does; the cache logs every load
     benchmark::Initialize(&argc, argv);
+    Environment env;
+    g_environment = &env;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,8 +1,8 @@
 // Stores a 20,000-question course with its blocks and sections in one transaction, through the
 // database layer and through a bare SQLCipher loop, both in every iteration, and reports the
 // ratio of the two (target <= 1.3).
-#include "data/db/schema/blob_converters.h"
-#include "data/db/schema/content_rows.h"
+#include "bare_content.h"
+
 #include "data/db/schema/velmora_database.h"
 #include "support/await.h"
 
@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <sqlite3.h>
 
 using namespace tavrimo;
 
@@ -22,9 +21,7 @@ const CourseId kCourse{QStringLiteral("bench")};
 
 struct Course {
     CoursesTableData course;
-    std::vector<QuestionsTableData> questions;
-    std::vector<RangePacksTableData> ranges;
-    std::vector<SectionedPacksTableData> sections;
+    QuestionsContent content;
 };
 
 const Course &bigCourse()
@@ -37,22 +34,22 @@ const Course &bigCourse()
             std::vector<QuestionAnswer> answers;
             for (int a = 1; a <= 4; ++a)
                 answers.push_back({a, QStringLiteral("Вариант ответа номер %1 на вопрос %2").arg(a).arg(i), a == 1});
-            c.questions.push_back({i, kCourse, i, QStringLiteral("Текст вопроса номер %1 о лечении пациента").arg(i),
-                                   std::move(answers), i % 10 == 0 ? std::optional(QStringLiteral("https://img/%1.jpg").arg(i))
-                                                                   : std::nullopt,
-                                   false});
+            c.content.questions.push_back(
+                {i, kCourse, i, QStringLiteral("Текст вопроса номер %1 о лечении пациента").arg(i), std::move(answers),
+                 i % 10 == 0 ? std::optional(QStringLiteral("https://img/%1.jpg").arg(i)) : std::nullopt, false});
         }
         for (int block = 0; block < kQuestions / 100; ++block) {
             std::vector<std::int32_t> ids;
             for (int i = 1; i <= 100; ++i)
                 ids.push_back(block * 100 + i);
-            c.ranges.push_back({block + 1, kCourse, block * 100 + 1, block * 100 + 100, ids});
+            c.content.blocks.push_back({block + 1, kCourse, block * 100 + 1, block * 100 + 100, ids});
         }
         for (int section = 0; section < 50; ++section) {
             std::vector<std::int32_t> ids;
             for (int i = 1; i <= kQuestions / 50; ++i)
                 ids.push_back(section * (kQuestions / 50) + i);
-            c.sections.push_back({section + 1, kCourse, QStringLiteral("Тема %1").arg(section), std::nullopt, ids});
+            c.content.sections.push_back(
+                {section + 1, kCourse, QStringLiteral("Тема %1").arg(section), std::nullopt, ids});
         }
         return c;
     }();
@@ -62,124 +59,28 @@ const Course &bigCourse()
 void storeThroughLayer(SqlExecutor &e, const Course &c)
 {
     e.insert(CoursesTableData::table(), c.course.toColumns());
-    for (const auto &q : c.questions)
+    for (const auto &q : c.content.questions)
         e.insert(QuestionsTableData::table(), q.toColumns());
-    for (const auto &r : c.ranges)
+    for (const auto &r : c.content.blocks)
         e.insert(RangePacksTableData::table(), r.toColumns());
-    for (const auto &s : c.sections)
+    for (const auto &s : c.content.sections)
         e.insert(SectionedPacksTableData::table(), s.toColumns());
 }
 
-// The bare engine: one prepared statement per table, values bound in a loop.
-class BareStore {
-public:
-    explicit BareStore(const std::string &path)
-    {
-        sqlite3_open(path.c_str(), &m_db);
-        sqlite3_key(m_db, kPassphrase.constData(), int(kPassphrase.size()));
-        sqlite3_exec(m_db, "PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
-        for (const TableSpec *t : {&CoursesTableData::table(), &QuestionsTableData::table(),
-                                   &RangePacksTableData::table(), &SectionedPacksTableData::table()})
-            sqlite3_exec(m_db, t->createSql().toUtf8().constData(), nullptr, nullptr, nullptr);
-    }
-    ~BareStore() { sqlite3_close(m_db); }
-
-    void store(const Course &c)
-    {
-        sqlite3_exec(m_db, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
-        run("INSERT INTO courses_table (id, name, section_name, file_name, version, generated_date, "
-            "is_multi_cases_available, is_practice_available, is_current) VALUES (?,?,?,?,?,?,?,?,?)",
-            [&](sqlite3_stmt *s) {
-                text(s, 1, c.course.id.id);
-                text(s, 2, c.course.name);
-                text(s, 3, c.course.sectionName);
-                text(s, 4, c.course.fileName);
-                sqlite3_bind_int64(s, 5, c.course.version);
-                sqlite3_bind_int64(s, 6, c.course.generatedDate);
-                sqlite3_bind_int(s, 7, c.course.isMultiCasesAvailable);
-                sqlite3_bind_int(s, 8, c.course.isPracticeAvailable);
-                sqlite3_bind_int(s, 9, c.course.isCurrent);
-                step(s);
-            });
-        run("INSERT INTO questions_table (id, course_id, number, question_text, answers, image_ref, deleted) "
-            "VALUES (?,?,?,?,?,?,?)",
-            [&](sqlite3_stmt *s) {
-                for (const auto &q : c.questions) {
-                    sqlite3_bind_int64(s, 1, q.id);
-                    text(s, 2, q.courseId.id);
-                    sqlite3_bind_int64(s, 3, q.number);
-                    text(s, 4, q.questionText);
-                    blob(s, 5, QuestionAnswersConverter::toSql(q.answers));
-                    if (q.imageRef)
-                        text(s, 6, *q.imageRef);
-                    else
-                        sqlite3_bind_null(s, 6);
-                    sqlite3_bind_int(s, 7, q.deleted);
-                    step(s);
-                }
-            });
-        run("INSERT INTO range_packs_table (id, course_id, start_range, end_range, question_ids) VALUES (?,?,?,?,?)",
-            [&](sqlite3_stmt *s) {
-                for (const auto &r : c.ranges) {
-                    sqlite3_bind_int64(s, 1, r.id);
-                    text(s, 2, r.courseId.id);
-                    sqlite3_bind_int64(s, 3, r.startRange);
-                    sqlite3_bind_int64(s, 4, r.endRange);
-                    blob(s, 5, IntArrayConverter::toSql(r.questionIds));
-                    step(s);
-                }
-            });
-        run("INSERT INTO sectioned_packs_table (id, course_id, section_name, section_subname, question_ids) "
-            "VALUES (?,?,?,?,?)",
-            [&](sqlite3_stmt *s) {
-                for (const auto &p : c.sections) {
-                    sqlite3_bind_int64(s, 1, p.id);
-                    text(s, 2, p.courseId.id);
-                    text(s, 3, p.sectionName);
-                    sqlite3_bind_null(s, 4);
-                    blob(s, 5, IntArrayConverter::toSql(p.questionIds));
-                    step(s);
-                }
-            });
-        sqlite3_exec(m_db, "COMMIT;", nullptr, nullptr, nullptr);
-    }
-
-    void clear() { sqlite3_exec(m_db, "DELETE FROM courses_table;", nullptr, nullptr, nullptr); }
-
-private:
-    template <typename F>
-    void run(const char *sql, F bindAndStep)
-    {
-        sqlite3_stmt *s = nullptr;
-        sqlite3_prepare_v2(m_db, sql, -1, &s, nullptr);
-        bindAndStep(s);
-        sqlite3_finalize(s);
-    }
-    static void text(sqlite3_stmt *s, int i, const QString &value)
-    {
-        const QByteArray utf8 = value.toUtf8();
-        sqlite3_bind_text(s, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    }
-    static void blob(sqlite3_stmt *s, int i, const QByteArray &value)
-    {
-        sqlite3_bind_blob(s, i, value.constData(), int(value.size()), SQLITE_TRANSIENT);
-    }
-    static void step(sqlite3_stmt *s)
-    {
-        if (sqlite3_step(s) != SQLITE_DONE)
-            std::abort();
-        sqlite3_reset(s);
-    }
-
-    sqlite3 *m_db = nullptr;
-};
+void storeBare(BareContent &bare, const Course &c)
+{
+    bare.db().exec("BEGIN EXCLUSIVE;");
+    bare.insertCourse(c.course);
+    bare.insertContent(c.content);
+    bare.db().exec("COMMIT;");
+}
 
 using Clock = std::chrono::steady_clock;
 
 void StoreCourse(benchmark::State &state)
 {
     QTemporaryDir dir;
-    BareStore bare(dir.filePath(QStringLiteral("bare.db")).toStdString());
+    BareContent bare(dir.filePath(QStringLiteral("bare.db")).toStdString(), kPassphrase);
     VelmoraDatabase db(dir.filePath(QStringLiteral("bench.db")), kPassphrase);
     const Course &c = bigCourse();
     testing_support::await(db.getQuestionsCount(kCourse)); // opening is not measured
@@ -187,14 +88,14 @@ void StoreCourse(benchmark::State &state)
     Clock::duration layerTime{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        bare.store(c);
+        storeBare(bare, c);
         const auto bareDone = Clock::now();
         testing_support::await(db.batch([&c](SqlExecutor &e) { storeThroughLayer(e, c); }));
         const auto layerDone = Clock::now();
         bareTime += bareDone - start;
         layerTime += layerDone - bareDone;
         state.PauseTiming();
-        bare.clear();
+        bare.db().exec("DELETE FROM courses_table;");
         testing_support::await(
             db.batch([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM courses_table")); }));
         state.ResumeTiming();

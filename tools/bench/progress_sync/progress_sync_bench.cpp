@@ -2,6 +2,8 @@
 // 5,000 each) to the eight progress tables in one transaction, through the channels and through
 // a bare SQLCipher upsert loop, both in every iteration, and reports the ratio of the two
 // (target <= 1.5).
+#include "bare_sqlite.h"
+
 #include "data/db/schema/atomic_operation.h"
 #include "data/db/schema/multi_case_rows.h"
 #include "data/db/schema/progress_rows.h"
@@ -9,12 +11,12 @@
 #include "data/progress_sync/apply_progress_delta_interactor.h"
 #include "data/progress_sync/progress_sync_channels.h"
 #include "support/await.h"
+#include "support/fake_crash_reporter.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <sqlite3.h>
 
 using namespace tavrimo;
 
@@ -45,88 +47,75 @@ const ProgressDeltas &bigReply()
 class BareApply {
 public:
     explicit BareApply(const std::string &path)
+        : m_db(path, kPassphrase,
+               {&QuestionsPackUserProgressTableData::table(), &FavoritesTableData::table(), &MistakesTableData::table(),
+                &QuestionsFrequenciesTableData::table()})
     {
-        sqlite3_open(path.c_str(), &m_db);
-        sqlite3_key(m_db, kPassphrase.constData(), int(kPassphrase.size()));
-        for (const TableSpec *t : {&QuestionsPackUserProgressTableData::table(), &FavoritesTableData::table(),
-                                   &MistakesTableData::table(), &QuestionsFrequenciesTableData::table()})
-            sqlite3_exec(m_db, t->createSql().toUtf8().constData(), nullptr, nullptr, nullptr);
     }
-    ~BareApply() { sqlite3_close(m_db); }
 
     void apply(const ProgressDeltas &deltas)
     {
-        sqlite3_exec(m_db, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
-        sqlite3_stmt *blocks =
-            prepare("INSERT INTO questions_pack_user_progress_table (updated_at_ms, pack_id, course_id, is_section, "
-                    "best_result, "
-                    "is_completed) VALUES (?,?,?,?,?,?) ON CONFLICT (pack_id, course_id, is_section) DO UPDATE SET "
-                    "updated_at_ms = excluded.updated_at_ms, best_result = excluded.best_result, is_completed = "
-                    "excluded.is_completed");
-        sqlite3_stmt *favourites =
-            prepare("INSERT INTO favorites_table (updated_at_ms, question_id, course_id, is_favorite, is_learned) "
-                    "VALUES (?,?,?,?,?) "
-                    "ON CONFLICT (question_id, course_id) DO UPDATE SET updated_at_ms = excluded.updated_at_ms, "
-                    "is_favorite = excluded.is_favorite, is_learned = excluded.is_learned");
-        sqlite3_stmt *mistakes =
-            prepare("INSERT INTO mistakes_table (updated_at_ms, question_id, course_id, have_mistake, mistake_count) "
-                    "VALUES (?,?,?,?,?) "
-                    "ON CONFLICT (question_id, course_id) DO UPDATE SET updated_at_ms = excluded.updated_at_ms, "
-                    "have_mistake = excluded.have_mistake, mistake_count = excluded.mistake_count");
-        sqlite3_stmt *frequencies =
-            prepare("INSERT INTO questions_frequencies_table (updated_at_ms, question_id, course_id, drops_count) "
-                    "VALUES (?,?,?,?) "
-                    "ON CONFLICT (question_id, course_id) DO UPDATE SET updated_at_ms = excluded.updated_at_ms, "
-                    "drops_count = excluded.drops_count");
-        for (const ProgressDelta &delta : deltas) {
-            if (const auto *d = std::get_if<CompletedBlockDelta>(&delta)) {
-                bind(blocks, {kSyncAtMs - 1, d->id.id}, d->id.courseId,
-                     {d->id.isSection, d->bestPercent, d->isFinished});
-            } else if (const auto *d = std::get_if<FavoriteQuestionDelta>(&delta)) {
-                bind(favourites, {kSyncAtMs - 1, d->id.id}, d->id.courseId, {d->isFavorite, d->isLearned});
-            } else if (const auto *d = std::get_if<QuestionMistakeDelta>(&delta)) {
-                bind(mistakes, {kSyncAtMs - 1, d->id.id}, d->id.courseId, {d->haveMistake, d->mistakeCount});
-            } else if (const auto *d = std::get_if<QuestionRarityDelta>(&delta)) {
-                bind(frequencies, {kSyncAtMs - 1, d->id.id}, d->id.courseId, {d->appearancesCount});
+        m_db.exec("BEGIN EXCLUSIVE;");
+        {
+            BareStatement blocks(
+                m_db,
+                "INSERT INTO questions_pack_user_progress_table (updated_at_ms, pack_id, course_id, is_section, "
+                "best_result, is_completed) VALUES (?,?,?,?,?,?) ON CONFLICT (pack_id, course_id, is_section) "
+                "DO UPDATE SET updated_at_ms = excluded.updated_at_ms, best_result = excluded.best_result, "
+                "is_completed = excluded.is_completed");
+            BareStatement favourites(
+                m_db,
+                "INSERT INTO favorites_table (updated_at_ms, question_id, course_id, is_favorite, is_learned) "
+                "VALUES (?,?,?,?,?) ON CONFLICT (question_id, course_id) DO UPDATE SET updated_at_ms = "
+                "excluded.updated_at_ms, is_favorite = excluded.is_favorite, is_learned = excluded.is_learned");
+            BareStatement mistakes(
+                m_db,
+                "INSERT INTO mistakes_table (updated_at_ms, question_id, course_id, have_mistake, mistake_count) "
+                "VALUES (?,?,?,?,?) ON CONFLICT (question_id, course_id) DO UPDATE SET updated_at_ms = "
+                "excluded.updated_at_ms, have_mistake = excluded.have_mistake, mistake_count = "
+                "excluded.mistake_count");
+            BareStatement frequencies(
+                m_db,
+                "INSERT INTO questions_frequencies_table (updated_at_ms, question_id, course_id, drops_count) "
+                "VALUES (?,?,?,?) ON CONFLICT (question_id, course_id) DO UPDATE SET updated_at_ms = "
+                "excluded.updated_at_ms, drops_count = excluded.drops_count");
+            for (const ProgressDelta &delta : deltas) {
+                if (const auto *d = std::get_if<CompletedBlockDelta>(&delta))
+                    upsert(blocks, {kSyncAtMs - 1, d->id.id}, d->id.courseId,
+                           {d->id.isSection, d->bestPercent, d->isFinished});
+                else if (const auto *d = std::get_if<FavoriteQuestionDelta>(&delta))
+                    upsert(favourites, {kSyncAtMs - 1, d->id.id}, d->id.courseId, {d->isFavorite, d->isLearned});
+                else if (const auto *d = std::get_if<QuestionMistakeDelta>(&delta))
+                    upsert(mistakes, {kSyncAtMs - 1, d->id.id}, d->id.courseId, {d->haveMistake, d->mistakeCount});
+                else if (const auto *d = std::get_if<QuestionRarityDelta>(&delta))
+                    upsert(frequencies, {kSyncAtMs - 1, d->id.id}, d->id.courseId, {d->appearancesCount});
             }
         }
-        for (sqlite3_stmt *s : {blocks, favourites, mistakes, frequencies})
-            sqlite3_finalize(s);
         for (const char *table : {"questions_pack_user_progress_table", "favorites_table", "mistakes_table",
                                   "questions_frequencies_table"}) {
             const QByteArray sql = QByteArray("UPDATE ") + table
                 + " SET is_dirty = 0, updated_at_ms = " + QByteArray::number(kServerNowMs)
                 + " WHERE is_dirty = 1 AND updated_at_ms <= " + QByteArray::number(kSyncAtMs);
-            sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr);
+            m_db.exec(sql.constData());
         }
-        sqlite3_exec(m_db, "COMMIT;", nullptr, nullptr, nullptr);
+        m_db.exec("COMMIT;");
     }
 
 private:
-    sqlite3_stmt *prepare(const char *sql)
-    {
-        sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &s, nullptr) != SQLITE_OK)
-            std::abort();
-        return s;
-    }
     // Leading integers, the course id, trailing integers.
-    static void bind(sqlite3_stmt *s, std::initializer_list<qint64> head, const CourseId &course,
-                     std::initializer_list<qint64> tail)
+    static void upsert(BareStatement &s, std::initializer_list<qint64> head, const CourseId &course,
+                       std::initializer_list<qint64> tail)
     {
         int i = 1;
         for (qint64 v : head)
-            sqlite3_bind_int64(s, i++, v);
-        const QByteArray utf8 = course.id.toUtf8();
-        sqlite3_bind_text(s, i++, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            s.integer(i++, v);
+        s.text(i++, course.id);
         for (qint64 v : tail)
-            sqlite3_bind_int64(s, i++, v);
-        if (sqlite3_step(s) != SQLITE_DONE)
-            std::abort();
-        sqlite3_reset(s);
+            s.integer(i++, v);
+        s.run();
     }
 
-    sqlite3 *m_db = nullptr;
+    BareDatabase m_db;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -137,7 +126,8 @@ void ApplySyncReply(benchmark::State &state)
     BareApply bare(dir.filePath(QStringLiteral("bare.db")).toStdString());
     VelmoraDatabase db(dir.filePath(QStringLiteral("bench.db")), kPassphrase);
     DriftAtomicOperation atomic(db);
-    ApplyProgressDeltaInteractor applier(createProgressSyncChannels(db), atomic);
+    FakeCrashReporter crashReporter;
+    ApplyProgressDeltaInteractor applier(createProgressSyncChannels(db), atomic, crashReporter);
     const ProgressDeltas &reply = bigReply();
     testing_support::await(db.getQuestionsCount(kCourse)); // opening is not measured
     Clock::duration bareTime{};

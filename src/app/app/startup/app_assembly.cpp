@@ -159,7 +159,8 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
                      [this] {
                          return std::make_unique<ProgressSyncAssembly>(ProgressSyncAssembly::Dependencies{
                              velmoraDatabase(), serverApi(), m_syncStateRepository.get(),
-                             m_userSettingsRepository.get(), networkAvailability(), syncTrigger(), timerSource()});
+                             m_userSettingsRepository.get(), networkAvailability(), syncTrigger(), timerSource(),
+                             m_crashReporter});
                      }),
       m_quizEngine("quizEngine",
                    [this] {
@@ -287,14 +288,21 @@ QCoro::Task<> AppAssembly::init()
     const QString practiceFolder = ensureFolder(cache + "/practice");
     m_practiceFileStorage.set(std::make_unique<PracticeFileStorageImpl>(practiceFolder, m_config.practiceKey));
 
-    co_await openBoxInto(m_streakCacheBox, QStringLiteral("streak_cache"));
-    co_await openTypedBoxInto(m_userBox, QStringLiteral("user"), kUserRecordTypeId);
-    KeyValueBox *userSettings = co_await openBoxInto(m_userSettingsBox, QStringLiteral("user_settings"));
+    // Its key derivation runs on the database thread while the boxes are read.
+    velmoraDatabase();
+    // The boxes of each group are asked for at once, in the usual order, so their reads overlap
+    // instead of following one another.
+    auto streakCache = openBoxInto(m_streakCacheBox, QStringLiteral("streak_cache"));
+    auto user = openTypedBoxInto(m_userBox, QStringLiteral("user"), kUserRecordTypeId);
+    auto userSettingsOpening = openBoxInto(m_userSettingsBox, QStringLiteral("user_settings"));
+    auto syncStateOpening = openBoxInto(m_syncStateBox, QStringLiteral("sync_state"));
+    co_await std::move(streakCache);
+    co_await std::move(user);
+    KeyValueBox *userSettings = co_await std::move(userSettingsOpening);
     auto &settings = m_userSettingsRepository.set(std::make_unique<UserSettingsRepositoryImpl>(*userSettings));
-    KeyValueBox *syncState = co_await openBoxInto(m_syncStateBox, QStringLiteral("sync_state"));
+    KeyValueBox *syncState = co_await std::move(syncStateOpening);
     m_syncStateRepository.set(std::make_unique<HiveSyncStateRepository>(*syncState));
 
-    velmoraDatabase();
     auto &courseUserData = m_courseUserDataImport.set(std::make_unique<LegacyDataImport>(
         [&settings] { return settings.isUserDataMigrated(); }, [&settings] { return settings.setUserDataMigrated(); }));
     co_await courseUserData.init();
@@ -305,10 +313,14 @@ QCoro::Task<> AppAssembly::init()
     serverApi();
     progressSync();
 
-    co_await openBoxInto(m_tooltipsBox, QStringLiteral("tooltips"));
-    co_await openBoxInto(m_onBoardingBox, QStringLiteral("onBoarding"));
-    co_await openBoxInto(m_streakBox, QStringLiteral("streak_box"));
-    co_await openTypedBoxInto(m_examAttemptsBox, QStringLiteral("exam_attempts"), kPendingExamAttemptTypeId);
+    auto tooltips = openBoxInto(m_tooltipsBox, QStringLiteral("tooltips"));
+    auto onBoarding = openBoxInto(m_onBoardingBox, QStringLiteral("onBoarding"));
+    auto streak = openBoxInto(m_streakBox, QStringLiteral("streak_box"));
+    auto examAttempts = openTypedBoxInto(m_examAttemptsBox, QStringLiteral("exam_attempts"), kPendingExamAttemptTypeId);
+    co_await std::move(tooltips);
+    co_await std::move(onBoarding);
+    co_await std::move(streak);
+    co_await std::move(examAttempts);
 }
 
 QCoro::Task<KeyValueBox *> AppAssembly::openBoxInto(SetOnce<BoxHandle> &field, QString name)

@@ -6,7 +6,7 @@ namespace tavrimo {
 
 ProgressSyncAssembly::ProgressSyncAssembly(Dependencies d)
     : m_atomic(d.database),
-      m_applier(createProgressSyncChannels(d.database), m_atomic),
+      m_applier(createProgressSyncChannels(d.database), m_atomic, d.crashReporter),
       m_gateway(d.api),
       m_sync(SyncUserProgressInteractor::Services{createProgressSyncChannels(d.database), m_coordinator, d.syncState,
                                                   m_gateway, m_login, d.network, m_applier, m_queue, d.timers}),

@@ -30,6 +30,7 @@ public:
         NetworkAvailability &network;
         SyncTrigger &trigger;
         TimerSource &timers;
+        CrashReporter &crashReporter;
     };
 
     explicit ProgressSyncAssembly(Dependencies dependencies);

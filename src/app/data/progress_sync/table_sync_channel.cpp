@@ -42,12 +42,14 @@ SqlParams upsertParams(const TableSpec &table, qint64 syncAtMs, ColumnMap column
     SqlParams params;
     params.reserve(table.columns.size());
     params.emplace_back(std::int64_t(syncAtMs));
+    // The row's columns come in the table's order, only empty optional ones left out: one pass.
+    auto next = columns.begin();
     for (const ColumnSpec &column : table.columns) {
-        if (column.name == kDirty)
-            continue;
-        const auto value = std::find_if(columns.begin(), columns.end(),
-                                        [&column](const auto &entry) { return entry.first == column.name; });
-        params.push_back(value == columns.end() ? SqlValue{} : std::move(value->second));
+        const bool present = next != columns.end() && next->first == column.name;
+        if (column.name != kDirty)
+            params.push_back(present ? std::move(next->second) : SqlValue{});
+        if (present)
+            ++next;
     }
     return params;
 }

@@ -20,7 +20,7 @@ struct TableSyncStatements {
 };
 
 // The parameters of TableSyncStatements::upsert: syncAtMs, then the row's values without its dirty
-// flag in the table's column order.
+// flag in the table's column order. `columns` are a row record's, in the table's order.
 SqlParams upsertParams(const TableSpec &table, qint64 syncAtMs, ColumnMap columns);
 
 // The one implementation of a sync channel: Row is the table's row record (with table(),
@@ -55,6 +55,7 @@ public:
     QCoro::Task<> applyResponsePart(ProgressDeltas deltas, qint64 syncAtMs, qint64 serverNowMs) override
     {
         std::vector<SqlParams> upserts;
+        upserts.reserve(deltas.size());
         for (const ProgressDelta &delta : deltas) {
             if (const Delta *own = std::get_if<Delta>(&delta))
                 upserts.push_back(upsertParams(Row::table(), syncAtMs, m_toRow(*own, syncAtMs - 1).toColumns()));
@@ -62,8 +63,7 @@ public:
         const TableSyncStatements &sql = statements();
         auto job =
             m_database.doInBackground([&sql, upserts = std::move(upserts), syncAtMs, serverNowMs](SqlExecutor &e) {
-                for (const SqlParams &params : upserts)
-                    e.execute(sql.upsert, params);
+                e.executeEach(sql.upsert, upserts);
                 e.execute(sql.clean, {serverNowMs, syncAtMs});
             });
         co_await std::move(job);

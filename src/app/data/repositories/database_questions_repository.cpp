@@ -14,14 +14,14 @@ namespace tavrimo {
 
 namespace {
 
-Question questionFromRow(QuestionsTableData row, const QString &contentUrl)
+Question questionFromRow(QuestionsTableData row, const QString &contentUrl, QRandomGenerator &random)
 {
     QList<Answer> answers;
     answers.reserve(qsizetype(row.answers.size()));
     for (auto &answer : row.answers)
         answers.append(Answer(answer.id, std::move(answer.text), answer.isCorrect));
     // Every load presents the answers in a new order.
-    std::shuffle(answers.begin(), answers.end(), *QRandomGenerator::global());
+    std::shuffle(answers.begin(), answers.end(), random);
     std::optional<QString> imageRef;
     if (row.imageRef)
         imageRef = contentUrl + u'/' + *row.imageRef + QStringLiteral(".jpg");
@@ -105,9 +105,11 @@ QCoro::Task<std::shared_ptr<DatabaseQuestionsRepository::Cache>> DatabaseQuestio
     auto reading = m_database.doInBackground([courseId, contentUrl = m_contentUrl](SqlExecutor &e) {
         auto cache = std::make_shared<Cache>();
         cache->courseId = courseId;
+        // One generator for the whole load: the shared one takes a lock on every draw.
+        QRandomGenerator random(QRandomGenerator::global()->generate());
         e.select(QStringLiteral("SELECT * FROM questions_table WHERE course_id = ?1 ORDER BY rowid"), {courseId.id},
                  [&](const SqliteStatement &row) {
-                     Question question = questionFromRow(QuestionsTableData::fromRow(row), contentUrl);
+                     Question question = questionFromRow(QuestionsTableData::fromRow(row), contentUrl, random);
                      cache->questionIndex.insert(question.id(), cache->questions.size());
                      cache->questions.append(std::move(question));
                  });

@@ -10,13 +10,13 @@ namespace tavrimo {
 
 namespace {
 
-std::vector<QuestionAnswer> shuffledAnswers(const proto::courses::QuestionProto &question)
+std::vector<QuestionAnswer> shuffledAnswers(const proto::courses::QuestionProto &question, QRandomGenerator &random)
 {
     std::vector<QuestionAnswer> answers;
     answers.reserve(question.answers_size());
     for (const auto &answer : question.answers())
         answers.push_back({answer.id(), QString::fromStdString(answer.text()), answer.id() == question.correct_answer_id()});
-    std::shuffle(answers.begin(), answers.end(), *QRandomGenerator::global());
+    std::shuffle(answers.begin(), answers.end(), random);
     return answers;
 }
 
@@ -27,10 +27,12 @@ QuestionsContent questionsContentFromFile(const QByteArray &plain, const CourseI
     const auto file = ContentDecoder::parse<proto::courses::QuestionsProto>(plain);
     QuestionsContent content;
     content.questions.reserve(file.questions_size());
+    // One generator for the whole file: the shared one takes a lock on every draw.
+    QRandomGenerator random(QRandomGenerator::global()->generate());
     for (const auto &question : file.questions()) {
         const QString imageRef = QString::fromStdString(question.image_ref());
-        content.questions.push_back({question.id(), courseId, question.number(), QString::fromStdString(question.text()),
-                                     shuffledAnswers(question),
+        content.questions.push_back({question.id(), courseId, question.number(),
+                                     QString::fromStdString(question.text()), shuffledAnswers(question, random),
                                      imageRef.isEmpty() ? std::nullopt : std::optional<QString>(imageRef),
                                      question.deleted()});
     }

@@ -48,7 +48,7 @@ QCoro::Task<> SyncUserProgressInteractor::exchange()
     }
 
     std::function<QCoro::Task<>()> apply = [&s, &reply, syncAtMs]() -> QCoro::Task<> {
-        auto write = s.applier.run(reply.deltas, syncAtMs, false, reply.serverTimeMs);
+        auto write = s.applier.run(std::move(reply.deltas), syncAtMs, false, reply.serverTimeMs);
         co_await std::move(write);
         auto storeTime = s.syncState.setLastSyncAtMs(reply.serverTimeMs);
         co_await std::move(storeTime);

@@ -3,7 +3,9 @@
 #include "data/proto/saved_quiz.pb.h"
 
 #include <QSet>
-#include <google/protobuf/arena.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+#include <google/protobuf/wire_format_lite.h>
 
 namespace tavrimo {
 
@@ -108,27 +110,38 @@ QuizType readQuizType(const saved::QuizType &in)
 
 QByteArray encodeSavedQuiz(const QuizStateInProgress &state)
 {
-    // Written on every answer of a quiz over a whole course: one arena instead of a heap block per question.
-    google::protobuf::Arena arena;
-    saved::Quiz &quiz = *google::protobuf::Arena::CreateMessage<saved::Quiz>(&arena);
-    quiz.set_course_id(state.courseId.id.toStdString());
-    writeQuizType(quiz.mutable_quiz_type(), state.quizType);
-    quiz.mutable_quiz_questions()->Reserve(int(state.examQuestions.size()));
-    for (const ExamQuestion &examQuestion : state.examQuestions) {
-        saved::QuizQuestion *out = quiz.add_quiz_questions();
-        out->set_question_id(examQuestion.question.id().id);
-        if (examQuestion.answerId)
-            out->set_answer_id(*examQuestion.answerId);
-    }
-    quiz.set_current_question_id(state.currentQuestionId.id);
+    // Written on every change of a quiz over a whole course: the questions go out through one reused
+    // message instead of a message each, between the fields before and after them, so the bytes are
+    // those of the whole message serialized at once.
+    saved::Quiz head;
+    head.set_course_id(state.courseId.id.toStdString());
+    writeQuizType(head.mutable_quiz_type(), state.quizType);
+    saved::Quiz tail;
+    tail.set_current_question_id(state.currentQuestionId.id);
     if (state.quizDuration)
-        quiz.set_quiz_duration(int(state.quizDuration->count()));
+        tail.set_quiz_duration(int(state.quizDuration->count()));
     const auto *timer = std::get_if<QuizTimerHasTimer>(&state.quizTimer);
-    quiz.set_quiz_timer(timer ? timer->seconds : -1);
+    tail.set_quiz_timer(timer ? timer->seconds : -1);
 
-    QByteArray bytes(qsizetype(quiz.ByteSizeLong()), Qt::Uninitialized);
-    quiz.SerializeToArray(bytes.data(), int(bytes.size()));
-    return bytes;
+    std::string bytes;
+    {
+        google::protobuf::io::StringOutputStream stream(&bytes);
+        google::protobuf::io::CodedOutputStream out(&stream);
+        head.SerializeToCodedStream(&out);
+        saved::QuizQuestion entry;
+        for (const ExamQuestion &examQuestion : state.examQuestions) {
+            entry.set_question_id(examQuestion.question.id().id);
+            if (examQuestion.answerId)
+                entry.set_answer_id(*examQuestion.answerId);
+            else
+                entry.clear_answer_id();
+            entry.ByteSizeLong(); // the length prefix is taken from the size this caches
+            google::protobuf::internal::WireFormatLite::WriteMessage(saved::Quiz::kQuizQuestionsFieldNumber, entry,
+                                                                     &out);
+        }
+        tail.SerializeToCodedStream(&out);
+    }
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
 SavedQuiz decodeSavedQuiz(const QByteArray &bytes)

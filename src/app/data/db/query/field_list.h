@@ -178,16 +178,21 @@ typename Fields::Row readFields(const SqliteStatement &statement, const QString 
 }
 
 // The columns of a row record; an empty optional field is left out, so an insert stores NULL there.
+// Names are the table's own strings, shared rather than built again for every row of a bulk write.
 template <typename Fields>
 ColumnMap writeFields(const typename Fields::Row &row)
 {
+    const std::vector<ColumnSpec> &columns = tableOf<Fields>().columns;
     ColumnMap map;
-    Fields::fields(row, [&]<typename T>(const T &field, const FieldColumn &c) {
+    map.reserve(columns.size());
+    std::size_t index = 0;
+    Fields::fields(row, [&]<typename T>(const T &field, const FieldColumn &) {
+        const QString &name = columns[index++].name;
         if constexpr (field_list_detail::Optional<T>::value) {
             if (!field)
                 return;
         }
-        map.emplace_back(QString::fromLatin1(c.name), field_list_detail::sqlOf(field));
+        map.emplace_back(name, field_list_detail::sqlOf(field));
     });
     return map;
 }
@@ -196,10 +201,13 @@ ColumnMap writeFields(const typename Fields::Row &row)
 template <typename Fields, typename Partial>
 ColumnMap writePresentFields(const Partial &row)
 {
+    const std::vector<ColumnSpec> &columns = tableOf<Fields>().columns;
     ColumnMap map;
-    Fields::fields(row, [&]<typename T>(const std::optional<T> &holder, const FieldColumn &c) {
+    std::size_t index = 0;
+    Fields::fields(row, [&]<typename T>(const std::optional<T> &holder, const FieldColumn &) {
+        const QString &name = columns[index++].name;
         if (holder)
-            map.emplace_back(QString::fromLatin1(c.name), field_list_detail::sqlOf(*holder));
+            map.emplace_back(name, field_list_detail::sqlOf(*holder));
     });
     return map;
 }

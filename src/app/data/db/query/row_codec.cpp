@@ -4,16 +4,15 @@
 
 namespace tavrimo {
 
-RowReader::RowReader(const SqliteStatement &statement, QString prefix)
+RowReader::RowReader(const SqliteStatement &statement, const QString &prefix)
     : m_statement(statement),
-      m_prefix(std::move(prefix))
+      m_prefix(prefix.toUtf8())
 {
 }
 
 int RowReader::index(const char *name) const
 {
-    const QString column = QString::fromLatin1(name);
-    return m_statement.columnIndex(m_prefix.isEmpty() ? column : m_prefix + QLatin1Char('.') + column);
+    return m_statement.columnIndex(m_prefix, name);
 }
 
 int RowReader::requiredIndex(const char *name) const

@@ -11,7 +11,7 @@ namespace tavrimo {
 // for joined queries; a NULL or missing NOT NULL column fails the row.
 class RowReader {
 public:
-    explicit RowReader(const SqliteStatement &statement, QString prefix = {});
+    explicit RowReader(const SqliteStatement &statement, const QString &prefix = {});
 
     std::int64_t integer(const char *name) const;
     QString text(const char *name) const;
@@ -25,7 +25,7 @@ private:
     int requiredIndex(const char *name) const;
 
     const SqliteStatement &m_statement;
-    QString m_prefix;
+    QByteArray m_prefix;
 };
 
 } // namespace tavrimo

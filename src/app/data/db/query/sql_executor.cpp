@@ -118,6 +118,13 @@ int SqlExecutor::execute(const QString &sql, const SqlParams &params)
     return run(statement(sql), params);
 }
 
+void SqlExecutor::executeEach(const QString &sql, const std::vector<SqlParams> &paramSets)
+{
+    CachedStatement &entry = statement(sql);
+    for (const SqlParams &params : paramSets)
+        run(entry, params);
+}
+
 void SqlExecutor::select(const QString &sql, const SqlParams &params,
                          const std::function<void(const SqliteStatement &)> &onRow)
 {

@@ -23,6 +23,8 @@ public:
 
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString &sql, const SqlParams &params = {});
+    // Runs one statement once for each set of parameters, in order.
+    void executeEach(const QString &sql, const std::vector<SqlParams> &paramSets);
 
     // Calls onRow for each result row.
     void select(const QString &sql, const SqlParams &params, const std::function<void(const SqliteStatement &)> &onRow);

@@ -50,7 +50,10 @@ QByteArray QuestionAnswersConverter::toSql(const std::vector<QuestionAnswer> &an
 
 std::vector<QuestionAnswer> QuestionAnswersConverter::fromSql(const QByteArray &bytes)
 {
-    const auto message = blob::parse<proto::db::QuestionAnswerList>(bytes);
+    // Read for every question of a course load: one message per thread, reused, instead of a new
+    // message with its answers and texts for every row.
+    thread_local proto::db::QuestionAnswerList message;
+    blob::parseInto(message, bytes);
     std::vector<QuestionAnswer> answers;
     answers.reserve(message.answers_size());
     for (const auto &item : message.answers())

@@ -13,12 +13,19 @@ inline QByteArray toBytes(const auto &message)
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
+// Parses into a message that may be reused: its cleared parts keep their memory for the next value.
+template <typename Message>
+void parseInto(Message &message, const QByteArray &bytes)
+{
+    if (!message.ParseFromArray(bytes.constData(), int(bytes.size())))
+        throw DatabaseError(QStringLiteral("Stored %1 is damaged").arg(QString::fromStdString(Message::descriptor()->name())));
+}
+
 template <typename Message>
 Message parse(const QByteArray &bytes)
 {
     Message message;
-    if (!message.ParseFromArray(bytes.constData(), int(bytes.size())))
-        throw DatabaseError(QStringLiteral("Stored %1 is damaged").arg(QString::fromStdString(Message::descriptor()->name())));
+    parseInto(message, bytes);
     return message;
 }
 

@@ -19,8 +19,9 @@ SqliteStatement::SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt, TableAccess ac
     : m_db(db), m_stmt(stmt), m_access(std::move(access))
 {
     const int count = sqlite3_column_count(m_stmt);
+    m_columnNames.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
-        m_columns.insert(QString::fromUtf8(sqlite3_column_name(m_stmt, i)), i);
+        m_columnNames.emplace_back(sqlite3_column_name(m_stmt, i));
 }
 
 SqliteStatement::~SqliteStatement()
@@ -29,8 +30,10 @@ SqliteStatement::~SqliteStatement()
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
-    : m_db(other.m_db), m_stmt(std::exchange(other.m_stmt, nullptr)), m_access(std::move(other.m_access)),
-      m_columns(std::move(other.m_columns))
+    : m_db(other.m_db),
+      m_stmt(std::exchange(other.m_stmt, nullptr)),
+      m_access(std::move(other.m_access)),
+      m_columnNames(std::move(other.m_columnNames))
 {
 }
 
@@ -80,9 +83,17 @@ void SqliteStatement::reset()
     sqlite3_clear_bindings(m_stmt);
 }
 
-int SqliteStatement::columnIndex(const QString &name) const
+int SqliteStatement::columnIndex(QByteArrayView prefix, QByteArrayView name) const
 {
-    return m_columns.value(name, -1);
+    const qsizetype length = prefix.isEmpty() ? name.size() : prefix.size() + 1 + name.size();
+    for (std::size_t i = 0; i < m_columnNames.size(); ++i) {
+        const QByteArray &column = m_columnNames[i];
+        if (column.size() != length || !column.endsWith(name))
+            continue;
+        if (prefix.isEmpty() || (column.startsWith(prefix) && column.at(prefix.size()) == '.'))
+            return int(i);
+    }
+    return -1;
 }
 
 bool SqliteStatement::isNull(int column) const

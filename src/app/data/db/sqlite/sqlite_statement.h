@@ -2,7 +2,7 @@
 
 #include "data/db/sqlite/sql_value.h"
 
-#include <QHash>
+#include <QByteArrayView>
 #include <QSet>
 #include <QString>
 
@@ -33,8 +33,9 @@ public:
 
     const TableAccess &access() const { return m_access; }
 
-    // Index of a result column by its name, -1 when absent.
-    int columnIndex(const QString &name) const;
+    // Index of the result column named `name`, or `prefix.name` when a prefix is given; -1 when
+    // absent. Called for every column of every row read, so it allocates nothing.
+    int columnIndex(QByteArrayView prefix, QByteArrayView name) const;
     bool isNull(int column) const;
     std::int64_t integer(int column) const;
     QString text(int column) const;
@@ -46,7 +47,7 @@ private:
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt;
     TableAccess m_access;
-    QHash<QString, int> m_columns;
+    std::vector<QByteArray> m_columnNames;
 };
 
 } // namespace tavrimo
