@@ -4,6 +4,7 @@
 #include "app/platform/app_platform.h"
 #include "data/web/app_settings.h"
 #include "app/startup/legacy_data_import.h"
+#include "app/startup/progress_cleanup_assembly.h"
 #include "app/startup/progress_sync_assembly.h"
 #include "app/usecases/change_appearance_use_case.h"
 #include "app/usecases/open_course_use_case.h"
@@ -123,8 +124,8 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
                           [this] {
                               return std::make_unique<CoursesRepositoryImpl>(
                                   m_questionsRepository.get(), m_multiCasesContent.get(), m_practiceDataRepository.get(),
-                                  // The clean-up of progress the new content no longer has comes with the sync.
-                                  [](CourseId) -> QCoro::Task<> { co_return; }, sectionsStorage(), velmoraDatabase(),
+                                  [this](CourseId courseId) { return progressCleanup().cleanupUserData().run(courseId); },
+                                  sectionsStorage(), velmoraDatabase(),
                                   [this](QString message, QVariantMap data) {
                                       m_crashReporter.addBreadcrumb(std::move(message), {}, std::move(data));
                                   });
@@ -160,6 +161,12 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
                              velmoraDatabase(), serverApi(), m_syncStateRepository.get(),
                              m_userSettingsRepository.get(), networkAvailability(), syncTrigger(), timerSource()});
                      }),
+      m_progressCleanup("progressCleanup",
+                        [this] {
+                            return std::make_unique<ProgressCleanupAssembly>(ProgressCleanupAssembly::Dependencies{
+                                velmoraDatabase(), m_practiceFileStorage.get(), progressSync(),
+                                m_syncStateRepository.get(), m_userSettingsRepository.get()});
+                        }),
       m_documentsFolder("documentsFolder"),
       m_cacheFolder("_cacheFolder"),
       m_practiceFileStorage("practiceFileStorage"),
@@ -263,6 +270,11 @@ VelmoraDatabase &AppAssembly::velmoraDatabase()
 ProgressSyncAssembly &AppAssembly::progressSync()
 {
     return m_progressSync.get();
+}
+
+ProgressCleanupAssembly &AppAssembly::progressCleanup()
+{
+    return m_progressCleanup.get();
 }
 
 QCoro::Task<> AppAssembly::init()

@@ -47,6 +47,7 @@ class PracticeQuestionFrequenciesRepository;
 class PracticeQuestionFrequenciesRepositoryImpl;
 class PracticeStationProgressRepository;
 class PracticeStationProgressRepositoryImpl;
+class ProgressCleanupAssembly;
 class ProgressSyncAssembly;
 class QuestionsRepository;
 class RemoveCourseUseCase;
@@ -98,6 +99,8 @@ public:
     VelmoraDatabase &velmoraDatabase();
     // The progress synchronisation; the sync trigger feeds its scheduler from creation on.
     ProgressSyncAssembly &progressSync();
+    // The clean-up of progress after a course update.
+    ProgressCleanupAssembly &progressCleanup();
 
     // Course content and user progress.
     QuestionsRepository &questionsRepository();
@@ -176,6 +179,7 @@ private:
     LazyField<PracticeStationProgressRepositoryImpl> m_practiceStationProgressRepository;
     LazyField<PracticeQuestionFrequenciesRepositoryImpl> m_practiceQuestionFrequenciesRepository;
     LazyField<ProgressSyncAssembly> m_progressSync;
+    LazyField<ProgressCleanupAssembly> m_progressCleanup;
 
     SetOnce<QString> m_documentsFolder;
     SetOnce<QString> m_cacheFolder;

@@ -59,6 +59,7 @@ private:
     CoreRouterImpl m_coreRouter{m_appRouter};
     LifecycleStandIns m_lifecycleStandIns;
     DeepLinkHandler m_deepLinks{m_lifecycleStandIns.streak};
+    std::unique_ptr<AutoUpdateInteractor> m_autoUpdate;
     std::unique_ptr<AppCubit> m_appCubit;
 };
 
