@@ -1,6 +1,9 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
+  account/account_logout.h
   app_appearance.h
+  device/device_info_provider.h
+  device/device_push_token_info_storage.h
   entities/answer.cpp entities/answer.h
   entities/course.cpp entities/course.h
   entities/course_check_update.h
@@ -24,8 +27,13 @@ tavrimo_app_sources(
   providers/local_progress_probe.h
   entities/multi_case_id.h
   entities/multi_case_medal.h
+  progress_sync/cleanup_user_data_interactor.h
+  progress_sync/compute_progress_ids_to_remove_interactor.cpp progress_sync/compute_progress_ids_to_remove_interactor.h
+  progress_sync/course_progress_cleanup.h
+  progress_sync/course_progress_keys.h
   progress_sync/full_resync_user_progress_interactor.cpp progress_sync/full_resync_user_progress_interactor.h
   progress_sync/login_state.h
+  progress_sync/logout_interactor.cpp progress_sync/logout_interactor.h
   progress_sync/progress_delta.cpp progress_sync/progress_delta.h
   progress_sync/progress_delta_applier.h
   progress_sync/progress_replace_queue.cpp progress_sync/progress_replace_queue.h
@@ -33,9 +41,11 @@ tavrimo_app_sources(
   progress_sync/progress_sync_coordinator.cpp progress_sync/progress_sync_coordinator.h
   progress_sync/progress_sync_scheduler.cpp progress_sync/progress_sync_scheduler.h
   progress_sync/request_sync_progress_interactor.cpp progress_sync/request_sync_progress_interactor.h
+  progress_sync/show_sync_offer_interactor.cpp progress_sync/show_sync_offer_interactor.h
   progress_sync/sync_state_repository.h
   progress_sync/sync_user_progress_interactor.cpp progress_sync/sync_user_progress_interactor.h
   progress_sync/user_progress_gateway.h
+  progress_sync/sync_course_progress_cleanup_interactor.cpp progress_sync/sync_course_progress_cleanup_interactor.h
   progress_sync/sync_trigger.h
   repositories/courses_repository.h
   repositories/questions_repository.h
@@ -47,4 +57,5 @@ tavrimo_app_sources(
   repositories/user_data/practice_question_frequencies_repository.h
   repositories/user_data/practice_station_progress_repository.h
   repositories/user_settings_repository.h
+  user_progress/change_question_favorite_use_case.cpp user_progress/change_question_favorite_use_case.h
 )

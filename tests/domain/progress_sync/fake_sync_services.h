@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <functional>
+#include <stdexcept>
 
 namespace testing_support {
 
@@ -40,6 +41,12 @@ public:
     using Answer = std::function<tavrimo::ProgressSyncResult(const tavrimo::ProgressSyncRequest &)>;
 
     QCoro::Task<tavrimo::ProgressSyncResult> syncProgress(tavrimo::ProgressSyncRequest request) override;
+    // The clean-up is tested against the fake server.
+    QCoro::Task<std::optional<tavrimo::ProgressSyncResult>> cleanupProgress(tavrimo::ProgressIdsToRemove) override
+    {
+        throw std::logic_error("no clean-up in these tests");
+        co_return std::nullopt;
+    }
 
     void answer(tavrimo::ProgressSyncResult result);
 
@@ -61,12 +68,18 @@ public:
     tavrimo::ProgressDeltaKind kind() const override { return m_kind; }
     QCoro::Task<tavrimo::ProgressDeltas> buildRequestPart() override;
     QCoro::Task<> applyResponsePart(tavrimo::ProgressDeltas, qint64, qint64) override { co_return; }
-    QCoro::Task<> clearLocal() override { co_return; }
+    QCoro::Task<> clearLocal() override
+    {
+        ++clears;
+        dirty.clear();
+        co_return;
+    }
 
     tavrimo::ProgressDeltaKind m_kind;
     tavrimo::ProgressDeltas dirty;
     std::function<void()> onBuild;
     int builds = 0;
+    int clears = 0;
 };
 
 struct AppliedReply {

@@ -3,6 +3,7 @@
 #include "common/reactive/first_value.h"
 #include "domain/progress_sync/sync_user_progress_interactor.h"
 #include "support/await.h"
+#include "support/case_name.h"
 #include "support/virtual_timer_source.h"
 
 #include <QCoreApplication>
@@ -200,6 +201,50 @@ TEST_F(SyncRunTest, AReplyFetchedBeforeProgressWasReplacedIsDropped)
     EXPECT_TRUE(applier.applied.isEmpty());
     EXPECT_EQ(state.writes, 0);
 }
+
+TEST_F(SyncRunTest, ARunToCompletionWaitsForTheActiveRunThenExchangesItself)
+{
+    auto first = interactor().run();
+    auto own = interactor().runToCompletion();
+    settle();
+    ASSERT_EQ(gateway.requests.size(), 1);
+
+    gateway.answer(reply(4));
+    await(std::move(first));
+    settle();
+    ASSERT_EQ(gateway.requests.size(), 2);
+    gateway.answer(reply(4));
+    EXPECT_TRUE(await(std::move(own)));
+}
+
+struct Incomplete {
+    const char *name;
+    bool loggedIn;
+    bool online;
+    bool serverFails;
+};
+
+class SyncRunIncomplete : public SyncRunTest, public ::testing::WithParamInterface<Incomplete> {};
+
+TEST_P(SyncRunIncomplete, ARunToCompletionThatCouldNotExchangeSaysSo)
+{
+    login.loggedIn = GetParam().loggedIn;
+    network.online = GetParam().online;
+    gateway.autoReply = [fails = GetParam().serverFails](const ProgressSyncRequest &) -> ProgressSyncResult {
+        if (fails)
+            throw std::runtime_error("HTTP 500");
+        return reply(4);
+    };
+
+    EXPECT_FALSE(await(interactor().runToCompletion()));
+    EXPECT_TRUE(applier.applied.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, SyncRunIncomplete,
+                         ::testing::Values(Incomplete{"logged out", false, true, false},
+                                           Incomplete{"offline", true, false, false},
+                                           Incomplete{"server error", true, true, true}),
+                         byName);
 
 TEST(ProgressReplaceQueueTest, RunsOneOperationAtATimeInOrderOfArrival)
 {

@@ -8,11 +8,6 @@ QCoro::Task<AuthState> LoggedOutAuthRepository::checkAuthState()
     co_return state;
 }
 
-QCoro::Task<> NoCourseUpdates::run(CourseId)
-{
-    co_return;
-}
-
 QCoro::Task<> NoSyncRequests::run(SyncReason)
 {
     co_return;

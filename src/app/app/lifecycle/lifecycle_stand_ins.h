@@ -5,18 +5,13 @@
 
 namespace tavrimo {
 
-// Stand-ins until the account, course update, sync and streak services exist: nobody is logged
+// Stand-ins until the account, sync and streak services exist: nobody is logged
 // in, so no check, sync or streak request ever reaches the server.
 class LoggedOutAuthRepository final : public AuthRepository, public ListenAuthStateInteractor {
 public:
     QCoro::Task<AuthState> checkAuthState() override;
     AuthState currentAuthState() const override { return {}; }
     Subscription run() override { return {}; }
-};
-
-class NoCourseUpdates final : public AutoUpdateInteractor {
-public:
-    QCoro::Task<> run(CourseId courseId) override;
 };
 
 class NoSyncRequests final : public RequestSyncProgressInteractor {
@@ -39,7 +34,6 @@ namespace tavrimo {
 // All the stand-ins the lifecycle needs, in one place so each is easy to replace.
 struct LifecycleStandIns {
     LoggedOutAuthRepository auth;
-    NoCourseUpdates courseUpdates;
     NoSyncRequests sync;
     NoStreakService streak;
 };

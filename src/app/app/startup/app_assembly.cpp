@@ -4,6 +4,7 @@
 #include "app/platform/app_platform.h"
 #include "data/web/app_settings.h"
 #include "app/startup/legacy_data_import.h"
+#include "app/startup/progress_cleanup_assembly.h"
 #include "app/startup/progress_sync_assembly.h"
 #include "app/startup/quiz_engine_assembly.h"
 #include "app/usecases/change_appearance_use_case.h"
@@ -124,8 +125,8 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
                           [this] {
                               return std::make_unique<CoursesRepositoryImpl>(
                                   m_questionsRepository.get(), m_multiCasesContent.get(), m_practiceDataRepository.get(),
-                                  // The clean-up of progress the new content no longer has comes with the sync.
-                                  [](CourseId) -> QCoro::Task<> { co_return; }, sectionsStorage(), velmoraDatabase(),
+                                  [this](CourseId courseId) { return progressCleanup().cleanupUserData().run(courseId); },
+                                  sectionsStorage(), velmoraDatabase(),
                                   [this](QString message, QVariantMap data) {
                                       m_crashReporter.addBreadcrumb(std::move(message), {}, std::move(data));
                                   });
@@ -169,6 +170,12 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
                            mistakesRepository(), frequenciesRepository(), packsProgressRepository(), timerSource(),
                            m_crashReporter});
                    }),
+      m_progressCleanup("progressCleanup",
+                        [this] {
+                            return std::make_unique<ProgressCleanupAssembly>(ProgressCleanupAssembly::Dependencies{
+                                velmoraDatabase(), m_practiceFileStorage.get(), progressSync(),
+                                m_syncStateRepository.get(), m_userSettingsRepository.get()});
+                        }),
       m_documentsFolder("documentsFolder"),
       m_cacheFolder("_cacheFolder"),
       m_practiceFileStorage("practiceFileStorage"),
@@ -277,6 +284,11 @@ ProgressSyncAssembly &AppAssembly::progressSync()
 QuizEngineAssembly &AppAssembly::quizEngine()
 {
     return m_quizEngine.get();
+}
+
+ProgressCleanupAssembly &AppAssembly::progressCleanup()
+{
+    return m_progressCleanup.get();
 }
 
 QCoro::Task<> AppAssembly::init()

@@ -47,6 +47,7 @@ class PracticeQuestionFrequenciesRepository;
 class PracticeQuestionFrequenciesRepositoryImpl;
 class PracticeStationProgressRepository;
 class PracticeStationProgressRepositoryImpl;
+class ProgressCleanupAssembly;
 class ProgressSyncAssembly;
 class QuestionsRepository;
 class QuizEngineAssembly;
@@ -101,6 +102,8 @@ public:
     ProgressSyncAssembly &progressSync();
     // The quiz engine's current quiz and the factories of its use cases (after init: it needs the cache folder).
     QuizEngineAssembly &quizEngine();
+    // The clean-up of progress after a course update.
+    ProgressCleanupAssembly &progressCleanup();
 
     // Course content and user progress.
     QuestionsRepository &questionsRepository();
@@ -180,6 +183,7 @@ private:
     LazyField<PracticeQuestionFrequenciesRepositoryImpl> m_practiceQuestionFrequenciesRepository;
     LazyField<ProgressSyncAssembly> m_progressSync;
     LazyField<QuizEngineAssembly> m_quizEngine;
+    LazyField<ProgressCleanupAssembly> m_progressCleanup;
 
     SetOnce<QString> m_documentsFolder;
     SetOnce<QString> m_cacheFolder;

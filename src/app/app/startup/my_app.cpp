@@ -6,6 +6,7 @@
 #include "app/startup/app_starting_cubit.h"
 #include "app/startup/qml_views.h"
 #include "app/startup/quiz_engine_assembly.h"
+#include "app/usecases/auto_update_interactor_impl.h"
 #include "common/async/run_detached.h"
 #include "components/rich_text/caching_network_access.h"
 #include "components/rich_text/task_image_urls.h"
@@ -86,10 +87,12 @@ QQuickItem *MyApp::createView()
 
 void MyApp::startAppCubit()
 {
+    m_autoUpdate = std::make_unique<AutoUpdateInteractorImpl>(
+        m_assembly.coursesRepository(), m_assembly.userSettingsRepository(), m_coreRouter, m_assembly.timerSource());
     AppCubit::Services services{m_assembly.courseUserDataRepository(),
                                 m_lifecycleStandIns.auth,
                                 m_lifecycleStandIns.auth,
-                                m_lifecycleStandIns.courseUpdates,
+                                *m_autoUpdate,
                                 m_lifecycleStandIns.sync,
                                 m_lifecycleStandIns.streak,
                                 m_deepLinks,

@@ -66,6 +66,7 @@ private:
     std::shared_ptr<QuizRouter> m_quizRouter;
     LifecycleStandIns m_lifecycleStandIns;
     DeepLinkHandler m_deepLinks{m_lifecycleStandIns.streak};
+    std::unique_ptr<AutoUpdateInteractor> m_autoUpdate;
     std::unique_ptr<AppCubit> m_appCubit;
 };
 

@@ -40,6 +40,8 @@ public:
     ProgressReplaceQueue &replaceQueue() { return m_queue; }
     SyncUserProgressInteractor &syncRun() { return m_sync; }
     RequestSyncProgressInteractor &requests() { return m_requests; }
+    UserProgressGateway &gateway() { return m_gateway; }
+    ProgressDeltaApplier &applier() { return m_applier; }
 
 private:
     NotLoggedInState m_login;

@@ -5,6 +5,7 @@ tavrimo_app_sources(
   app_startup.cpp app_startup.h
   legacy_data_import.cpp legacy_data_import.h
   my_app.cpp my_app.h
+  progress_cleanup_assembly.cpp progress_cleanup_assembly.h
   progress_sync_assembly.cpp progress_sync_assembly.h
   qml_views.cpp qml_views.h
   quiz_engine_assembly.cpp quiz_engine_assembly.h

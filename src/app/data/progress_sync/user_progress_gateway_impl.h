@@ -5,12 +5,13 @@
 
 namespace tavrimo {
 
-// The progress exchange over the API's sync endpoint; catches nothing.
+// The progress exchanges over the API's sync and clean-up endpoints; catches nothing.
 class UserProgressGatewayImpl final : public UserProgressGateway {
 public:
     explicit UserProgressGatewayImpl(ServerApi &api) : m_api(api) {}
 
     QCoro::Task<ProgressSyncResult> syncProgress(ProgressSyncRequest request) override;
+    QCoro::Task<std::optional<ProgressSyncResult>> cleanupProgress(ProgressIdsToRemove ids) override;
 
 private:
     ServerApi &m_api;

@@ -16,4 +16,6 @@ tavrimo_app_sources(
   practice_question_frequencies_repository_impl.h
   course_user_data_repository_impl.cpp course_user_data_repository_impl.h
   local_progress_probe_impl.cpp local_progress_probe_impl.h
+  local_course_progress_cleanup_interactor.cpp local_course_progress_cleanup_interactor.h
+  stored_course_progress_keys.cpp stored_course_progress_keys.h
 )

@@ -1,5 +1,9 @@
 #include "domain/progress_sync/sync_user_progress_interactor.h"
 
+#include "common/reactive/first_value.h"
+
+#include <QDebug>
+
 namespace tavrimo {
 
 SyncUserProgressInteractor::SyncUserProgressInteractor(Services services)
@@ -8,21 +12,65 @@ SyncUserProgressInteractor::SyncUserProgressInteractor(Services services)
 {
 }
 
+namespace {
+
+// Completes once the coordinator runs nothing.
+QCoro::Task<> untilIdle(const ProgressSyncCoordinator &coordinator)
+{
+    Stream<bool> idle([running = coordinator.inProgress()](Stream<bool>::Listener out) {
+        return running.subscribe([out](bool busy) {
+            if (!busy)
+                out(false);
+        });
+    });
+    auto waiting = firstValue(idle);
+    co_await std::move(waiting);
+}
+
+} // namespace
+
 QCoro::Task<> SyncUserProgressInteractor::run()
 {
-    std::function<QCoro::Task<>()> action = [this]() { return exchange(); };
+    std::function<QCoro::Task<>()> action = [this]() -> QCoro::Task<> {
+        auto task = exchange();
+        co_await std::move(task);
+    };
     auto task = m_services.coordinator.run(std::move(action));
     co_await std::move(task);
 }
 
-QCoro::Task<> SyncUserProgressInteractor::exchange()
+QCoro::Task<bool> SyncUserProgressInteractor::runToCompletion()
+{
+    for (;;) {
+        bool ran = false;
+        bool completed = false;
+        std::function<QCoro::Task<>()> action = [this, &ran, &completed]() -> QCoro::Task<> {
+            ran = true;
+            auto task = exchange();
+            completed = co_await std::move(task);
+        };
+        try {
+            auto task = m_services.coordinator.run(std::move(action));
+            co_await std::move(task);
+        } catch (const std::exception &error) {
+            qDebug() << "Sync failed:" << error.what();
+            co_return false;
+        }
+        if (ran)
+            co_return completed;
+        auto idle = untilIdle(m_services.coordinator);
+        co_await std::move(idle);
+    }
+}
+
+QCoro::Task<bool> SyncUserProgressInteractor::exchange()
 {
     Services &s = m_services;
     if (!s.login.isLoggedIn())
-        co_return;
+        co_return false;
     auto online = s.network.hasInternet();
     if (!co_await std::move(online))
-        co_return;
+        co_return false;
 
     // Taken before any row is read: a row changed after this moment stays dirty.
     const qint64 syncAtMs = s.clock.now().toMSecsSinceEpoch();
@@ -44,7 +92,7 @@ QCoro::Task<> SyncUserProgressInteractor::exchange()
     if (reply.progressEpoch != epoch) {
         auto resync = m_fullResync.run(reply.progressEpoch);
         co_await std::move(resync);
-        co_return;
+        co_return true;
     }
 
     std::function<QCoro::Task<>()> apply = [&s, &reply, syncAtMs]() -> QCoro::Task<> {
@@ -58,6 +106,7 @@ QCoro::Task<> SyncUserProgressInteractor::exchange()
     // A reply fetched before progress was replaced is dropped: its rows stay dirty for the next run.
     auto applied = s.queue.applyIfCurrent(generation, std::move(apply));
     co_await std::move(applied);
+    co_return true;
 }
 
 } // namespace tavrimo

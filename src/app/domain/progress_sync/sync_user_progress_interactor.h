@@ -30,9 +30,13 @@ public:
     explicit SyncUserProgressInteractor(Services services);
 
     QCoro::Task<> run();
+    // Waits for a running sync to end, then runs one of its own. True when that exchange
+    // completed; false when it could not start (logged out, offline) or failed.
+    QCoro::Task<bool> runToCompletion();
 
 private:
-    QCoro::Task<> exchange();
+    // False when nothing was exchanged.
+    QCoro::Task<bool> exchange();
 
     Services m_services;
     FullResyncUserProgressInteractor m_fullResync;

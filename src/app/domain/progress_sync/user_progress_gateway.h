@@ -1,9 +1,11 @@
 #pragma once
 
+#include "domain/entities/progress_ids_to_remove.h"
 #include "domain/progress_sync/progress_delta.h"
 
 #include <QCoroTask>
 #include <QtGlobal>
+#include <optional>
 
 namespace tavrimo {
 
@@ -25,6 +27,9 @@ class UserProgressGateway {
 public:
     virtual ~UserProgressGateway() = default;
     virtual QCoro::Task<ProgressSyncResult> syncProgress(ProgressSyncRequest request) = 0;
+    // Asks the server to remove the progress of the keys; yields the user's whole progress
+    // afterwards, or nothing when the server did not carry it out.
+    virtual QCoro::Task<std::optional<ProgressSyncResult>> cleanupProgress(ProgressIdsToRemove ids) = 0;
 };
 
 } // namespace tavrimo

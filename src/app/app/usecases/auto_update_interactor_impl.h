@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/lifecycle/lifecycle_ports.h"
+#include "app/usecases/course_update_interactor.h"
+
+namespace tavrimo {
+
+class CoreRouter;
+class CoursesRepository;
+class TimerSource;
+class UserSettingsRepository;
+
+// Checks the current course for new content at most once an hour and offers the update; when the
+// storage no longer has the course's content, the application itself is out of date: it says so
+// and removes the course. A clock set back before the stored check time makes the check due.
+class AutoUpdateInteractorImpl final : public AutoUpdateInteractor {
+public:
+    AutoUpdateInteractorImpl(CoursesRepository &courses, UserSettingsRepository &settings, CoreRouter &router,
+                             TimerSource &clock);
+
+    QCoro::Task<> run(CourseId courseId) override;
+
+private:
+    bool isCheckDue() const;
+
+    CoursesRepository &m_courses;
+    UserSettingsRepository &m_settings;
+    CoreRouter &m_router;
+    TimerSource &m_clock;
+    CourseUpdateInteractor m_courseUpdate;
+};
+
+} // namespace tavrimo
