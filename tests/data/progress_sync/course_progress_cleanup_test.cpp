@@ -5,6 +5,7 @@
 #include "domain/progress_sync/sync_course_progress_cleanup_interactor.h"
 #include "server_api_fixture.h"
 #include "support/case_name.h"
+#include "support/fake_crash_reporter.h"
 #include "sync_device.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +128,8 @@ protected:
     ComputeProgressIdsToRemoveInteractor compute{keys};
     LocalCourseProgressCleanupInteractor local{device.db(), compute};
     DriftAtomicOperation atomic{device.db()};
-    ApplyProgressDeltaInteractor applier{createProgressSyncChannels(device.db()), atomic};
+    FakeCrashReporter crashReporter;
+    ApplyProgressDeltaInteractor applier{createProgressSyncChannels(device.db()), atomic, crashReporter};
     UserProgressGatewayImpl gateway{*api};
     SyncCourseProgressCleanupInteractor synced{
         {device.sync(), compute, gateway, applier, device.syncState(), device.queue()}};
