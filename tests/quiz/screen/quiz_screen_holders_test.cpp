@@ -163,6 +163,9 @@ TEST_F(QuizScreenHoldersTest, WithoutACourseTheHeaderStaysEmpty)
     f.courseUserData.current.add(std::nullopt);
     EXPECT_EQ(holders->quiz()->title(), "");
     EXPECT_EQ(holders->quiz()->uiType(), "");
+    holders->quiz()->toggleFavorite();
+    EXPECT_FALSE(f.favorites.favoriteIds.value().has_value() && !f.favorites.favoriteIds.value()->isEmpty())
+        << "no question to mark";
 }
 
 TEST_F(QuizScreenHoldersTest, TheRegularPagerGrowsOnePageAtATimeAndWaitsForTheUser)

@@ -264,6 +264,12 @@ TEST_P(QuizScreenViewsTest, EveryLayoutAtBothWindowSizes)
             EXPECT_EQ(page->property("holders").value<QuizPageHolders *>()->quiz()->uiType(), layout.uiType);
             f.answerCurrent(false);
             shoot(QString::fromLatin1(layout.name));
+            // The end of the question: the buttons and the hint under the answers.
+            if (QQuickItem *scroll = one(QStringLiteral("questionScroll"))) {
+                scroll->setProperty("contentY",
+                                    std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
+                shoot(QString::fromLatin1(layout.name) + QStringLiteral("_end"));
+            }
             EXPECT_FALSE(texts().filter(QStringLiteral("Пациентка 54 лет")).isEmpty()) << layout.name;
         }
     }

@@ -27,6 +27,9 @@ Item {
             holders.timer.start()
     }
 
+    // The components below are instantiated by the scaffolds and the pager, so they stay unbound
+    // and reach this file's ids through the context.
+    // qmllint disable unqualified
     Component {
         id: hintLine
         Item {

@@ -24,9 +24,14 @@ Item {
 
     implicitHeight: 12 + 52
 
-    Connections {
-        target: root.cubit
-        function onStateChanged() { Qt.callLater(root.centreCurrent) }
+    readonly property int currentIndex: cubit.currentIndex
+    onCurrentIndexChanged: afterLayout.restart()
+
+    // Scrolls once the new cells are laid out.
+    Timer {
+        id: afterLayout
+        interval: 0
+        onTriggered: root.centreCurrent()
     }
 
     ListView {
@@ -41,7 +46,7 @@ Item {
         model: root.cubit.cells
         leftMargin: 10
         rightMargin: 10
-        onWidthChanged: Qt.callLater(root.centreCurrent)
+        onWidthChanged: afterLayout.restart()
 
         delegate: QuestionNumberCell {
             required property int index

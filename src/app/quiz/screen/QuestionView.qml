@@ -19,6 +19,7 @@ Item {
 
     Flickable {
         id: scroll
+        objectName: "questionScroll"
         anchors.fill: parent
         contentWidth: width
         contentHeight: column.height + 16

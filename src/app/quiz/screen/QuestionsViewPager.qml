@@ -22,11 +22,12 @@ ListView {
         if (target < 0 || page === target || moving || animating)
             return
         animating = true
-        Qt.callLater(scrollTo, target)
+        afterFrame.restart()
     }
 
-    function scrollTo(target) {
-        if (width <= 0 || target >= count) {
+    function scrollToCurrent() {
+        const target = cubit.currentIndex
+        if (width <= 0 || target < 0 || target >= count) {
             animating = false
             return
         }
@@ -57,9 +58,16 @@ ListView {
     }
     Component.onCompleted: follow()
 
-    Connections {
-        target: root.cubit
-        function onStateChanged() { root.follow() }
+    // A new current question, or new pages to reach it on, may need the pager to move.
+    readonly property int currentQuestion: cubit.currentIndex
+    onCurrentQuestionChanged: follow()
+    onCountChanged: follow()
+
+    // Lets the new pages be laid out before scrolling to the current one.
+    Timer {
+        id: afterFrame
+        interval: 0
+        onTriggered: root.scrollToCurrent()
     }
 
     NumberAnimation {

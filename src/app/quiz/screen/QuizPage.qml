@@ -10,6 +10,9 @@ Item {
     readonly property QuizCubit cubit: holders.quiz
     readonly property bool large: Adaptive.isLargeScreen
 
+    // The components below are instantiated by the scaffolds and the pager, so they stay unbound
+    // and reach this file's ids through the context.
+    // qmllint disable unqualified
     Component {
         id: closeButton
         BarIconButton {

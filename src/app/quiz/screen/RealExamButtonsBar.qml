@@ -9,7 +9,7 @@ Item {
 
     required property RealExamQuizCubit cubit
 
-    readonly property string buttons: cubit.kind
+    readonly property string buttons: cubit.buttons
     // The system's bottom inset, at most 16.
     property real bottomInset: 0
 

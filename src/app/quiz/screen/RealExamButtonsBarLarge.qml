@@ -11,7 +11,7 @@ Item {
     required property QuizCubit quizCubit
     property var question
 
-    readonly property string buttons: cubit.kind
+    readonly property string buttons: cubit.buttons
     readonly property string tooltip: question ? question.tooltip : ""
     readonly property bool stacked: back.implicitWidth + favorite.implicitWidth + forward.implicitWidth + 32 > width
     readonly property real buttonsHeight: stacked ? 2 * favorite.height + 12 : favorite.height

@@ -11,6 +11,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.cubit.hasQuestion
+        // qmllint disable unqualified
         sourceComponent: QuestionView {
             question: root.cubit.question
             tapEnabled: root.cubit.isAnswered

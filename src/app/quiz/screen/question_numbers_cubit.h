@@ -49,7 +49,7 @@ class QuestionNumbersCubit : public StateHolder<QuestionNumbersState> {
     QML_UNCREATABLE("Created by the quiz page")
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY stateChanged)
     Q_PROPERTY(int remainingCount READ remainingCount NOTIFY stateChanged)
-    Q_PROPERTY(RowListModel *cells READ cells CONSTANT)
+    Q_PROPERTY(tavrimo::RowListModel *cells READ cells CONSTANT)
 public:
     QuestionNumbersCubit(std::shared_ptr<GetQuizProgressInteractor> progress,
                          std::shared_ptr<SelectCurrentQuestionInteractor> selectCurrentQuestion,

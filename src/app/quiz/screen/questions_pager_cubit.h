@@ -39,7 +39,7 @@ class QuestionsPagerCubit : public StateHolder<QuestionsViewPagerState> {
     Q_PROPERTY(bool isTapToNextEnabled READ isTapToNextEnabled NOTIFY stateChanged)
     Q_PROPERTY(bool isNextOffered READ isNextOffered NOTIFY stateChanged)
     // One row per page, its role "question" the page's question view map.
-    Q_PROPERTY(RowListModel *pages READ pages CONSTANT)
+    Q_PROPERTY(tavrimo::RowListModel *pages READ pages CONSTANT)
 public:
     struct Services {
         std::shared_ptr<GetQuizProgressInteractor> progress;

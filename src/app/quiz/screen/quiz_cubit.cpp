@@ -135,6 +135,9 @@ QCoro::Task<> QuizCubit::run()
 
 void QuizCubit::toggleFavorite()
 {
+    // Before the quiz is known there is no question to mark.
+    if (!state().uiType)
+        return;
     runDetached(m_services.changeFavorite->run(state().currentQuestionId, !state().isFavorite),
                 QStringLiteral("Changing a favourite question"));
 }

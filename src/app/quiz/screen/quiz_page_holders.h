@@ -19,13 +19,13 @@ class QuizPageHolders : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the quiz page")
-    Q_PROPERTY(QuizCubit *quiz READ quiz CONSTANT)
-    Q_PROPERTY(QuestionsPagerCubit *pager READ pager CONSTANT)
-    Q_PROPERTY(QuestionNumbersCubit *numbers READ numbers CONSTANT)
-    Q_PROPERTY(RealExamQuizCubit *realExam READ realExam CONSTANT)
-    Q_PROPERTY(SingleQuestionCubit *singleQuestion READ singleQuestion CONSTANT)
-    Q_PROPERTY(NonStopQuizCubit *nonStop READ nonStop CONSTANT)
-    Q_PROPERTY(TextTimerCubit *timer READ timer CONSTANT)
+    Q_PROPERTY(tavrimo::QuizCubit *quiz READ quiz CONSTANT)
+    Q_PROPERTY(tavrimo::QuestionsPagerCubit *pager READ pager CONSTANT)
+    Q_PROPERTY(tavrimo::QuestionNumbersCubit *numbers READ numbers CONSTANT)
+    Q_PROPERTY(tavrimo::RealExamQuizCubit *realExam READ realExam CONSTANT)
+    Q_PROPERTY(tavrimo::SingleQuestionCubit *singleQuestion READ singleQuestion CONSTANT)
+    Q_PROPERTY(tavrimo::NonStopQuizCubit *nonStop READ nonStop CONSTANT)
+    Q_PROPERTY(tavrimo::TextTimerCubit *timer READ timer CONSTANT)
 public:
     // Each factory makes its holder with the given parent.
     struct Factories {

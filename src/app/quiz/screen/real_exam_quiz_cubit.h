@@ -44,11 +44,13 @@ struct BottomBarButtonsStatePrevAndFinish {
 using BottomBarButtonsState = std::variant<BottomBarButtonsStateEmpty, BottomBarButtonsStateOnlyNext,
                                            BottomBarButtonsStateNextAndPrev, BottomBarButtonsStatePrevAndFinish>;
 
-// The back, next and finish buttons of the full mock exam. Its kind is the buttons' case.
+// The back, next and finish buttons of the full mock exam.
 class RealExamQuizCubit : public StateHolder<BottomBarButtonsState> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the quiz page")
+    // The buttons' case: "empty", "onlyNext", "nextAndPrev" or "prevAndFinish".
+    Q_PROPERTY(QString buttons READ kind NOTIFY stateChanged)
 public:
     RealExamQuizCubit(std::shared_ptr<GetQuizProgressInteractor> progress,
                       std::shared_ptr<SelectCurrentQuestionInteractor> selectCurrentQuestion,
