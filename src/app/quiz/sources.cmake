@@ -55,3 +55,5 @@ tavrimo_app_sources(
   views/sheets/QuizShortcutChip.qml
   views/sheets/TimeTextField.qml
 )
+# The quiz screen: its state holders and views.
+include("${CMAKE_CURRENT_LIST_DIR}/screen/sources.cmake")

@@ -13,6 +13,7 @@
 #include "data/web/url_provider.h"
 #include "engine/engine_view_controller.h"
 #include "quiz/router/quiz_router_impl.h"
+#include "quiz/screen/quiz_screen_page.h"
 #include "quiz/views/quiz_pages.h"
 
 #include <QGuiApplication>
@@ -71,6 +72,10 @@ void MyApp::registerPages()
     });
     for (const QuizPageFactory &page : quizPages(*m_appRouter.navigator(), m_assembly.quizEngine().sheetServices()))
         m_pages.registerPage(page.name, page.build);
+    const QuizPageFactory quizPage = quizScreenPage(
+        {m_assembly.quizEngine().createQuizAssembly(m_quizRouter), m_assembly.quizEngine().engineServices(),
+         *m_appRouter.navigator(), [this](const RouteSettings &settings) { return m_routes.generateRoute(settings); }});
+    m_pages.registerPage(quizPage.name, quizPage.build);
 }
 
 QQuickItem *MyApp::createView()

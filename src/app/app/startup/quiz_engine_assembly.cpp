@@ -48,12 +48,16 @@ QuizSheetServices QuizEngineAssembly::sheetServices() const
     return {m_dependencies.courseUserData, m_dependencies.questions, m_dependencies.favorites, m_dependencies.mistakes};
 }
 
-QuizAssembly QuizEngineAssembly::createQuizAssembly(std::shared_ptr<QuizRouter> router)
+QuizEngineServices QuizEngineAssembly::engineServices()
 {
     const Dependencies &d = m_dependencies;
-    QuizEngineServices services{m_quizState,   d.courseUserData, d.questions, d.favorites, d.mistakes,
-                                d.frequencies, d.packsProgress,  d.timers,    m_random,    d.crashReporter};
-    return QuizAssembly(services, {std::move(router), m_tooltips, m_examAttempts});
+    return QuizEngineServices{m_quizState,   d.courseUserData, d.questions, d.favorites, d.mistakes,
+                              d.frequencies, d.packsProgress,  d.timers,    m_random,    d.crashReporter};
+}
+
+QuizAssembly QuizEngineAssembly::createQuizAssembly(std::shared_ptr<QuizRouter> router)
+{
+    return QuizAssembly(engineServices(), {std::move(router), m_tooltips, m_examAttempts});
 }
 
 std::function<QCoro::Task<>()> QuizEngineAssembly::restoreUnfinishedQuiz(std::shared_ptr<QuizRouter> router)

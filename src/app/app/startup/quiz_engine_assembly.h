@@ -42,6 +42,7 @@ public:
 
     QuizStateRepository &quizStateRepository() { return m_quizState; }
     QuizSheetServices sheetServices() const;
+    QuizEngineServices engineServices();
     // The use cases over the quiz router of one navigator.
     QuizAssembly createQuizAssembly(std::shared_ptr<QuizRouter> router);
     // Reopens the quiz that was running when the application stopped; reports its own failures.

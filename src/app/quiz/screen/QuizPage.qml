@@ -1,0 +1,148 @@
+import QtQuick
+import Tavrimo
+
+// The quiz screen ("/quiz"): the running quiz in the layout of its type, under the small app bar
+// or the large header. Closing asks for the exit confirmation.
+Item {
+    id: root
+
+    required property QuizPageHolders holders
+    readonly property QuizCubit cubit: holders.quiz
+    readonly property bool large: Adaptive.isLargeScreen
+
+    // The components below are instantiated by the scaffolds and the pager, so they stay unbound
+    // and reach this file's ids through the context.
+    // qmllint disable unqualified
+    Component {
+        id: closeButton
+        BarIconButton {
+            objectName: "closeButton"
+            iconSource: "qrc:/assets/icons/close.svg"
+            iconColor: "white"
+            accessibleName: "Закрыть"
+            onClicked: root.cubit.onClosePage()
+        }
+    }
+
+    Component {
+        id: starButton
+        QuizStarButton {
+            cubit: root.cubit
+        }
+    }
+
+    Component {
+        id: timerInline
+        TextTimerInlineWidget {
+            cubit: root.holders.timer
+        }
+    }
+
+    // The large header's right side: the pack's name, then the timer or the star by layout.
+    Component {
+        id: largeAction
+        Row {
+            id: actionRow
+            readonly property string uiType: root.cubit.uiType
+            readonly property Component extra: uiType === "regular" ? null
+                                             : uiType === "infinityQuiz" || uiType === "" ? starButton : timerInline
+            spacing: 16
+
+            TvText {
+                objectName: "subtitle"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: text !== ""
+                color: "white"
+                textStyle: ThemeAccessor.newTextStyles.nav.nav5
+                text: root.cubit.subtitle
+            }
+
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: actionRow.extra
+            }
+        }
+    }
+
+    Component {
+        id: bodyComponent
+        Item {
+            id: bodyRoot
+            // The large header's room above the body and the scaffold's side margins.
+            property real topInset: 0
+            property real sideInset: 0
+            readonly property string uiType: root.cubit.uiType
+            readonly property bool paged: uiType === "regular" || uiType === "exam" || uiType === "realExam"
+
+            Loader {
+                anchors.fill: parent
+                active: bodyRoot.paged
+                sourceComponent: PagedQuizLayout {
+                    holders: root.holders
+                    uiType: bodyRoot.uiType
+                    large: root.large
+                    topInset: bodyRoot.topInset
+                    sideInset: bodyRoot.sideInset
+                }
+            }
+
+            Loader {
+                x: bodyRoot.sideInset
+                y: bodyRoot.topInset
+                width: parent.width - 2 * bodyRoot.sideInset
+                height: parent.height - y
+                active: bodyRoot.uiType === "infinityQuiz"
+                sourceComponent: InfinityQuizContent {
+                    holders: root.holders
+                }
+            }
+
+            Loader {
+                x: bodyRoot.sideInset
+                y: bodyRoot.topInset
+                width: parent.width - 2 * bodyRoot.sideInset
+                height: parent.height - y
+                active: bodyRoot.uiType === "nonStopQuiz"
+                sourceComponent: NonStopQuizContent {
+                    holders: root.holders
+                }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !root.large
+        sourceComponent: NativeScaffold {
+            // A blank title keeps the bar and its close button before the quiz is known.
+            title: root.cubit.title !== "" ? root.cubit.title : " "
+            leading: closeButton
+            action: starButton
+
+            Loader {
+                anchors.fill: parent
+                sourceComponent: bodyComponent
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.large
+        sourceComponent: LargeLayoutScaffold {
+            id: scaffold
+            title: root.cubit.title !== "" ? root.cubit.title : " "
+            leading: closeButton
+            action: largeAction
+
+            Loader {
+                anchors.fill: parent
+                sourceComponent: bodyComponent
+                onLoaded: {
+                    item.topInset = Qt.binding(() => scaffold.bodyTopPadding + 8)
+                    item.sideInset = Qt.binding(() => scaffold.bodyLeftPadding)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Tavrimo
+
+// The star of the quiz header: filled when the current question is a favourite.
+BarIconButton {
+    required property QuizCubit cubit
+
+    objectName: "starButton"
+    iconColor: "white"
+    iconSource: cubit.isFavorite ? "qrc:/assets/icons/star.svg" : "qrc:/assets/icons/star_outline.svg"
+    accessibleName: cubit.isFavorite ? "Убрать из избранного" : "Добавить в избранное"
+    onClicked: cubit.toggleFavorite()
+}

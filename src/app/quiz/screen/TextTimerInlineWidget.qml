@@ -1,0 +1,30 @@
+import QtQuick
+import Tavrimo
+
+// The countdown in the large header: its label, then the time; nothing without a label.
+Row {
+    id: root
+
+    required property TextTimerCubit cubit
+
+    visible: cubit.text !== ""
+    leftPadding: 16
+    rightPadding: 16
+    spacing: 12
+
+    TvText {
+        objectName: "timerLabel"
+        anchors.baseline: time.baseline
+        color: "white"
+        textStyle: ThemeAccessor.newTextStyles.nav.nav5
+        text: root.cubit.headerLabel
+    }
+
+    TvText {
+        id: time
+        objectName: "timerTime"
+        color: "white"
+        textStyle: ThemeAccessor.newTextStyles.nav.nav6
+        text: root.cubit.time
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "common/reactive/subscription.h"
+#include "common/state/state_holder.h"
+#include "domain/entities/question_id.h"
+#include "row_list_model.h"
+
+#include <QList>
+#include <QtQmlIntegration>
+#include <memory>
+
+namespace tavrimo {
+
+class GetQuizProgressInteractor;
+class SelectCurrentQuestionInteractor;
+
+enum class QuestionNumberStyle { empty, correctAnswered, incorrectAnswered, unknownResult };
+
+QString toString(QuestionNumberStyle style);
+
+struct QuestionNumbersCellState {
+    // The question's position in the quiz, from 1.
+    int number = 0;
+    bool isCurrent = false;
+    // A tap on the cell selects the question.
+    bool isEnabled = false;
+    QuestionNumberStyle style = QuestionNumberStyle::empty;
+
+    bool operator==(const QuestionNumbersCellState &) const = default;
+};
+
+// The rows a cells model holds: number, isCurrent, isEnabled, style (its name).
+QList<QVariantMap> cellRows(const QList<QuestionNumbersCellState> &cells);
+QList<QByteArray> cellRoles();
+
+struct QuestionNumbersState {
+    static constexpr const char *kind = "numbers";
+    // The first current cell, -1 when none.
+    int currentIndex = 0;
+    QList<QuestionNumbersCellState> cells;
+
+    bool operator==(const QuestionNumbersState &) const = default;
+};
+
+// One numbered cell per question of the running quiz, for the strip and the grid.
+class QuestionNumbersCubit : public StateHolder<QuestionNumbersState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the quiz page")
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY stateChanged)
+    Q_PROPERTY(int remainingCount READ remainingCount NOTIFY stateChanged)
+    Q_PROPERTY(tavrimo::RowListModel *cells READ cells CONSTANT)
+public:
+    QuestionNumbersCubit(std::shared_ptr<GetQuizProgressInteractor> progress,
+                         std::shared_ptr<SelectCurrentQuestionInteractor> selectCurrentQuestion,
+                         QObject *parent = nullptr);
+
+    int currentIndex() const { return state().currentIndex; }
+    // Cells without a chosen answer.
+    int remainingCount() const;
+    RowListModel *cells() const { return m_cells; }
+
+    Q_INVOKABLE void start(bool freeNavigation, bool showResult);
+    Q_INVOKABLE void selectQuestion(int position);
+    void close() override;
+
+private:
+    std::shared_ptr<GetQuizProgressInteractor> m_progress;
+    std::shared_ptr<SelectCurrentQuestionInteractor> m_selectCurrentQuestion;
+    RowListModel *m_cells;
+    QList<QuestionId> m_questionIds;
+    Subscription m_subscription;
+};
+
+} // namespace tavrimo

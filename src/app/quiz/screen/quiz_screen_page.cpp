@@ -1,0 +1,81 @@
+#include "quiz_screen_page.h"
+
+#include "components/navigation/navigator.h"
+#include "domain/user_progress/change_question_favorite_use_case.h"
+#include "non_stop_quiz_cubit.h"
+#include "question_numbers_cubit.h"
+#include "quiz/router/quiz_route_names.h"
+#include "quiz_cubit.h"
+#include "quiz_page_holders.h"
+#include "real_exam_quiz_cubit.h"
+#include "single_question_cubit.h"
+#include "text_timer_cubit.h"
+
+namespace tavrimo {
+
+namespace {
+
+const QUrl quizPageView(QStringLiteral("qrc:/Tavrimo/quiz/screen/QuizPage.qml"));
+
+OpenImage zoomImageOpener(Navigator &navigator, QuizRouterImpl::RouteFactory routes)
+{
+    return [&navigator, routes = std::move(routes)](const QString &address) {
+        const QVariantMap arguments{{QStringLiteral("imageProvider"), QUrl(address)},
+                                    {QStringLiteral("heroTag"), address}};
+        navigator.push(routes(RouteSettings{QStringLiteral("/zoom_image"), arguments}));
+    };
+}
+
+} // namespace
+
+QuizPageHolders *createQuizPageHolders(const QuizScreenServices &services, QObject *parent)
+{
+    const QuizAssembly &assembly = services.assembly;
+    const QuizEngineServices &engine = services.engine;
+    const OpenImage openImage = zoomImageOpener(services.navigator, services.routes);
+    QuizPageHolders::Factories factories;
+    factories.quiz = [assembly, engine](QObject *parent) {
+        return new QuizCubit({assembly.createGetQuizProgressInteractor(), engine.courseUserData, engine.favorites,
+                              engine.questions, assembly.createCloseQuizUseCase(),
+                              std::make_shared<ChangeQuestionFavoriteUseCase>(engine.favorites)},
+                             parent);
+    };
+    factories.pager = [assembly, openImage](QObject *parent) {
+        return new QuestionsPagerCubit(
+            {assembly.createGetQuizProgressInteractor(), assembly.createGoToActualQuestionUseCase(),
+             assembly.createSelectCurrentQuestionInteractor(), assembly.createAnswerQuestionUseCase(), openImage},
+            parent);
+    };
+    factories.numbers = [assembly](QObject *parent) {
+        return new QuestionNumbersCubit(assembly.createGetQuizProgressInteractor(),
+                                        assembly.createSelectCurrentQuestionInteractor(), parent);
+    };
+    factories.realExam = [assembly](QObject *parent) {
+        return new RealExamQuizCubit(assembly.createGetQuizProgressInteractor(),
+                                     assembly.createSelectCurrentQuestionInteractor(),
+                                     assembly.createFinishExamUseCase(), parent);
+    };
+    factories.singleQuestion = [assembly, openImage](QObject *parent) {
+        return new SingleQuestionCubit({assembly.createAnswerQuestionUseCase(),
+                                        assembly.createGetQuizProgressInteractor(),
+                                        assembly.createGoToActualQuestionUseCase(), openImage},
+                                       parent);
+    };
+    factories.nonStop = [assembly, engine](QObject *parent) {
+        return new NonStopQuizCubit(engine.quizState, assembly.createGetQuizProgressInteractor(), parent);
+    };
+    factories.timer = [engine](QObject *parent) { return new TextTimerCubit(engine.quizState, parent); };
+    return new QuizPageHolders(std::move(factories), parent);
+}
+
+QuizPageFactory quizScreenPage(QuizScreenServices services)
+{
+    return {quiz_routes::quiz, [services = std::move(services)](const QVariant &, Route &route) {
+                QuizPageHolders *holders = createQuizPageHolders(services, &route);
+                route.setPopsOnBackAction(false);
+                QObject::connect(&route, &Route::backActionRefused, holders->quiz(), &QuizCubit::onClosePage);
+                return Page{quizPageView, {{QStringLiteral("holders"), QVariant::fromValue(holders)}}};
+            }};
+}
+
+} // namespace tavrimo

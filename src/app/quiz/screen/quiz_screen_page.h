@@ -1,0 +1,28 @@
+#pragma once
+
+#include "quiz/domain/quiz_engine_services.h"
+#include "quiz/quiz_assembly.h"
+#include "quiz/router/quiz_router_impl.h"
+#include "quiz/views/quiz_pages.h"
+
+namespace tavrimo {
+
+class Navigator;
+class QuizPageHolders;
+
+struct QuizScreenServices {
+    QuizAssembly assembly;
+    QuizEngineServices engine;
+    // Where the question image opens full screen.
+    Navigator &navigator;
+    QuizRouterImpl::RouteFactory routes;
+};
+
+// The holders of one quiz page, parented to `parent`.
+QuizPageHolders *createQuizPageHolders(const QuizScreenServices &services, QObject *parent);
+
+// The quiz page ("/quiz"): the running quiz in the layout of its type. The system back action
+// never pops it; it asks the exit confirmation instead.
+QuizPageFactory quizScreenPage(QuizScreenServices services);
+
+} // namespace tavrimo
