@@ -47,4 +47,5 @@ tavrimo_app_sources(
   repositories/user_data/practice_question_frequencies_repository.h
   repositories/user_data/practice_station_progress_repository.h
   repositories/user_settings_repository.h
+  usecases/change_question_favorite_use_case.cpp usecases/change_question_favorite_use_case.h
 )
