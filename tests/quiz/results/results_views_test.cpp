@@ -340,7 +340,10 @@ TEST_F(ResultsViewsTest, MarkingTheBlockTurnsTheButtonIntoTheAnswers)
 TEST_F(ResultsViewsTest, CloseLeavesTheResults)
 {
     open(true, {800, 600}, finishedQuiz(QuizTypeMarathon{}, 3, 1));
-    click(named("closeButton"));
+    // The button under the primary one, scrolled into sight by the keyboard.
+    ASSERT_TRUE(tabTo(QStringLiteral("Посмотреть ответы")));
+    ASSERT_TRUE(tabTo(QStringLiteral("Закрыть"), 1));
+    press(Qt::Key_Return);
     QTest::qWait(500);
     EXPECT_EQ(routeNames(), QStringList{"/"});
 }

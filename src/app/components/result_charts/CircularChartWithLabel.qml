@@ -17,7 +17,7 @@ Item {
     CircularChart {
         id: chart
         anchors.centerIn: parent
-        width: Math.min(parent.width, parent.height)
+        width: Math.min(parent.width, parent.height) + outerStrokeWidth
         height: width
         color: root.color
         progress: root.progressPercent / 100

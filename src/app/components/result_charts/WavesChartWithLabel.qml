@@ -22,7 +22,8 @@ Item {
         anchors.centerIn: parent
         text: String(root.count)
         textStyle: ThemeAccessor.newTextStyles.result.result2
-        font.letterSpacing: textStyle.font.pixelSize * 0.01
+        font: Qt.font({family: textStyle.font.family, pixelSize: textStyle.font.pixelSize,
+                       weight: textStyle.font.weight, letterSpacing: textStyle.font.pixelSize * 0.01})
         lineHeightMode: Text.ProportionalHeight
         lineHeight: 1.17
         color: "white"

@@ -71,8 +71,9 @@ void CircularChart::setColors(const ResultsScreenColors &colors)
 
 void CircularChart::paint(QPainter *painter)
 {
-    const qreal w = width();
-    const QPointF centre(w / 2, height() / 2);
+    // The item is larger than the canvas by the outer stroke, so the outer circle is not cut at the edges.
+    const qreal w = width() - m_outerStrokeWidth;
+    const QPointF centre(width() / 2, height() / 2);
     const qreal d = w - (20 + m_strokeWidth);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);

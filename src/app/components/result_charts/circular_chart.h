@@ -9,7 +9,8 @@
 namespace tavrimo {
 
 // The ring of a percentage: a thin outer circle, the base ring and the progress arc with a
-// gradient, in the colours of its band. Repaints only when one of its inputs changes.
+// gradient, in the colours of its band. Repaints only when one of its inputs changes. The item is
+// `outerStrokeWidth` wider and higher than the chart, which the outer circle's stroke overhangs.
 class CircularChart : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

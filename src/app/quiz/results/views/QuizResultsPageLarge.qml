@@ -76,19 +76,24 @@ LargeLayoutScaffold {
                     info: root.cubit?.additionalInfo ?? ({})
                 }
 
-                Row {
+                // Side by side where both titles fit, else one above the other.
+                Grid {
                     id: buttons
+                    readonly property real buttonWidth: columns === 2 ? (width - columnSpacing) / 2 : width
+
                     width: parent.width
-                    spacing: 16
+                    columns: width >= 440 ? 2 : 1
+                    columnSpacing: 16
+                    rowSpacing: 12
 
                     ResultsPrimaryButton {
-                        width: (parent.width - parent.spacing) / 2
+                        width: buttons.buttonWidth
                         cubit: root.cubit
                     }
 
                     TvButton {
                         objectName: "closeButton"
-                        width: (parent.width - parent.spacing) / 2
+                        width: buttons.buttonWidth
                         minWidth: 0
                         title: "Закрыть"
                         bordered: true
