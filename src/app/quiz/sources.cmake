@@ -52,7 +52,7 @@ tavrimo_app_sources(
   results/views/DetailedResultsPageLarge.qml
   results/views/DetailedResultsPageMobile.qml
   results/views/EmptyMistakes.qml
-  results/views/QuestionNumbersGridView.qml
+  results/views/ResultsQuestionGrid.qml
   results/views/QuizResultsPage.qml
   results/views/QuizResultsPageLarge.qml
   results/views/QuizResultsPageMobile.qml

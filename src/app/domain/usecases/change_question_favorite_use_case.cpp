@@ -4,9 +4,7 @@
 
 namespace tavrimo {
 
-ChangeQuestionFavoriteUseCase::ChangeQuestionFavoriteUseCase(FavoritesRepository &favorites) : m_favorites(favorites)
-{
-}
+ChangeQuestionFavoriteUseCase::ChangeQuestionFavoriteUseCase(FavoritesRepository &favorites) : m_favorites(favorites) {}
 
 QCoro::Task<> ChangeQuestionFavoriteUseCase::run(QuestionId id, bool isFavorite)
 {

@@ -127,7 +127,7 @@ LargeLayoutScaffold {
             }
         }
 
-        QuestionNumbersGridView {
+        ResultsQuestionGrid {
             id: panel
             objectName: "questionGrid"
             anchors.right: parent.right

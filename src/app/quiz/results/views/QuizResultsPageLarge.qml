@@ -104,7 +104,7 @@ LargeLayoutScaffold {
             }
         }
 
-        QuestionNumbersGridView {
+        ResultsQuestionGrid {
             id: panel
             anchors.right: parent.right
             width: 380

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tavrimo
 
-// The card of numbered question cells: "ВОПРОСЫ", an optional hint, a scrolling grid of seven
+// The card of numbered question cells of the results pages: "ВОПРОСЫ", an optional hint, a scrolling grid of seven
 // columns and optional buttons under it.
 CardTile {
     id: root
