@@ -11,6 +11,9 @@
 #include "quiz/domain/select_current_question_interactor.h"
 #include "quiz/domain/start_quiz_use_case.h"
 #include "quiz/domain/start_timer_interactor.h"
+#include "domain/user_progress/change_question_favorite_use_case.h"
+#include "quiz/results/detailed_results_cubit.h"
+#include "quiz/results/quiz_results_cubit.h"
 
 namespace tavrimo {
 
@@ -89,6 +92,23 @@ std::shared_ptr<GetQuizProgressInteractor> QuizAssembly::createGetQuizProgressIn
 std::shared_ptr<GetQuizEndInteractor> QuizAssembly::createGetQuizEndInteractor() const
 {
     return std::make_shared<GetQuizEndInteractor>(m_services.quizState);
+}
+
+QuizResultsCubit *QuizAssembly::createQuizResultsCubit(std::shared_ptr<QuizResultsRouter> router,
+                                                      QObject *parent) const
+{
+    return new QuizResultsCubit(m_services.courseUserData, m_services.packsProgress, createGetQuizEndInteractor(),
+                                std::move(router), parent);
+}
+
+DetailedResultsCubit *QuizAssembly::createDetailedResultsCubit(std::shared_ptr<QuizResultsRouter> router,
+                                                              QObject *parent) const
+{
+    return new DetailedResultsCubit({m_services.courseUserData, m_services.favorites, createGetQuizEndInteractor(),
+                                     createStartQuizUseCase(),
+                                     std::make_shared<ChangeQuestionFavoriteUseCase>(m_services.favorites),
+                                     m_collaborators.tooltips, std::move(router)},
+                                    parent);
 }
 
 } // namespace tavrimo

@@ -2,6 +2,7 @@
 
 #include "quiz/domain/quiz_engine_services.h"
 
+#include <QObject>
 #include <functional>
 #include <memory>
 
@@ -10,11 +11,14 @@ namespace tavrimo {
 class AnswerQuestionUseCase;
 class CaptureQuestionStatisticInteractor;
 class CloseQuizUseCase;
+class DetailedResultsCubit;
 class FinishExamUseCase;
 class FinishQuizInteractor;
 class GetQuizEndInteractor;
 class GetQuizProgressInteractor;
 class GoToActualQuestionUseCase;
+class QuizResultsCubit;
+class QuizResultsRouter;
 class QuizRouter;
 class RestoreUnfinishedQuizInteractor;
 class SelectCurrentQuestionInteractor;
@@ -47,6 +51,10 @@ public:
     std::shared_ptr<RestoreUnfinishedQuizInteractor> createRestoreUnfinishedQuizInteractor() const;
     std::shared_ptr<GetQuizProgressInteractor> createGetQuizProgressInteractor() const;
     std::shared_ptr<GetQuizEndInteractor> createGetQuizEndInteractor() const;
+
+    // The state holders of the results pages, children of their route.
+    QuizResultsCubit *createQuizResultsCubit(std::shared_ptr<QuizResultsRouter> router, QObject *parent) const;
+    DetailedResultsCubit *createDetailedResultsCubit(std::shared_ptr<QuizResultsRouter> router, QObject *parent) const;
 
 private:
     QuizEngineServices m_services;

@@ -33,6 +33,14 @@ tavrimo_app_sources(
   domain/select_current_question_interactor.cpp domain/select_current_question_interactor.h
   domain/start_quiz_use_case.cpp domain/start_quiz_use_case.h
   domain/start_timer_interactor.cpp domain/start_timer_interactor.h
+  results/detailed_results_cubit.cpp results/detailed_results_cubit.h
+  results/detailed_results_state.h
+  results/question_cells_for_views.cpp results/question_cells_for_views.h
+  results/quiz_results_builder.cpp results/quiz_results_builder.h
+  results/quiz_results_cubit.cpp results/quiz_results_cubit.h
+  results/quiz_results_router.cpp results/quiz_results_router.h
+  results/quiz_results_state.cpp results/quiz_results_state.h
+  results/result_pages.cpp results/result_pages.h
   router/end_quiz_dialog_type.cpp router/end_quiz_dialog_type.h
   router/quiz_route_names.h
   router/quiz_router_impl.cpp router/quiz_router_impl.h
@@ -43,6 +51,19 @@ tavrimo_app_sources(
   views/sheets/choice_short_exam_questions_count_cubit.cpp views/sheets/choice_short_exam_questions_count_cubit.h
   views/sheets/questions_count.cpp views/sheets/questions_count.h
   QML
+  results/views/DetailedResultQuestion.qml
+  results/views/DetailedResultsPage.qml
+  results/views/DetailedResultsPageLarge.qml
+  results/views/DetailedResultsPageMobile.qml
+  results/views/EmptyMistakes.qml
+  results/views/ResultsQuestionGrid.qml
+  results/views/QuizResultsPage.qml
+  results/views/QuizResultsPageLarge.qml
+  results/views/QuizResultsPageMobile.qml
+  results/views/ResultsAdditionalInfo.qml
+  results/views/ResultsChart.qml
+  results/views/ResultsGradient.qml
+  results/views/ResultsPrimaryButton.qml
   views/dialogs/QuizMessageDialog.qml
   views/dialogs/SelectExamParamsDialog.qml
   views/sheets/ChoiceFavoritesQuestionsCountPage.qml

@@ -134,6 +134,7 @@ Stream<QHash<QuestionsPackId, int>> FakePacksProgressRepository::watchRangeBestR
 
 QCoro::Task<> FakePacksProgressRepository::completeRange(QuestionsPackId id)
 {
+    throwIfFailing();
     QSet<QuestionsPackId> ids = *completed.value();
     ids.insert(id);
     completed.add(ids);

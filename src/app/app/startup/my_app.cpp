@@ -12,6 +12,7 @@
 #include "components/rich_text/task_image_urls.h"
 #include "data/web/url_provider.h"
 #include "engine/engine_view_controller.h"
+#include "quiz/results/result_pages.h"
 #include "quiz/router/quiz_router_impl.h"
 #include "quiz/screen/quiz_screen_page.h"
 #include "quiz/views/quiz_pages.h"
@@ -72,9 +73,12 @@ void MyApp::registerPages()
     });
     for (const QuizPageFactory &page : quizPages(*m_appRouter.navigator(), m_assembly.quizEngine().sheetServices()))
         m_pages.registerPage(page.name, page.build);
-    const QuizPageFactory quizPage = quizScreenPage(
-        {m_assembly.quizEngine().createQuizAssembly(m_quizRouter), m_assembly.quizEngine().engineServices(),
-         *m_appRouter.navigator(), [this](const RouteSettings &settings) { return m_routes.generateRoute(settings); }});
+    const auto routes = [this](const RouteSettings &settings) { return m_routes.generateRoute(settings); };
+    QuizAssembly quiz = m_assembly.quizEngine().createQuizAssembly(m_quizRouter);
+    for (const QuizPageFactory &page : quizResultPages(*m_appRouter.navigator(), routes, quiz))
+        m_pages.registerPage(page.name, page.build);
+    const QuizPageFactory quizPage =
+        quizScreenPage({std::move(quiz), m_assembly.quizEngine().engineServices(), *m_appRouter.navigator(), routes});
     m_pages.registerPage(quizPage.name, quizPage.build);
 }
 

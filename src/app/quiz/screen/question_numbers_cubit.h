@@ -3,6 +3,7 @@
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
 #include "domain/entities/question_id.h"
+#include "quiz/screen/question_numbers_cell_state.h"
 #include "row_list_model.h"
 
 #include <QList>
@@ -14,20 +15,7 @@ namespace tavrimo {
 class GetQuizProgressInteractor;
 class SelectCurrentQuestionInteractor;
 
-enum class QuestionNumberStyle { empty, correctAnswered, incorrectAnswered, unknownResult };
-
 QString toString(QuestionNumberStyle style);
-
-struct QuestionNumbersCellState {
-    // The question's position in the quiz, from 1.
-    int number = 0;
-    bool isCurrent = false;
-    // A tap on the cell selects the question.
-    bool isEnabled = false;
-    QuestionNumberStyle style = QuestionNumberStyle::empty;
-
-    bool operator==(const QuestionNumbersCellState &) const = default;
-};
 
 // The rows a cells model holds: number, isCurrent, isEnabled, style (its name).
 QList<QVariantMap> cellRows(const QList<QuestionNumbersCellState> &cells);

@@ -1,6 +1,7 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
   non_stop_quiz_cubit.cpp non_stop_quiz_cubit.h
+  question_numbers_cell_state.h
   question_numbers_cubit.cpp question_numbers_cubit.h
   question_view_state.cpp question_view_state.h
   questions_pager_cubit.cpp questions_pager_cubit.h

@@ -1,0 +1,29 @@
+import QtQuick
+import Tavrimo
+
+// The finished quiz question by question: the large or the small page over one state holder.
+Item {
+    id: root
+
+    // Leaves with its route, before this view: the pages read it null-safe.
+    required property DetailedResultsCubit cubit
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: root.Adaptive.isLargeScreen ? large : mobile
+    }
+
+    Component {
+        id: large
+        DetailedResultsPageLarge {
+            cubit: root.cubit
+        }
+    }
+
+    Component {
+        id: mobile
+        DetailedResultsPageMobile {
+            cubit: root.cubit
+        }
+    }
+}

@@ -1,0 +1,160 @@
+import QtQuick
+import Tavrimo
+
+// The small detailed results: a tab of the mistakes and a tab of all questions.
+NativeScaffold {
+    id: root
+
+    required property DetailedResultsCubit cubit
+    property int tab: 0
+
+    title: "Просмотр ответов"
+    leading: Component {
+        BarIconButton {
+            objectName: "closeBarButton"
+            iconSource: "qrc:/assets/icons/close.svg"
+            iconColor: "white"
+            accessibleName: "Закрыть"
+            onClicked: root.cubit.onClosePage()
+        }
+    }
+
+    component QuestionsList: ListView {
+        id: listView
+
+        required property var questions
+
+        topMargin: 8
+        bottomMargin: 8
+        clip: true
+        model: questions
+        boundsBehavior: Flickable.StopAtBounds
+
+        delegate: Component {
+            Item {
+                id: entry
+
+                required property var modelData
+
+                width: listView.width
+                height: card.height + 16
+
+                DetailedResultQuestion {
+                    id: card
+                    x: 16
+                    y: 8
+                    width: parent.width - 32
+                    question: entry.modelData
+                    onFavoriteTapped: root.cubit.toggleFavorite(entry.modelData.position)
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: tabBar
+        width: parent.width
+        height: 48
+        color: ThemeAccessor.colors.appBar
+
+        Row {
+            anchors.fill: parent
+
+            Repeater {
+                model: ["Ошибки", "Все вопросы"]
+
+                delegate: Item {
+                    id: tabItem
+
+                    required property string modelData
+                    required property int index
+
+                    width: tabBar.width / 2
+                    height: tabBar.height
+
+                    TvText {
+                        anchors.centerIn: parent
+                        text: tabItem.modelData
+                        textStyle: ThemeAccessor.newTextStyles.nav.nav5
+                        color: "white"
+                        opacity: root.tab === tabItem.index ? 1 : 0.7
+                    }
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 2
+                        color: "white"
+                        visible: root.tab === tabItem.index
+                    }
+
+                    TapHandler {
+                        onTapped: root.tab = tabItem.index
+                    }
+
+                    FocusRing {
+                        color: "white"
+                        outset: -2
+                        accessibleName: tabItem.modelData
+                        onActivated: root.tab = tabItem.index
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        y: tabBar.height
+        width: parent.width
+        height: parent.height - y
+        visible: root.tab === 0
+
+        QuestionsList {
+            anchors.fill: parent
+            visible: (root.cubit?.mistakes.length ?? 0) > 0
+            questions: root.cubit?.mistakes ?? []
+        }
+
+        EmptyMistakes {
+            anchors.fill: parent
+            visible: (root.cubit?.mistakes.length ?? 0) === 0
+        }
+
+        Rectangle {
+            objectName: "correctionWorkButton"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: 16
+            anchors.bottomMargin: 44
+            visible: root.cubit?.offersCorrectionWork ?? false
+            width: 56
+            height: 56
+            radius: 28
+            color: ThemeAccessor.colors.primary
+
+            TintedIcon {
+                anchors.centerIn: parent
+                iconSource: "qrc:/assets/icons/edit.svg"
+                color: ThemeAccessor.colors.background.card
+            }
+
+            TapHandler {
+                onTapped: root.cubit.onStartCorrectionWork()
+            }
+
+            FocusRing {
+                radius: 28
+                accessibleName: "Работа над ошибками"
+                onActivated: root.cubit.onStartCorrectionWork()
+            }
+        }
+    }
+
+    QuestionsList {
+        y: tabBar.height
+        width: parent.width
+        height: parent.height - y
+        visible: root.tab === 1
+        questions: root.cubit?.all ?? []
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Tavrimo
+
+// Shown in place of the mistakes when there are none.
+Item {
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 2 * 66
+        spacing: 21
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 150
+            height: 150
+            sourceSize: Qt.size(150, 150)
+            source: "qrc:/assets/images/illustration_hooray.svg"
+        }
+
+        TvText {
+            objectName: "noMistakesText"
+            width: parent.width
+            text: "Вы решили экзамен без ошибок"
+            color: ThemeAccessor.colors.text.secondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import Tavrimo
+
+// The large results page: the summary on the left, the answered questions on the right.
+LargeLayoutScaffold {
+    id: root
+
+    required property QuizResultsCubit cubit
+    readonly property bool hasData: cubit?.kind === "data"
+
+    title: "Результат"
+    leading: Component {
+        BarIconButton {
+            objectName: "closeBarButton"
+            iconSource: "qrc:/assets/icons/close.svg"
+            iconColor: "white"
+            accessibleName: "Закрыть"
+            onClicked: root.cubit.closePage()
+        }
+    }
+
+    ResultsGradient {
+        anchors.fill: parent
+        visible: root.hasData
+    }
+
+    Item {
+        id: body
+        visible: root.hasData
+        anchors.fill: parent
+        anchors.topMargin: root.bodyTopPadding + 24
+        anchors.leftMargin: root.bodyLeftPadding
+        anchors.rightMargin: root.bodyRightPadding
+        anchors.bottomMargin: 24
+
+        Flickable {
+            id: left
+            width: parent.width - panel.width - 24
+            height: parent.height
+            contentWidth: width
+            contentHeight: column.height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: column
+                // The chart gives up height first when the window is short.
+                readonly property real chartSide: Math.max(160, Math.min(320, width,
+                    left.height - titleText.height - info.height - buttons.height - 3 * spacing))
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(680, left.width)
+                spacing: 24
+
+                TvText {
+                    id: titleText
+                    objectName: "titleText"
+                    width: parent.width
+                    text: root.cubit?.title ?? ""
+                    textStyle: ThemeAccessor.newTextStyles.result.result1
+                    color: "white"
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+
+                ResultsChart {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: column.chartSide
+                    height: column.chartSide
+                    chart: root.cubit?.chart ?? ({})
+                }
+
+                ResultsAdditionalInfo {
+                    id: info
+                    width: parent.width
+                    info: root.cubit?.additionalInfo ?? ({})
+                }
+
+                // Side by side where both titles fit, else one above the other.
+                Grid {
+                    id: buttons
+                    readonly property real buttonWidth: columns === 2 ? (width - columnSpacing) / 2 : width
+
+                    width: parent.width
+                    columns: width >= 440 ? 2 : 1
+                    columnSpacing: 16
+                    rowSpacing: 12
+
+                    ResultsPrimaryButton {
+                        width: buttons.buttonWidth
+                        cubit: root.cubit
+                    }
+
+                    TvButton {
+                        objectName: "closeButton"
+                        width: buttons.buttonWidth
+                        minWidth: 0
+                        title: "Закрыть"
+                        bordered: true
+                        color: ThemeAccessor.colors.resultsScreen.text
+                        onClicked: root.cubit.closePage()
+                    }
+                }
+            }
+        }
+
+        ResultsQuestionGrid {
+            id: panel
+            anchors.right: parent.right
+            width: 380
+            height: parent.height
+            cells: root.cubit?.questionCells ?? []
+            showRemaining: false
+        }
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import Tavrimo
+
+// "Посмотреть ответы", or "Отметить блок пройденным" after a passed short exam on a block not yet marked.
+TvButton {
+    id: root
+
+    required property QuizResultsCubit cubit
+    readonly property bool marksBlock: cubit?.bottomButton === "markAsCompleted"
+
+    objectName: "primaryButton"
+    minWidth: 0
+    title: marksBlock ? "Отметить блок пройденным" : "Посмотреть ответы"
+    iconSource: marksBlock ? "qrc:/assets/icons/check.svg" : ""
+    color: ThemeAccessor.colors.resultsScreen.buttonBackground
+    textColor: ThemeAccessor.colors.resultsScreen.buttonContent
+    onClicked: marksBlock ? cubit.markAsCompleted() : cubit.showDetailedResults()
+}

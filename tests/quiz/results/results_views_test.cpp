@@ -1,0 +1,437 @@
+#include "quiz_engine_fixture.h"
+
+#include "app/routing/app_router.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/routing/route_generator.h"
+#include "components/kit/tinted_icon_provider.h"
+#include "components/theme/app_theme.h"
+#include "components/theme/bundled_fonts.h"
+#include "components/theme/theme_accessor.h"
+#include "engine/lifecycle.h"
+#include "quiz/domain/ports/streak_quiz_router.h"
+#include "quiz/results/result_pages.h"
+#include "quiz/router/quiz_router_impl.h"
+#include "support/await.h"
+#include "support/case_name.h"
+#include "support/screenshot.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+void qml_register_types_Tavrimo();
+
+namespace quiz_results_testing {
+namespace {
+
+using namespace tavrimo;
+using namespace quiz_testing;
+using namespace std::chrono_literals;
+
+class NoStreak final : public StreakQuizRouter {
+public:
+    QCoro::Task<> showStreakQuizResult() override { co_return; }
+    QCoro::Task<bool> askForStreakCorrectionWork() override { co_return false; }
+};
+
+const QString longQuestion = QStringLiteral(
+    "Пациентка 67 лет с артериальной гипертензией третьей степени, сахарным диабетом второго типа и хронической "
+    "болезнью почек жалуется на одышку при незначительной физической нагрузке. Какое исследование следует "
+    "назначить в первую очередь?");
+const QString longAnswer = QStringLiteral(
+    "Эхокардиографию с оценкой фракции выброса левого желудочка и диастолической функции, а также определение "
+    "уровня натрийуретического пептида в крови");
+const QString shortAnswer = QStringLiteral("Рентгенографию органов грудной клетки");
+
+// Questions with long Russian texts: answer 1 is right.
+QList<Question> longQuestions(const CourseId &course, int count)
+{
+    QList<Question> out;
+    for (int id = 1; id <= count; ++id)
+        out.append(Question(QuestionId{id, course}, 100 + id,
+                            id % 2 ? longQuestion : QStringLiteral("Назовите норму гемоглобина у взрослого мужчины"),
+                            {Answer(1, id % 2 ? longAnswer : QStringLiteral("130–170 г/л"), true),
+                             Answer(2, shortAnswer, false), Answer(3, QStringLiteral("Не назначать ничего"), false)},
+                            std::nullopt));
+    return out;
+}
+
+// `correct` answered right, then `wrong` answered wrong, then `unanswered`.
+QuizStateFinished finishedQuiz(QuizType type, int correct, int wrong, int unanswered = 0,
+                               std::chrono::milliseconds duration = 0ms, QuizTimer timer = QuizTimerNoTimer{})
+{
+    QuizStateFinished finished;
+    finished.quizType = std::move(type);
+    const QList<Question> questions = longQuestions(CourseId(QStringLiteral("therapy")), correct + wrong + unanswered);
+    for (int i = 0; i < questions.size(); ++i) {
+        const std::optional<int> answer = i < correct ? std::optional(1)
+            : i < correct + wrong                     ? std::optional(2)
+                                                      : std::nullopt;
+        finished.examQuestions.append(ExamQuestion{questions.at(i), answer});
+        if (i >= correct)
+            finished.wrongQuestionIds.insert(questions.at(i).id());
+    }
+    finished.correctCount = correct;
+    finished.questionsCount = int(questions.size());
+    finished.percent = percentOf(correct, finished.questionsCount);
+    finished.quizDuration = duration;
+    finished.quizTimer = timer;
+    return finished;
+}
+
+struct Scenario {
+    std::string name;
+    QuizStateFinished finished;
+    QStringList texts;
+};
+
+std::vector<Scenario> scenarios()
+{
+    return {
+        {"passed exam",
+         finishedQuiz(QuizTypeExam{}, 74, 20, 6, 0ms, QuizTimerHasTimer{1500}),
+         {"Экзамен сдан!", "74", "%", "74/100", "26", "Ошибки", "35:00", "Время", "Посмотреть ответы", "Закрыть"}},
+        {"failed exam",
+         finishedQuiz(QuizTypeVelmoraExam{}, 41, 30, 9, 0ms, QuizTimerHasTimer{0}),
+         {"Экзамен не сдан!", "51", "%", "41/80", "39", "Ошибки", "60:00", "Время", "Посмотреть ответы", "Закрыть"}},
+        {"marathon",
+         finishedQuiz(QuizTypeMarathon{}, 23, 1, 0, 7min + 12s),
+         {"Результат марафона", "23", "Время марафона", "07:12", "Среднее время ответа на вопрос", "18 сек",
+          "Посмотреть ответы", "Закрыть"}},
+        {"training",
+         finishedQuiz(QuizTypeTraining{QuestionsPackId{3, CourseId(QStringLiteral("therapy")), false}}, 9, 1),
+         {"Результат", "90", "%", "9/10", "1", "Ошибок",
+          "Неплохо! Выполните работу над ошибками и попробуйте сдать зачёт.", "Посмотреть ответы", "Закрыть"}},
+        {"short exam",
+         finishedQuiz(QuizTypeShortExam{QuestionsPackId{3, CourseId(QStringLiteral("therapy")), false}}, 7, 3),
+         {"Зачёт сдан!", "70", "%", "7/10", "3", "Ошибок", "Блок может быть отмечен как пройденный",
+          "Отметить блок пройденным", "Закрыть"}},
+    };
+}
+
+struct Screen {
+    const char *name;
+    QSize size;
+};
+
+const Screen screens[] = {{"800x600", {800, 600}}, {"1440x900", {1440, 900}}, {"small", {480, 820}}};
+
+QQuickItem *lastNamed(QQuickItem *item, const QString &name)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *found = lastNamed(*it, name))
+            return found;
+    }
+    return item->objectName() == name && item->isVisible() ? item : nullptr;
+}
+
+QQuickItem *firstNamed(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = firstNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void collectTexts(QQuickItem *item, QStringList &out)
+{
+    if (!item->isVisible())
+        return;
+    const QString text = item->property("text").toString();
+    if (item->inherits("QQuickText") && !text.isEmpty())
+        out << text;
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, out);
+}
+
+// The results pages as the application shows them: registered pages over the real route table, drawn by
+// the navigator view over a quiz page, with the quiz engine on in-memory repositories.
+class ResultsViewsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qml_register_types_Tavrimo();
+        loadBundledFonts();
+    }
+
+    void open(bool dark, QSize size, QuizStateFinished finished)
+    {
+        m_dark = dark;
+        m_size = size;
+        for (const QuizPageFactory &page : quizResultPages(*router.navigator(), routeFactory(), f.assembly))
+            pages.registerPage(page.name, page.build);
+        for (const char *name : {"/", "/quiz"})
+            pages.registerPage(QString::fromLatin1(name), [](const QVariant &, Route &) {
+                return Page{QUrl::fromLocalFile(QStringLiteral(QUIZ_RESULTS_TEST_VIEWS "/BlankPage.qml")), {}};
+            });
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
+        auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
+        theme->setTheme(AppThemeBuilder::build(dark, size.width() >= 800));
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/AppNavigatorView.qml")));
+        view.reset(qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties({{QStringLiteral("router"), QVariant::fromValue(&router)}})));
+        ASSERT_TRUE(view) << component.errorString().toStdString();
+        window.resize(size);
+        view->setParentItem(window.contentItem());
+        view->setSize(window.size());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        router.openInitialRoute();
+        router.push(QStringLiteral("/quiz"));
+        QTest::qWait(450);
+        f.quizState.saveState(std::move(finished));
+        testing_support::await(quizRouter.showQuizResults());
+        QTest::qWait(400);
+    }
+
+    QuizResultsRouterImpl::RouteFactory routeFactory()
+    {
+        return [this](const RouteSettings &settings) { return routes.generateRoute(settings); };
+    }
+
+    void shoot(const std::string &name)
+    {
+        QTest::qWait(350);
+        testing_support::saveScreenshot(window.grabWindow(),
+                                        QStringLiteral("results_%1_%2x%3_%4")
+                                            .arg(QString::fromStdString(testing_support::caseName(name)))
+                                            .arg(m_size.width())
+                                            .arg(m_size.height())
+                                            .arg(QString::fromLatin1(m_dark ? "dark" : "light")));
+    }
+
+    QStringList routeNames()
+    {
+        QStringList out;
+        for (const Route *route : router.navigator()->stack())
+            out << route->name();
+        return out;
+    }
+
+    QQuickItem *topHost()
+    {
+        QList<QQuickItem *> hosts;
+        findHosts(view.get(), hosts);
+        return hosts.isEmpty() ? nullptr : hosts.last();
+    }
+
+    static void findHosts(QQuickItem *item, QList<QQuickItem *> &hosts)
+    {
+        if (item->property("isRouteHost").toBool() && item->isVisible())
+            hosts << item;
+        for (QQuickItem *child : item->childItems())
+            findHosts(child, hosts);
+    }
+
+    QStringList topTexts()
+    {
+        QStringList out;
+        if (QQuickItem *host = topHost())
+            collectTexts(host, out);
+        return out;
+    }
+
+    QQuickItem *named(const char *name) { return lastNamed(topHost(), QString::fromLatin1(name)); }
+
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+                          item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+        QTest::qWait(50);
+    }
+
+    void press(Qt::Key key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(&window, key);
+        QCoreApplication::processEvents();
+    }
+
+    // Tabs until the focused control is named so, at most `limit` times.
+    bool tabTo(const QString &accessibleName, int limit = 30)
+    {
+        for (int i = 0; i < limit; ++i) {
+            press(Qt::Key_Tab);
+            QQuickItem *focused = window.activeFocusItem();
+            if (focused && focused->property("accessibleName").toString() == accessibleName)
+                return true;
+        }
+        return false;
+    }
+
+    QuizEngineFixture f{10};
+    PageFactoryRegistry pages;
+    RouteGenerator routes{pages};
+    FakeCrashReporter crashReporter;
+    engine::Lifecycle lifecycle;
+    AppRouter router{routes, pages, crashReporter, lifecycle};
+    QuizRouterImpl quizRouter{*router.navigator(), routeFactory(), std::make_shared<NoStreak>()};
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> view;
+    bool m_dark = false;
+    QSize m_size;
+};
+
+using PageParam = std::tuple<int, bool, int>;
+
+class ResultsPageViewTest : public ResultsViewsTest, public ::testing::WithParamInterface<PageParam> {};
+
+TEST_P(ResultsPageViewTest, ShowsTheSummaryOfTheQuiz)
+{
+    const auto [scenarioIndex, dark, screenIndex] = GetParam();
+    const Scenario scenario = scenarios().at(scenarioIndex);
+    open(dark, screens[screenIndex].size, scenario.finished);
+    EXPECT_EQ(routeNames(), (QStringList{"/", "/quiz_results"}));
+    QStringList texts = topTexts();
+    for (const QString &text : scenario.texts)
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join(u'|').toStdString();
+    if (screenIndex != 2)
+        EXPECT_TRUE(texts.contains(QStringLiteral("ВОПРОСЫ"))) << "the large page lists the questions";
+    shoot(scenario.name);
+}
+
+std::string pageCaseName(const ::testing::TestParamInfo<PageParam> &info)
+{
+    const auto [scenario, dark, screen] = info.param;
+    return testing_support::caseName(scenarios().at(scenario).name + " " + (dark ? "dark" : "light") + " "
+                                     + screens[screen].name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ResultsPageViewTest,
+                         ::testing::Combine(::testing::Range(0, 5), ::testing::Bool(), ::testing::Range(0, 3)),
+                         pageCaseName);
+
+TEST_F(ResultsViewsTest, TheKeyboardOpensTheAnswersInPlaceOfTheResults)
+{
+    open(false, {1440, 900}, finishedQuiz(QuizTypeExam{}, 74, 20, 6, 0ms, QuizTimerHasTimer{1500}));
+    ASSERT_TRUE(tabTo(QStringLiteral("Посмотреть ответы")));
+    press(Qt::Key_Return);
+    QTest::qWait(500);
+    EXPECT_EQ(routeNames(), (QStringList{"/", "/detailed_quiz_results"}));
+    const QStringList texts = topTexts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Просмотр экзамена")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Нажмите на номер, чтобы перейти к вопросу.")));
+}
+
+TEST_F(ResultsViewsTest, MarkingTheBlockTurnsTheButtonIntoTheAnswers)
+{
+    const QuestionsPackId pack{3, f.course, false};
+    open(false, {1440, 900}, finishedQuiz(QuizTypeShortExam{pack}, 7, 3));
+    click(named("primaryButton"));
+    QTest::qWait(100);
+    EXPECT_TRUE(f.packsProgress.completed.value()->contains(pack));
+    EXPECT_TRUE(topTexts().contains(QStringLiteral("Посмотреть ответы")));
+    EXPECT_TRUE(topTexts().contains(QStringLiteral("Блок может быть отмечен как пройденный")));
+}
+
+TEST_F(ResultsViewsTest, CloseLeavesTheResults)
+{
+    open(true, {800, 600}, finishedQuiz(QuizTypeMarathon{}, 3, 1));
+    // The button under the primary one, scrolled into sight by the keyboard.
+    ASSERT_TRUE(tabTo(QStringLiteral("Посмотреть ответы")));
+    ASSERT_TRUE(tabTo(QStringLiteral("Закрыть"), 1));
+    press(Qt::Key_Return);
+    QTest::qWait(500);
+    EXPECT_EQ(routeNames(), QStringList{"/"});
+}
+
+using DetailsParam = std::tuple<bool, int>;
+
+class DetailedResultsViewTest : public ResultsViewsTest, public ::testing::WithParamInterface<DetailsParam> {
+protected:
+    void openDetails()
+    {
+        const auto [dark, screen] = GetParam();
+        open(dark, screens[screen].size, finishedQuiz(QuizTypeExam{}, 5, 3, 2, 0ms, QuizTimerHasTimer{600}));
+        click(named("primaryButton"));
+        QTest::qWait(600);
+    }
+
+    std::string shotName(const char *what) const { return std::string("details ") + what; }
+};
+
+TEST_P(DetailedResultsViewTest, ListsTheQuestionsWithTheirAnswers)
+{
+    openDetails();
+    ASSERT_EQ(routeNames(), (QStringList{"/", "/detailed_quiz_results"}));
+    const QStringList texts = topTexts();
+    for (const char *text : {"Верный ответ", "Вы ответили", "Вы не дали ответа на этот вопрос"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    shoot(shotName("first"));
+}
+
+TEST_P(DetailedResultsViewTest, TheStarMarksAFavourite)
+{
+    openDetails();
+    click(firstNamed(topHost(), QStringLiteral("favoriteButton")));
+    QTest::qWait(100);
+    EXPECT_FALSE(f.favorites.favoriteIds.value()->isEmpty());
+}
+
+TEST_P(DetailedResultsViewTest, CorrectionWorkStartsOverTheMistakes)
+{
+    openDetails();
+    click(named("correctionWorkButton"));
+    QTest::qWait(100);
+    ASSERT_TRUE(std::holds_alternative<QuizStateInProgress>(f.current()));
+    const QuizType type = std::get<QuizStateInProgress>(f.current()).quizType;
+    ASSERT_TRUE(is<QuizTypeCorrectionWork>(type));
+    EXPECT_EQ(std::get<QuizTypeCorrectionWork>(type).failedQuestions().size(), 5);
+}
+
+std::string detailsCaseName(const ::testing::TestParamInfo<DetailsParam> &info)
+{
+    const auto [dark, screen] = info.param;
+    return testing_support::caseName(std::string(dark ? "dark" : "light") + " " + screens[screen].name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DetailedResultsViewTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, 3)), detailsCaseName);
+
+TEST_F(ResultsViewsTest, TheGridScrollsToAQuestionAndLeavesTheMistakesFilter)
+{
+    open(false, {1440, 900}, finishedQuiz(QuizTypeExam{}, 5, 3, 2, 0ms, QuizTimerHasTimer{600}));
+    click(named("primaryButton"));
+    QTest::qWait(600);
+    ASSERT_TRUE(tabTo(QStringLiteral("Ошибки 5")));
+    press(Qt::Key_Space);
+    QTest::qWait(300);
+    shoot("details mistakes");
+    EXPECT_EQ(named("questionsList")->property("contentY").toDouble(), 0);
+    EXPECT_FALSE(named("question_0")) << "a right answer is not among the mistakes";
+
+    // Question 4 was answered right: the list shows all questions again and scrolls to it.
+    ASSERT_TRUE(tabTo(QStringLiteral("Вопрос 4")));
+    press(Qt::Key_Return);
+    QTest::qWait(500);
+    QQuickItem *card = named("question_3");
+    ASSERT_TRUE(card);
+    EXPECT_NEAR(named("questionsList")->property("contentY").toDouble(), card->y(), 1);
+    shoot("details scrolled");
+}
+
+TEST_F(ResultsViewsTest, WithoutMistakesThePictureShowsAndNoCorrectionWorkIsOffered)
+{
+    open(true, {480, 820}, finishedQuiz(QuizTypeTraining{QuestionsPackId{3, f.course, false}}, 4, 0));
+    click(named("primaryButton"));
+    QTest::qWait(600);
+    EXPECT_TRUE(topTexts().contains(QStringLiteral("Вы решили экзамен без ошибок")));
+    EXPECT_FALSE(named("correctionWorkButton"));
+    shoot("details no mistakes");
+}
+
+} // namespace
+} // namespace quiz_results_testing
