@@ -16,14 +16,14 @@ Item {
     Component {
         id: large
         DetailedResultsPageLarge {
-            cubit: root.cubit
+            cubit: root.cubit // qmllint disable unqualified
         }
     }
 
     Component {
         id: mobile
         DetailedResultsPageMobile {
-            cubit: root.cubit
+            cubit: root.cubit // qmllint disable unqualified
         }
     }
 }

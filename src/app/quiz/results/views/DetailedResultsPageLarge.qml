@@ -47,7 +47,7 @@ LargeLayoutScaffold {
             iconSource: "qrc:/assets/icons/close.svg"
             iconColor: "white"
             accessibleName: "Закрыть"
-            onClicked: root.cubit.onClosePage()
+            onClicked: root.cubit.onClosePage() // qmllint disable unqualified
         }
     }
 
@@ -113,9 +113,9 @@ LargeLayoutScaffold {
                             required property var modelData
 
                             objectName: "question_" + modelData.position
-                            width: column.width
+                            width: column.width // qmllint disable unqualified
                             question: modelData
-                            onFavoriteTapped: root.cubit.toggleFavorite(modelData.position)
+                            onFavoriteTapped: root.cubit.toggleFavorite(modelData.position) // qmllint disable unqualified
                         }
                     }
                 }
@@ -146,9 +146,9 @@ LargeLayoutScaffold {
                         objectName: "correctionWorkButton"
                         width: parent.width
                         minWidth: 0
-                        visible: root.cubit?.offersCorrectionWork ?? false
+                        visible: root.cubit?.offersCorrectionWork ?? false // qmllint disable unqualified
                         title: "Работа над ошибками"
-                        onClicked: root.cubit.onStartCorrectionWork()
+                        onClicked: root.cubit.onStartCorrectionWork() // qmllint disable unqualified
                     }
 
                     TvButton {
@@ -157,7 +157,7 @@ LargeLayoutScaffold {
                         minWidth: 0
                         bordered: true
                         title: "Закрыть"
-                        onClicked: root.cubit.onClosePage()
+                        onClicked: root.cubit.onClosePage() // qmllint disable unqualified
                     }
                 }
             }

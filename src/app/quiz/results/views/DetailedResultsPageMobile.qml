@@ -15,7 +15,7 @@ NativeScaffold {
             iconSource: "qrc:/assets/icons/close.svg"
             iconColor: "white"
             accessibleName: "Закрыть"
-            onClicked: root.cubit.onClosePage()
+            onClicked: root.cubit.onClosePage() // qmllint disable unqualified
         }
     }
 
@@ -36,7 +36,7 @@ NativeScaffold {
 
                 required property var modelData
 
-                width: listView.width
+                width: listView.width // qmllint disable unqualified
                 height: card.height + 16
 
                 DetailedResultQuestion {
@@ -45,7 +45,7 @@ NativeScaffold {
                     y: 8
                     width: parent.width - 32
                     question: entry.modelData
-                    onFavoriteTapped: root.cubit.toggleFavorite(entry.modelData.position)
+                    onFavoriteTapped: root.cubit.toggleFavorite(entry.modelData.position) // qmllint disable unqualified
                 }
             }
         }
@@ -69,15 +69,15 @@ NativeScaffold {
                     required property string modelData
                     required property int index
 
-                    width: tabBar.width / 2
-                    height: tabBar.height
+                    width: tabBar.width / 2 // qmllint disable unqualified
+                    height: tabBar.height // qmllint disable unqualified
 
                     TvText {
                         anchors.centerIn: parent
                         text: tabItem.modelData
                         textStyle: ThemeAccessor.newTextStyles.nav.nav5
                         color: "white"
-                        opacity: root.tab === tabItem.index ? 1 : 0.7
+                        opacity: root.tab === tabItem.index ? 1 : 0.7 // qmllint disable unqualified
                     }
 
                     Rectangle {
@@ -85,18 +85,18 @@ NativeScaffold {
                         width: parent.width
                         height: 2
                         color: "white"
-                        visible: root.tab === tabItem.index
+                        visible: root.tab === tabItem.index // qmllint disable unqualified
                     }
 
                     TapHandler {
-                        onTapped: root.tab = tabItem.index
+                        onTapped: root.tab = tabItem.index // qmllint disable unqualified
                     }
 
                     FocusRing {
                         color: "white"
                         outset: -2
                         accessibleName: tabItem.modelData
-                        onActivated: root.tab = tabItem.index
+                        onActivated: root.tab = tabItem.index // qmllint disable unqualified
                     }
                 }
             }

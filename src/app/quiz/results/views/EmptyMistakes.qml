@@ -12,7 +12,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 150
             height: 150
-            sourceSize: Qt.size(150, 150)
+            sourceSize.width: 150
+            sourceSize.height: 150
             source: "qrc:/assets/images/illustration_hooray.svg"
         }
 

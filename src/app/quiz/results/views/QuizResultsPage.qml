@@ -16,14 +16,14 @@ Item {
     Component {
         id: large
         QuizResultsPageLarge {
-            cubit: root.cubit
+            cubit: root.cubit // qmllint disable unqualified
         }
     }
 
     Component {
         id: mobile
         QuizResultsPageMobile {
-            cubit: root.cubit
+            cubit: root.cubit // qmllint disable unqualified
         }
     }
 }

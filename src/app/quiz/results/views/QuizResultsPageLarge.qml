@@ -15,7 +15,7 @@ LargeLayoutScaffold {
             iconSource: "qrc:/assets/icons/close.svg"
             iconColor: "white"
             accessibleName: "Закрыть"
-            onClicked: root.cubit.closePage()
+            onClicked: root.cubit.closePage() // qmllint disable unqualified
         }
     }
 

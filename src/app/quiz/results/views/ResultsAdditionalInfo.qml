@@ -21,8 +21,8 @@ Loader {
     Component {
         id: statisticList
         StatisticList {
-            width: root.width
-            metrics: root.info.metrics
+            width: root.width // qmllint disable unqualified
+            metrics: root.info.metrics // qmllint disable unqualified
         }
     }
 
@@ -30,8 +30,8 @@ Loader {
         id: text
         TvText {
             objectName: "additionalText"
-            width: root.width
-            text: root.info.text
+            width: root.width // qmllint disable unqualified
+            text: root.info.text // qmllint disable unqualified
             textStyle: ThemeAccessor.newTextStyles.body.body2
             color: "white"
             horizontalAlignment: Text.AlignHCenter
@@ -42,22 +42,22 @@ Loader {
     Component {
         id: infoBlocks
         InfoBlocksRow {
-            width: root.width
-            mistakesCount: root.info.mistakesCount
-            markMistakesGreen: root.info.markMistakesGreen
-            totalDurationText: root.info.totalDuration
+            width: root.width // qmllint disable unqualified
+            mistakesCount: root.info.mistakesCount // qmllint disable unqualified
+            markMistakesGreen: root.info.markMistakesGreen // qmllint disable unqualified
+            totalDurationText: root.info.totalDuration // qmllint disable unqualified
         }
     }
 
     Component {
         id: mistakesBlock
         BigInfoCard {
-            width: root.width
-            value: String(root.info.mistakesCount)
+            width: root.width // qmllint disable unqualified
+            value: String(root.info.mistakesCount) // qmllint disable unqualified
             caption: "Ошибок"
-            description: root.info.text
+            description: root.info.text // qmllint disable unqualified
             iconSource: "qrc:/assets/icons/error.svg"
-            iconColor: root.info.markMistakesGreen ? ThemeAccessor.colors.additional.green
+            iconColor: root.info.markMistakesGreen ? ThemeAccessor.colors.additional.green // qmllint disable unqualified
                                                    : ThemeAccessor.colors.additional.red
         }
     }

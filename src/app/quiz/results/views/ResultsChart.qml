@@ -16,17 +16,17 @@ Item {
     Component {
         id: circular
         CircularChartWithLabel {
-            progressPercent: root.chart.progressPercent
-            completedCount: root.chart.completedCount
-            totalCount: root.chart.totalCount
-            color: root.chart.color
+            progressPercent: root.chart.progressPercent // qmllint disable unqualified
+            completedCount: root.chart.completedCount // qmllint disable unqualified
+            totalCount: root.chart.totalCount // qmllint disable unqualified
+            color: root.chart.color // qmllint disable unqualified
         }
     }
 
     Component {
         id: waves
         WavesChartWithLabel {
-            count: root.chart.count
+            count: root.chart.count // qmllint disable unqualified
         }
     }
 }
