@@ -47,10 +47,13 @@ protected:
         window->show();
         QTest::qWait(50);
         // A dialog takes its height once its wrapped text is laid out, centred as the navigator shows it.
+        // Its text wraps anew at the dialog's own width, which changes the height once more.
         if (type.endsWith("Dialog")) {
-            view->setSize({view->implicitWidth(), view->implicitHeight()});
-            view->setPosition({(size.width() - view->width()) / 2, (size.height() - view->height()) / 2});
-            QTest::qWait(20);
+            for (int pass = 0; pass < 2; ++pass) {
+                view->setSize({view->implicitWidth(), view->implicitHeight()});
+                view->setPosition({(size.width() - view->width()) / 2, (size.height() - view->height()) / 2});
+                QTest::qWait(20);
+            }
         }
         return view;
     }
