@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, ASan and UBSan) and runs each for a while.
 #   scripts/fuzz.sh [seconds per target] [target...]   default: 600 s, every target
-#   scripts/fuzz.sh seeds                              rewrites tools/fuzz/corpus/ from the app's encoders
-# Each run starts from a copy of its committed seeds; the grown corpus and any crash land in
-# build/fuzz/runs/<target>/, never in the source tree. Two targets run at a time.
+# Each run starts from seeds the application's own encoders write into build/fuzz/seeds/; the grown
+# corpus and any crash land in build/fuzz/runs/<target>/, never in the source tree. Two targets run
+# at a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz
 bin=build/fuzz/tools/fuzz
 
-if [[ "${1:-}" == seeds ]]; then
-  rm -rf tools/fuzz/corpus
-  "$bin/fuzz_make_seeds" tools/fuzz/corpus
-  exit 0
-fi
+seeds=build/fuzz/seeds
+rm -rf "$seeds"
+"$bin/fuzz_make_seeds" "$seeds"
 
 seconds=${1:-600}
 shift || true
@@ -24,7 +22,7 @@ targets=("$@")
 run() {
   local target=$1 out=build/fuzz/runs/$1
   rm -rf "$out" && mkdir -p "$out/corpus"
-  cp tools/fuzz/corpus/"$target"/* "$out/corpus/"
+  cp "$seeds/$target"/* "$out/corpus/"
   local status=0
   "$bin/fuzz_$target" "$out/corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$out/" -print_final_stats=1 > "$out/log.txt" 2>&1 || status=$?

@@ -1,4 +1,4 @@
-// Writes the seed corpora under tools/fuzz/corpus/<target>/ with the application's own encoders.
+// Writes the seed corpora <folder>/<target>/ with the application's own encoders (scripts/fuzz.sh, before each run).
 // Usage: fuzz_make_seeds <corpus folder>
 #include "data/kv/box_file.h"
 #include "data/kv/record_adapter_registry.h"
