@@ -19,6 +19,7 @@
 #include "fake_server/standard_content.h"
 #include "fake_server/test_certificate_authority.h"
 #include "support/await.h"
+#include "ratio_counters.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -34,7 +35,6 @@ using testing_support::await;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Ms = std::chrono::duration<double, std::milli>;
 
 const QByteArray kPassphrase = "bench-passphrase-0123456789abc";
 const QString kLargeCourseId = QStringLiteral("therapy_full");
@@ -129,10 +129,7 @@ void InstallLargeCourse(benchmark::State &state)
         layerTime += Clock::now() - bareDone;
         bareTime += bareDone - start;
     }
-    const double runs = double(state.iterations());
-    state.counters["bare_ms"] = Ms(bareTime).count() / runs;
-    state.counters["layer_ms"] = Ms(layerTime).count() / runs;
-    state.counters["ratio_to_bare"] = double(layerTime.count()) / double(bareTime.count());
+    tavrimo::reportAgainstBare(state, bareTime, layerTime);
 }
 BENCHMARK(InstallLargeCourse)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
@@ -180,10 +177,7 @@ void LoadQuestionCache(benchmark::State &state)
         layerTime += Clock::now() - bareDone;
         bareTime += bareDone - start;
     }
-    const double runs = double(state.iterations());
-    state.counters["bare_ms"] = Ms(bareTime).count() / runs;
-    state.counters["layer_ms"] = Ms(layerTime).count() / runs;
-    state.counters["ratio_to_bare"] = double(layerTime.count()) / double(bareTime.count());
+    tavrimo::reportAgainstBare(state, bareTime, layerTime);
     state.counters["cache_rss_kB_per_1000_questions"] = cacheKbPer1000;
 }
 BENCHMARK(LoadQuestionCache)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();

@@ -5,6 +5,7 @@
 
 #include "data/db/schema/velmora_database.h"
 #include "support/await.h"
+#include "ratio_counters.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -100,11 +101,7 @@ void StoreCourse(benchmark::State &state)
             db.batch([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM courses_table")); }));
         state.ResumeTiming();
     }
-    using Ms = std::chrono::duration<double, std::milli>;
-    const double runs = double(state.iterations());
-    state.counters["bare_ms"] = Ms(bareTime).count() / runs;
-    state.counters["layer_ms"] = Ms(layerTime).count() / runs;
-    state.counters["ratio_to_bare"] = double(layerTime.count()) / double(bareTime.count());
+    tavrimo::reportAgainstBare(state, bareTime, layerTime);
 }
 
 BENCHMARK(StoreCourse)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();

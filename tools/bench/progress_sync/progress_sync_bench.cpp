@@ -12,6 +12,7 @@
 #include "data/progress_sync/progress_sync_channels.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
+#include "ratio_counters.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -141,11 +142,7 @@ void ApplySyncReply(benchmark::State &state)
         bareTime += bareDone - start;
         layerTime += layerDone - bareDone;
     }
-    using Ms = std::chrono::duration<double, std::milli>;
-    const double runs = double(state.iterations());
-    state.counters["bare_ms"] = Ms(bareTime).count() / runs;
-    state.counters["layer_ms"] = Ms(layerTime).count() / runs;
-    state.counters["ratio_to_bare"] = double(layerTime.count()) / double(bareTime.count());
+    tavrimo::reportAgainstBare(state, bareTime, layerTime);
 }
 
 BENCHMARK(ApplySyncReply)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
