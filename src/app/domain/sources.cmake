@@ -22,6 +22,7 @@ tavrimo_app_sources(
   entities/question_id.h
   entities/questions_pack.cpp entities/questions_pack.h
   entities/questions_pack_id.h
+  entities/quiz_type.cpp entities/quiz_type.h
   entities/section.cpp entities/section.h
   network_availability.h
   providers/local_progress_probe.h

@@ -27,7 +27,6 @@ tavrimo_app_sources(
   domain/quiz_state.cpp domain/quiz_state.h
   domain/quiz_state_repository.h
   domain/quiz_timer.h
-  domain/quiz_type.cpp domain/quiz_type.h
   domain/random_source.cpp domain/random_source.h
   domain/restore_unfinished_quiz_interactor.cpp domain/restore_unfinished_quiz_interactor.h
   domain/select_current_question_interactor.cpp domain/select_current_question_interactor.h

@@ -3,7 +3,7 @@
 #include "domain/entities/course_id.h"
 #include "quiz/domain/exam_question.h"
 #include "quiz/domain/quiz_timer.h"
-#include "quiz/domain/quiz_type.h"
+#include "domain/entities/quiz_type.h"
 
 #include <QList>
 #include <QSet>

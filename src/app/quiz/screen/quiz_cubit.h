@@ -3,7 +3,7 @@
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
 #include "domain/entities/question_id.h"
-#include "quiz/domain/quiz_type.h"
+#include "domain/entities/quiz_type.h"
 
 #include <QCoroTask>
 #include <QtQmlIntegration>

@@ -1,4 +1,4 @@
-#include "quiz/domain/quiz_type.h"
+#include "domain/entities/quiz_type.h"
 
 namespace tavrimo {
 
