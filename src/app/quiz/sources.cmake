@@ -34,7 +34,6 @@ tavrimo_app_sources(
   domain/start_timer_interactor.cpp domain/start_timer_interactor.h
   results/detailed_results_cubit.cpp results/detailed_results_cubit.h
   results/detailed_results_state.h
-  results/question_cells_for_views.cpp results/question_cells_for_views.h
   results/quiz_results_builder.cpp results/quiz_results_builder.h
   results/quiz_results_cubit.cpp results/quiz_results_cubit.h
   results/quiz_results_router.cpp results/quiz_results_router.h
@@ -55,7 +54,6 @@ tavrimo_app_sources(
   results/views/DetailedResultsPageLarge.qml
   results/views/DetailedResultsPageMobile.qml
   results/views/EmptyMistakes.qml
-  results/views/ResultsQuestionGrid.qml
   results/views/QuizResultsPage.qml
   results/views/QuizResultsPageLarge.qml
   results/views/QuizResultsPageMobile.qml

@@ -8,7 +8,7 @@
 #include "quiz/domain/get_quiz_progress_interactor.h"
 #include "quiz/domain/ports/show_tooltip_interactor.h"
 #include "quiz/domain/start_quiz_use_case.h"
-#include "quiz/results/question_cells_for_views.h"
+#include "quiz/screen/question_numbers_cell_state.h"
 #include "quiz/results/quiz_results_router.h"
 
 #include <QVariantMap>
@@ -55,8 +55,10 @@ QVariantList questionsForViews(const QList<DetailedResultQuestionState> &all, bo
 
 DetailedResultsCubit::DetailedResultsCubit(Services services, QObject *parent)
     : StateHolder(DetailedResultsState{}, parent),
-      m_services(std::move(services))
+      m_services(std::move(services)),
+      m_cells(newCellsModel(this))
 {
+    connect(this, &DetailedResultsCubit::stateChanged, this, [this] { m_cells->update(cellRows(state().cells)); });
     runDetached(load(), QStringLiteral("Reading the detailed results"));
 }
 
@@ -106,11 +108,6 @@ QVariantList DetailedResultsCubit::all() const
 QVariantList DetailedResultsCubit::mistakes() const
 {
     return questionsForViews(state().all, true);
-}
-
-QVariantList DetailedResultsCubit::cells() const
-{
-    return cellsForViews(state().cells);
 }
 
 void DetailedResultsCubit::toggleFavorite(int position)

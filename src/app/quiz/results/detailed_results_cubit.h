@@ -2,6 +2,7 @@
 
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
+#include "components/models/row_list_model.h"
 #include "quiz/domain/quiz_state.h"
 #include "quiz/results/detailed_results_state.h"
 
@@ -30,7 +31,8 @@ class DetailedResultsCubit : public StateHolder<DetailedResultsState> {
     // position is the question's place in `all`.
     Q_PROPERTY(QVariantList all READ all NOTIFY stateChanged)
     Q_PROPERTY(QVariantList mistakes READ mistakes NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList cells READ cells NOTIFY stateChanged)
+    // Rows of number, isCurrent, isEnabled and style, for the question numbers grid.
+    Q_PROPERTY(tavrimo::RowListModel *cells READ cells CONSTANT)
     Q_PROPERTY(bool offersCorrectionWork READ offersCorrectionWork NOTIFY stateChanged)
 public:
     struct Services {
@@ -47,7 +49,7 @@ public:
 
     QVariantList all() const;
     QVariantList mistakes() const;
-    QVariantList cells() const;
+    RowListModel *cells() const { return m_cells; }
     bool offersCorrectionWork() const { return state().offersCorrectionWork; }
 
     // The question at that place in `all`.
@@ -66,6 +68,7 @@ private:
     Services m_services;
     Subscription m_favorites;
     bool m_tooltipShown = false;
+    RowListModel *m_cells;
 };
 
 } // namespace tavrimo

@@ -6,7 +6,7 @@
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
 #include "quiz/domain/get_quiz_progress_interactor.h"
-#include "quiz/results/question_cells_for_views.h"
+#include "quiz/screen/question_numbers_cell_state.h"
 #include "quiz/results/quiz_results_builder.h"
 #include "quiz/results/quiz_results_router.h"
 
@@ -90,8 +90,12 @@ QuizResultsCubit::QuizResultsCubit(CourseUserDataRepository &courses, PacksProgr
       m_courses(courses),
       m_packsProgress(packsProgress),
       m_quizEnd(std::move(quizEnd)),
-      m_router(std::move(router))
+      m_router(std::move(router)),
+      m_cells(newCellsModel(this))
 {
+    connect(this, &QuizResultsCubit::stateChanged, this, [this] {
+        m_cells->update(cellRows(data() ? data()->questionCells : QList<QuestionNumbersCellState>()));
+    });
     runDetached(load(), QStringLiteral("Reading the quiz results"));
 }
 
@@ -128,11 +132,6 @@ QVariantMap QuizResultsCubit::chart() const
 QVariantMap QuizResultsCubit::additionalInfo() const
 {
     return data() ? additionalInfoMap(data()->additionalInfo) : QVariantMap();
-}
-
-QVariantList QuizResultsCubit::questionCells() const
-{
-    return data() ? cellsForViews(data()->questionCells) : QVariantList();
 }
 
 QString QuizResultsCubit::bottomButton() const

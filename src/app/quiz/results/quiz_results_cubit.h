@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/state/state_holder.h"
+#include "components/models/row_list_model.h"
 #include "quiz/results/quiz_results_state.h"
 
 #include <QCoroTask>
@@ -29,8 +30,8 @@ class QuizResultsCubit : public StateHolder<QuizResultsState> {
     // {kind: "infoBlocks", mistakesCount, markMistakesGreen, totalDuration} or
     // {kind: "mistakesBlock", mistakesCount, markMistakesGreen, text}
     Q_PROPERTY(QVariantMap additionalInfo READ additionalInfo NOTIFY stateChanged)
-    // [{number, isCurrent, isEnabled, style}], style by its position
-    Q_PROPERTY(QVariantList questionCells READ questionCells NOTIFY stateChanged)
+    // Rows of number, isCurrent, isEnabled and style, for the question numbers grid.
+    Q_PROPERTY(tavrimo::RowListModel *questionCells READ questionCells CONSTANT)
     // "showDetails" or "markAsCompleted"; empty before the data.
     Q_PROPERTY(QString bottomButton READ bottomButton NOTIFY stateChanged)
 public:
@@ -41,7 +42,7 @@ public:
     QString title() const;
     QVariantMap chart() const;
     QVariantMap additionalInfo() const;
-    QVariantList questionCells() const;
+    RowListModel *questionCells() const { return m_cells; }
     QString bottomButton() const;
 
     Q_INVOKABLE void showDetailedResults();
@@ -58,6 +59,7 @@ private:
     PacksProgressRepository &m_packsProgress;
     std::shared_ptr<GetQuizEndInteractor> m_quizEnd;
     std::shared_ptr<QuizResultsRouter> m_router;
+    RowListModel *m_cells;
 };
 
 } // namespace tavrimo

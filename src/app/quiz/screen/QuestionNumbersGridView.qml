@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tavrimo
 
-// The card of question numbers on large screens: a header, an optional hint, a scrolling grid of
+// The card of question numbers of the large quiz and results pages: a header, an optional hint, a scrolling grid of
 // seven columns and optional buttons under it.
 CardTile {
     id: root

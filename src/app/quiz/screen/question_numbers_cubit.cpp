@@ -2,44 +2,11 @@
 
 #include "quiz/domain/get_quiz_progress_interactor.h"
 #include "quiz/domain/select_current_question_interactor.h"
-#include "row_list_model.h"
+#include "components/models/row_list_model.h"
 
 #include <algorithm>
 
 namespace tavrimo {
-
-QString toString(QuestionNumberStyle style)
-{
-    switch (style) {
-    case QuestionNumberStyle::empty:
-        return QStringLiteral("empty");
-    case QuestionNumberStyle::correctAnswered:
-        return QStringLiteral("correctAnswered");
-    case QuestionNumberStyle::incorrectAnswered:
-        return QStringLiteral("incorrectAnswered");
-    case QuestionNumberStyle::unknownResult:
-        return QStringLiteral("unknownResult");
-    }
-    return {};
-}
-
-QList<QByteArray> cellRoles()
-{
-    return {"number", "isCurrent", "isEnabled", "style"};
-}
-
-QList<QVariantMap> cellRows(const QList<QuestionNumbersCellState> &cells)
-{
-    QList<QVariantMap> rows;
-    rows.reserve(cells.size());
-    for (const QuestionNumbersCellState &cell : cells) {
-        rows.append({{QStringLiteral("number"), cell.number},
-                     {QStringLiteral("isCurrent"), cell.isCurrent},
-                     {QStringLiteral("isEnabled"), cell.isEnabled},
-                     {QStringLiteral("style"), toString(cell.style)}});
-    }
-    return rows;
-}
 
 QuestionNumbersCubit::QuestionNumbersCubit(std::shared_ptr<GetQuizProgressInteractor> progress,
                                            std::shared_ptr<SelectCurrentQuestionInteractor> selectCurrentQuestion,
@@ -47,7 +14,7 @@ QuestionNumbersCubit::QuestionNumbersCubit(std::shared_ptr<GetQuizProgressIntera
     : StateHolder(QuestionNumbersState{}, parent),
       m_progress(std::move(progress)),
       m_selectCurrentQuestion(std::move(selectCurrentQuestion)),
-      m_cells(new RowListModel(cellRoles(), this))
+      m_cells(newCellsModel(this))
 {
 }
 

@@ -4,7 +4,7 @@
 #include "common/state/state_holder.h"
 #include "domain/entities/question_id.h"
 #include "quiz/screen/question_numbers_cell_state.h"
-#include "row_list_model.h"
+#include "components/models/row_list_model.h"
 
 #include <QList>
 #include <QtQmlIntegration>
@@ -14,12 +14,6 @@ namespace tavrimo {
 
 class GetQuizProgressInteractor;
 class SelectCurrentQuestionInteractor;
-
-QString toString(QuestionNumberStyle style);
-
-// The rows a cells model holds: number, isCurrent, isEnabled, style (its name).
-QList<QVariantMap> cellRows(const QList<QuestionNumbersCellState> &cells);
-QList<QByteArray> cellRoles();
 
 struct QuestionNumbersState {
     static constexpr const char *kind = "numbers";

@@ -5,7 +5,7 @@
 #include "quiz/domain/get_quiz_progress_interactor.h"
 #include "quiz/domain/go_to_actual_question_use_case.h"
 #include "quiz/domain/select_current_question_interactor.h"
-#include "row_list_model.h"
+#include "components/models/row_list_model.h"
 
 namespace tavrimo {
 

@@ -3,7 +3,7 @@
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
 #include "question_view_state.h"
-#include "row_list_model.h"
+#include "components/models/row_list_model.h"
 
 #include <QtQmlIntegration>
 #include <functional>

@@ -1,7 +1,7 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
   non_stop_quiz_cubit.cpp non_stop_quiz_cubit.h
-  question_numbers_cell_state.h
+  question_numbers_cell_state.cpp question_numbers_cell_state.h
   question_numbers_cubit.cpp question_numbers_cubit.h
   question_view_state.cpp question_view_state.h
   questions_pager_cubit.cpp questions_pager_cubit.h
@@ -9,7 +9,6 @@ tavrimo_app_sources(
   quiz_page_holders.cpp quiz_page_holders.h
   quiz_screen_page.cpp quiz_screen_page.h
   real_exam_quiz_cubit.cpp real_exam_quiz_cubit.h
-  row_list_model.cpp row_list_model.h
   single_question_cubit.cpp single_question_cubit.h
   text_timer_cubit.cpp text_timer_cubit.h
   time_texts.cpp time_texts.h

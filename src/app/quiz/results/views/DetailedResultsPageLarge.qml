@@ -127,15 +127,14 @@ LargeLayoutScaffold {
             }
         }
 
-        ResultsQuestionGrid {
+        QuestionNumbersGridView {
             id: panel
             objectName: "questionGrid"
             anchors.right: parent.right
             y: 24
             width: 380
             height: parent.height - 48
-            cells: root.cubit?.cells ?? []
-            tappable: true
+            cells: root.cubit?.cells ?? null
             hint: "Нажмите на номер, чтобы перейти к вопросу."
             onCellTapped: position => root.scrollToQuestion(position)
             buttons: Component {

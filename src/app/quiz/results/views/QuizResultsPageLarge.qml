@@ -104,13 +104,13 @@ LargeLayoutScaffold {
             }
         }
 
-        ResultsQuestionGrid {
+        QuestionNumbersGridView {
             id: panel
             anchors.right: parent.right
             width: 380
             height: parent.height
-            cells: root.cubit?.questionCells ?? []
-            showRemaining: false
+            cells: root.cubit?.questionCells ?? null
+            cellsTappable: false
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "row_list_model.h"
+#include "components/models/row_list_model.h"
 
 namespace tavrimo {
 
