@@ -59,4 +59,5 @@ tavrimo_app_sources(
   repositories/user_data/practice_station_progress_repository.h
   repositories/user_settings_repository.h
   user_progress/change_question_favorite_use_case.cpp user_progress/change_question_favorite_use_case.h
+  user_progress/question_count_rules.cpp user_progress/question_count_rules.h
 )

@@ -12,6 +12,7 @@
 #include "components/rich_text/task_image_urls.h"
 #include "data/web/url_provider.h"
 #include "engine/engine_view_controller.h"
+#include "quiz/domain/start_quiz_use_case.h"
 #include "quiz/results/result_pages.h"
 #include "quiz/router/quiz_router_impl.h"
 #include "quiz/screen/quiz_screen_page.h"
@@ -64,6 +65,7 @@ void MyApp::registerPages()
     });
     registerCoursePages(m_pages, m_appRouter, m_coursesNavigation, m_assembly);
     registerHomePlaceholderPage(m_pages, m_assembly.coursesRepository());
+    registerQuestionPages(m_pages, m_questionNavigation, m_assembly);
     m_pages.registerPage(QStringLiteral("/zoom_image"), [](const QVariant &arguments, Route &route) {
         const QVariantMap map = arguments.toMap();
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/rich_text/ZoomImagePage.qml")),
@@ -80,6 +82,11 @@ void MyApp::registerPages()
     const QuizPageFactory quizPage =
         quizScreenPage({std::move(quiz), m_assembly.quizEngine().engineServices(), *m_appRouter.navigator(), routes});
     m_pages.registerPage(quizPage.name, quizPage.build);
+}
+
+std::shared_ptr<StartQuizUseCase> MyApp::startQuizUseCase()
+{
+    return m_assembly.quizEngine().createQuizAssembly(m_quizRouter).createStartQuizUseCase();
 }
 
 QQuickItem *MyApp::createView()

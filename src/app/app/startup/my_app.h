@@ -6,6 +6,7 @@
 #include "app/routing/core_router_impl.h"
 #include "app/routing/course_pages.h"
 #include "app/routing/page_factory_registry.h"
+#include "app/routing/question_pages.h"
 #include "app/routing/route_generator.h"
 #include "components/theme/app_theme_cubit.h"
 #include "components/theme/platform_brightness.h"
@@ -27,6 +28,7 @@ class AppAssembly;
 class AppCubit;
 class CrashReporter;
 class QuizRouter;
+class StartQuizUseCase;
 
 // The root view: the route table, the app router and the theme holders that every screen finds
 // above it, and the application view built over them.
@@ -49,6 +51,7 @@ public:
 private:
     void registerPages();
     void startAppCubit();
+    std::shared_ptr<StartQuizUseCase> startQuizUseCase();
 
     AppAssembly &m_assembly;
     CrashReporter &m_crashReporter;
@@ -64,6 +67,7 @@ private:
     CoursesNavigationImpl m_coursesNavigation{m_appRouter, m_coreRouter, m_assembly};
     // The quiz engine navigates the application's navigator.
     std::shared_ptr<QuizRouter> m_quizRouter;
+    QuestionScreensNavigationImpl m_questionNavigation{m_appRouter, [this] { return startQuizUseCase(); }};
     LifecycleStandIns m_lifecycleStandIns;
     DeepLinkHandler m_deepLinks{m_lifecycleStandIns.streak};
     std::unique_ptr<AutoUpdateInteractor> m_autoUpdate;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/user_progress/question_count_rules.h"
 #include "quiz/domain/quiz_dialog_values.h"
 
 #include <QList>
@@ -9,15 +10,8 @@
 
 namespace tavrimo {
 
-// The text of a count field as a number: digits only; none for an empty text, any other
-// character, or a value too large for an int.
-std::optional<int> parseQuestionsCount(const QString &text);
-
 // The typed count when it is at least 1 and within `allowed` (both bounds inclusive).
 std::optional<int> allowedQuestionsCount(const QString &text, IntRange allowed);
-
-// Thirds of the favourites while none is learned, else halves and the not-learned count.
-QList<int> favoriteCountShortcuts(int favoritesCount, int notLearnedCount);
 
 struct ChoiceMistakesQuestionsCountShortcut {
     int count = 0;

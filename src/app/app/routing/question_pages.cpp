@@ -1,0 +1,103 @@
+#include "app/routing/question_pages.h"
+
+#include "app/routing/app_router.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/startup/app_assembly.h"
+#include "common/async/run_detached.h"
+#include "domain/user_progress/change_question_favorite_use_case.h"
+#include "quiz/domain/start_quiz_use_case.h"
+#include "screens/packs/learn_questions_cubit.h"
+#include "screens/search/search_questions_cubit.h"
+#include "screens/search/search_questions_loader.h"
+
+#include <stdexcept>
+
+namespace tavrimo {
+
+namespace {
+
+QVariant holder(QObject *cubit)
+{
+    return QVariant::fromValue(cubit);
+}
+
+// Route arguments are checked by the route table, except the block page's own input.
+template <typename T>
+T argumentOf(const QVariant &arguments, const char *route)
+{
+    if (arguments.metaType() != QMetaType::fromType<T>())
+        throw std::invalid_argument(std::string("Wrong argument for the route ") + route);
+    return arguments.value<T>();
+}
+
+Page searchPage(AppAssembly &assembly, std::unique_ptr<SearchQuestionsLoader> loader, CourseId courseId, Route &route)
+{
+    auto *cubit = new SearchQuestionsCubit(
+        std::move(loader), std::move(courseId),
+        {assembly.favoritesRepository(), assembly.mistakesRepository(),
+         std::make_shared<ChangeQuestionFavoriteUseCase>(assembly.favoritesRepository()), assembly.timerSource()},
+        &route);
+    runDetached(cubit->load(), QStringLiteral("question search"));
+    return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/search/SearchQuestionsPage.qml")),
+                {{QStringLiteral("cubit"), holder(cubit)}}};
+}
+
+} // namespace
+
+QuestionScreensNavigationImpl::QuestionScreensNavigationImpl(AppRouter &router, StartQuiz startQuiz)
+    : m_router(router),
+      m_startQuiz(std::move(startQuiz))
+{
+}
+
+QCoro::Task<> QuestionScreensNavigationImpl::startQuiz(QuizType type)
+{
+    const std::shared_ptr<StartQuizUseCase> useCase = m_startQuiz();
+    auto starting = useCase->call(std::move(type));
+    co_await std::move(starting);
+}
+
+void QuestionScreensNavigationImpl::openPackSearch(QuestionsPackId packId)
+{
+    runDetached(
+        [](AppRouter &router, QuestionsPackId id) -> QCoro::Task<> {
+            auto pushing = router.push(QStringLiteral("/pack_search_questions"), QVariant::fromValue(id));
+            co_await std::move(pushing);
+        }(m_router, std::move(packId)),
+        QStringLiteral("pack search"));
+}
+
+QCoro::Task<> QuestionScreensNavigationImpl::showHint(LearnQuestionsHint)
+{
+    co_return;
+}
+
+void registerQuestionPages(PageFactoryRegistry &pages, QuestionScreensNavigation &navigation, AppAssembly &assembly)
+{
+    pages.registerPage(
+        QStringLiteral("/learn_questions"), [&navigation, &assembly](const QVariant &arguments, Route &route) {
+            auto input = argumentOf<LearnQuestionsInput>(arguments, "/learn_questions");
+            auto *cubit = new LearnQuestionsCubit(
+                std::move(input),
+                {assembly.questionsRepository(), assembly.favoritesRepository(), assembly.mistakesRepository(),
+                 assembly.packsProgressRepository(),
+                 std::make_shared<ChangeQuestionFavoriteUseCase>(assembly.favoritesRepository()), navigation},
+                &route);
+            runDetached(cubit->load(), QStringLiteral("block page"));
+            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/packs/LearnQuestionsPage.qml")),
+                        {{QStringLiteral("cubit"), holder(cubit)}}};
+        });
+    pages.registerPage(QStringLiteral("/search_questions"), [&assembly](const QVariant &arguments, Route &route) {
+        const auto courseId = arguments.value<CourseId>();
+        return searchPage(assembly, std::make_unique<AllSearchQuestionsLoader>(assembly.questionsRepository()),
+                          courseId, route);
+    });
+    pages.registerPage(QStringLiteral("/pack_search_questions"), [&assembly](const QVariant &arguments, Route &route) {
+        const auto packId = arguments.value<QuestionsPackId>();
+        return searchPage(assembly,
+                          std::make_unique<QuestionPackSearchQuestionsLoader>(packId, assembly.questionsRepository()),
+                          packId.courseId, route);
+    });
+}
+
+} // namespace tavrimo

@@ -1,0 +1,63 @@
+import QtQuick
+import Tavrimo
+
+// The favourites page of the tests tab on large layouts: learning progress and the cards, with
+// the sidebar that starts a favourites quiz.
+Item {
+    id: root
+
+    required property FavoritesLargeCubit cubit
+
+    FavoritesEmptyView {
+        anchors.fill: parent
+        visible: root.cubit.kind === "empty"
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: root.cubit.kind === "ready"
+
+        QuestionCardList {
+            id: list
+            objectName: "questionsList"
+            width: parent.width - sidebar.width - 16
+            height: parent.height
+            sideInset: 0
+            cardSpacing: 16
+            rightMargin: 16
+            model: root.cubit.cells
+            onFavoriteTapped: row => root.cubit.onFavoriteTap(row)
+            header: Column {
+                width: list.width - 16
+                topPadding: 16
+                bottomPadding: 16
+
+                LearningProgressCard {
+                    width: parent.width
+                    title: "Изучено"
+                    unit: "вопросов"
+                    learned: root.cubit.completedQuestionsCount
+                    total: root.cubit.totalQuestionsCount
+                }
+            }
+            footer: Item { width: 1; height: 24 }
+        }
+
+        LargeScrollbar {
+            x: list.width - width
+            height: list.height
+            flickable: list
+            visible: list.contentHeight > list.height
+        }
+
+        FavoritesSidebar {
+            id: sidebar
+            objectName: "sidebar"
+            x: parent.width - width
+            y: 16
+            width: 380
+            height: Math.min(implicitHeight, parent.height - 32)
+            cubit: root.cubit
+        }
+    }
+}

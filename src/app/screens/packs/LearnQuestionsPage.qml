@@ -1,0 +1,180 @@
+import QtQuick
+import Tavrimo
+
+// The block and theme page "/learn_questions": its layout follows the large-layout rule on every build.
+Item {
+    id: page
+
+    required property LearnQuestionsCubit cubit
+    readonly property bool isReady: cubit.kind === "ready"
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
+    }
+
+    Component {
+        id: searchButton
+
+        BarIconButton {
+            objectName: "searchButton"
+            iconSource: "qrc:/assets/icons/search.svg"
+            accessibleName: "Поиск по вопросам"
+            onClicked: page.cubit.openSearch() // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: loadingIndicator
+
+        Item {
+            Spinner {
+                anchors.centerIn: parent
+                width: 36
+                height: 36
+            }
+        }
+    }
+
+    Component {
+        id: mobileLayout
+
+        NativeScaffold {
+            title: page.isReady ? page.cubit.packName : " " // qmllint disable unqualified
+            trailing: page.isReady ? searchButton : null // qmllint disable unqualified
+
+            Loader {
+                anchors.fill: parent
+                active: !page.isReady // qmllint disable unqualified
+                sourceComponent: loadingIndicator // qmllint disable unqualified
+            }
+
+            Item {
+                id: mobileBody
+                anchors.fill: parent
+                visible: page.isReady // qmllint disable unqualified
+                readonly property real fadeHeight: 22
+
+                QuestionCardList {
+                    id: mobileList
+                    objectName: "questionsList"
+                    width: parent.width
+                    height: parent.height - mobileActions.height - 18
+                    model: page.cubit.cells // qmllint disable unqualified
+                    onFavoriteTapped: row => page.cubit.onFavoriteTap(row) // qmllint disable unqualified
+                    header: Column {
+                        width: mobileList.width
+                        topPadding: 12
+                        bottomPadding: 16
+
+                        LearnQuestionsStatistic {
+                            x: 16
+                            width: parent.width - 32
+                            cubit: page.cubit // qmllint disable unqualified
+                        }
+                    }
+                    footer: Item { width: 1; height: mobileBody.fadeHeight }
+                }
+
+                FadeEdge {
+                    anchors.bottom: mobileList.bottom
+                    extent: mobileBody.fadeHeight
+                    opaqueAtTop: false
+                    color: ThemeAccessor.colors.background.page
+                }
+
+                LearnQuestionsActions {
+                    id: mobileActions
+                    x: 16
+                    y: parent.height - height - 18
+                    width: parent.width - 32
+                    cubit: page.cubit // qmllint disable unqualified
+                }
+            }
+        }
+    }
+
+    Component {
+        id: largeLayout
+
+        LargeLayoutScaffold {
+            id: scaffold
+
+            title: page.isReady ? page.cubit.packName : "" // qmllint disable unqualified
+            trailing: page.isReady ? searchButton : null // qmllint disable unqualified
+
+            Loader {
+                anchors.fill: parent
+                anchors.topMargin: scaffold.bodyTopPadding
+                active: !page.isReady // qmllint disable unqualified
+                sourceComponent: loadingIndicator // qmllint disable unqualified
+            }
+
+            Item {
+                anchors.fill: parent
+                anchors.topMargin: scaffold.bodyTopPadding
+                anchors.leftMargin: scaffold.bodyLeftPadding
+                anchors.rightMargin: scaffold.bodyRightPadding
+                visible: page.isReady // qmllint disable unqualified
+
+                QuestionCardList {
+                    id: largeList
+                    objectName: "questionsList"
+                    width: parent.width - sidebar.width - 16
+                    height: parent.height
+                    sideInset: 0
+                    cardSpacing: 16
+                    topMargin: 16
+                    bottomMargin: 16
+                    model: page.cubit.cells // qmllint disable unqualified
+                    onFavoriteTapped: row => page.cubit.onFavoriteTap(row) // qmllint disable unqualified
+                }
+
+                LargeScrollbar {
+                    x: largeList.width - width
+                    height: largeList.height
+                    flickable: largeList
+                    visible: largeList.contentHeight > largeList.height
+                }
+
+                CardTile {
+                    id: sidebar
+                    objectName: "sidebar"
+                    x: parent.width - width
+                    y: 16
+                    width: 380
+                    height: Math.min(sidebarColumn.implicitHeight + 48 + 2, parent.height - 32)
+
+                    Flickable {
+                        anchors.fill: parent
+                        anchors.margins: 24
+                        contentHeight: sidebarColumn.implicitHeight
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
+
+                        Column {
+                            id: sidebarColumn
+                            width: parent.width
+                            spacing: 32
+
+                            LearnQuestionsStatistic {
+                                width: parent.width
+                                cubit: page.cubit // qmllint disable unqualified
+                            }
+
+                            LearnQuestionsActions {
+                                width: parent.width
+                                large: true
+                                cubit: page.cubit // qmllint disable unqualified
+                            }
+
+                            QuestionMarksLegend {
+                                width: parent.width
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

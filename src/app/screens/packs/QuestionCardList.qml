@@ -1,0 +1,39 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavrimo
+
+// A scrolling list of question cards over a QuestionCellsModel; only the cards near the view are made.
+ListView {
+    id: root
+
+    property real sideInset: 16
+    // The gap between two cards.
+    property real cardSpacing: 12
+
+    signal favoriteTapped(int row)
+
+    spacing: cardSpacing
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    // Tab moves into cards just out of sight: they exist before the focus ring scrolls to them.
+    cacheBuffer: 1200
+
+    delegate: Item {
+        id: cell
+
+        required property var questionState
+        required property int index
+
+        objectName: "question_" + index
+        width: ListView.view.width - root.leftMargin - root.rightMargin
+        height: card.implicitHeight
+
+        QuestionWidget {
+            id: card
+            x: root.sideInset
+            width: cell.width - 2 * root.sideInset
+            questionState: cell.questionState
+            onFavoriteTapped: root.favoriteTapped(cell.index)
+        }
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrimo
+
+// The question search "/search_questions" and "/pack_search_questions". The small layout's field
+// takes the focus at once; the large layout's pill waits to be clicked. Escape closes the search
+// (clears it and leaves the field) before it leaves the page.
+Item {
+    id: page
+
+    required property SearchQuestionsCubit cubit
+
+    function closeSearch(field) {
+        field.focus = false
+        field.clear()
+        cubit.onSearchTextChanged("")
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
+    }
+
+    Component {
+        id: results
+
+        QuestionCardList {
+            objectName: "questionsList"
+            visible: page.cubit.kind === "ready" // qmllint disable unqualified
+            topMargin: 6
+            bottomMargin: 6
+            model: page.cubit.cells // qmllint disable unqualified
+            onFavoriteTapped: row => page.cubit.onFavoriteTap(row) // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: mobileLayout
+
+        NativeScaffold {
+            titleView: Component {
+                RowLayout {
+                    id: search
+                    spacing: 4
+                    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && field.activeFocus
+                    Keys.onEscapePressed: page.closeSearch(field) // qmllint disable unqualified
+
+                    TransparentTextField {
+                        id: field
+                        objectName: "searchField"
+                        Layout.fillWidth: true
+                        Accessible.name: "Поиск"
+                        onTextEdited: page.cubit.onSearchTextChanged(text) // qmllint disable unqualified
+                    }
+
+                    BarIconButton {
+                        objectName: "closeSearch"
+                        iconSource: "qrc:/assets/icons/close.svg"
+                        accessibleName: "Очистить поиск"
+                        onClicked: page.closeSearch(field) // qmllint disable unqualified
+                    }
+                }
+            }
+
+            Loader {
+                anchors.fill: parent
+                sourceComponent: results // qmllint disable unqualified
+            }
+        }
+    }
+
+    Component {
+        id: largeLayout
+
+        LargeLayoutScaffold {
+            id: scaffold
+
+            title: "Поиск"
+            trailing: Component {
+                LargeSearchPill {
+                    id: pill
+                    objectName: "searchPill"
+                    onEdited: text => page.cubit.onSearchTextChanged(text) // qmllint disable unqualified
+                    onCleared: page.closeSearch(pill.field) // qmllint disable unqualified
+                    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && pill.field.activeFocus
+                    Keys.onEscapePressed: page.closeSearch(pill.field) // qmllint disable unqualified
+                }
+            }
+
+            Item {
+                anchors.fill: parent
+                anchors.topMargin: scaffold.bodyTopPadding
+                anchors.leftMargin: scaffold.bodyLeftPadding
+                anchors.rightMargin: scaffold.bodyRightPadding
+
+                Loader {
+                    id: largeResults
+                    anchors.fill: parent
+                    sourceComponent: results // qmllint disable unqualified
+                    onLoaded: item.sideInset = 0
+                }
+
+                LargeScrollbar {
+                    x: parent.width - width
+                    height: parent.height
+                    flickable: largeResults.item
+                    visible: !!largeResults.item && largeResults.item.contentHeight > largeResults.item.height
+                }
+            }
+        }
+    }
+}
