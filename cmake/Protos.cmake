@@ -7,7 +7,11 @@ function(tavrimo_add_protos target)
     LANGUAGE cpp
     PROTOS ${ARG_PROTOS}
     IMPORT_DIRS ${ARG_IMPORT_DIR}
-    PROTOC_OUT_DIR "${CMAKE_CURRENT_BINARY_DIR}/proto_gen")
+    PROTOC_OUT_DIR "${CMAKE_CURRENT_BINARY_DIR}/proto_gen"
+    OUT_VAR _generated)
+  # Every generated file defines the same file-local tables (schemas, file_default_instances), so
+  # they cannot share a unity batch.
+  set_source_files_properties(${_generated} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_BINARY_DIR}/proto_gen")
   target_link_libraries(${target} PUBLIC protobuf::libprotobuf)
 endfunction()

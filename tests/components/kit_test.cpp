@@ -241,7 +241,7 @@ struct SwitchRow {
     QColor thumb;
 };
 
-QColor withAlpha(QColor color, double alpha)
+QColor fadedSwitchColor(QColor color, double alpha)
 {
     color.setAlphaF(color.alphaF() * alpha);
     return color;
@@ -271,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
     States, TvSwitchTest,
     ::testing::Values(SwitchRow{"on", true, true, dark.accent, Qt::white},
                       SwitchRow{"off", false, true, dark.background.card, dark.additional.beige},
-                      SwitchRow{"disabled", true, false, withAlpha(dark.background.divider, 0.5),
-                                withAlpha(dark.additional.beige, 0.38)}),
+                      SwitchRow{"disabled", true, false, fadedSwitchColor(dark.background.divider, 0.5),
+                                fadedSwitchColor(dark.additional.beige, 0.38)}),
     [](const ::testing::TestParamInfo<SwitchRow> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(ThemeAccessorTest, TheFirstThemeShowsAtOnceAndLaterOnesBlend)
     EXPECT_TRUE(QTest::qWaitFor([&] { return accessor->colors() == AppColors::light(); }, 1000));
 }
 
-QColor withAlpha(QColor color, double alpha)
+QColor fadedTabColor(QColor color, double alpha)
 {
     color.setAlphaF(float(color.alphaF() * alpha));
     return color;
@@ -85,7 +85,7 @@ TEST(TabBarColorsTest, LargeLayoutsSitOnThePageAndSmallOnesOnTheAppBar)
                                    .divider = dark.background.divider,
                                    .indicator = dark.primary,
                                    .label = dark.text.primary,
-                                   .unselectedLabel = withAlpha(dark.text.primary, 0.6)}));
+                                   .unselectedLabel = fadedTabColor(dark.text.primary, 0.6)}));
 
     const AppColors &light = AppColors::light();
     const TabBarColors small = TabBarColors::of(light, false);
@@ -93,7 +93,7 @@ TEST(TabBarColorsTest, LargeLayoutsSitOnThePageAndSmallOnesOnTheAppBar)
     EXPECT_EQ(small.divider.alpha(), 0);
     EXPECT_EQ(small.indicator, QColor(Qt::white));
     EXPECT_EQ(small.label, QColor(Qt::white));
-    EXPECT_EQ(small.unselectedLabel, withAlpha(Qt::white, 0.7));
+    EXPECT_EQ(small.unselectedLabel, fadedTabColor(Qt::white, 0.7));
 }
 
 TEST_F(ThemeAccessorTest, ViewsReadNestedRolesAndStyles)
@@ -115,7 +115,7 @@ TEST_F(ThemeAccessorTest, ViewsReadNestedRolesAndStyles)
                                 1000));
     EXPECT_EQ(probe->property("navSize").toInt(), 28);
     EXPECT_EQ(probe->property("styleSize").toInt(), 24);
-    EXPECT_EQ(probe->property("unselectedTab").value<QColor>(), withAlpha(Qt::black, 0.6));
+    EXPECT_EQ(probe->property("unselectedTab").value<QColor>(), fadedTabColor(Qt::black, 0.6));
     EXPECT_EQ(probe->property("customBodySize").toInt(), 18);
     EXPECT_EQ(probe->property("customBodyColor").value<QColor>(), QColor(Qt::black));
 }

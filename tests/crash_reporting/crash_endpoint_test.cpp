@@ -6,13 +6,13 @@ using namespace tavrimo;
 
 namespace {
 
-constexpr char kKey[] = "0123456789abcdef0123456789ABCDEF";
+constexpr char kEndpointKey[] = "0123456789abcdef0123456789ABCDEF";
 
 TEST(CrashEndpointTest, TakesTheKeyAndProjectIdApart)
 {
-    const auto endpoint = CrashEndpoint::parse(QStringLiteral("https://%1@reports.example.org/42").arg(kKey));
+    const auto endpoint = CrashEndpoint::parse(QStringLiteral("https://%1@reports.example.org/42").arg(kEndpointKey));
     ASSERT_TRUE(endpoint);
-    EXPECT_EQ(endpoint->publicKey, kKey);
+    EXPECT_EQ(endpoint->publicKey, kEndpointKey);
     EXPECT_EQ(endpoint->projectId, "42");
     EXPECT_EQ(endpoint->storeUrl, QUrl("https://reports.example.org/api/42/store/"));
     EXPECT_TRUE(endpoint->storeUrl.userInfo().isEmpty());
@@ -20,14 +20,14 @@ TEST(CrashEndpointTest, TakesTheKeyAndProjectIdApart)
 
 TEST(CrashEndpointTest, KeepsPortAndPathPrefix)
 {
-    const auto endpoint = CrashEndpoint::parse(QStringLiteral("http://%1@127.0.0.1:8080/base/7").arg(kKey));
+    const auto endpoint = CrashEndpoint::parse(QStringLiteral("http://%1@127.0.0.1:8080/base/7").arg(kEndpointKey));
     ASSERT_TRUE(endpoint);
     EXPECT_EQ(endpoint->storeUrl, QUrl("http://127.0.0.1:8080/base/api/7/store/"));
 }
 
 TEST(CrashEndpointTest, RefusesAddressesOfAnotherForm)
 {
-    const QString key = QString::fromLatin1(kKey);
+    const QString key = QString::fromLatin1(kEndpointKey);
     for (const QString &address : {
              QString(),
              QStringLiteral("not a url"),

@@ -18,7 +18,7 @@ using testing_support::await;
 
 namespace {
 
-constexpr char kKey[] = "0123456789abcdef0123456789abcdef";
+constexpr char kReporterKey[] = "0123456789abcdef0123456789abcdef";
 
 QStringList g_logged;
 
@@ -44,7 +44,7 @@ protected:
         return std::make_unique<CrashReporterImpl>(outbox.path(), 300ms);
     }
 
-    QString endpoint() const { return QStringLiteral("http://%1@127.0.0.1:%2/7").arg(kKey).arg(server.port()); }
+    QString endpoint() const { return QStringLiteral("http://%1@127.0.0.1:%2/7").arg(kReporterKey).arg(server.port()); }
 
     void start(CrashReporterImpl &r) { await(r.start(endpoint(), {})); }
 
@@ -72,7 +72,7 @@ TEST_F(CrashReporterImplTest, PostsACapturedErrorWithItsTrailAndRemovesItOnceAcc
     const LocalHttpServer::Request &request = server.requests[0];
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.path, "/api/7/store/");
-    EXPECT_TRUE(request.headers.value("x-report-auth").contains(kKey));
+    EXPECT_TRUE(request.headers.value("x-report-auth").contains(kReporterKey));
     EXPECT_FALSE(request.headers.contains("authorization"));
 
     const QJsonObject event = posted(0);
@@ -108,7 +108,7 @@ TEST_P(CrashReporterFailureTest, KeepsTheEventUntilTheHostAcceptsIt)
     EXPECT_EQ(server.requests.size(), 1);
     EXPECT_EQ(outboxFiles().size(), 1);
     for (const QString &line : g_logged)
-        EXPECT_FALSE(line.contains(kKey)) << line.toStdString();
+        EXPECT_FALSE(line.contains(kReporterKey)) << line.toStdString();
 
     server.status = 200;
     await(reporter->flush());
@@ -142,13 +142,13 @@ TEST_F(CrashReporterImplTest, EventsLeftInTheOutboxAreSentAtTheNextStartInCaptur
 
 TEST_F(CrashReporterImplTest, AnInvalidEndpointSendsNothingAndKeepsTheOutbox)
 {
-    await(reporter->start(QStringLiteral("https://%1@reports.example.org/not-a-project").arg(kKey), {}));
+    await(reporter->start(QStringLiteral("https://%1@reports.example.org/not-a-project").arg(kReporterKey), {}));
     reporter->captureException(std::runtime_error("kept"));
     await(reporter->flush());
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_EQ(outboxFiles().size(), 1);
     for (const QString &line : g_logged)
-        EXPECT_FALSE(line.contains(kKey)) << line.toStdString();
+        EXPECT_FALSE(line.contains(kReporterKey)) << line.toStdString();
 }
 
 TEST_F(CrashReporterImplTest, KeepsOnlyTheLatestBreadcrumbs)

@@ -23,7 +23,8 @@ def main() -> int:
     usage = resource.getrusage(resource.RUSAGE_CHILDREN)
     output = command[command.index("-o") + 1] if "-o" in command else "?"
     log = os.environ.get("TAVRIMO_BUILD_COST_LOG")
-    if log:
+    # A failed step is built again once fixed; only the successful run counts.
+    if log and status == 0:
         with open(log, "a", encoding="utf-8") as stream:
             stream.write(f"{target_of(output)}\t{output}\t{usage.ru_utime + usage.ru_stime:.3f}\n")
     return status

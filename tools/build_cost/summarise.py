@@ -3,11 +3,16 @@
 import collections
 import sys
 
-totals = collections.defaultdict(lambda: [0, 0.0])
+# A step built again (a build resumed after a fix) counts once, with its last time.
+steps = {}
 for line in open(sys.argv[1], encoding="utf-8"):
-    target, _output, seconds = line.rstrip("\n").split("\t")
+    target, output, seconds = line.rstrip("\n").split("\t")
+    steps[output] = (target, float(seconds))
+
+totals = collections.defaultdict(lambda: [0, 0.0])
+for target, seconds in steps.values():
     totals[target][0] += 1
-    totals[target][1] += float(seconds)
+    totals[target][1] += seconds
 
 overall = sum(seconds for _count, seconds in totals.values())
 print("| target | steps | CPU s | s per step | share |")

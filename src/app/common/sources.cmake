@@ -10,6 +10,7 @@ tavrimo_app_sources(
   hash2.h
   lazy.h
   list_ops.h
+  overloaded.h
   result.h
   time_texts.cpp time_texts.h
   reactive/event_subject.h

@@ -47,6 +47,7 @@ tavrimo_app_sources(
   progress_sync/sync_user_progress_interactor.cpp progress_sync/sync_user_progress_interactor.h
   progress_sync/user_progress_gateway.h
   progress_sync/sync_course_progress_cleanup_interactor.cpp progress_sync/sync_course_progress_cleanup_interactor.h
+  progress_sync/sync_reason.h
   progress_sync/sync_trigger.h
   repositories/courses_repository.h
   repositories/questions_repository.h

@@ -72,7 +72,7 @@ private:
 class FakeLifecycleServices final : public AuthRepository,
                                     public ListenAuthStateInteractor,
                                     public AutoUpdateInteractor,
-                                    public RequestSyncProgressInteractor,
+                                    public ProgressSyncRequests,
                                     public StreakRefresh,
                                     public StreakRouter {
 public:

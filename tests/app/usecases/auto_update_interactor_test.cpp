@@ -22,11 +22,11 @@ using tavrimo::CourseCheckUpdateError;
 using tavrimo::CourseCheckUpdateOutcome;
 using tavrimo::CourseCheckUpdateResult;
 
-const tavrimo::CourseId kCourse{QStringLiteral("c1")};
+const tavrimo::CourseId kUpdatedCourse{QStringLiteral("c1")};
 const QDateTime kNow = QDateTime::fromMSecsSinceEpoch(1'800'000'000'000);
 
 // Courses compare by identity: the one catalogue course of the check.
-const tavrimo::Course kCatalogueCourse(kCourse, QStringLiteral("Кардиология"), QStringLiteral("Врачи"),
+const tavrimo::Course kCatalogueCourse(kUpdatedCourse, QStringLiteral("Кардиология"), QStringLiteral("Врачи"),
                                        QStringLiteral("c1.bin"), 7, 0);
 
 CourseCheckUpdateOutcome found(bool tests, bool multiCases, bool practice)
@@ -40,7 +40,7 @@ protected:
 
     void checkAnswers(CourseCheckUpdateOutcome outcome)
     {
-        EXPECT_CALL(courses, checkCourseUpdates(kCourse)).WillOnce([outcome](auto) {
+        EXPECT_CALL(courses, checkCourseUpdates(kUpdatedCourse)).WillOnce([outcome](auto) {
             return answered<CourseCheckUpdateOutcome>(outcome);
         });
     }
@@ -75,7 +75,7 @@ TEST_P(AutoUpdateDue, ChecksOnlyWhenAnHourHasPassedOrTheClockWentBack)
         expectCheckTimeStored();
     }
 
-    await(interactor.run(kCourse));
+    await(interactor.run(kUpdatedCourse));
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, AutoUpdateDue,
@@ -92,7 +92,7 @@ TEST_F(AutoUpdate, NothingToUpdateStoresTheCheckTimeAndShowsNothing)
     checkAnswers(found(false, false, false));
     expectCheckTimeStored();
 
-    await(interactor.run(kCourse));
+    await(interactor.run(kUpdatedCourse));
 }
 
 TEST_F(AutoUpdate, AnAcceptedOfferOpensTheUpdatingPageWithTheFoundParts)
@@ -105,7 +105,7 @@ TEST_F(AutoUpdate, AnAcceptedOfferOpensTheUpdatingPageWithTheFoundParts)
     });
     expectCheckTimeStored();
 
-    await(interactor.run(kCourse));
+    await(interactor.run(kUpdatedCourse));
 }
 
 TEST_F(AutoUpdate, ADeclinedOfferStillStoresTheCheckTime)
@@ -114,7 +114,7 @@ TEST_F(AutoUpdate, ADeclinedOfferStillStoresTheCheckTime)
     EXPECT_CALL(router, showConfirmCourseUpdateDialog()).WillOnce([] { return answered(false); });
     expectCheckTimeStored();
 
-    await(interactor.run(kCourse));
+    await(interactor.run(kUpdatedCourse));
 }
 
 TEST_F(AutoUpdate, ContentGoneFromTheStorageAsksForAnAppUpdateAndRemovesTheCourse)
@@ -122,19 +122,19 @@ TEST_F(AutoUpdate, ContentGoneFromTheStorageAsksForAnAppUpdateAndRemovesTheCours
     InSequence order;
     checkAnswers(CourseCheckUpdateOutcome::failure(CourseCheckUpdateError::resourceNotFound));
     EXPECT_CALL(router, showNeedUpdateAppDialog());
-    EXPECT_CALL(courses, removeCourse(kCourse)).WillOnce([](auto) { return completed(); });
+    EXPECT_CALL(courses, removeCourse(kUpdatedCourse)).WillOnce([](auto) { return completed(); });
     EXPECT_CALL(settings, setLastUpdateCheckTime(_)).Times(0);
 
-    await(interactor.run(kCourse));
+    await(interactor.run(kUpdatedCourse));
 }
 
 TEST_F(AutoUpdate, AFailedRemovalAfterContentGoneIsSwallowed)
 {
     checkAnswers(CourseCheckUpdateOutcome::failure(CourseCheckUpdateError::resourceNotFound));
     EXPECT_CALL(router, showNeedUpdateAppDialog());
-    EXPECT_CALL(courses, removeCourse(kCourse)).WillOnce([](auto) { return failed(); });
+    EXPECT_CALL(courses, removeCourse(kUpdatedCourse)).WillOnce([](auto) { return failed(); });
 
-    EXPECT_NO_THROW(await(interactor.run(kCourse)));
+    EXPECT_NO_THROW(await(interactor.run(kUpdatedCourse)));
 }
 
 struct Failure {
@@ -150,7 +150,7 @@ TEST_P(AutoUpdateFailed, DoesNothingAndChecksAgainNextTime)
     checkAnswers(CourseCheckUpdateOutcome::failure(GetParam().error));
     EXPECT_CALL(settings, setLastUpdateCheckTime(_)).Times(0);
 
-    await(interactor.run(kCourse));
+    await(interactor.run(kUpdatedCourse));
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, AutoUpdateFailed,
@@ -168,9 +168,9 @@ TEST_F(AutoUpdate, TwoRunsWithinTheHourCheckOnce)
     });
     checkAnswers(found(false, false, false));
 
-    await(interactor.run(kCourse));
+    await(interactor.run(kUpdatedCourse));
     clock.advance(30min);
-    await(interactor.run(kCourse));
+    await(interactor.run(kUpdatedCourse));
 }
 
 } // namespace

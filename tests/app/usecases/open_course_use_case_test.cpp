@@ -13,7 +13,7 @@ using testing::StrictMock;
 
 namespace {
 
-const tavrimo::CourseId kCourse{QStringLiteral("c2")};
+const tavrimo::CourseId kOpenedCourse{QStringLiteral("c2")};
 
 class OpenCourse : public ::testing::Test {
 protected:
@@ -26,11 +26,11 @@ protected:
 TEST_F(OpenCourse, MakesTheCourseCurrentThenFillsTheCachesThenOpensItsHomePage)
 {
     InSequence order;
-    EXPECT_CALL(courseUserData, updateDefaultCourseId(kCourse)).WillOnce([](auto) { return completed(); });
-    EXPECT_CALL(courses, preloadCache(kCourse)).WillOnce([](auto) { return completed(); });
-    EXPECT_CALL(router, openMainPage(kCourse));
+    EXPECT_CALL(courseUserData, updateDefaultCourseId(kOpenedCourse)).WillOnce([](auto) { return completed(); });
+    EXPECT_CALL(courses, preloadCache(kOpenedCourse)).WillOnce([](auto) { return completed(); });
+    EXPECT_CALL(router, openMainPage(kOpenedCourse));
 
-    await(useCase.call(kCourse));
+    await(useCase.call(kOpenedCourse));
 }
 
 struct FailingStep {
@@ -44,13 +44,13 @@ class OpenCourseFailing : public OpenCourse, public ::testing::WithParamInterfac
 TEST_P(OpenCourseFailing, EndsWithTheErrorAndRunsNoLaterStep)
 {
     const bool makingCurrentFails = GetParam().makingCurrentFails;
-    EXPECT_CALL(courseUserData, updateDefaultCourseId(kCourse)).WillOnce([makingCurrentFails](auto) {
+    EXPECT_CALL(courseUserData, updateDefaultCourseId(kOpenedCourse)).WillOnce([makingCurrentFails](auto) {
         return makingCurrentFails ? failed() : completed();
     });
     if (!makingCurrentFails)
-        EXPECT_CALL(courses, preloadCache(kCourse)).WillOnce([](auto) { return failed(); });
+        EXPECT_CALL(courses, preloadCache(kOpenedCourse)).WillOnce([](auto) { return failed(); });
 
-    EXPECT_THROW(await(useCase.call(kCourse)), std::runtime_error);
+    EXPECT_THROW(await(useCase.call(kOpenedCourse)), std::runtime_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, OpenCourseFailing,

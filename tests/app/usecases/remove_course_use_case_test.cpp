@@ -13,7 +13,7 @@ using testing::StrictMock;
 
 namespace {
 
-const tavrimo::CourseId kCourse{QStringLiteral("c1")};
+const tavrimo::CourseId kRemovedCourse{QStringLiteral("c1")};
 
 class RemoveCourse : public ::testing::Test {
 protected:
@@ -26,18 +26,18 @@ TEST_F(RemoveCourse, AConfirmedRemovalRemovesTheCourseThenShowsTheCourseListAlon
 {
     InSequence order;
     EXPECT_CALL(router, showConfirmRemovingCourseDialog()).WillOnce([] { return answered<std::optional<bool>>(true); });
-    EXPECT_CALL(courses, removeCourse(kCourse)).WillOnce([](auto) { return completed(); });
+    EXPECT_CALL(courses, removeCourse(kRemovedCourse)).WillOnce([](auto) { return completed(); });
     EXPECT_CALL(router, openCoursesPage(true));
 
-    await(useCase.call(kCourse));
+    await(useCase.call(kRemovedCourse));
 }
 
 TEST_F(RemoveCourse, AFailedRemovalStaysOnThePage)
 {
     EXPECT_CALL(router, showConfirmRemovingCourseDialog()).WillOnce([] { return answered<std::optional<bool>>(true); });
-    EXPECT_CALL(courses, removeCourse(kCourse)).WillOnce([](auto) { return failed(); });
+    EXPECT_CALL(courses, removeCourse(kRemovedCourse)).WillOnce([](auto) { return failed(); });
 
-    EXPECT_THROW(await(useCase.call(kCourse)), std::runtime_error);
+    EXPECT_THROW(await(useCase.call(kRemovedCourse)), std::runtime_error);
 }
 
 struct Answer {
@@ -55,7 +55,7 @@ TEST_P(RemoveCourseNotConfirmed, RemovesNothingAndStaysOnThePage)
         return answered<std::optional<bool>>(confirmed);
     });
 
-    await(useCase.call(kCourse));
+    await(useCase.call(kRemovedCourse));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RemoveCourseNotConfirmed,

@@ -17,7 +17,7 @@ using testing_support::RawSqlcipher;
 
 namespace {
 
-const CourseId c1{QStringLiteral("c1")};
+const CourseId migratedCourse{QStringLiteral("c1")};
 
 std::string hex(const QByteArray &bytes)
 {
@@ -110,7 +110,7 @@ protected:
     {
         const std::int64_t before = QDateTime::currentMSecsSinceEpoch();
         open();
-        await(db().getQuestionsCount(c1));
+        await(db().getQuestionsCount(migratedCourse));
         return {before, QDateTime::currentMSecsSinceEpoch()};
     }
 
@@ -125,24 +125,24 @@ protected:
     void expectContent(int version)
     {
         const auto courses = all<CoursesTableData>("id");
-        EXPECT_EQ(courses, (std::vector<CoursesTableData>{{c1, QStringLiteral("Терапия"), QStringLiteral("Врачи"),
+        EXPECT_EQ(courses, (std::vector<CoursesTableData>{{migratedCourse, QStringLiteral("Терапия"), QStringLiteral("Врачи"),
                                                           QStringLiteral("c1.bin"), 12, 1700000000000, true, false, true}}));
         EXPECT_EQ(all<QuestionsTableData>("id"),
                   (std::vector<QuestionsTableData>{
-                      {1, c1, 10, QStringLiteral("Вопрос"), kAnswers, QStringLiteral("https://img/1.jpg"), false},
-                      {2, c1, 11, QStringLiteral("Без картинки"), {}, std::nullopt, true}}));
+                      {1, migratedCourse, 10, QStringLiteral("Вопрос"), kAnswers, QStringLiteral("https://img/1.jpg"), false},
+                      {2, migratedCourse, 11, QStringLiteral("Без картинки"), {}, std::nullopt, true}}));
         EXPECT_EQ(all<SectionedPacksTableData>("id"),
-                  (std::vector<SectionedPacksTableData>{{3, c1, QStringLiteral("Тема"), std::nullopt, {2, 1}}}));
-        EXPECT_EQ(all<RangePacksTableData>("id"), (std::vector<RangePacksTableData>{{1, c1, 1, 2, {1, 2}}}));
+                  (std::vector<SectionedPacksTableData>{{3, migratedCourse, QStringLiteral("Тема"), std::nullopt, {2, 1}}}));
+        EXPECT_EQ(all<RangePacksTableData>("id"), (std::vector<RangePacksTableData>{{1, migratedCourse, 1, 2, {1, 2}}}));
         // Step 2 resets every stored clinical-case version.
         EXPECT_EQ(all<MultiCaseVersionTableData>("course_id"),
-                  (std::vector<MultiCaseVersionTableData>{{c1, version == 1 ? 0 : 7}}));
+                  (std::vector<MultiCaseVersionTableData>{{migratedCourse, version == 1 ? 0 : 7}}));
         EXPECT_EQ(all<MultiCaseInfoTableData>("multi_case_id"),
                   (std::vector<MultiCaseInfoTableData>{
-                      {QStringLiteral("m1"), c1, 1, kDescription, kCaseQuestions,
+                      {QStringLiteral("m1"), migratedCourse, 1, kDescription, kCaseQuestions,
                        version >= 2 ? std::optional(QStringLiteral("Диагноз")) : std::nullopt}}));
         const std::vector<MultiCasesTopicsTableData> topics{
-            {1, c1, QStringLiteral("Кардиология"), std::nullopt, {QStringLiteral("m1")}}};
+            {1, migratedCourse, QStringLiteral("Кардиология"), std::nullopt, {QStringLiteral("m1")}}};
         EXPECT_EQ(all<MultiCasesTopicsTableData>("id"), version >= 2 ? topics : std::vector<MultiCasesTopicsTableData>{});
         EXPECT_TRUE(all<PracticeStationProgressTableData>("station_id").empty());
         EXPECT_TRUE(all<PracticeQuestionFrequenciesTableData>("question_id").empty());
@@ -194,24 +194,24 @@ TEST_P(FromUnsyncedVersion, EveryRowArrivesInTodaysShape)
     const std::int64_t now = favourites[0].updatedAtMs;
     EXPECT_GE(now, from);
     EXPECT_LE(now, to);
-    EXPECT_EQ(favourites, (std::vector<FavoritesTableData>{{now, true, 5, c1, true, true}, {now, true, 8, c1, true, false}}));
-    EXPECT_EQ(all<MistakesTableData>("question_id"), (std::vector<MistakesTableData>{{now, true, 6, c1, true, 1}}));
+    EXPECT_EQ(favourites, (std::vector<FavoritesTableData>{{now, true, 5, migratedCourse, true, true}, {now, true, 8, migratedCourse, true, false}}));
+    EXPECT_EQ(all<MistakesTableData>("question_id"), (std::vector<MistakesTableData>{{now, true, 6, migratedCourse, true, 1}}));
     EXPECT_EQ(all<QuestionsFrequenciesTableData>("question_id"),
-              (std::vector<QuestionsFrequenciesTableData>{{now, true, 7, c1, 3}}));
-    std::vector<QuestionsPackUserProgressTableData> packs{{now, true, 1, c1, false, std::nullopt, true}};
+              (std::vector<QuestionsFrequenciesTableData>{{now, true, 7, migratedCourse, 3}}));
+    std::vector<QuestionsPackUserProgressTableData> packs{{now, true, 1, migratedCourse, false, std::nullopt, true}};
     if (version >= 3)
-        packs.push_back({now, true, 2, c1, false, 40, true});
-    packs.push_back({now, true, 2, c1, true, 70, false});
+        packs.push_back({now, true, 2, migratedCourse, false, 40, true});
+    packs.push_back({now, true, 2, migratedCourse, true, 70, false});
     EXPECT_EQ(all<QuestionsPackUserProgressTableData>("pack_id, is_section"), packs);
 
     std::vector<MultiCasesFavoritesTableData> caseFavourites;
     std::vector<MultiCaseUserProgressTableData> caseProgress{
-        {now, true, QStringLiteral("m2"), c1, MultiCaseMedal::silver, kResult}};
+        {now, true, QStringLiteral("m2"), migratedCourse, MultiCaseMedal::silver, kResult}};
     if (version == 1) {
-        caseFavourites = {{now, true, QStringLiteral("m1"), c1, true}, {now, true, QStringLiteral("m2"), c1, true}};
-        caseProgress.push_back({now, true, QStringLiteral("m4"), c1, MultiCaseMedal::gold, std::nullopt});
+        caseFavourites = {{now, true, QStringLiteral("m1"), migratedCourse, true}, {now, true, QStringLiteral("m2"), migratedCourse, true}};
+        caseProgress.push_back({now, true, QStringLiteral("m4"), migratedCourse, MultiCaseMedal::gold, std::nullopt});
     } else {
-        caseFavourites = {{now, true, QStringLiteral("m9"), c1, true}};
+        caseFavourites = {{now, true, QStringLiteral("m9"), migratedCourse, true}};
     }
     EXPECT_EQ(all<MultiCasesFavoritesTableData>("multi_case_id"), caseFavourites);
     EXPECT_EQ(all<MultiCaseUserProgressTableData>("multi_case_id"), caseProgress);
@@ -238,7 +238,7 @@ TEST_P(FromSyncedVersion, RowsKeepTheirSyncMarkers)
               hex(MultiCaseExamResultConverter::toSql(kResult)) + ");");
     const auto [from, to] = migrate();
 
-    EXPECT_EQ(all<FavoritesTableData>("question_id"), (std::vector<FavoritesTableData>{{11, false, 5, c1, false, true}}));
+    EXPECT_EQ(all<FavoritesTableData>("question_id"), (std::vector<FavoritesTableData>{{11, false, 5, migratedCourse, false, true}}));
     const auto mistakes = all<MistakesTableData>("question_id");
     ASSERT_EQ(mistakes.size(), 3u);
     if (version == 4) {
@@ -246,18 +246,18 @@ TEST_P(FromSyncedVersion, RowsKeepTheirSyncMarkers)
         EXPECT_GE(mistakes[0].updatedAtMs, from);
         EXPECT_LE(mistakes[0].updatedAtMs, to);
     } else {
-        EXPECT_EQ(mistakes[0], (MistakesTableData{12, false, 6, c1, false, 2}));
+        EXPECT_EQ(mistakes[0], (MistakesTableData{12, false, 6, migratedCourse, false, 2}));
     }
-    EXPECT_EQ(mistakes[1], (MistakesTableData{13, true, 7, c1, false, 1}));
-    EXPECT_EQ(mistakes[2], (MistakesTableData{14, false, 8, c1, true, 3}));
+    EXPECT_EQ(mistakes[1], (MistakesTableData{13, true, 7, migratedCourse, false, 1}));
+    EXPECT_EQ(mistakes[2], (MistakesTableData{14, false, 8, migratedCourse, true, 3}));
     EXPECT_EQ(all<QuestionsFrequenciesTableData>("question_id"),
-              (std::vector<QuestionsFrequenciesTableData>{{15, false, 7, c1, 3}}));
+              (std::vector<QuestionsFrequenciesTableData>{{15, false, 7, migratedCourse, 3}}));
     EXPECT_EQ(all<QuestionsPackUserProgressTableData>("pack_id"),
-              (std::vector<QuestionsPackUserProgressTableData>{{16, true, 2, c1, true, std::nullopt, false}}));
+              (std::vector<QuestionsPackUserProgressTableData>{{16, true, 2, migratedCourse, true, std::nullopt, false}}));
     EXPECT_EQ(all<MultiCasesFavoritesTableData>("multi_case_id"),
-              (std::vector<MultiCasesFavoritesTableData>{{17, false, QStringLiteral("m9"), c1, false}}));
+              (std::vector<MultiCasesFavoritesTableData>{{17, false, QStringLiteral("m9"), migratedCourse, false}}));
     EXPECT_EQ(all<MultiCaseUserProgressTableData>("multi_case_id"),
-              (std::vector<MultiCaseUserProgressTableData>{{18, false, QStringLiteral("m2"), c1, MultiCaseMedal::bronze, kResult}}));
+              (std::vector<MultiCaseUserProgressTableData>{{18, false, QStringLiteral("m2"), migratedCourse, MultiCaseMedal::bronze, kResult}}));
     expectContent(version);
 }
 

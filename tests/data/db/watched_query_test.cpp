@@ -11,16 +11,16 @@ using testing_support::await;
 
 namespace {
 
-const CourseId c1{QStringLiteral("c1")};
+const CourseId watchedCourse{QStringLiteral("c1")};
 
 std::int64_t questionsCount(SqlExecutor &e)
 {
-    return queries::getQuestionsCount(e, c1);
+    return queries::getQuestionsCount(e, watchedCourse);
 }
 
 std::int64_t multiCasesCount(SqlExecutor &e)
 {
-    return queries::getMultiCasesCount(e, c1);
+    return queries::getMultiCasesCount(e, watchedCourse);
 }
 
 class WatchedQueryTest : public testing_support::DatabaseFixture {
@@ -139,7 +139,7 @@ TEST_F(WatchedQueryTest, ReplacingACoursesQuestionsInTheBackgroundEmitsTheNewCou
 
 TEST_F(WatchedQueryTest, StreamGivesEachListenerTheCurrentValueThenChangesUntilCancelled)
 {
-    const Stream<std::int64_t> counts = db().watchQuestionsCount(c1);
+    const Stream<std::int64_t> counts = db().watchQuestionsCount(watchedCourse);
     EXPECT_EQ(await(firstValue(counts)), 0);
 
     std::vector<std::int64_t> seen;
@@ -153,7 +153,7 @@ TEST_F(WatchedQueryTest, StreamGivesEachListenerTheCurrentValueThenChangesUntilC
     addQuestions(3, 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(seen.size(), 2u);
-    EXPECT_EQ(await(firstValue(db().watchMultiCasesCount(c1))), 0);
+    EXPECT_EQ(await(firstValue(db().watchMultiCasesCount(watchedCourse))), 0);
 }
 
 TEST_F(WatchedQueryTest, AFailedFirstRunRunsAgainOnTheNextWrite)

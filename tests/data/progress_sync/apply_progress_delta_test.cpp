@@ -12,7 +12,7 @@ namespace {
 using namespace tavrimo;
 using namespace testing_support;
 
-const CourseId kCourse{QStringLiteral("cardio")};
+const CourseId kDeltaCourse{QStringLiteral("cardio")};
 
 class ApplyProgressDeltaTest : public DatabaseFixture {
 protected:
@@ -44,7 +44,7 @@ TEST_F(ApplyProgressDeltaTest, AFullReplacementEmptiesEveryTableOfEveryCourseAnd
                            "mistake_count) VALUES (5, 0, 2, 'cardio', 1, 3)"));
     ApplyProgressDeltaInteractor applier(createProgressSyncChannels(db()), atomic, crashReporter);
 
-    await(applier.run({FavoriteQuestionDelta{{7, kCourse}, true, false}}, 100, true, 200));
+    await(applier.run({FavoriteQuestionDelta{{7, kDeltaCourse}, true, false}}, 100, true, 200));
 
     EXPECT_EQ(count(QStringLiteral("favorites_table")), 1);
     EXPECT_EQ(count(QStringLiteral("mistakes_table")), 0);
@@ -59,9 +59,9 @@ TEST_F(ApplyProgressDeltaTest, AFailureInAnyTableLeavesEveryTableAsItWas)
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     ApplyProgressDeltaInteractor applier(createProgressSyncChannels(db()), atomic, crashReporter);
 
-    EXPECT_ANY_THROW(await(
-        applier.run({FavoriteQuestionDelta{{7, kCourse}, true, false}, PracticeQuestionRarityDelta{{1, kCourse}, 1}},
-                    100, true, 200)));
+    EXPECT_ANY_THROW(await(applier.run(
+        {FavoriteQuestionDelta{{7, kDeltaCourse}, true, false}, PracticeQuestionRarityDelta{{1, kDeltaCourse}, 1}}, 100,
+        true, 200)));
 
     EXPECT_EQ(count(QStringLiteral("favorites_table")), 1);
     const auto dirty = run([](SqlExecutor &e) {
@@ -82,9 +82,9 @@ TEST_F(ApplyProgressDeltaTest, ADeltaWithoutAChannelRefusesTheWholeReply)
     ApplyProgressDeltaInteractor applier(withoutStations, atomic, crashReporter);
 
     try {
-        await(applier.run(
-            {FavoriteQuestionDelta{{7, kCourse}, true, false}, PracticeStationProgressDelta{{5, kCourse}, true}}, 100,
-            false, 200));
+        await(applier.run({FavoriteQuestionDelta{{7, kDeltaCourse}, true, false},
+                           PracticeStationProgressDelta{{5, kDeltaCourse}, true}},
+                          100, false, 200));
         FAIL() << "no error";
     } catch (const UnknownSyncChannelException &error) {
         EXPECT_THAT(error.what(), ::testing::StartsWith("UnknownSyncChannelException: PracticeStationProgressDelta ("));

@@ -10,7 +10,7 @@ namespace {
 using namespace tavrimo;
 using namespace testing_support;
 
-const CourseId kCourse{QStringLiteral("cardio")};
+const CourseId kChannelCourse{QStringLiteral("cardio")};
 constexpr qint64 kSyncAtMs = 10'000;
 constexpr qint64 kServerNowMs = 50'000;
 
@@ -22,14 +22,14 @@ const QStringList kTables{
 
 // One delta of each kind, in the channel order.
 const ProgressDeltas kOneOfEach{
-    CompletedBlockDelta{{3, kCourse, true}, true, 87},
-    FavoriteQuestionDelta{{7, kCourse}, true, true},
-    QuestionRarityDelta{{7, kCourse}, 12},
-    QuestionMistakeDelta{{9, kCourse}, true, 4},
-    FavoriteMultiCaseDelta{{QStringLiteral("case-12"), kCourse}, true},
-    MultiCaseProgressDelta{{QStringLiteral("case-12"), kCourse}, MultiCaseMedal::silver, 8, 10},
-    PracticeStationProgressDelta{{5, kCourse}, true},
-    PracticeQuestionRarityDelta{{11, kCourse}, 2},
+    CompletedBlockDelta{{3, kChannelCourse, true}, true, 87},
+    FavoriteQuestionDelta{{7, kChannelCourse}, true, true},
+    QuestionRarityDelta{{7, kChannelCourse}, 12},
+    QuestionMistakeDelta{{9, kChannelCourse}, true, 4},
+    FavoriteMultiCaseDelta{{QStringLiteral("case-12"), kChannelCourse}, true},
+    MultiCaseProgressDelta{{QStringLiteral("case-12"), kChannelCourse}, MultiCaseMedal::silver, 8, 10},
+    PracticeStationProgressDelta{{5, kChannelCourse}, true},
+    PracticeQuestionRarityDelta{{11, kChannelCourse}, 2},
 };
 
 class ChannelsTest : public DatabaseFixture {
@@ -103,10 +103,10 @@ TEST_F(ChannelsTest, MissingResultsAreSentAsZero)
                        "medal, best_exam_result) VALUES (1, 1, 'case-1', 'cardio', 'gold', NULL)"));
 
     EXPECT_EQ(await(channels[0]->buildRequestPart()),
-              (ProgressDeltas{CompletedBlockDelta{{3, kCourse, false}, true, 0}}));
-    EXPECT_EQ(
-        await(channels[5]->buildRequestPart()),
-        (ProgressDeltas{MultiCaseProgressDelta{{QStringLiteral("case-1"), kCourse}, MultiCaseMedal::gold, 0, 0}}));
+              (ProgressDeltas{CompletedBlockDelta{{3, kChannelCourse, false}, true, 0}}));
+    EXPECT_EQ(await(channels[5]->buildRequestPart()),
+              (ProgressDeltas{
+                  MultiCaseProgressDelta{{QStringLiteral("case-1"), kChannelCourse}, MultiCaseMedal::gold, 0, 0}}));
 }
 
 TEST_F(ChannelsTest, CleansRowsChangedUpToTheSyncTimeAndKeepsLaterChanges)
@@ -135,7 +135,7 @@ TEST_F(ChannelsTest, CleansRowsChangedUpToTheSyncTimeAndKeepsLaterChanges)
             {std::int64_t(c.localChangeAtMs)});
         ProgressDeltas reply;
         if (c.carriedByReply)
-            reply.push_back(QuestionMistakeDelta{{9, kCourse}, true, 6});
+            reply.push_back(QuestionMistakeDelta{{9, kChannelCourse}, true, 6});
 
         apply(mistakes, reply);
 
@@ -153,13 +153,13 @@ TEST_F(ChannelsTest, AReplyRowForACleanRowUpdatesItAndLeavesItClean)
     execute(QStringLiteral("INSERT INTO favorites_table (updated_at_ms, is_dirty, question_id, course_id, is_favorite, "
                            "is_learned) VALUES (5, 0, 7, 'cardio', 1, 0)"));
 
-    apply(*channels[1], {FavoriteQuestionDelta{{7, kCourse}, false, true}});
+    apply(*channels[1], {FavoriteQuestionDelta{{7, kChannelCourse}, false, true}});
 
     const auto rows = run([](SqlExecutor &e) {
         return e.selectRows<FavoritesTableData>(QStringLiteral("SELECT * FROM favorites_table"));
     });
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0], (FavoritesTableData{kSyncAtMs - 1, false, 7, kCourse, false, true}));
+    EXPECT_EQ(rows[0], (FavoritesTableData{kSyncAtMs - 1, false, 7, kChannelCourse, false, true}));
 }
 
 TEST_F(ChannelsTest, ClearingRemovesTheRowsOfEveryCourseDirtyOrNot)

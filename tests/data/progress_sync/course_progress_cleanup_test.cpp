@@ -15,45 +15,45 @@ namespace {
 using namespace tavrimo;
 using namespace testing_support;
 
-const CourseId kCourse{QStringLiteral("cardio")};
+const CourseId kCleanedCourse{QStringLiteral("cardio")};
 const CourseId kOther{QStringLiteral("neuro")};
-const QByteArray kSyncPath = "/user_progress/sync";
+const QByteArray kCleanupSyncPath = "/user_progress/sync";
 const QByteArray kCleanupPath = "/user_progress/cleanup";
 
-FavoritesTableData favourite(qint64 id, bool isFavorite = true, CourseId course = kCourse)
+FavoritesTableData favouriteRow(qint64 id, bool isFavorite = true, CourseId course = kCleanedCourse)
 {
     return {0, true, id, std::move(course), isFavorite, false};
 }
 MistakesTableData mistake(qint64 id)
 {
-    return {0, true, id, kCourse, true, 1};
+    return {0, true, id, kCleanedCourse, true, 1};
 }
 QuestionsFrequenciesTableData frequency(qint64 id)
 {
-    return {0, true, id, kCourse, 2};
+    return {0, true, id, kCleanedCourse, 2};
 }
 QuestionsPackUserProgressTableData block(qint64 id, bool completed)
 {
-    return {0, true, id, kCourse, false, 90, completed};
+    return {0, true, id, kCleanedCourse, false, 90, completed};
 }
 MultiCasesFavoritesTableData caseFavourite(const char *id)
 {
-    return {0, true, QString::fromLatin1(id), kCourse, true};
+    return {0, true, QString::fromLatin1(id), kCleanedCourse, true};
 }
 MultiCaseUserProgressTableData caseResult(const char *id)
 {
     MultiCaseUserProgressTableData row;
     row.multiCaseId = QString::fromLatin1(id);
-    row.courseId = kCourse;
+    row.courseId = kCleanedCourse;
     return row;
 }
 PracticeStationProgressTableData station(qint64 id)
 {
-    return {0, true, kCourse, id, true};
+    return {0, true, kCleanedCourse, id, true};
 }
 PracticeQuestionFrequenciesTableData practiceQuestion(qint64 id)
 {
-    return {0, true, id, kCourse, 1};
+    return {0, true, id, kCleanedCourse, 1};
 }
 
 // A course whose stored content holds questions 1 and 2, block 1, section 5, case "mc1",
@@ -65,7 +65,7 @@ protected:
         token = logIn();
         storeContent();
         for (const FavoritesTableData &row :
-             {favourite(1), favourite(9), favourite(6, false), favourite(9, true, kOther)})
+             {favouriteRow(1), favouriteRow(9), favouriteRow(6, false), favouriteRow(9, true, kOther)})
             device.write(row);
         device.write(mistake(8));
         device.write(frequency(7));
@@ -84,19 +84,19 @@ protected:
     {
         await(device.db().doInBackground([](SqlExecutor &e) {
             e.insert(CoursesTableData::table(),
-                     CoursesTableData{kCourse, QStringLiteral("Кардиология"), {}, {}, 1, 0}.toColumns(),
+                     CoursesTableData{kCleanedCourse, QStringLiteral("Кардиология"), {}, {}, 1, 0}.toColumns(),
                      InsertMode::insertOrReplace);
             for (qint64 id : {1, 2})
-                e.insert(QuestionsTableData::table(), QuestionsTableData{id, kCourse, id}.toColumns(),
+                e.insert(QuestionsTableData::table(), QuestionsTableData{id, kCleanedCourse, id}.toColumns(),
                          InsertMode::insertOrReplace);
-            e.insert(RangePacksTableData::table(), RangePacksTableData{1, kCourse, 1, 2}.toColumns(),
+            e.insert(RangePacksTableData::table(), RangePacksTableData{1, kCleanedCourse, 1, 2}.toColumns(),
                      InsertMode::insertOrReplace);
             e.insert(SectionedPacksTableData::table(),
-                     SectionedPacksTableData{5, kCourse, QStringLiteral("Раздел")}.toColumns(),
+                     SectionedPacksTableData{5, kCleanedCourse, QStringLiteral("Раздел")}.toColumns(),
                      InsertMode::insertOrReplace);
             MultiCaseInfoTableData multiCase;
             multiCase.multiCaseId = QStringLiteral("mc1");
-            multiCase.courseId = kCourse;
+            multiCase.courseId = kCleanedCourse;
             e.insert(MultiCaseInfoTableData::table(), multiCase.toColumns(), InsertMode::insertOrReplace);
         }));
     }
@@ -104,12 +104,13 @@ protected:
     static ProgressIdsToRemove goneFromTheContent(bool withPractice = true)
     {
         ProgressIdsToRemove ids;
-        ids.questions = {QuestionId{7, kCourse}, QuestionId{8, kCourse}, QuestionId{9, kCourse}};
-        ids.blocks = {QuestionsPackId{4, kCourse, false}};
-        ids.multiCases = {MultiCaseId{QStringLiteral("mc8"), kCourse}, MultiCaseId{QStringLiteral("mc9"), kCourse}};
+        ids.questions = {QuestionId{7, kCleanedCourse}, QuestionId{8, kCleanedCourse}, QuestionId{9, kCleanedCourse}};
+        ids.blocks = {QuestionsPackId{4, kCleanedCourse, false}};
+        ids.multiCases = {MultiCaseId{QStringLiteral("mc8"), kCleanedCourse},
+                          MultiCaseId{QStringLiteral("mc9"), kCleanedCourse}};
         if (withPractice) {
-            ids.stations = {PracticeStationId{2, kCourse}};
-            ids.practiceQuestions = {PracticeQuestionId{2, kCourse}};
+            ids.stations = {PracticeStationId{2, kCleanedCourse}};
+            ids.practiceQuestions = {PracticeQuestionId{2, kCleanedCourse}};
         }
         return ids;
     }
@@ -122,8 +123,8 @@ protected:
 
     QByteArray token;
     SyncDevice device{*api};
-    std::optional<StoredCourseProgressKeys::PracticeKeys> practice =
-        StoredCourseProgressKeys::PracticeKeys{{PracticeStationId{1, kCourse}}, {PracticeQuestionId{1, kCourse}}};
+    std::optional<StoredCourseProgressKeys::PracticeKeys> practice = StoredCourseProgressKeys::PracticeKeys{
+        {PracticeStationId{1, kCleanedCourse}}, {PracticeQuestionId{1, kCleanedCourse}}};
     StoredCourseProgressKeys keys{device.db(), [this](const CourseId &) { return practice; }};
     ComputeProgressIdsToRemoveInteractor compute{keys};
     LocalCourseProgressCleanupInteractor local{device.db(), compute};
@@ -137,20 +138,20 @@ protected:
 
 TEST_F(CourseProgressCleanupTest, OnlyFlaggedProgressOnWhatTheStoredContentLacksIsToBeRemoved)
 {
-    EXPECT_EQ(await(compute.run(kCourse)), goneFromTheContent());
+    EXPECT_EQ(await(compute.run(kCleanedCourse)), goneFromTheContent());
 }
 
 TEST_F(CourseProgressCleanupTest, UnreadablePracticeContentRemovesNoPracticeProgress)
 {
     practice.reset();
-    EXPECT_EQ(await(compute.run(kCourse)), goneFromTheContent(false));
+    EXPECT_EQ(await(compute.run(kCleanedCourse)), goneFromTheContent(false));
 }
 
 TEST_F(CourseProgressCleanupTest, TheLocalCleanupDeletesExactlyThoseRows)
 {
-    await(local.run(kCourse));
+    await(local.run(kCleanedCourse));
 
-    EXPECT_EQ(await(compute.run(kCourse)), ProgressIdsToRemove());
+    EXPECT_EQ(await(compute.run(kCleanedCourse)), ProgressIdsToRemove());
     EXPECT_EQ(count<FavoritesTableData>(), 3u); // question 1, the cleared 6, and the other course's 9
     EXPECT_EQ(count<MistakesTableData>(), 0u);
     EXPECT_EQ(count<QuestionsFrequenciesTableData>(), 0u);
@@ -174,10 +175,11 @@ TEST_F(CourseProgressCleanupTest, TheSyncedCleanupSendsTheChangesFirstThenReplac
     kept->set_is_favorite(true);
     backend.setReply(kCleanupPath, reply);
 
-    await(synced.run(kCourse));
+    await(synced.run(kCleanedCourse));
 
-    ASSERT_EQ(requestsTo(kSyncPath).size(), 1);
-    EXPECT_EQ(bodyOf<proto::api::UserProgressSyncEvent>(requestsTo(kSyncPath).at(0)).favoritequestions_size(), 4);
+    ASSERT_EQ(requestsTo(kCleanupSyncPath).size(), 1);
+    EXPECT_EQ(bodyOf<proto::api::UserProgressSyncEvent>(requestsTo(kCleanupSyncPath).at(0)).favoritequestions_size(),
+              4);
     ASSERT_EQ(requestsTo(kCleanupPath).size(), 1);
     const auto sent = bodyOf<proto::api::CleanupUserProgressEvent>(requestsTo(kCleanupPath).at(0));
     EXPECT_EQ(sent.questionstoremove_size(), 3);
@@ -199,13 +201,13 @@ TEST_F(CourseProgressCleanupTest, TheSyncedCleanupSendsTheChangesFirstThenReplac
 
 TEST_F(CourseProgressCleanupTest, AFailedSyncBeforeTheCleanupSendsNoCleanupAndKeepsEveryRowDirty)
 {
-    backend.respondNext(kSyncPath, apiError(500, "down"));
+    backend.respondNext(kCleanupSyncPath, apiError(500, "down"));
 
-    await(synced.run(kCourse));
+    await(synced.run(kCleanedCourse));
 
     EXPECT_TRUE(requestsTo(kCleanupPath).isEmpty());
     EXPECT_EQ(count<FavoritesTableData>(), 4u);
-    EXPECT_EQ(await(compute.run(kCourse)), goneFromTheContent());
+    EXPECT_EQ(await(compute.run(kCleanedCourse)), goneFromTheContent());
     EXPECT_EQ(device.syncState().getLastSyncAtMs(), 0);
 }
 
@@ -227,10 +229,10 @@ TEST_P(CleanupWithoutSnapshot, ChangesNothingLocally)
         reply.mutable_progresssnapshot()->set_servertimems(kSnapshotTimeMs);
     backend.setReply(kCleanupPath, reply);
 
-    await(synced.run(kCourse));
+    await(synced.run(kCleanedCourse));
 
     EXPECT_EQ(requestsTo(kCleanupPath).size(), 1);
-    EXPECT_EQ(await(compute.run(kCourse)), goneFromTheContent());
+    EXPECT_EQ(await(compute.run(kCleanedCourse)), goneFromTheContent());
     EXPECT_NE(device.syncState().getLastSyncAtMs(), kSnapshotTimeMs);
 }
 
@@ -241,10 +243,10 @@ INSTANTIATE_TEST_SUITE_P(Replies, CleanupWithoutSnapshot,
 
 TEST_F(CourseProgressCleanupTest, NothingToRemoveSendsNoCleanup)
 {
-    await(local.run(kCourse));
-    await(synced.run(kCourse));
+    await(local.run(kCleanedCourse));
+    await(synced.run(kCleanedCourse));
 
-    EXPECT_EQ(requestsTo(kSyncPath).size(), 1);
+    EXPECT_EQ(requestsTo(kCleanupSyncPath).size(), 1);
     EXPECT_TRUE(requestsTo(kCleanupPath).isEmpty());
 }
 

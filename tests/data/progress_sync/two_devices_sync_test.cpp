@@ -12,20 +12,20 @@ namespace {
 using namespace tavrimo;
 using namespace testing_support;
 
-const CourseId kCourse{QStringLiteral("cardio")};
-const QByteArray kSyncPath = "/user_progress/sync";
+const CourseId kSharedCourse{QStringLiteral("cardio")};
+const QByteArray kDevicesSyncPath = "/user_progress/sync";
 
-FavoritesTableData favourite(bool isFavorite)
+FavoritesTableData sharedFavourite(bool isFavorite)
 {
-    return {0, true, 7, kCourse, isFavorite, false};
+    return {0, true, 7, kSharedCourse, isFavorite, false};
 }
 MistakesTableData mistakes(int count)
 {
-    return {0, true, 9, kCourse, true, count};
+    return {0, true, 9, kSharedCourse, true, count};
 }
 QuestionsPackUserProgressTableData packResult(int percent)
 {
-    return {0, true, 3, kCourse, false, percent, true};
+    return {0, true, 3, kSharedCourse, false, percent, true};
 }
 
 // The rows' values without their sync markers.
@@ -58,14 +58,14 @@ protected:
 
 TEST_F(TwoDevicesSyncTest, ProgressMadeOnOneDeviceAppearsOnTheOtherAfterBothSync)
 {
-    first.write(favourite(true));
+    first.write(sharedFavourite(true));
     first.write(mistakes(3));
     first.write(packResult(87));
 
     await(first.sync().run());
     await(second.sync().run());
 
-    EXPECT_EQ(values(second.rows<FavoritesTableData>()), values(std::vector{favourite(true)}));
+    EXPECT_EQ(values(second.rows<FavoritesTableData>()), values(std::vector{sharedFavourite(true)}));
     EXPECT_EQ(values(second.rows<MistakesTableData>()), values(std::vector{mistakes(3)}));
     EXPECT_EQ(values(second.rows<QuestionsPackUserProgressTableData>()), values(std::vector{packResult(87)}));
     EXPECT_TRUE(allClean(first.rows<MistakesTableData>()));
@@ -73,21 +73,21 @@ TEST_F(TwoDevicesSyncTest, ProgressMadeOnOneDeviceAppearsOnTheOtherAfterBothSync
 
     // And back: a later change on the second device reaches the first.
     second.write(mistakes(5));
-    second.write(favourite(false));
+    second.write(sharedFavourite(false));
     await(second.sync().run());
     await(first.sync().run());
 
     EXPECT_EQ(values(first.rows<MistakesTableData>()), values(std::vector{mistakes(5)}));
-    EXPECT_EQ(values(first.rows<FavoritesTableData>()), values(std::vector{favourite(false)}));
+    EXPECT_EQ(values(first.rows<FavoritesTableData>()), values(std::vector{sharedFavourite(false)}));
     EXPECT_EQ(first.syncState().getProgressEpoch(), second.syncState().getProgressEpoch());
 }
 
 TEST_F(TwoDevicesSyncTest, ARowChangedWhileTheExchangeIsInFlightKeepsItsValueAndGoesOutNextTime)
 {
     first.write(mistakes(3));
-    server.setFault(kSyncPath, ServerFault::slow(std::chrono::milliseconds(300)));
+    server.setFault(kDevicesSyncPath, ServerFault::slow(std::chrono::milliseconds(300)));
     auto run = first.sync().run();
-    while (requestsTo(kSyncPath).isEmpty())
+    while (requestsTo(kDevicesSyncPath).isEmpty())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QThread::msleep(2);
     first.write(mistakes(4));
@@ -110,14 +110,14 @@ TEST_F(TwoDevicesSyncTest, ANewEpochOnTheServerReplacesTheLocalProgress)
     first.write(mistakes(3));
     await(first.sync().run());
     backend.progress().startNewEpoch(userId());
-    first.write(favourite(true));
+    first.write(sharedFavourite(true));
 
     await(first.sync().run());
 
     EXPECT_TRUE(first.rows<MistakesTableData>().empty());
     EXPECT_TRUE(first.rows<FavoritesTableData>().empty());
     EXPECT_EQ(first.syncState().getProgressEpoch(), backend.progress().epochOf(userId()));
-    EXPECT_EQ(requestsTo(kSyncPath).size(), 3);
+    EXPECT_EQ(requestsTo(kDevicesSyncPath).size(), 3);
 }
 
 TEST_F(TwoDevicesSyncTest, ABadReplyRaisesChangesNothingAndTheRowsGoOutNextTime)
@@ -133,16 +133,16 @@ TEST_F(TwoDevicesSyncTest, ABadReplyRaisesChangesNothingAndTheRowsGoOutNextTime)
         {"500", apiError(500, "down"), {}},
         {"dropped connection", {}, ServerFault{ServerFault::Kind::DropConnection}},
     };
-    first.write(favourite(true));
+    first.write(sharedFavourite(true));
     await(first.sync().run());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        first.write(mistakes(int(requestsTo(kSyncPath).size())));
+        first.write(mistakes(int(requestsTo(kDevicesSyncPath).size())));
         const qint64 lastSync = first.syncState().getLastSyncAtMs();
         if (c.response)
-            backend.respondNext(kSyncPath, *c.response);
+            backend.respondNext(kDevicesSyncPath, *c.response);
         if (c.fault)
-            server.setFault(kSyncPath, *c.fault);
+            server.setFault(kDevicesSyncPath, *c.fault);
 
         EXPECT_ANY_THROW(await(first.sync().run()));
         server.clearFaults();
@@ -161,8 +161,8 @@ TEST_F(TwoDevicesSyncTest, AHungServerEndsTheRunSoLaterSyncsGoThrough)
                                                      .transferTimeout = std::chrono::milliseconds(300),
                                                      .deadline = std::chrono::milliseconds(800)});
     SyncDevice device(*limited);
-    device.write(favourite(true));
-    server.setFault(kSyncPath, ServerFault{ServerFault::Kind::Stall});
+    device.write(sharedFavourite(true));
+    server.setFault(kDevicesSyncPath, ServerFault{ServerFault::Kind::Stall});
 
     EXPECT_ANY_THROW(await(device.sync().run()));
     server.clearFaults();

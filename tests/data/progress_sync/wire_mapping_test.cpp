@@ -6,16 +6,17 @@ namespace {
 
 using namespace tavrimo;
 
-const CourseId kCourse{QStringLiteral("cardio")};
+const CourseId kWireCourse{QStringLiteral("cardio")};
 
 TEST(ProgressWireMappingTest, SortsARequestIntoTheFieldsOfItsKinds)
 {
     const ProgressSyncRequest request{
         1234,
         7,
-        {QuestionMistakeDelta{{9, kCourse}, true, 4}, PracticeStationProgressDelta{{5, kCourse}, true},
-         CompletedBlockDelta{{3'000'000, kCourse, true}, true, 87}, QuestionMistakeDelta{{10, kCourse}, false, 0},
-         MultiCaseProgressDelta{{QStringLiteral("case-12"), kCourse}, MultiCaseMedal::gold, 8, 10}}};
+        {QuestionMistakeDelta{{9, kWireCourse}, true, 4}, PracticeStationProgressDelta{{5, kWireCourse}, true},
+         CompletedBlockDelta{{3'000'000, kWireCourse, true}, true, 87},
+         QuestionMistakeDelta{{10, kWireCourse}, false, 0},
+         MultiCaseProgressDelta{{QStringLiteral("case-12"), kWireCourse}, MultiCaseMedal::gold, 8, 10}}};
 
     const proto::api::UserProgressSyncEvent event = toWire(request);
 
@@ -65,13 +66,13 @@ TEST(ProgressWireMappingTest, ReadsAReplyGroupedByKindInFieldOrder)
 
     EXPECT_EQ(result.serverTimeMs, 9000);
     EXPECT_EQ(result.progressEpoch, 2);
-    const MultiCaseId caseId{QStringLiteral("case-1"), kCourse};
+    const MultiCaseId caseId{QStringLiteral("case-1"), kWireCourse};
     EXPECT_EQ(result.deltas,
-              (ProgressDeltas{FavoriteQuestionDelta{{7, kCourse}, true, false},
+              (ProgressDeltas{FavoriteQuestionDelta{{7, kWireCourse}, true, false},
                               MultiCaseProgressDelta{caseId, MultiCaseMedal::silver, 0, 0},
                               // An unknown medal number reads as none.
                               MultiCaseProgressDelta{caseId, MultiCaseMedal::none, 0, 0},
-                              PracticeQuestionRarityDelta{{11, kCourse}, 2}}));
+                              PracticeQuestionRarityDelta{{11, kWireCourse}, 2}}));
 }
 
 } // namespace

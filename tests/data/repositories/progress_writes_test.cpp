@@ -18,7 +18,7 @@ using testing_support::latest;
 
 namespace {
 
-const CourseId kCourse{QStringLiteral("c1")};
+const CourseId kWrittenCourse{QStringLiteral("c1")};
 
 struct Repositories {
     explicit Repositories(VelmoraDatabase &db)
@@ -39,7 +39,7 @@ struct Repositories {
 void seedRows(testing_support::RepositoryDatabase &db)
 {
     db.run([](SqlExecutor &e) {
-        const QString c = kCourse.id;
+        const QString c = kWrittenCourse.id;
         e.execute(QStringLiteral("INSERT INTO favorites_table VALUES (1, 0, 7, ?1, 1, 1)"), {c});
         e.execute(QStringLiteral("INSERT INTO mistakes_table (updated_at_ms, is_dirty, question_id, course_id, "
                                  "have_mistake, mistake_count) VALUES (1, 0, 7, ?1, 1, 1)"), {c});
@@ -67,32 +67,32 @@ struct WriteCase {
     int notices;
 };
 
-const QuestionId q7{7, kCourse};
-const QuestionId q8{8, kCourse};
-const QuestionsPackId block7{7, kCourse, false};
-const QuestionsPackId block8{8, kCourse, false};
+const QuestionId writtenQuestion{7, kWrittenCourse};
+const QuestionId q8{8, kWrittenCourse};
+const QuestionsPackId block7{7, kWrittenCourse, false};
+const QuestionsPackId block8{8, kWrittenCourse, false};
 
 const WriteCase kWriteCases[] = {
-    {"addToFavorites", "favorites_table", 7, [](Repositories &r) { return r.favorites.addToFavorites(q7); }, 1},
+    {"addToFavorites", "favorites_table", 7, [](Repositories &r) { return r.favorites.addToFavorites(writtenQuestion); }, 1},
     {"addToFavoritesNew", "favorites_table", 8, [](Repositories &r) { return r.favorites.addToFavorites(q8); }, 1},
-    {"removeFromFavorites", "favorites_table", 7, [](Repositories &r) { return r.favorites.removeFromFavorites(q7); }, 1},
-    {"markLearned", "favorites_table", 7, [](Repositories &r) { return r.favorites.markFavoriteQuestionsLearned({q7}); }, 1},
-    {"resetLearned", "favorites_table", 7, [](Repositories &r) { return r.favorites.resetLearned(kCourse); }, 0},
-    {"addMistake", "mistakes_table", 7, [](Repositories &r) { return r.mistakes.addQuestionToMistakes({q7}); }, 1},
+    {"removeFromFavorites", "favorites_table", 7, [](Repositories &r) { return r.favorites.removeFromFavorites(writtenQuestion); }, 1},
+    {"markLearned", "favorites_table", 7, [](Repositories &r) { return r.favorites.markFavoriteQuestionsLearned({writtenQuestion}); }, 1},
+    {"resetLearned", "favorites_table", 7, [](Repositories &r) { return r.favorites.resetLearned(kWrittenCourse); }, 0},
+    {"addMistake", "mistakes_table", 7, [](Repositories &r) { return r.mistakes.addQuestionToMistakes({writtenQuestion}); }, 1},
     {"addMistakeNew", "mistakes_table", 8, [](Repositories &r) { return r.mistakes.addQuestionToMistakes({q8}); }, 1},
-    {"removeMistake", "mistakes_table", 7, [](Repositories &r) { return r.mistakes.removeQuestionsFromMistakes({q7}); }, 1},
-    {"frequency", "questions_frequencies_table", 7, [](Repositories &r) { return r.frequencies.incrementFrequencyQuestion({q7}); }, 1},
+    {"removeMistake", "mistakes_table", 7, [](Repositories &r) { return r.mistakes.removeQuestionsFromMistakes({writtenQuestion}); }, 1},
+    {"frequency", "questions_frequencies_table", 7, [](Repositories &r) { return r.frequencies.incrementFrequencyQuestion({writtenQuestion}); }, 1},
     {"frequencyNew", "questions_frequencies_table", 8, [](Repositories &r) { return r.frequencies.incrementFrequencyQuestion({q8}); }, 1},
     {"packResult", "questions_pack_user_progress_table", 7, [](Repositories &r) { return r.packs.savePackBestResult(block7, 40); }, 1},
     {"packResultNew", "questions_pack_user_progress_table", 8, [](Repositories &r) { return r.packs.savePackBestResult(block8, 40); }, 1},
     {"completeRange", "questions_pack_user_progress_table", 7, [](Repositories &r) { return r.packs.completeRange(block7); }, 1},
     {"completeRangeNew", "questions_pack_user_progress_table", 8, [](Repositories &r) { return r.packs.completeRange(block8); }, 1},
-    {"stationDone", "practice_station_progress_table", 7, [](Repositories &r) { return r.stations.setStationDone(kCourse, 7); }, 1},
-    {"stationDoneNew", "practice_station_progress_table", 8, [](Repositories &r) { return r.stations.setStationDone(kCourse, 8); }, 1},
+    {"stationDone", "practice_station_progress_table", 7, [](Repositories &r) { return r.stations.setStationDone(kWrittenCourse, 7); }, 1},
+    {"stationDoneNew", "practice_station_progress_table", 8, [](Repositories &r) { return r.stations.setStationDone(kWrittenCourse, 8); }, 1},
     {"practiceFrequency", "practice_question_frequencies_table", 7,
-     [](Repositories &r) { return r.practiceFrequencies.incrementFrequencyQuestion({{7, kCourse}}); }, 1},
+     [](Repositories &r) { return r.practiceFrequencies.incrementFrequencyQuestion({{7, kWrittenCourse}}); }, 1},
     {"practiceFrequencyNew", "practice_question_frequencies_table", 8,
-     [](Repositories &r) { return r.practiceFrequencies.incrementFrequencyQuestion({{8, kCourse}}); }, 1},
+     [](Repositories &r) { return r.practiceFrequencies.incrementFrequencyQuestion({{8, kWrittenCourse}}); }, 1},
 };
 
 QString keyColumn(const QString &table)
@@ -118,7 +118,7 @@ TEST_F(ProgressWritesTest, EveryWriteStampsMarksDirtyAndNotifiesAsItShould)
         const std::int64_t after = QDateTime::currentMSecsSinceEpoch();
         const QString where = QStringLiteral(" FROM ") + QLatin1String(c.table) + QStringLiteral(" WHERE ") +
                               keyColumn(QLatin1String(c.table)) + QStringLiteral(" = ?1 AND course_id = ?2");
-        const SqlParams key{std::int64_t(c.id), kCourse.id};
+        const SqlParams key{std::int64_t(c.id), kWrittenCourse.id};
         const std::int64_t stamp = fresh.count(QStringLiteral("SELECT updated_at_ms") + where, key);
         EXPECT_GE(stamp, before);
         EXPECT_LE(stamp, after);
@@ -130,14 +130,14 @@ TEST_F(ProgressWritesTest, EveryWriteStampsMarksDirtyAndNotifiesAsItShould)
 TEST_F(ProgressWritesTest, FavouritesKeepRowsAndLearnedMarksFollowTheRules)
 {
     seed();
-    await(repos.favorites.addToFavorites(q7));
+    await(repos.favorites.addToFavorites(writtenQuestion));
     EXPECT_EQ(db.count(QStringLiteral("SELECT is_learned FROM favorites_table WHERE question_id = 7")), 0);
     await(repos.favorites.removeFromFavorites(q8));
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM favorites_table WHERE question_id = 8")), 0);
     EXPECT_EQ(repos.trigger.notices, 2);
-    EXPECT_TRUE(latest(repos.favorites.favorites(kCourse)).contains(q7));
-    await(repos.favorites.removeFromFavorites(q7));
-    EXPECT_TRUE(latest(repos.favorites.favorites(kCourse)).isEmpty());
+    EXPECT_TRUE(latest(repos.favorites.favorites(kWrittenCourse)).contains(writtenQuestion));
+    await(repos.favorites.removeFromFavorites(writtenQuestion));
+    EXPECT_TRUE(latest(repos.favorites.favorites(kWrittenCourse)).isEmpty());
     EXPECT_TRUE(await(repos.favorites.hasAny())); // the cleared row is still progress
 }
 
@@ -147,7 +147,7 @@ TEST_F(ProgressWritesTest, ResetLearnedLeavesOtherCoursesAlone)
         e.execute(QStringLiteral("INSERT INTO favorites_table VALUES (1, 0, 7, 'c1', 1, 1)"));
         e.execute(QStringLiteral("INSERT INTO favorites_table VALUES (1, 0, 7, 'c2', 1, 1)"));
     });
-    await(repos.favorites.resetLearned(kCourse));
+    await(repos.favorites.resetLearned(kWrittenCourse));
     EXPECT_EQ(db.count(QStringLiteral("SELECT is_learned FROM favorites_table WHERE course_id = 'c1'")), 0);
     EXPECT_EQ(db.count(QStringLiteral("SELECT is_learned FROM favorites_table WHERE course_id = 'c2'")), 1);
     EXPECT_EQ(db.count(QStringLiteral("SELECT is_dirty FROM favorites_table WHERE course_id = 'c2'")), 0);
@@ -155,14 +155,14 @@ TEST_F(ProgressWritesTest, ResetLearnedLeavesOtherCoursesAlone)
 
 TEST_F(ProgressWritesTest, MistakesCountEveryWrongAnswerAndLeaveTheListWithoutLosingTheCount)
 {
-    await(repos.mistakes.addQuestionToMistakes({q7}));
-    await(repos.mistakes.addQuestionToMistakes({q7}));
+    await(repos.mistakes.addQuestionToMistakes({writtenQuestion}));
+    await(repos.mistakes.addQuestionToMistakes({writtenQuestion}));
     EXPECT_EQ(db.count(QStringLiteral("SELECT mistake_count FROM mistakes_table")), 2);
-    await(repos.mistakes.removeQuestionsFromMistakes({q7}));
-    EXPECT_TRUE(latest(repos.mistakes.mistakes(kCourse)).isEmpty());
-    await(repos.mistakes.addQuestionToMistakes({q7}));
+    await(repos.mistakes.removeQuestionsFromMistakes({writtenQuestion}));
+    EXPECT_TRUE(latest(repos.mistakes.mistakes(kWrittenCourse)).isEmpty());
+    await(repos.mistakes.addQuestionToMistakes({writtenQuestion}));
     EXPECT_EQ(db.count(QStringLiteral("SELECT mistake_count FROM mistakes_table")), 3);
-    EXPECT_EQ(latest(repos.mistakes.mistakes(kCourse)), QSet<QuestionId>{q7});
+    EXPECT_EQ(latest(repos.mistakes.mistakes(kWrittenCourse)), QSet<QuestionId>{writtenQuestion});
 
     const int notices = repos.trigger.notices;
     await(repos.mistakes.addQuestionToMistakes({}));
@@ -172,27 +172,27 @@ TEST_F(ProgressWritesTest, MistakesCountEveryWrongAnswerAndLeaveTheListWithoutLo
 TEST_F(ProgressWritesTest, FrequenciesCountAQuestionListedTwiceTwice)
 {
     seed();
-    await(repos.frequencies.incrementFrequencyQuestion({q7, q8, q8}));
-    const auto counts = latest(repos.frequencies.getQuestionFrequencies(kCourse));
-    EXPECT_EQ(counts.value(q7), 5);
+    await(repos.frequencies.incrementFrequencyQuestion({writtenQuestion, q8, q8}));
+    const auto counts = latest(repos.frequencies.getQuestionFrequencies(kWrittenCourse));
+    EXPECT_EQ(counts.value(writtenQuestion), 5);
     EXPECT_EQ(counts.value(q8), 2);
-    await(repos.practiceFrequencies.incrementFrequencyQuestion({{3, kCourse}, {3, kCourse}}));
-    EXPECT_EQ(latest(repos.practiceFrequencies.getQuestionFrequencies(kCourse)).value({3, kCourse}), 2);
+    await(repos.practiceFrequencies.incrementFrequencyQuestion({{3, kWrittenCourse}, {3, kWrittenCourse}}));
+    EXPECT_EQ(latest(repos.practiceFrequencies.getQuestionFrequencies(kWrittenCourse)).value({3, kWrittenCourse}), 2);
 }
 
 TEST_F(ProgressWritesTest, PackResultsAndCompletionAreIndependentColumns)
 {
-    const QuestionsPackId section3{3, kCourse, true};
-    const QuestionsPackId block3{3, kCourse, false};
+    const QuestionsPackId section3{3, kWrittenCourse, true};
+    const QuestionsPackId block3{3, kWrittenCourse, false};
     await(repos.packs.completeRange(block3));
     EXPECT_EQ(latest(repos.packs.watchPackBestResult(block3)), 0);
     await(repos.packs.savePackBestResult(block3, 80));
     await(repos.packs.savePackBestResult(block3, 40));
     EXPECT_EQ(latest(repos.packs.watchPackBestResult(block3)), 40);
-    EXPECT_EQ(latest(repos.packs.completedRanges(kCourse)), QSet<QuestionsPackId>{block3});
+    EXPECT_EQ(latest(repos.packs.completedRanges(kWrittenCourse)), QSet<QuestionsPackId>{block3});
     await(repos.packs.savePackBestResult(section3, 90));
-    EXPECT_EQ(latest(repos.packs.completedRanges(kCourse)), QSet<QuestionsPackId>{block3});
-    const auto blocks = latest(repos.packs.watchRangeBestResults(kCourse));
+    EXPECT_EQ(latest(repos.packs.completedRanges(kWrittenCourse)), QSet<QuestionsPackId>{block3});
+    const auto blocks = latest(repos.packs.watchRangeBestResults(kWrittenCourse));
     EXPECT_EQ(blocks.size(), 1);
     EXPECT_EQ(blocks.value(block3), 40);
     EXPECT_EQ(latest(repos.packs.watchPackBestResult({3, CourseId{QStringLiteral("other")}, false})), 0);
@@ -200,25 +200,25 @@ TEST_F(ProgressWritesTest, PackResultsAndCompletionAreIndependentColumns)
 
 TEST_F(ProgressWritesTest, StationsAreMarkedPerCourse)
 {
-    EXPECT_FALSE(await(repos.stations.isStationDone(kCourse, 5)));
-    await(repos.stations.setStationDone(kCourse, 5));
-    await(repos.stations.setStationDone(kCourse, 5));
+    EXPECT_FALSE(await(repos.stations.isStationDone(kWrittenCourse, 5)));
+    await(repos.stations.setStationDone(kWrittenCourse, 5));
+    await(repos.stations.setStationDone(kWrittenCourse, 5));
     await(repos.stations.setStationDone(CourseId{QStringLiteral("c2")}, 5));
-    EXPECT_TRUE(await(repos.stations.isStationDone(kCourse, 5)));
-    EXPECT_EQ(latest(repos.stations.watchDoneStationIds(kCourse)), (QSet<PracticeStationId>{{5, kCourse}}));
-    await(repos.stations.deleteAllForCourse(kCourse));
+    EXPECT_TRUE(await(repos.stations.isStationDone(kWrittenCourse, 5)));
+    EXPECT_EQ(latest(repos.stations.watchDoneStationIds(kWrittenCourse)), (QSet<PracticeStationId>{{5, kWrittenCourse}}));
+    await(repos.stations.deleteAllForCourse(kWrittenCourse));
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM practice_station_progress_table")), 1);
 }
 
 TEST_F(ProgressWritesTest, CourseWideRemovalsAndEntryDeletesNeitherStampNorNotify)
 {
     seed();
-    await(repos.mistakes.deleteMistakesForCourse(kCourse));
-    await(repos.frequencies.deleteEntry(q7));
-    await(repos.packs.deleteAllPackProgressForCourse(kCourse));
-    await(repos.practiceFrequencies.deleteFrequenciesForCourse(kCourse));
-    await(repos.stations.deleteEntry({7, kCourse}));
-    await(repos.favorites.deleteEntry(q7));
+    await(repos.mistakes.deleteMistakesForCourse(kWrittenCourse));
+    await(repos.frequencies.deleteEntry(writtenQuestion));
+    await(repos.packs.deleteAllPackProgressForCourse(kWrittenCourse));
+    await(repos.practiceFrequencies.deleteFrequenciesForCourse(kWrittenCourse));
+    await(repos.stations.deleteEntry({7, kWrittenCourse}));
+    await(repos.favorites.deleteEntry(writtenQuestion));
     EXPECT_EQ(repos.trigger.notices, 0);
     EXPECT_FALSE(await(repos.mistakes.hasAny()));
     EXPECT_FALSE(await(repos.frequencies.hasAny()));

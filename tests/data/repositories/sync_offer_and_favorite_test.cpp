@@ -16,8 +16,8 @@ using testing_support::await;
 
 namespace {
 
-const CourseId kCourse{QStringLiteral("c1")};
-const QuestionId q7{7, kCourse};
+const CourseId kOfferCourse{QStringLiteral("c1")};
+const QuestionId offeredQuestion{7, kOfferCourse};
 
 struct SwitchableLogin final : LoginState {
     bool loggedIn = false;
@@ -42,7 +42,7 @@ protected:
             co_return answer;
         };
     }
-    void holdProgress() { await(toggle.run(q7, true)); }
+    void holdProgress() { await(toggle.run(offeredQuestion, true)); }
 
     testing_support::RepositoryDatabase db;
     testing_support::CountingSyncTrigger trigger;
@@ -150,10 +150,10 @@ protected:
 
 TEST_F(FavoriteToggleTest, UnmarkingAndMarkingAgainLeavesOneDirtyFavouriteRowAndNotifiesEachTime)
 {
-    await(toggle.run(q7, true));
-    await(toggle.run(q7, false));
+    await(toggle.run(offeredQuestion, true));
+    await(toggle.run(offeredQuestion, false));
     EXPECT_FALSE(row().isFavorite);
-    await(toggle.run(q7, true));
+    await(toggle.run(offeredQuestion, true));
 
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM favorites_table")), 1);
     const FavoritesTableData stored = row();
@@ -165,9 +165,9 @@ TEST_F(FavoriteToggleTest, UnmarkingAndMarkingAgainLeavesOneDirtyFavouriteRowAnd
 
 TEST_F(FavoriteToggleTest, UnmarkingALearnedFavouriteClearsItsLearnedMark)
 {
-    await(toggle.run(q7, true));
-    await(favorites.markFavoriteQuestionsLearned({q7}));
-    await(toggle.run(q7, false));
+    await(toggle.run(offeredQuestion, true));
+    await(favorites.markFavoriteQuestionsLearned({offeredQuestion}));
+    await(toggle.run(offeredQuestion, false));
 
     EXPECT_FALSE(row().isFavorite);
     EXPECT_FALSE(row().isLearned);
@@ -175,7 +175,7 @@ TEST_F(FavoriteToggleTest, UnmarkingALearnedFavouriteClearsItsLearnedMark)
 
 TEST_F(FavoriteToggleTest, UnmarkingAQuestionWithoutARowWritesNothing)
 {
-    await(toggle.run(q7, false));
+    await(toggle.run(offeredQuestion, false));
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM favorites_table")), 0);
 }
 

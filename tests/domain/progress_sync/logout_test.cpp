@@ -14,8 +14,8 @@ namespace {
 using namespace tavrimo;
 using namespace testing_support;
 
-const CourseId kCourse{QStringLiteral("cardio")};
-const ProgressDelta kFavourite = FavoriteQuestionDelta{{7, kCourse}, true, false};
+const CourseId kLogoutCourse{QStringLiteral("cardio")};
+const ProgressDelta kLogoutFavourite = FavoriteQuestionDelta{{7, kLogoutCourse}, true, false};
 
 struct FakeAccount final : AccountLogout {
     explicit FakeAccount(FakeLoginState &login) : login(login) {}
@@ -62,7 +62,7 @@ protected:
     DropProgressSyncCoordinator coordinator;
     ProgressReplaceQueue queue;
     std::shared_ptr<FakeChannel> favourites =
-        std::make_shared<FakeChannel>(deltaKindOf<FavoriteQuestionDelta>(), ProgressDeltas{kFavourite});
+        std::make_shared<FakeChannel>(deltaKindOf<FavoriteQuestionDelta>(), ProgressDeltas{kLogoutFavourite});
     SyncUserProgressInteractor sync{{{favourites}, coordinator, state, gateway, login, network, applier, queue, clock}};
     InMemoryKeyValueBox box{QStringLiteral("user_settings")};
     UserSettingsRepositoryImpl settings{box};
@@ -76,7 +76,7 @@ TEST_F(LogoutTest, SendsTheLastChangesThenEndsTheLoginAndEmptiesProgressAndSyncS
     EXPECT_TRUE(await(logout.run(confirming(false))));
 
     ASSERT_EQ(gateway.requests.size(), 1);
-    EXPECT_EQ(gateway.requests[0].deltas, ProgressDeltas{kFavourite});
+    EXPECT_EQ(gateway.requests[0].deltas, ProgressDeltas{kLogoutFavourite});
     EXPECT_EQ(questions, 0);
     EXPECT_EQ(account.logouts, 1);
     EXPECT_TRUE(cleared());
@@ -148,7 +148,7 @@ TEST_F(LogoutTest, AReplyArrivingAfterLogoutIsDropped)
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(await(logout.run(confirming(false), true)));
-    gateway.answer(ProgressSyncResult{9000, 4, {kFavourite}});
+    gateway.answer(ProgressSyncResult{9000, 4, {kLogoutFavourite}});
     await(std::move(running));
 
     EXPECT_TRUE(applier.applied.isEmpty());

@@ -14,9 +14,9 @@ namespace {
 using namespace tavrimo;
 using namespace testing_support;
 
-const CourseId kCourse{QStringLiteral("cardio")};
-const ProgressDelta kFavourite = FavoriteQuestionDelta{{7, kCourse}, true, false};
-const ProgressDelta kMistake = QuestionMistakeDelta{{9, kCourse}, true, 3};
+const CourseId kRunCourse{QStringLiteral("cardio")};
+const ProgressDelta kRunFavourite = FavoriteQuestionDelta{{7, kRunCourse}, true, false};
+const ProgressDelta kMistake = QuestionMistakeDelta{{9, kRunCourse}, true, 3};
 constexpr qint64 kStartMs = 1'700'000'000'000;
 
 void settle()
@@ -29,7 +29,7 @@ class SyncRunTest : public ::testing::Test {
 protected:
     SyncRunTest()
     {
-        favourites = std::make_shared<FakeChannel>(deltaKindOf<FavoriteQuestionDelta>(), ProgressDeltas{kFavourite});
+        favourites = std::make_shared<FakeChannel>(deltaKindOf<FavoriteQuestionDelta>(), ProgressDeltas{kRunFavourite});
         mistakes = std::make_shared<FakeChannel>(deltaKindOf<QuestionMistakeDelta>(), ProgressDeltas{kMistake});
         state.lastSyncAtMs = 500;
         state.epoch = 4;
@@ -75,7 +75,7 @@ TEST_F(SyncRunTest, SendsEveryDirtyRowAndAppliesTheReplyOfTheSameEpoch)
     ASSERT_EQ(gateway.requests.size(), 1);
     EXPECT_EQ(gateway.requests[0].lastSyncAtMs, 500);
     EXPECT_EQ(gateway.requests[0].progressEpoch, 4);
-    EXPECT_EQ(gateway.requests[0].deltas, (ProgressDeltas{kFavourite, kMistake}));
+    EXPECT_EQ(gateway.requests[0].deltas, (ProgressDeltas{kRunFavourite, kMistake}));
     ASSERT_EQ(applier.applied.size(), 1);
     EXPECT_EQ(applier.applied[0].deltas, ProgressDeltas{kMistake});
     EXPECT_EQ(applier.applied[0].syncAtMs, kStartMs);
@@ -114,7 +114,7 @@ TEST_F(SyncRunTest, AFailedExchangeRaisesAndChangesNothing)
 TEST_F(SyncRunTest, AnotherEpochReplacesEverythingFromASecondExchangeThatSendsNothing)
 {
     gateway.autoReply = [](const ProgressSyncRequest &request) {
-        return request.progressEpoch == 4 ? reply(5, {kMistake}) : reply(5, {kFavourite});
+        return request.progressEpoch == 4 ? reply(5, {kMistake}) : reply(5, {kRunFavourite});
     };
 
     await(interactor().run());
@@ -124,7 +124,7 @@ TEST_F(SyncRunTest, AnotherEpochReplacesEverythingFromASecondExchangeThatSendsNo
     EXPECT_EQ(gateway.requests[1].progressEpoch, 5);
     EXPECT_TRUE(gateway.requests[1].deltas.empty());
     ASSERT_EQ(applier.applied.size(), 1);
-    EXPECT_EQ(applier.applied[0].deltas, ProgressDeltas{kFavourite});
+    EXPECT_EQ(applier.applied[0].deltas, ProgressDeltas{kRunFavourite});
     EXPECT_TRUE(applier.applied[0].clearFirst);
     EXPECT_EQ(state.epoch, 5);
     EXPECT_EQ(state.lastSyncAtMs, 9000);
@@ -194,7 +194,7 @@ TEST_F(SyncRunTest, AReplyFetchedBeforeProgressWasReplacedIsDropped)
         replaced = true;
         co_return;
     }));
-    gateway.answer(reply(4, {kFavourite}));
+    gateway.answer(reply(4, {kRunFavourite}));
     await(std::move(run));
 
     EXPECT_TRUE(replaced);

@@ -28,7 +28,7 @@ public:
         AuthRepository &auth;
         ListenAuthStateInteractor &listenAuthState;
         AutoUpdateInteractor &autoUpdate;
-        RequestSyncProgressInteractor &requestSync;
+        ProgressSyncRequests &requestSync;
         StreakRefresh &streak;
         DeepLinkHandler &deepLinks;
         TimerSource &timers;

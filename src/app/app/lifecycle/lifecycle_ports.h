@@ -2,6 +2,7 @@
 
 #include "common/reactive/subscription.h"
 #include "domain/entities/course_id.h"
+#include "domain/progress_sync/sync_reason.h"
 
 #include <QCoroTask>
 
@@ -40,11 +41,10 @@ public:
     virtual QCoro::Task<> run(CourseId courseId) = 0;
 };
 
-enum class SyncReason { appStart, appResumed };
-
-class RequestSyncProgressInteractor {
+// Progress sync requests as the application frame makes them (at start and on resuming).
+class ProgressSyncRequests {
 public:
-    virtual ~RequestSyncProgressInteractor() = default;
+    virtual ~ProgressSyncRequests() = default;
     virtual QCoro::Task<> run(SyncReason reason) = 0;
 };
 

@@ -14,7 +14,7 @@ public:
     Subscription run() override { return {}; }
 };
 
-class NoSyncRequests final : public RequestSyncProgressInteractor {
+class NoSyncRequests final : public ProgressSyncRequests {
 public:
     QCoro::Task<> run(SyncReason reason) override;
 };

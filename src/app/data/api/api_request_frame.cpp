@@ -4,6 +4,7 @@
 #include "data/api/api_url.h"
 #include "data/api/server_api_errors.h"
 #include "data/web/bounded_reply.h"
+#include "data/web/delete_later.h"
 
 #include <QCoroNetworkReply>
 #include <QElapsedTimer>
@@ -12,14 +13,6 @@
 #include <memory>
 
 namespace tavrimo {
-
-namespace {
-
-struct DeleteLater {
-    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
-};
-
-} // namespace
 
 ApiRequestFrame::ApiRequestFrame(Settings settings, DeviceIdProviderImpl &deviceIds, AppInfoProvider &appInfo,
                                  AuthTokenProvider &tokens)

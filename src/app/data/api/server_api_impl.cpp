@@ -4,6 +4,7 @@
 #include "data/api/api_log.h"
 #include "data/api/api_mapping.h"
 #include "data/api/server_api_errors.h"
+#include "data/proto/proto_strings.h"
 
 namespace tavrimo {
 
@@ -39,10 +40,7 @@ QCoro::Task<Reply> decodeReply(QByteArray body)
     co_return co_await std::move(work);
 }
 
-std::string utf8(const QString &text)
-{
-    return text.toStdString();
-}
+using proto_strings::utf8;
 
 } // namespace
 

@@ -2,16 +2,14 @@
 
 #include "data/content/content_decoder.h"
 #include "data/proto/course_content.pb.h"
+#include "data/proto/proto_strings.h"
 #include "data/web/web_service.h"
 
 namespace tavrimo {
 
 namespace {
 
-QString text(const std::string &utf8)
-{
-    return QString::fromStdString(utf8);
-}
+using proto_strings::text;
 
 QList<Section> toSections(const proto::courses::Sections &catalogue)
 {

@@ -15,13 +15,13 @@ constexpr char kMagic[] = "TVKV";
 constexpr int kMagicSize = 4;
 constexpr quint16 kFormatVersion = 1;
 constexpr auto kChecksum = QCryptographicHash::Sha256;
-constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
+constexpr QDataStream::Version kBoxFileStreamVersion = QDataStream::Qt_6_4;
 
 QByteArray encodePayload(const BoxFile::Entries &entries)
 {
     QByteArray payload;
     QDataStream out(&payload, QIODevice::WriteOnly);
-    out.setVersion(kStreamVersion);
+    out.setVersion(kBoxFileStreamVersion);
     out << quint32(entries.size());
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         out << it.key() << it.value();
@@ -45,7 +45,7 @@ QString BoxFile::decode(const QByteArray &file, Entries &entries)
         return QStringLiteral("not a box file (bad magic)");
 
     QDataStream header(file.mid(kMagicSize, headerSize - kMagicSize));
-    header.setVersion(kStreamVersion);
+    header.setVersion(kBoxFileStreamVersion);
     quint16 version = 0;
     quint32 payloadSize = 0;
     header >> version >> payloadSize;
@@ -61,7 +61,7 @@ QString BoxFile::decode(const QByteArray &file, Entries &entries)
         return QStringLiteral("checksum mismatch");
 
     QDataStream in(payload);
-    in.setVersion(kStreamVersion);
+    in.setVersion(kBoxFileStreamVersion);
     quint32 count = 0;
     in >> count;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
@@ -128,7 +128,7 @@ QString BoxFile::write(const Entries &entries) const
     const QByteArray payload = encodePayload(entries);
     QByteArray header;
     QDataStream out(&header, QIODevice::WriteOnly);
-    out.setVersion(kStreamVersion);
+    out.setVersion(kBoxFileStreamVersion);
     out.writeRawData(kMagic, kMagicSize);
     out << kFormatVersion << quint32(payload.size());
 

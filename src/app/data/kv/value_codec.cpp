@@ -27,7 +27,7 @@ enum class Tag : quint8 {
     Record = 11,
 };
 
-constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
+constexpr QDataStream::Version kValueStreamVersion = QDataStream::Qt_6_4;
 // Lists, maps and records deeper than this are refused: a damaged file must not exhaust the stack.
 constexpr int kMaxDepth = 64;
 
@@ -233,7 +233,7 @@ QByteArray ValueCodec::encode(const QVariant &value) const
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(kStreamVersion);
+    out.setVersion(kValueStreamVersion);
     Writer(out, m_records).write(value);
     return bytes;
 }
@@ -241,7 +241,7 @@ QByteArray ValueCodec::encode(const QVariant &value) const
 QVariant ValueCodec::decode(const QByteArray &bytes) const
 {
     QDataStream in(bytes);
-    in.setVersion(kStreamVersion);
+    in.setVersion(kValueStreamVersion);
     QVariant value = Reader(in, m_records).read();
     if (!in.atEnd())
         throw KeyValueStoreError("stored value has trailing bytes");

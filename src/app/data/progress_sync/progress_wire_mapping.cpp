@@ -1,15 +1,15 @@
 #include "data/progress_sync/progress_wire_mapping.h"
 
+#include "data/proto/proto_strings.h"
+
 namespace tavrimo {
 
 namespace wire = proto::progress;
 
 namespace {
 
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
+using proto_strings::text;
+
 std::string text(const CourseId &courseId)
 {
     return courseId.id.toStdString();

@@ -3,6 +3,7 @@
 #include "data/content/content_decoder.h"
 #include "data/db/schema/velmora_database.h"
 #include "data/proto/clinical_case_content.pb.h"
+#include "data/proto/proto_strings.h"
 #include "data/web/web_service.h"
 #include "data/web/web_service_errors.h"
 
@@ -10,10 +11,7 @@ namespace tavrimo {
 
 namespace {
 
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
+using proto_strings::text;
 
 MultiCaseQuestion caseQuestion(const proto::tasks::TestProto &test, int id)
 {

@@ -1,6 +1,7 @@
 #include "data/web/web_service.h"
 
 #include "data/web/bounded_reply.h"
+#include "data/web/delete_later.h"
 #include "data/web/network.h"
 #include "data/web/url_segment.h"
 #include "data/web/web_service_errors.h"
@@ -13,12 +14,6 @@
 namespace tavrimo {
 
 namespace {
-
-// The coroutine resumes inside the reply's finished signal; the client and its reply must outlive
-// that emission, so they go at the next turn of the event loop.
-struct DeleteLater {
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
 
 QString path(const QString &root, const QString &segment)
 {

@@ -2,12 +2,11 @@
 
 #include "domain/progress_sync/login_state.h"
 #include "domain/progress_sync/progress_sync_scheduler.h"
+#include "domain/progress_sync/sync_reason.h"
 #include "domain/progress_sync/sync_trigger.h"
 #include "domain/repositories/user_settings_repository.h"
 
 namespace tavrimo {
-
-enum class SyncReason { appStart, appResumed, login, userAction, userRequested };
 
 // Hands a sync request on to the scheduler, only for a logged-in user who has switched
 // synchronisation on; some reasons start a sync at once, the others are debounced.

@@ -1,5 +1,6 @@
 #include "quiz/data/saved_quiz_codec.h"
 
+#include "common/overloaded.h"
 #include "data/proto/saved_quiz.pb.h"
 
 #include <QSet>
@@ -12,14 +13,6 @@ namespace tavrimo {
 namespace saved = tavrimo::proto::saved;
 
 namespace {
-
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
-// Spelled out for compilers without deduction for aggregates (clang before 17, which builds the fuzzers).
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
 
 void writePackId(saved::QuestionsPackId *out, const QuestionsPackId &packId)
 {

@@ -1,6 +1,7 @@
 #include "quiz/results/quiz_results_cubit.h"
 
 #include "common/async/run_detached.h"
+#include "common/overloaded.h"
 #include "common/reactive/first_value.h"
 #include "common/time_texts.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
@@ -13,13 +14,6 @@
 namespace tavrimo {
 
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Takes references to long-lived repositories, so it never touches a holder that went away.
 QCoro::Task<bool> isBlockCompleted(CourseUserDataRepository &courses, PacksProgressRepository &packsProgress,

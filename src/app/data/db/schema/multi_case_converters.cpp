@@ -2,6 +2,7 @@
 
 #include "data/db/schema/blob_message.h"
 #include "data/proto/database_blobs.pb.h"
+#include "data/proto/proto_strings.h"
 
 #include <array>
 
@@ -9,10 +10,7 @@ namespace tavrimo {
 
 namespace {
 
-std::string utf8(const QString &text)
-{
-    return text.toStdString();
-}
+using proto_strings::utf8;
 
 } // namespace
 
