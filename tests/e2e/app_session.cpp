@@ -59,6 +59,8 @@ QObject *pageLoader(QQuickItem *item, const tavrimo::Route &route)
 
 constexpr int kLoaderError = 3; // Loader.Error
 
+AppSession *current = nullptr;
+
 } // namespace
 
 void waitUntil(const std::function<bool()> &done, const QString &what, std::chrono::milliseconds limit)
@@ -67,8 +69,19 @@ void waitUntil(const std::function<bool()> &done, const QString &what, std::chro
         throw std::runtime_error("Timed out waiting for " + what.toStdString());
 }
 
+void AppSession::recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool fromQml = QByteArray(context.file).startsWith("qrc:") || message.startsWith(u"qrc:");
+    if (current && type != QtDebugMsg && type != QtInfoMsg && fromQml)
+        current->m_qmlWarnings.append(message);
+    if (current && current->m_previousHandler)
+        current->m_previousHandler(type, context, message);
+}
+
 AppSession::AppSession(Options options) : m_options(std::move(options))
 {
+    current = this;
+    m_previousHandler = qInstallMessageHandler(&AppSession::recordMessage);
     m_window.resize(1440, 900);
     m_engine = std::make_unique<engine::EngineViewController>(m_window);
 }
@@ -77,6 +90,8 @@ AppSession::~AppSession()
 {
     m_startup.reset();
     m_engine.reset();
+    qInstallMessageHandler(m_previousHandler);
+    current = nullptr;
 }
 
 void AppSession::start()

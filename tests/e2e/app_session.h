@@ -6,6 +6,7 @@
 
 #include <QQuickWindow>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -59,6 +60,9 @@ public:
     tavrimo::MyApp &app() const;
     tavrimo::Navigator &navigator() const;
     tavrimo::FakeCrashReporter &crashReporter() { return m_crashReporter; }
+    // The warnings and errors of the application's QML (a binding that failed, a page that read a
+    // holder already gone) since the session was made.
+    const QStringList &qmlWarnings() const { return m_qmlWarnings; }
 
     // Waits until the top route shows the QML file `view` (its base name) and its page is loaded;
     // returns that route. A page that failed to load throws at once.
@@ -76,7 +80,11 @@ public:
     QQuickItem *pageItem(const tavrimo::Route &route) const;
 
 private:
+    static void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
     Options m_options;
+    QStringList m_qmlWarnings;
+    QtMessageHandler m_previousHandler = nullptr;
     tavrimo::FakeCrashReporter m_crashReporter;
     QQuickWindow m_window;
     std::unique_ptr<engine::EngineViewController> m_engine;

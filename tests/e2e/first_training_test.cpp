@@ -103,6 +103,7 @@ TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyIts
     for (const ExamQuestion &question : runningQuiz(session).examQuestions)
         offered.insert(question.question.id());
     EXPECT_EQ(offered, wrong);
+    EXPECT_TRUE(session.qmlWarnings().isEmpty()) << session.qmlWarnings().join(u'\n').toStdString();
     EXPECT_TRUE(session.crashReporter().captured.isEmpty())
         << session.crashReporter().captured.first().message.toStdString();
 }
