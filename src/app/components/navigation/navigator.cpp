@@ -56,7 +56,12 @@ void Navigator::retire(std::unique_ptr<Route> route, int afterMs)
     m_leaving.push_back(std::move(route));
     QTimer::singleShot(afterMs, this, [this, leaving] {
         m_rendered.remove(leaving);
-        std::erase_if(m_leaving, [leaving](const auto &route) { return route.get() == leaving; });
+        // The view lets go of the page on a later turn; the route, with the page's state holders as its
+        // children, goes after it, so the page's bindings never read a holder that is gone.
+        const auto found = std::find_if(m_leaving.begin(), m_leaving.end(),
+                                        [leaving](const auto &route) { return route.get() == leaving; });
+        found->release()->deleteLater();
+        m_leaving.erase(found);
     });
 }
 

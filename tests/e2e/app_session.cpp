@@ -1,0 +1,157 @@
+#include "app_session.h"
+
+#include "app/platform/default_app_platform.h"
+#include "app/platform/static_config.h"
+#include "app/routing/app_router.h"
+#include "app/startup/app_assembly.h"
+#include "app/startup/app_startup.h"
+#include "app/startup/my_app.h"
+#include "components/navigation/navigator.h"
+#include "engine/engine_view_controller.h"
+#include "support/await.h"
+
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QTest>
+#include <stdexcept>
+
+namespace e2e {
+
+namespace {
+
+// The host's platform with the documents folder given instead of asked from the path plugin.
+class FolderPlatform final : public tavrimo::DefaultAppPlatform {
+public:
+    FolderPlatform(engine::BinaryMessenger &messenger, tavrimo::CrashReporter &reporter, QString folder)
+        : DefaultAppPlatform(messenger,
+                             [&reporter](const std::exception &problem, const QVariantMap &context) {
+                                 reporter.captureException(problem, context);
+                             }),
+          m_folder(std::move(folder))
+    {
+    }
+
+    QCoro::Task<QString> documentsFolder() override
+    {
+        QString folder = m_folder;
+        co_return folder;
+    }
+
+private:
+    QString m_folder;
+};
+
+// The Loader inside the route's view, which loads the route's page.
+QObject *pageLoader(QQuickItem *item, const tavrimo::Route &route)
+{
+    if (item->property("route").value<QObject *>() == &route) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->property("status").isValid() && child->property("item").isValid())
+                return child;
+        }
+    }
+    for (QQuickItem *child : item->childItems()) {
+        if (QObject *loader = pageLoader(child, route))
+            return loader;
+    }
+    return nullptr;
+}
+
+constexpr int kLoaderError = 3; // Loader.Error
+
+AppSession *current = nullptr;
+
+} // namespace
+
+void waitUntil(const std::function<bool()> &done, const QString &what, std::chrono::milliseconds limit)
+{
+    if (!QTest::qWaitFor(done, int(limit.count())))
+        throw std::runtime_error("Timed out waiting for " + what.toStdString());
+}
+
+void AppSession::recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool fromQml = QByteArray(context.file).startsWith("qrc:") || message.startsWith(u"qrc:");
+    if (current && type != QtDebugMsg && type != QtInfoMsg && fromQml)
+        current->m_qmlWarnings.append(message);
+    if (current && current->m_previousHandler)
+        current->m_previousHandler(type, context, message);
+}
+
+AppSession::AppSession(Options options) : m_options(std::move(options))
+{
+    current = this;
+    m_previousHandler = qInstallMessageHandler(&AppSession::recordMessage);
+    m_window.resize(1440, 900);
+    m_engine = std::make_unique<engine::EngineViewController>(m_window);
+}
+
+AppSession::~AppSession()
+{
+    m_startup.reset();
+    m_engine.reset();
+    qInstallMessageHandler(m_previousHandler);
+    current = nullptr;
+}
+
+void AppSession::start()
+{
+    m_lock = std::make_unique<tavrimo::InstanceLock>(m_options.dataFolder);
+    if (!m_lock->tryClaim())
+        throw std::runtime_error("The data folder is held by another copy");
+    tavrimo::StaticConfig config = tavrimo::StaticConfig::fromBuild();
+    config.contentHost = m_options.serverHost;
+    config.apiHost = m_options.serverHost;
+    config.crashEndpoint.clear();
+    config.extraCaFile = m_options.caFile;
+    m_startup = std::make_unique<tavrimo::AppStartup>(
+        *m_engine, std::move(config),
+        std::make_unique<FolderPlatform>(m_engine->messenger(), m_crashReporter, m_options.dataFolder),
+        m_crashReporter);
+    m_window.show();
+    testing_support::await(m_startup->run());
+    if (!m_startup->findChild<tavrimo::MyApp *>()) {
+        const QString details = m_engine->rootItem() ? m_engine->rootItem()->property("details").toString() : QString();
+        throw std::runtime_error("Start-up failed: " + details.toStdString());
+    }
+}
+
+tavrimo::AppAssembly &AppSession::assembly() const
+{
+    return *m_startup->assembly();
+}
+
+tavrimo::MyApp &AppSession::app() const
+{
+    return *m_startup->findChild<tavrimo::MyApp *>();
+}
+
+tavrimo::Navigator &AppSession::navigator() const
+{
+    return *app().appRouter().navigator();
+}
+
+QQuickItem *AppSession::pageItem(const tavrimo::Route &route) const
+{
+    QObject *loader = m_engine->rootItem() ? pageLoader(m_engine->rootItem(), route) : nullptr;
+    if (!loader)
+        return nullptr;
+    if (loader->property("status").toInt() == kLoaderError)
+        throw std::runtime_error("The page " + route.view().toString().toStdString() + " failed to load");
+    return loader->property("item").value<QQuickItem *>();
+}
+
+tavrimo::Route &AppSession::waitForPage(const QString &view)
+{
+    tavrimo::Route *found = nullptr;
+    waitUntil(
+        [&] {
+            tavrimo::Route *top = navigator().top();
+            found = top && QFileInfo(top->view().path()).baseName() == view && pageItem(*top) ? top : nullptr;
+            return found != nullptr;
+        },
+        "the page " + view);
+    return *found;
+}
+
+} // namespace e2e

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/platform/instance_lock.h"
+#include "components/navigation/route.h"
+#include "support/fake_crash_reporter.h"
+
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QQuickItem;
+
+namespace engine {
+class EngineViewController;
+}
+
+namespace tavrimo {
+class AppAssembly;
+class AppStartup;
+class MyApp;
+class Navigator;
+} // namespace tavrimo
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+// Waits are generous: the run shares the machine with the whole suite.
+inline constexpr std::chrono::milliseconds kPatience = 90s;
+
+// Runs the event loop until `done` holds; throws naming `what` when it does not in time.
+void waitUntil(const std::function<bool()> &done, const QString &what, std::chrono::milliseconds limit = kPatience);
+
+// The real application over one data folder, started the way the program starts it: the folder's
+// lock, the key-value store, the trusted authorities, the composition root and the root view, in
+// an offscreen window. Users' steps drive the pages' state holders; the pages themselves are
+// built by the router into the window, so a page that fails to load fails the step.
+class AppSession {
+public:
+    struct Options {
+        QString dataFolder;
+        // "127.0.0.1:<port>" of the fake server, for content and API alike.
+        QString serverHost;
+        // The fake server's certificate authority (PEM).
+        QString caFile;
+    };
+
+    explicit AppSession(Options options);
+    ~AppSession();
+    AppSession(const AppSession &) = delete;
+    AppSession &operator=(const AppSession &) = delete;
+
+    // Claims the folder and runs start-up to the root view; throws when either fails.
+    void start();
+
+    tavrimo::AppAssembly &assembly() const;
+    tavrimo::MyApp &app() const;
+    tavrimo::Navigator &navigator() const;
+    tavrimo::FakeCrashReporter &crashReporter() { return m_crashReporter; }
+    // The warnings and errors of the application's QML (a binding that failed, a page that read a
+    // holder already gone) since the session was made.
+    const QStringList &qmlWarnings() const { return m_qmlWarnings; }
+
+    // Waits until the top route shows the QML file `view` (its base name) and its page is loaded;
+    // returns that route. A page that failed to load throws at once.
+    tavrimo::Route &waitForPage(const QString &view);
+    // The state holder the top route's page was given.
+    template <typename Holder>
+    Holder &holderOn(tavrimo::Route &route)
+    {
+        auto *holder = route.findChild<Holder *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!holder)
+            throw std::runtime_error("The page has no holder of the expected type");
+        return *holder;
+    }
+    // The loaded page item of a route on the stack, or null while it loads.
+    QQuickItem *pageItem(const tavrimo::Route &route) const;
+
+private:
+    static void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    Options m_options;
+    QStringList m_qmlWarnings;
+    QtMessageHandler m_previousHandler = nullptr;
+    tavrimo::FakeCrashReporter m_crashReporter;
+    QQuickWindow m_window;
+    std::unique_ptr<engine::EngineViewController> m_engine;
+    std::unique_ptr<tavrimo::InstanceLock> m_lock;
+    std::unique_ptr<tavrimo::AppStartup> m_startup;
+};
+
+} // namespace e2e

@@ -1,0 +1,112 @@
+#include "e2e_fixture.h"
+
+#include "app/startup/app_assembly.h"
+#include "common/reactive/first_value.h"
+#include "components/navigation/navigator.h"
+#include "domain/repositories/questions_repository.h"
+#include "domain/repositories/user_data/frequencies_repository.h"
+#include "domain/repositories/user_data/mistakes_repository.h"
+#include "quiz/results/quiz_results_cubit.h"
+#include "quiz/screen/questions_pager_cubit.h"
+#include "quiz/views/sheets/choice_mistakes_questions_count_cubit.h"
+#include "support/await.h"
+
+using testing_support::await;
+
+namespace e2e {
+namespace {
+
+using namespace tavrimo;
+
+const CourseId kCardiology{QStringLiteral("cardiology")};
+
+// The positions in the block's training answered wrongly.
+const QSet<int> kWrongPositions{1, 6, 13};
+
+class FirstTrainingTest : public EndToEndTest {
+protected:
+    // Answers every question of the running quiz in order, wrongly at the given positions; returns
+    // the questions answered wrongly.
+    QSet<QuestionId> answerAll(AppSession &session, QuestionsPagerCubit &pager, const QSet<int> &wrongPositions)
+    {
+        QSet<QuestionId> wrong;
+        const qsizetype total = runningQuiz(session).examQuestions.size();
+        for (int position = 0; position < total; ++position) {
+            const QuizStateInProgress quiz = runningQuiz(session);
+            const QuestionId question = quiz.examQuestions.at(position).question.id();
+            EXPECT_EQ(pager.currentIndex(), position);
+            EXPECT_EQ(quiz.currentQuestionId, question);
+            const bool right = !wrongPositions.contains(position);
+            if (!right)
+                wrong.insert(question);
+            answerQuestionInView(pager, answerOf(quiz, question, right));
+            if (position + 1 < total)
+                goToNextQuestion(pager);
+        }
+        return wrong;
+    }
+};
+
+TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyItsWrongAnswers)
+{
+    AppSession session(options());
+    session.start();
+    pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+
+    // The second block: questions 101 to 120.
+    const QList<RangeQuestionsPackPtr> blocks =
+        await(session.assembly().questionsRepository().loadRangeQuestionPacks());
+    ASSERT_EQ(blocks.size(), 2);
+    const RangeQuestionsPackPtr block = blocks.at(1);
+    ASSERT_EQ(block->questions().size(), 20);
+    startQuiz(session, QuizTypeTraining{block->id()});
+
+    QuestionsPagerCubit &pager = waitForQuizPager(session);
+    const QuizStateInProgress started = runningQuiz(session);
+    EXPECT_EQ(started.courseId, kCardiology);
+    QList<QuestionId> asked;
+    for (const ExamQuestion &question : started.examQuestions)
+        asked.append(question.question.id());
+    QList<QuestionId> inBlock;
+    for (const Question &question : block->questions())
+        inBlock.append(question.id());
+    EXPECT_EQ(asked, inBlock) << "a block's training asks its questions in their order";
+
+    const QSet<QuestionId> wrong = answerAll(session, pager, kWrongPositions);
+
+    auto &results = session.holderOn<QuizResultsCubit>(session.waitForPage(QStringLiteral("QuizResultsPage")));
+    waitUntil([&] { return results.kind() == QLatin1String("data"); }, QStringLiteral("the results"));
+    const QVariantMap chart = results.chart();
+    EXPECT_EQ(chart.value(QStringLiteral("completedCount")).toInt(), 17);
+    EXPECT_EQ(chart.value(QStringLiteral("totalCount")).toInt(), 20);
+    EXPECT_EQ(chart.value(QStringLiteral("progressPercent")).toInt(), 85);
+
+    // What the blocks view's statistics read: the block's mistakes and how often each question was answered.
+    EXPECT_EQ(await(firstValue(session.assembly().mistakesRepository().mistakes(kCardiology))), wrong);
+    const QHash<QuestionId, int> frequencies =
+        await(firstValue(session.assembly().frequenciesRepository().getQuestionFrequencies(kCardiology)));
+    EXPECT_EQ(frequencies.size(), 20);
+    for (const QuestionId &question : inBlock)
+        EXPECT_EQ(frequencies.value(question), 1) << question.id;
+
+    results.closePage();
+    session.waitForPage(QStringLiteral("HomePlaceholderPage")); // TODO(home): the home page's view
+
+    startQuiz(session, QuizTypeMistakes{});
+    auto &count = session.holderOn<ChoiceMistakesQuestionsCountCubit>(
+        session.waitForPage(QStringLiteral("ChoiceMistakesQuestionsCountPage")));
+    waitUntil([&] { return count.mistakesCount() == 3; }, QStringLiteral("the mistakes count"));
+    count.onConfirm(QStringLiteral("3"));
+
+    waitForQuizPager(session);
+    QSet<QuestionId> offered;
+    for (const ExamQuestion &question : runningQuiz(session).examQuestions)
+        offered.insert(question.question.id());
+    EXPECT_EQ(offered, wrong);
+    EXPECT_TRUE(session.qmlWarnings().isEmpty()) << session.qmlWarnings().join(u'\n').toStdString();
+    EXPECT_TRUE(session.crashReporter().captured.isEmpty())
+        << session.crashReporter().captured.first().message.toStdString();
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,103 @@
+#include "e2e_fixture.h"
+
+#include "app/startup/app_assembly.h"
+#include "components/navigation/navigator.h"
+#include "domain/repositories/questions_repository.h"
+#include "quiz/screen/questions_pager_cubit.h"
+#include "support/await.h"
+
+#include <QProcess>
+
+namespace e2e {
+namespace {
+
+using namespace tavrimo;
+
+struct Answered {
+    int questionId = 0;
+    int answerId = 0;
+};
+
+// What the driver said it answered, in order.
+QList<Answered> answeredIn(const QByteArray &output)
+{
+    QList<Answered> answered;
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 3 && words[0] == "answered")
+            answered.append({words[1].toInt(), words[2].toInt()});
+    }
+    return answered;
+}
+
+class InterruptedQuizTest : public EndToEndTest {
+protected:
+    // Runs the driver over the data folder until it is in the middle of the plan's last answer,
+    // then kills it (SIGKILL); returns its output.
+    QByteArray killMidAnswer(int blockIndex, const QString &plan)
+    {
+        QProcess driver;
+        QByteArray output;
+        QByteArray errors;
+        QObject::connect(&driver, &QProcess::readyReadStandardOutput,
+                         [&] { output += driver.readAllStandardOutput(); });
+        QObject::connect(&driver, &QProcess::readyReadStandardError, [&] { errors += driver.readAllStandardError(); });
+        driver.start(QStringLiteral(E2E_QUIZ_DRIVER),
+                     {dataFolder(), server.hostAndPort(), caFile(), QString::number(blockIndex), plan});
+        waitUntil([&] { return output.contains("mid-answer\n") || driver.state() == QProcess::NotRunning; },
+                  QStringLiteral("the driver's last answer"));
+        EXPECT_TRUE(output.contains("mid-answer\n")) << output.toStdString() << errors.toStdString();
+        driver.kill();
+        waitUntil([&] { return driver.state() == QProcess::NotRunning; }, QStringLiteral("the driver's end"));
+        EXPECT_EQ(driver.exitStatus(), QProcess::CrashExit);
+        return output;
+    }
+};
+
+TEST_F(InterruptedQuizTest, AQuizKilledMidAnswerComesBackAtTheSameQuestionWithItsAnswers)
+{
+    {
+        AppSession first(options());
+        first.start();
+        pickCourse(first, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+        EXPECT_TRUE(first.qmlWarnings().isEmpty()) << first.qmlWarnings().join(u'\n').toStdString();
+    }
+
+    const QString plan = QStringLiteral("rwrrw");
+    const QList<Answered> answered = answeredIn(killMidAnswer(0, plan));
+    ASSERT_EQ(answered.size(), plan.size());
+
+    // A restart over the same folder, whose lock the killed copy left behind.
+    AppSession restarted(options());
+    restarted.start();
+    QuestionsPagerCubit &pager = waitForQuizPager(restarted);
+    QStringList stack;
+    for (const Route *route : restarted.navigator().stack())
+        stack.append(route->name());
+    EXPECT_EQ(stack, (QStringList{QStringLiteral("/home"), QStringLiteral("/quiz")}));
+
+    const QList<RangeQuestionsPackPtr> blocks =
+        testing_support::await(restarted.assembly().questionsRepository().loadRangeQuestionPacks());
+    const QuizStateInProgress quiz = runningQuiz(restarted);
+    EXPECT_EQ(quiz.quizType, QuizType(QuizTypeTraining{blocks.at(0)->id()}));
+    ASSERT_EQ(quiz.examQuestions.size(), 100);
+    for (qsizetype position = 0; position < quiz.examQuestions.size(); ++position) {
+        const ExamQuestion &question = quiz.examQuestions.at(position);
+        if (position < answered.size()) {
+            EXPECT_EQ(question.question.id().id, answered.at(position).questionId);
+            EXPECT_EQ(question.answerId, answered.at(position).answerId) << position;
+            EXPECT_EQ(question.isCorrect(), plan.at(position) == u'r') << position;
+        } else {
+            EXPECT_FALSE(question.isAnswered()) << position;
+        }
+    }
+    EXPECT_EQ(quiz.currentQuestionId.id, answered.last().questionId);
+    EXPECT_EQ(pager.currentIndex(), answered.size() - 1);
+    EXPECT_TRUE(pager.state().questions.at(pager.currentIndex()).isAnswered());
+    EXPECT_TRUE(restarted.qmlWarnings().isEmpty()) << restarted.qmlWarnings().join(u'\n').toStdString();
+    EXPECT_TRUE(restarted.crashReporter().captured.isEmpty())
+        << restarted.crashReporter().captured.first().message.toStdString();
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,79 @@
+// Runs the application over a data folder in a process of its own, trains a block and stops in the
+// middle of answering, so a test can kill it there:
+//   e2e_quiz_driver <data folder> <server host> <ca file> <block index> <plan>
+// The plan has one letter per question, "r" for a right and "w" for a wrong answer. Each answer is
+// printed as "answered <question id> <answer id>"; after the last one is chosen the driver prints
+// "mid-answer" at once, without waiting for the answer's writes, and runs on until it is killed.
+#include "app/startup/app_assembly.h"
+#include "app_session.h"
+#include "domain/repositories/questions_repository.h"
+#include "quiz/screen/questions_pager_cubit.h"
+#include "support/await.h"
+#include "user_steps.h"
+
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <cstdio>
+
+namespace {
+
+void say(const QByteArray &line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void run(e2e::AppSession &session, const QStringList &arguments)
+{
+    using namespace tavrimo;
+    session.start();
+    session.waitForPage(QStringLiteral("HomePlaceholderPage")); // TODO(home): the home page's view
+
+    const QList<RangeQuestionsPackPtr> blocks =
+        testing_support::await(session.assembly().questionsRepository().loadRangeQuestionPacks());
+    const RangeQuestionsPackPtr block = blocks.at(arguments.at(4).toInt());
+    e2e::startQuiz(session, QuizTypeTraining{block->id()});
+    QuestionsPagerCubit &pager = e2e::waitForQuizPager(session);
+
+    const QString plan = arguments.at(5);
+    for (int position = 0; position < plan.size(); ++position) {
+        const QuizStateInProgress quiz = e2e::runningQuiz(session);
+        const QuestionId question = quiz.examQuestions.at(position).question.id();
+        const int answer = e2e::answerOf(quiz, question, plan.at(position) == u'r');
+        say("answered " + QByteArray::number(question.id) + ' ' + QByteArray::number(answer));
+        if (position + 1 == plan.size()) {
+            pager.answerQuestion(pager.currentIndex(), answer);
+            say("mid-answer");
+            return;
+        }
+        e2e::answerQuestionInView(pager, answer);
+        e2e::goToNextQuestion(pager);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("TavrimoTests"));
+    QGuiApplication::setApplicationName(QStringLiteral("TavrimoTests"));
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() != 6 || arguments.at(5).isEmpty()) {
+        std::fputs("usage: e2e_quiz_driver <data folder> <server host> <ca file> <block index> <plan>\n", stderr);
+        return 2;
+    }
+    // Outlives the run: the application goes on after the last answer is chosen.
+    e2e::AppSession session({arguments.at(1), arguments.at(2), arguments.at(3)});
+    try {
+        run(session, arguments);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "e2e_quiz_driver: %s\n", error.what());
+        return 1;
+    }
+    // Runs on with the answer's writes in flight until the test kills it.
+    return QGuiApplication::exec();
+}

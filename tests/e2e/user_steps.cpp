@@ -1,0 +1,125 @@
+#include "user_steps.h"
+
+#include "app/startup/app_assembly.h"
+#include "app/startup/my_app.h"
+#include "app/startup/quiz_engine_assembly.h"
+#include "common/async/run_detached.h"
+#include "components/navigation/navigator.h"
+#include "quiz/domain/start_quiz_use_case.h"
+#include "quiz/screen/quiz_page_holders.h"
+#include "screens/courses/course_downloading_cubit.h"
+#include "screens/courses/courses_list_cubit.h"
+#include "screens/courses/sections_list_cubit.h"
+
+#include <QPointer>
+#include <stdexcept>
+
+namespace e2e {
+
+namespace {
+
+// The position of the first item titled `title` in the catalogue's groups, as {group, item}.
+std::pair<int, int> catalogueItem(const tavrimo::SectionsListCubit &cubit, const QString &title)
+{
+    const QVariantList groups = cubit.groups();
+    for (int group = 0; group < groups.size(); ++group) {
+        const QVariantList items = groups[group].toMap().value(QStringLiteral("items")).toList();
+        for (int item = 0; item < items.size(); ++item) {
+            if (items[item].toMap().value(QStringLiteral("title")).toString() == title)
+                return {group, item};
+        }
+    }
+    throw std::runtime_error("The catalogue has no " + title.toStdString());
+}
+
+const tavrimo::QuestionViewState &questionInView(const tavrimo::QuestionsPagerCubit &pager)
+{
+    return pager.state().questions.at(pager.currentIndex());
+}
+
+} // namespace
+
+void pickCourse(AppSession &session, const QString &section, const QString &course)
+{
+    auto &catalogue =
+        session.holderOn<tavrimo::SectionsListCubit>(session.waitForPage(QStringLiteral("SectionsListPage")));
+    waitUntil([&] { return catalogue.kind() == QLatin1String("data"); }, QStringLiteral("the catalogue"));
+    const auto [group, item] = catalogueItem(catalogue, section);
+    catalogue.onItemTapped(group, item);
+
+    auto &courses = session.holderOn<tavrimo::CoursesListCubit>(session.waitForPage(QStringLiteral("CoursesListPage")));
+    waitUntil([&] { return courses.courseNames().contains(course); }, QStringLiteral("the section's courses"));
+    courses.onCourseTapped(int(courses.courseNames().indexOf(course)));
+
+    // The download page may already have made way for the home page when a wait first looks.
+    QPointer<tavrimo::CourseDownloadingCubit> download;
+    waitUntil(
+        [&] {
+            tavrimo::Route *top = session.navigator().top();
+            if (!top || !session.pageItem(*top))
+                return false;
+            if (!download)
+                download = top->findChild<tavrimo::CourseDownloadingCubit *>(QString(), Qt::FindDirectChildrenOnly);
+            if (download && download->failed())
+                throw std::runtime_error("The download failed: " + download->failureText().toStdString());
+            return top->name() == QLatin1String("/home");
+        },
+        QStringLiteral("the course's home page"));
+}
+
+void startQuiz(AppSession &session, const tavrimo::QuizType &type)
+{
+    // TODO(home): tap the block page's training button and the modes list's mistakes mode once the
+    // home page's tabs exist; they reach this same use case through the composition root.
+    const tavrimo::QuizAssembly quiz = session.assembly().quizEngine().createQuizAssembly(session.app().quizRouter());
+    tavrimo::runDetached(quiz.createStartQuizUseCase()->call(type), QStringLiteral("Starting a quiz"));
+}
+
+tavrimo::QuestionsPagerCubit &waitForQuizPager(AppSession &session)
+{
+    tavrimo::Route &page = session.waitForPage(QStringLiteral("QuizPage"));
+    tavrimo::QuestionsPagerCubit *pager = session.holderOn<tavrimo::QuizPageHolders>(page).pager();
+    waitUntil([pager] { return pager->currentIndex() >= 0; }, QStringLiteral("the quiz's first question"));
+    return *pager;
+}
+
+tavrimo::QuizStateInProgress runningQuiz(AppSession &session)
+{
+    const tavrimo::QuizState state = session.assembly().quizEngine().quizStateRepository().currentState();
+    const auto *running = std::get_if<tavrimo::QuizStateInProgress>(&state);
+    if (!running)
+        throw std::runtime_error("No quiz is running");
+    return *running;
+}
+
+int answerOf(const tavrimo::QuizStateInProgress &quiz, const tavrimo::QuestionId &question, bool right)
+{
+    const qsizetype index = quiz.indexOf(question);
+    if (index < 0)
+        throw std::runtime_error("The question is not in the quiz");
+    for (const tavrimo::Answer &answer : quiz.examQuestions.at(index).question.answers()) {
+        if (answer.isCorrect() == right)
+            return answer.id();
+    }
+    throw std::runtime_error("The question has no such answer");
+}
+
+void answerQuestionInView(tavrimo::QuestionsPagerCubit &pager, int answerId)
+{
+    const int page = pager.currentIndex();
+    pager.answerQuestion(page, answerId);
+    // The last answer ends the quiz, and its page with the pager goes soon after.
+    const QPointer<tavrimo::QuestionsPagerCubit> shown = &pager;
+    waitUntil([&] { return !shown || shown->state().questions.at(page).isAnswered(); },
+              QStringLiteral("the chosen answer"));
+}
+
+void goToNextQuestion(tavrimo::QuestionsPagerCubit &pager)
+{
+    const int page = pager.currentIndex();
+    pager.goToActualQuestion();
+    waitUntil([&] { return pager.currentIndex() == page + 1 && !questionInView(pager).isAnswered(); },
+              QStringLiteral("the next question"));
+}
+
+} // namespace e2e

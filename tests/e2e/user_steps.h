@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app_session.h"
+#include "domain/entities/quiz_type.h"
+#include "quiz/domain/quiz_state.h"
+
+namespace tavrimo {
+class QuestionsPagerCubit;
+}
+
+namespace e2e {
+
+// A new user's first steps: the catalogue's section, the course in it, its download, until the
+// home page of the course opens.
+void pickCourse(AppSession &session, const QString &section, const QString &course);
+
+// Starts a quiz the way the home page's blocks view and modes list start it: the quiz engine's
+// StartQuizUseCase over the application's quiz router. Returns at once; the quiz's pages follow.
+void startQuiz(AppSession &session, const tavrimo::QuizType &type);
+
+// Waits for the quiz page and for its pager to show a question; returns the pager.
+tavrimo::QuestionsPagerCubit &waitForQuizPager(AppSession &session);
+
+// The running quiz as the quiz engine holds it; throws when no quiz runs.
+tavrimo::QuizStateInProgress runningQuiz(AppSession &session);
+
+// The id of a right or a wrong answer of a question of the running quiz.
+int answerOf(const tavrimo::QuizStateInProgress &quiz, const tavrimo::QuestionId &question, bool right);
+
+// Chooses an answer for the question in view, as a tap on its tile does, and waits until the page
+// shows it chosen.
+void answerQuestionInView(tavrimo::QuestionsPagerCubit &pager, int answerId);
+
+// The "next" button: waits until the next question is in view.
+void goToNextQuestion(tavrimo::QuestionsPagerCubit &pager);
+
+} // namespace e2e
