@@ -94,6 +94,14 @@ TEST_F(CoreRouterTest, AppearanceChoiceIsPassedInAndComesBack)
     router.back(QVariant::fromValue(tavrimo::AppAppearance::dark));
 
     EXPECT_EQ(await(std::move(chosen)), tavrimo::AppAppearance::dark);
+
+    // The view answers by name; an unknown name is no answer.
+    auto named = core.selectAppAppearance(tavrimo::AppAppearance::dark);
+    router.back(QStringLiteral("light"));
+    EXPECT_EQ(await(std::move(named)), tavrimo::AppAppearance::light);
+    auto unknown = core.selectAppAppearance(tavrimo::AppAppearance::dark);
+    router.back(QStringLiteral("sepia"));
+    EXPECT_EQ(await(std::move(unknown)), std::nullopt);
 }
 
 TEST_F(CoreRouterTest, DismissedDialogsGiveNoResult)

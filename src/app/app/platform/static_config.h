@@ -16,6 +16,9 @@ struct StaticConfig {
     QByteArray contentIv;   // 16 bytes
     QByteArray practiceKey; // 64 bytes
     QString extraCaFile;    // a PEM trusted like the shipped certificate; empty for none
+    // The profile's support pages.
+    QString faqAddress = QStringLiteral("https://tavrimo.ru/faq");
+    QString communityAddress = QStringLiteral("https://vk.com/tavrimo");
 
     static StaticConfig fromBuild();
 };

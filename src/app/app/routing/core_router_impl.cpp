@@ -2,6 +2,8 @@
 
 #include "app/routing/app_router.h"
 
+#include <algorithm>
+
 namespace tavrimo {
 
 namespace {
@@ -97,8 +99,18 @@ void CoreRouterImpl::openSyncProgressSettingsPage()
 
 QCoro::Task<std::optional<AppAppearance>> CoreRouterImpl::selectAppAppearance(AppAppearance current)
 {
-    return pushForResult<AppAppearance>(QStringLiteral("/select_app_appearance_dialog"),
-                                        QVariant::fromValue(current));
+    QCoro::Task<QVariant> pushed =
+        m_router.push(QStringLiteral("/select_app_appearance_dialog"), QVariant::fromValue(current));
+    const QVariant result = co_await std::move(pushed);
+    std::optional<AppAppearance> chosen = resultOf<AppAppearance>(result);
+    // The dialog's view answers with the scheme's name.
+    if (result.metaType() == QMetaType::fromType<QString>()) {
+        const QString name = result.toString();
+        const auto found = std::find_if(kAppAppearanceNames.begin(), kAppAppearanceNames.end(),
+                                        [&name](const char *known) { return name == QLatin1StringView(known); });
+        chosen = enumAt<AppAppearance>(kAppAppearanceNames, found - kAppAppearanceNames.begin());
+    }
+    co_return chosen;
 }
 
 } // namespace tavrimo

@@ -1,5 +1,6 @@
 # Routing: the route tables of the features and the routers that push them.
 tavrimo_app_sources(
+  account_placeholder_routes.cpp account_placeholder_routes.h
   app_router.cpp app_router.h
   app_routing_back_stack.cpp app_routing_back_stack.h
   app_screen_tracking_observer.cpp app_screen_tracking_observer.h
@@ -11,6 +12,7 @@ tavrimo_app_sources(
   home_placeholder_page.cpp home_placeholder_page.h
   loading_overlay_controller.cpp loading_overlay_controller.h
   page_factory_registry.cpp page_factory_registry.h
+  profile_pages.cpp profile_pages.h
   route_generator.cpp route_generator.h
-  QML HomePlaceholderPage.qml
+  QML HomePlaceholderPage.qml AccountPlaceholderPage.qml
 )

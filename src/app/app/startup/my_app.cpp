@@ -1,7 +1,9 @@
 #include "app/startup/my_app.h"
 
 #include "app/lifecycle/app_cubit.h"
+#include "app/routing/account_placeholder_routes.h"
 #include "app/routing/home_placeholder_page.h"
+#include "app/routing/profile_pages.h"
 #include "app/startup/app_assembly.h"
 #include "app/startup/app_starting_cubit.h"
 #include "app/startup/qml_views.h"
@@ -66,6 +68,8 @@ void MyApp::registerPages()
     registerCoursePages(m_pages, m_appRouter, m_coursesNavigation, m_assembly);
     registerHomePlaceholderPage(m_pages, m_assembly.coursesRepository());
     registerQuestionPages(m_pages, m_questionNavigation, m_assembly);
+    registerProfilePages(m_pages, m_appRouter, m_assembly);
+    m_routes.setFeatureGenerator(FeatureRoutes::auth, std::make_unique<AccountPlaceholderRoutes>());
     m_pages.registerPage(QStringLiteral("/zoom_image"), [](const QVariant &arguments, Route &route) {
         const QVariantMap map = arguments.toMap();
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/rich_text/ZoomImagePage.qml")),

@@ -1,0 +1,62 @@
+import QtQuick
+import Tavrimo
+
+// The profile tab: its layout follows the large-layout rule on every build.
+Item {
+    id: page
+
+    required property ProfileHolders holders
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
+    }
+
+    Component {
+        id: largeLayout
+
+        LargeLayoutScaffold {
+            id: scaffold
+
+            title: "Профиль"
+
+            ProfileBodyLarge {
+                anchors.fill: parent
+                holders: page.holders // qmllint disable unqualified
+                topInset: scaffold.bodyTopPadding
+                sideInset: scaffold.bodyLeftPadding
+            }
+        }
+    }
+
+    Component {
+        id: mobileLayout
+
+        NativeScaffold {
+            title: "Профиль"
+
+            ProfileBodyMobile {
+                anchors.fill: parent
+                holders: page.holders // qmllint disable unqualified
+            }
+        }
+    }
+
+    ProfileMessageBar {
+        id: messages
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        width: Math.min(parent.width - 32, 560)
+    }
+
+    Connections {
+        target: page.holders.courseStatistic
+        function onMessageShown(text) { messages.show(text) }
+    }
+
+    Connections {
+        target: page.holders.profile
+        function onMessageShown(text) { messages.show(text) }
+    }
+}

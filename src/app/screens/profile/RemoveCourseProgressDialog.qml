@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrimo
+
+// Asks which progress of the course to remove; every box is ticked when it opens.
+RawMaterialDialog {
+    id: root
+
+    property AppRouter router
+    property bool removeTests: true
+    property bool removeMultiCases: true
+    property bool removePracticeStations: true
+    readonly property bool anyTicked: removeTests || removeMultiCases || removePracticeStations
+
+    title: "Удалить прогресс"
+    content: ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 0
+
+        TvText {
+            Layout.fillWidth: true
+            Layout.bottomMargin: 24
+            wrapMode: Text.Wrap
+            text: "Обратите внимание! Это действие будет необратимо"
+            textStyle: ThemeAccessor.textStyles.style21
+            color: ThemeAccessor.colors.text.primary
+        }
+
+        MaterialDialogCheckboxTile {
+            objectName: "tests"
+            Layout.fillWidth: true
+            label: "Удалить прогресс в тестах"
+            value: root.removeTests
+            onChanged: value => root.removeTests = value
+        }
+
+        DialogDivider {}
+
+        MaterialDialogCheckboxTile {
+            objectName: "multiCases"
+            Layout.fillWidth: true
+            label: "Удалить прогресс в задачах"
+            value: root.removeMultiCases
+            onChanged: value => root.removeMultiCases = value
+        }
+
+        DialogDivider {}
+
+        MaterialDialogCheckboxTile {
+            objectName: "practiceStations"
+            Layout.fillWidth: true
+            label: "Удалить прогресс в станциях"
+            value: root.removePracticeStations
+            onChanged: value => root.removePracticeStations = value
+        }
+    }
+    actions: [
+        DialogActionButton {
+            objectName: "cancel"
+            title: "Отмена"
+            onTapped: root.router.back()
+        },
+        DialogActionButton {
+            objectName: "remove"
+            title: "Удалить"
+            enabled: root.anyTicked
+            onTapped: root.router.back({
+                removeTests: root.removeTests,
+                removeMultiCases: root.removeMultiCases,
+                removePracticeStations: root.removePracticeStations
+            })
+        }
+    ]
+
+    component DialogDivider: Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: ThemeAccessor.colors.background.divider
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Tavrimo
+
+// "Синхронизация прогресса": the switch, the state of the last sync and a sync on request.
+Item {
+    id: page
+
+    required property SyncProgressSettingsCubit cubit
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
+    }
+
+    Component {
+        id: largeLayout
+
+        LargeLayoutScaffold {
+            id: scaffold
+
+            title: "Синхронизация прогресса"
+
+            SyncProgressSettingsBody {
+                anchors.fill: parent
+                anchors.topMargin: scaffold.bodyTopPadding
+                anchors.leftMargin: scaffold.bodyLeftPadding - 16
+                anchors.rightMargin: scaffold.bodyRightPadding - 16
+                cubit: page.cubit // qmllint disable unqualified
+            }
+        }
+    }
+
+    Component {
+        id: mobileLayout
+
+        NativeScaffold {
+            title: "Синхронизация прогресса"
+
+            SyncProgressSettingsBody {
+                anchors.fill: parent
+                cubit: page.cubit // qmllint disable unqualified
+            }
+        }
+    }
+}

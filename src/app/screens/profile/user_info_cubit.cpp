@@ -1,0 +1,66 @@
+#include "screens/profile/user_info_cubit.h"
+
+#include "common/async/run_detached.h"
+#include "screens/profile/profile_ports.h"
+
+namespace tavrimo {
+
+namespace {
+
+UserInfoState userInfoOf(const ProfileAccountState &account)
+{
+    switch (account.kind) {
+    case ProfileAccountState::Kind::notLoggedIn:
+        return UserInfoStateNotLoggedIn{};
+    case ProfileAccountState::Kind::loggedIn:
+        return UserInfoStateLoggedIn{account.email};
+    case ProfileAccountState::Kind::authorization:
+        break;
+    }
+    return UserInfoStateLoading{};
+}
+
+} // namespace
+
+UserInfoCubit::UserInfoCubit(ProfileAccount &account, ProfileNavigation &navigation, QObject *parent)
+    : StateHolder(UserInfoStateLoading{}, parent),
+      m_account(account),
+      m_navigation(navigation)
+{
+    m_subscription = m_account.state().distinct().subscribe(
+        [this](const ProfileAccountState &state) { emitState(userInfoOf(state)); });
+}
+
+QString UserInfoCubit::email() const
+{
+    const auto *loggedIn = std::get_if<UserInfoStateLoggedIn>(&state());
+    return loggedIn ? loggedIn->email : QString();
+}
+
+void UserInfoCubit::onSignUpTap()
+{
+    m_navigation.openRegistration();
+}
+
+void UserInfoCubit::onSignInTap()
+{
+    m_navigation.openLogin();
+}
+
+void UserInfoCubit::onEditProfileTap()
+{
+    m_navigation.openEditProfile();
+}
+
+void UserInfoCubit::onSignOutTap()
+{
+    runDetached(m_account.logout(), QStringLiteral("logout"));
+}
+
+void UserInfoCubit::close()
+{
+    m_subscription.cancel();
+    StateHolder::close();
+}
+
+} // namespace tavrimo

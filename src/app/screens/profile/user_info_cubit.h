@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/reactive/subscription.h"
+#include "common/state/state_holder.h"
+
+#include <QtQmlIntegration>
+#include <variant>
+
+namespace tavrimo {
+
+class ProfileAccount;
+class ProfileNavigation;
+
+struct UserInfoStateLoading {
+    static constexpr const char *kind = "loading";
+    bool operator==(const UserInfoStateLoading &) const = default;
+};
+
+struct UserInfoStateNotLoggedIn {
+    static constexpr const char *kind = "notLoggedIn";
+    bool operator==(const UserInfoStateNotLoggedIn &) const = default;
+};
+
+struct UserInfoStateLoggedIn {
+    static constexpr const char *kind = "loggedIn";
+    QString email;
+    bool operator==(const UserInfoStateLoggedIn &) const = default;
+};
+
+using UserInfoState = std::variant<UserInfoStateLoading, UserInfoStateNotLoggedIn, UserInfoStateLoggedIn>;
+
+// The profile's account box: follows the account from its creation.
+class UserInfoCubit : public StateHolder<UserInfoState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the profile's assembly")
+    Q_PROPERTY(QString email READ email NOTIFY stateChanged)
+public:
+    UserInfoCubit(ProfileAccount &account, ProfileNavigation &navigation, QObject *parent = nullptr);
+
+    QString email() const;
+
+    Q_INVOKABLE void onSignUpTap();
+    Q_INVOKABLE void onSignInTap();
+    Q_INVOKABLE void onEditProfileTap();
+    Q_INVOKABLE void onSignOutTap();
+
+    void close() override;
+
+private:
+    ProfileAccount &m_account;
+    ProfileNavigation &m_navigation;
+    Subscription m_subscription;
+};
+
+} // namespace tavrimo

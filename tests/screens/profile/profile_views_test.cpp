@@ -1,0 +1,354 @@
+#include "app/routing/app_router.h"
+#include "app/routing/core_router_impl.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/routing/profile_pages.h"
+#include "app/routing/route_generator.h"
+#include "components/kit/tinted_icon_provider.h"
+#include "components/theme/app_theme.h"
+#include "components/theme/app_theme_cubit.h"
+#include "components/theme/bundled_fonts.h"
+#include "components/theme/platform_brightness.h"
+#include "components/theme/theme_accessor.h"
+#include "components/theme/window_metrics.h"
+#include "domain/progress_sync/progress_sync_coordinator.h"
+#include "engine/lifecycle.h"
+#include "profile_fakes.h"
+#include "screens/profile/profile_holders.h"
+#include "screens/profile/sync_progress_settings_cubit.h"
+#include "support/case_name.h"
+#include "support/fake_crash_reporter.h"
+#include "support/screenshot.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+#include <gtest/gtest.h>
+
+void qml_register_types_Tavrimo();
+
+namespace tavrimo::testing {
+namespace {
+
+const QString kLongCourse = QStringLiteral("Организация здравоохранения и общественное здоровье, клиническая "
+                                           "фармакология и лабораторная диагностика");
+const QString kLongSection = QStringLiteral("Врачи с высшим медицинским образованием и ординатурой");
+const QString kLongEmail = QStringLiteral("konstantin.konstantinopolsky.zaveduyushchiy.otdeleniem@gorbolnitsa.ru");
+
+class StillBrightness : public PlatformBrightness {
+public:
+    bool isDark() const override { return false; }
+};
+
+class FixedMetrics : public WindowMetrics {
+public:
+    std::optional<double> width;
+    std::optional<double> logicalWidth() const override { return width; }
+};
+
+struct Layout {
+    const char *name;
+    QSize size;
+    bool dark;
+};
+
+// The profile tab as the application shows it: the page under the real navigator and route table,
+// its dialogs registered by the composition root's own function, its holders over fakes.
+class ProfileViewsTest : public ::testing::TestWithParam<Layout> {
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        qml_register_types_Tavrimo();
+        loadBundledFonts();
+    }
+
+    ProfileViewsTest()
+    {
+        courses.installed = profileCourse("c1", kLongCourse, kLongSection, 1772323200000);
+        courses.current.add(DetailedCourseInfo{*courses.installed, 12000, 40});
+        questions.ranges = {std::make_shared<RangeQuestionsPack>(1, CourseId{"c1"}, 1, 100, QList<Question>()),
+                            std::make_shared<RangeQuestionsPack>(2, CourseId{"c1"}, 101, 200, QList<Question>())};
+        questions.sections = {
+            std::make_shared<SectionedQuestionsPack>(1, CourseId{"c1"}, "Тема", QString(), QList<Question>())};
+        progress.completed.add({{1, CourseId{"c1"}, false}});
+        settings.storedAppearance.add(GetParam().dark ? AppAppearance::dark : AppAppearance::light);
+        metrics.width = GetParam().size.width();
+        theme = std::make_unique<AppThemeCubit>(settings, brightness, metrics);
+
+        registerProfileDialogs(pages, router);
+        pages.registerPage("/", [this](const QVariant &, Route &route) {
+            ProfileHolders::Factories factories{
+                [this](QObject *owner) {
+                    return new ProfileCubit(CourseId{"c1"}, courses, account, settings, navigation, owner);
+                },
+                [this](QObject *owner) { return new UserInfoCubit(account, navigation, owner); },
+                [this](QObject *owner) { return new ProfileCourseStatisticCubit(courses, navigation, owner); },
+                [this](QObject *owner) {
+                    return new ProfileLearningProgressCubit(
+                        courses, questions, progress, [this](const CourseId &) { return solved.stream(); }, owner);
+                }};
+            holders = new ProfileHolders(std::move(factories), &route);
+            return Page{QUrl("qrc:/Tavrimo/screens/profile/ProfilePage.qml"),
+                        {{"holders", QVariant::fromValue<QObject *>(holders)}}};
+        });
+        pages.registerPage("/sync_progress_settings_page", [this](const QVariant &, Route &route) {
+            auto *cubit = new SyncProgressSettingsCubit(
+                settings, syncState, [this] { return coordinator.run([] { return noop(); }); },
+                coordinator.inProgress(), &route);
+            return Page{QUrl("qrc:/Tavrimo/screens/profile/SyncProgressSettingsPage.qml"),
+                        {{"cubit", QVariant::fromValue<QObject *>(cubit)}}};
+        });
+        for (const char *name : {"/courses"})
+            pages.registerPage(name, [](const QVariant &, Route &) { return Page{}; });
+
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
+        accessor = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
+        accessor->setTheme(theme->theme());
+        QObject::connect(theme.get(), &AppThemeCubit::stateChanged, accessor,
+                         [this] { accessor->setTheme(theme->theme()); });
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/AppNavigatorView.qml")));
+        view.reset(qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties({{QStringLiteral("router"), QVariant::fromValue(&router)}})));
+        if (!view)
+            ADD_FAILURE() << component.errorString().toStdString();
+        window.resize(GetParam().size);
+        view->setParentItem(window.contentItem());
+        view->setSize(window.size());
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    ~ProfileViewsTest() override { view.reset(); }
+
+    static QCoro::Task<> noop() { co_return; }
+
+    void open()
+    {
+        router.openInitialRoute();
+        QTest::qWait(500);
+        window.requestActivate();
+    }
+
+    bool large() const { return GetParam().size.width() >= 800; }
+
+    void shoot(const QString &name)
+    {
+        QTest::qWait(400);
+        testing_support::saveScreenshot(window.grabWindow(),
+                                        QStringLiteral("profile_%1_%2").arg(name, GetParam().name));
+    }
+
+    static QQuickItem *itemOf(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name && item->isVisible())
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = itemOf(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem *find(const QString &name) { return itemOf(view.get(), name); }
+
+    QString rowName(const QString &action) const { return (large() ? "tile_" : "row_") + action; }
+
+    // Tabs until the focus is inside the item; false when a full round never reaches it.
+    bool tabTo(QQuickItem *item)
+    {
+        for (int i = 0; i < 40; ++i) {
+            QQuickItem *focused = window.activeFocusItem();
+            if (focused && (focused == item || item->isAncestorOf(focused)))
+                return true;
+            QTest::keyClick(&window, Qt::Key_Tab);
+        }
+        return false;
+    }
+
+    QStringList routeNames()
+    {
+        QStringList names;
+        for (const Route *route : router.navigator()->stack())
+            names << route->name();
+        return names;
+    }
+
+    ProfileCoursesFake courses;
+    ProfileAccountFake account;
+    ProfileSettingsFake settings;
+    ProfileQuestionsFake questions;
+    ProfilePacksProgressFake progress;
+    SyncStateFake syncState;
+    DropProgressSyncCoordinator coordinator;
+    ValueSubject<int> solved{12};
+    StillBrightness brightness;
+    FixedMetrics metrics;
+    std::unique_ptr<AppThemeCubit> theme;
+    ThemeAccessor *accessor = nullptr;
+
+    PageFactoryRegistry pages;
+    RouteGenerator routes{pages};
+    FakeCrashReporter crashReporter;
+    engine::Lifecycle lifecycle;
+    AppRouter router{routes, pages, crashReporter, lifecycle};
+    CoreRouterImpl core{router};
+    ProfileNavigationImpl navigation{
+        router, core, {courses, settings, "https://example.org/faq", "https://example.org/vk"}};
+    ProfileHolders *holders = nullptr;
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> view;
+};
+
+TEST_P(ProfileViewsTest, TheTabShowsEveryBlockForAGuestAndForAUser)
+{
+    open();
+    ASSERT_TRUE(find("signUp"));
+    EXPECT_TRUE(find(rowName("appearance")));
+    EXPECT_FALSE(find(rowName("syncProgress")));
+    EXPECT_EQ(holders->hasLearningProgress(), large());
+    shoot("guest");
+
+    account.logIn(kLongEmail);
+    QTest::qWait(50);
+    ASSERT_TRUE(find("email"));
+    EXPECT_EQ(find("email")->property("text").toString(), kLongEmail);
+    EXPECT_TRUE(find(rowName("syncProgress")));
+    shoot("user");
+
+    // The checking look of the update action.
+    holders->courseStatistic()->onUpdateTapped();
+    QTest::qWait(50);
+    EXPECT_TRUE(find("checkingUpdates"));
+    shoot("checking");
+    courses.checks.front()->answer(CourseCheckUpdateOutcome::failure(CourseCheckUpdateError::noNetwork));
+    QTest::qWait(50);
+    ASSERT_TRUE(find("messageText"));
+    EXPECT_EQ(find("messageText")->property("text").toString(), "Нет подключения к интернету");
+    EXPECT_TRUE(find("checkUpdates"));
+    shoot("message");
+}
+
+TEST_P(ProfileViewsTest, EveryRowIsReachedByTabAndActsOnEnter)
+{
+    account.logIn("doctor@example.ru");
+    open();
+    for (const char *action : {"changeCourse", "syncProgress", "faq"}) {
+        SCOPED_TRACE(action);
+        QQuickItem *row = find(rowName(action));
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(tabTo(row));
+    }
+    for (const char *action : {"appearance", "removeProgress", "removeCourse", "community"})
+        ASSERT_TRUE(tabTo(find(rowName(action)))) << action;
+
+    ASSERT_TRUE(tabTo(find(rowName("changeCourse"))));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::qWait(400);
+    EXPECT_EQ(routeNames(), (QStringList{"/", "/courses"}));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTest::qWait(400);
+
+    ASSERT_TRUE(tabTo(find(rowName("syncProgress"))));
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTest::qWait(500);
+    EXPECT_EQ(routeNames(), (QStringList{"/", "/sync_progress_settings_page"}));
+    ASSERT_TRUE(find("syncSwitch"));
+    shoot("sync_settings");
+    ASSERT_TRUE(tabTo(find("syncSwitch")));
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTest::qWait(100);
+    EXPECT_EQ(settings.syncChoices, QList<bool>{true});
+    EXPECT_TRUE(find("syncNow")->property("enabled").toBool());
+}
+
+TEST_P(ProfileViewsTest, TheAppearanceDialogChangesTheThemeAtOnceAndEscapeAnswersNothing)
+{
+    open();
+    const bool wasDark = GetParam().dark;
+    ASSERT_TRUE(tabTo(find(rowName("appearance"))));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::qWait(400);
+    ASSERT_TRUE(find("apply"));
+    shoot("appearance_dialog");
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTest::qWait(400);
+    EXPECT_EQ(settings.appearanceSaves, 0);
+    EXPECT_EQ(routeNames(), QStringList{"/"});
+
+    ASSERT_TRUE(tabTo(find(rowName("appearance"))));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::qWait(400);
+    ASSERT_TRUE(tabTo(find(wasDark ? "appearance_light" : "appearance_dark")));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(tabTo(find("apply")));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::qWait(400);
+    EXPECT_EQ(settings.appearanceSaves, 1);
+    EXPECT_EQ(theme->theme().isDark, !wasDark);
+    EXPECT_EQ(routeNames(), QStringList{"/"});
+    const QString label = wasDark ? "Светлая тема" : "Темная тема";
+    EXPECT_EQ(holders->profile()->settingsRows().front().toMap().value("subtitle").toString(), label);
+}
+
+TEST_P(ProfileViewsTest, TheRemovalDialogsAnswerOnlyWhatTheUserChose)
+{
+    open();
+    // Course removal: "Отмена" keeps everything, "Удалить" ends on the course list alone.
+    ASSERT_TRUE(tabTo(find(rowName("removeCourse"))));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::qWait(400);
+    ASSERT_TRUE(find("cancel"));
+    shoot("remove_course_dialog");
+    ASSERT_TRUE(tabTo(find("cancel")));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::qWait(400);
+    EXPECT_TRUE(courses.removed.isEmpty());
+    EXPECT_EQ(routeNames(), QStringList{"/"});
+
+    // Progress removal: all ticked when it opens; unticking all disables "Удалить".
+    ASSERT_TRUE(tabTo(find(rowName("removeProgress"))));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::qWait(400);
+    ASSERT_TRUE(find("tests"));
+    for (const char *box : {"tests", "multiCases", "practiceStations"})
+        EXPECT_TRUE(find(box)->property("value").toBool()) << box;
+    shoot("remove_progress_dialog");
+    for (const char *box : {"tests", "multiCases", "practiceStations"}) {
+        ASSERT_TRUE(tabTo(find(box)));
+        QTest::keyClick(&window, Qt::Key_Space);
+    }
+    EXPECT_FALSE(find("remove")->property("enabled").toBool());
+    ASSERT_TRUE(tabTo(find("tests")));
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(find("remove")->property("enabled").toBool());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTest::qWait(400);
+    EXPECT_EQ(routeNames(), QStringList{"/"});
+
+    ASSERT_TRUE(tabTo(find(rowName("removeCourse"))));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::qWait(400);
+    ASSERT_TRUE(tabTo(find("remove")));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::qWait(500);
+    EXPECT_EQ(courses.removed, QStringList{"c1"});
+    EXPECT_EQ(routeNames(), QStringList{"/courses"});
+}
+
+const Layout kLayouts[] = {
+    {"800x600_light", {800, 600}, false}, {"800x600_dark", {800, 600}, true},   {"1440x900_light", {1440, 900}, false},
+    {"1440x900_dark", {1440, 900}, true}, {"420x760_light", {420, 760}, false}, {"420x760_dark", {420, 760}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ProfileViewsTest, ::testing::ValuesIn(kLayouts), testing_support::byName);
+
+} // namespace
+} // namespace tavrimo::testing
