@@ -1,17 +1,15 @@
 #include "app/platform/trusted_certificates.h"
 
 #include <QSslCertificate>
-#include <QSslConfiguration>
 #include <stdexcept>
 
 namespace tavrimo {
 
-void addTrustedCertificates(const QByteArray &pem)
+QSslConfiguration withTrustedCertificates(QSslConfiguration configuration, const QByteArray &pem)
 {
     const QList<QSslCertificate> certificates = QSslCertificate::fromData(pem, QSsl::Pem);
     if (certificates.isEmpty())
         throw std::runtime_error("No certificate in the trusted certificate file");
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     // An explicit list turns off Qt's on-demand loading of the system roots, so they are
     // written into the list first.
     QList<QSslCertificate> authorities = configuration.caCertificates();
@@ -22,7 +20,12 @@ void addTrustedCertificates(const QByteArray &pem)
             authorities.append(certificate);
     }
     configuration.setCaCertificates(authorities);
-    QSslConfiguration::setDefaultConfiguration(configuration);
+    return configuration;
+}
+
+void addTrustedCertificates(const QByteArray &pem)
+{
+    QSslConfiguration::setDefaultConfiguration(withTrustedCertificates(QSslConfiguration::defaultConfiguration(), pem));
 }
 
 } // namespace tavrimo

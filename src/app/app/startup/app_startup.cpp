@@ -1,11 +1,12 @@
 #include "app/startup/app_startup.h"
 
-#include "app/startup/app_assembly.h"
 #include "app/platform/app_platform.h"
+#include "app/platform/trusted_certificates.h"
+#include "app/startup/app_assembly.h"
 #include "app/startup/my_app.h"
 #include "app/startup/qml_views.h"
 #include "app/startup/splash_manager.h"
-#include "app/platform/trusted_certificates.h"
+#include "common/async/run_off_thread.h"
 #include "crash_reporting/crash_reporter.h"
 #include "engine/engine_view_controller.h"
 
@@ -72,23 +73,35 @@ QCoro::Task<> AppStartup::showFailure(QString error)
 QCoro::Task<> AppStartup::runSteps()
 {
     SplashManager::deferSplash(m_engine.frameGate());
+    // Reading the platform's roots is the longest step of start-up: it runs beside the next ones.
+    // Nothing before the root view makes a request, and the configuration is in place before it.
+    auto trusting = trustedConfiguration();
     co_await m_platform->initKeyValueStore();
-    trustCertificates();
     m_assembly = std::make_unique<AppAssembly>(m_config, *m_platform, m_crashReporter);
     co_await m_assembly->init();
+    const QSslConfiguration trusted = co_await std::move(trusting);
+    QSslConfiguration::setDefaultConfiguration(trusted);
     showRootView();
 }
 
-void AppStartup::trustCertificates() const
+QCoro::Task<QSslConfiguration> AppStartup::trustedConfiguration() const
 {
-    addTrustedCertificates(readFile(kShippedCertificate));
+    QList<QByteArray> authorities{readFile(kShippedCertificate)};
     // A development aid: without the local server's authority only that server is unreachable.
     if (!m_config.extraCaFile.isEmpty()) {
         if (QFile::exists(m_config.extraCaFile))
-            addTrustedCertificates(readFile(m_config.extraCaFile));
+            authorities.append(readFile(m_config.extraCaFile));
         else
             qWarning("The extra certificate authority %s does not exist", qPrintable(m_config.extraCaFile));
     }
+    auto building = runOffThread([authorities, base = QSslConfiguration::defaultConfiguration()] {
+        QSslConfiguration configuration = base;
+        for (const QByteArray &pem : authorities)
+            configuration = withTrustedCertificates(std::move(configuration), pem);
+        return configuration;
+    });
+    QSslConfiguration configuration = co_await std::move(building);
+    co_return configuration;
 }
 
 void AppStartup::showRootView()

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QSslConfiguration>
 #include <memory>
 
 namespace engine {
@@ -37,7 +38,7 @@ public:
 private:
     QCoro::Task<> runSteps();
     QCoro::Task<> showFailure(QString error);
-    void trustCertificates() const;
+    QCoro::Task<QSslConfiguration> trustedConfiguration() const;
     void showRootView();
 
     engine::EngineViewController &m_engine;

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <google/protobuf/arena.h>
 #include <type_traits>
 
 namespace tavrimo {
@@ -30,6 +31,17 @@ public:
         if (!message.ParseFromArray(plain.constData(), int(plain.size())))
             throw ContentFormatException();
         return message;
+    }
+
+    // The same, with the message and everything in it placed in the arena: one block per many
+    // fields instead of an allocation for each string and nested message of a large file.
+    template <typename Message>
+    static const Message &parse(const QByteArray &plain, google::protobuf::Arena &arena)
+    {
+        auto *message = google::protobuf::Arena::CreateMessage<Message>(&arena);
+        if (!message->ParseFromArray(plain.constData(), int(plain.size())))
+            throw ContentFormatException();
+        return *message;
     }
 };
 

@@ -14,18 +14,23 @@ namespace tavrimo {
 
 namespace {
 
-Question questionFromRow(QuestionsTableData row, const QString &contentUrl, QRandomGenerator &random)
+// A row of the query below. The course is the one asked for: every question shares its id
+// instead of a copy read from each row.
+Question questionFromRow(const SqliteStatement &row, const CourseId &courseId, const QString &contentUrl,
+                         QRandomGenerator &random)
 {
+    enum Column { id, number, text, answersBlob, imageRefText };
     QList<Answer> answers;
-    answers.reserve(qsizetype(row.answers.size()));
-    for (auto &answer : row.answers)
+    std::vector<QuestionAnswer> stored = QuestionAnswersConverter::fromSql(row.blob(answersBlob));
+    answers.reserve(qsizetype(stored.size()));
+    for (auto &answer : stored)
         answers.append(Answer(answer.id, std::move(answer.text), answer.isCorrect));
     // Every load presents the answers in a new order.
     std::shuffle(answers.begin(), answers.end(), random);
     std::optional<QString> imageRef;
-    if (row.imageRef)
-        imageRef = contentUrl + u'/' + *row.imageRef + QStringLiteral(".jpg");
-    return Question(QuestionId{int(row.id), row.courseId}, int(row.number), std::move(row.questionText),
+    if (!row.isNull(imageRefText))
+        imageRef = contentUrl + u'/' + row.text(imageRefText) + QStringLiteral(".jpg");
+    return Question(QuestionId{int(row.integer(id)), courseId}, int(row.integer(number)), row.text(text),
                     std::move(answers), std::move(imageRef));
 }
 
@@ -107,9 +112,10 @@ QCoro::Task<std::shared_ptr<DatabaseQuestionsRepository::Cache>> DatabaseQuestio
         cache->courseId = courseId;
         // One generator for the whole load: the shared one takes a lock on every draw.
         QRandomGenerator random(QRandomGenerator::global()->generate());
-        e.select(QStringLiteral("SELECT * FROM questions_table WHERE course_id = ?1 ORDER BY rowid"), {courseId.id},
-                 [&](const SqliteStatement &row) {
-                     Question question = questionFromRow(QuestionsTableData::fromRow(row), contentUrl, random);
+        e.select(QStringLiteral("SELECT id, number, question_text, answers, image_ref FROM questions_table "
+                                "WHERE course_id = ?1 ORDER BY rowid"),
+                 {courseId.id}, [&](const SqliteStatement &row) {
+                     Question question = questionFromRow(row, courseId, contentUrl, random);
                      cache->questionIndex.insert(question.id(), cache->questions.size());
                      cache->questions.append(std::move(question));
                  });

@@ -24,7 +24,12 @@ std::vector<QuestionAnswer> shuffledAnswers(const proto::courses::QuestionProto 
 
 QuestionsContent questionsContentFromFile(const QByteArray &plain, const CourseId &courseId)
 {
-    const auto file = ContentDecoder::parse<proto::courses::QuestionsProto>(plain);
+    // The parsed file is about as large as the file itself: one first block of that size.
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = std::max<std::size_t>(std::size_t(plain.size()), options.start_block_size);
+    options.max_block_size = std::max(options.start_block_size, options.max_block_size);
+    google::protobuf::Arena arena(options);
+    const auto &file = ContentDecoder::parse<proto::courses::QuestionsProto>(plain, arena);
     QuestionsContent content;
     content.questions.reserve(file.questions_size());
     // One generator for the whole file: the shared one takes a lock on every draw.
