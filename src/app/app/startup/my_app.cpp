@@ -1,7 +1,6 @@
 #include "app/startup/my_app.h"
 
 #include "app/lifecycle/app_cubit.h"
-#include "app/routing/home_placeholder_page.h"
 #include "app/startup/app_assembly.h"
 #include "app/startup/app_starting_cubit.h"
 #include "app/startup/qml_views.h"
@@ -63,7 +62,7 @@ void MyApp::registerPages()
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};
     });
     registerCoursePages(m_pages, m_appRouter, m_coursesNavigation, m_assembly);
-    registerHomePlaceholderPage(m_pages, m_assembly.coursesRepository());
+    registerHomePage(m_pages, m_home);
     m_pages.registerPage(QStringLiteral("/zoom_image"), [](const QVariant &arguments, Route &route) {
         const QVariantMap map = arguments.toMap();
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/rich_text/ZoomImagePage.qml")),

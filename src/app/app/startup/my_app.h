@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/home/home_assembly.h"
+#include "app/home/home_navigation_impl.h"
 #include "app/lifecycle/deep_link_handler.h"
 #include "app/lifecycle/lifecycle_stand_ins.h"
 #include "app/routing/app_router.h"
@@ -66,6 +68,8 @@ private:
     std::shared_ptr<QuizRouter> m_quizRouter;
     LifecycleStandIns m_lifecycleStandIns;
     DeepLinkHandler m_deepLinks{m_lifecycleStandIns.streak};
+    HomeNavigationImpl m_homeNavigation{m_assembly, m_quizRouter};
+    HomeAssembly m_home{{m_assembly, m_appRouter, m_coreRouter, m_deepLinks, m_homeNavigation, m_crashReporter}};
     std::unique_ptr<AutoUpdateInteractor> m_autoUpdate;
     std::unique_ptr<AppCubit> m_appCubit;
 };
