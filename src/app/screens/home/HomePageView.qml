@@ -42,12 +42,12 @@ Rectangle {
         width: 36
         height: 36
         strokeWidth: 3
-        visible: root.bloc.kind !== "ready"
+        visible: root.bloc.kind !== "ready" // qmllint disable missing-property
     }
 
     Loader {
         anchors.fill: parent
-        active: root.bloc.kind === "ready"
+        active: root.bloc.kind === "ready" // qmllint disable missing-property
         sourceComponent: root.Adaptive.isLargeScreen ? large : mobile
     }
 

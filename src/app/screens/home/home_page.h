@@ -18,7 +18,7 @@ class HomePage : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the home assembly")
-    Q_PROPERTY(HomePageBloc *bloc READ bloc CONSTANT)
+    Q_PROPERTY(tavrimo::HomePageBloc *bloc READ bloc CONSTANT)
     // The offered tabs for the navigation: [{icon, label}], in screen order.
     Q_PROPERTY(QVariantList destinations READ destinations NOTIFY destinationsChanged)
 public:
