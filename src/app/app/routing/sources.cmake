@@ -9,10 +9,9 @@ tavrimo_app_sources(
   question_pages.cpp question_pages.h
   core_router_impl.cpp core_router_impl.h
   feature_route_generator.h
-  home_placeholder_page.cpp home_placeholder_page.h
   loading_overlay_controller.cpp loading_overlay_controller.h
   page_factory_registry.cpp page_factory_registry.h
   profile_pages.cpp profile_pages.h
   route_generator.cpp route_generator.h
-  QML HomePlaceholderPage.qml AccountPlaceholderPage.qml
+  QML AccountPlaceholderPage.qml
 )

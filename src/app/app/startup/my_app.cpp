@@ -2,7 +2,6 @@
 
 #include "app/lifecycle/app_cubit.h"
 #include "app/routing/account_placeholder_routes.h"
-#include "app/routing/home_placeholder_page.h"
 #include "app/routing/profile_pages.h"
 #include "app/startup/app_assembly.h"
 #include "app/startup/app_starting_cubit.h"
@@ -66,7 +65,7 @@ void MyApp::registerPages()
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};
     });
     registerCoursePages(m_pages, m_appRouter, m_coursesNavigation, m_assembly);
-    registerHomePlaceholderPage(m_pages, m_assembly.coursesRepository());
+    registerHomePage(m_pages, m_home);
     registerQuestionPages(m_pages, m_questionNavigation, m_assembly);
     registerProfilePages(m_pages, m_appRouter, m_assembly);
     m_routes.setFeatureGenerator(FeatureRoutes::auth, std::make_unique<AccountPlaceholderRoutes>());

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/home/home_assembly.h"
+#include "app/home/home_navigation_impl.h"
 #include "app/lifecycle/deep_link_handler.h"
 #include "app/lifecycle/lifecycle_stand_ins.h"
 #include "app/routing/app_router.h"
 #include "app/routing/core_router_impl.h"
 #include "app/routing/course_pages.h"
 #include "app/routing/page_factory_registry.h"
+#include "app/routing/profile_pages.h"
 #include "app/routing/question_pages.h"
 #include "app/routing/route_generator.h"
 #include "components/theme/app_theme_cubit.h"
@@ -70,6 +73,14 @@ private:
     QuestionScreensNavigationImpl m_questionNavigation{m_appRouter, [this] { return startQuizUseCase(); }};
     LifecycleStandIns m_lifecycleStandIns;
     DeepLinkHandler m_deepLinks{m_lifecycleStandIns.streak};
+    HomeNavigationImpl m_homeNavigation{m_assembly, m_quizRouter};
+    ProfileNavigationImpl m_profileNavigation{
+        m_appRouter, m_coreRouter,
+        {m_assembly.coursesRepository(), m_assembly.userSettingsRepository(), m_assembly.config().faqAddress,
+         m_assembly.config().communityAddress}};
+    NotLoggedInProfileAccount m_profileAccount;
+    HomeAssembly m_home{{m_assembly, m_appRouter, m_coreRouter, m_deepLinks, m_homeNavigation, m_profileNavigation,
+                         m_profileAccount, m_crashReporter}};
     std::unique_ptr<AutoUpdateInteractor> m_autoUpdate;
     std::unique_ptr<AppCubit> m_appCubit;
 };

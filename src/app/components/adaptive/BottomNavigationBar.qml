@@ -13,6 +13,17 @@ Rectangle {
 
     signal destinationSelected(int index)
 
+    // Left and right move to the neighbouring destination and select it, as in a tab bar.
+    function step(from, delta) {
+        const to = from + delta
+        if (to < 0 || to >= destinations.length)
+            return
+        destinationSelected(to)
+        const next = items.itemAt(to) as Item
+        if (next)
+            next.takeFocus()
+    }
+
     implicitHeight: 80
     color: ThemeAccessor.colors.bottomBar.background
 
@@ -27,6 +38,7 @@ Rectangle {
         spacing: 0
 
         Repeater {
+            id: items
             model: root.destinations
 
             Item {
@@ -36,6 +48,10 @@ Rectangle {
                 readonly property bool selected: index === root.selectedIndex
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+
+                function takeFocus() {
+                    ring.forceActiveFocus(Qt.TabFocusReason)
+                }
 
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -89,11 +105,14 @@ Rectangle {
                     anchors.margins: 4
 
                     FocusRing {
+                        id: ring
                         radius: 12
                         accessibleName: destination.modelData.label
                         Accessible.checkable: true
                         Accessible.checked: destination.selected
                         onActivated: root.destinationSelected(destination.index)
+                        Keys.onLeftPressed: root.step(destination.index, -1)
+                        Keys.onRightPressed: root.step(destination.index, 1)
                     }
                 }
             }

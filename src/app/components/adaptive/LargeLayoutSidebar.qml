@@ -14,6 +14,17 @@ Rectangle {
 
     signal destinationSelected(int index)
 
+    // Up and down move to the neighbouring destination and select it, as in a tab bar.
+    function step(from, delta) {
+        const to = from + delta
+        if (to < 0 || to >= destinations.length)
+            return
+        destinationSelected(to)
+        const next = items.itemAt(to) as SidebarItem
+        if (next)
+            next.takeFocus()
+    }
+
     implicitWidth: 240
     color: ThemeAccessor.colors.appBar
 
@@ -49,6 +60,7 @@ Rectangle {
         }
 
         Repeater {
+            id: items
             model: root.destinations
 
             SidebarItem {
@@ -59,6 +71,7 @@ Rectangle {
                 label: modelData.label
                 selected: index === root.selectedIndex
                 onTapped: root.destinationSelected(index)
+                onStepped: delta => root.step(index, delta)
             }
         }
 

@@ -10,6 +10,12 @@ Item {
     property bool selected: false
 
     signal tapped()
+    // Up (-1) or down (1) was pressed while the item had the focus.
+    signal stepped(int delta)
+
+    function takeFocus() {
+        ring.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     implicitWidth: 196
     implicitHeight: 56 + 12
@@ -60,12 +66,15 @@ Item {
         }
 
         FocusRing {
+            id: ring
             radius: 28
             color: "white"
             accessibleName: root.label
             Accessible.checkable: true
             Accessible.checked: root.selected
             onActivated: root.tapped()
+            Keys.onUpPressed: root.stepped(-1)
+            Keys.onDownPressed: root.stepped(1)
         }
 
         HoverHandler {

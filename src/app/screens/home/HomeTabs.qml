@@ -1,0 +1,19 @@
+import QtQuick
+import Tavrimo
+
+// The tab contents, one slot per HomePages value: a tab is built the first time it is shown and
+// kept while the page lives, also when the list of offered tabs changes.
+LazyIndexedStack {
+    id: root
+
+    required property HomePage home
+
+    index: home.bloc.currentPage
+    pages: [
+        Component { HomeTabContent { home: root.home; page: 0 } }, // qmllint disable unqualified
+        Component { HomeTabContent { home: root.home; page: 1 } }, // qmllint disable unqualified
+        Component { HomeTabContent { home: root.home; page: 2 } }, // qmllint disable unqualified
+        Component { HomeTabContent { home: root.home; page: 3 } }, // qmllint disable unqualified
+        Component { HomeTabContent { home: root.home; page: 4 } } // qmllint disable unqualified
+    ]
+}

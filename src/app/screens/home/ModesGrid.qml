@@ -1,0 +1,23 @@
+import QtQuick
+import Tavrimo
+
+// The cells of one section in an equal-height grid that is as tall as its rows (the page scrolls).
+SliverEqualHeightGrid {
+    id: root
+
+    // Each entry: {icon, title, description}.
+    property var entries: []
+    property string cellName
+    signal started(int index)
+
+    minItemWidth: 280
+    maxCrossAxisCount: 3
+    interactive: false
+    height: contentHeight
+    items: entries.map((entry, index) => ({icon: entry.icon, title: entry.title,
+                                           description: entry.description, index: index}))
+    itemDelegate: ModeCell {
+        objectName: root.cellName + modelData.index // qmllint disable unqualified
+        onStarted: root.started(modelData.index) // qmllint disable unqualified
+    }
+}

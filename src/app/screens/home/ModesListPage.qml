@@ -1,0 +1,28 @@
+import QtQuick
+import Tavrimo
+
+// The "Режимы" tab: the small or the large layout over one state holder.
+Item {
+    id: root
+
+    required property ModesListCubit cubit
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: root.Adaptive.isLargeScreen ? large : mobile
+    }
+
+    Component {
+        id: large
+        ModesListPageLarge {
+            cubit: root.cubit // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: mobile
+        ModesListPageMobile {
+            cubit: root.cubit // qmllint disable unqualified
+        }
+    }
+}

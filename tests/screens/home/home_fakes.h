@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/reactive/value_subject.h"
+#include "screens/courses_fakes.h"
+#include "screens/home/home_navigation.h"
+
+#include <map>
+#include <memory>
+
+namespace tavrimo::testing {
+
+// The practice and clinical-case flags of each course as the test sets them; counts the listeners
+// still attached, so a test sees that nothing keeps watching.
+class FlagsCoursesRepository : public FakeCoursesRepository {
+public:
+    struct Flags {
+        ValueSubject<bool> practice;
+        ValueSubject<bool> multiCases;
+    };
+
+    Flags &flags(const QString &courseId)
+    {
+        std::unique_ptr<Flags> &entry = m_flags[courseId];
+        if (!entry)
+            entry = std::make_unique<Flags>();
+        return *entry;
+    }
+    int listeners() const { return *m_listeners; }
+
+    Stream<bool> watchIsPracticeAvailable(CourseId courseId) override { return counted(flags(courseId.id).practice); }
+    Stream<bool> watchIsMultiCasesAvailable(CourseId courseId) override
+    {
+        return counted(flags(courseId.id).multiCases);
+    }
+
+private:
+    Stream<bool> counted(const ValueSubject<bool> &subject)
+    {
+        return Stream<bool>([source = subject.stream(), live = m_listeners](Stream<bool>::Listener listener) {
+            ++*live;
+            auto inner = std::make_shared<Subscription>(source.subscribe(std::move(listener)));
+            return Subscription([inner, live] {
+                inner->cancel();
+                --*live;
+            });
+        });
+    }
+
+    std::map<QString, std::unique_ptr<Flags>> m_flags;
+    std::shared_ptr<int> m_listeners = std::make_shared<int>(0);
+};
+
+// Records the quizzes the home screens start.
+class FakeHomeNavigation : public HomeNavigation {
+public:
+    QList<QuizType> started;
+
+    void startQuiz(QuizType type) override { started.append(std::move(type)); }
+};
+
+} // namespace tavrimo::testing
