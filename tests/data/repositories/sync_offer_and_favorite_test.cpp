@@ -22,6 +22,7 @@ const QuestionId q7{7, kCourse};
 struct SwitchableLogin final : LoginState {
     bool loggedIn = false;
     bool isLoggedIn() const override { return loggedIn; }
+    QString userId() const override { return loggedIn ? QStringLiteral("42") : QString(); }
 };
 
 struct CountingScheduler final : ProgressSyncScheduler {

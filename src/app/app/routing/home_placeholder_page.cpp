@@ -12,31 +12,38 @@ namespace tavrimo {
 namespace {
 
 QCoro::Task<> loadName(QPointer<HomePlaceholder> holder, CoursesRepository &courses, CourseId courseId,
-                       std::function<void(QString)> apply)
+                       std::function<void(QString)> apply, std::function<QCoro::Task<>()> onReady)
 {
     auto loading = courses.getDownloadedCourseInfo(courseId);
     const std::optional<Course> course = co_await std::move(loading);
-    if (holder && course)
-        apply(course->name());
+    if (!holder || !course)
+        co_return;
+    apply(course->name());
+    auto ready = onReady();
+    co_await std::move(ready);
 }
 
 } // namespace
 
-HomePlaceholder::HomePlaceholder(CoursesRepository &courses, const CourseId &courseId, QObject *parent)
+HomePlaceholder::HomePlaceholder(CoursesRepository &courses, const CourseId &courseId,
+                                 std::function<QCoro::Task<>()> onReady, QObject *parent)
     : QObject(parent)
 {
-    runDetached(loadName(this, courses, courseId,
-                         [this](QString name) {
-                             m_courseName = std::move(name);
-                             emit courseNameChanged();
-                         }),
+    runDetached(loadName(
+                    this, courses, courseId,
+                    [this](QString name) {
+                        m_courseName = std::move(name);
+                        emit courseNameChanged();
+                    },
+                    std::move(onReady)),
                 QStringLiteral("Naming the current course"));
 }
 
-void registerHomePlaceholderPage(PageFactoryRegistry &pages, CoursesRepository &courses)
+void registerHomePlaceholderPage(PageFactoryRegistry &pages, CoursesRepository &courses,
+                                 std::function<QCoro::Task<>()> onReady)
 {
-    pages.registerPage(QStringLiteral("/home"), [&courses](const QVariant &arguments, Route &route) {
-        auto *holder = new HomePlaceholder(courses, arguments.value<CourseId>(), &route);
+    pages.registerPage(QStringLiteral("/home"), [&courses, onReady](const QVariant &arguments, Route &route) {
+        auto *holder = new HomePlaceholder(courses, arguments.value<CourseId>(), onReady, &route);
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/routing/HomePlaceholderPage.qml")),
                     {{QStringLiteral("holder"), QVariant::fromValue<QObject *>(holder)}}};
     });

@@ -4,6 +4,7 @@
 #include "app/routing/home_placeholder_page.h"
 #include "app/startup/app_assembly.h"
 #include "app/startup/app_starting_cubit.h"
+#include "app/startup/progress_sync_questions.h"
 #include "app/startup/qml_views.h"
 #include "app/startup/quiz_engine_assembly.h"
 #include "app/usecases/auto_update_interactor_impl.h"
@@ -41,6 +42,7 @@ MyApp::MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::Engine
     qml.singletonInstance<TaskImageUrls *>(qmlTypeId("Tavrimo", 1, 0, "TaskImageUrls"))
         ->setProvider([&urls = assembly.urlProvider()](const QString &name) { return urls.taskImageUrl(name); });
     registerPages();
+    askAboutForeignProgressThrough(assembly.progressSync(), m_coreRouter);
 }
 
 MyApp::~MyApp()
@@ -63,7 +65,8 @@ void MyApp::registerPages()
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};
     });
     registerCoursePages(m_pages, m_appRouter, m_coursesNavigation, m_assembly);
-    registerHomePlaceholderPage(m_pages, m_assembly.coursesRepository());
+    registerHomePlaceholderPage(m_pages, m_assembly.coursesRepository(),
+                                syncOfferThrough(m_assembly.progressSync(), m_coreRouter));
     m_pages.registerPage(QStringLiteral("/zoom_image"), [](const QVariant &arguments, Route &route) {
         const QVariantMap map = arguments.toMap();
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/rich_text/ZoomImagePage.qml")),
