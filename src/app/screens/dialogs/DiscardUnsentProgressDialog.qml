@@ -8,7 +8,7 @@ MaterialDialog {
     property AppRouter router
 
     title: "Выход из аккаунта"
-    message: "Часть прогресса ещё не отправлена на сервер: нет связи с ним. Если выйти сейчас, эти изменения будут потеряны."
+    message: "Часть прогресса не удалось отправить на сервер. Если выйти сейчас, эти изменения будут потеряны."
     image: WarningIcon {}
     actions: [
         DialogActionButton {
