@@ -184,7 +184,8 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
 TEST_F(CourseViewsTest, TheAppWideDialogsShowTheirTexts)
 {
     for (const char *dialog :
-         {"NeedUpdateApplicationDialog", "ConfirmCourseUpdateDialog", "SyncProgressOfferDialog", "PushOfferDialog"}) {
+         {"NeedUpdateApplicationDialog", "ConfirmCourseUpdateDialog", "SyncProgressOfferDialog", "PushOfferDialog",
+          "DiscardUnsentProgressDialog", "ForeignProgressDialog"}) {
         for (const QSize size : kSizes) {
             for (const bool dark : {false, true}) {
                 QQuickItem *view = show(dialog, {}, size, dark);

@@ -16,6 +16,10 @@ public:
     MOCK_METHOD(QCoro::Task<>, openCourseUpdatingPage,
                 (tavrimo::Course course, bool updateTests, bool updateMultiCases, bool updatePractice), (override));
     MOCK_METHOD(QCoro::Task<std::optional<bool>>, showConfirmRemovingCourseDialog, (), (override));
+    MOCK_METHOD(QCoro::Task<std::optional<tavrimo::RemoveCourseProgressParams>>, showRemoveCourseProgressDialog, (),
+                (override));
+    MOCK_METHOD(QCoro::Task<std::optional<bool>>, showDiscardUnsentProgressDialog, (), (override));
+    MOCK_METHOD(QCoro::Task<std::optional<tavrimo::ForeignProgressChoice>>, showForeignProgressDialog, (), (override));
     MOCK_METHOD(void, openNotificationsPage, (), (override));
     MOCK_METHOD(void, openSyncProgressSettingsPage, (), (override));
     MOCK_METHOD(QCoro::Task<std::optional<tavrimo::AppAppearance>>, selectAppAppearance,

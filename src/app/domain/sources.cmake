@@ -15,9 +15,11 @@ tavrimo_app_sources(
   entities/device_info.h
   entities/device_push_token_info.h
   entities/enum_text.h
+  entities/foreign_progress_choice.h
   entities/home_pages.h
   entities/practice_ids.h
   entities/progress_ids_to_remove.h
+  entities/remove_course_progress_params.h
   entities/question.cpp entities/question.h
   entities/question_id.h
   entities/questions_pack.cpp entities/questions_pack.h
@@ -33,6 +35,8 @@ tavrimo_app_sources(
   progress_sync/course_progress_cleanup.h
   progress_sync/course_progress_keys.h
   progress_sync/full_resync_user_progress_interactor.cpp progress_sync/full_resync_user_progress_interactor.h
+  progress_sync/local_course_progress_removal.h
+  progress_sync/local_progress_wipe.cpp progress_sync/local_progress_wipe.h
   progress_sync/login_state.h
   progress_sync/logout_interactor.cpp progress_sync/logout_interactor.h
   progress_sync/progress_delta.cpp progress_sync/progress_delta.h
@@ -40,7 +44,11 @@ tavrimo_app_sources(
   progress_sync/progress_replace_queue.cpp progress_sync/progress_replace_queue.h
   progress_sync/progress_sync_channel.h
   progress_sync/progress_sync_coordinator.cpp progress_sync/progress_sync_coordinator.h
+  progress_sync/progress_owner_guard.cpp progress_sync/progress_owner_guard.h
+  progress_sync/progress_ownership.h
+  progress_sync/progress_snapshot_replacement.cpp progress_sync/progress_snapshot_replacement.h
   progress_sync/progress_sync_scheduler.cpp progress_sync/progress_sync_scheduler.h
+  progress_sync/remove_course_progress_use_case.cpp progress_sync/remove_course_progress_use_case.h
   progress_sync/request_sync_progress_interactor.cpp progress_sync/request_sync_progress_interactor.h
   progress_sync/show_sync_offer_interactor.cpp progress_sync/show_sync_offer_interactor.h
   progress_sync/sync_state_repository.h

@@ -98,6 +98,24 @@ QCoro::Task<std::optional<bool>> RecordingCoreRouter::showConfirmRemovingCourseD
     co_return none;
 }
 
+QCoro::Task<std::optional<ForeignProgressChoice>> RecordingCoreRouter::showForeignProgressDialog()
+{
+    std::optional<ForeignProgressChoice> none;
+    co_return none;
+}
+
+QCoro::Task<std::optional<bool>> RecordingCoreRouter::showDiscardUnsentProgressDialog()
+{
+    std::optional<bool> none;
+    co_return none;
+}
+
+QCoro::Task<std::optional<RemoveCourseProgressParams>> RecordingCoreRouter::showRemoveCourseProgressDialog()
+{
+    std::optional<RemoveCourseProgressParams> none;
+    co_return none;
+}
+
 QCoro::Task<std::optional<AppAppearance>> RecordingCoreRouter::selectAppAppearance(AppAppearance)
 {
     std::optional<AppAppearance> none;

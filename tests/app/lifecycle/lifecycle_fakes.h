@@ -59,6 +59,9 @@ public:
     QCoro::Task<bool> showConfirmCourseUpdateDialog() override;
     QCoro::Task<> openCourseUpdatingPage(Course, bool, bool, bool) override;
     QCoro::Task<std::optional<bool>> showConfirmRemovingCourseDialog() override;
+    QCoro::Task<std::optional<RemoveCourseProgressParams>> showRemoveCourseProgressDialog() override;
+    QCoro::Task<std::optional<bool>> showDiscardUnsentProgressDialog() override;
+    QCoro::Task<std::optional<ForeignProgressChoice>> showForeignProgressDialog() override;
     void openNotificationsPage() override {}
     void openSyncProgressSettingsPage() override {}
     QCoro::Task<std::optional<AppAppearance>> selectAppAppearance(AppAppearance) override;

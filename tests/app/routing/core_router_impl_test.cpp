@@ -17,8 +17,8 @@ protected:
 
 TEST_F(CoreRouterTest, ConfirmingAnUpdateIsRefusedWhileABlockingRouteIsOpen)
 {
-    for (const char *open : {"/courses", "/course_updating_page", "/need_update_application_dialog",
-                             "/confirm_course_update_dialog"}) {
+    for (const char *open :
+         {"/courses", "/course_updating_page", "/need_update_application_dialog", "/confirm_course_update_dialog"}) {
         router.replaceRoot(QStringLiteral("/home"));
         router.push(QString::fromLatin1(open), QVariantMap{});
 
@@ -35,6 +35,39 @@ TEST_F(CoreRouterTest, UpdateDialogAnswersAndNoAnswerCountsAsFalse)
     for (const auto &[popped, expected] : answers) {
         auto asked = core.showConfirmCourseUpdateDialog();
         EXPECT_EQ(router.navigator()->top()->name(), QStringLiteral("/confirm_course_update_dialog"));
+        router.back(popped);
+        EXPECT_EQ(await(std::move(asked)), expected);
+    }
+}
+
+TEST_F(CoreRouterTest, TheRemoveProgressDialogAnswersWithItsThreeTicksOrNothing)
+{
+    using Params = tavrimo::RemoveCourseProgressParams;
+    const QVariantMap ticks{{"removeTests", true}, {"removeMultiCases", false}, {"removePracticeStations", true}};
+    QVariantMap missing = ticks;
+    missing.remove("removeMultiCases");
+    QVariantMap notABool = ticks;
+    notABool["removeTests"] = 1;
+    const std::vector<std::pair<QVariant, std::optional<Params>>> answers{{ticks, Params{true, false, true}},
+                                                                          {QVariant(), std::nullopt},
+                                                                          {true, std::nullopt},
+                                                                          {missing, std::nullopt},
+                                                                          {notABool, std::nullopt}};
+    for (const auto &[popped, expected] : answers) {
+        auto asked = core.showRemoveCourseProgressDialog();
+        EXPECT_TRUE(builtWith.contains(QStringLiteral("/remove_course_progress_dialog")));
+        router.back(popped);
+        EXPECT_EQ(await(std::move(asked)), expected) << popped.toString().toStdString();
+    }
+}
+
+TEST_F(CoreRouterTest, TheDiscardQuestionAnswersOnlyWithABool)
+{
+    const std::vector<std::pair<QVariant, std::optional<bool>>> answers{
+        {true, true}, {false, false}, {QVariant(), std::nullopt}, {QStringLiteral("yes"), std::nullopt}};
+    for (const auto &[popped, expected] : answers) {
+        auto asked = core.showDiscardUnsentProgressDialog();
+        EXPECT_EQ(router.navigator()->top()->name(), QStringLiteral("/discard_unsent_progress_dialog"));
         router.back(popped);
         EXPECT_EQ(await(std::move(asked)), expected);
     }

@@ -63,6 +63,8 @@ protected:
                                  "/select_app_appearance_dialog", "/confirm_course_update_dialog",
                                  "/course_updating_page", "/sync_progress_offer_dialog", "/notifications_page",
                                  "/need_update_application_dialog", "/remove_course_confirmation_dialog",
+                                 "/remove_course_progress_dialog", "/discard_unsent_progress_dialog",
+                                 "/foreign_progress_dialog",
                                  "/choice_sprint_time", "/zoom_image", "/set_reminder_dialog"}) {
             pages.registerPage(QString::fromLatin1(name), [this, name](const QVariant &arguments, tavrimo::Route &) {
                 builtWith[QString::fromLatin1(name)] = arguments;

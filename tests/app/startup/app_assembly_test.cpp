@@ -121,7 +121,6 @@ TEST_F(AppAssemblyInit, HandsOutTheCourseRepositoriesOverItsDatabase)
     await(assembly.init());
 
     EXPECT_TRUE(await(assembly.coursesRepository().getDownloadedCourses()).isEmpty());
-    EXPECT_FALSE(await(assembly.createLocalProgressProbe()->hasAnyProgress()));
 }
 
 TEST_F(AppAssemblyInit, CreatesTheCourseUseCasesOverItsStores)

@@ -133,7 +133,7 @@ protected:
     ApplyProgressDeltaInteractor applier{createProgressSyncChannels(device.db()), atomic, crashReporter};
     UserProgressGatewayImpl gateway{*api};
     SyncCourseProgressCleanupInteractor synced{
-        {device.sync(), compute, gateway, applier, device.syncState(), device.queue()}};
+        {device.sync(), compute, gateway, {applier, device.syncState(), device.queue()}}};
 };
 
 TEST_F(CourseProgressCleanupTest, OnlyFlaggedProgressOnWhatTheStoredContentLacksIsToBeRemoved)

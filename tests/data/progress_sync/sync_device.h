@@ -5,8 +5,10 @@
 #include "data/db/schema/velmora_database.h"
 #include "data/progress_sync/apply_progress_delta_interactor.h"
 #include "data/progress_sync/progress_sync_channels.h"
+#include "data/progress_sync/progress_tables_probe.h"
 #include "data/progress_sync/user_progress_gateway_impl.h"
 #include "data/user/repositories/hive_sync_state_repository.h"
+#include "domain/progress_sync/progress_owner_guard.h"
 #include "domain/progress_sync/sync_user_progress_interactor.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
@@ -19,7 +21,9 @@ namespace testing_support {
 inline const QByteArray kDevicePassphrase = "test-passphrase-0123456789abcd";
 
 struct AlwaysLoggedIn final : tavrimo::LoginState {
+    QString user = QStringLiteral("42");
     bool isLoggedIn() const override { return true; }
+    QString userId() const override { return user; }
 };
 
 struct AlwaysOnline final : tavrimo::NetworkAvailability {
@@ -36,6 +40,11 @@ public:
     tavrimo::HiveSyncStateRepository &syncState() { return m_syncState; }
     tavrimo::SyncUserProgressInteractor &sync() { return m_sync; }
     tavrimo::ProgressReplaceQueue &queue() { return m_queue; }
+    // Who is logged in on the device.
+    void logIn(QString userId) { m_login.user = std::move(userId); }
+    // The answer to the question about another account's progress, and how often it was asked.
+    std::optional<tavrimo::ForeignProgressChoice> foreignChoice;
+    int foreignQuestions = 0;
 
     // A progress write as the repositories make it: dirty and stamped now.
     template <typename Row>
@@ -70,6 +79,8 @@ private:
     tavrimo::SystemTimerSource m_clock;
     AlwaysLoggedIn m_login;
     AlwaysOnline m_network;
+    tavrimo::ProgressTablesProbe m_probe{m_db};
+    tavrimo::ProgressOwnerGuard m_owner;
     tavrimo::SyncUserProgressInteractor m_sync;
 };
 

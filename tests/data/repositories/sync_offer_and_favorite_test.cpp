@@ -22,6 +22,7 @@ const QuestionId offeredQuestion{7, kOfferCourse};
 struct SwitchableLogin final : LoginState {
     bool loggedIn = false;
     bool isLoggedIn() const override { return loggedIn; }
+    QString userId() const override { return loggedIn ? QStringLiteral("42") : QString(); }
 };
 
 struct CountingScheduler final : ProgressSyncScheduler {

@@ -22,10 +22,18 @@ QCoro::Task<> FakeSyncState::setProgressEpoch(qint64 value)
     co_return;
 }
 
+QCoro::Task<> FakeSyncState::setProgressOwner(QString userId)
+{
+    owner = std::move(userId);
+    ++writes;
+    co_return;
+}
+
 QCoro::Task<> FakeSyncState::clear()
 {
     lastSyncAtMs = 0;
     epoch = 0;
+    owner.clear();
     ++writes;
     co_return;
 }

@@ -4,6 +4,7 @@
 #include "domain/network_availability.h"
 #include "domain/progress_sync/login_state.h"
 #include "domain/progress_sync/progress_delta_applier.h"
+#include "domain/progress_sync/progress_ownership.h"
 #include "domain/progress_sync/progress_sync_channel.h"
 #include "domain/progress_sync/sync_state_repository.h"
 #include "domain/progress_sync/user_progress_gateway.h"
@@ -16,7 +17,14 @@ namespace testing_support {
 
 struct FakeLoginState final : tavrimo::LoginState {
     bool loggedIn = true;
+    QString user = QStringLiteral("42");
     bool isLoggedIn() const override { return loggedIn; }
+    QString userId() const override { return loggedIn ? user : QString(); }
+};
+
+// The progress always belongs to whoever is logged in.
+struct AnyOwner final : tavrimo::ProgressOwnership {
+    QCoro::Task<bool> mayExchange(QString) override { co_return true; }
 };
 
 struct FakeNetwork final : tavrimo::NetworkAvailability {
@@ -32,6 +40,9 @@ struct FakeSyncState final : tavrimo::SyncStateRepository {
     QCoro::Task<> setLastSyncAtMs(qint64 value) override;
     qint64 getProgressEpoch() const override { return epoch; }
     QCoro::Task<> setProgressEpoch(qint64 value) override;
+    QString owner;
+    QString progressOwner() const override { return owner; }
+    QCoro::Task<> setProgressOwner(QString userId) override;
     QCoro::Task<> clear() override;
 };
 
@@ -45,6 +56,11 @@ public:
     QCoro::Task<std::optional<tavrimo::ProgressSyncResult>> cleanupProgress(tavrimo::ProgressIdsToRemove) override
     {
         throw std::logic_error("no clean-up in these tests");
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::optional<tavrimo::ProgressSyncResult>> clearProgress(tavrimo::RemoveCourseProgressParams) override
+    {
+        throw std::logic_error("no clearing in these tests");
         co_return std::nullopt;
     }
 
@@ -74,12 +90,18 @@ public:
         dirty.clear();
         co_return;
     }
+    QCoro::Task<> markAllDirty() override
+    {
+        ++markedDirty;
+        co_return;
+    }
 
     tavrimo::ProgressDeltaKind m_kind;
     tavrimo::ProgressDeltas dirty;
     std::function<void()> onBuild;
     int builds = 0;
     int clears = 0;
+    int markedDirty = 0;
 };
 
 struct AppliedReply {

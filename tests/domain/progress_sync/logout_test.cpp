@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -43,18 +44,24 @@ protected:
         };
     }
 
-    // Counts the questions and answers them as the test says.
-    LogoutInteractor::ConfirmDiscard confirming(bool answer)
+    // Counts the questions and answers them with `reply`, once a pending `onAsked` has run.
+    QCoro::Task<std::optional<bool>> confirm()
     {
-        return [this, answer]() -> QCoro::Task<bool> {
-            ++questions;
-            co_return answer;
-        };
+        ++questions;
+        // Taken out first: the hook may start another logout that asks again.
+        const std::function<QCoro::Task<>()> hook = std::exchange(onAsked, nullptr);
+        if (hook) {
+            auto waiting = hook();
+            co_await std::move(waiting);
+        }
+        std::optional<bool> answer = reply;
+        co_return answer;
     }
     bool cleared() const { return favourites->clears == 1 && state.lastSyncAtMs == 0 && state.epoch == 0; }
 
     VirtualTimerSource clock;
     FakeLoginState login;
+    AnyOwner owner;
     FakeNetwork network;
     FakeSyncState state;
     FakeGateway gateway;
@@ -63,17 +70,21 @@ protected:
     ProgressReplaceQueue queue;
     std::shared_ptr<FakeChannel> favourites =
         std::make_shared<FakeChannel>(deltaKindOf<FavoriteQuestionDelta>(), ProgressDeltas{kLogoutFavourite});
-    SyncUserProgressInteractor sync{{{favourites}, coordinator, state, gateway, login, network, applier, queue, clock}};
+    SyncUserProgressInteractor sync{
+        {{favourites}, coordinator, state, gateway, login, owner, network, applier, queue, clock}};
     InMemoryKeyValueBox box{QStringLiteral("user_settings")};
     UserSettingsRepositoryImpl settings{box};
     FakeAccount account{login};
-    LogoutInteractor logout{{settings, {favourites}, state, sync, queue, account}};
+    LogoutInteractor logout{
+        {settings, {{favourites}, state, queue}, sync, login, account, [this] { return confirm(); }}};
+    std::optional<bool> reply = false;
+    std::function<QCoro::Task<>()> onAsked;
     int questions = 0;
 };
 
 TEST_F(LogoutTest, SendsTheLastChangesThenEndsTheLoginAndEmptiesProgressAndSyncState)
 {
-    EXPECT_TRUE(await(logout.run(confirming(false))));
+    EXPECT_TRUE(await(logout.run()));
 
     ASSERT_EQ(gateway.requests.size(), 1);
     EXPECT_EQ(gateway.requests[0].deltas, ProgressDeltas{kLogoutFavourite});
@@ -86,21 +97,25 @@ TEST_F(LogoutTest, UnsentChangesAreDiscardedOnlyWhenTheUserAgrees)
 {
     gateway.autoReply = [](const ProgressSyncRequest &) -> ProgressSyncResult { throw std::runtime_error("HTTP 500"); };
 
-    EXPECT_FALSE(await(logout.run(confirming(false))));
-    EXPECT_EQ(questions, 1);
+    for (const std::optional<bool> stay : {std::optional(false), std::optional<bool>()}) {
+        reply = stay;
+        EXPECT_FALSE(await(logout.run()));
+    }
+    EXPECT_EQ(questions, 2);
     EXPECT_EQ(account.logouts, 0);
     EXPECT_EQ(favourites->clears, 0);
     EXPECT_EQ(state.epoch, 4);
 
-    EXPECT_TRUE(await(logout.run(confirming(true))));
-    EXPECT_EQ(questions, 2);
+    reply = true;
+    EXPECT_TRUE(await(logout.run()));
+    EXPECT_EQ(questions, 3);
     EXPECT_EQ(account.logouts, 1);
     EXPECT_TRUE(cleared());
 }
 
 TEST_F(LogoutTest, AccountRemovalSendsAndAsksNothingAndEmptiesProgress)
 {
-    EXPECT_TRUE(await(logout.run(confirming(false), true)));
+    EXPECT_TRUE(await(logout.run(true)));
 
     EXPECT_TRUE(gateway.requests.isEmpty());
     EXPECT_EQ(questions, 0);
@@ -112,7 +127,7 @@ TEST_F(LogoutTest, WithSyncOffProgressAndSyncStateStay)
 {
     await(settings.setProgressSyncEnabled(false));
 
-    EXPECT_TRUE(await(logout.run(confirming(false))));
+    EXPECT_TRUE(await(logout.run()));
 
     EXPECT_TRUE(gateway.requests.isEmpty());
     EXPECT_EQ(account.logouts, 1);
@@ -125,7 +140,7 @@ TEST_F(LogoutTest, WaitsForARunningSyncThenSendsItsOwn)
 {
     gateway.autoReply.reset();
     auto running = sync.run();
-    auto loggingOut = logout.run(confirming(false));
+    auto loggingOut = logout.run();
     QCoreApplication::processEvents();
     ASSERT_EQ(gateway.requests.size(), 1);
     EXPECT_EQ(account.logouts, 0);
@@ -147,11 +162,49 @@ TEST_F(LogoutTest, AReplyArrivingAfterLogoutIsDropped)
     auto running = sync.run();
     QCoreApplication::processEvents();
 
-    EXPECT_TRUE(await(logout.run(confirming(false), true)));
+    EXPECT_TRUE(await(logout.run(true)));
     gateway.answer(ProgressSyncResult{9000, 4, {kLogoutFavourite}});
     await(std::move(running));
 
     EXPECT_TRUE(applier.applied.isEmpty());
+    EXPECT_TRUE(cleared());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LogoutTest, AnAgreementArrivingAfterTheLoginEndedElsewhereIsDropped)
+{
+    gateway.autoReply = [](const ProgressSyncRequest &) -> ProgressSyncResult { throw std::runtime_error("HTTP 500"); };
+    reply = true;
+    onAsked = [this]() -> QCoro::Task<> {
+        auto elsewhere = account.logout();
+        co_await std::move(elsewhere);
+    };
+
+    EXPECT_FALSE(await(logout.run()));
+
+    EXPECT_EQ(account.logouts, 1);
+    EXPECT_EQ(favourites->clears, 0);
+    EXPECT_EQ(state.epoch, 4);
+}
+
+TEST_F(LogoutTest, ASecondLogoutWhileTheFirstAsksIsDropped)
+{
+    gateway.autoReply = [](const ProgressSyncRequest &) -> ProgressSyncResult { throw std::runtime_error("HTTP 500"); };
+    reply = true;
+    bool secondEnded = true;
+    onAsked = [this, &secondEnded]() -> QCoro::Task<> {
+        auto second = logout.run();
+        secondEnded = co_await std::move(second);
+    };
+
+    EXPECT_TRUE(await(logout.run()));
+
+    EXPECT_FALSE(secondEnded);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(account.logouts, 1);
     EXPECT_TRUE(cleared());
 }
 

@@ -39,7 +39,7 @@ protected:
     {
         if (!m_interactor) {
             m_interactor = std::make_unique<SyncUserProgressInteractor>(SyncUserProgressInteractor::Services{
-                {favourites, mistakes}, coordinator, state, gateway, login, network, applier, queue, clock});
+                {favourites, mistakes}, coordinator, state, gateway, login, owner, network, applier, queue, clock});
         }
         return *m_interactor;
     }
@@ -51,6 +51,7 @@ protected:
 
     VirtualTimerSource clock{QDateTime::fromMSecsSinceEpoch(kStartMs)};
     FakeLoginState login;
+    AnyOwner owner;
     FakeNetwork network;
     FakeSyncState state;
     FakeGateway gateway;

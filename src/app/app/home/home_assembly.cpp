@@ -5,7 +5,7 @@
 #include "app/routing/page_factory_registry.h"
 #include "app/startup/app_assembly.h"
 #include "app/startup/progress_sync_assembly.h"
-#include "domain/progress_sync/show_sync_offer_interactor.h"
+#include "app/startup/progress_sync_questions.h"
 #include "screens/home/home_page.h"
 #include "screens/home/load_available_pages_interactor.h"
 #include "screens/home/modes_list_cubit.h"
@@ -17,16 +17,6 @@ namespace {
 QUrl homeView(const char *file)
 {
     return QUrl(QStringLiteral("qrc:/Tavrimo/screens/home/") + QLatin1StringView(file));
-}
-
-// A new probe for each offer; the offer asks through the app-wide sync offer dialog.
-QCoro::Task<> offerProgressSync(AppAssembly &app, CoreRouter &coreRouter)
-{
-    const std::unique_ptr<LocalProgressProbe> probe = app.createLocalProgressProbe();
-    ProgressSyncAssembly &sync = app.progressSync();
-    ShowSyncOfferInteractor offer(sync.loginState(), app.userSettingsRepository(), *probe, sync.requests());
-    auto offering = offer.run([&coreRouter] { return coreRouter.showSyncProgressOfferDialog(); });
-    co_await std::move(offering);
 }
 
 } // namespace
@@ -63,7 +53,7 @@ std::unique_ptr<LoadAvailablePagesInteractor> HomeAssembly::createLoadAvailableP
 
 OnAppReadyTriggerCubit::Actions HomeAssembly::readyActions()
 {
-    return {[this] { return offerProgressSync(m_dependencies.app, m_dependencies.coreRouter); },
+    return {syncOfferThrough(m_dependencies.app.progressSync(), m_dependencies.coreRouter),
             // No one-time hints are shown until the hint work exists.
             []() -> QCoro::Task<> { co_return; },
             [&deepLinks = m_dependencies.deepLinks] { deepLinks.enableNavigation(); }};

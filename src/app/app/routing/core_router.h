@@ -3,6 +3,8 @@
 #include "domain/app_appearance.h"
 #include "domain/entities/course.h"
 #include "domain/entities/course_id.h"
+#include "domain/entities/foreign_progress_choice.h"
+#include "domain/entities/remove_course_progress_params.h"
 
 #include <QCoroTask>
 
@@ -28,6 +30,14 @@ public:
     virtual QCoro::Task<> openCourseUpdatingPage(Course course, bool updateTests, bool updateMultiCases,
                                                  bool updatePractice) = 0;
     virtual QCoro::Task<std::optional<bool>> showConfirmRemovingCourseDialog() = 0;
+    // "/remove_course_progress_dialog" pops with a map of the three ticks by their field names;
+    // anything else is no answer.
+    virtual QCoro::Task<std::optional<RemoveCourseProgressParams>> showRemoveCourseProgressDialog() = 0;
+    // Asks whether to log out although some progress has not reached the server; true to discard it.
+    virtual QCoro::Task<std::optional<bool>> showDiscardUnsentProgressDialog() = 0;
+    // Asks what to do with the progress of another account found on the device; shown once at a
+    // time, a second question meanwhile gets no answer.
+    virtual QCoro::Task<std::optional<ForeignProgressChoice>> showForeignProgressDialog() = 0;
     virtual void openNotificationsPage() = 0;
     virtual void openSyncProgressSettingsPage() = 0;
     virtual QCoro::Task<std::optional<AppAppearance>> selectAppAppearance(AppAppearance current) = 0;

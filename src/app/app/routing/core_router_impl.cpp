@@ -17,12 +17,27 @@ std::optional<T> resultOf(const QVariant &result)
     return result.value<T>();
 }
 
+std::optional<RemoveCourseProgressParams> removalParamsOf(const QVariant &result)
+{
+    if (result.metaType() != QMetaType::fromType<QVariantMap>())
+        return std::nullopt;
+    const QVariantMap ticks = result.toMap();
+    std::optional<RemoveCourseProgressParams> params{std::in_place};
+    for (const auto &[name, tick] :
+         {std::pair{"removeTests", &RemoveCourseProgressParams::removeTests},
+          std::pair{"removeMultiCases", &RemoveCourseProgressParams::removeMultiCases},
+          std::pair{"removePracticeStations", &RemoveCourseProgressParams::removePracticeStations}}) {
+        const QVariant value = ticks.value(QLatin1String(name));
+        if (value.metaType() != QMetaType::fromType<bool>())
+            return std::nullopt;
+        (*params).*tick = value.toBool();
+    }
+    return params;
+}
+
 } // namespace
 
-CoreRouterImpl::CoreRouterImpl(AppRouter &router)
-    : m_router(router)
-{
-}
+CoreRouterImpl::CoreRouterImpl(AppRouter &router) : m_router(router) {}
 
 template <typename T>
 QCoro::Task<std::optional<T>> CoreRouterImpl::pushForResult(QString name, QVariant arguments)
@@ -85,6 +100,34 @@ QCoro::Task<> CoreRouterImpl::openCourseUpdatingPage(Course course, bool updateT
 QCoro::Task<std::optional<bool>> CoreRouterImpl::showConfirmRemovingCourseDialog()
 {
     return pushForResult<bool>(QStringLiteral("/remove_course_confirmation_dialog"));
+}
+
+QCoro::Task<std::optional<RemoveCourseProgressParams>> CoreRouterImpl::showRemoveCourseProgressDialog()
+{
+    QCoro::Task<QVariant> pushed = m_router.push(QStringLiteral("/remove_course_progress_dialog"));
+    const QVariant result = co_await std::move(pushed);
+    std::optional<RemoveCourseProgressParams> params = removalParamsOf(result);
+    co_return params;
+}
+
+QCoro::Task<std::optional<bool>> CoreRouterImpl::showDiscardUnsentProgressDialog()
+{
+    return pushForResult<bool>(QStringLiteral("/discard_unsent_progress_dialog"));
+}
+
+QCoro::Task<std::optional<ForeignProgressChoice>> CoreRouterImpl::showForeignProgressDialog()
+{
+    const QString dialog = QStringLiteral("/foreign_progress_dialog");
+    std::optional<ForeignProgressChoice> choice;
+    if (m_router.backStack().contains(dialog))
+        co_return choice;
+    QCoro::Task<std::optional<QString>> asked = pushForResult<QString>(dialog);
+    const std::optional<QString> answer = co_await std::move(asked);
+    if (answer == QStringLiteral("upload"))
+        choice = ForeignProgressChoice::upload;
+    else if (answer == QStringLiteral("discard"))
+        choice = ForeignProgressChoice::discard;
+    co_return choice;
 }
 
 void CoreRouterImpl::openNotificationsPage()

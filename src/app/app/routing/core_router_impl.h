@@ -18,6 +18,9 @@ public:
     QCoro::Task<> openCourseUpdatingPage(Course course, bool updateTests, bool updateMultiCases,
                                          bool updatePractice) override;
     QCoro::Task<std::optional<bool>> showConfirmRemovingCourseDialog() override;
+    QCoro::Task<std::optional<RemoveCourseProgressParams>> showRemoveCourseProgressDialog() override;
+    QCoro::Task<std::optional<bool>> showDiscardUnsentProgressDialog() override;
+    QCoro::Task<std::optional<ForeignProgressChoice>> showForeignProgressDialog() override;
     void openNotificationsPage() override;
     void openSyncProgressSettingsPage() override;
     QCoro::Task<std::optional<AppAppearance>> selectAppAppearance(AppAppearance current) override;

@@ -115,7 +115,9 @@ void registerCoursePages(PageFactoryRegistry &pages, AppRouter &router, CoursesN
         return Page{dialogView("NeedUpdateApplicationDialog.qml"), {}};
     });
     for (const auto &[name, file] : {std::pair{"/confirm_course_update_dialog", "ConfirmCourseUpdateDialog.qml"},
-                                     std::pair{"/sync_progress_offer_dialog", "SyncProgressOfferDialog.qml"}}) {
+                                     std::pair{"/sync_progress_offer_dialog", "SyncProgressOfferDialog.qml"},
+                                     std::pair{"/discard_unsent_progress_dialog", "DiscardUnsentProgressDialog.qml"},
+                                     std::pair{"/foreign_progress_dialog", "ForeignProgressDialog.qml"}}) {
         pages.registerPage(QString::fromLatin1(name),
                            [routerProperty, view = dialogView(file)](const QVariant &, Route &) {
                                return Page{view, {{QStringLiteral("router"), routerProperty}}};

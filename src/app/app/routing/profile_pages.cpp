@@ -13,6 +13,7 @@
 #include "components/rich_text/rich_text_formatter.h"
 #include "data/db/query/row_codec.h"
 #include "data/db/schema/velmora_database.h"
+#include "domain/progress_sync/remove_course_progress_use_case.h"
 #include "screens/profile/profile_holders.h"
 #include "screens/profile/sync_progress_settings_cubit.h"
 
@@ -106,9 +107,9 @@ QCoro::Task<> ProfileNavigationImpl::removeCourse(CourseId courseId)
 
 QCoro::Task<> ProfileNavigationImpl::removeCourseProgress(CourseId courseId)
 {
-    Q_UNUSED(courseId);
-    QCoro::Task<QVariant> asking = m_router.push(QStringLiteral("/remove_course_progress_dialog"));
-    co_await std::move(asking);
+    const std::unique_ptr<RemoveCourseProgressUseCase> removal = m_services.createRemoveCourseProgress();
+    auto removing = removal->run(std::move(courseId));
+    co_await std::move(removing);
 }
 
 QCoro::Task<> ProfileNavigationImpl::offerCourseUpdate(CourseCheckUpdateResult result)

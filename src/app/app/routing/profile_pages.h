@@ -3,6 +3,9 @@
 #include "components/navigation/route.h"
 #include "screens/profile/profile_ports.h"
 
+#include <functional>
+#include <memory>
+
 namespace tavrimo {
 
 class AppAssembly;
@@ -10,6 +13,7 @@ class AppRouter;
 class CoreRouter;
 class CoursesRepository;
 class PageFactoryRegistry;
+class RemoveCourseProgressUseCase;
 class UserSettingsRepository;
 
 // The profile's navigation over the app router and the course use cases.
@@ -21,6 +25,8 @@ public:
         // The support pages, opened in the system's browser.
         QString faqAddress;
         QString communityAddress;
+        // A new removal for each request; it asks which progress to remove itself.
+        std::function<std::unique_ptr<RemoveCourseProgressUseCase>()> createRemoveCourseProgress;
     };
 
     ProfileNavigationImpl(AppRouter &router, CoreRouter &coreRouter, Services services);

@@ -67,6 +67,8 @@ const std::array table{
     Row{"/select_exam_for_passed_question_packs_params"_L1, Kind::Dialog, Argument::ignored, Name::dropped},
     Row{"/remove_course_confirmation_dialog"_L1, Kind::Dialog, Argument::ignored, Name::dropped},
     Row{"/remove_course_progress_dialog"_L1, Kind::Dialog, Argument::ignored, Name::dropped},
+    Row{"/discard_unsent_progress_dialog"_L1, Kind::Dialog, Argument::ignored},
+    Row{"/foreign_progress_dialog"_L1, Kind::Dialog, Argument::ignored},
     Row{"/select_app_appearance_dialog"_L1, Kind::Dialog, Argument::readByPage, Name::dropped},
     Row{"/on_boarding_page"_L1, Kind::Instant, Argument::readByPage},
     Row{"/confirm_course_update_dialog"_L1, Kind::Dialog, Argument::ignored},

@@ -17,7 +17,6 @@
 #include "data/repositories/database_questions_repository.h"
 #include "data/repositories/favorites_repository_impl.h"
 #include "data/repositories/frequencies_repository_impl.h"
-#include "data/repositories/local_progress_probe_impl.h"
 #include "data/repositories/mistakes_repository_impl.h"
 #include "data/repositories/multi_cases_content.h"
 #include "data/repositories/packs_progress_repository_impl.h"
@@ -393,19 +392,6 @@ PracticeStationProgressRepository &AppAssembly::practiceStationProgressRepositor
 PracticeQuestionFrequenciesRepository &AppAssembly::practiceQuestionFrequenciesRepository()
 {
     return m_practiceQuestionFrequenciesRepository.get();
-}
-
-std::unique_ptr<LocalProgressProbe> AppAssembly::createLocalProgressProbe()
-{
-    // The clinical-case progress stores join when the clinical-case feature lands.
-    return std::make_unique<LocalProgressProbeImpl>(QList<LocalProgressProbeImpl::Check>{
-        [this] { return m_packsProgressRepository.get().hasAnyProgress(); },
-        [this] { return m_favoritesRepository.get().hasAny(); },
-        [this] { return m_mistakesRepository.get().hasAny(); },
-        [this] { return m_frequenciesRepository.get().hasAny(); },
-        [this] { return m_practiceQuestionFrequenciesRepository.get().hasAny(); },
-        [this] { return m_practiceStationProgressRepository.get().hasAny(); },
-    });
 }
 
 std::unique_ptr<OpenCourseUseCase> AppAssembly::createOpenCourseUseCase(CoreRouter &router)

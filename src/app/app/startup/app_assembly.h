@@ -30,7 +30,6 @@ class FrequenciesRepositoryImpl;
 class DeviceIdProviderImpl;
 class FallbackDeviceIdPlugin;
 class KeyValueBox;
-class LocalProgressProbe;
 class MistakesRepository;
 class MistakesRepositoryImpl;
 class MultiCasesContent;
@@ -116,7 +115,6 @@ public:
     PracticeStationProgressRepository &practiceStationProgressRepository();
     PracticeQuestionFrequenciesRepository &practiceQuestionFrequenciesRepository();
     // A new probe for each sync offer.
-    std::unique_ptr<LocalProgressProbe> createLocalProgressProbe();
 
     // Course use cases, a new one for each use, over the router of the caller's context.
     std::unique_ptr<OpenCourseUseCase> createOpenCourseUseCase(CoreRouter &router);

@@ -5,6 +5,7 @@
 #include "app/routing/profile_pages.h"
 #include "app/startup/app_assembly.h"
 #include "app/startup/app_starting_cubit.h"
+#include "app/startup/progress_sync_questions.h"
 #include "app/startup/qml_views.h"
 #include "app/startup/quiz_engine_assembly.h"
 #include "app/usecases/auto_update_interactor_impl.h"
@@ -43,6 +44,7 @@ MyApp::MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::Engine
     qml.singletonInstance<TaskImageUrls *>(qmlTypeId("Tavrimo", 1, 0, "TaskImageUrls"))
         ->setProvider([&urls = assembly.urlProvider()](const QString &name) { return urls.taskImageUrl(name); });
     registerPages();
+    askAboutForeignProgressThrough(assembly.progressSync(), m_coreRouter);
 }
 
 MyApp::~MyApp()

@@ -11,6 +11,8 @@
 #include "app/routing/profile_pages.h"
 #include "app/routing/question_pages.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_assembly.h"
+#include "app/startup/progress_cleanup_assembly.h"
 #include "components/theme/app_theme_cubit.h"
 #include "components/theme/platform_brightness.h"
 #include "components/theme/window_metrics.h"
@@ -77,7 +79,8 @@ private:
     ProfileNavigationImpl m_profileNavigation{
         m_appRouter, m_coreRouter,
         {m_assembly.coursesRepository(), m_assembly.userSettingsRepository(), m_assembly.config().faqAddress,
-         m_assembly.config().communityAddress}};
+         m_assembly.config().communityAddress,
+         [this] { return m_assembly.progressCleanup().createRemoveCourseProgressUseCase(m_coreRouter); }}};
     NotLoggedInProfileAccount m_profileAccount;
     HomeAssembly m_home{{m_assembly, m_appRouter, m_coreRouter, m_deepLinks, m_homeNavigation, m_profileNavigation,
                          m_profileAccount, m_crashReporter}};

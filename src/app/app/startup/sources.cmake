@@ -7,6 +7,7 @@ tavrimo_app_sources(
   my_app.cpp my_app.h
   progress_cleanup_assembly.cpp progress_cleanup_assembly.h
   progress_sync_assembly.cpp progress_sync_assembly.h
+  progress_sync_questions.cpp progress_sync_questions.h
   qml_views.cpp qml_views.h
   quiz_engine_assembly.cpp quiz_engine_assembly.h
   set_once.h

@@ -17,6 +17,7 @@ struct TableSyncStatements {
     // ?1 serverNowMs, ?2 syncAtMs.
     QString clean;
     QString clear;
+    QString markAllDirty;
 };
 
 // The parameters of TableSyncStatements::upsert: syncAtMs, then the row's values without its dirty
@@ -72,6 +73,12 @@ public:
     QCoro::Task<> clearLocal() override
     {
         const QString sql = statements().clear;
+        auto job = m_database.doInBackground([sql](SqlExecutor &e) { e.execute(sql); });
+        co_await std::move(job);
+    }
+    QCoro::Task<> markAllDirty() override
+    {
+        const QString sql = statements().markAllDirty;
         auto job = m_database.doInBackground([sql](SqlExecutor &e) { e.execute(sql); });
         co_await std::move(job);
     }

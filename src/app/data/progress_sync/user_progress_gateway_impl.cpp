@@ -14,15 +14,37 @@ QCoro::Task<ProgressSyncResult> UserProgressGatewayImpl::syncProgress(ProgressSy
     co_return result;
 }
 
+namespace {
+
+// Only a carried-out request with a snapshot replaces local progress; an empty snapshot is one.
+template <typename Reply>
+std::optional<ProgressSyncResult> snapshotOf(const Reply &reply)
+{
+    if (reply.success() && reply.has_progresssnapshot())
+        return fromWire(reply.progresssnapshot());
+    return std::nullopt;
+}
+
+} // namespace
+
 QCoro::Task<std::optional<ProgressSyncResult>> UserProgressGatewayImpl::cleanupProgress(ProgressIdsToRemove ids)
 {
     proto::api::CleanupUserProgressEvent event = toWire(ids);
     auto sent = m_api.cleanupUserProgress(std::move(event));
     const proto::api::CleanupUserProgressEventOut reply = co_await std::move(sent);
-    // Only a carried-out clean-up with a snapshot replaces local progress; an empty snapshot is one.
-    std::optional<ProgressSyncResult> result;
-    if (reply.success() && reply.has_progresssnapshot())
-        result = fromWire(reply.progresssnapshot());
+    std::optional<ProgressSyncResult> result = snapshotOf(reply);
+    co_return result;
+}
+
+QCoro::Task<std::optional<ProgressSyncResult>> UserProgressGatewayImpl::clearProgress(RemoveCourseProgressParams params)
+{
+    proto::api::ClearUserProgressEvent event;
+    event.set_removetestsprogress(params.removeTests);
+    event.set_removemulticasesprogress(params.removeMultiCases);
+    event.set_removepracticestationsprogress(params.removePracticeStations);
+    auto sent = m_api.clearUserProgress(std::move(event));
+    const proto::api::ClearUserProgressEventOut reply = co_await std::move(sent);
+    std::optional<ProgressSyncResult> result = snapshotOf(reply);
     co_return result;
 }
 

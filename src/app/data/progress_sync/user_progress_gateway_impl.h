@@ -5,13 +5,14 @@
 
 namespace tavrimo {
 
-// The progress exchanges over the API's sync and clean-up endpoints; catches nothing.
+// The progress exchanges over the API's sync, clean-up and clear endpoints; catches nothing.
 class UserProgressGatewayImpl final : public UserProgressGateway {
 public:
     explicit UserProgressGatewayImpl(ServerApi &api) : m_api(api) {}
 
     QCoro::Task<ProgressSyncResult> syncProgress(ProgressSyncRequest request) override;
     QCoro::Task<std::optional<ProgressSyncResult>> cleanupProgress(ProgressIdsToRemove ids) override;
+    QCoro::Task<std::optional<ProgressSyncResult>> clearProgress(RemoveCourseProgressParams params) override;
 
 private:
     ServerApi &m_api;

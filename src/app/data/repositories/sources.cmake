@@ -17,5 +17,6 @@ tavrimo_app_sources(
   course_user_data_repository_impl.cpp course_user_data_repository_impl.h
   local_progress_probe_impl.cpp local_progress_probe_impl.h
   local_course_progress_cleanup_interactor.cpp local_course_progress_cleanup_interactor.h
+  local_course_progress_removal_impl.cpp local_course_progress_removal_impl.h
   stored_course_progress_keys.cpp stored_course_progress_keys.h
 )

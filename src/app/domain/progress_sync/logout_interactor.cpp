@@ -2,53 +2,55 @@
 
 namespace tavrimo {
 
-QCoro::Task<bool> LogoutInteractor::run(ConfirmDiscard confirmDiscard, bool skipSync)
+QCoro::Task<bool> LogoutInteractor::run(bool skipSync)
 {
+    if (m_running)
+        co_return false;
+    m_running = true;
+    struct Release {
+        bool &running;
+        ~Release() { running = false; }
+    } release{m_running};
+
     Services &s = m_services;
     const bool synced = s.settings.isProgressSyncEnabled();
     if (synced && !skipSync) {
-        auto syncing = s.sync.runToCompletion();
-        co_await std::move(syncing);
-        auto checking = hasUnsentChanges();
-        if (co_await std::move(checking)) {
-            auto asking = confirmDiscard();
-            if (!co_await std::move(asking))
-                co_return false;
-        }
+        auto checking = mayEnd();
+        if (!co_await std::move(checking))
+            co_return false;
     }
     auto loggingOut = s.account.logout();
     co_await std::move(loggingOut);
     if (synced) {
-        auto clearing = clearProgress();
+        auto clearing = s.wipe.run();
         co_await std::move(clearing);
     }
     co_return true;
 }
 
+QCoro::Task<bool> LogoutInteractor::mayEnd()
+{
+    Services &s = m_services;
+    auto syncing = s.sync.runToCompletion();
+    co_await std::move(syncing);
+    auto checking = hasUnsentChanges();
+    if (!co_await std::move(checking))
+        co_return true;
+    auto asking = s.confirmDiscard();
+    const std::optional<bool> answer = co_await std::move(asking);
+    // The login may have ended while the question was open; then there is nothing left to end.
+    co_return answer.value_or(false) && s.login.isLoggedIn();
+}
+
 QCoro::Task<bool> LogoutInteractor::hasUnsentChanges()
 {
-    for (const auto &channel : m_services.channels) {
+    for (const auto &channel : m_services.wipe.channels) {
         auto reading = channel->buildRequestPart();
         const ProgressDeltas dirty = co_await std::move(reading);
         if (!dirty.empty())
             co_return true;
     }
     co_return false;
-}
-
-QCoro::Task<> LogoutInteractor::clearProgress()
-{
-    Services &s = m_services;
-    std::function<QCoro::Task<>()> clear = [&s]() -> QCoro::Task<> {
-        for (const auto &channel : s.channels) {
-            auto clearing = channel->clearLocal();
-            co_await std::move(clearing);
-        }
-        auto forgetting = s.syncState.clear();
-        co_await std::move(forgetting);
-    };
-    auto replacing = s.queue.replace(std::move(clear));
-    co_await std::move(replacing);
 }
 
 } // namespace tavrimo

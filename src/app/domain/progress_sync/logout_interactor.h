@@ -1,10 +1,12 @@
 #pragma once
 
 #include "domain/account/account_logout.h"
+#include "domain/progress_sync/local_progress_wipe.h"
 #include "domain/progress_sync/sync_user_progress_interactor.h"
 #include "domain/repositories/user_settings_repository.h"
 
 #include <functional>
+#include <optional>
 
 namespace tavrimo {
 
@@ -14,29 +16,32 @@ namespace tavrimo {
 // bring the progress back, and a reply still in flight is dropped.
 class LogoutInteractor {
 public:
-    // Asks whether to log out anyway and discard the unsent changes; true to go on.
-    using ConfirmDiscard = std::function<QCoro::Task<bool>()>;
+    // Asks whether to log out anyway and discard the unsent changes; true to go on, false or no
+    // answer to stay logged in.
+    using ConfirmDiscard = std::function<QCoro::Task<std::optional<bool>>()>;
 
     struct Services {
         UserSettingsRepository &settings;
-        ProgressSyncChannels channels;
-        SyncStateRepository &syncState;
+        LocalProgressWipe wipe;
         SyncUserProgressInteractor &sync;
-        ProgressReplaceQueue &queue;
+        LoginState &login;
         AccountLogout &account;
+        ConfirmDiscard confirmDiscard;
     };
 
     explicit LogoutInteractor(Services services) : m_services(std::move(services)) {}
 
-    // False when the user chose to stay logged in. skipSync (account removal) sends nothing and
-    // asks nothing.
-    QCoro::Task<bool> run(ConfirmDiscard confirmDiscard, bool skipSync = false);
+    // True when this call ended the login. False when the user chose to stay logged in, when
+    // another logout is already running, and when the login ended elsewhere while the user was
+    // being asked (the answer is then dropped). skipSync (account removal) sends and asks nothing.
+    QCoro::Task<bool> run(bool skipSync = false);
 
 private:
+    QCoro::Task<bool> mayEnd();
     QCoro::Task<bool> hasUnsentChanges();
-    QCoro::Task<> clearProgress();
 
     Services m_services;
+    bool m_running = false;
 };
 
 } // namespace tavrimo

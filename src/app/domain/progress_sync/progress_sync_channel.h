@@ -22,6 +22,8 @@ public:
     virtual QCoro::Task<> applyResponsePart(ProgressDeltas deltas, qint64 syncAtMs, qint64 serverNowMs) = 0;
     // Deletes every row of every course.
     virtual QCoro::Task<> clearLocal() = 0;
+    // Marks every row of every course dirty, so the next exchange sends it all.
+    virtual QCoro::Task<> markAllDirty() = 0;
 };
 
 using ProgressSyncChannels = std::vector<std::shared_ptr<ProgressSyncChannel>>;

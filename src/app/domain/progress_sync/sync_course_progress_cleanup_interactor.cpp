@@ -27,20 +27,11 @@ QCoro::Task<> SyncCourseProgressCleanupInteractor::cleanup(CourseId courseId)
     if (ids.isEmpty())
         co_return;
     auto sending = s.gateway.cleanupProgress(std::move(ids));
-    const std::optional<ProgressSyncResult> snapshot = co_await std::move(sending);
+    std::optional<ProgressSyncResult> snapshot = co_await std::move(sending);
     if (!snapshot)
         co_return;
 
-    std::function<QCoro::Task<>()> replace = [&s, &snapshot]() -> QCoro::Task<> {
-        auto apply = s.applier.run(snapshot->deltas, snapshot->serverTimeMs, true, snapshot->serverTimeMs);
-        co_await std::move(apply);
-        auto storeEpoch = s.syncState.setProgressEpoch(snapshot->progressEpoch);
-        co_await std::move(storeEpoch);
-        auto storeTime = s.syncState.setLastSyncAtMs(snapshot->serverTimeMs);
-        co_await std::move(storeTime);
-    };
-    // A sync reply fetched before the snapshot is dropped instead of re-inserting what it removed.
-    auto replacing = s.queue.replace(std::move(replace));
+    auto replacing = s.replacement.run(std::move(*snapshot));
     co_await std::move(replacing);
 }
 

@@ -2,6 +2,7 @@
 
 #include "domain/progress_sync/compute_progress_ids_to_remove_interactor.h"
 #include "domain/progress_sync/course_progress_cleanup.h"
+#include "domain/progress_sync/progress_snapshot_replacement.h"
 #include "domain/progress_sync/sync_user_progress_interactor.h"
 
 namespace tavrimo {
@@ -15,9 +16,7 @@ public:
         SyncUserProgressInteractor &sync;
         ComputeProgressIdsToRemoveInteractor &compute;
         UserProgressGateway &gateway;
-        ProgressDeltaApplier &applier;
-        SyncStateRepository &syncState;
-        ProgressReplaceQueue &queue;
+        ProgressSnapshotReplacement replacement;
     };
 
     explicit SyncCourseProgressCleanupInteractor(Services services) : m_services(services) {}

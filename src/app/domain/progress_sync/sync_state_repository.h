@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QString>
 #include <QtGlobal>
 
 namespace tavrimo {
 
-// The bookkeeping of the progress synchronisation: the server time of the last completed sync
-// and the server's progress epoch. Both read 0 when nothing is stored.
+// The bookkeeping of the progress synchronisation: the server time of the last completed sync,
+// the server's progress epoch (both read 0 when nothing is stored) and the user whose account
+// the local progress belongs to (empty when it belongs to nobody yet).
 class SyncStateRepository {
 public:
     virtual ~SyncStateRepository() = default;
@@ -16,6 +18,9 @@ public:
 
     virtual qint64 getProgressEpoch() const = 0;
     virtual QCoro::Task<> setProgressEpoch(qint64 epoch) = 0;
+
+    virtual QString progressOwner() const = 0;
+    virtual QCoro::Task<> setProgressOwner(QString userId) = 0;
 
     virtual QCoro::Task<> clear() = 0;
 };

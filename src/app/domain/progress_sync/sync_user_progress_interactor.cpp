@@ -71,6 +71,9 @@ QCoro::Task<bool> SyncUserProgressInteractor::exchange()
     auto online = s.network.hasInternet();
     if (!co_await std::move(online))
         co_return false;
+    auto owning = s.ownership.mayExchange(s.login.userId());
+    if (!co_await std::move(owning))
+        co_return false;
 
     // Taken before any row is read: a row changed after this moment stays dirty.
     const qint64 syncAtMs = s.clock.now().toMSecsSinceEpoch();

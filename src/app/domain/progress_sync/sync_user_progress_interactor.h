@@ -4,6 +4,7 @@
 #include "domain/network_availability.h"
 #include "domain/progress_sync/full_resync_user_progress_interactor.h"
 #include "domain/progress_sync/login_state.h"
+#include "domain/progress_sync/progress_ownership.h"
 #include "domain/progress_sync/progress_sync_channel.h"
 #include "domain/progress_sync/progress_sync_coordinator.h"
 
@@ -21,6 +22,7 @@ public:
         SyncStateRepository &syncState;
         UserProgressGateway &gateway;
         LoginState &login;
+        ProgressOwnership &ownership;
         NetworkAvailability &network;
         ProgressDeltaApplier &applier;
         ProgressReplaceQueue &queue;
@@ -31,7 +33,8 @@ public:
 
     QCoro::Task<> run();
     // Waits for a running sync to end, then runs one of its own. True when that exchange
-    // completed; false when it could not start (logged out, offline) or failed.
+    // completed; false when it could not start (logged out, offline, the progress of another
+    // account not yet settled) or failed.
     QCoro::Task<bool> runToCompletion();
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/entities/progress_ids_to_remove.h"
+#include "domain/entities/remove_course_progress_params.h"
 #include "domain/progress_sync/progress_delta.h"
 
 #include <QCoroTask>
@@ -30,6 +31,9 @@ public:
     // Asks the server to remove the progress of the keys; yields the user's whole progress
     // afterwards, or nothing when the server did not carry it out.
     virtual QCoro::Task<std::optional<ProgressSyncResult>> cleanupProgress(ProgressIdsToRemove ids) = 0;
+    // Asks the server to clear the chosen kinds of progress (it decides which courses they
+    // cover); yields the user's whole progress afterwards, or nothing when it did not clear.
+    virtual QCoro::Task<std::optional<ProgressSyncResult>> clearProgress(RemoveCourseProgressParams params) = 0;
 };
 
 } // namespace tavrimo

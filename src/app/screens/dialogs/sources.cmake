@@ -6,4 +6,6 @@ tavrimo_app_sources(
     ConfirmCourseUpdateDialog.qml
     SyncProgressOfferDialog.qml
     PushOfferDialog.qml
+    DiscardUnsentProgressDialog.qml
+    ForeignProgressDialog.qml
 )

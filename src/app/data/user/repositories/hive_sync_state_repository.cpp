@@ -8,6 +8,7 @@ namespace {
 
 const QString kLastSyncAtMs = QStringLiteral("last_sync_at_ms");
 const QString kProgressEpoch = QStringLiteral("progress_epoch");
+const QString kProgressOwner = QStringLiteral("progress_owner");
 
 } // namespace
 
@@ -31,6 +32,17 @@ qint64 HiveSyncStateRepository::getProgressEpoch() const
 QCoro::Task<> HiveSyncStateRepository::setProgressEpoch(qint64 epoch)
 {
     return m_box.put(kProgressEpoch, epoch);
+}
+
+QString HiveSyncStateRepository::progressOwner() const
+{
+    const QVariant owner = m_box.get(kProgressOwner);
+    return owner.metaType() == QMetaType::fromType<QString>() ? owner.toString() : QString();
+}
+
+QCoro::Task<> HiveSyncStateRepository::setProgressOwner(QString userId)
+{
+    return m_box.put(kProgressOwner, std::move(userId));
 }
 
 QCoro::Task<> HiveSyncStateRepository::clear()

@@ -16,6 +16,9 @@ public:
     qint64 getProgressEpoch() const override;
     QCoro::Task<> setProgressEpoch(qint64 epoch) override;
 
+    QString progressOwner() const override;
+    QCoro::Task<> setProgressOwner(QString userId) override;
+
     QCoro::Task<> clear() override;
 
 private:

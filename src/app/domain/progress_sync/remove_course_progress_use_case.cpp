@@ -1,0 +1,36 @@
+#include "domain/progress_sync/remove_course_progress_use_case.h"
+
+namespace tavrimo {
+
+QCoro::Task<> RemoveCourseProgressUseCase::run(CourseId courseId)
+{
+    Services &s = m_services;
+    auto asking = s.ask();
+    const std::optional<RemoveCourseProgressParams> params = co_await std::move(asking);
+    if (!params || params->isEmpty())
+        co_return;
+    if (s.settings.isProgressSyncEnabled()) {
+        auto removing = removeThroughServer(*params);
+        co_await std::move(removing);
+    } else {
+        auto removing = s.local.run(std::move(courseId), *params);
+        co_await std::move(removing);
+    }
+}
+
+QCoro::Task<> RemoveCourseProgressUseCase::removeThroughServer(RemoveCourseProgressParams params)
+{
+    Services &s = m_services;
+    // The snapshot replaces every table, so a change not yet on the server would be lost.
+    auto syncing = s.sync.runToCompletion();
+    if (!co_await std::move(syncing))
+        throw ProgressNotSyncedError();
+    auto clearing = s.gateway.clearProgress(params);
+    std::optional<ProgressSyncResult> snapshot = co_await std::move(clearing);
+    if (!snapshot)
+        co_return;
+    auto replacing = s.replacement.run(std::move(*snapshot));
+    co_await std::move(replacing);
+}
+
+} // namespace tavrimo
