@@ -5,6 +5,7 @@ tavrimo_app_sources(
   app_screen_tracking_observer.cpp app_screen_tracking_observer.h
   core_router.h
   course_pages.cpp course_pages.h
+  training_pages.cpp training_pages.h
   core_router_impl.cpp core_router_impl.h
   feature_route_generator.h
   home_placeholder_page.cpp home_placeholder_page.h
