@@ -39,7 +39,7 @@ public:
     QCoro::Task<QList<Question>> loadQuestionsByIds(QList<QuestionId>) override { co_return QList<Question>(); }
     QCoro::Task<QList<SectionedQuestionsPackPtr>> loadQuestionSections() override;
     QCoro::Task<QList<RangeQuestionsPackPtr>> loadRangeQuestionPacks() override;
-    QCoro::Task<QuestionsPackPtr> loadQuestionPackInfo(QuestionsPackId) override { co_return nullptr; }
+    QCoro::Task<QuestionsPackPtr> loadQuestionPackInfo(QuestionsPackId) override { co_return QuestionsPackPtr(); }
     QCoro::Task<QList<QuestionsPackPtr>> loadQuestionPackInformations(QList<QuestionsPackId>) override
     {
         co_return QList<QuestionsPackPtr>();
