@@ -16,6 +16,7 @@ tavrimo_app_sources(
   reactive/event_subject.h
   reactive/first_value.h
   reactive/listener_list.h
+  reactive/replay_subject.h
   reactive/stream.h
   reactive/subscription.cpp reactive/subscription.h
   reactive/value_subject.h

@@ -157,6 +157,14 @@ TEST_F(QuestionsCacheTest, AFailedLoadFailsItsWaitersKeepsTheCacheAndTheNextCall
     db.run([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM questions_table WHERE course_id = 'broken'")); });
     await(repository.loadToCache(CourseId{QStringLiteral("broken")}));
     EXPECT_TRUE(await(repository.loadQuestions()).isEmpty());
+
+    // Only finished loads are announced, and a late listener hears all of them in order.
+    QList<QString> announced;
+    const Subscription listening =
+        repository.cacheLoadedEvents().subscribe([&](const CourseId &id) { announced.append(id.id); });
+    EXPECT_EQ(announced, (QList<QString>{QStringLiteral("cardiology"), QStringLiteral("broken")}));
+    await(repository.loadToCache(cardiology.id()));
+    EXPECT_EQ(announced.size(), 3);
 }
 
 TEST_F(QuestionsCacheTest, ABadContentFileStoresNothingAndKeepsTheInstalledQuestions)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/reactive/replay_subject.h"
 #include "common/reactive/value_subject.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
@@ -31,6 +32,9 @@ public:
     QCoro::Task<QuestionsPackPtr> loadQuestionPackInfo(QuestionsPackId id) override;
     QCoro::Task<QList<QuestionsPackPtr>> loadQuestionPackInformations(QList<QuestionsPackId> ids) override;
     Stream<int> watchQuestionsCount(CourseId courseId) override;
+    Stream<CourseId> cacheLoadedEvents() override { return cacheLoaded.stream(); }
+
+    ReplaySubject<CourseId> cacheLoaded;
 
 private:
     QList<Question> m_questions;

@@ -7,6 +7,7 @@ tavrimo_app_sources(
   core_router.h
   course_pages.cpp course_pages.h
   question_pages.cpp question_pages.h
+  training_pages.cpp training_pages.h
   core_router_impl.cpp core_router_impl.h
   feature_route_generator.h
   loading_overlay_controller.cpp loading_overlay_controller.h

@@ -102,6 +102,7 @@ QCoro::Task<> DatabaseQuestionsRepository::runLoad(std::shared_ptr<Load> load)
     load->outcome.add(LoadOutcome{error});
     if (error)
         std::rethrow_exception(error);
+    m_cacheLoaded.add(load->courseId);
 }
 
 // Reads and builds the whole cache on the database thread; the UI thread only swaps it in.

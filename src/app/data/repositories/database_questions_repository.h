@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/reactive/replay_subject.h"
 #include "common/reactive/value_subject.h"
 #include "data/repositories/questions_content.h"
 #include "domain/repositories/questions_repository.h"
@@ -31,6 +32,7 @@ public:
     QCoro::Task<QList<RangeQuestionsPackPtr>> loadRangeQuestionPacks() override;
     QCoro::Task<QuestionsPackPtr> loadQuestionPackInfo(QuestionsPackId id) override;
     QCoro::Task<QList<QuestionsPackPtr>> loadQuestionPackInformations(QList<QuestionsPackId> ids) override;
+    Stream<CourseId> cacheLoadedEvents() override { return m_cacheLoaded.stream(); }
     Stream<int> watchQuestionsCount(CourseId courseId) override;
 
 private:
@@ -63,6 +65,7 @@ private:
     QString m_contentUrl;
     std::shared_ptr<const Cache> m_cache;
     std::shared_ptr<Load> m_running;
+    ReplaySubject<CourseId> m_cacheLoaded;
 };
 
 } // namespace tavrimo

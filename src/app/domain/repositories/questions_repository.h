@@ -40,6 +40,9 @@ public:
     // In the order given, each looked up as above; unknown ids are skipped.
     virtual QCoro::Task<QList<QuestionsPackPtr>> loadQuestionPackInformations(QList<QuestionsPackId> ids) = 0;
 
+    // The course of every finished cache load; a new listener first gets every earlier one.
+    virtual Stream<CourseId> cacheLoadedEvents() = 0;
+
     // The number of stored questions of the course (the database, not the cache), again after
     // every change.
     virtual Stream<int> watchQuestionsCount(CourseId courseId) = 0;

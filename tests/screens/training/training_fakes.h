@@ -1,0 +1,97 @@
+#pragma once
+
+#include "common/reactive/event_subject.h"
+#include "common/reactive/replay_subject.h"
+#include "common/reactive/value_subject.h"
+#include "domain/repositories/questions_repository.h"
+#include "domain/repositories/user_data/packs_progress_repository.h"
+#include "screens/courses_fakes.h"
+#include "screens/training/training_navigation.h"
+
+#include <QStringList>
+#include <deque>
+#include <memory>
+
+namespace tavrimo::testing {
+
+inline const CourseId kCourse{QStringLiteral("therapy")};
+
+// Blocks of `size` questions numbered from 1; question ids equal their numbers.
+QList<RangeQuestionsPackPtr> makeBlocks(int count, int size = 100);
+SectionedQuestionsPackPtr makeSection(int id, QString name, QString subname, QList<int> questionIds);
+
+// The question cache as the Tests tab reads it. Reads answer at once unless held; held reads finish
+// when the test releases them, in any order, with what the cache holds at release.
+class FakeTrainingQuestions final : public QuestionsRepository {
+public:
+    QList<RangeQuestionsPackPtr> blocks;
+    QList<SectionedQuestionsPackPtr> sections;
+    ReplaySubject<CourseId> cacheLoaded;
+    bool holdReads = false;
+    int reads = 0;
+
+    // Finishes the held read with that number (0 = the first one held).
+    void release(int number);
+
+    QCoro::Task<> downloadQuestions(Course) override { co_return; }
+    QCoro::Task<> loadToCache(CourseId) override { co_return; }
+    QCoro::Task<QList<Question>> loadQuestions() override { co_return QList<Question>(); }
+    QCoro::Task<QList<Question>> loadQuestionsByIds(QList<QuestionId>) override { co_return QList<Question>(); }
+    QCoro::Task<QList<SectionedQuestionsPackPtr>> loadQuestionSections() override;
+    QCoro::Task<QList<RangeQuestionsPackPtr>> loadRangeQuestionPacks() override;
+    QCoro::Task<QuestionsPackPtr> loadQuestionPackInfo(QuestionsPackId) override { co_return QuestionsPackPtr(); }
+    QCoro::Task<QList<QuestionsPackPtr>> loadQuestionPackInformations(QList<QuestionsPackId>) override
+    {
+        co_return QList<QuestionsPackPtr>();
+    }
+    Stream<CourseId> cacheLoadedEvents() override { return cacheLoaded.stream(); }
+    Stream<int> watchQuestionsCount(CourseId) override { return ValueSubject<int>(0).stream(); }
+
+private:
+    QCoro::Task<> waitIfHeld();
+
+    std::deque<std::shared_ptr<EventSubject<bool>>> m_held;
+};
+
+// Pack progress whose completed set counts its live listeners.
+class FakeTrainingProgress final : public PacksProgressRepository {
+public:
+    ValueSubject<QSet<QuestionsPackId>> completed{{}};
+    ValueSubject<QHash<QuestionsPackId, int>> bestResults{{}};
+    std::shared_ptr<int> liveListeners = std::make_shared<int>(0);
+
+    Stream<QSet<QuestionsPackId>> completedRanges(CourseId) override;
+    Stream<int> watchPackBestResult(QuestionsPackId) override { return ValueSubject<int>(0).stream(); }
+    QCoro::Task<> savePackBestResult(QuestionsPackId, int) override { co_return; }
+    Stream<QHash<QuestionsPackId, int>> watchRangeBestResults(CourseId) override { return bestResults.stream(); }
+    QCoro::Task<> completeRange(QuestionsPackId) override { co_return; }
+    QCoro::Task<> deleteAllPackProgressForCourse(CourseId) override { co_return; }
+    QCoro::Task<bool> hasAnyProgress() override { co_return false; }
+    QCoro::Task<> deleteEntry(QuestionsPackId) override { co_return; }
+};
+
+class FakeTrainingNavigation final : public TrainingNavigation {
+public:
+    QStringList calls;
+
+    void openSearch(CourseId courseId) override { calls.append(QStringLiteral("search ") + courseId.id); }
+    void openLearnQuestions(CourseId courseId, QuestionsPackId packId) override
+    {
+        calls.append(QStringLiteral("learn %1 %2 %3")
+                         .arg(courseId.id)
+                         .arg(packId.id)
+                         .arg(packId.isSection ? QStringLiteral("section") : QStringLiteral("block")));
+    }
+};
+
+// Courses whose stored information the test sets.
+class FakeNamedCourses final : public FakeCoursesRepository {
+public:
+    std::optional<Course> stored;
+    QCoro::Task<std::optional<Course>> getDownloadedCourseInfo(CourseId) override
+    {
+        co_return std::optional<Course>(stored);
+    }
+};
+
+} // namespace tavrimo::testing

@@ -1,0 +1,335 @@
+#include "components/theme/app_theme.h"
+#include "fake_progress.h"
+#include "screens/training/training_cubit.h"
+#include "screens/training/training_ranges_cubit.h"
+#include "screens/training/training_ranges_large_cubit.h"
+#include "screens/training/training_sections_cubit.h"
+#include "screens/training/training_sections_large_cubit.h"
+#include "screens/training/training_tab_page.h"
+#include "support/qml_fixture.h"
+#include "support/screenshot.h"
+#include "training_fakes.h"
+
+#include <QQuickItem>
+#include <QSGRendererInterface>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tavrimo::testing {
+namespace {
+
+const QString kLongCourse = QStringLiteral("Организация здравоохранения и общественное здоровье, клиническая "
+                                           "лабораторная диагностика и функциональная диагностика");
+
+QUrl trainingView(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/Tavrimo/screens/training/") + QLatin1StringView(file));
+}
+
+class TrainingViewsTest : public QmlFixture {
+protected:
+    TrainingViewsTest()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        questions.blocks = makeBlocks(12);
+        questions.sections = {
+            makeSection(1,
+                        QStringLiteral("Неотложные состояния в кардиологии, реанимация и интенсивная терапия "
+                                       "при острой сердечной недостаточности"),
+                        QStringLiteral("Диагностика, дифференциальная диагностика и лечение на догоспитальном этапе"),
+                        {1, 2, 3}),
+            makeSection(2, QStringLiteral("Неврология"), QString(), {4, 5}),
+            makeSection(3, QStringLiteral("Инфекционные болезни и эпидемиология"), QStringLiteral("Общие вопросы"),
+                        {6}),
+        };
+        progress.completed.add({QuestionsPackId{2, kCourse, false}, QuestionsPackId{5, kCourse, false},
+                                QuestionsPackId{2, kCourse, true}});
+        progress.bestResults.add({{QuestionsPackId{2, kCourse, false}, 92}});
+        favorites.favoriteIds.add({QuestionId{2, kCourse}, QuestionId{150, kCourse}});
+        mistakes.mistakeIds.add({QuestionId{3, kCourse}, QuestionId{101, kCourse}, QuestionId{102, kCourse}});
+        courses.stored = course("therapy", kLongCourse);
+        questions.cacheLoaded.add(kCourse);
+    }
+
+    QQuickItem *show(const QByteArray &type, const QVariantMap &properties, QSize size, bool dark)
+    {
+        root.reset();
+        window.reset();
+        themeAccessor()->setTheme(AppThemeBuilder::build(dark, size.width() >= 800));
+        QTest::qWait(260);
+        QQmlComponent component(&engine);
+        component.setData("import Tavrimo\n" + type + " {}", QUrl(QStringLiteral("qrc:/Tavrimo/tests/View.qml")));
+        root.reset(component.createWithInitialProperties(properties));
+        EXPECT_TRUE(root != nullptr) << component.errorString().toStdString();
+        auto *view = qobject_cast<QQuickItem *>(root.get());
+        window = std::make_unique<QQuickWindow>();
+        window->resize(size);
+        view->setParentItem(window->contentItem());
+        view->setSize(size);
+        window->show();
+        window->requestActivate();
+        QTest::qWait(80);
+        return view;
+    }
+
+    void shoot(const QString &name, QSize size, bool dark)
+    {
+        testing_support::saveScreenshot(
+            window->grabWindow(),
+            QStringLiteral("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"));
+    }
+
+    static QQuickItem *itemOf(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = itemOf(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // The shown one among items of that name (hidden pages keep theirs).
+    static QQuickItem *visibleItemOf(QQuickItem *item, const QString &name)
+    {
+        if (!item->isVisible())
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = visibleItemOf(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    bool focusIsIn(const QString &name)
+    {
+        QQuickItem *item = itemOf(window->contentItem(), name);
+        QQuickItem *focused = window->activeFocusItem();
+        return item && focused && (item == focused || item->isAncestorOf(focused));
+    }
+
+    // Tabs until the named item holds the focus; false when it never does.
+    bool tabTo(const QString &name, int limit = 40)
+    {
+        for (int i = 0; i < limit && !focusIsIn(name); ++i)
+            QTest::keyClick(window.get(), Qt::Key_Tab);
+        return focusIsIn(name);
+    }
+
+    TrainingTabPage *blocksPage()
+    {
+        return new TrainingTabPage({trainingView("TrainingRangesPageMobile.qml"),
+                                    trainingView("TrainingRangesPageLarge.qml"),
+                                    [this](bool large, QObject *place) -> QObject * {
+                                        if (large)
+                                            return new TrainingRangesLargeCubit(navigation, progress, questions,
+                                                                                favorites, mistakes, kCourse, place);
+                                        return new TrainingRangesCubit(navigation, progress, questions, kCourse, place);
+                                    }},
+                                   &pages);
+    }
+
+    TrainingTabPage *themesPage()
+    {
+        return new TrainingTabPage(
+            {trainingView("TrainingSectionsPageMobile.qml"), trainingView("TrainingSectionsPageLarge.qml"),
+             [this](bool large, QObject *place) -> QObject * {
+                 if (large)
+                     return new TrainingSectionsLargeCubit(navigation, questions, favorites, progress, courses, kCourse,
+                                                           place);
+                 return new TrainingSectionsCubit(navigation, questions, favorites, progress, courses, kCourse, place);
+             }},
+            &pages);
+    }
+
+    FakeTrainingQuestions questions;
+    FakeTrainingProgress progress;
+    quiz_testing::FakeFavoritesRepository favorites;
+    quiz_testing::FakeMistakesRepository mistakes;
+    FakeNamedCourses courses;
+    FakeTrainingNavigation navigation;
+    QObject pages;
+    std::unique_ptr<QObject> root;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+const QSize kSizes[] = {{800, 600}, {1440, 900}};
+
+TEST_F(TrainingViewsTest, LargeBlocksShowTheirCardsAndAreWorkedByKeyboard)
+{
+    for (const QSize size : kSizes) {
+        for (const bool dark : {false, true}) {
+            TrainingRangesLargeCubit cubit(navigation, progress, questions, favorites, mistakes, kCourse);
+            QQuickItem *view =
+                show("TrainingRangesPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
+            ASSERT_TRUE(view);
+            QQuickItem *second = itemOf(view, "block_1");
+            ASSERT_TRUE(second);
+            EXPECT_EQ(itemOf(second, "line_2")->property("text").toString(), "зачёт - 92%");
+            EXPECT_EQ(itemOf(itemOf(view, "block_0"), "line_2")->property("text").toString(), "зачёт не сдан");
+            EXPECT_EQ(itemOf(itemOf(view, "block_1"), "line_0")->property("text").toString(), "ошибок - 2");
+            EXPECT_TRUE(itemOf(second, "doneBadge")->isVisible());
+            shoot("training_blocks_large", size, dark);
+
+            // Tab reaches the first block; arrows move along the row and down a row; Enter opens.
+            ASSERT_TRUE(tabTo("block_0"));
+            QTest::keyClick(window.get(), Qt::Key_Right);
+            EXPECT_TRUE(focusIsIn("block_1"));
+            QTest::keyClick(window.get(), Qt::Key_Down);
+            const int columns = itemOf(view, "blockGrid")->property("columns").toInt();
+            EXPECT_TRUE(focusIsIn(QStringLiteral("block_%1").arg(1 + columns)));
+            QTest::keyClick(window.get(), Qt::Key_Up);
+            QTest::keyClick(window.get(), Qt::Key_Return);
+            EXPECT_EQ(navigation.calls, QStringList{"learn therapy 2 block"});
+            navigation.calls.clear();
+            root.reset();
+        }
+    }
+}
+
+TEST_F(TrainingViewsTest, TheBlockFilterIsChosenByKeyboardAndKeepsItsCounts)
+{
+    TrainingRangesLargeCubit cubit(navigation, progress, questions, favorites, mistakes, kCourse);
+    QQuickItem *view =
+        show("TrainingRangesPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, {800, 600}, false);
+    ASSERT_TRUE(view);
+    // The chips come before the grid: the second one is "Пройденные".
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(cubit.filter(), "completed");
+    QTest::qWait(20);
+    EXPECT_TRUE(itemOf(view, "block_1"));
+    EXPECT_FALSE(itemOf(view, "block_2"));
+    EXPECT_EQ(itemOf(view, "progressCard")->property("countText").toString(), "2 из 12 блоков");
+    shoot("training_blocks_filtered", {800, 600}, false);
+
+    // A filter that matches nothing leaves the card and the chips and no grid.
+    progress.completed.add({});
+    QTest::qWait(20);
+    EXPECT_FALSE(itemOf(view, "block_0"));
+    EXPECT_TRUE(itemOf(view, "filterChips")->isVisible());
+    root.reset();
+}
+
+TEST_F(TrainingViewsTest, SmallBlocksAreCirclesInColumnsThatFitTheWidth)
+{
+    TrainingRangesCubit cubit(navigation, progress, questions, kCourse);
+    for (const bool dark : {false, true}) {
+        QQuickItem *view =
+            show("TrainingRangesPageMobile", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, {360, 640}, dark);
+        ASSERT_TRUE(view);
+        // floor(344 / 86) = 4 circles a row: the fifth starts the second row under the first.
+        const QPointF first = itemOf(view, "range_0")->mapToScene({0, 0});
+        const QPointF fifth = itemOf(view, "range_4")->mapToScene({0, 0});
+        EXPECT_DOUBLE_EQ(first.x(), fifth.x());
+        EXPECT_GT(fifth.y(), first.y());
+        shoot("training_blocks_small", {360, 640}, dark);
+    }
+    ASSERT_TRUE(tabTo("range_0"));
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(navigation.calls, QStringList{"learn therapy 5 block"});
+    root.reset();
+}
+
+TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
+{
+    for (const QSize size : kSizes) {
+        for (const bool dark : {false, true}) {
+            TrainingSectionsLargeCubit cubit(navigation, questions, favorites, progress, courses, kCourse);
+            QQuickItem *view =
+                show("TrainingSectionsPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
+            ASSERT_TRUE(view);
+            ASSERT_TRUE(itemOf(view, "sectionCard_0"));
+            EXPECT_EQ(itemOf(itemOf(view, "sectionCard_0"), "counts")->property("text").toString(),
+                      "Всего тестов 3 / в избранном 1");
+            shoot("training_themes_large", size, dark);
+            ASSERT_TRUE(tabTo("sectionCard_1"));
+            QTest::keyClick(window.get(), Qt::Key_Return);
+            EXPECT_EQ(navigation.calls, QStringList{"learn therapy 2 section"});
+            navigation.calls.clear();
+            root.reset();
+        }
+    }
+
+    questions.sections.clear();
+    questions.cacheLoaded.add(kCourse);
+    for (const QSize size : kSizes) {
+        for (const bool dark : {false, true}) {
+            TrainingSectionsLargeCubit cubit(navigation, questions, favorites, progress, courses, kCourse);
+            QQuickItem *view =
+                show("TrainingSectionsPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
+            ASSERT_TRUE(view);
+            EXPECT_TRUE(itemOf(view, "emptySectionsText")->property("text").toString().contains(kLongCourse));
+            shoot("training_themes_empty", size, dark);
+            root.reset();
+        }
+    }
+}
+
+TEST_F(TrainingViewsTest, SmallThemesAreAListOfCards)
+{
+    TrainingSectionsCubit cubit(navigation, questions, favorites, progress, courses, kCourse);
+    for (const bool dark : {false, true}) {
+        QQuickItem *view =
+            show("TrainingSectionsPageMobile", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, {360, 640}, dark);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(itemOf(itemOf(view, "section_1"), "counts")->property("text").toString(),
+                  "Всего тестов: 2 / В избранном 0");
+        shoot("training_themes_small", {360, 640}, dark);
+    }
+    root.reset();
+}
+
+TEST_F(TrainingViewsTest, TheTestsTabSwitchesPagesByKeyboardAndRenewsHoldersAcrossTheLayoutWidth)
+{
+    TrainingCubit cubit(navigation, kCourse);
+    const QVariantMap properties{{"cubit", QVariant::fromValue<QObject *>(&cubit)},
+                                 {"blocks", QVariant::fromValue<QObject *>(blocksPage())},
+                                 {"themes", QVariant::fromValue<QObject *>(themesPage())}};
+    for (const QSize size : kSizes) {
+        for (const bool dark : {false, true}) {
+            QQuickItem *view = show("TrainingPage", properties, size, dark);
+            ASSERT_TRUE(view);
+            EXPECT_TRUE(visibleItemOf(view, "block_0"));
+            shoot("training_page_blocks", size, dark);
+
+            // The tab bar comes first after the search button; the right arrow moves to "Темы".
+            ASSERT_TRUE(tabTo("trainingTab_0"));
+            QTest::keyClick(window.get(), Qt::Key_Right);
+            QTest::qWait(50);
+            EXPECT_TRUE(visibleItemOf(view, "sectionCard_0"));
+            shoot("training_page_themes", size, dark);
+
+            ASSERT_TRUE(tabTo("trainingTab_2"));
+            QTest::keyClick(window.get(), Qt::Key_Return);
+            QTest::qWait(50);
+            EXPECT_TRUE(visibleItemOf(view, "pageNotReady"));
+            shoot("training_page_favorites", size, dark);
+
+            ASSERT_TRUE(tabTo("searchButton"));
+            QTest::keyClick(window.get(), Qt::Key_Return);
+            EXPECT_EQ(navigation.calls, QStringList{"search therapy"});
+            navigation.calls.clear();
+            root.reset();
+        }
+    }
+
+    // Narrowing the window below 800 replaces the blocks holder by a small one; the tab stays.
+    QQuickItem *view = show("TrainingPage", properties, {1000, 700}, false);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(visibleItemOf(view, "block_0"));
+    window->resize(600, 700);
+    view->setSize({600, 700});
+    QTest::qWait(80);
+    EXPECT_FALSE(itemOf(view, "block_0"));
+    EXPECT_TRUE(visibleItemOf(view, "range_0"));
+    root.reset();
+}
+
+} // namespace
+} // namespace tavrimo::testing
