@@ -90,7 +90,7 @@ TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyIts
         EXPECT_EQ(frequencies.value(question), 1) << question.id;
 
     results.closePage();
-    session.waitForPage(QStringLiteral("HomePlaceholderPage")); // TODO(home): the home page's view
+    session.waitForPage(QStringLiteral("HomePageView"));
 
     startQuiz(session, QuizTypeMistakes{});
     auto &count = session.holderOn<ChoiceMistakesQuestionsCountCubit>(

@@ -28,7 +28,7 @@ void run(e2e::AppSession &session, const QStringList &arguments)
 {
     using namespace tavrimo;
     session.start();
-    session.waitForPage(QStringLiteral("HomePlaceholderPage")); // TODO(home): the home page's view
+    session.waitForPage(QStringLiteral("HomePageView"));
 
     const QList<RangeQuestionsPackPtr> blocks =
         testing_support::await(session.assembly().questionsRepository().loadRangeQuestionPacks());

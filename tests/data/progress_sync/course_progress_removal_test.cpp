@@ -16,9 +16,9 @@ namespace {
 using namespace tavrimo;
 using namespace testing_support;
 
-const CourseId kCourse{QStringLiteral("cardio")};
-const CourseId kOther{QStringLiteral("neuro")};
-const QByteArray kSyncPath = "/user_progress/sync";
+const CourseId kRemovalCourse{QStringLiteral("cardio")};
+const CourseId kRemovalOtherCourse{QStringLiteral("neuro")};
+const QByteArray kRemovalSyncPath = "/user_progress/sync";
 const QByteArray kClearPath = "/user_progress/clear";
 constexpr RemoveCourseProgressParams kEverything{true, true, true};
 
@@ -28,7 +28,7 @@ protected:
     CourseProgressRemovalTest()
     {
         logIn();
-        for (const CourseId &course : {kCourse, kOther}) {
+        for (const CourseId &course : {kRemovalCourse, kRemovalOtherCourse}) {
             device.write(FavoritesTableData{0, true, 1, course, true, true});
             device.write(MistakesTableData{0, true, 1, course, true, 1});
             device.write(QuestionsFrequenciesTableData{0, true, 1, course, 2});
@@ -100,12 +100,12 @@ TEST_F(CourseProgressRemovalTest, ACancelledOrEmptyAnswerChangesNothingWithSynch
         for (const auto &params :
              {std::optional<RemoveCourseProgressParams>(), std::optional(RemoveCourseProgressParams{})}) {
             answer(params);
-            await(useCase->run(kCourse));
+            await(useCase->run(kRemovalCourse));
         }
     }
     EXPECT_EQ(asked, 4);
     EXPECT_EQ(counts(), everyRow);
-    EXPECT_TRUE(requestsTo(kSyncPath).isEmpty());
+    EXPECT_TRUE(requestsTo(kRemovalSyncPath).isEmpty());
     EXPECT_TRUE(requestsTo(kClearPath).isEmpty());
 }
 
@@ -121,11 +121,11 @@ class LocalRemoval : public CourseProgressRemovalTest, public ::testing::WithPar
 TEST_P(LocalRemoval, DeletesOnlyTheChosenKindsOfTheCourseAndSendsNothing)
 {
     answer(GetParam().params);
-    await(useCase->run(kCourse));
+    await(useCase->run(kRemovalCourse));
 
-    EXPECT_EQ(counts(kCourse), GetParam().left);
-    EXPECT_EQ(counts(kOther), std::vector<std::size_t>(8, 1));
-    EXPECT_TRUE(requestsTo(kSyncPath).isEmpty());
+    EXPECT_EQ(counts(kRemovalCourse), GetParam().left);
+    EXPECT_EQ(counts(kRemovalOtherCourse), std::vector<std::size_t>(8, 1));
+    EXPECT_TRUE(requestsTo(kRemovalSyncPath).isEmpty());
     EXPECT_TRUE(requestsTo(kClearPath).isEmpty());
 }
 
@@ -141,16 +141,16 @@ TEST_F(CourseProgressRemovalTest, RemovingTestProgressLocallyKeepsTheFavouritesB
 {
     const std::vector<FavoritesTableData> before = device.rows<FavoritesTableData>();
     answer(RemoveCourseProgressParams{true, false, false});
-    await(useCase->run(kCourse));
+    await(useCase->run(kRemovalCourse));
 
     for (const FavoritesTableData &row : device.rows<FavoritesTableData>()) {
         SCOPED_TRACE(row.courseId.id.toStdString());
         EXPECT_TRUE(row.isFavorite);
-        EXPECT_EQ(row.isLearned, row.courseId == kOther);
+        EXPECT_EQ(row.isLearned, row.courseId == kRemovalOtherCourse);
         // Not stamped: with synchronisation off nothing is to reach the server.
-        EXPECT_EQ(row.updatedAtMs, before[row.courseId == kCourse ? 0 : 1].updatedAtMs);
+        EXPECT_EQ(row.updatedAtMs, before[row.courseId == kRemovalCourse ? 0 : 1].updatedAtMs);
     }
-    EXPECT_EQ(counts(kCourse)[2], 0u);
+    EXPECT_EQ(counts(kRemovalCourse)[2], 0u);
 }
 
 TEST_F(CourseProgressRemovalTest, ThroughTheServerTheChangesGoOutFirstThenTheSnapshotReplacesEveryCourse)
@@ -167,10 +167,10 @@ TEST_F(CourseProgressRemovalTest, ThroughTheServerTheChangesGoOutFirstThenTheSna
     backend.setReply(kClearPath, reply);
     answer(RemoveCourseProgressParams{true, false, true});
 
-    await(useCase->run(kCourse));
+    await(useCase->run(kRemovalCourse));
 
-    ASSERT_EQ(requestsTo(kSyncPath).size(), 1);
-    EXPECT_EQ(bodyOf<proto::api::UserProgressSyncEvent>(requestsTo(kSyncPath).at(0)).favoritequestions_size(), 2);
+    ASSERT_EQ(requestsTo(kRemovalSyncPath).size(), 1);
+    EXPECT_EQ(bodyOf<proto::api::UserProgressSyncEvent>(requestsTo(kRemovalSyncPath).at(0)).favoritequestions_size(), 2);
     ASSERT_EQ(requestsTo(kClearPath).size(), 1);
     const auto sent = bodyOf<proto::api::ClearUserProgressEvent>(requestsTo(kClearPath).at(0));
     EXPECT_TRUE(sent.removetestsprogress());
@@ -189,10 +189,10 @@ TEST_F(CourseProgressRemovalTest, ThroughTheServerTheChangesGoOutFirstThenTheSna
 TEST_F(CourseProgressRemovalTest, AFailedSyncStopsTheRemovalThroughTheServerAndKeepsTheUnsentChanges)
 {
     await(settings.setProgressSyncEnabled(true));
-    backend.respondNext(kSyncPath, apiError(500, "down"));
+    backend.respondNext(kRemovalSyncPath, apiError(500, "down"));
     answer(kEverything);
 
-    EXPECT_THROW(await(useCase->run(kCourse)), ProgressNotSyncedError);
+    EXPECT_THROW(await(useCase->run(kRemovalCourse)), ProgressNotSyncedError);
 
     EXPECT_TRUE(requestsTo(kClearPath).isEmpty());
     EXPECT_EQ(counts(), everyRow);
@@ -219,9 +219,9 @@ TEST_P(ClearChangingNothing, LeavesTheLocalProgressAndSyncTimeAsTheSyncLeftThem)
     answer(kEverything);
 
     if (GetParam().failure)
-        EXPECT_ANY_THROW(await(useCase->run(kCourse)));
+        EXPECT_ANY_THROW(await(useCase->run(kRemovalCourse)));
     else
-        await(useCase->run(kCourse));
+        await(useCase->run(kRemovalCourse));
 
     EXPECT_EQ(requestsTo(kClearPath).size(), 1);
     EXPECT_EQ(counts(), everyRow);

@@ -10,8 +10,8 @@ namespace {
 using namespace tavrimo;
 using namespace testing_support;
 
-const CourseId kCourse{QStringLiteral("cardio")};
-const QByteArray kSyncPath = "/user_progress/sync";
+const CourseId kOwnedCourse{QStringLiteral("cardio")};
+const QByteArray kOwnerSyncPath = "/user_progress/sync";
 
 // Progress synced for user 42, so it is clean, owned by 42 and the device has a sync time.
 class ProgressOwnerTest : public ServerApiFixture {
@@ -19,18 +19,18 @@ protected:
     ProgressOwnerTest()
     {
         logIn();
-        device.write(FavoritesTableData{0, true, 1, kCourse, true, false});
-        device.write(MistakesTableData{0, true, 2, kCourse, true, 1});
+        device.write(FavoritesTableData{0, true, 1, kOwnedCourse, true, false});
+        device.write(MistakesTableData{0, true, 2, kOwnedCourse, true, 1});
         EXPECT_TRUE(await(device.sync().runToCompletion()));
         EXPECT_EQ(device.syncState().progressOwner(), QStringLiteral("42"));
         EXPECT_NE(device.syncState().getLastSyncAtMs(), 0);
-        backend.setReply(kSyncPath, proto::api::UserProgressSyncEventOut());
+        backend.setReply(kOwnerSyncPath, proto::api::UserProgressSyncEventOut());
         server.clearRequests();
     }
 
     proto::api::UserProgressSyncEvent lastSent()
     {
-        const QList<FakeRequest> sent = requestsTo(kSyncPath);
+        const QList<FakeRequest> sent = requestsTo(kOwnerSyncPath);
         EXPECT_FALSE(sent.isEmpty());
         return sent.isEmpty() ? proto::api::UserProgressSyncEvent()
                               : bodyOf<proto::api::UserProgressSyncEvent>(sent.last());
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ProgressOwnerTest, TheOwnerSyncsWithoutBeingAsked)
 {
-    device.write(FavoritesTableData{0, true, 3, kCourse, true, false});
+    device.write(FavoritesTableData{0, true, 3, kOwnedCourse, true, false});
 
     EXPECT_TRUE(await(device.sync().runToCompletion()));
 
@@ -57,7 +57,7 @@ TEST_F(ProgressOwnerTest, AnotherUserWhoPutsTheQuestionOffGetsNothingSentAndIsAs
         EXPECT_FALSE(await(device.sync().runToCompletion()));
 
     EXPECT_EQ(device.foreignQuestions, 2);
-    EXPECT_TRUE(requestsTo(kSyncPath).isEmpty());
+    EXPECT_TRUE(requestsTo(kOwnerSyncPath).isEmpty());
     EXPECT_EQ(device.rows<FavoritesTableData>().size(), 1u);
     EXPECT_EQ(device.syncState().progressOwner(), QStringLiteral("42"));
 }

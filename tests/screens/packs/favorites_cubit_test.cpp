@@ -16,6 +16,8 @@ public:
     bool gated = false;
     std::vector<std::shared_ptr<Gate>> gates;
 
+    Stream<CourseId> cacheLoadedEvents() override { return cache.cacheLoadedEvents(); }
+
     QCoro::Task<QList<Question>> loadQuestionsByIds(QList<QuestionId> ids) override
     {
         if (gated) {

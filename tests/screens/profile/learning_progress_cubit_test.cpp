@@ -29,7 +29,7 @@ QuestionsPackId themeId(const QString &course, int id)
     return {id, CourseId{course}, true};
 }
 
-DetailedCourseInfo info(const QString &id, std::optional<int> cases)
+DetailedCourseInfo learningInfo(const QString &id, std::optional<int> cases)
 {
     return {profileCourse(id, "Кардиология", "Врачи"), 300, cases};
 }
@@ -82,7 +82,7 @@ TEST_F(LearningProgressCubitTest, CountsOnlyPacksAndCasesTheCourseStillHas)
     // Block 9 was dropped by a content update; its completed mark must not count.
     progress.completed.add({blockId("c1", 1), blockId("c1", 9), themeId("c1", 2)});
     solved.add(7);
-    courses.current.add(info("c1", 5));
+    courses.current.add(learningInfo("c1", 5));
     auto cubit = make();
     settle();
     EXPECT_EQ(columnsOf(*cubit), (QStringList{"Изучено блоков 1/3", "Изучено тем 1/2", "Решено задач 5/5"}));
@@ -107,7 +107,7 @@ TEST_F(LearningProgressCubitTest, ColumnsWithoutThemesOrStoredCasesAreLeftOut)
     for (const Case &c : cases) {
         questions.ranges = {block("c1", 1)};
         questions.sections = c.sections;
-        courses.current.add(info("c1", c.cases));
+        courses.current.add(learningInfo("c1", c.cases));
         auto cubit = make();
         settle();
         EXPECT_EQ(columnsOf(*cubit), c.columns) << c.name;
@@ -117,9 +117,9 @@ TEST_F(LearningProgressCubitTest, ColumnsWithoutThemesOrStoredCasesAreLeftOut)
 TEST_F(LearningProgressCubitTest, ACalculationForAnEarlierCourseNeverOverwritesTheLaterOne)
 {
     questions.holdRangeReads = true;
-    courses.current.add(info("old", std::nullopt));
+    courses.current.add(learningInfo("old", std::nullopt));
     auto cubit = make();
-    courses.current.add(info("new", std::nullopt));
+    courses.current.add(learningInfo("new", std::nullopt));
     ASSERT_EQ(questions.rangeReads.size(), 2u);
     questions.rangeReads[1]->answer({block("new", 1), block("new", 2)});
     settle();
@@ -135,7 +135,7 @@ TEST_F(LearningProgressCubitTest, ACalculationForAnEarlierCourseNeverOverwritesT
 TEST_F(LearningProgressCubitTest, PacksOfAnotherCourseStillInTheCacheAreNotCounted)
 {
     questions.ranges = {block("other", 1), block("c1", 1)};
-    courses.current.add(info("c1", std::nullopt));
+    courses.current.add(learningInfo("c1", std::nullopt));
     auto cubit = make();
     settle();
     EXPECT_EQ(columnsOf(*cubit), QStringList{"Изучено блоков 0/1"});

@@ -2,6 +2,7 @@
 
 #include "common/reactive/event_subject.h"
 #include "common/reactive/first_value.h"
+#include "common/reactive/replay_subject.h"
 #include "common/reactive/value_subject.h"
 #include "domain/progress_sync/sync_state_repository.h"
 #include "domain/repositories/courses_repository.h"
@@ -176,6 +177,8 @@ public:
 // The question cache's packs; a read of the blocks waits for the test when it asks so.
 class ProfileQuestionsFake : public QuestionsRepository {
 public:
+    ReplaySubject<CourseId> cacheLoaded;
+    Stream<CourseId> cacheLoadedEvents() override { return cacheLoaded.stream(); }
     QList<RangeQuestionsPackPtr> ranges;
     QList<SectionedQuestionsPackPtr> sections;
     bool holdRangeReads = false;
@@ -231,6 +234,13 @@ public:
 
 class SyncStateFake : public SyncStateRepository {
 public:
+    QString owner;
+    QString progressOwner() const override { return owner; }
+    QCoro::Task<> setProgressOwner(QString userId) override
+    {
+        owner = std::move(userId);
+        co_return;
+    }
     qint64 lastSyncAtMs = 0;
 
     qint64 getLastSyncAtMs() const override { return lastSyncAtMs; }

@@ -9,7 +9,7 @@
 namespace tavrimo::testing {
 namespace {
 
-qint64 localMs(int year, int month, int day, int hour, int minute)
+qint64 settingsLocalMs(int year, int month, int day, int hour, int minute)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute)).toMSecsSinceEpoch();
 }
@@ -47,7 +47,7 @@ protected:
     Pending<bool> exchangeEnd;
     bool holdExchange = false;
     bool online = true;
-    qint64 serverTime = localMs(2026, 2, 3, 9, 5);
+    qint64 serverTime = settingsLocalMs(2026, 2, 3, 9, 5);
     int runs = 0;
 };
 
@@ -84,7 +84,7 @@ TEST_F(SyncSettingsTest, SwitchingOnStoresTheChoiceAndRunsOneSyncShownWhileItRun
 TEST_F(SyncSettingsTest, SwitchingOffOnlyStoresTheChoiceAndKeepsTheDate)
 {
     settings.syncEnabled = true;
-    syncState.lastSyncAtMs = localMs(2025, 12, 31, 23, 59);
+    syncState.lastSyncAtMs = settingsLocalMs(2025, 12, 31, 23, 59);
     auto cubit = make();
     testing_support::await(cubit->setSyncProgressEnabled(false));
     EXPECT_EQ(settings.syncChoices, QList<bool>{false});
@@ -95,7 +95,7 @@ TEST_F(SyncSettingsTest, SwitchingOffOnlyStoresTheChoiceAndKeepsTheDate)
 TEST_F(SyncSettingsTest, ASyncOnRequestWhileOfflineLeavesTheDate)
 {
     settings.syncEnabled = true;
-    syncState.lastSyncAtMs = localMs(2026, 1, 10, 8, 0);
+    syncState.lastSyncAtMs = settingsLocalMs(2026, 1, 10, 8, 0);
     online = false;
     auto cubit = make();
     cubit->syncProgressNow();

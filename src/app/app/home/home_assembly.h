@@ -19,6 +19,8 @@ class LoadAvailablePagesInteractor;
 class PageFactoryRegistry;
 class ProfileAccount;
 class ProfileNavigation;
+class QuestionScreensNavigation;
+class TrainingNavigation;
 
 // The home page's factories: the page, its tabs and their state holders, over the services of
 // the composition root. Each tab factory describes its view and makes its holders as children of
@@ -31,6 +33,8 @@ public:
         CoreRouter &coreRouter;
         DeepLinkHandler &deepLinks;
         HomeNavigation &navigation;
+        TrainingNavigation &trainingNavigation;
+        QuestionScreensNavigation &questionNavigation;
         ProfileNavigation &profileNavigation;
         ProfileAccount &profileAccount;
         CrashReporter &crashReporter;

@@ -25,11 +25,6 @@ QUrl dialogView(const char *file)
     return QUrl(QStringLiteral("qrc:/Tavrimo/screens/dialogs/") + QLatin1StringView(file));
 }
 
-QVariant holder(QObject *cubit)
-{
-    return QVariant::fromValue(cubit);
-}
-
 // The page's holder stops as soon as its route starts leaving, however it leaves.
 void closeWhenLeaving(Route &route, StateHolderBase *cubit)
 {
@@ -77,19 +72,19 @@ void registerCoursePages(PageFactoryRegistry &pages, AppRouter &router, CoursesN
         SectionsStorage *storage = &assembly.sectionsStorage();
         auto *cubit = new SectionsListCubit([storage] { return storage->getSections(); }, assembly.coursesRepository(),
                                             navigation, &route);
-        return Page{coursesView("SectionsListPage.qml"), {{QStringLiteral("cubit"), holder(cubit)}}};
+        return Page{coursesView("SectionsListPage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
     });
     pages.setSectionPage([&navigation, &assembly](const Section &section, bool isOddSection, Route &route) {
         auto *cubit = new CoursesListCubit(section, assembly.coursesRepository(), navigation, &route);
         return Page{coursesView("CoursesListPage.qml"),
-                    {{QStringLiteral("cubit"), holder(cubit)}, {QStringLiteral("isOddSection"), isOddSection}}};
+                    {{QStringLiteral("cubit"), holderProperty(cubit)}, {QStringLiteral("isOddSection"), isOddSection}}};
     });
     pages.setCourseLoadingPage([&navigation, &assembly](const Course &course, Route &route) {
         // The page has no name; going back is taken only while it is on top, so it never closes another.
         auto *cubit = new CourseDownloadingCubit(
             course, assembly.coursesRepository(), navigation, [&route] { route.goBack(); }, &route);
         closeWhenLeaving(route, cubit);
-        return Page{coursesView("CourseDownloadingPage.qml"), {{QStringLiteral("cubit"), holder(cubit)}}};
+        return Page{coursesView("CourseDownloadingPage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
     });
     pages.registerPage(
         QStringLiteral("/course_updating_page"), [&router, &assembly](const QVariant &arguments, Route &route) {
@@ -107,7 +102,7 @@ void registerCoursePages(PageFactoryRegistry &pages, AppRouter &router, CoursesN
                 // By its own name: whatever was pushed above it stays.
                 [&router, name] { router.popNamed(name); }, &route);
             closeWhenLeaving(route, cubit);
-            return Page{coursesView("CourseDownloadingPage.qml"), {{QStringLiteral("cubit"), holder(cubit)}}};
+            return Page{coursesView("CourseDownloadingPage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
         });
 
     const QVariant routerProperty = QVariant::fromValue<QObject *>(&router);

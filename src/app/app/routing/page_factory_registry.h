@@ -15,6 +15,12 @@ class Section;
 
 // The page builders features provide: one per route name of the route table, and the two pages
 // the app router opens without a name. A page that is not registered does not exist yet.
+// A state holder as a page's initial property.
+inline QVariant holderProperty(QObject *holder)
+{
+    return QVariant::fromValue(holder);
+}
+
 class PageFactoryRegistry {
 public:
     // Builds the page of a named route from the route's arguments (read when the page is built).

@@ -3,6 +3,7 @@
 #include "app/routing/app_router.h"
 #include "app/startup/app_assembly.h"
 #include "common/async/run_detached.h"
+#include "screens/packs/learn_questions_input.h"
 #include "screens/training/training_cubit.h"
 #include "screens/training/training_ranges_cubit.h"
 #include "screens/training/training_ranges_large_cubit.h"
@@ -35,9 +36,10 @@ void TrainingNavigationImpl::openSearch(CourseId courseId)
                 QStringLiteral("open question search"));
 }
 
-void TrainingNavigationImpl::openLearnQuestions(CourseId, QuestionsPackId packId)
+void TrainingNavigationImpl::openLearnQuestions(CourseId courseId, QuestionsPackId packId)
 {
-    runDetached(pushPage(m_router, QStringLiteral("/learn_questions"), QVariant::fromValue(packId)),
+    runDetached(pushPage(m_router, QStringLiteral("/learn_questions"),
+                         QVariant::fromValue(LearnQuestionsInput{std::move(courseId), std::move(packId)})),
                 QStringLiteral("open questions pack"));
 }
 

@@ -19,7 +19,7 @@ public:
 
     // "/search_questions" with the CourseId as its argument.
     void openSearch(CourseId courseId) override;
-    // "/learn_questions" with the QuestionsPackId (which carries its course) as its argument.
+    // "/learn_questions" with the course and the pack as its argument.
     void openLearnQuestions(CourseId courseId, QuestionsPackId packId) override;
 
 private:

@@ -11,6 +11,7 @@
 #include "app/routing/profile_pages.h"
 #include "app/routing/question_pages.h"
 #include "app/routing/route_generator.h"
+#include "app/routing/training_pages.h"
 #include "app/startup/app_assembly.h"
 #include "app/startup/progress_cleanup_assembly.h"
 #include "components/theme/app_theme_cubit.h"
@@ -82,8 +83,9 @@ private:
          m_assembly.config().communityAddress,
          [this] { return m_assembly.progressCleanup().createRemoveCourseProgressUseCase(m_coreRouter); }}};
     NotLoggedInProfileAccount m_profileAccount;
-    HomeAssembly m_home{{m_assembly, m_appRouter, m_coreRouter, m_deepLinks, m_homeNavigation, m_profileNavigation,
-                         m_profileAccount, m_crashReporter}};
+    TrainingNavigationImpl m_trainingNavigation{m_appRouter};
+    HomeAssembly m_home{{m_assembly, m_appRouter, m_coreRouter, m_deepLinks, m_homeNavigation, m_trainingNavigation,
+                         m_questionNavigation, m_profileNavigation, m_profileAccount, m_crashReporter}};
     std::unique_ptr<AutoUpdateInteractor> m_autoUpdate;
     std::unique_ptr<AppCubit> m_appCubit;
 };

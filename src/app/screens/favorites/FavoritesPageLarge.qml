@@ -10,12 +10,12 @@ Item {
 
     FavoritesEmptyView {
         anchors.fill: parent
-        visible: root.cubit.kind === "empty"
+        visible: root.cubit.kind === "empty" // qmllint disable type
     }
 
     Item {
         anchors.fill: parent
-        visible: root.cubit.kind === "ready"
+        visible: root.cubit.kind === "ready" // qmllint disable type
 
         QuestionCardList {
             id: list
@@ -28,7 +28,7 @@ Item {
             model: root.cubit.cells
             onFavoriteTapped: row => root.cubit.onFavoriteTap(row)
             header: Column {
-                width: list.width - 16
+                width: list.width - 16 // qmllint disable unqualified
                 topPadding: 16
                 bottomPadding: 16
 
@@ -36,8 +36,8 @@ Item {
                     width: parent.width
                     title: "Изучено"
                     unit: "вопросов"
-                    learned: root.cubit.completedQuestionsCount
-                    total: root.cubit.totalQuestionsCount
+                    learned: root.cubit.completedQuestionsCount // qmllint disable unqualified
+                    total: root.cubit.totalQuestionsCount // qmllint disable unqualified
                 }
             }
             footer: Item { width: 1; height: 24 }

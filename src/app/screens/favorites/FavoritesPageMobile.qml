@@ -10,12 +10,12 @@ Item {
 
     FavoritesEmptyView {
         anchors.fill: parent
-        visible: root.cubit.kind === "empty"
+        visible: root.cubit.kind === "empty" // qmllint disable type
     }
 
     Item {
         anchors.fill: parent
-        visible: root.cubit.kind === "ready"
+        visible: root.cubit.kind === "ready" // qmllint disable type
 
         QuestionCardList {
             id: list
@@ -24,10 +24,10 @@ Item {
             model: root.cubit.cells
             onFavoriteTapped: row => root.cubit.onFavoriteTap(row)
             header: SliverProgressWidget {
-                width: list.width
-                label: "Изучено " + root.cubit.completedQuestionsCount + " из " + root.cubit.totalQuestionsCount
+                width: list.width // qmllint disable unqualified
+                label: "Изучено " + root.cubit.completedQuestionsCount + " из " + root.cubit.totalQuestionsCount // qmllint disable unqualified
                        + " вопросов"
-                progress: root.cubit.totalQuestionsCount > 0
+                progress: root.cubit.totalQuestionsCount > 0 // qmllint disable unqualified
                           ? root.cubit.completedQuestionsCount / root.cubit.totalQuestionsCount : 0
             }
             footer: Item { width: 1; height: 70 }

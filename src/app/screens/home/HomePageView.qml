@@ -42,12 +42,12 @@ Rectangle {
         width: 36
         height: 36
         strokeWidth: 3
-        visible: root.bloc.kind !== "ready" // qmllint disable missing-property
+        visible: root.bloc.kind !== "ready" // qmllint disable type
     }
 
     Loader {
         anchors.fill: parent
-        active: root.bloc.kind === "ready" // qmllint disable missing-property
+        active: root.bloc.kind === "ready" // qmllint disable type
         sourceComponent: root.Adaptive.isLargeScreen ? large : mobile
     }
 

@@ -6,7 +6,7 @@ Item {
     id: page
 
     required property LearnQuestionsCubit cubit
-    readonly property bool isReady: cubit.kind === "ready"
+    readonly property bool isReady: cubit.kind === "ready" // qmllint disable type
 
     Loader {
         anchors.fill: parent
@@ -63,7 +63,7 @@ Item {
                     model: page.cubit.cells // qmllint disable unqualified
                     onFavoriteTapped: row => page.cubit.onFavoriteTap(row) // qmllint disable unqualified
                     header: Column {
-                        width: mobileList.width
+                        width: mobileList.width // qmllint disable unqualified
                         topPadding: 12
                         bottomPadding: 16
 
@@ -73,7 +73,7 @@ Item {
                             cubit: page.cubit // qmllint disable unqualified
                         }
                     }
-                    footer: Item { width: 1; height: mobileBody.fadeHeight }
+                    footer: Item { width: 1; height: mobileBody.fadeHeight } // qmllint disable unqualified
                 }
 
                 FadeEdge {

@@ -7,7 +7,7 @@ Column {
 
     required property ProfileCourseStatisticCubit cubit
 
-    visible: cubit.kind === "data"
+    visible: cubit.kind === "data" // qmllint disable type
     spacing: 0
 
     CourseStatCell {

@@ -51,12 +51,12 @@ Item {
     }
 
     Connections {
-        target: page.holders.courseStatistic
+        target: page.holders.courseStatistic // qmllint disable type
         function onMessageShown(text) { messages.show(text) }
     }
 
     Connections {
-        target: page.holders.profile
+        target: page.holders.profile // qmllint disable type
         function onMessageShown(text) { messages.show(text) }
     }
 }

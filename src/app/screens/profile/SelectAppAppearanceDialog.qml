@@ -36,9 +36,9 @@ RawMaterialDialog {
                     label: option.modelData.label
                     iconSource: option.modelData.icon
                     value: option.modelData.value
-                    groupValue: root.appearance
+                    groupValue: root.appearance // qmllint disable unqualified
                     // Tapping the marked row keeps the mark: one scheme is always chosen.
-                    onChanged: root.appearance = option.modelData.value
+                    onChanged: root.appearance = option.modelData.value // qmllint disable unqualified
                 }
 
                 Rectangle {

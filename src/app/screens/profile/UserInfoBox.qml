@@ -9,7 +9,7 @@ Item {
     required property UserInfoCubit cubit
     property bool large: false
 
-    implicitHeight: cubit.kind === "loading" ? spinner.height + (large ? 72 : 32)
+    implicitHeight: cubit.kind === "loading" ? spinner.height + (large ? 72 : 32) // qmllint disable type
                   : cubit.kind === "notLoggedIn" ? offer.implicitHeight
                   : user.implicitHeight
 
@@ -18,7 +18,7 @@ Item {
         anchors.centerIn: parent
         width: 24
         height: 24
-        visible: root.cubit.kind === "loading"
+        visible: root.cubit.kind === "loading" // qmllint disable type
     }
 
     Column {
@@ -26,7 +26,7 @@ Item {
         anchors.centerIn: parent
         width: parent.width
         spacing: 12
-        visible: root.cubit.kind === "notLoggedIn"
+        visible: root.cubit.kind === "notLoggedIn" // qmllint disable type
 
         TvButton {
             objectName: "signUp"
@@ -73,7 +73,7 @@ Item {
     Item {
         id: user
         anchors.fill: parent
-        visible: root.cubit.kind === "loggedIn"
+        visible: root.cubit.kind === "loggedIn" // qmllint disable type
         implicitHeight: root.large ? largeUser.implicitHeight : smallUser.implicitHeight
 
         // Small: the avatar left of the texts.
@@ -88,7 +88,7 @@ Item {
             Image {
                 width: 80
                 height: 80
-                sourceSize: Qt.size(160, 160)
+                sourceSize: Qt.size(160, 160) // qmllint disable type
                 source: "qrc:/assets/profile/avatar.svg"
             }
 
@@ -118,7 +118,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 120
                 height: 120
-                sourceSize: Qt.size(240, 240)
+                sourceSize: Qt.size(240, 240) // qmllint disable type
                 source: "qrc:/assets/profile/avatar.svg"
             }
 

@@ -103,8 +103,8 @@ Item {
                 LargeScrollbar {
                     x: parent.width - width
                     height: parent.height
-                    flickable: largeResults.item
-                    visible: !!largeResults.item && largeResults.item.contentHeight > largeResults.item.height
+                    flickable: largeResults.item // qmllint disable type
+                    visible: !!largeResults.item && largeResults.item.contentHeight > largeResults.item.height // qmllint disable type
                 }
             }
         }

@@ -61,7 +61,7 @@ Item {
                     required property string modelData
                     required property int index
                     objectName: "line_" + index
-                    width: parent.width
+                    width: parent ? parent.width : 0
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData
                     textStyle: ThemeAccessor.newTextStyles.body.body4

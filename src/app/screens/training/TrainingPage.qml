@@ -29,7 +29,7 @@ Item {
             iconSource: "qrc:/assets/icons/search.svg"
             iconColor: Adaptive.isLargeScreen ? ThemeAccessor.colors.text.primary : ThemeAccessor.colors.text.onPrimary
             accessibleName: "Поиск"
-            onClicked: root.cubit.openSearch()
+            onClicked: root.cubit.openSearch() // qmllint disable unqualified
         }
     }
 
@@ -38,8 +38,8 @@ Item {
 
         TrainingTabBar {
             objectName: "trainingTabBar"
-            titles: root.cubit.tabTitles
-            currentIndex: root.currentIndex
+            titles: root.cubit.tabTitles // qmllint disable unqualified
+            currentIndex: root.currentIndex // qmllint disable unqualified
             onTabSelected: index => root.currentIndex = index
         }
     }
@@ -48,11 +48,11 @@ Item {
         id: pages
 
         LazyIndexedStack {
-            index: root.currentIndex
+            index: root.currentIndex // qmllint disable unqualified
             pages: [
-                Component { TrainingTabView { page: root.blocks } },
-                Component { TrainingTabView { page: root.themes } },
-                Component { TrainingTabView { page: root.favorites } }
+                Component { TrainingTabView { page: root.blocks } }, // qmllint disable unqualified
+                Component { TrainingTabView { page: root.themes } }, // qmllint disable unqualified
+                Component { TrainingTabView { page: root.favorites } } // qmllint disable unqualified
             ]
         }
     }
@@ -64,7 +64,7 @@ Item {
             id: scaffold
 
             title: "Тесты"
-            action: searchButton
+            action: searchButton // qmllint disable unqualified
             headerBottom: Component {
                 Item {
                     implicitHeight: 48
@@ -72,7 +72,7 @@ Item {
                         x: 50
                         width: parent.width - 50
                         height: parent.height
-                        sourceComponent: tabBar
+                        sourceComponent: tabBar // qmllint disable unqualified
                     }
                 }
             }
@@ -82,7 +82,7 @@ Item {
                 anchors.topMargin: scaffold.bodyTopPadding
                 anchors.leftMargin: scaffold.bodyLeftPadding
                 anchors.rightMargin: scaffold.bodyRightPadding
-                sourceComponent: pages
+                sourceComponent: pages // qmllint disable unqualified
             }
         }
     }
@@ -92,8 +92,8 @@ Item {
 
         NativeScaffold {
             title: "Тесты"
-            streakButton: root.streakCubit ? streakButton : null
-            trailing: searchButton
+            streakButton: root.streakCubit ? streakButton : null // qmllint disable unqualified
+            trailing: searchButton // qmllint disable unqualified
 
             Column {
                 anchors.fill: parent
@@ -105,7 +105,7 @@ Item {
 
                     Loader {
                         anchors.fill: parent
-                        sourceComponent: tabBar
+                        sourceComponent: tabBar // qmllint disable unqualified
                     }
                 }
 
@@ -113,7 +113,7 @@ Item {
                     x: 16
                     width: parent.width - 32
                     height: parent.height - 48
-                    sourceComponent: pages
+                    sourceComponent: pages // qmllint disable unqualified
                 }
             }
         }
@@ -123,7 +123,7 @@ Item {
         id: streakButton
 
         FireStreakButton {
-            cubit: root.streakCubit
+            cubit: root.streakCubit // qmllint disable unqualified
         }
     }
 }

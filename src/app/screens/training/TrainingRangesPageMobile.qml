@@ -10,13 +10,13 @@ Item {
 
     CustomLoadingIndicator {
         anchors.centerIn: parent
-        visible: root.cubit.kind === "loading"
+        visible: root.cubit.kind === "loading" // qmllint disable type
     }
 
     Flickable {
         id: scroll
         anchors.fill: parent
-        visible: root.cubit.kind === "ready"
+        visible: root.cubit.kind === "ready" // qmllint disable type
         contentHeight: content.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true

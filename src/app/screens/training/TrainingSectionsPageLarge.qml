@@ -10,7 +10,7 @@ Item {
 
     EmptySectionsWidget {
         anchors.fill: parent
-        visible: root.cubit.kind === "empty"
+        visible: root.cubit.kind === "empty" // qmllint disable type
         courseName: root.cubit.courseName
     }
 
@@ -18,7 +18,7 @@ Item {
         id: grid
         objectName: "sectionsGrid"
         anchors.fill: parent
-        visible: root.cubit.kind === "ready"
+        visible: root.cubit.kind === "ready" // qmllint disable type
         clip: true
         items: root.cubit.cells
         crossAxisCount: 2

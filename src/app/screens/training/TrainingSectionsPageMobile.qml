@@ -10,14 +10,14 @@ Item {
 
     EmptySectionsWidget {
         anchors.fill: parent
-        visible: root.cubit.kind === "empty"
+        visible: root.cubit.kind === "empty" // qmllint disable type
         courseName: root.cubit.courseName
     }
 
     ListView {
         id: list
         anchors.fill: parent
-        visible: root.cubit.kind === "data"
+        visible: root.cubit.kind === "data" // qmllint disable type
         model: root.cubit.cells
         boundsBehavior: Flickable.StopAtBounds
         clip: true

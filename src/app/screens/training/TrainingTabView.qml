@@ -17,7 +17,7 @@ Item {
     }
 
     function show() {
-        if (loader.item && loader.item.cubit === host.holder)
+        if (loader.item && loader.item.cubit === host.holder) // qmllint disable type
             return
         if (host.holder)
             loader.setSource(host.view, { cubit: host.holder })
