@@ -16,11 +16,6 @@ namespace tavrimo {
 
 namespace {
 
-QVariant holder(QObject *cubit)
-{
-    return QVariant::fromValue(cubit);
-}
-
 // Route arguments are checked by the route table, except the block page's own input.
 template <typename T>
 T argumentOf(const QVariant &arguments, const char *route)
@@ -39,7 +34,7 @@ Page searchPage(AppAssembly &assembly, std::unique_ptr<SearchQuestionsLoader> lo
         &route);
     runDetached(cubit->load(), QStringLiteral("question search"));
     return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/search/SearchQuestionsPage.qml")),
-                {{QStringLiteral("cubit"), holder(cubit)}}};
+                {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
 }
 
 } // namespace
@@ -85,7 +80,7 @@ void registerQuestionPages(PageFactoryRegistry &pages, QuestionScreensNavigation
                 &route);
             runDetached(cubit->load(), QStringLiteral("block page"));
             return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/packs/LearnQuestionsPage.qml")),
-                        {{QStringLiteral("cubit"), holder(cubit)}}};
+                        {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
         });
     pages.registerPage(QStringLiteral("/search_questions"), [&assembly](const QVariant &arguments, Route &route) {
         const auto courseId = arguments.value<CourseId>();
