@@ -247,6 +247,14 @@ TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
             ASSERT_TRUE(itemOf(view, "sectionCard_0"));
             EXPECT_EQ(itemOf(itemOf(view, "sectionCard_0"), "counts")->property("text").toString(),
                       "Всего тестов 3 / в избранном 1");
+            // The progress card and the filter open the view, above the cards.
+            QQuickItem *card = itemOf(view, "progressCard");
+            QQuickItem *chips = itemOf(view, "filterChips");
+            ASSERT_TRUE(card && chips);
+            EXPECT_TRUE(chips->isVisible());
+            EXPECT_GE(card->mapToScene({0, 0}).y(), 0);
+            EXPECT_LE(chips->mapToScene({0, chips->height()}).y(),
+                      itemOf(view, "sectionCard_0")->mapToScene({0, 0}).y());
             shoot("training_themes_large", size, dark);
             ASSERT_TRUE(tabTo("sectionCard_1"));
             QTest::keyClick(window.get(), Qt::Key_Return);
