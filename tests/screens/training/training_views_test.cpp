@@ -279,6 +279,22 @@ TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
     }
 }
 
+TEST_F(TrainingViewsTest, TheThemesPageScrollsToTheCardTheKeyboardReaches)
+{
+    for (int id = 4; id <= 12; ++id)
+        questions.sections.append(makeSection(id, QStringLiteral("Тема %1").arg(id), QString(), {id}));
+    questions.cacheLoaded.add(kCourse);
+    TrainingSectionsLargeCubit cubit(navigation, questions, favorites, progress, courses, kCourse);
+    QQuickItem *view =
+        show("TrainingSectionsPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, {800, 600}, false);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(tabTo("sectionCard_11"));
+    QQuickItem *last = itemOf(view, "sectionCard_11");
+    EXPECT_LE(last->mapToScene({0, last->height()}).y(), 600);
+    EXPECT_GE(last->mapToScene({0, 0}).y(), 0);
+    root.reset();
+}
+
 TEST_F(TrainingViewsTest, SmallThemesAreAListOfCards)
 {
     TrainingSectionsCubit cubit(navigation, questions, favorites, progress, courses, kCourse);
