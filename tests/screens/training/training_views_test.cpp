@@ -247,6 +247,14 @@ TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
             ASSERT_TRUE(itemOf(view, "sectionCard_0"));
             EXPECT_EQ(itemOf(itemOf(view, "sectionCard_0"), "counts")->property("text").toString(),
                       "Всего тестов 3 / в избранном 1");
+            // The progress card and the filter open the view, above the cards.
+            QQuickItem *card = itemOf(view, "progressCard");
+            QQuickItem *chips = itemOf(view, "filterChips");
+            ASSERT_TRUE(card && chips);
+            EXPECT_TRUE(chips->isVisible());
+            EXPECT_GE(card->mapToScene({0, 0}).y(), 0);
+            EXPECT_LE(chips->mapToScene({0, chips->height()}).y(),
+                      itemOf(view, "sectionCard_0")->mapToScene({0, 0}).y());
             shoot("training_themes_large", size, dark);
             ASSERT_TRUE(tabTo("sectionCard_1"));
             QTest::keyClick(window.get(), Qt::Key_Return);
@@ -269,6 +277,22 @@ TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
             root.reset();
         }
     }
+}
+
+TEST_F(TrainingViewsTest, TheThemesPageScrollsToTheCardTheKeyboardReaches)
+{
+    for (int id = 4; id <= 12; ++id)
+        questions.sections.append(makeSection(id, QStringLiteral("Тема %1").arg(id), QString(), {id}));
+    questions.cacheLoaded.add(kCourse);
+    TrainingSectionsLargeCubit cubit(navigation, questions, favorites, progress, courses, kCourse);
+    QQuickItem *view =
+        show("TrainingSectionsPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, {800, 600}, false);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(tabTo("sectionCard_11"));
+    QQuickItem *last = itemOf(view, "sectionCard_11");
+    EXPECT_LE(last->mapToScene({0, last->height()}).y(), 600);
+    EXPECT_GE(last->mapToScene({0, 0}).y(), 0);
+    root.reset();
 }
 
 TEST_F(TrainingViewsTest, SmallThemesAreAListOfCards)

@@ -40,7 +40,8 @@ Item {
     function bringIntoView() {
         for (let item = parent; item; item = item.parent) {
             const flickable = item as Flickable
-            if (!flickable)
+            // One as tall as its content (a grid inside a scrolled page) leaves it to the next one out.
+            if (!flickable || flickable.contentHeight <= flickable.height)
                 continue
             const top = flickable.contentItem.mapFromItem(root, 0, 0).y
             const margin = 8

@@ -27,7 +27,7 @@ Item {
         BarIconButton {
             objectName: "searchButton"
             iconSource: "qrc:/assets/icons/search.svg"
-            iconColor: Adaptive.isLargeScreen ? ThemeAccessor.colors.text.primary : ThemeAccessor.colors.text.onPrimary
+            iconColor: ThemeAccessor.colors.text.onPrimary
             accessibleName: "Поиск"
             onClicked: root.cubit.openSearch() // qmllint disable unqualified
         }

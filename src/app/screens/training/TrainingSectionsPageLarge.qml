@@ -14,19 +14,19 @@ Item {
         courseName: root.cubit.courseName
     }
 
-    SliverEqualHeightGrid {
-        id: grid
-        objectName: "sectionsGrid"
+    // The grid is as tall as its rows and scrolls with the card and the filter above it: a
+    // header of the grid's own view would not be built from this bound file.
+    Flickable {
+        id: scroll
         anchors.fill: parent
         visible: root.cubit.kind === "ready" // qmllint disable type
+        contentHeight: content.height
+        boundsBehavior: Flickable.StopAtBounds
         clip: true
-        items: root.cubit.cells
-        crossAxisCount: 2
-        crossAxisSpacing: 12
-        mainAxisSpacing: 12
 
-        header: Column {
-            width: grid.width
+        Column {
+            id: content
+            width: scroll.width
 
             Item { width: 1; height: 12 }
 
@@ -52,18 +52,30 @@ Item {
             }
 
             Item { width: 1; height: 12 }
-        }
-        footer: Item { width: 1; height: 24 }
 
-        itemDelegate: SectionCardDesktop {
-            required property var modelData
-            objectName: "sectionCard_" + modelData.index
-            name: modelData.name
-            subname: modelData.subname
-            totalQuestionsCount: modelData.totalQuestionsCount
-            favoriteQuestionsCount: modelData.favoriteQuestionsCount
-            isCompleted: modelData.isCompleted
-            onTapped: root.cubit.onSectionTap(modelData.index)
+            SliverEqualHeightGrid {
+                objectName: "sectionsGrid"
+                width: parent.width
+                height: contentHeight
+                interactive: false
+                items: root.cubit.cells
+                crossAxisCount: 2
+                crossAxisSpacing: 12
+                mainAxisSpacing: 12
+
+                itemDelegate: SectionCardDesktop {
+                    required property var modelData
+                    objectName: "sectionCard_" + modelData.index
+                    name: modelData.name
+                    subname: modelData.subname
+                    totalQuestionsCount: modelData.totalQuestionsCount
+                    favoriteQuestionsCount: modelData.favoriteQuestionsCount
+                    isCompleted: modelData.isCompleted
+                    onTapped: root.cubit.onSectionTap(modelData.index)
+                }
+            }
+
+            Item { width: 1; height: 12 }
         }
     }
 }

@@ -3,12 +3,16 @@ import QtQuick
 import Tavrimo
 
 // The tabs of the Tests tab, 140 px each, in a row that scrolls sideways. Left and right arrows
-// move between them.
+// move between them. Both layouts put the row on the app-bar colour (the large one in its header),
+// so the labels take the colour meant for text on it rather than the page's tab-bar colours.
 Flickable {
     id: root
 
     property var titles: []
     property int currentIndex: 0
+
+    readonly property color labelColor: ThemeAccessor.colors.text.onPrimary
+    readonly property color unselectedLabelColor: Qt.rgba(labelColor.r, labelColor.g, labelColor.b, 0.7)
 
     signal tabSelected(int index)
 
@@ -45,7 +49,7 @@ Flickable {
                     width: Math.min(implicitWidth, parent.width - 8)
                     text: tab.modelData
                     textStyle: ThemeAccessor.newTextStyles.body.body2
-                    color: tab.selected ? ThemeAccessor.tabBar.label : ThemeAccessor.tabBar.unselectedLabel
+                    color: tab.selected ? root.labelColor : root.unselectedLabelColor
                     elide: Text.ElideRight
                 }
 
@@ -54,7 +58,7 @@ Flickable {
                     width: parent.width
                     height: 2
                     visible: tab.selected
-                    color: ThemeAccessor.tabBar.indicator
+                    color: root.labelColor
                 }
 
                 TapHandler {
