@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QQuickItem>
+#include <QSet>
 #include <QTest>
 #include <stdexcept>
 
@@ -139,6 +140,26 @@ QQuickItem *AppSession::pageItem(const tavrimo::Route &route) const
     if (loader->property("status").toInt() == kLoaderError)
         throw std::runtime_error("The page " + route.view().toString().toStdString() + " failed to load");
     return loader->property("item").value<QQuickItem *>();
+}
+
+QObject *AppSession::findInTree(const QList<QObject *> &roots, const std::function<bool(QObject *)> &matches)
+{
+    QList<QObject *> pending = roots;
+    QSet<QObject *> seen;
+    while (!pending.isEmpty()) {
+        QObject *object = pending.takeFirst();
+        if (seen.contains(object))
+            continue;
+        seen.insert(object);
+        if (matches(object))
+            return object;
+        pending.append(object->children());
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            for (QQuickItem *child : item->childItems())
+                pending.append(child);
+        }
+    }
+    return nullptr;
 }
 
 tavrimo::Route &AppSession::waitForPage(const QString &view)

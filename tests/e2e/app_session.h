@@ -78,8 +78,29 @@ public:
     }
     // The loaded page item of a route on the stack, or null while it loads.
     QQuickItem *pageItem(const tavrimo::Route &route) const;
+    // Waits until a holder of this type exists under the route or its page: one the page made for
+    // what it shows (a tab, a page of a tab) rather than the route's own; returns it.
+    template <typename Holder>
+    Holder &waitForHolderInPage(tavrimo::Route &route, const QString &what)
+    {
+        Holder *found = nullptr;
+        waitUntil(
+            [&] {
+                QQuickItem *page = pageItem(route);
+                found = page ? qobject_cast<Holder *>(findInTree({&route, page}, [](QObject *object) {
+                    return qobject_cast<Holder *>(object) != nullptr;
+                }))
+                             : nullptr;
+                return found != nullptr;
+            },
+            what);
+        return *found;
+    }
 
 private:
+    // The first object under `roots` for which `matches` holds, through both the object tree and
+    // the item tree: views made by loaders and components are not always children of their item.
+    static QObject *findInTree(const QList<QObject *> &roots, const std::function<bool(QObject *)> &matches);
     static void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     Options m_options;

@@ -9,6 +9,7 @@
 #include "quiz/results/quiz_results_cubit.h"
 #include "quiz/screen/questions_pager_cubit.h"
 #include "quiz/views/sheets/choice_mistakes_questions_count_cubit.h"
+#include "screens/packs/learn_questions_cubit.h"
 #include "support/await.h"
 
 using testing_support::await;
@@ -59,7 +60,7 @@ TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyIts
     ASSERT_EQ(blocks.size(), 2);
     const RangeQuestionsPackPtr block = blocks.at(1);
     ASSERT_EQ(block->questions().size(), 20);
-    startQuiz(session, QuizTypeTraining{block->id()});
+    trainBlock(session, block->start());
 
     QuestionsPagerCubit &pager = waitForQuizPager(session);
     const QuizStateInProgress started = runningQuiz(session);
@@ -89,10 +90,14 @@ TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyIts
     for (const QuestionId &question : inBlock)
         EXPECT_EQ(frequencies.value(question), 1) << question.id;
 
+    // Closing the results goes back to the block page, which now counts the block's mistakes.
     results.closePage();
-    session.waitForPage(QStringLiteral("HomePageView"));
+    auto &blockPage =
+        session.holderOn<LearnQuestionsCubit>(session.waitForPage(QStringLiteral("LearnQuestionsPage")));
+    waitUntil([&] { return blockPage.mistakesQuestions() == 3; }, QStringLiteral("the block's mistakes"));
+    goBack(session);
 
-    startQuiz(session, QuizTypeMistakes{});
+    startMode(session, QStringLiteral("Ошибки"));
     auto &count = session.holderOn<ChoiceMistakesQuestionsCountCubit>(
         session.waitForPage(QStringLiteral("ChoiceMistakesQuestionsCountPage")));
     waitUntil([&] { return count.mistakesCount() == 3; }, QStringLiteral("the mistakes count"));

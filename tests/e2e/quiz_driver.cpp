@@ -33,7 +33,7 @@ void run(e2e::AppSession &session, const QStringList &arguments)
     const QList<RangeQuestionsPackPtr> blocks =
         testing_support::await(session.assembly().questionsRepository().loadRangeQuestionPacks());
     const RangeQuestionsPackPtr block = blocks.at(arguments.at(4).toInt());
-    e2e::startQuiz(session, QuizTypeTraining{block->id()});
+    e2e::trainBlock(session, block->start());
     QuestionsPagerCubit &pager = e2e::waitForQuizPager(session);
 
     const QString plan = arguments.at(5);

@@ -3,13 +3,16 @@
 #include "app/startup/app_assembly.h"
 #include "app/startup/my_app.h"
 #include "app/startup/quiz_engine_assembly.h"
-#include "common/async/run_detached.h"
 #include "components/navigation/navigator.h"
-#include "quiz/domain/start_quiz_use_case.h"
 #include "quiz/screen/quiz_page_holders.h"
 #include "screens/courses/course_downloading_cubit.h"
 #include "screens/courses/courses_list_cubit.h"
 #include "screens/courses/sections_list_cubit.h"
+#include "screens/home/home_page.h"
+#include "screens/home/home_page_bloc.h"
+#include "screens/home/modes_list_cubit.h"
+#include "screens/packs/learn_questions_cubit.h"
+#include "screens/training/training_ranges_large_cubit.h"
 
 #include <QPointer>
 #include <stdexcept>
@@ -67,12 +70,48 @@ void pickCourse(AppSession &session, const QString &section, const QString &cour
         QStringLiteral("the course's home page"));
 }
 
-void startQuiz(AppSession &session, const tavrimo::QuizType &type)
+void trainBlock(AppSession &session, int firstQuestion)
 {
-    // TODO(home): tap the block page's training button and the modes list's mistakes mode once the
-    // home page's tabs exist; they reach this same use case through the composition root.
-    const tavrimo::QuizAssembly quiz = session.assembly().quizEngine().createQuizAssembly(session.app().quizRouter());
-    tavrimo::runDetached(quiz.createStartQuizUseCase()->call(type), QStringLiteral("Starting a quiz"));
+    tavrimo::Route &home = session.waitForPage(QStringLiteral("HomePageView"));
+    session.holderOn<tavrimo::HomePage>(home).bloc()->selectTab(tavrimo::HomePages::tests);
+    // The window is wide, so the blocks view is the large one.
+    auto &blocks = session.waitForHolderInPage<tavrimo::TrainingRangesLargeCubit>(home, QStringLiteral("the blocks view"));
+    int index = -1;
+    waitUntil(
+        [&] {
+            for (const QVariant &cell : blocks.shownCells()) {
+                if (cell.toMap().value(QStringLiteral("start")).toInt() == firstQuestion)
+                    index = cell.toMap().value(QStringLiteral("index")).toInt();
+            }
+            return index >= 0;
+        },
+        QStringLiteral("the block's card"));
+    blocks.onRangeClick(index);
+
+    auto &block = session.holderOn<tavrimo::LearnQuestionsCubit>(session.waitForPage(QStringLiteral("LearnQuestionsPage")));
+    waitUntil([&] { return block.questionsCount() > 0; }, QStringLiteral("the block page's questions"));
+    block.openTrainingQuiz();
+}
+
+void startMode(AppSession &session, const QString &title)
+{
+    tavrimo::Route &home = session.waitForPage(QStringLiteral("HomePageView"));
+    session.holderOn<tavrimo::HomePage>(home).bloc()->selectTab(tavrimo::HomePages::modes);
+    auto &modes = session.waitForHolderInPage<tavrimo::ModesListCubit>(home, QStringLiteral("the modes list"));
+    const QVariantList shown = modes.modes();
+    for (int index = 0; index < shown.size(); ++index) {
+        if (shown[index].toMap().value(QStringLiteral("title")).toString() == title) {
+            modes.startMode(index);
+            return;
+        }
+    }
+    throw std::runtime_error("The modes list has no " + title.toStdString());
+}
+
+void goBack(AppSession &session)
+{
+    if (!session.navigator().maybePop())
+        throw std::runtime_error("The page on top cannot go back");
 }
 
 tavrimo::QuestionsPagerCubit &waitForQuizPager(AppSession &session)

@@ -14,9 +14,15 @@ namespace e2e {
 // home page of the course opens.
 void pickCourse(AppSession &session, const QString &section, const QString &course);
 
-// Starts a quiz the way the home page's blocks view and modes list start it: the quiz engine's
-// StartQuizUseCase over the application's quiz router. Returns at once; the quiz's pages follow.
-void startQuiz(AppSession &session, const tavrimo::QuizType &type);
+// On the home page's Тесты tab: taps the block that starts at question `firstQuestion` in the
+// blocks view, waits for its block page, and taps the block page's training button.
+void trainBlock(AppSession &session, int firstQuestion);
+
+// On the home page's Режимы tab: taps the mode titled `title`.
+void startMode(AppSession &session, const QString &title);
+
+// The back action of the page on top (Escape, the header's back arrow).
+void goBack(AppSession &session);
 
 // Waits for the quiz page and for its pager to show a question; returns the pager.
 tavrimo::QuestionsPagerCubit &waitForQuizPager(AppSession &session);
