@@ -9,6 +9,7 @@
 #include "components/navigation/navigator.h"
 #include "engine/engine_view_controller.h"
 #include "support/await.h"
+#include "support/screenshot.h"
 
 #include <QFileInfo>
 #include <QQuickItem>
@@ -130,6 +131,18 @@ tavrimo::MyApp &AppSession::app() const
 tavrimo::Navigator &AppSession::navigator() const
 {
     return *app().appRouter().navigator();
+}
+
+void AppSession::resize(QSize size)
+{
+    m_window.resize(size);
+    waitUntil([&] { return m_engine->rootItem() && m_engine->rootItem()->size() == QSizeF(size); },
+              QStringLiteral("the resized window"));
+}
+
+void AppSession::shoot(const QString &name)
+{
+    testing_support::saveScreenshot(m_window.grabWindow(), name);
 }
 
 QQuickItem *AppSession::pageItem(const tavrimo::Route &route) const

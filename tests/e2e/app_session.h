@@ -76,6 +76,11 @@ public:
             throw std::runtime_error("The page has no holder of the expected type");
         return *holder;
     }
+    // Resizes the window as a user does; the layout follows on the next frames.
+    void resize(QSize size);
+    // Keeps a picture of the window named `name` when TAVRIMO_SCREENSHOT_DIR is set.
+    void shoot(const QString &name);
+
     // The loaded page item of a route on the stack, or null while it loads.
     QQuickItem *pageItem(const tavrimo::Route &route) const;
     // Waits until a holder of this type exists under the route or its page: one the page made for

@@ -70,7 +70,7 @@ void pickCourse(AppSession &session, const QString &section, const QString &cour
         QStringLiteral("the course's home page"));
 }
 
-void trainBlock(AppSession &session, int firstQuestion)
+tavrimo::LearnQuestionsCubit &openBlock(AppSession &session, int firstQuestion)
 {
     tavrimo::Route &home = session.waitForPage(QStringLiteral("HomePageView"));
     session.holderOn<tavrimo::HomePage>(home).bloc()->selectTab(tavrimo::HomePages::tests);
@@ -90,7 +90,12 @@ void trainBlock(AppSession &session, int firstQuestion)
 
     auto &block = session.holderOn<tavrimo::LearnQuestionsCubit>(session.waitForPage(QStringLiteral("LearnQuestionsPage")));
     waitUntil([&] { return block.questionsCount() > 0; }, QStringLiteral("the block page's questions"));
-    block.openTrainingQuiz();
+    return block;
+}
+
+void trainBlock(AppSession &session, int firstQuestion)
+{
+    openBlock(session, firstQuestion).openTrainingQuiz();
 }
 
 void startMode(AppSession &session, const QString &title)

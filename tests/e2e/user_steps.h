@@ -5,8 +5,9 @@
 #include "quiz/domain/quiz_state.h"
 
 namespace tavrimo {
+class LearnQuestionsCubit;
 class QuestionsPagerCubit;
-}
+} // namespace tavrimo
 
 namespace e2e {
 
@@ -15,7 +16,10 @@ namespace e2e {
 void pickCourse(AppSession &session, const QString &section, const QString &course);
 
 // On the home page's Тесты tab: taps the block that starts at question `firstQuestion` in the
-// blocks view, waits for its block page, and taps the block page's training button.
+// blocks view and waits for its block page to show the block's questions; returns its holder.
+tavrimo::LearnQuestionsCubit &openBlock(AppSession &session, int firstQuestion);
+
+// Opens the block as openBlock does and taps the block page's training button.
 void trainBlock(AppSession &session, int firstQuestion);
 
 // On the home page's Режимы tab: taps the mode titled `title`.

@@ -37,10 +37,15 @@ Item {
             onClicked: root.cubit.onSignUpTap()
         }
 
-        Row {
+        // "войти" goes under the question when the column is too narrow for both.
+        Flow {
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, prompt.implicitWidth + signIn.implicitWidth)
 
             TvText {
+                id: prompt
+                width: Math.min(implicitWidth, parent.width)
+                wrapMode: Text.Wrap
                 text: "Уже есть аккаунт? Нажмите "
                 textStyle: ThemeAccessor.newTextStyles.body.body3
                 color: ThemeAccessor.colors.text.primary
