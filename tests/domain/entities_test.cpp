@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace tavrimo {
 namespace {
@@ -85,6 +86,23 @@ TEST(ContentTest, QuestionsAndAnswersAreEqualOnlyToThemselves)
     EXPECT_EQ(shuffled.answers().at(0).text(), "Нет");
     EXPECT_EQ(question.answers().at(0).text(), "Да") << "the original keeps its answers";
     EXPECT_EQ(answer.toString(), "Answer{text: Да, isCorrect: true}");
+}
+
+TEST(ContentTest, GroupedAnswersKeepTheirOrderIdentityAndOutliveTheirList)
+{
+    std::optional<Answer> kept;
+    {
+        const QList<Answer> answers = Answer::group({{7, "Да", true}, {8, "Нет", false}, {9, "Не знаю", false}});
+        ASSERT_EQ(answers.size(), 3);
+        EXPECT_EQ(answers.at(0).id(), 7);
+        EXPECT_EQ(answers.at(2).text(), "Не знаю");
+        EXPECT_TRUE(answers.at(0).isCorrect());
+        EXPECT_NE(answers.at(0), answers.at(1)) << "answers of one group are still different answers";
+        EXPECT_NE(answers.at(1), Answer(8, "Нет", false));
+        kept = answers.at(1);
+    }
+    EXPECT_EQ(kept->text(), "Нет") << "one answer keeps the whole group alive";
+    EXPECT_EQ(kept->id(), 8);
 }
 
 TEST(ContentTest, SectionCopyWithOtherCourses)

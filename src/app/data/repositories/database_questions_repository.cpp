@@ -20,11 +20,7 @@ Question questionFromRow(const SqliteStatement &row, const CourseId &courseId, c
                          QRandomGenerator &random)
 {
     enum Column { id, number, text, answersBlob, imageRefText };
-    QList<Answer> answers;
-    std::vector<QuestionAnswer> stored = QuestionAnswersConverter::fromSql(row.blob(answersBlob));
-    answers.reserve(qsizetype(stored.size()));
-    for (auto &answer : stored)
-        answers.append(Answer(answer.id, std::move(answer.text), answer.isCorrect));
+    QList<Answer> answers = Answer::group(QuestionAnswersConverter::fromSql(row.blobView(answersBlob)));
     // Every load presents the answers in a new order.
     std::shuffle(answers.begin(), answers.end(), random);
     std::optional<QString> imageRef;

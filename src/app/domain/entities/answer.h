@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tavrimo {
 
@@ -9,7 +12,19 @@ namespace tavrimo {
 // the same one (copies of it), never by content.
 class Answer {
 public:
+    // What an answer is made of, as it is stored.
+    struct Fields {
+        std::int32_t id = 0;
+        QString text;
+        bool isCorrect = false;
+        bool operator==(const Fields &) const = default;
+    };
+
     Answer(int id, QString text, bool isCorrect);
+
+    // The answers of one question, in the given order, sharing one allocation: a course load makes
+    // tens of thousands of them.
+    static QList<Answer> group(std::vector<Fields> fields);
 
     int id() const { return m_data->id; }
     const QString &text() const { return m_data->text; }
@@ -19,12 +34,9 @@ public:
     bool operator==(const Answer &other) const { return m_data == other.m_data; }
 
 private:
-    struct Data {
-        int id;
-        QString text;
-        bool isCorrect;
-    };
-    std::shared_ptr<const Data> m_data;
+    explicit Answer(std::shared_ptr<const Fields> data) : m_data(std::move(data)) {}
+
+    std::shared_ptr<const Fields> m_data;
 };
 
 } // namespace tavrimo

@@ -48,7 +48,7 @@ QByteArray QuestionAnswersConverter::toSql(const std::vector<QuestionAnswer> &an
     return blob::toBytes(message);
 }
 
-std::vector<QuestionAnswer> QuestionAnswersConverter::fromSql(const QByteArray &bytes)
+std::vector<QuestionAnswer> QuestionAnswersConverter::fromSql(QByteArrayView bytes)
 {
     // Read for every question of a course load: one message per thread, reused, instead of a new
     // message with its answers and texts for every row.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "domain/entities/answer.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -8,12 +11,7 @@
 namespace tavrimo {
 
 // One stored answer of a question, in the stored order.
-struct QuestionAnswer {
-    std::int32_t id = 0;
-    QString text;
-    bool isCorrect = false;
-    bool operator==(const QuestionAnswer &) const = default;
-};
+using QuestionAnswer = Answer::Fields;
 
 // Lists inside a row live in BLOB columns as one message each; an empty list is zero bytes.
 // The read side fails with DatabaseError on bytes that are not the message.
@@ -29,7 +27,7 @@ struct StringArrayConverter {
 
 struct QuestionAnswersConverter {
     static QByteArray toSql(const std::vector<QuestionAnswer> &answers);
-    static std::vector<QuestionAnswer> fromSql(const QByteArray &bytes);
+    static std::vector<QuestionAnswer> fromSql(QByteArrayView bytes);
 };
 
 } // namespace tavrimo

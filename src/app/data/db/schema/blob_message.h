@@ -3,6 +3,7 @@
 #include "data/db/sqlite/database_error.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <string>
 
 namespace tavrimo::blob {
@@ -15,7 +16,7 @@ inline QByteArray toBytes(const auto &message)
 
 // Parses into a message that may be reused: its cleared parts keep their memory for the next value.
 template <typename Message>
-void parseInto(Message &message, const QByteArray &bytes)
+void parseInto(Message &message, QByteArrayView bytes)
 {
     if (!message.ParseFromArray(bytes.constData(), int(bytes.size())))
         throw DatabaseError(QStringLiteral("Stored %1 is damaged").arg(QString::fromStdString(Message::descriptor()->name())));

@@ -40,6 +40,8 @@ public:
     std::int64_t integer(int column) const;
     QString text(int column) const;
     QByteArray blob(int column) const;
+    // The column's bytes without a copy: valid until the statement steps, resets or is finalised.
+    QByteArrayView blobView(int column) const;
     // The column as stored: NULL, integer, text or blob.
     SqlValue value(int column) const;
 
