@@ -1,9 +1,6 @@
 #include "app/home/home_navigation_impl.h"
 
-#include "app/startup/app_assembly.h"
-#include "app/startup/quiz_engine_assembly.h"
 #include "common/async/run_detached.h"
-#include "quiz/domain/start_quiz_use_case.h"
 
 namespace tavrimo {
 
@@ -18,16 +15,11 @@ QCoro::Task<> startWith(std::shared_ptr<StartQuizUseCase> useCase, QuizType type
 
 } // namespace
 
-HomeNavigationImpl::HomeNavigationImpl(AppAssembly &assembly, std::shared_ptr<QuizRouter> quizRouter)
-    : m_assembly(assembly),
-      m_quizRouter(std::move(quizRouter))
-{
-}
+HomeNavigationImpl::HomeNavigationImpl(StartQuizUseCaseFactory startQuiz) : m_startQuiz(std::move(startQuiz)) {}
 
 void HomeNavigationImpl::startQuiz(QuizType type)
 {
-    const QuizAssembly quiz = m_assembly.quizEngine().createQuizAssembly(m_quizRouter);
-    runDetached(startWith(quiz.createStartQuizUseCase(), std::move(type)), QStringLiteral("Starting a quiz"));
+    runDetached(startWith(m_startQuiz(), std::move(type)), QStringLiteral("Starting a quiz"));
 }
 
 } // namespace tavrimo

@@ -1,24 +1,19 @@
 #pragma once
 
+#include "quiz/domain/start_quiz_use_case.h"
 #include "screens/home/home_navigation.h"
-
-#include <memory>
 
 namespace tavrimo {
 
-class AppAssembly;
-class QuizRouter;
-
-// The home screens' navigation: quizzes start through the quiz engine over the app's quiz router.
+// The home screens' navigation: quizzes start through the quiz engine's start use case.
 class HomeNavigationImpl : public HomeNavigation {
 public:
-    HomeNavigationImpl(AppAssembly &assembly, std::shared_ptr<QuizRouter> quizRouter);
+    explicit HomeNavigationImpl(StartQuizUseCaseFactory startQuiz);
 
     void startQuiz(QuizType type) override;
 
 private:
-    AppAssembly &m_assembly;
-    std::shared_ptr<QuizRouter> m_quizRouter;
+    StartQuizUseCaseFactory m_startQuiz;
 };
 
 } // namespace tavrimo

@@ -39,7 +39,7 @@ Page searchPage(AppAssembly &assembly, std::unique_ptr<SearchQuestionsLoader> lo
 
 } // namespace
 
-QuestionScreensNavigationImpl::QuestionScreensNavigationImpl(AppRouter &router, StartQuiz startQuiz)
+QuestionScreensNavigationImpl::QuestionScreensNavigationImpl(AppRouter &router, StartQuizUseCaseFactory startQuiz)
     : m_router(router),
       m_startQuiz(std::move(startQuiz))
 {

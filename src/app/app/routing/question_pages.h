@@ -1,23 +1,18 @@
 #pragma once
 
+#include "quiz/domain/start_quiz_use_case.h"
 #include "screens/packs/question_screens_navigation.h"
-
-#include <functional>
-#include <memory>
 
 namespace tavrimo {
 
 class AppAssembly;
 class AppRouter;
 class PageFactoryRegistry;
-class StartQuizUseCase;
 
 // The question lists' navigation: routes through the app router, quizzes through the quiz engine.
 class QuestionScreensNavigationImpl : public QuestionScreensNavigation {
 public:
-    using StartQuiz = std::function<std::shared_ptr<StartQuizUseCase>()>;
-
-    QuestionScreensNavigationImpl(AppRouter &router, StartQuiz startQuiz);
+    QuestionScreensNavigationImpl(AppRouter &router, StartQuizUseCaseFactory startQuiz);
 
     QCoro::Task<> startQuiz(QuizType type) override;
     void openPackSearch(QuestionsPackId packId) override;
@@ -26,7 +21,7 @@ public:
 
 private:
     AppRouter &m_router;
-    StartQuiz m_startQuiz;
+    StartQuizUseCaseFactory m_startQuiz;
 };
 
 // "/learn_questions" (a LearnQuestionsInput), "/search_questions" (a CourseId) and

@@ -76,7 +76,7 @@ private:
     QuestionScreensNavigationImpl m_questionNavigation{m_appRouter, [this] { return startQuizUseCase(); }};
     LifecycleStandIns m_lifecycleStandIns;
     DeepLinkHandler m_deepLinks{m_lifecycleStandIns.streak};
-    HomeNavigationImpl m_homeNavigation{m_assembly, m_quizRouter};
+    HomeNavigationImpl m_homeNavigation{[this] { return startQuizUseCase(); }};
     ProfileNavigationImpl m_profileNavigation{
         m_appRouter, m_coreRouter,
         {m_assembly.coursesRepository(), m_assembly.userSettingsRepository(), m_assembly.config().faqAddress,

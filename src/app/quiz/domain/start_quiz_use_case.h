@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,5 +48,8 @@ private:
     std::shared_ptr<ShowTooltipInteractor> m_tooltips;
     std::shared_ptr<QuizRouter> m_router;
 };
+
+// Makes a use case for one start; it lives as long as that start runs.
+using StartQuizUseCaseFactory = std::function<std::shared_ptr<StartQuizUseCase>()>;
 
 } // namespace tavrimo
