@@ -28,6 +28,8 @@ Item {
         id: loadingIndicator
 
         Item {
+            objectName: "loading"
+
             Spinner {
                 anchors.centerIn: parent
                 width: 36
