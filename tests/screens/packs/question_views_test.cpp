@@ -79,7 +79,10 @@ protected:
         questions.addPack(kViewTheme, all.mid(12, 6), kLongTheme);
         registerPages();
 
-        themeAccessor()->setTheme(AppThemeBuilder::build(GetParam().dark, large()));
+        const AppTheme theme = AppThemeBuilder::build(GetParam().dark, large());
+        themeAccessor()->setTheme(theme);
+        // The application's root view paints the page colour under every route.
+        window.setColor(theme.colors.background.page);
         QQmlComponent component(&engine,
                                 QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/AppNavigatorView.qml")));
         view.reset(qobject_cast<QQuickItem *>(

@@ -96,6 +96,8 @@ Item {
                     id: largeResults
                     anchors.fill: parent
                     sideInset: 0
+                    // Room for the scrollbar beside the cards.
+                    rightMargin: 16
                     cubit: page.cubit // qmllint disable unqualified
                 }
 
