@@ -3,6 +3,8 @@
 #include "domain/entities/section.h"
 #include "support/await.h"
 
+#include <QJSEngine>
+
 namespace navigation_testing {
 namespace {
 
@@ -21,6 +23,17 @@ TEST_F(AppRouterTest, PushCompletesWithTheResultTheRouteIsPoppedWith)
     router.back(true);
 
     EXPECT_EQ(await(std::move(answer)), QVariant(true));
+}
+
+TEST_F(AppRouterTest, AnObjectWrittenInQmlComesBackAsAMap)
+{
+    QJSEngine engine;
+    auto answer = router.push(QStringLiteral("/remove_course_progress_dialog"));
+    router.back(QVariant::fromValue(engine.evaluate(QStringLiteral("({removeTests: true, removeMultiCases: false})"))));
+
+    EXPECT_EQ(
+        await(std::move(answer)),
+        QVariant(QVariantMap{{QStringLiteral("removeTests"), true}, {QStringLiteral("removeMultiCases"), false}}));
 }
 
 TEST_F(AppRouterTest, DismissedDialogGivesNoResult)

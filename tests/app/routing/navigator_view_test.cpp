@@ -44,6 +44,7 @@ protected:
         registerView("/end_quiz_dialog", "FocusDialog.qml", dialogColour, withRouter);
         registerView("/courses", "ScaffoldPage.qml");
         registerView("/home", "ScaffoldPage.qml");
+        registerView("/learn_questions", "TwoButtonsPage.qml");
 
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(tavrimo::TintedIconProvider::providerId), new tavrimo::TintedIconProvider);
@@ -349,6 +350,20 @@ TEST_F(NavigatorViewTest, TheTopRouteOwnsTheKeyboardAndGivesItBackWhenItCloses)
     EXPECT_EQ(focused(), pageButton);
     QTest::keyClick(&window, Qt::Key_Space);
     EXPECT_EQ(pageButton->property("presses").toInt(), 1);
+}
+
+TEST_F(NavigatorViewTest, TabEntersAPushedPageThatFocusedNothingAtItsFirstOrLastControl)
+{
+    router.replaceRoot(QStringLiteral("/home"));
+    settle("focused-page-below");
+    for (const auto &[key, expected] : {std::pair{Qt::Key_Tab, "first"}, std::pair{Qt::Key_Backtab, "second"}}) {
+        router.push(QStringLiteral("/learn_questions"));
+        settle("unfocused-page");
+        QTest::keyClick(&window, key);
+        EXPECT_EQ(focused(), named(expected)) << expected;
+        router.back();
+        settle("unfocused-page-closed");
+    }
 }
 
 TEST_F(NavigatorViewTest, LoadingOverlayTakesEveryKeyAndEscape)

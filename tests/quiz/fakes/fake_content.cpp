@@ -24,11 +24,12 @@ void FakeQuestionsRepository::setCourse(CourseId, QList<Question> questions)
     m_count.add(int(m_questions.size()));
 }
 
-void FakeQuestionsRepository::addPack(QuestionsPackId id, QList<Question> questions)
+void FakeQuestionsRepository::addPack(QuestionsPackId id, QList<Question> questions, QString sectionName)
 {
     if (id.isSection)
-        m_packs.insert(id, std::make_shared<SectionedQuestionsPack>(id.id, id.courseId, QStringLiteral("Тема"), QString(),
-                                                                    std::move(questions)));
+        m_packs.insert(id,
+                       std::make_shared<SectionedQuestionsPack>(id.id, id.courseId, std::move(sectionName), QString(),
+                                                                std::move(questions)));
     else
         m_packs.insert(id, std::make_shared<RangeQuestionsPack>(id.id, id.courseId, 1, 100, std::move(questions)));
 }

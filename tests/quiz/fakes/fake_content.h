@@ -19,7 +19,8 @@ QList<Question> makeQuestions(const CourseId &courseId, int count, int firstId =
 class FakeQuestionsRepository final : public QuestionsRepository {
 public:
     void setCourse(CourseId courseId, QList<Question> questions);
-    void addPack(QuestionsPackId id, QList<Question> questions);
+    // A section is named `sectionName`; a block is "Блок: 1 - 100".
+    void addPack(QuestionsPackId id, QList<Question> questions, QString sectionName = QStringLiteral("Тема"));
 
     QList<CourseId> loadedCourses;
 

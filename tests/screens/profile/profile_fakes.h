@@ -4,6 +4,7 @@
 #include "common/reactive/first_value.h"
 #include "common/reactive/replay_subject.h"
 #include "common/reactive/value_subject.h"
+#include "domain/progress_sync/local_course_progress_removal.h"
 #include "domain/progress_sync/sync_state_repository.h"
 #include "domain/repositories/courses_repository.h"
 #include "domain/repositories/questions_repository.h"
@@ -252,6 +253,18 @@ public:
     qint64 getProgressEpoch() const override { return 0; }
     QCoro::Task<> setProgressEpoch(qint64) override { co_return; }
     QCoro::Task<> clear() override { co_return; }
+};
+
+// Records what the progress removal removed on this device.
+class LocalProgressRemovalFake : public LocalCourseProgressRemoval {
+public:
+    QList<std::pair<CourseId, RemoveCourseProgressParams>> removals;
+
+    QCoro::Task<> run(CourseId courseId, RemoveCourseProgressParams params) override
+    {
+        removals.append({courseId, params});
+        co_return;
+    }
 };
 
 } // namespace tavrimo::testing

@@ -11,13 +11,16 @@
 #include "components/theme/theme_accessor.h"
 #include "components/theme/window_metrics.h"
 #include "domain/progress_sync/progress_sync_coordinator.h"
+#include "domain/progress_sync/remove_course_progress_use_case.h"
 #include "engine/lifecycle.h"
+#include "fake_sync_services.h"
 #include "profile_fakes.h"
 #include "screens/profile/profile_holders.h"
 #include "screens/profile/sync_progress_settings_cubit.h"
 #include "support/case_name.h"
 #include "support/fake_crash_reporter.h"
 #include "support/screenshot.h"
+#include "support/virtual_timer_source.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -96,7 +99,11 @@ protected:
         });
         pages.registerPage("/sync_progress_settings_page", [this](const QVariant &, Route &route) {
             auto *cubit = new SyncProgressSettingsCubit(
-                settings, syncState, [this] { return coordinator.run([] { return noop(); }); },
+                settings, syncState,
+                [this] {
+                    ++syncRuns;
+                    return coordinator.run([] { return noop(); });
+                },
                 coordinator.inProgress(), &route);
             return Page{QUrl("qrc:/Tavrimo/screens/profile/SyncProgressSettingsPage.qml"),
                         {{"cubit", QVariant::fromValue<QObject *>(cubit)}}};
@@ -178,6 +185,19 @@ protected:
         return names;
     }
 
+    // The removal the profile's "Удалить прогресс" runs: asked through the real dialog; with
+    // synchronisation off (as here) it removes on this device only.
+    std::unique_ptr<RemoveCourseProgressUseCase> createRemoveCourseProgress()
+    {
+        return std::make_unique<RemoveCourseProgressUseCase>(
+            RemoveCourseProgressUseCase::Services{[this] { return core.showRemoveCourseProgressDialog(); },
+                                                  settings,
+                                                  sync,
+                                                  gateway,
+                                                  {applier, syncState, replaceQueue},
+                                                  localRemoval});
+    }
+
     ProfileCoursesFake courses;
     ProfileAccountFake account;
     ProfileSettingsFake settings;
@@ -185,6 +205,17 @@ protected:
     ProfilePacksProgressFake progress;
     SyncStateFake syncState;
     DropProgressSyncCoordinator coordinator;
+    int syncRuns = 0;
+    testing_support::FakeLoginState login;
+    testing_support::AnyOwner owner;
+    testing_support::FakeNetwork network;
+    testing_support::FakeGateway gateway;
+    testing_support::FakeApplier applier;
+    ProgressReplaceQueue replaceQueue;
+    VirtualTimerSource clock;
+    SyncUserProgressInteractor sync{
+        {{}, coordinator, syncState, gateway, login, owner, network, applier, replaceQueue, clock}};
+    LocalProgressRemovalFake localRemoval;
     ValueSubject<int> solved{12};
     StillBrightness brightness;
     FixedMetrics metrics;
@@ -198,7 +229,9 @@ protected:
     AppRouter router{routes, pages, crashReporter, lifecycle};
     CoreRouterImpl core{router};
     ProfileNavigationImpl navigation{
-        router, core, {courses, settings, "https://example.org/faq", "https://example.org/vk"}};
+        router, core, {courses, settings, "https://example.org/faq", "https://example.org/vk", [this] {
+                           return createRemoveCourseProgress();
+                       }}};
     ProfileHolders *holders = nullptr;
 
     QQmlEngine engine;
@@ -237,7 +270,6 @@ TEST_P(ProfileViewsTest, TheTabShowsEveryBlockForAGuestAndForAUser)
 
 TEST_P(ProfileViewsTest, EveryRowIsReachedByTabAndActsOnEnter)
 {
-    GTEST_SKIP() << "The sync page's \"Синхронизировать сейчас\" stays disabled after the switch: to be looked into";
     account.logIn("doctor@example.ru");
     open();
     for (const char *action : {"changeCourse", "syncProgress", "faq"}) {
@@ -266,7 +298,11 @@ TEST_P(ProfileViewsTest, EveryRowIsReachedByTabAndActsOnEnter)
     QTest::keyClick(&window, Qt::Key_Space);
     QTest::qWait(100);
     EXPECT_EQ(settings.syncChoices, QList<bool>{true});
-    EXPECT_TRUE(find("syncNow")->property("enabled").toBool());
+    EXPECT_EQ(syncRuns, 1) << "switching on syncs at once";
+    ASSERT_TRUE(find("syncNow")->property("enabled").toBool());
+    ASSERT_TRUE(tabTo(find("syncNow")));
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(syncRuns, 2);
 }
 
 TEST_P(ProfileViewsTest, TheAppearanceDialogChangesTheThemeAtOnceAndEscapeAnswersNothing)
@@ -301,7 +337,6 @@ TEST_P(ProfileViewsTest, TheAppearanceDialogChangesTheThemeAtOnceAndEscapeAnswer
 
 TEST_P(ProfileViewsTest, TheRemovalDialogsAnswerOnlyWhatTheUserChose)
 {
-    GTEST_SKIP() << "Progress removal now runs the removal use case, which this fixture does not build yet";
     open();
     // Course removal: "Отмена" keeps everything, "Удалить" ends on the course list alone.
     ASSERT_TRUE(tabTo(find(rowName("removeCourse"))));
@@ -334,6 +369,21 @@ TEST_P(ProfileViewsTest, TheRemovalDialogsAnswerOnlyWhatTheUserChose)
     QTest::keyClick(&window, Qt::Key_Escape);
     QTest::qWait(400);
     EXPECT_EQ(routeNames(), QStringList{"/"});
+    EXPECT_TRUE(localRemoval.removals.isEmpty());
+
+    // Only the ticked kinds are removed, for the tab's course.
+    ASSERT_TRUE(tabTo(find(rowName("removeProgress"))));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::qWait(400);
+    ASSERT_TRUE(tabTo(find("multiCases")));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(tabTo(find("remove")));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::qWait(400);
+    EXPECT_EQ(routeNames(), QStringList{"/"});
+    ASSERT_EQ(localRemoval.removals.size(), 1);
+    EXPECT_EQ(localRemoval.removals.front().first, CourseId{"c1"});
+    EXPECT_EQ(localRemoval.removals.front().second, (RemoveCourseProgressParams{true, false, true}));
 
     ASSERT_TRUE(tabTo(find(rowName("removeCourse"))));
     QTest::keyClick(&window, Qt::Key_Return);

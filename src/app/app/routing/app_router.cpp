@@ -6,6 +6,7 @@
 #include "domain/entities/section.h"
 
 #include <QCoroFuture>
+#include <QJSValue>
 #include <QTimer>
 
 #include <stdexcept>
@@ -60,6 +61,12 @@ QCoro::Task<QVariant> AppRouter::replaceRoot(QString name, QVariant arguments)
 
 void AppRouter::back(const QVariant &result)
 {
+    // An object or list written in QML arrives as a script value; the caller awaiting the route
+    // reads plain maps and lists.
+    if (result.metaType() == QMetaType::fromType<QJSValue>()) {
+        m_navigator.pop(result.value<QJSValue>().toVariant());
+        return;
+    }
     m_navigator.pop(result);
 }
 

@@ -31,6 +31,7 @@ Rectangle {
 
         TextField {
             id: field
+            objectName: "searchField"
             Layout.fillWidth: true
             padding: 0
             background: null
@@ -47,6 +48,7 @@ Rectangle {
         }
 
         TintedIcon {
+            objectName: "clearSearch"
             implicitWidth: 22
             implicitHeight: 22
             iconSource: "qrc:/assets/icons/close.svg"

@@ -76,6 +76,27 @@ FocusScope {
         return false
     }
 
+    // Until a control takes it, the route itself holds the keyboard (a page just pushed). Tab
+    // would then start from the window's first control, under this route, and be sent back here
+    // for ever; it enters this route's first control instead, Shift+Tab its last.
+    Keys.onPressed: event => {
+        const backward = event.key === Qt.Key_Backtab
+            || (event.key === Qt.Key_Tab && (event.modifiers & Qt.ShiftModifier))
+        if ((event.key !== Qt.Key_Tab && !backward) || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier)))
+            return
+        const first = host.nextItemInFocusChain(true)
+        if (!first || !host.holds(first))
+            return
+        let target = first
+        if (backward) {
+            for (let next = first.nextItemInFocusChain(true); next && next !== first && host.holds(next);
+                 next = next.nextItemInFocusChain(true))
+                target = next
+        }
+        target.forceActiveFocus(backward ? Qt.BacktabFocusReason : Qt.TabFocusReason)
+        event.accepted = true
+    }
+
     // Keeps pointer input away from the routes below.
     MouseArea {
         anchors.fill: parent

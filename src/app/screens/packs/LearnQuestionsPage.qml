@@ -28,6 +28,8 @@ Item {
         id: loadingIndicator
 
         Item {
+            objectName: "loading"
+
             Spinner {
                 anchors.centerIn: parent
                 width: 36
@@ -126,6 +128,8 @@ Item {
                     cardSpacing: 16
                     topMargin: 16
                     bottomMargin: 16
+                    // Room for the scrollbar beside the cards.
+                    rightMargin: 16
                     model: page.cubit.cells // qmllint disable unqualified
                     onFavoriteTapped: row => page.cubit.onFavoriteTap(row) // qmllint disable unqualified
                 }

@@ -21,17 +21,15 @@ Item {
         sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
     }
 
-    Component {
-        id: results
-
-        QuestionCardList {
-            objectName: "questionsList"
-            visible: page.cubit.kind === "ready" // qmllint disable unqualified
-            topMargin: 6
-            bottomMargin: 6
-            model: page.cubit.cells // qmllint disable unqualified
-            onFavoriteTapped: row => page.cubit.onFavoriteTap(row) // qmllint disable unqualified
-        }
+    component Results: QuestionCardList {
+        id: list
+        required property SearchQuestionsCubit cubit
+        objectName: "questionsList"
+        visible: cubit.kind === "ready" // qmllint disable type
+        topMargin: 6
+        bottomMargin: 6
+        model: cubit.cells
+        onFavoriteTapped: row => list.cubit.onFavoriteTap(row)
     }
 
     Component {
@@ -62,9 +60,9 @@ Item {
                 }
             }
 
-            Loader {
+            Results {
                 anchors.fill: parent
-                sourceComponent: results // qmllint disable unqualified
+                cubit: page.cubit // qmllint disable unqualified
             }
         }
     }
@@ -93,18 +91,19 @@ Item {
                 anchors.leftMargin: scaffold.bodyLeftPadding
                 anchors.rightMargin: scaffold.bodyRightPadding
 
-                Loader {
+                // The scrollbar anchors to the list: they are siblings.
+                Results {
                     id: largeResults
                     anchors.fill: parent
-                    sourceComponent: results // qmllint disable unqualified
-                    onLoaded: item.sideInset = 0
+                    sideInset: 0
+                    // Room for the scrollbar beside the cards.
+                    rightMargin: 16
+                    cubit: page.cubit // qmllint disable unqualified
                 }
 
                 LargeScrollbar {
-                    x: parent.width - width
-                    height: parent.height
-                    flickable: largeResults.item // qmllint disable type
-                    visible: !!largeResults.item && largeResults.item.contentHeight > largeResults.item.height // qmllint disable type
+                    flickable: largeResults
+                    visible: largeResults.contentHeight > largeResults.height
                 }
             }
         }

@@ -1,0 +1,494 @@
+#include "app/routing/app_router.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/routing/route_generator.h"
+#include "common/async/run_detached.h"
+#include "components/theme/app_theme.h"
+#include "engine/lifecycle.h"
+#include "question_screens_fakes.h"
+#include "screens/favorites/favorites_cubit.h"
+#include "screens/packs/learn_questions_cubit.h"
+#include "screens/search/search_questions_cubit.h"
+#include "screens/search/search_questions_loader.h"
+#include "support/case_name.h"
+#include "support/fake_crash_reporter.h"
+#include "support/qml_fixture.h"
+#include "support/screenshot.h"
+#include "support/virtual_timer_source.h"
+
+#include <QQuickItem>
+#include <QSGRendererInterface>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace packs_testing {
+namespace {
+
+using namespace std::chrono_literals;
+using tavrimo::testing::QmlFixture;
+
+const QuestionsPackId kViewBlock{1, kCourse, false};
+const QuestionsPackId kViewTheme{2, kCourse, true};
+const QuestionsPackId kMissingPack{9, kCourse, false};
+const QString kLongTheme = QStringLiteral("Неотложные состояния в кардиологии, реанимация и интенсивная терапия при "
+                                          "острой сердечной недостаточности и кардиогенном шоке");
+
+// Long clinical texts; every third question speaks of heart failure, question 5 only in an answer.
+QList<Question> longQuestions(int count)
+{
+    QList<Question> questions;
+    for (int id = 1; id <= count; ++id) {
+        const QString subject = id % 3 == 0 ? QStringLiteral("хронической сердечной недостаточностью")
+                                            : QStringLiteral("артериальной гипертензией и сахарным диабетом");
+        const QString text = QStringLiteral("Пациент %1 лет с длительным анамнезом заболевания, страдающий %2, "
+                                            "поступил в приёмное отделение с жалобами на одышку, слабость и отёки "
+                                            "нижних конечностей. Какова первоочередная тактика врача?")
+                                 .arg(40 + id)
+                                 .arg(subject);
+        const QString last = id == 5 ? QStringLiteral("Эхокардиография для оценки сердечной функции")
+                                     : QStringLiteral("Наблюдение в динамике без дополнительного обследования");
+        questions.append(
+            Question(QuestionId{id, kCourse}, id, text,
+                     {Answer(1,
+                             QStringLiteral("Немедленная госпитализация в отделение реанимации и интенсивной терапии с "
+                                            "мониторированием жизненно важных функций"),
+                             true),
+                      Answer(2, QStringLiteral("Амбулаторное лечение под наблюдением участкового терапевта"), false),
+                      Answer(3, last, false)},
+                     std::nullopt));
+    }
+    return questions;
+}
+
+struct Layout {
+    const char *name;
+    QSize size;
+    bool dark;
+};
+
+// The block page, the searches and the favourites as the application shows them: under the real
+// navigator and route table, their holders over the in-memory fakes, the navigation recorded.
+class QuestionViewsTest : public QmlFixture, public ::testing::WithParamInterface<Layout> {
+protected:
+    QuestionViewsTest()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        previousHandler = qInstallMessageHandler(recordViewWarning);
+        const QList<Question> all = longQuestions(30);
+        questions.setCourse(kCourse, all);
+        questions.addPack(kViewBlock, all.mid(0, 12));
+        questions.addPack(kViewTheme, all.mid(12, 6), kLongTheme);
+        registerPages();
+
+        const AppTheme theme = AppThemeBuilder::build(GetParam().dark, large());
+        themeAccessor()->setTheme(theme);
+        // The application's root view paints the page colour under every route.
+        window.setColor(theme.colors.background.page);
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/AppNavigatorView.qml")));
+        view.reset(qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties({{QStringLiteral("router"), QVariant::fromValue(&router)}})));
+        if (!view)
+            ADD_FAILURE() << component.errorString().toStdString();
+        window.resize(GetParam().size);
+        view->setParentItem(window.contentItem());
+        view->setSize(window.size());
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    ~QuestionViewsTest() override
+    {
+        view.reset();
+        qInstallMessageHandler(previousHandler);
+        EXPECT_TRUE(viewWarnings().isEmpty()) << viewWarnings().join('\n').toStdString();
+        viewWarnings().clear();
+    }
+
+    // Warnings of the application's QML (a failed binding or anchor) fail the test.
+    static QStringList &viewWarnings()
+    {
+        static QStringList warnings;
+        return warnings;
+    }
+    static void recordViewWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && message.startsWith(QLatin1String("qrc:/Tavrimo/")))
+            viewWarnings().append(message);
+        previousHandler(type, context, message);
+    }
+    static inline QtMessageHandler previousHandler = nullptr;
+
+    void registerPages()
+    {
+        pages.registerPage("/", [this](const QVariant &, Route &route) { return home(route); });
+        pages.registerPage("/learn_questions", [this](const QVariant &arguments, Route &route) {
+            auto *cubit = new LearnQuestionsCubit(
+                arguments.value<LearnQuestionsInput>(),
+                {questions, progress.favorites, progress.mistakes, progress.packs, progress.changeFavorite, navigation},
+                &route);
+            runDetached(cubit->load(), QStringLiteral("block page"));
+            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/packs/LearnQuestionsPage.qml")),
+                        {{"cubit", holderProperty(cubit)}}};
+        });
+        pages.registerPage("/search_questions", [this](const QVariant &, Route &route) {
+            return searchPage(std::make_unique<AllSearchQuestionsLoader>(questions), route);
+        });
+        pages.registerPage("/pack_search_questions", [this](const QVariant &arguments, Route &route) {
+            return searchPage(
+                std::make_unique<QuestionPackSearchQuestionsLoader>(arguments.value<QuestionsPackId>(), questions),
+                route);
+        });
+    }
+
+    // The favourites tab's view for the layout, as the first route.
+    Page favoritesPage(Route &route)
+    {
+        const FavoritesServices services{{questions, progress.favorites, progress.mistakes},
+                                         progress.changeFavorite,
+                                         navigation,
+                                         cacheLoaded.stream()};
+        if (large()) {
+            favoritesLarge = new FavoritesLargeCubit(kCourse, services, &route);
+            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/favorites/FavoritesPageLarge.qml")),
+                        {{"cubit", holderProperty(favoritesLarge)}}};
+        }
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/favorites/FavoritesPageMobile.qml")),
+                    {{"cubit", holderProperty(new FavoritesCubit(kCourse, services, &route))}}};
+    }
+
+    Page searchPage(std::unique_ptr<SearchQuestionsLoader> loader, Route &route)
+    {
+        auto *cubit =
+            new SearchQuestionsCubit(std::move(loader), kCourse,
+                                     {progress.favorites, progress.mistakes, progress.changeFavorite, clock}, &route);
+        runDetached(cubit->load(), QStringLiteral("question search"));
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/search/SearchQuestionsPage.qml")),
+                    {{"cubit", holderProperty(cubit)}}};
+    }
+
+    bool large() const { return GetParam().size.width() >= 800; }
+
+    void start()
+    {
+        router.openInitialRoute();
+        QTest::qWait(100);
+        window.requestActivate();
+    }
+
+    void open(const QString &route, QVariant arguments = {})
+    {
+        if (router.navigator()->stack().empty())
+            start();
+        pushes.push_back(router.push(route, std::move(arguments)));
+        QTest::qWait(600);
+    }
+
+    void shoot(const QString &name)
+    {
+        QTest::qWait(300);
+        testing_support::saveScreenshot(window.grabWindow(), QStringLiteral("%1_%2").arg(name, GetParam().name));
+    }
+
+    // The shown item of that name on the top route.
+    static QQuickItem *itemOf(QQuickItem *item, const QString &name)
+    {
+        if (!item->isVisible())
+            return nullptr;
+        const QList<QQuickItem *> children = item->childItems();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            if (QQuickItem *found = itemOf(*it, name))
+                return found;
+        }
+        return item->objectName() == name ? item : nullptr;
+    }
+
+    QQuickItem *find(const QString &name) { return itemOf(view.get(), name); }
+    QQuickItem *find(const QString &name, const QString &inside)
+    {
+        QQuickItem *outer = find(inside);
+        return outer ? itemOf(outer, name) : nullptr;
+    }
+
+    bool focusIsIn(QQuickItem *item)
+    {
+        QQuickItem *focused = window.activeFocusItem();
+        return item && focused && (focused == item || item->isAncestorOf(focused));
+    }
+
+    // Tabs until the focus is inside the item; false when a full round never reaches it.
+    bool tabTo(QQuickItem *item)
+    {
+        for (int i = 0; i < 60 && item && !focusIsIn(item); ++i)
+            QTest::keyClick(&window, Qt::Key_Tab);
+        return focusIsIn(item);
+    }
+
+    // Types the text into the focused field, one character at a time.
+    void type(const QString &text)
+    {
+        for (const QChar character : text) {
+            for (const QEvent::Type kind : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(kind, 0, Qt::NoModifier, QString(character));
+                QCoreApplication::sendEvent(&window, &event);
+            }
+        }
+    }
+
+    void press(Qt::Key key)
+    {
+        QTest::keyClick(&window, key);
+        QTest::qWait(50);
+    }
+
+    int shownCards() { return find("questionsList") ? find("questionsList")->property("count").toInt() : -1; }
+
+    QStringList routeNames()
+    {
+        QStringList names;
+        for (const Route *route : router.navigator()->stack())
+            names << route->name();
+        return names;
+    }
+
+    void setFavorites(QSet<QuestionId> favorites, QSet<QuestionId> learned = {})
+    {
+        progress.favorites.learnedIds.add(learned);
+        progress.favorites.favoriteIds.add(favorites);
+        QTest::qWait(50);
+    }
+
+    FakeQuestionsRepository questions;
+    Progress progress;
+    RecordingNavigation navigation;
+    VirtualTimerSource clock;
+    ValueSubject<std::monostate> cacheLoaded;
+    FavoritesLargeCubit *favoritesLarge = nullptr;
+    // The first route: blank under the pages the tests push.
+    std::function<Page(Route &)> home = [](Route &) { return Page{}; };
+
+    PageFactoryRegistry pages;
+    RouteGenerator routes{pages};
+    FakeCrashReporter crashReporter;
+    engine::Lifecycle lifecycle;
+    AppRouter router{routes, pages, crashReporter, lifecycle};
+    std::vector<QCoro::Task<QVariant>> pushes;
+
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> view;
+};
+
+TEST_P(QuestionViewsTest, TheBlockPageWaitsForItsPackThenShowsItsStatisticsAndCards)
+{
+    open("/learn_questions", QVariant::fromValue(LearnQuestionsInput{kCourse, kMissingPack}));
+    EXPECT_TRUE(find("loading"));
+    EXPECT_FALSE(find("questionsList"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(routeNames(), QStringList{"/"});
+
+    progress.packs.bestResults.insert(kViewTheme, 85);
+    progress.favorites.favoriteIds.add(ids({13, 15, 29}));
+    progress.mistakes.mistakeIds.add(ids({15, 16}));
+    open("/learn_questions", QVariant::fromValue(LearnQuestionsInput{kCourse, kViewTheme}));
+    EXPECT_FALSE(find("loading"));
+    EXPECT_EQ(shownCards(), 6);
+    EXPECT_EQ(find("favoritesLine")->property("label").toString(), "В избранном: 2 вопросов");
+    EXPECT_EQ(find("mistakesLine")->property("label").toString(), "Ошибки в блоке: 2 вопросов");
+    EXPECT_TRUE(find("trainingButton") && find("shortExamButton"));
+    EXPECT_FALSE(find("filteredQuizButton"));
+    shoot("block_theme");
+
+    // Tab reaches the search and a card's star; the star writes the favourite.
+    ASSERT_TRUE(tabTo(find("searchButton")));
+    press(Qt::Key_Return);
+    EXPECT_EQ(navigation.searches, QList<QuestionsPackId>{kViewTheme});
+    ASSERT_TRUE(tabTo(find("favoriteButton", "question_1")));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(progress.favorites.favoriteIds.value()->contains(questionId(14)));
+    EXPECT_EQ(find("favoritesLine")->property("label").toString(), "В избранном: 3 вопросов");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(routeNames(), QStringList{"/"});
+}
+
+struct QuizButtonCase {
+    const char *name;
+    bool onlyFavorites;
+    bool onlyMistakes;
+    const char *button;
+    QString title;
+    QuizType quiz;
+    int cards;
+};
+
+TEST_P(QuestionViewsTest, EveryButtonOfTheBlockPageStartsItsQuizByKeyboard)
+{
+    progress.favorites.favoriteIds.add(ids({2, 5}));
+    progress.mistakes.mistakeIds.add(ids({5, 7, 8}));
+    open("/learn_questions", QVariant::fromValue(LearnQuestionsInput{kCourse, kViewBlock}));
+    const QString shortExam = large() ? "Зачёт" : "Зачет";
+    const QuizButtonCase cases[] = {
+        {"training", false, false, "trainingButton", "Тренировка", QuizTypeTraining{kViewBlock}, 12},
+        {"shortExam", false, false, "shortExamButton", shortExam, QuizTypeShortExam{kViewBlock}, 12},
+        {"favorites", true, false, "filteredQuizButton", "Решать избранное", QuizTypeFavoritesInPack{kViewBlock}, 2},
+        {"mistakes", false, true, "filteredQuizButton", "Решать ошибки", QuizTypeMistakesInPack{kViewBlock}, 3},
+        // A favourite or a mistake (question 5 is both).
+        {"both", true, true, "filteredQuizButton", "Решать избранное и ошибки",
+         QuizTypeFavoritesAndMistakesInPack{kViewBlock}, 4},
+    };
+    for (const QuizButtonCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each switch is flipped by keyboard until it shows what the case needs.
+        for (const auto &[line, wanted] :
+             {std::pair{"favoritesLine", c.onlyFavorites}, std::pair{"mistakesLine", c.onlyMistakes}}) {
+            if (find(line)->property("isOn").toBool() == wanted)
+                continue;
+            ASSERT_TRUE(tabTo(find(line)));
+            press(Qt::Key_Space);
+            EXPECT_EQ(find(line)->property("isOn").toBool(), wanted);
+        }
+        EXPECT_EQ(shownCards(), c.cards);
+        QQuickItem *button = find(c.button);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->property("title").toString(), c.title);
+        ASSERT_TRUE(tabTo(button));
+        press(Qt::Key_Return);
+        ASSERT_FALSE(navigation.quizzes.isEmpty());
+        EXPECT_EQ(navigation.quizzes.last(), c.quiz);
+        if (c.onlyFavorites && c.onlyMistakes)
+            shoot("block_filtered");
+    }
+    EXPECT_EQ(navigation.quizzes.size(), 5);
+}
+
+TEST_P(QuestionViewsTest, TheSearchListsEveryQuestionThenWhatTheTypedTextFinds)
+{
+    progress.favorites.favoriteIds.add(ids({3}));
+    progress.mistakes.mistakeIds.add(ids({6}));
+    open("/search_questions", QVariant::fromValue(kCourse));
+    // Nothing until the first (debounced) query has run.
+    EXPECT_FALSE(find("questionsList"));
+    clock.advance(300ms);
+    QTest::qWait(50);
+    EXPECT_EQ(shownCards(), 30);
+
+    // The small layout's field has the keyboard at once; the large pill is reached by Tab.
+    QQuickItem *field = find("searchField");
+    ASSERT_TRUE(field);
+    if (large())
+        ASSERT_TRUE(tabTo(field));
+    EXPECT_TRUE(focusIsIn(field));
+    type(QStringLiteral("СЕРДЕЧН"));
+    clock.advance(300ms);
+    QTest::qWait(50);
+    // Questions 3, 6, … 30 by their text, and 5 by an answer only.
+    EXPECT_EQ(shownCards(), 11);
+    shoot("search_found");
+
+    type(QStringLiteral("ость ёж"));
+    clock.advance(300ms);
+    QTest::qWait(50);
+    EXPECT_EQ(shownCards(), 0);
+    shoot("search_nothing");
+
+    // Escape first clears the search and leaves the field, then leaves the page.
+    press(Qt::Key_Escape);
+    EXPECT_EQ(field->property("text").toString(), "");
+    EXPECT_FALSE(focusIsIn(field));
+    clock.advance(300ms);
+    QTest::qWait(50);
+    EXPECT_EQ(shownCards(), 30);
+    EXPECT_EQ(routeNames(), (QStringList{"/", "/search_questions"}));
+
+    ASSERT_TRUE(tabTo(find("favoriteButton", "question_0")));
+    press(Qt::Key_Space);
+    EXPECT_EQ(*progress.favorites.favoriteIds.value(), ids({1, 3}));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(routeNames(), QStringList{"/"});
+}
+
+TEST_P(QuestionViewsTest, TheCloseButtonClearsTheSearchAndThePackSearchKeepsToItsPack)
+{
+    open("/pack_search_questions", QVariant::fromValue(kViewBlock));
+    clock.advance(300ms);
+    QTest::qWait(50);
+    EXPECT_EQ(shownCards(), 12);
+    QQuickItem *field = find("searchField");
+    ASSERT_TRUE(tabTo(field));
+    type(QStringLiteral("сердечн"));
+    clock.advance(300ms);
+    QTest::qWait(50);
+    // Questions 3, 6, 9, 12 by their text, and 5 by an answer.
+    EXPECT_EQ(shownCards(), 5);
+    shoot("pack_search");
+
+    ASSERT_TRUE(tabTo(find(large() ? "clearSearch" : "closeSearch")));
+    press(Qt::Key_Return);
+    EXPECT_EQ(field->property("text").toString(), "");
+    clock.advance(300ms);
+    QTest::qWait(50);
+    EXPECT_EQ(shownCards(), 12);
+    EXPECT_EQ(routeNames(), (QStringList{"/", "/pack_search_questions"}));
+}
+
+TEST_P(QuestionViewsTest, FavouritesShowThePlaceholderThenTheCardsAndStartTheirQuiz)
+{
+    home = [this](Route &route) { return favoritesPage(route); };
+    start();
+    cacheLoaded.add({});
+    QTest::qWait(50);
+    ASSERT_TRUE(find("emptyText"));
+    EXPECT_FALSE(find("sidebar"));
+    shoot("favorites_empty");
+
+    setFavorites(ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), ids({2, 3, 4}));
+    progress.mistakes.mistakeIds.add(ids({2}));
+    QTest::qWait(50);
+    EXPECT_FALSE(find("emptyText"));
+    EXPECT_EQ(shownCards(), 12);
+    shoot("favorites");
+
+    // The star removes the question from the favourites; the list follows.
+    ASSERT_TRUE(tabTo(find("favoriteButton", "question_0")));
+    press(Qt::Key_Space);
+    EXPECT_FALSE(progress.favorites.favoriteIds.value()->contains(questionId(1)));
+    EXPECT_EQ(shownCards(), 11);
+
+    if (!large()) {
+        ASSERT_TRUE(tabTo(find("startButton")));
+        press(Qt::Key_Return);
+        EXPECT_EQ(navigation.quizzes, (QList<QuizType>{QuizTypeFavorites{std::nullopt, false}}));
+        return;
+    }
+    // 11 favourites, 3 learned: shortcuts 5, 8 (the not-learned) and 11.
+    EXPECT_EQ(favoritesLarge->countShortcuts(), (QVariantList{5, 8, 11}));
+    QQuickItem *start = find("startButton");
+    EXPECT_FALSE(start->property("enabled").toBool());
+    ASSERT_TRUE(tabTo(find("shortcut_8")));
+    press(Qt::Key_Return);
+    EXPECT_EQ(find("countField")->property("text").toString(), "8");
+    EXPECT_TRUE(start->property("enabled").toBool());
+    ASSERT_TRUE(tabTo(find("onlyNotLearned")));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(favoritesLarge->onlyNotLearned());
+    shoot("favorites_chosen");
+    ASSERT_TRUE(tabTo(start));
+    press(Qt::Key_Return);
+    EXPECT_EQ(navigation.quizzes, (QList<QuizType>{QuizTypeFavorites{8, true}}));
+
+    // More than there are favourites keeps "Решать" disabled.
+    ASSERT_TRUE(tabTo(find("countField")));
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("12"));
+    QTest::qWait(50);
+    EXPECT_EQ(favoritesLarge->countInput(), "12");
+    EXPECT_FALSE(start->property("enabled").toBool());
+}
+
+const Layout kQuestionLayouts[] = {
+    {"800x600_light", {800, 600}, false}, {"800x600_dark", {800, 600}, true},   {"1440x900_light", {1440, 900}, false},
+    {"1440x900_dark", {1440, 900}, true}, {"420x760_light", {420, 760}, false}, {"420x760_dark", {420, 760}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, QuestionViewsTest, ::testing::ValuesIn(kQuestionLayouts), testing_support::byName);
+
+} // namespace
+} // namespace packs_testing
