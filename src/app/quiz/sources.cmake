@@ -48,6 +48,7 @@ tavrimo_app_sources(
   views/sheets/choice_mistakes_questions_count_cubit.cpp views/sheets/choice_mistakes_questions_count_cubit.h
   views/sheets/choice_short_exam_questions_count_cubit.cpp views/sheets/choice_short_exam_questions_count_cubit.h
   views/sheets/questions_count.cpp views/sheets/questions_count.h
+  views/sheets/questions_count_holder.cpp views/sheets/questions_count_holder.h
   QML
   results/views/DetailedResultQuestion.qml
   results/views/DetailedResultsPage.qml

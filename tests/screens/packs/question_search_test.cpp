@@ -48,13 +48,14 @@ TEST_P(QuestionSearchTest, FindsTheFirstOccurrenceInTheTextAndEachAnswerAfterLow
 {
     const QuestionSearchIndex index(questions());
     const FoundQuestions found = index.find(GetParam().query);
-    ASSERT_EQ(found->size(), GetParam().hits.size());
-    for (size_t i = 0; i < found->size(); ++i) {
-        const FoundQuestionInfo &info = found->at(i);
+    ASSERT_EQ(found->hits.size(), GetParam().hits.size());
+    for (size_t i = 0; i < found->hits.size(); ++i) {
+        const FoundQuestionInfo &info = found->hits.at(i);
         const Hit &hit = GetParam().hits[i];
+        const auto answers = found->answerRangesOf(info);
         EXPECT_EQ(info.question.id().id, hit.id) << i;
         EXPECT_EQ(info.questionRange, hit.question) << i;
-        EXPECT_EQ(info.answerRanges, hit.answers) << i;
+        EXPECT_EQ(std::vector<Range>(answers.begin(), answers.end()), hit.answers) << i;
     }
 }
 
@@ -85,10 +86,10 @@ TEST(QuestionSearchIndexTest, TheEmptyQueryListsEveryQuestionWithoutRangesFromOn
 {
     const QuestionSearchIndex index(questions());
     const FoundQuestions all = index.find(QString());
-    ASSERT_EQ(all->size(), 4u);
-    EXPECT_EQ(all->at(2).question, questions().at(2));
-    EXPECT_FALSE(all->at(0).questionRange);
-    EXPECT_TRUE(all->at(0).answerRanges.empty());
+    ASSERT_EQ(all->hits.size(), 4u);
+    EXPECT_EQ(all->hits.at(2).question, questions().at(2));
+    EXPECT_FALSE(all->hits.at(0).questionRange);
+    EXPECT_TRUE(all->answerRangesOf(all->hits.at(0)).empty());
     EXPECT_EQ(index.all(), all);
 }
 

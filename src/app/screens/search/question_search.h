@@ -7,20 +7,31 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tavrimo {
 
-// One question the search found: the first occurrence of the text in the question and in each
-// answer (in the question's answer order), none where the text does not occur. No answer range at
-// all is an empty list: most hits are in the question text, and a keystroke may find thousands.
+// One question the search found and the first occurrence of the text in the question. Its answers'
+// ranges stand in the found list, so that a keystroke finding thousands of questions allocates once.
 struct FoundQuestionInfo {
     Question question;
     std::optional<TextRange> questionRange;
-    std::vector<std::optional<TextRange>> answerRanges;
+    // Where the answers' ranges start in FoundQuestionList::answerRanges; -1 when no answer matches.
+    int answersFrom = -1;
 };
 
-using FoundQuestions = std::shared_ptr<const std::vector<FoundQuestionInfo>>;
+struct FoundQuestionList {
+    std::vector<FoundQuestionInfo> hits;
+    // One entry per answer of each hit with an answer range, in the question's answer order.
+    std::vector<std::optional<TextRange>> answerRanges;
+
+    // The first occurrence in each answer of the hit, none where the text does not occur; empty when no
+    // answer matches.
+    std::span<const std::optional<TextRange>> answerRangesOf(const FoundQuestionInfo &hit) const;
+};
+
+using FoundQuestions = std::shared_ptr<const FoundQuestionList>;
 
 // The searched questions with their texts lower-cased once, so a keystroke costs one substring
 // search per text.

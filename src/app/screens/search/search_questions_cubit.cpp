@@ -12,12 +12,13 @@ namespace {
 QuestionCells cellsOf(const FoundQuestions &found, const QSet<QuestionId> &favorites, const QSet<QuestionId> &mistakes)
 {
     auto cells = std::make_shared<std::vector<QuestionWidgetState>>();
-    cells->reserve(found->size());
-    for (const FoundQuestionInfo &hit : *found) {
+    cells->reserve(found->hits.size());
+    for (const FoundQuestionInfo &hit : found->hits) {
         const QuestionId &id = hit.question.id();
-        auto answerRanges = hit.answerRanges.empty()
+        const auto answers = found->answerRangesOf(hit);
+        auto answerRanges = answers.empty()
             ? std::nullopt
-            : std::optional<std::vector<std::optional<TextRange>>>(hit.answerRanges);
+            : std::optional<std::vector<std::optional<TextRange>>>(std::in_place, answers.begin(), answers.end());
         cells->push_back(
             {hit.question, favorites.contains(id), mistakes.contains(id), hit.questionRange, std::move(answerRanges)});
     }

@@ -9,14 +9,18 @@
 #include "screens/training/training_states.h"
 
 #include <QCoroTask>
+#include <QDebug>
+#include <QElapsedTimer>
 #include <utility>
+#include <variant>
 
 namespace tavrimo {
 
 // What the blocks and themes holders share: they read the packs again after every finished load of
-// the question cache, and follow one progress stream at a time. A load superseded by a newer one,
-// or finishing after close, subscribes to nothing and emits nothing; closing ends every listening.
-template <typename State>
+// the question cache, then follow the states made of the packs and their progress, one stream at a
+// time. A load superseded by a newer one, or finishing after close, subscribes to nothing and emits
+// nothing; closing ends every listening. Ready is the state that lists the packs as cells.
+template <typename State, typename Pack, typename Ready>
 class TrainingPacksHolder : public StateHolder<State> {
 public:
     void close() override
@@ -45,32 +49,75 @@ protected:
 
     void reload() { runDetached(load(), QStringLiteral("training packs load")); }
 
-    // Reads the packs, then follows their progress. After every wait it must check its token
-    // before touching the holder.
-    virtual QCoro::Task<> load() = 0;
+    virtual QCoro::Task<QList<Pack>> readPacks() = 0;
+    // The ready states of the packs as their progress changes.
+    virtual Stream<Ready> readyStates(const QList<Pack> &packs) = 0;
 
-    // Ends the previous listening, then follows the stream while the load's token is current.
-    template <typename T, typename F>
-    void follow(const LoadToken &token, Stream<T> stream, F onValue)
+    // Shows packs read by a load that is still current. After every wait it must check the token
+    // before touching the holder.
+    virtual QCoro::Task<> showPacks(LoadToken token, QList<Pack> packs)
+    {
+        follow(token, readyStates(packs));
+        co_return;
+    }
+
+    // Ends the previous listening, then emits the stream's states while the load's token is current.
+    void follow(const LoadToken &token, Stream<Ready> states)
     {
         m_following.cancel();
-        m_following = stream.subscribe([token, onValue = std::move(onValue)](const T &value) {
+        m_following = states.subscribe([this, token](const Ready &ready) {
             if (token.isCurrent())
-                onValue(value);
+                this->emitState(ready);
         });
     }
 
     void stopFollowing() { m_following.cancel(); }
 
-    void openPack(const QuestionsPackId &packId) { m_navigation.openLearnQuestions(m_courseId, packId); }
+    const Ready *ready() const { return std::get_if<Ready>(&this->state()); }
+
+    // By the cell's position in the ready state.
+    void openCell(int index)
+    {
+        const Ready *shown = ready();
+        if (shown && index >= 0 && index < shown->cells.size())
+            m_navigation.openLearnQuestions(m_courseId, shown->cells[index].pack->id());
+    }
 
     QuestionsRepository &m_questions;
     TrainingNavigation &m_navigation;
     const CourseId m_courseId;
 
 private:
+    QCoro::Task<> load()
+    {
+        const LoadToken token = this->startLoad();
+        QElapsedTimer stopwatch;
+        stopwatch.start();
+        auto reading = readPacks();
+        QList<Pack> packs = co_await std::move(reading);
+        if (!token.isCurrent())
+            co_return;
+        qDebug().noquote() << this->metaObject()->className() << "(" + m_courseId.id + ") loaded in"
+                           << stopwatch.elapsed() << "ms";
+        auto showing = showPacks(token, std::move(packs));
+        co_await std::move(showing);
+    }
+
     Subscription m_cacheLoads;
     Subscription m_following;
+};
+
+// The blocks of the course, as circles or cards.
+template <typename Ready>
+class TrainingRangesHolder : public TrainingPacksHolder<std::variant<TrainingLoading, Ready>, RangePack, Ready> {
+public:
+    int rangesCount() const { return this->ready() ? this->ready()->rangesCount : 0; }
+    int completedRangesCount() const { return this->ready() ? this->ready()->completedRangesCount : 0; }
+
+protected:
+    using TrainingPacksHolder<std::variant<TrainingLoading, Ready>, RangePack, Ready>::TrainingPacksHolder;
+
+    QCoro::Task<QList<RangePack>> readPacks() override { return this->m_questions.loadRangeQuestionPacks(); }
 };
 
 } // namespace tavrimo

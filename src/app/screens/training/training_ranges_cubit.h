@@ -10,7 +10,7 @@ namespace tavrimo {
 class PacksProgressRepository;
 
 // The blocks of the course as numbered circles with their completed marks (small layouts).
-class TrainingRangesCubit final : public TrainingPacksHolder<TrainingRangesPageState> {
+class TrainingRangesCubit final : public TrainingRangesHolder<TrainingRangesReady> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")
@@ -24,14 +24,12 @@ public:
                         QuestionsRepository &questions, CourseId courseId, QObject *parent = nullptr);
 
     QVariantList cells() const;
-    int rangesCount() const;
-    int completedRangesCount() const;
 
     // By the cell's position.
-    Q_INVOKABLE void onRangeClick(int index);
+    Q_INVOKABLE void onRangeClick(int index) { openCell(index); }
 
 protected:
-    QCoro::Task<> load() override;
+    Stream<TrainingRangesReady> readyStates(const QList<RangePack> &packs) override;
 
 private:
     PacksProgressRepository &m_progress;

@@ -13,7 +13,7 @@ class MistakesRepository;
 class PacksProgressRepository;
 
 // The blocks of the course as cards with mistakes, favourites, best result and a filter (large layouts).
-class TrainingRangesLargeCubit final : public TrainingPacksHolder<TrainingRangesLargeState> {
+class TrainingRangesLargeCubit final : public TrainingRangesHolder<TrainingRangesLargeReady> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")
@@ -31,17 +31,15 @@ public:
                              MistakesRepository &mistakes, CourseId courseId, QObject *parent = nullptr);
 
     QVariantList shownCells() const;
-    int rangesCount() const;
-    int completedRangesCount() const;
     QString filter() const;
 
     // By the block's position among all blocks (the `index` of a shown cell).
-    Q_INVOKABLE void onRangeClick(int index);
+    Q_INVOKABLE void onRangeClick(int index) { openCell(index); }
     Q_INVOKABLE void onFilterSelected(const QString &filter);
     void onFilterSelected(TrainingFilter filter);
 
 protected:
-    QCoro::Task<> load() override;
+    Stream<TrainingRangesLargeReady> readyStates(const QList<RangePack> &packs) override;
 
 private:
     PacksProgressRepository &m_progress;

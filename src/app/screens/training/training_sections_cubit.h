@@ -1,25 +1,13 @@
 #pragma once
 
-#include "screens/training/training_packs_holder.h"
+#include "screens/training/training_sections_holder.h"
 
-#include <QVariantList>
 #include <QtQmlIntegration>
 
 namespace tavrimo {
 
-class CoursesRepository;
-class FavoritesRepository;
-class PacksProgressRepository;
-
-// What both themes holders show QML: `cells` as [{index, name, subname, totalQuestionsCount,
-// favoriteQuestionsCount, isCompleted}], the counts and the course name of the placeholder.
-QVariantList sectionCellsForView(const QList<SectionCardState> &cells);
-
-// The course's name for the placeholder of a course without themes; empty when it is not stored.
-QCoro::Task<QString> storedCourseName(CoursesRepository &courses, CourseId courseId);
-
 // The themes of the course as a list of cards (small layouts).
-class TrainingSectionsCubit final : public TrainingPacksHolder<TrainingSectionsState> {
+class TrainingSectionsCubit final : public TrainingSectionsHolder<TrainingSectionsData> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")
@@ -30,24 +18,14 @@ class TrainingSectionsCubit final : public TrainingPacksHolder<TrainingSectionsS
 public:
     // Loads on the question cache's load events only, the earlier ones included.
     TrainingSectionsCubit(TrainingNavigation &navigation, QuestionsRepository &questions,
-                          FavoritesRepository &favorites, PacksProgressRepository &progress,
-                          CoursesRepository &courses, CourseId courseId, QObject *parent = nullptr);
-
-    QVariantList cells() const;
-    int completedSectionsCount() const;
-    int totalSectionsCount() const;
-    QString courseName() const;
+                          FavoritesRepository &favorites, PacksProgressRepository &progress, CoursesRepository &courses,
+                          CourseId courseId, QObject *parent = nullptr);
 
     // By the cell's position.
-    Q_INVOKABLE void onSectionTap(int index);
+    Q_INVOKABLE void onSectionTap(int index) { openCell(index); }
 
 protected:
-    QCoro::Task<> load() override;
-
-private:
-    FavoritesRepository &m_favorites;
-    PacksProgressRepository &m_progress;
-    CoursesRepository &m_courses;
+    Stream<TrainingSectionsData> readyStates(const QList<SectionPack> &packs) override;
 };
 
 } // namespace tavrimo

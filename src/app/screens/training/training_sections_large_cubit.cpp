@@ -3,95 +3,30 @@
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
 #include "screens/training/training_cells.h"
-#include "screens/training/training_sections_cubit.h"
-
-#include <QDebug>
-#include <QElapsedTimer>
 
 namespace tavrimo {
-
-namespace {
-
-const TrainingSectionsLargeReady *readyOf(const TrainingSectionsLargeState &state)
-{
-    return std::get_if<TrainingSectionsLargeReady>(&state);
-}
-
-} // namespace
 
 TrainingSectionsLargeCubit::TrainingSectionsLargeCubit(TrainingNavigation &navigation, QuestionsRepository &questions,
                                                        FavoritesRepository &favorites,
                                                        PacksProgressRepository &progress, CoursesRepository &courses,
                                                        CourseId courseId, QObject *parent)
-    : TrainingPacksHolder(questions, navigation, std::move(courseId), parent),
-      m_favorites(favorites),
-      m_progress(progress),
-      m_courses(courses)
+    : TrainingSectionsHolder(navigation, questions, favorites, progress, courses, std::move(courseId), parent)
 {
     reloadOnCacheLoads();
 }
 
-QCoro::Task<> TrainingSectionsLargeCubit::load()
+Stream<TrainingSectionsLargeReady> TrainingSectionsLargeCubit::readyStates(const QList<SectionPack> &packs)
 {
-    const LoadToken token = startLoad();
-    QElapsedTimer stopwatch;
-    stopwatch.start();
-    auto reading = m_questions.loadQuestionSections();
-    const QList<SectionPack> packs = co_await std::move(reading);
-    if (!token.isCurrent())
-        co_return;
-    qDebug().noquote() << "sections (large) loaded in" << stopwatch.elapsed() << "ms";
-    if (packs.isEmpty()) {
-        stopFollowing();
-        auto naming = storedCourseName(m_courses, m_courseId);
-        const QString name = co_await std::move(naming);
-        if (token.isCurrent())
-            emitState(TrainingSectionsEmpty{name});
-        co_return;
-    }
-    auto combined = combineLatest(
+    return combineLatest(
         [packs](const QSet<QuestionsPackId> &completed, const QSet<QuestionId> &favorites, TrainingFilter filter) {
             return sectionsLargeReady(packs, PacksProgress{completed, favorites, {}, {}}, filter);
         },
         m_progress.completedRanges(m_courseId), m_favorites.favorites(m_courseId), m_filter.stream());
-    follow(token, combined, [this](const TrainingSectionsLargeReady &ready) { emitState(ready); });
-}
-
-QVariantList TrainingSectionsLargeCubit::cells() const
-{
-    const TrainingSectionsLargeReady *ready = readyOf(state());
-    return ready ? sectionCellsForView(ready->cells) : QVariantList();
-}
-
-int TrainingSectionsLargeCubit::completedSectionsCount() const
-{
-    const TrainingSectionsLargeReady *ready = readyOf(state());
-    return ready ? ready->completedSectionsCount : 0;
-}
-
-int TrainingSectionsLargeCubit::totalSectionsCount() const
-{
-    const TrainingSectionsLargeReady *ready = readyOf(state());
-    return ready ? ready->totalSectionsCount : 0;
-}
-
-QString TrainingSectionsLargeCubit::courseName() const
-{
-    const auto *empty = std::get_if<TrainingSectionsEmpty>(&state());
-    return empty ? empty->courseName : QString();
 }
 
 QString TrainingSectionsLargeCubit::filter() const
 {
-    const TrainingSectionsLargeReady *ready = readyOf(state());
-    return filterName(ready ? ready->filter : TrainingFilter::all);
-}
-
-void TrainingSectionsLargeCubit::onSectionTap(int index)
-{
-    const TrainingSectionsLargeReady *ready = readyOf(state());
-    if (ready && index >= 0 && index < ready->cells.size())
-        openPack(ready->cells[index].pack->id());
+    return filterName(ready() ? ready()->filter : TrainingFilter::all);
 }
 
 void TrainingSectionsLargeCubit::onFilterChanged(const QString &filter)

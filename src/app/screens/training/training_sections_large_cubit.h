@@ -1,19 +1,14 @@
 #pragma once
 
 #include "common/reactive/value_subject.h"
-#include "screens/training/training_packs_holder.h"
+#include "screens/training/training_sections_holder.h"
 
-#include <QVariantList>
 #include <QtQmlIntegration>
 
 namespace tavrimo {
 
-class CoursesRepository;
-class FavoritesRepository;
-class PacksProgressRepository;
-
 // The themes of the course as a two-column grid of cards with a completed-state filter (large layouts).
-class TrainingSectionsLargeCubit final : public TrainingPacksHolder<TrainingSectionsLargeState> {
+class TrainingSectionsLargeCubit final : public TrainingSectionsHolder<TrainingSectionsLargeReady> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")
@@ -30,24 +25,17 @@ public:
                                FavoritesRepository &favorites, PacksProgressRepository &progress,
                                CoursesRepository &courses, CourseId courseId, QObject *parent = nullptr);
 
-    QVariantList cells() const;
-    int completedSectionsCount() const;
-    int totalSectionsCount() const;
-    QString courseName() const;
     QString filter() const;
 
     // By the shown cell's position.
-    Q_INVOKABLE void onSectionTap(int index);
+    Q_INVOKABLE void onSectionTap(int index) { openCell(index); }
     Q_INVOKABLE void onFilterChanged(const QString &filter);
     void onFilterChanged(TrainingFilter filter);
 
 protected:
-    QCoro::Task<> load() override;
+    Stream<TrainingSectionsLargeReady> readyStates(const QList<SectionPack> &packs) override;
 
 private:
-    FavoritesRepository &m_favorites;
-    PacksProgressRepository &m_progress;
-    CoursesRepository &m_courses;
     ValueSubject<TrainingFilter> m_filter{TrainingFilter::all};
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "common/state/state_holder.h"
-#include "quiz/views/sheets/questions_count.h"
+#include "quiz/views/sheets/questions_count_holder.h"
 
 #include <QCoroTask>
 #include <QVariantList>
@@ -20,11 +19,12 @@ struct ChoiceFavoritesQuestionsCountState {
     bool isButtonEnabled = false;
     bool isOnlyNotLearnedQuestions = false;
     QList<int> countShortcuts;
+    IntRange allowedCount() const { return {1, favoritesCount}; }
     bool operator==(const ChoiceFavoritesQuestionsCountState &) const = default;
 };
 
 // How many favourite questions to solve: up to all of them.
-class ChoiceFavoritesQuestionsCountCubit : public StateHolder<ChoiceFavoritesQuestionsCountState> {
+class ChoiceFavoritesQuestionsCountCubit : public QuestionsCountHolder<ChoiceFavoritesQuestionsCountState> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made with the sheet's route")
@@ -38,28 +38,23 @@ public:
     ChoiceFavoritesQuestionsCountCubit(CourseUserDataRepository &courseUserData, FavoritesRepository &favorites,
                                        CloseWithCount close, QObject *parent = nullptr);
 
-    QString text() const { return state().text; }
     int favoritesCount() const { return state().favoritesCount; }
     int notLearnedQuestionsCount() const { return state().notLearnedQuestionsCount; }
-    bool isButtonEnabled() const { return state().isButtonEnabled; }
     bool isOnlyNotLearnedQuestions() const { return state().isOnlyNotLearnedQuestions; }
     QVariantList countShortcuts() const;
 
     // Fails when there is no current course; the sheet then stays empty.
     QCoro::Task<> load();
 
-    Q_INVOKABLE void onCountChanged(const QString &text);
-    Q_INVOKABLE void onShortcutSelected(int count);
+    Q_INVOKABLE void onCountChanged(const QString &text) { changeCount(text); }
+    Q_INVOKABLE void onShortcutSelected(int count) { selectShortcut(count); }
     // Closes the sheet with the count, only when it is allowed.
-    Q_INVOKABLE void onConfirm(const QString &text);
+    Q_INVOKABLE void onConfirm(const QString &text) { confirm(text); }
     Q_INVOKABLE void onOnlyNotLearnedQuestionsChanged(bool value);
 
 private:
-    IntRange allowed() const { return {1, state().favoritesCount}; }
-
     CourseUserDataRepository &m_courseUserData;
     FavoritesRepository &m_favorites;
-    CloseWithCount m_close;
 };
 
 } // namespace tavrimo

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "common/state/state_holder.h"
-#include "quiz/views/sheets/questions_count.h"
+#include "quiz/views/sheets/questions_count_holder.h"
 
 #include <QCoroTask>
 #include <QVariantList>
@@ -18,11 +17,12 @@ struct ChoiceMistakesQuestionsCountState {
     int mistakesCount = 0;
     bool isButtonEnabled = false;
     QList<ChoiceMistakesQuestionsCountShortcut> countShortcuts;
+    IntRange allowedCount() const { return {1, mistakesCount}; }
     bool operator==(const ChoiceMistakesQuestionsCountState &) const = default;
 };
 
 // How many of the questions answered wrongly to solve again: up to all of them.
-class ChoiceMistakesQuestionsCountCubit : public StateHolder<ChoiceMistakesQuestionsCountState> {
+class ChoiceMistakesQuestionsCountCubit : public QuestionsCountHolder<ChoiceMistakesQuestionsCountState> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made with the sheet's route")
@@ -35,25 +35,20 @@ public:
     ChoiceMistakesQuestionsCountCubit(CourseUserDataRepository &courseUserData, MistakesRepository &mistakes,
                                       CloseWithCount close, QObject *parent = nullptr);
 
-    QString text() const { return state().text; }
     int mistakesCount() const { return state().mistakesCount; }
-    bool isButtonEnabled() const { return state().isButtonEnabled; }
     QVariantList countShortcuts() const;
 
     // Fails when there is no current course; the sheet then stays empty.
     QCoro::Task<> load();
 
-    Q_INVOKABLE void onCountChanged(const QString &text);
-    Q_INVOKABLE void onShortcutSelected(int count);
+    Q_INVOKABLE void onCountChanged(const QString &text) { changeCount(text); }
+    Q_INVOKABLE void onShortcutSelected(int count) { selectShortcut(count); }
     // Closes the sheet with the count, only when it is allowed.
-    Q_INVOKABLE void onConfirm(const QString &text);
+    Q_INVOKABLE void onConfirm(const QString &text) { confirm(text); }
 
 private:
-    IntRange allowed() const { return {1, state().mistakesCount}; }
-
     CourseUserDataRepository &m_courseUserData;
     MistakesRepository &m_mistakes;
-    CloseWithCount m_close;
 };
 
 } // namespace tavrimo

@@ -9,10 +9,9 @@ namespace tavrimo {
 ChoiceShortExamQuestionsCountCubit::ChoiceShortExamQuestionsCountCubit(
     std::shared_ptr<GetShortExamAvailableCountInteractor> availableCount, QuestionsPackId packId, CloseWithCount close,
     QObject *parent)
-    : StateHolder({}, parent),
+    : QuestionsCountHolder(std::move(close), parent),
       m_availableCount(std::move(availableCount)),
-      m_packId(std::move(packId)),
-      m_close(std::move(close))
+      m_packId(std::move(packId))
 {
 }
 
@@ -37,24 +36,7 @@ QCoro::Task<> ChoiceShortExamQuestionsCountCubit::load()
     next.minValue = std::max(available.min, 1);
     next.maxValue = available.max;
     next.countShortcuts = shortExamCountShortcuts(available);
-    // Whatever was typed while loading is judged against the loaded range.
-    emitState(withCountText(next, next.text, {next.minValue, next.maxValue}));
-}
-
-void ChoiceShortExamQuestionsCountCubit::onCountChanged(const QString &text)
-{
-    emitState(withCountText(state(), text, allowed()));
-}
-
-void ChoiceShortExamQuestionsCountCubit::onShortcutSelected(int count)
-{
-    onCountChanged(QString::number(count));
-}
-
-void ChoiceShortExamQuestionsCountCubit::onConfirm(const QString &text)
-{
-    if (const std::optional<int> count = allowedQuestionsCount(text, allowed()))
-        m_close(*count);
+    showLoaded(next);
 }
 
 } // namespace tavrimo

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/state/state_holder.h"
 #include "domain/entities/questions_pack_id.h"
-#include "quiz/views/sheets/questions_count.h"
+#include "quiz/views/sheets/questions_count_holder.h"
 
 #include <QCoroTask>
 #include <QVariantList>
@@ -20,11 +19,12 @@ struct ChoiceShortExamQuestionsCountState {
     int maxValue = 0;
     bool isButtonEnabled = false;
     QList<int> countShortcuts;
+    IntRange allowedCount() const { return {minValue, maxValue}; }
     bool operator==(const ChoiceShortExamQuestionsCountState &) const = default;
 };
 
 // How many questions of one block or theme a short exam asks: from 30 % of it to all of it.
-class ChoiceShortExamQuestionsCountCubit : public StateHolder<ChoiceShortExamQuestionsCountState> {
+class ChoiceShortExamQuestionsCountCubit : public QuestionsCountHolder<ChoiceShortExamQuestionsCountState> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made with the sheet's route")
@@ -37,26 +37,21 @@ public:
     ChoiceShortExamQuestionsCountCubit(std::shared_ptr<GetShortExamAvailableCountInteractor> availableCount,
                                        QuestionsPackId packId, CloseWithCount close, QObject *parent = nullptr);
 
-    QString text() const { return state().text; }
     int minValue() const { return state().minValue; }
     int maxValue() const { return state().maxValue; }
-    bool isButtonEnabled() const { return state().isButtonEnabled; }
     QVariantList countShortcuts() const;
 
     // Fails when there is no current course or no such pack; the sheet then stays empty.
     QCoro::Task<> load();
 
-    Q_INVOKABLE void onCountChanged(const QString &text);
-    Q_INVOKABLE void onShortcutSelected(int count);
+    Q_INVOKABLE void onCountChanged(const QString &text) { changeCount(text); }
+    Q_INVOKABLE void onShortcutSelected(int count) { selectShortcut(count); }
     // Closes the sheet with the count, only when it is allowed.
-    Q_INVOKABLE void onConfirm(const QString &text);
+    Q_INVOKABLE void onConfirm(const QString &text) { confirm(text); }
 
 private:
-    IntRange allowed() const { return {state().minValue, state().maxValue}; }
-
     std::shared_ptr<GetShortExamAvailableCountInteractor> m_availableCount;
     QuestionsPackId m_packId;
-    CloseWithCount m_close;
 };
 
 } // namespace tavrimo

@@ -25,20 +25,7 @@ QList<ChoiceMistakesQuestionsCountShortcut> mistakeCountShortcuts(int mistakesCo
 // The smallest allowed count (when above 0) and the whole pack.
 QList<int> shortExamCountShortcuts(IntRange available);
 
-} // namespace tavrimo
-
-namespace tavrimo {
-
 // Closes a count sheet with the chosen count.
 using CloseWithCount = std::function<void(int count)>;
-
-// A count state after its field changed: the text, and the button enabled exactly for an allowed count.
-template <class State>
-State withCountText(State state, const QString &text, IntRange allowed)
-{
-    state.text = text;
-    state.isButtonEnabled = allowedQuestionsCount(text, allowed).has_value();
-    return state;
-}
 
 } // namespace tavrimo
