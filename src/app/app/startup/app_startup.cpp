@@ -94,8 +94,10 @@ QCoro::Task<QSslConfiguration> AppStartup::trustedConfiguration() const
         else
             qWarning("The extra certificate authority %s does not exist", qPrintable(m_config.extraCaFile));
     }
-    auto building = runOffThread([authorities, base = QSslConfiguration::defaultConfiguration()] {
-        QSslConfiguration configuration = base;
+    // The first default configuration loads the TLS backend (a plugin and the TLS library): that
+    // too happens on the worker, while the boxes and the assembly start.
+    auto building = runOffThread([authorities] {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         for (const QByteArray &pem : authorities)
             configuration = withTrustedCertificates(std::move(configuration), pem);
         return configuration;
