@@ -1,9 +1,10 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
-#include "support/fake_crash_reporter.h"
 #include "components/kit/tinted_icon_provider.h"
 #include "engine/lifecycle.h"
+#include "support/fake_crash_reporter.h"
+#include "support/navigator_view.h"
 #include "support/screenshot.h"
 
 #include <QQmlComponent>
@@ -47,17 +48,9 @@ protected:
         registerView("/learn_questions", "TwoButtonsPage.qml");
 
         engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.addImageProvider(QLatin1String(tavrimo::TintedIconProvider::providerId), new tavrimo::TintedIconProvider);
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/AppNavigatorView.qml")));
-        view.reset(qobject_cast<QQuickItem *>(
-            component.createWithInitialProperties({{QStringLiteral("router"), QVariant::fromValue(&router)}})));
-        if (!view)
-            ADD_FAILURE() << component.errorString().toStdString();
-        window.resize(900, 600);
-        view->setParentItem(window.contentItem());
-        view->setSize(window.size());
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        engine.addImageProvider(QLatin1String(tavrimo::TintedIconProvider::providerId),
+                                new tavrimo::TintedIconProvider);
+        view = testing_support::showNavigatorView(engine, router, window, QSize(900, 600));
         router.openInitialRoute();
         settle("start");
     }
@@ -227,9 +220,9 @@ TEST_F(NavigatorViewTest, SheetRisesFromTheBottomOverAGreyBarrier)
 
     EXPECT_TRUE(near(image.pixelColor(450, 590), dialogColour));
     QColor grey(0x61, 0x61, 0x61);
-    const QColor expected = QColor::fromRgbF(startColour.redF() * 0.4 + grey.redF() * 0.6,
-                                             startColour.greenF() * 0.4 + grey.greenF() * 0.6,
-                                             startColour.blueF() * 0.4 + grey.blueF() * 0.6);
+    const QColor expected =
+        QColor::fromRgbF(startColour.redF() * 0.4 + grey.redF() * 0.6, startColour.greenF() * 0.4 + grey.greenF() * 0.6,
+                         startColour.blueF() * 0.4 + grey.blueF() * 0.6);
     EXPECT_TRUE(near(image.pixelColor(450, 20), expected));
 }
 

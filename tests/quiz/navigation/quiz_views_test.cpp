@@ -14,6 +14,7 @@
 #include "quiz/views/quiz_pages.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
+#include "support/navigator_view.h"
 #include "support/screenshot.h"
 
 #include <QQmlComponent>
@@ -61,17 +62,7 @@ protected:
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
         auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
         theme->setTheme(AppThemeBuilder::build(dark(), false));
-        QQmlComponent component(&engine,
-                                QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/AppNavigatorView.qml")));
-        view.reset(qobject_cast<QQuickItem *>(
-            component.createWithInitialProperties({{QStringLiteral("router"), QVariant::fromValue(&router)}})));
-        if (!view)
-            ADD_FAILURE() << component.errorString().toStdString();
-        window.resize(800, 600);
-        view->setParentItem(window.contentItem());
-        view->setSize(window.size());
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        view = testing_support::showNavigatorView(engine, router, window, QSize(800, 600));
         router.openInitialRoute();
         router.push(QStringLiteral("/quiz"));
         QTest::qWait(500);
@@ -152,7 +143,8 @@ protected:
     void click(QQuickItem *item)
     {
         ASSERT_TRUE(item);
-        QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+                          item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
         QCoreApplication::processEvents();
     }
 
@@ -452,9 +444,8 @@ TEST_P(QuizViewsTest, ShortExamSheetNamesItsMinimum)
     auto choosing = quizRouter.choiceShortExamCount(pack);
     shoot(QStringLiteral("short_exam_count"));
     EXPECT_EQ(topTexts(),
-              (QStringList{"Количество вопросов",
-                           "Введите количество вопросов, которое хотите прорешать (минимум 30)", "30", "100",
-                           "Решать"}));
+              (QStringList{"Количество вопросов", "Введите количество вопросов, которое хотите прорешать (минимум 30)",
+                           "30", "100", "Решать"}));
     QQuickItem *confirm = lastNamed(view.get(), QStringLiteral("confirm"));
     type("29");
     EXPECT_FALSE(confirm->isEnabled());

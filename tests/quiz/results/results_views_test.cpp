@@ -13,6 +13,7 @@
 #include "quiz/router/quiz_router_impl.h"
 #include "support/await.h"
 #include "support/case_name.h"
+#include "support/navigator_view.h"
 #include "support/screenshot.h"
 
 #include <QQmlComponent>
@@ -177,16 +178,8 @@ protected:
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
         auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
         theme->setTheme(AppThemeBuilder::build(dark, size.width() >= 800));
-        QQmlComponent component(&engine,
-                                QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/AppNavigatorView.qml")));
-        view.reset(qobject_cast<QQuickItem *>(
-            component.createWithInitialProperties({{QStringLiteral("router"), QVariant::fromValue(&router)}})));
-        ASSERT_TRUE(view) << component.errorString().toStdString();
-        window.resize(size);
-        view->setParentItem(window.contentItem());
-        view->setSize(window.size());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        view = testing_support::showNavigatorView(engine, router, window, size);
+        ASSERT_TRUE(view);
         router.openInitialRoute();
         router.push(QStringLiteral("/quiz"));
         QTest::qWait(450);

@@ -11,6 +11,7 @@
 #include "screens/search/search_questions_loader.h"
 #include "support/case_name.h"
 #include "support/fake_crash_reporter.h"
+#include "support/navigator_view.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
 #include "support/virtual_timer_source.h"
@@ -83,17 +84,7 @@ protected:
         themeAccessor()->setTheme(theme);
         // The application's root view paints the page colour under every route.
         window.setColor(theme.colors.background.page);
-        QQmlComponent component(&engine,
-                                QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/AppNavigatorView.qml")));
-        view.reset(qobject_cast<QQuickItem *>(
-            component.createWithInitialProperties({{QStringLiteral("router"), QVariant::fromValue(&router)}})));
-        if (!view)
-            ADD_FAILURE() << component.errorString().toStdString();
-        window.resize(GetParam().size);
-        view->setParentItem(window.contentItem());
-        view->setSize(window.size());
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        view = testing_support::showNavigatorView(engine, router, window, GetParam().size);
     }
 
     ~QuestionViewsTest() override

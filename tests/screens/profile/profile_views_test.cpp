@@ -19,6 +19,7 @@
 #include "screens/profile/sync_progress_settings_cubit.h"
 #include "support/case_name.h"
 #include "support/fake_crash_reporter.h"
+#include "support/navigator_view.h"
 #include "support/screenshot.h"
 #include "support/virtual_timer_source.h"
 
@@ -117,17 +118,7 @@ protected:
         accessor->setTheme(theme->theme());
         QObject::connect(theme.get(), &AppThemeCubit::stateChanged, accessor,
                          [this] { accessor->setTheme(theme->theme()); });
-        QQmlComponent component(&engine,
-                                QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/AppNavigatorView.qml")));
-        view.reset(qobject_cast<QQuickItem *>(
-            component.createWithInitialProperties({{QStringLiteral("router"), QVariant::fromValue(&router)}})));
-        if (!view)
-            ADD_FAILURE() << component.errorString().toStdString();
-        window.resize(GetParam().size);
-        view->setParentItem(window.contentItem());
-        view->setSize(window.size());
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        view = testing_support::showNavigatorView(engine, router, window, GetParam().size);
     }
 
     ~ProfileViewsTest() override { view.reset(); }
