@@ -8,36 +8,6 @@ namespace testing_support {
 
 using namespace tavrimo;
 
-QCoro::Task<> FakeSyncState::setLastSyncAtMs(qint64 value)
-{
-    lastSyncAtMs = value;
-    ++writes;
-    co_return;
-}
-
-QCoro::Task<> FakeSyncState::setProgressEpoch(qint64 value)
-{
-    epoch = value;
-    ++writes;
-    co_return;
-}
-
-QCoro::Task<> FakeSyncState::setProgressOwner(QString userId)
-{
-    owner = std::move(userId);
-    ++writes;
-    co_return;
-}
-
-QCoro::Task<> FakeSyncState::clear()
-{
-    lastSyncAtMs = 0;
-    epoch = 0;
-    owner.clear();
-    ++writes;
-    co_return;
-}
-
 QCoro::Task<ProgressSyncResult> FakeGateway::syncProgress(ProgressSyncRequest request)
 {
     requests.append(request);

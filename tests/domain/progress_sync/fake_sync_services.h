@@ -6,8 +6,8 @@
 #include "domain/progress_sync/progress_delta_applier.h"
 #include "domain/progress_sync/progress_ownership.h"
 #include "domain/progress_sync/progress_sync_channel.h"
-#include "domain/progress_sync/sync_state_repository.h"
 #include "domain/progress_sync/user_progress_gateway.h"
+#include "support/fake_sync_state.h"
 
 #include <QList>
 #include <functional>
@@ -30,20 +30,6 @@ struct AnyOwner final : tavrimo::ProgressOwnership {
 struct FakeNetwork final : tavrimo::NetworkAvailability {
     bool online = true;
     QCoro::Task<bool> hasInternet() override { co_return online; }
-};
-
-struct FakeSyncState final : tavrimo::SyncStateRepository {
-    qint64 lastSyncAtMs = 0;
-    qint64 epoch = 0;
-    int writes = 0;
-    qint64 getLastSyncAtMs() const override { return lastSyncAtMs; }
-    QCoro::Task<> setLastSyncAtMs(qint64 value) override;
-    qint64 getProgressEpoch() const override { return epoch; }
-    QCoro::Task<> setProgressEpoch(qint64 value) override;
-    QString owner;
-    QString progressOwner() const override { return owner; }
-    QCoro::Task<> setProgressOwner(QString userId) override;
-    QCoro::Task<> clear() override;
 };
 
 // Answers each exchange when the test says so (or at once with `autoReply`), and keeps the requests.

@@ -9,51 +9,9 @@
 namespace packs_testing {
 namespace {
 
-// The question cache; each read by ids waits for its own gate when the test asks for gates.
-class GatedQuestions final : public QuestionsRepository {
-public:
-    FakeQuestionsRepository cache;
-    bool gated = false;
-    std::vector<std::shared_ptr<Gate>> gates;
-
-    Stream<CourseId> cacheLoadedEvents() override { return cache.cacheLoadedEvents(); }
-
-    QCoro::Task<QList<Question>> loadQuestionsByIds(QList<QuestionId> ids) override
-    {
-        if (gated) {
-            gates.push_back(std::make_shared<Gate>());
-            auto waiting = Gate::pass(gates.back());
-            co_await std::move(waiting);
-        }
-        auto reading = cache.loadQuestionsByIds(ids);
-        QList<Question> found = co_await std::move(reading);
-        co_return found;
-    }
-    QCoro::Task<> downloadQuestions(Course course) override { return cache.downloadQuestions(course); }
-    QCoro::Task<> loadToCache(CourseId id) override { return cache.loadToCache(id); }
-    QCoro::Task<QList<Question>> loadQuestions() override { return cache.loadQuestions(); }
-    QCoro::Task<QList<SectionedQuestionsPackPtr>> loadQuestionSections() override
-    {
-        return cache.loadQuestionSections();
-    }
-    QCoro::Task<QList<RangeQuestionsPackPtr>> loadRangeQuestionPacks() override
-    {
-        return cache.loadRangeQuestionPacks();
-    }
-    QCoro::Task<QuestionsPackPtr> loadQuestionPackInfo(QuestionsPackId id) override
-    {
-        return cache.loadQuestionPackInfo(id);
-    }
-    QCoro::Task<QList<QuestionsPackPtr>> loadQuestionPackInformations(QList<QuestionsPackId> ids) override
-    {
-        return cache.loadQuestionPackInformations(ids);
-    }
-    Stream<int> watchQuestionsCount(CourseId id) override { return cache.watchQuestionsCount(id); }
-};
-
 class FavoritesCubitTest : public ::testing::Test {
 protected:
-    FavoritesCubitTest() { questions.cache.setCourse(kCourse, makeQuestions(kCourse, 40)); }
+    FavoritesCubitTest() { questions.setCourse(kCourse, makeQuestions(kCourse, 40)); }
 
     FavoritesServices services()
     {
@@ -82,7 +40,7 @@ protected:
         return std::get<FavoritesLargeReady>(cubit.state());
     }
 
-    GatedQuestions questions;
+    FakeQuestionsRepository questions;
     Progress progress;
     RecordingNavigation navigation;
     // Replays the last finished cache load, as the question cache's event stream does.
@@ -145,14 +103,14 @@ TEST_F(FavoritesCubitTest, AListComputedAfterANewerOneWasShownIsDropped)
 {
     cacheLoaded.add({});
     setFavorites(2);
-    questions.gated = true;
+    questions.hold.byIds = true;
     FavoritesCubit cubit(kCourse, services());
     setFavorites(3); // the learned set, then the favourites: two more lists
-    ASSERT_EQ(questions.gates.size(), 3u);
-    questions.gates[2]->open();
+    ASSERT_EQ(questions.heldReads(), 3);
+    questions.release(2);
     EXPECT_EQ(std::get<FavoritesReady>(cubit.state()).totalQuestionsCount, 3);
-    questions.gates[0]->open();
-    questions.gates[1]->open();
+    questions.release(0);
+    questions.release(1);
     EXPECT_EQ(std::get<FavoritesReady>(cubit.state()).totalQuestionsCount, 3);
 }
 
@@ -160,14 +118,14 @@ TEST_F(FavoritesCubitTest, AListComputedAfterCloseOrForAnOlderCacheLoadIsDropped
 {
     cacheLoaded.add({});
     setFavorites(2);
-    questions.gated = true;
+    questions.hold.byIds = true;
     FavoritesLargeCubit cubit(kCourse, services());
     cacheLoaded.add({}); // another course loaded meanwhile
-    ASSERT_EQ(questions.gates.size(), 2u);
-    questions.gates[0]->open();
+    ASSERT_EQ(questions.heldReads(), 2);
+    questions.release(0);
     EXPECT_TRUE(std::holds_alternative<FavoritesLoading>(cubit.state()));
     cubit.close();
-    questions.gates[1]->open();
+    questions.release(1);
     EXPECT_TRUE(std::holds_alternative<FavoritesLoading>(cubit.state()));
 }
 

@@ -116,15 +116,17 @@ TEST_F(LearningProgressCubitTest, ColumnsWithoutThemesOrStoredCasesAreLeftOut)
 
 TEST_F(LearningProgressCubitTest, ACalculationForAnEarlierCourseNeverOverwritesTheLaterOne)
 {
-    questions.holdRangeReads = true;
+    questions.hold.ranges = true;
     courses.current.add(learningInfo("old", std::nullopt));
     auto cubit = make();
     courses.current.add(learningInfo("new", std::nullopt));
-    ASSERT_EQ(questions.rangeReads.size(), 2u);
-    questions.rangeReads[1]->answer({block("new", 1), block("new", 2)});
+    ASSERT_EQ(questions.heldReads(), 2);
+    questions.ranges = {block("new", 1), block("new", 2)};
+    questions.release(1);
     settle();
     EXPECT_EQ(columnsOf(*cubit), QStringList{"Изучено блоков 0/2"});
-    questions.rangeReads[0]->answer({block("old", 1)});
+    questions.ranges = {block("old", 1)};
+    questions.release(0);
     settle();
     EXPECT_EQ(columnsOf(*cubit), QStringList{"Изучено блоков 0/2"});
 

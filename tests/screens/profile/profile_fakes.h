@@ -2,15 +2,14 @@
 
 #include "common/reactive/event_subject.h"
 #include "common/reactive/first_value.h"
-#include "common/reactive/replay_subject.h"
 #include "common/reactive/value_subject.h"
 #include "domain/progress_sync/local_course_progress_removal.h"
-#include "domain/progress_sync/sync_state_repository.h"
 #include "domain/repositories/courses_repository.h"
-#include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
 #include "domain/repositories/user_settings_repository.h"
 #include "screens/profile/profile_ports.h"
+#include "support/fake_questions_repository.h"
+#include "support/fake_sync_state.h"
 
 #include <QStringList>
 #include <deque>
@@ -175,49 +174,8 @@ public:
     }
 };
 
-// The question cache's packs; a read of the blocks waits for the test when it asks so.
-class ProfileQuestionsFake : public QuestionsRepository {
-public:
-    ReplaySubject<CourseId> cacheLoaded;
-    Stream<CourseId> cacheLoadedEvents() override { return cacheLoaded.stream(); }
-    QList<RangeQuestionsPackPtr> ranges;
-    QList<SectionedQuestionsPackPtr> sections;
-    bool holdRangeReads = false;
-    std::deque<std::shared_ptr<Pending<QList<RangeQuestionsPackPtr>>>> rangeReads;
-
-    QCoro::Task<> downloadQuestions(Course) override { co_return; }
-    QCoro::Task<> loadToCache(CourseId) override { co_return; }
-    QCoro::Task<QList<Question>> loadQuestions() override { co_return QList<Question>(); }
-    QCoro::Task<QList<Question>> loadQuestionsByIds(QList<QuestionId>) override { co_return QList<Question>(); }
-    QCoro::Task<QList<SectionedQuestionsPackPtr>> loadQuestionSections() override
-    {
-        co_return QList<SectionedQuestionsPackPtr>(sections);
-    }
-    QCoro::Task<QList<RangeQuestionsPackPtr>> loadRangeQuestionPacks() override
-    {
-        if (!holdRangeReads)
-            return ready(ranges);
-        auto pending = std::make_shared<Pending<QList<RangeQuestionsPackPtr>>>();
-        rangeReads.push_back(pending);
-        return waitFor(pending);
-    }
-    QCoro::Task<QuestionsPackPtr> loadQuestionPackInfo(QuestionsPackId) override { co_return QuestionsPackPtr(); }
-    QCoro::Task<QList<QuestionsPackPtr>> loadQuestionPackInformations(QList<QuestionsPackId>) override
-    {
-        co_return QList<QuestionsPackPtr>();
-    }
-    Stream<int> watchQuestionsCount(CourseId) override { throw std::logic_error("not used"); }
-
-private:
-    static QCoro::Task<QList<RangeQuestionsPackPtr>> ready(QList<RangeQuestionsPackPtr> packs) { co_return packs; }
-    static QCoro::Task<QList<RangeQuestionsPackPtr>>
-    waitFor(std::shared_ptr<Pending<QList<RangeQuestionsPackPtr>>> pending)
-    {
-        auto waiting = pending->wait();
-        QList<RangeQuestionsPackPtr> packs = co_await std::move(waiting);
-        co_return packs;
-    }
-};
+// The question cache's packs; the old name of the shared fake.
+using ProfileQuestionsFake = testing_support::FakeQuestionsRepository;
 
 class ProfilePacksProgressFake : public PacksProgressRepository {
 public:
@@ -233,27 +191,7 @@ public:
     QCoro::Task<> deleteEntry(QuestionsPackId) override { co_return; }
 };
 
-class SyncStateFake : public SyncStateRepository {
-public:
-    QString owner;
-    QString progressOwner() const override { return owner; }
-    QCoro::Task<> setProgressOwner(QString userId) override
-    {
-        owner = std::move(userId);
-        co_return;
-    }
-    qint64 lastSyncAtMs = 0;
-
-    qint64 getLastSyncAtMs() const override { return lastSyncAtMs; }
-    QCoro::Task<> setLastSyncAtMs(qint64 serverTimeMs) override
-    {
-        lastSyncAtMs = serverTimeMs;
-        co_return;
-    }
-    qint64 getProgressEpoch() const override { return 0; }
-    QCoro::Task<> setProgressEpoch(qint64) override { co_return; }
-    QCoro::Task<> clear() override { co_return; }
-};
+using SyncStateFake = testing_support::FakeSyncState;
 
 // Records what the progress removal removed on this device.
 class LocalProgressRemovalFake : public LocalCourseProgressRemoval {

@@ -53,7 +53,7 @@ public:
                                                             kCourse);
     }
 
-    FakeTrainingQuestions questions;
+    FakeQuestionsRepository questions;
     FakeTrainingProgress progress;
     FakeFavoritesRepository favorites;
     FakeMistakesRepository mistakes;
@@ -63,10 +63,10 @@ public:
 
 TEST_F(TrainingHoldersTest, SmallBlocksWaitForTheCacheThenFollowTheCompletedBlocks)
 {
-    questions.blocks = makeBlocks(3);
+    questions.ranges = makeBlocks(3);
     const auto cubit = ranges();
     EXPECT_EQ(cubit->kind(), "loading");
-    EXPECT_EQ(questions.reads, 0);
+    EXPECT_EQ(questions.packListReads, 0);
 
     questions.cacheLoaded.add(kCourse);
     ASSERT_EQ(cubit->kind(), "ready");
@@ -87,7 +87,7 @@ TEST_F(TrainingHoldersTest, SmallBlocksWaitForTheCacheThenFollowTheCompletedBloc
 
 TEST_F(TrainingHoldersTest, LargeBlocksLoadAtOnceAndCountMistakesFavouritesAndBestResults)
 {
-    questions.blocks = makeBlocks(2);
+    questions.ranges = makeBlocks(2);
     favorites.favoriteIds.add({question(1), question(2), question(150)});
     mistakes.mistakeIds.add({question(3), question(999)});
     progress.completed.add({block(1)});
@@ -97,8 +97,8 @@ TEST_F(TrainingHoldersTest, LargeBlocksLoadAtOnceAndCountMistakesFavouritesAndBe
 
     const auto &ready = std::get<TrainingRangesLargeReady>(cubit->state());
     ASSERT_EQ(ready.cells.size(), 2);
-    EXPECT_EQ(ready.cells[0], (RangeBlockCardState{questions.blocks[0], true, 1, 2, 0}));
-    EXPECT_EQ(ready.cells[1], (RangeBlockCardState{questions.blocks[1], false, 0, 1, 85}));
+    EXPECT_EQ(ready.cells[0], (RangeBlockCardState{questions.ranges[0], true, 1, 2, 0}));
+    EXPECT_EQ(ready.cells[1], (RangeBlockCardState{questions.ranges[1], false, 0, 1, 85}));
     EXPECT_EQ(ready.completedRangesCount, 1);
 
     // The filter changes what is shown, never the counts.
@@ -184,14 +184,14 @@ TEST_F(TrainingHoldersTest, AFilterThatMatchesNoThemeKeepsTheCounts)
 struct HolderCase {
     const char *name;
     std::function<std::unique_ptr<StateHolderBase>(TrainingHoldersTest &)> make;
-    std::function<void(FakeTrainingQuestions &, int)> setPacks;
+    std::function<void(FakeQuestionsRepository &, int)> setPacks;
     const char *countProperty;
 };
 
 class TrainingHolderLifecycleTest : public TrainingHoldersTest, public ::testing::WithParamInterface<HolderCase> {};
 
-const auto setBlocks = [](FakeTrainingQuestions &questions, int count) { questions.blocks = makeBlocks(count); };
-const auto setSections = [](FakeTrainingQuestions &questions, int count) {
+const auto setBlocks = [](FakeQuestionsRepository &questions, int count) { questions.ranges = makeBlocks(count); };
+const auto setSections = [](FakeQuestionsRepository &questions, int count) {
     questions.sections.clear();
     for (int id = 1; id <= count; ++id)
         questions.sections.append(makeSection(id, QStringLiteral("Тема %1").arg(id), {}, {id}));
@@ -210,12 +210,12 @@ const HolderCase kHolders[] = {
 
 TEST_P(TrainingHolderLifecycleTest, OnlyTheNewestLoadSubscribesAndEmits)
 {
-    questions.holdReads = true;
+    questions.hold.sections = questions.hold.ranges = true;
     GetParam().setPacks(questions, 2);
     const auto holder = GetParam().make(*this);
     questions.cacheLoaded.add(kCourse);
     questions.cacheLoaded.add(kCourse);
-    const int newest = questions.reads - 1;
+    const int newest = questions.heldReads() - 1;
     ASSERT_GE(newest, 1);
 
     questions.release(newest);
@@ -229,12 +229,12 @@ TEST_P(TrainingHolderLifecycleTest, OnlyTheNewestLoadSubscribesAndEmits)
 
 TEST_P(TrainingHolderLifecycleTest, ALoadThatResumesAfterCloseSubscribesToNothing)
 {
-    questions.holdReads = true;
+    questions.hold.sections = questions.hold.ranges = true;
     GetParam().setPacks(questions, 2);
     const auto holder = GetParam().make(*this);
     questions.cacheLoaded.add(kCourse);
     holder->close();
-    for (int read = 0; read < questions.reads; ++read)
+    for (int read = 0; read < questions.heldReads(); ++read)
         questions.release(read);
     EXPECT_EQ(holder->kind(), "loading");
     EXPECT_EQ(*progress.liveListeners, 0);
@@ -259,12 +259,12 @@ TEST_P(TrainingHolderLifecycleTest, ClosingEndsEveryListening)
 
 TEST_P(TrainingHolderLifecycleTest, ADestroyedHolderLeavesNoListenerBehind)
 {
-    questions.holdReads = true;
+    questions.hold.sections = questions.hold.ranges = true;
     GetParam().setPacks(questions, 2);
     auto holder = GetParam().make(*this);
     questions.cacheLoaded.add(kCourse);
     holder.reset();
-    for (int read = 0; read < questions.reads; ++read)
+    for (int read = 0; read < questions.heldReads(); ++read)
         questions.release(read);
     EXPECT_EQ(*progress.liveListeners, 0);
 }

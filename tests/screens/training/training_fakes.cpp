@@ -1,7 +1,5 @@
 #include "training_fakes.h"
 
-#include "common/reactive/first_value.h"
-
 namespace tavrimo::testing {
 
 namespace {
@@ -34,38 +32,6 @@ SectionedQuestionsPackPtr makeSection(int id, QString name, QString subname, QLi
 {
     return std::make_shared<SectionedQuestionsPack>(id, kCourse, std::move(name), std::move(subname),
                                                     questionsWithIds(questionIds));
-}
-
-void FakeTrainingQuestions::release(int number)
-{
-    m_held.at(number)->add(true);
-}
-
-QCoro::Task<> FakeTrainingQuestions::waitIfHeld()
-{
-    ++reads;
-    if (!holdReads)
-        co_return;
-    auto gate = std::make_shared<EventSubject<bool>>();
-    m_held.push_back(gate);
-    auto waiting = firstValue(gate->stream());
-    co_await std::move(waiting);
-}
-
-QCoro::Task<QList<SectionedQuestionsPackPtr>> FakeTrainingQuestions::loadQuestionSections()
-{
-    auto waiting = waitIfHeld();
-    co_await std::move(waiting);
-    QList<SectionedQuestionsPackPtr> result = sections;
-    co_return result;
-}
-
-QCoro::Task<QList<RangeQuestionsPackPtr>> FakeTrainingQuestions::loadRangeQuestionPacks()
-{
-    auto waiting = waitIfHeld();
-    co_await std::move(waiting);
-    QList<RangeQuestionsPackPtr> result = blocks;
-    co_return result;
 }
 
 Stream<QSet<QuestionsPackId>> FakeTrainingProgress::completedRanges(CourseId)

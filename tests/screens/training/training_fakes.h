@@ -1,15 +1,12 @@
 #pragma once
 
-#include "common/reactive/event_subject.h"
-#include "common/reactive/replay_subject.h"
 #include "common/reactive/value_subject.h"
-#include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
 #include "screens/courses_fakes.h"
 #include "screens/training/training_navigation.h"
+#include "support/fake_questions_repository.h"
 
 #include <QStringList>
-#include <deque>
 #include <memory>
 
 namespace tavrimo::testing {
@@ -20,38 +17,7 @@ inline const CourseId kCourse{QStringLiteral("therapy")};
 QList<RangeQuestionsPackPtr> makeBlocks(int count, int size = 100);
 SectionedQuestionsPackPtr makeSection(int id, QString name, QString subname, QList<int> questionIds);
 
-// The question cache as the Tests tab reads it. Reads answer at once unless held; held reads finish
-// when the test releases them, in any order, with what the cache holds at release.
-class FakeTrainingQuestions final : public QuestionsRepository {
-public:
-    QList<RangeQuestionsPackPtr> blocks;
-    QList<SectionedQuestionsPackPtr> sections;
-    ReplaySubject<CourseId> cacheLoaded;
-    bool holdReads = false;
-    int reads = 0;
-
-    // Finishes the held read with that number (0 = the first one held).
-    void release(int number);
-
-    QCoro::Task<> downloadQuestions(Course) override { co_return; }
-    QCoro::Task<> loadToCache(CourseId) override { co_return; }
-    QCoro::Task<QList<Question>> loadQuestions() override { co_return QList<Question>(); }
-    QCoro::Task<QList<Question>> loadQuestionsByIds(QList<QuestionId>) override { co_return QList<Question>(); }
-    QCoro::Task<QList<SectionedQuestionsPackPtr>> loadQuestionSections() override;
-    QCoro::Task<QList<RangeQuestionsPackPtr>> loadRangeQuestionPacks() override;
-    QCoro::Task<QuestionsPackPtr> loadQuestionPackInfo(QuestionsPackId) override { co_return QuestionsPackPtr(); }
-    QCoro::Task<QList<QuestionsPackPtr>> loadQuestionPackInformations(QList<QuestionsPackId>) override
-    {
-        co_return QList<QuestionsPackPtr>();
-    }
-    Stream<CourseId> cacheLoadedEvents() override { return cacheLoaded.stream(); }
-    Stream<int> watchQuestionsCount(CourseId) override { return ValueSubject<int>(0).stream(); }
-
-private:
-    QCoro::Task<> waitIfHeld();
-
-    std::deque<std::shared_ptr<EventSubject<bool>>> m_held;
-};
+using testing_support::FakeQuestionsRepository;
 
 // Pack progress whose completed set counts its live listeners.
 class FakeTrainingProgress final : public PacksProgressRepository {

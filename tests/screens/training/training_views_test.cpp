@@ -31,7 +31,7 @@ protected:
     TrainingViewsTest()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        questions.blocks = makeBlocks(12);
+        questions.ranges = makeBlocks(12);
         questions.sections = {
             makeSection(1,
                         QStringLiteral("Неотложные состояния в кардиологии, реанимация и интенсивная терапия "
@@ -145,7 +145,7 @@ protected:
             &pages);
     }
 
-    FakeTrainingQuestions questions;
+    FakeQuestionsRepository questions;
     FakeTrainingProgress progress;
     quiz_testing::FakeFavoritesRepository favorites;
     quiz_testing::FakeMistakesRepository mistakes;
