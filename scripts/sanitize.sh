@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole test
 # suite; any report fails its test. Not part of CI (slow): run it before a change to a parser or
-# the data layer lands.
+# the data layer lands. The sanitizer options come from the asan test preset; extra arguments go to
+# ctest (e.g. -R NetworkTest). The log is kept in build/asan/sanitize.log.
+#   CMAKE_BUILD_PARALLEL_LEVEL (default 2) and CTEST_PARALLEL_LEVEL (default 2) set the jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset asan
-cmake --build --preset asan
-ctest --preset asan "$@"
+CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2} nice cmake --build --preset asan
+nice ctest --preset asan -j"${CTEST_PARALLEL_LEVEL:-2}" --output-on-failure "$@" 2>&1 | tee build/asan/sanitize.log
