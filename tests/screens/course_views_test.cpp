@@ -5,6 +5,7 @@
 #include "screens/courses/sections_list_cubit.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
+#include "support/view_probes.h"
 
 #include <QQuickItem>
 #include <QSGRendererInterface>
@@ -65,21 +66,9 @@ protected:
             QStringLiteral("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"));
     }
 
-    // By the visual tree: a repeater's cells are not the QObject children of anything in the view.
-    static QQuickItem *itemOf(QQuickItem *item, const char *name)
-    {
-        if (item->objectName() == QLatin1StringView(name))
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = itemOf(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     static QString textOf(QQuickItem *view, const char *name)
     {
-        auto *item = itemOf(view, name);
+        auto *item = testing_support::anyItem(view, QString::fromLatin1(name));
         return item && item->isVisible() ? item->property("text").toString() : QString();
     }
 
@@ -101,12 +90,12 @@ TEST_F(CourseViewsTest, TheCatalogueShowsItsGroupsItsErrorAndItsEmptySearchAtEve
             QQuickItem *view =
                 show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
             ASSERT_TRUE(view);
-            EXPECT_TRUE(itemOf(view, "course_cell_0"));
+            EXPECT_TRUE(testing_support::anyItem(view, "course_cell_0"));
             shoot("catalogue", size, dark);
 
             // Tab reaches the installed course past the search button; Enter opens it.
             window->requestActivate();
-            QQuickItem *cell = itemOf(view, "course_cell_0");
+            QQuickItem *cell = testing_support::anyItem(view, "course_cell_0");
             for (int i = 0; i < 4 && !(window->activeFocusItem() && cell->isAncestorOf(window->activeFocusItem())); ++i)
                 QTest::keyClick(window.get(), Qt::Key_Tab);
             QTest::keyClick(window.get(), Qt::Key_Return);
@@ -131,7 +120,7 @@ TEST_F(CourseViewsTest, TheCatalogueErrorOffersARetry)
             QQuickItem *view =
                 show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
             ASSERT_TRUE(view);
-            auto *retry = itemOf(view, "retry");
+            auto *retry = testing_support::anyItem(view, "retry");
             ASSERT_TRUE(retry);
             EXPECT_TRUE(retry->isVisible());
             EXPECT_EQ(retry->property("title").toString(), "Попробовать снова");
@@ -150,7 +139,7 @@ TEST_F(CourseViewsTest, ASectionListsItsCourses)
                 show("CoursesListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}, {"isOddSection", true}},
                      size, dark);
             ASSERT_TRUE(view);
-            EXPECT_TRUE(itemOf(view, "course_cell_2"));
+            EXPECT_TRUE(testing_support::anyItem(view, "course_cell_2"));
             shoot("section", size, dark);
             root.reset(); // before the holder it reads
         }
@@ -168,13 +157,13 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
             repository.events->add(CourseDownloadingPhase::multiCasesDownloading);
             QTest::qWait(20);
             EXPECT_EQ(textOf(view, "phase"), "Загружаем задачи...");
-            EXPECT_EQ(itemOf(view, "stop")->property("title").toString(), "Отменить загрузку");
+            EXPECT_EQ(testing_support::anyItem(view, "stop")->property("title").toString(), "Отменить загрузку");
             shoot("download", size, dark);
 
             repository.events->add(CourseDownloadFailed{std::make_exception_ptr(std::runtime_error("offline"))});
             QTest::qWait(20);
             EXPECT_EQ(textOf(view, "phase"), "");
-            EXPECT_TRUE(itemOf(view, "retry")->isVisible());
+            EXPECT_TRUE(testing_support::anyItem(view, "retry")->isVisible());
             shoot("download_failed", size, dark);
             root.reset(); // before the holder it reads
         }
@@ -183,9 +172,8 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
 
 TEST_F(CourseViewsTest, TheAppWideDialogsShowTheirTexts)
 {
-    for (const char *dialog :
-         {"NeedUpdateApplicationDialog", "ConfirmCourseUpdateDialog", "SyncProgressOfferDialog", "PushOfferDialog",
-          "DiscardUnsentProgressDialog", "ForeignProgressDialog"}) {
+    for (const char *dialog : {"NeedUpdateApplicationDialog", "ConfirmCourseUpdateDialog", "SyncProgressOfferDialog",
+                               "PushOfferDialog", "DiscardUnsentProgressDialog", "ForeignProgressDialog"}) {
         for (const QSize size : kSizes) {
             for (const bool dark : {false, true}) {
                 QQuickItem *view = show(dialog, {}, size, dark);

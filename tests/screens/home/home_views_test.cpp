@@ -5,6 +5,7 @@
 #include "support/fake_crash_reporter.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
+#include "support/view_probes.h"
 
 #include <QQuickItem>
 #include <QSGRendererInterface>
@@ -33,12 +34,14 @@ protected:
     {
         const auto placeholder = [](const char *title) {
             return [title](QObject *) {
-                return HomeTab{homeView("HomeTabPlaceholder.qml"), {{QStringLiteral("title"), QString::fromUtf8(title)}}};
+                return HomeTab{homeView("HomeTabPlaceholder.qml"),
+                               {{QStringLiteral("title"), QString::fromUtf8(title)}}};
             };
         };
         const auto modes = [this](QObject *owner) {
             auto *cubit = new ModesListCubit(navigation, owner);
-            return HomeTab{homeView("ModesListPage.qml"), {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
+            return HomeTab{homeView("ModesListPage.qml"),
+                           {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
         };
         OnAppReadyTriggerCubit::Actions actions{[this]() -> QCoro::Task<> {
                                                     readyLog.append(QStringLiteral("offer"));
@@ -46,12 +49,11 @@ protected:
                                                 },
                                                 []() -> QCoro::Task<> { co_return; },
                                                 [this] { readyLog.append(QStringLiteral("links")); }};
-        page = std::make_unique<HomePage>(
-            CourseId{"c"},
-            HomeTabBuilders{placeholder("Тесты"), modes, placeholder("Практика"), placeholder("Задачи"),
-                            placeholder("Профиль")},
-            new HomePageBloc(std::make_unique<LoadAvailablePagesInteractor>(courses)),
-            new OnAppReadyTriggerCubit(std::move(actions), crashReporter));
+        page = std::make_unique<HomePage>(CourseId{"c"},
+                                          HomeTabBuilders{placeholder("Тесты"), modes, placeholder("Практика"),
+                                                          placeholder("Задачи"), placeholder("Профиль")},
+                                          new HomePageBloc(std::make_unique<LoadAvailablePagesInteractor>(courses)),
+                                          new OnAppReadyTriggerCubit(std::move(actions), crashReporter));
         page->bloc()->setParent(page.get());
         return page.get();
     }
@@ -90,20 +92,9 @@ protected:
             QStringLiteral("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"));
     }
 
-    static QQuickItem *itemOf(QQuickItem *item, const QString &name)
-    {
-        if (item->objectName() == name && item->isVisible())
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = itemOf(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     static QString textOf(QQuickItem *view, const char *name)
     {
-        QQuickItem *item = itemOf(view, QString::fromLatin1(name));
+        QQuickItem *item = testing_support::shownItem(view, QString::fromLatin1(name));
         return item ? item->property("text").toString() : QString();
     }
 
@@ -148,13 +139,13 @@ TEST_F(HomeViewsTest, ShowsASpinnerUntilTheTabsAreKnownThenRunsTheReadyActionsAf
     makePage();
     QQuickItem *view = show(kLarge[0], false);
     ASSERT_TRUE(view);
-    EXPECT_TRUE(itemOf(view, "homeLoading"));
+    EXPECT_TRUE(testing_support::shownItem(view, "homeLoading"));
     EXPECT_TRUE(readyLog.isEmpty());
 
     setFlags(false, false);
     EXPECT_TRUE(readyLog.isEmpty()); // not before the tabs are drawn
     QTRY_COMPARE(readyLog, (QStringList{"offer", "links"}));
-    EXPECT_FALSE(itemOf(view, "homeLoading"));
+    EXPECT_FALSE(testing_support::shownItem(view, "homeLoading"));
     EXPECT_EQ(textOf(view, "placeholderNote"), "Раздел скоро появится");
 
     // A tab change or a new tab list is no new readiness.
@@ -200,11 +191,11 @@ TEST_F(HomeViewsTest, CrossingTheLargeLayoutWidthKeepsTheShownTabAndItsState)
     setFlags(false, true);
     page->bloc()->selectTab(HomePages::modes);
     QTest::qWait(50);
-    EXPECT_TRUE(itemOf(view, "examsGrid"));
+    EXPECT_TRUE(testing_support::shownItem(view, "examsGrid"));
 
     resize(kSmall);
-    EXPECT_FALSE(itemOf(view, "examsGrid"));
-    EXPECT_TRUE(itemOf(view, "exam_0"));
+    EXPECT_FALSE(testing_support::shownItem(view, "examsGrid"));
+    EXPECT_TRUE(testing_support::shownItem(view, "exam_0"));
     EXPECT_EQ(page->bloc()->currentPage(), static_cast<int>(HomePages::modes));
     EXPECT_EQ(readyLog.size(), 2);
 }
@@ -224,7 +215,7 @@ TEST_F(HomeViewsTest, LargeModesGridHasOneToThreeColumnsOfAtLeast280)
     // The body is the window less the 240 sidebar and 2 × 32 margins.
     for (const Case c : {Case{800, 1}, Case{240 + 64 + 2 * 280 + 16, 2}, Case{1440, 3}, Case{2560, 3}}) {
         resize({c.width, 900});
-        QQuickItem *grid = itemOf(view, "modesGrid");
+        QQuickItem *grid = testing_support::shownItem(view, "modesGrid");
         ASSERT_TRUE(grid) << c.width;
         EXPECT_EQ(grid->property("columns").toInt(), c.columns) << c.width;
     }

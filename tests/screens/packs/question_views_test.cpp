@@ -14,6 +14,7 @@
 #include "support/navigator_view.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
+#include "support/view_probes.h"
 #include "support/virtual_timer_source.h"
 
 #include <QQuickItem>
@@ -180,38 +181,11 @@ protected:
         testing_support::saveScreenshot(window.grabWindow(), QStringLiteral("%1_%2").arg(name, GetParam().name));
     }
 
-    // The shown item of that name on the top route.
-    static QQuickItem *itemOf(QQuickItem *item, const QString &name)
-    {
-        if (!item->isVisible())
-            return nullptr;
-        const QList<QQuickItem *> children = item->childItems();
-        for (auto it = children.crbegin(); it != children.crend(); ++it) {
-            if (QQuickItem *found = itemOf(*it, name))
-                return found;
-        }
-        return item->objectName() == name ? item : nullptr;
-    }
-
-    QQuickItem *find(const QString &name) { return itemOf(view.get(), name); }
+    QQuickItem *find(const QString &name) { return testing_support::shownItem(view.get(), name); }
     QQuickItem *find(const QString &name, const QString &inside)
     {
         QQuickItem *outer = find(inside);
-        return outer ? itemOf(outer, name) : nullptr;
-    }
-
-    bool focusIsIn(QQuickItem *item)
-    {
-        QQuickItem *focused = window.activeFocusItem();
-        return item && focused && (focused == item || item->isAncestorOf(focused));
-    }
-
-    // Tabs until the focus is inside the item; false when a full round never reaches it.
-    bool tabTo(QQuickItem *item)
-    {
-        for (int i = 0; i < 60 && item && !focusIsIn(item); ++i)
-            QTest::keyClick(&window, Qt::Key_Tab);
-        return focusIsIn(item);
+        return outer ? testing_support::shownItem(outer, name) : nullptr;
     }
 
     // Types the text into the focused field, one character at a time.
@@ -289,10 +263,10 @@ TEST_P(QuestionViewsTest, TheBlockPageWaitsForItsPackThenShowsItsStatisticsAndCa
     shoot("block_theme");
 
     // Tab reaches the search and a card's star; the star writes the favourite.
-    ASSERT_TRUE(tabTo(find("searchButton")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("searchButton")));
     press(Qt::Key_Return);
     EXPECT_EQ(navigation.searches, QList<QuestionsPackId>{kViewTheme});
-    ASSERT_TRUE(tabTo(find("favoriteButton", "question_1")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("favoriteButton", "question_1")));
     press(Qt::Key_Space);
     EXPECT_TRUE(progress.favorites.favoriteIds.value()->contains(questionId(14)));
     EXPECT_EQ(find("favoritesLine")->property("label").toString(), "В избранном: 3 вопросов");
@@ -332,7 +306,7 @@ TEST_P(QuestionViewsTest, EveryButtonOfTheBlockPageStartsItsQuizByKeyboard)
              {std::pair{"favoritesLine", c.onlyFavorites}, std::pair{"mistakesLine", c.onlyMistakes}}) {
             if (find(line)->property("isOn").toBool() == wanted)
                 continue;
-            ASSERT_TRUE(tabTo(find(line)));
+            ASSERT_TRUE(testing_support::tabTo(window, find(line)));
             press(Qt::Key_Space);
             EXPECT_EQ(find(line)->property("isOn").toBool(), wanted);
         }
@@ -340,7 +314,7 @@ TEST_P(QuestionViewsTest, EveryButtonOfTheBlockPageStartsItsQuizByKeyboard)
         QQuickItem *button = find(c.button);
         ASSERT_TRUE(button);
         EXPECT_EQ(button->property("title").toString(), c.title);
-        ASSERT_TRUE(tabTo(button));
+        ASSERT_TRUE(testing_support::tabTo(window, button));
         press(Qt::Key_Return);
         ASSERT_FALSE(navigation.quizzes.isEmpty());
         EXPECT_EQ(navigation.quizzes.last(), c.quiz);
@@ -365,8 +339,8 @@ TEST_P(QuestionViewsTest, TheSearchListsEveryQuestionThenWhatTheTypedTextFinds)
     QQuickItem *field = find("searchField");
     ASSERT_TRUE(field);
     if (large())
-        ASSERT_TRUE(tabTo(field));
-    EXPECT_TRUE(focusIsIn(field));
+        ASSERT_TRUE(testing_support::tabTo(window, field));
+    EXPECT_TRUE(testing_support::focusIsIn(window, field));
     type(QStringLiteral("СЕРДЕЧН"));
     clock.advance(300ms);
     QTest::qWait(50);
@@ -383,13 +357,13 @@ TEST_P(QuestionViewsTest, TheSearchListsEveryQuestionThenWhatTheTypedTextFinds)
     // Escape first clears the search and leaves the field, then leaves the page.
     press(Qt::Key_Escape);
     EXPECT_EQ(field->property("text").toString(), "");
-    EXPECT_FALSE(focusIsIn(field));
+    EXPECT_FALSE(testing_support::focusIsIn(window, field));
     clock.advance(300ms);
     QTest::qWait(50);
     EXPECT_EQ(shownCards(), 30);
     EXPECT_EQ(routeNames(), (QStringList{"/", "/search_questions"}));
 
-    ASSERT_TRUE(tabTo(find("favoriteButton", "question_0")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("favoriteButton", "question_0")));
     press(Qt::Key_Space);
     EXPECT_EQ(*progress.favorites.favoriteIds.value(), ids({1, 3}));
     press(Qt::Key_Escape);
@@ -403,7 +377,7 @@ TEST_P(QuestionViewsTest, TheCloseButtonClearsTheSearchAndThePackSearchKeepsToIt
     QTest::qWait(50);
     EXPECT_EQ(shownCards(), 12);
     QQuickItem *field = find("searchField");
-    ASSERT_TRUE(tabTo(field));
+    ASSERT_TRUE(testing_support::tabTo(window, field));
     type(QStringLiteral("сердечн"));
     clock.advance(300ms);
     QTest::qWait(50);
@@ -411,7 +385,7 @@ TEST_P(QuestionViewsTest, TheCloseButtonClearsTheSearchAndThePackSearchKeepsToIt
     EXPECT_EQ(shownCards(), 5);
     shoot("pack_search");
 
-    ASSERT_TRUE(tabTo(find(large() ? "clearSearch" : "closeSearch")));
+    ASSERT_TRUE(testing_support::tabTo(window, find(large() ? "clearSearch" : "closeSearch")));
     press(Qt::Key_Return);
     EXPECT_EQ(field->property("text").toString(), "");
     clock.advance(300ms);
@@ -438,13 +412,13 @@ TEST_P(QuestionViewsTest, FavouritesShowThePlaceholderThenTheCardsAndStartTheirQ
     shoot("favorites");
 
     // The star removes the question from the favourites; the list follows.
-    ASSERT_TRUE(tabTo(find("favoriteButton", "question_0")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("favoriteButton", "question_0")));
     press(Qt::Key_Space);
     EXPECT_FALSE(progress.favorites.favoriteIds.value()->contains(questionId(1)));
     EXPECT_EQ(shownCards(), 11);
 
     if (!large()) {
-        ASSERT_TRUE(tabTo(find("startButton")));
+        ASSERT_TRUE(testing_support::tabTo(window, find("startButton")));
         press(Qt::Key_Return);
         EXPECT_EQ(navigation.quizzes, (QList<QuizType>{QuizTypeFavorites{std::nullopt, false}}));
         return;
@@ -453,20 +427,20 @@ TEST_P(QuestionViewsTest, FavouritesShowThePlaceholderThenTheCardsAndStartTheirQ
     EXPECT_EQ(favoritesLarge->countShortcuts(), (QVariantList{5, 8, 11}));
     QQuickItem *start = find("startButton");
     EXPECT_FALSE(start->property("enabled").toBool());
-    ASSERT_TRUE(tabTo(find("shortcut_8")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("shortcut_8")));
     press(Qt::Key_Return);
     EXPECT_EQ(find("countField")->property("text").toString(), "8");
     EXPECT_TRUE(start->property("enabled").toBool());
-    ASSERT_TRUE(tabTo(find("onlyNotLearned")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("onlyNotLearned")));
     press(Qt::Key_Space);
     EXPECT_TRUE(favoritesLarge->onlyNotLearned());
     shoot("favorites_chosen");
-    ASSERT_TRUE(tabTo(start));
+    ASSERT_TRUE(testing_support::tabTo(window, start));
     press(Qt::Key_Return);
     EXPECT_EQ(navigation.quizzes, (QList<QuizType>{QuizTypeFavorites{8, true}}));
 
     // More than there are favourites keeps "Решать" disabled.
-    ASSERT_TRUE(tabTo(find("countField")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("countField")));
     QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("12"));
     QTest::qWait(50);

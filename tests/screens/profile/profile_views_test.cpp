@@ -21,6 +21,7 @@
 #include "support/fake_crash_reporter.h"
 #include "support/navigator_view.h"
 #include "support/screenshot.h"
+#include "support/view_probes.h"
 #include "support/virtual_timer_source.h"
 
 #include <QQmlComponent>
@@ -141,32 +142,9 @@ protected:
                                         QStringLiteral("profile_%1_%2").arg(name, GetParam().name));
     }
 
-    static QQuickItem *itemOf(QQuickItem *item, const QString &name)
-    {
-        if (item->objectName() == name && item->isVisible())
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = itemOf(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    QQuickItem *find(const QString &name) { return itemOf(view.get(), name); }
+    QQuickItem *find(const QString &name) { return testing_support::shownItem(view.get(), name); }
 
     QString rowName(const QString &action) const { return (large() ? "tile_" : "row_") + action; }
-
-    // Tabs until the focus is inside the item; false when a full round never reaches it.
-    bool tabTo(QQuickItem *item)
-    {
-        for (int i = 0; i < 40; ++i) {
-            QQuickItem *focused = window.activeFocusItem();
-            if (focused && (focused == item || item->isAncestorOf(focused)))
-                return true;
-            QTest::keyClick(&window, Qt::Key_Tab);
-        }
-        return false;
-    }
 
     QStringList routeNames()
     {
@@ -267,31 +245,31 @@ TEST_P(ProfileViewsTest, EveryRowIsReachedByTabAndActsOnEnter)
         SCOPED_TRACE(action);
         QQuickItem *row = find(rowName(action));
         ASSERT_TRUE(row);
-        ASSERT_TRUE(tabTo(row));
+        ASSERT_TRUE(testing_support::tabTo(window, row));
     }
     for (const char *action : {"appearance", "removeProgress", "removeCourse", "community"})
-        ASSERT_TRUE(tabTo(find(rowName(action)))) << action;
+        ASSERT_TRUE(testing_support::tabTo(window, find(rowName(action)))) << action;
 
-    ASSERT_TRUE(tabTo(find(rowName("changeCourse"))));
+    ASSERT_TRUE(testing_support::tabTo(window, find(rowName("changeCourse"))));
     QTest::keyClick(&window, Qt::Key_Return);
     QTest::qWait(400);
     EXPECT_EQ(routeNames(), (QStringList{"/", "/courses"}));
     QTest::keyClick(&window, Qt::Key_Escape);
     QTest::qWait(400);
 
-    ASSERT_TRUE(tabTo(find(rowName("syncProgress"))));
+    ASSERT_TRUE(testing_support::tabTo(window, find(rowName("syncProgress"))));
     QTest::keyClick(&window, Qt::Key_Space);
     QTest::qWait(500);
     EXPECT_EQ(routeNames(), (QStringList{"/", "/sync_progress_settings_page"}));
     ASSERT_TRUE(find("syncSwitch"));
     shoot("sync_settings");
-    ASSERT_TRUE(tabTo(find("syncSwitch")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("syncSwitch")));
     QTest::keyClick(&window, Qt::Key_Space);
     QTest::qWait(100);
     EXPECT_EQ(settings.syncChoices, QList<bool>{true});
     EXPECT_EQ(syncRuns, 1) << "switching on syncs at once";
     ASSERT_TRUE(find("syncNow")->property("enabled").toBool());
-    ASSERT_TRUE(tabTo(find("syncNow")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("syncNow")));
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_EQ(syncRuns, 2);
 }
@@ -300,7 +278,7 @@ TEST_P(ProfileViewsTest, TheAppearanceDialogChangesTheThemeAtOnceAndEscapeAnswer
 {
     open();
     const bool wasDark = GetParam().dark;
-    ASSERT_TRUE(tabTo(find(rowName("appearance"))));
+    ASSERT_TRUE(testing_support::tabTo(window, find(rowName("appearance"))));
     QTest::keyClick(&window, Qt::Key_Return);
     QTest::qWait(400);
     ASSERT_TRUE(find("apply"));
@@ -311,12 +289,12 @@ TEST_P(ProfileViewsTest, TheAppearanceDialogChangesTheThemeAtOnceAndEscapeAnswer
     EXPECT_EQ(settings.appearanceSaves, 0);
     EXPECT_EQ(routeNames(), QStringList{"/"});
 
-    ASSERT_TRUE(tabTo(find(rowName("appearance"))));
+    ASSERT_TRUE(testing_support::tabTo(window, find(rowName("appearance"))));
     QTest::keyClick(&window, Qt::Key_Return);
     QTest::qWait(400);
-    ASSERT_TRUE(tabTo(find(wasDark ? "appearance_light" : "appearance_dark")));
+    ASSERT_TRUE(testing_support::tabTo(window, find(wasDark ? "appearance_light" : "appearance_dark")));
     QTest::keyClick(&window, Qt::Key_Space);
-    ASSERT_TRUE(tabTo(find("apply")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("apply")));
     QTest::keyClick(&window, Qt::Key_Return);
     QTest::qWait(400);
     EXPECT_EQ(settings.appearanceSaves, 1);
@@ -330,19 +308,19 @@ TEST_P(ProfileViewsTest, TheRemovalDialogsAnswerOnlyWhatTheUserChose)
 {
     open();
     // Course removal: "Отмена" keeps everything, "Удалить" ends on the course list alone.
-    ASSERT_TRUE(tabTo(find(rowName("removeCourse"))));
+    ASSERT_TRUE(testing_support::tabTo(window, find(rowName("removeCourse"))));
     QTest::keyClick(&window, Qt::Key_Return);
     QTest::qWait(400);
     ASSERT_TRUE(find("cancel"));
     shoot("remove_course_dialog");
-    ASSERT_TRUE(tabTo(find("cancel")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("cancel")));
     QTest::keyClick(&window, Qt::Key_Return);
     QTest::qWait(400);
     EXPECT_TRUE(courses.removed.isEmpty());
     EXPECT_EQ(routeNames(), QStringList{"/"});
 
     // Progress removal: all ticked when it opens; unticking all disables "Удалить".
-    ASSERT_TRUE(tabTo(find(rowName("removeProgress"))));
+    ASSERT_TRUE(testing_support::tabTo(window, find(rowName("removeProgress"))));
     QTest::keyClick(&window, Qt::Key_Return);
     QTest::qWait(400);
     ASSERT_TRUE(find("tests"));
@@ -350,11 +328,11 @@ TEST_P(ProfileViewsTest, TheRemovalDialogsAnswerOnlyWhatTheUserChose)
         EXPECT_TRUE(find(box)->property("value").toBool()) << box;
     shoot("remove_progress_dialog");
     for (const char *box : {"tests", "multiCases", "practiceStations"}) {
-        ASSERT_TRUE(tabTo(find(box)));
+        ASSERT_TRUE(testing_support::tabTo(window, find(box)));
         QTest::keyClick(&window, Qt::Key_Space);
     }
     EXPECT_FALSE(find("remove")->property("enabled").toBool());
-    ASSERT_TRUE(tabTo(find("tests")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("tests")));
     QTest::keyClick(&window, Qt::Key_Space);
     EXPECT_TRUE(find("remove")->property("enabled").toBool());
     QTest::keyClick(&window, Qt::Key_Escape);
@@ -363,12 +341,12 @@ TEST_P(ProfileViewsTest, TheRemovalDialogsAnswerOnlyWhatTheUserChose)
     EXPECT_TRUE(localRemoval.removals.isEmpty());
 
     // Only the ticked kinds are removed, for the tab's course.
-    ASSERT_TRUE(tabTo(find(rowName("removeProgress"))));
+    ASSERT_TRUE(testing_support::tabTo(window, find(rowName("removeProgress"))));
     QTest::keyClick(&window, Qt::Key_Return);
     QTest::qWait(400);
-    ASSERT_TRUE(tabTo(find("multiCases")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("multiCases")));
     QTest::keyClick(&window, Qt::Key_Space);
-    ASSERT_TRUE(tabTo(find("remove")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("remove")));
     QTest::keyClick(&window, Qt::Key_Return);
     QTest::qWait(400);
     EXPECT_EQ(routeNames(), QStringList{"/"});
@@ -376,10 +354,10 @@ TEST_P(ProfileViewsTest, TheRemovalDialogsAnswerOnlyWhatTheUserChose)
     EXPECT_EQ(localRemoval.removals.front().first, CourseId{"c1"});
     EXPECT_EQ(localRemoval.removals.front().second, (RemoveCourseProgressParams{true, false, true}));
 
-    ASSERT_TRUE(tabTo(find(rowName("removeCourse"))));
+    ASSERT_TRUE(testing_support::tabTo(window, find(rowName("removeCourse"))));
     QTest::keyClick(&window, Qt::Key_Return);
     QTest::qWait(400);
-    ASSERT_TRUE(tabTo(find("remove")));
+    ASSERT_TRUE(testing_support::tabTo(window, find("remove")));
     QTest::keyClick(&window, Qt::Key_Return);
     QTest::qWait(500);
     EXPECT_EQ(courses.removed, QStringList{"c1"});

@@ -8,6 +8,7 @@
 #include "screens/training/training_tab_page.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
+#include "support/view_probes.h"
 #include "training_fakes.h"
 
 #include <QQuickItem>
@@ -79,39 +80,13 @@ protected:
             QStringLiteral("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"));
     }
 
-    static QQuickItem *itemOf(QQuickItem *item, const QString &name)
-    {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = itemOf(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    // The shown one among items of that name (hidden pages keep theirs).
-    static QQuickItem *visibleItemOf(QQuickItem *item, const QString &name)
-    {
-        if (!item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = visibleItemOf(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     bool focusIsIn(const QString &name)
     {
-        QQuickItem *item = itemOf(window->contentItem(), name);
-        QQuickItem *focused = window->activeFocusItem();
-        return item && focused && (item == focused || item->isAncestorOf(focused));
+        return testing_support::focusIsIn(*window, testing_support::anyItem(window->contentItem(), name));
     }
 
-    // Tabs until the named item holds the focus; false when it never does.
+    // Tabs until the named item holds the focus; false when it never does. The name is looked up
+    // after every press: the grids make their cards as they scroll.
     bool tabTo(const QString &name, int limit = 40)
     {
         for (int i = 0; i < limit && !focusIsIn(name); ++i)
@@ -166,12 +141,18 @@ TEST_F(TrainingViewsTest, LargeBlocksShowTheirCardsAndAreWorkedByKeyboard)
             QQuickItem *view =
                 show("TrainingRangesPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
             ASSERT_TRUE(view);
-            QQuickItem *second = itemOf(view, "block_1");
+            QQuickItem *second = testing_support::anyItem(view, "block_1");
             ASSERT_TRUE(second);
-            EXPECT_EQ(itemOf(second, "line_2")->property("text").toString(), "зачёт - 92%");
-            EXPECT_EQ(itemOf(itemOf(view, "block_0"), "line_2")->property("text").toString(), "зачёт не сдан");
-            EXPECT_EQ(itemOf(itemOf(view, "block_1"), "line_0")->property("text").toString(), "ошибок - 2");
-            EXPECT_TRUE(itemOf(second, "doneBadge")->isVisible());
+            EXPECT_EQ(testing_support::anyItem(second, "line_2")->property("text").toString(), "зачёт - 92%");
+            EXPECT_EQ(testing_support::anyItem(testing_support::anyItem(view, "block_0"), "line_2")
+                          ->property("text")
+                          .toString(),
+                      "зачёт не сдан");
+            EXPECT_EQ(testing_support::anyItem(testing_support::anyItem(view, "block_1"), "line_0")
+                          ->property("text")
+                          .toString(),
+                      "ошибок - 2");
+            EXPECT_TRUE(testing_support::anyItem(second, "doneBadge")->isVisible());
             shoot("training_blocks_large", size, dark);
 
             // Tab reaches the first block; arrows move along the row and down a row; Enter opens.
@@ -179,7 +160,7 @@ TEST_F(TrainingViewsTest, LargeBlocksShowTheirCardsAndAreWorkedByKeyboard)
             QTest::keyClick(window.get(), Qt::Key_Right);
             EXPECT_TRUE(focusIsIn("block_1"));
             QTest::keyClick(window.get(), Qt::Key_Down);
-            const int columns = itemOf(view, "blockGrid")->property("columns").toInt();
+            const int columns = testing_support::anyItem(view, "blockGrid")->property("columns").toInt();
             EXPECT_TRUE(focusIsIn(QStringLiteral("block_%1").arg(1 + columns)));
             QTest::keyClick(window.get(), Qt::Key_Up);
             QTest::keyClick(window.get(), Qt::Key_Return);
@@ -202,16 +183,16 @@ TEST_F(TrainingViewsTest, TheBlockFilterIsChosenByKeyboardAndKeepsItsCounts)
     QTest::keyClick(window.get(), Qt::Key_Return);
     EXPECT_EQ(cubit.filter(), "completed");
     QTest::qWait(20);
-    EXPECT_TRUE(itemOf(view, "block_1"));
-    EXPECT_FALSE(itemOf(view, "block_2"));
-    EXPECT_EQ(itemOf(view, "progressCard")->property("countText").toString(), "2 из 12 блоков");
+    EXPECT_TRUE(testing_support::anyItem(view, "block_1"));
+    EXPECT_FALSE(testing_support::anyItem(view, "block_2"));
+    EXPECT_EQ(testing_support::anyItem(view, "progressCard")->property("countText").toString(), "2 из 12 блоков");
     shoot("training_blocks_filtered", {800, 600}, false);
 
     // A filter that matches nothing leaves the card and the chips and no grid.
     progress.completed.add({});
     QTest::qWait(20);
-    EXPECT_FALSE(itemOf(view, "block_0"));
-    EXPECT_TRUE(itemOf(view, "filterChips")->isVisible());
+    EXPECT_FALSE(testing_support::anyItem(view, "block_0"));
+    EXPECT_TRUE(testing_support::anyItem(view, "filterChips")->isVisible());
     root.reset();
 }
 
@@ -223,8 +204,8 @@ TEST_F(TrainingViewsTest, SmallBlocksAreCirclesInColumnsThatFitTheWidth)
             show("TrainingRangesPageMobile", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, {360, 640}, dark);
         ASSERT_TRUE(view);
         // floor(344 / 86) = 4 circles a row: the fifth starts the second row under the first.
-        const QPointF first = itemOf(view, "range_0")->mapToScene({0, 0});
-        const QPointF fifth = itemOf(view, "range_4")->mapToScene({0, 0});
+        const QPointF first = testing_support::anyItem(view, "range_0")->mapToScene({0, 0});
+        const QPointF fifth = testing_support::anyItem(view, "range_4")->mapToScene({0, 0});
         EXPECT_DOUBLE_EQ(first.x(), fifth.x());
         EXPECT_GT(fifth.y(), first.y());
         shoot("training_blocks_small", {360, 640}, dark);
@@ -244,17 +225,19 @@ TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
             QQuickItem *view =
                 show("TrainingSectionsPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
             ASSERT_TRUE(view);
-            ASSERT_TRUE(itemOf(view, "sectionCard_0"));
-            EXPECT_EQ(itemOf(itemOf(view, "sectionCard_0"), "counts")->property("text").toString(),
+            ASSERT_TRUE(testing_support::anyItem(view, "sectionCard_0"));
+            EXPECT_EQ(testing_support::anyItem(testing_support::anyItem(view, "sectionCard_0"), "counts")
+                          ->property("text")
+                          .toString(),
                       "Всего тестов 3 / в избранном 1");
             // The progress card and the filter open the view, above the cards.
-            QQuickItem *card = itemOf(view, "progressCard");
-            QQuickItem *chips = itemOf(view, "filterChips");
+            QQuickItem *card = testing_support::anyItem(view, "progressCard");
+            QQuickItem *chips = testing_support::anyItem(view, "filterChips");
             ASSERT_TRUE(card && chips);
             EXPECT_TRUE(chips->isVisible());
             EXPECT_GE(card->mapToScene({0, 0}).y(), 0);
             EXPECT_LE(chips->mapToScene({0, chips->height()}).y(),
-                      itemOf(view, "sectionCard_0")->mapToScene({0, 0}).y());
+                      testing_support::anyItem(view, "sectionCard_0")->mapToScene({0, 0}).y());
             shoot("training_themes_large", size, dark);
             ASSERT_TRUE(tabTo("sectionCard_1"));
             QTest::keyClick(window.get(), Qt::Key_Return);
@@ -272,7 +255,8 @@ TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
             QQuickItem *view =
                 show("TrainingSectionsPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
             ASSERT_TRUE(view);
-            EXPECT_TRUE(itemOf(view, "emptySectionsText")->property("text").toString().contains(kLongCourse));
+            EXPECT_TRUE(
+                testing_support::anyItem(view, "emptySectionsText")->property("text").toString().contains(kLongCourse));
             shoot("training_themes_empty", size, dark);
             root.reset();
         }
@@ -289,7 +273,7 @@ TEST_F(TrainingViewsTest, TheThemesPageScrollsToTheCardTheKeyboardReaches)
         show("TrainingSectionsPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, {800, 600}, false);
     ASSERT_TRUE(view);
     ASSERT_TRUE(tabTo("sectionCard_11"));
-    QQuickItem *last = itemOf(view, "sectionCard_11");
+    QQuickItem *last = testing_support::anyItem(view, "sectionCard_11");
     EXPECT_LE(last->mapToScene({0, last->height()}).y(), 600);
     EXPECT_GE(last->mapToScene({0, 0}).y(), 0);
     root.reset();
@@ -302,7 +286,9 @@ TEST_F(TrainingViewsTest, SmallThemesAreAListOfCards)
         QQuickItem *view =
             show("TrainingSectionsPageMobile", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, {360, 640}, dark);
         ASSERT_TRUE(view);
-        EXPECT_EQ(itemOf(itemOf(view, "section_1"), "counts")->property("text").toString(),
+        EXPECT_EQ(testing_support::anyItem(testing_support::anyItem(view, "section_1"), "counts")
+                      ->property("text")
+                      .toString(),
                   "Всего тестов: 2 / В избранном 0");
         shoot("training_themes_small", {360, 640}, dark);
     }
@@ -319,20 +305,20 @@ TEST_F(TrainingViewsTest, TheTestsTabSwitchesPagesByKeyboardAndRenewsHoldersAcro
         for (const bool dark : {false, true}) {
             QQuickItem *view = show("TrainingPage", properties, size, dark);
             ASSERT_TRUE(view);
-            EXPECT_TRUE(visibleItemOf(view, "block_0"));
+            EXPECT_TRUE(testing_support::shownItem(view, "block_0"));
             shoot("training_page_blocks", size, dark);
 
             // The tab bar comes first after the search button; the right arrow moves to "Темы".
             ASSERT_TRUE(tabTo("trainingTab_0"));
             QTest::keyClick(window.get(), Qt::Key_Right);
             QTest::qWait(50);
-            EXPECT_TRUE(visibleItemOf(view, "sectionCard_0"));
+            EXPECT_TRUE(testing_support::shownItem(view, "sectionCard_0"));
             shoot("training_page_themes", size, dark);
 
             ASSERT_TRUE(tabTo("trainingTab_2"));
             QTest::keyClick(window.get(), Qt::Key_Return);
             QTest::qWait(50);
-            EXPECT_TRUE(visibleItemOf(view, "pageNotReady"));
+            EXPECT_TRUE(testing_support::shownItem(view, "pageNotReady"));
             shoot("training_page_favorites", size, dark);
 
             ASSERT_TRUE(tabTo("searchButton"));
@@ -346,12 +332,12 @@ TEST_F(TrainingViewsTest, TheTestsTabSwitchesPagesByKeyboardAndRenewsHoldersAcro
     // Narrowing the window below 800 replaces the blocks holder by a small one; the tab stays.
     QQuickItem *view = show("TrainingPage", properties, {1000, 700}, false);
     ASSERT_TRUE(view);
-    ASSERT_TRUE(visibleItemOf(view, "block_0"));
+    ASSERT_TRUE(testing_support::shownItem(view, "block_0"));
     window->resize(600, 700);
     view->setSize({600, 700});
     QTest::qWait(80);
-    EXPECT_FALSE(itemOf(view, "block_0"));
-    EXPECT_TRUE(visibleItemOf(view, "range_0"));
+    EXPECT_FALSE(testing_support::anyItem(view, "block_0"));
+    EXPECT_TRUE(testing_support::shownItem(view, "range_0"));
     root.reset();
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QTest>
+
+namespace testing_support {
+
+// The shown item of that name under `root`; among several, the one drawn last (the top route's).
+inline QQuickItem *shownItem(QQuickItem *root, const QString &name)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    const QList<QQuickItem *> children = root->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *found = shownItem(*it, name))
+            return found;
+    }
+    return root->objectName() == name ? root : nullptr;
+}
+
+// The first item of that name under `root`, shown or not (a page kept alive behind another).
+inline QQuickItem *anyItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = anyItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Whether the window's keyboard focus is on `item` or inside it.
+inline bool focusIsIn(const QQuickWindow &window, const QQuickItem *item)
+{
+    const QQuickItem *focused = window.activeFocusItem();
+    return item && focused && (focused == item || item->isAncestorOf(focused));
+}
+
+// Presses Tab until the focus is inside `item`; false when `limit` presses never get it there.
+inline bool tabTo(QQuickWindow &window, const QQuickItem *item, int limit = 60)
+{
+    for (int i = 0; i < limit && item && !focusIsIn(window, item); ++i)
+        QTest::keyClick(&window, Qt::Key_Tab);
+    return focusIsIn(window, item);
+}
+
+} // namespace testing_support
