@@ -69,22 +69,24 @@ QCoro::Task<QList<Question>> FakeQuestionsRepository::loadQuestionsByIds(QList<Q
     co_return found;
 }
 
-QCoro::Task<QList<SectionedQuestionsPackPtr>> FakeQuestionsRepository::loadQuestionSections()
+template <typename Pack>
+QCoro::Task<QList<Pack>> FakeQuestionsRepository::readPackList(const QList<Pack> &list, bool held)
 {
     ++packListReads;
-    auto waiting = waitIfHeld(hold.sections);
+    auto waiting = waitIfHeld(held);
     co_await std::move(waiting);
-    QList<SectionedQuestionsPackPtr> result = sections;
+    QList<Pack> result = list;
     co_return result;
+}
+
+QCoro::Task<QList<SectionedQuestionsPackPtr>> FakeQuestionsRepository::loadQuestionSections()
+{
+    return readPackList(sections, hold.sections);
 }
 
 QCoro::Task<QList<RangeQuestionsPackPtr>> FakeQuestionsRepository::loadRangeQuestionPacks()
 {
-    ++packListReads;
-    auto waiting = waitIfHeld(hold.ranges);
-    co_await std::move(waiting);
-    QList<RangeQuestionsPackPtr> result = ranges;
-    co_return result;
+    return readPackList(ranges, hold.ranges);
 }
 
 QCoro::Task<QuestionsPackPtr> FakeQuestionsRepository::loadQuestionPackInfo(QuestionsPackId id)

@@ -54,6 +54,9 @@ public:
 
 private:
     QCoro::Task<> waitIfHeld(bool held);
+    // The list as it is when the read finishes.
+    template <typename Pack>
+    QCoro::Task<QList<Pack>> readPackList(const QList<Pack> &list, bool held);
 
     QList<tavrimo::Question> m_questions;
     QHash<tavrimo::QuestionId, tavrimo::Question> m_byId;
