@@ -67,6 +67,8 @@ Flickable {
 
                 FocusRing {
                     outset: -2
+                    // On the app-bar colour the primary-coloured ring would not show.
+                    color: root.labelColor
                     accessibleName: tab.modelData
                     onActivated: root.tabSelected(tab.index)
                 }
