@@ -81,8 +81,7 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
             guardedReporter->captureException(error, context);
     });
     auto platform = std::make_unique<DefaultAppPlatform>(
-        engine->messenger(),
-        [reporter](const std::exception &error, const QVariantMap &context) {
+        engine->messenger(), [reporter](const std::exception &error, const QVariantMap &context) {
             reporter->captureException(error, context);
         });
     auto *startup = new AppStartup(*engine, config, std::move(platform), *reporter);

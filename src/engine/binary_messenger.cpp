@@ -27,8 +27,7 @@ void BinaryMessenger::send(const QString &channel, const QByteArray &message, Re
                 if (!self)
                     return;
                 QMetaObject::invokeMethod(
-                    self.data(), [onReply, reply = std::move(reply)] { onReply(reply); },
-                    Qt::QueuedConnection);
+                    self.data(), [onReply, reply = std::move(reply)] { onReply(reply); }, Qt::QueuedConnection);
             };
             const auto handler = self->m_handlers.constFind(channel);
             if (handler == self->m_handlers.cend()) {

@@ -27,7 +27,8 @@ Lifecycle::State toLifecycleState(Qt::ApplicationState state)
 } // namespace
 
 EngineViewController::EngineViewController(QQuickWindow &window)
-    : m_window(&window), m_qmlEngine(std::make_unique<QQmlEngine>())
+    : m_window(&window),
+      m_qmlEngine(std::make_unique<QQmlEngine>())
 {
     QQmlComponent launch(m_qmlEngine.get());
     launch.setData("import QtQuick\nRectangle { color: \"#F3F5F9\"; z: 1000000 }", QUrl());

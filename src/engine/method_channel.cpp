@@ -13,7 +13,9 @@ enum EnvelopeKind { Success = 0, Error = 1 };
 class ReplyAwaiter {
 public:
     ReplyAwaiter(BinaryMessenger &messenger, QString channel, QByteArray message)
-        : m_messenger(messenger), m_channel(std::move(channel)), m_message(std::move(message))
+        : m_messenger(messenger),
+          m_channel(std::move(channel)),
+          m_message(std::move(message))
     {
     }
 
@@ -48,7 +50,7 @@ PlatformException::PlatformException(QString code_, QString message_, QVariant d
 
 MissingPluginException::MissingPluginException(const QString &channel, const QString &method)
     : std::runtime_error(
-          QStringLiteral("No implementation found for method %1 on channel %2").arg(method, channel).toStdString())
+        QStringLiteral("No implementation found for method %1 on channel %2").arg(method, channel).toStdString())
 {
 }
 
@@ -116,7 +118,8 @@ void MethodResult::send(std::optional<QByteArray> bytes) const
 }
 
 MethodChannel::MethodChannel(QString name, BinaryMessenger &messenger)
-    : m_name(std::move(name)), m_messenger(&messenger)
+    : m_name(std::move(name)),
+      m_messenger(&messenger)
 {
 }
 

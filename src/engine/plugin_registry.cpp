@@ -3,7 +3,8 @@
 namespace engine {
 
 PluginRegistrar::PluginRegistrar(QString key, BinaryMessenger &messenger)
-    : m_key(std::move(key)), m_messenger(&messenger)
+    : m_key(std::move(key)),
+      m_messenger(&messenger)
 {
 }
 
@@ -12,7 +13,7 @@ void PluginRegistrar::addPlugin(std::unique_ptr<Plugin> plugin)
     m_plugins.push_back(std::move(plugin));
 }
 
-PluginRegistry::PluginRegistry(BinaryMessenger &messenger) : m_messenger(messenger) { }
+PluginRegistry::PluginRegistry(BinaryMessenger &messenger) : m_messenger(messenger) {}
 
 PluginRegistrar &PluginRegistry::registrarForPlugin(const QString &key)
 {

@@ -118,7 +118,7 @@ constexpr int kMaxDepth = 64;
 
 class Reader {
 public:
-    explicit Reader(const QByteArray &bytes) : m_bytes(bytes) { }
+    explicit Reader(const QByteArray &bytes) : m_bytes(bytes) {}
 
     QVariant read()
     {

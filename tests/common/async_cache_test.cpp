@@ -141,15 +141,14 @@ class AsyncKeyedCacheTest : public ::testing::Test {
 protected:
     QList<QString> requested;
     std::map<QString, std::unique_ptr<FakeSource>> sources;
-    AsyncKeyedCache<QString, int, std::optional<QString>> cache{
-        [this](QString key) {
-            requested << key;
-            auto &slot = sources[key];
-            if (!slot)
-                slot = std::make_unique<FakeSource>();
-            return FakeSource::fetch(slot.get());
-        },
-        mapAnswer};
+    AsyncKeyedCache<QString, int, std::optional<QString>> cache{[this](QString key) {
+                                                                    requested << key;
+                                                                    auto &slot = sources[key];
+                                                                    if (!slot)
+                                                                        slot = std::make_unique<FakeSource>();
+                                                                    return FakeSource::fetch(slot.get());
+                                                                },
+                                                                mapAnswer};
 
     QString fetched(const QString &key, int answer)
     {

@@ -21,7 +21,8 @@ TEST_F(GreetingViewTest, ShowsWhatTheStateSays)
 
     // Views are created by type from their module, as screens are.
     QQmlComponent component(&engine);
-    component.setData("import TavrimoExample\nGreetingView {}", QUrl(QStringLiteral("qrc:/TavrimoExample/tests/Greeting.qml")));
+    component.setData("import TavrimoExample\nGreetingView {}",
+                      QUrl(QStringLiteral("qrc:/TavrimoExample/tests/Greeting.qml")));
     std::unique_ptr<QObject> root(
         component.createWithInitialProperties({{"cubit", QVariant::fromValue<QObject *>(&cubit)}}));
     ASSERT_TRUE(root != nullptr) << component.errorString().toStdString();

@@ -1,8 +1,8 @@
 #include "common/reactive/event_subject.h"
 #include "common/reactive/first_value.h"
 #include "common/reactive/value_subject.h"
-#include "support/virtual_timer_source.h"
 #include "support/await.h"
+#include "support/virtual_timer_source.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -25,8 +25,8 @@ std::vector<T> collect(const Stream<T> &stream, const std::function<void()> &act
 TEST(StreamOperatorsTest, MapTransformsEveryValueAndKeepsReplay)
 {
     ValueSubject<int> subject(2);
-    const auto values = collect(subject.stream().map([](int value) { return QString::number(value * 10); }),
-                                [&] { subject.add(3); });
+    const auto values =
+        collect(subject.stream().map([](int value) { return QString::number(value * 10); }), [&] { subject.add(3); });
     EXPECT_EQ(values, (std::vector<QString>{"20", "30"}));
 }
 
@@ -56,9 +56,7 @@ TEST(StreamOperatorsTest, CombineLatestWaitsForEveryStreamThenFollowsEachChange)
     EventSubject<QString> names;
     ValueSubject<bool> flags(true);
     const auto combined = combineLatest(
-        [](int number, const QString &name, bool flag) {
-            return name + QString::number(number) + (flag ? "+" : "-");
-        },
+        [](int number, const QString &name, bool flag) { return name + QString::number(number) + (flag ? "+" : "-"); },
         numbers.stream(), names.stream(), flags.stream());
 
     const auto values = collect(combined, [&] {
@@ -93,9 +91,8 @@ TEST(StreamOperatorsTest, SwitchMapFollowsOnlyTheLatestInnerStream)
     ValueSubject<QString> selected;
     ValueSubject<int> first(10);
     ValueSubject<int> second(20);
-    const auto switched = selected.stream().switchMap([&](const QString &name) {
-        return name == "first" ? first.stream() : second.stream();
-    });
+    const auto switched = selected.stream().switchMap(
+        [&](const QString &name) { return name == "first" ? first.stream() : second.stream(); });
 
     const auto values = collect(switched, [&] {
         selected.add("first");

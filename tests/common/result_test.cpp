@@ -28,7 +28,8 @@ TEST(ResultTest, GetOrThrowThrowsTheFailuresOwnErrorObject)
     } catch (CheckError error) {
         EXPECT_EQ(error, CheckError::noNetwork);
     }
-    const auto withException = Result<int, std::exception_ptr>::failure(std::make_exception_ptr(std::out_of_range("x")));
+    const auto withException =
+        Result<int, std::exception_ptr>::failure(std::make_exception_ptr(std::out_of_range("x")));
     EXPECT_THROW(withException.getOrThrow(), std::out_of_range);
 }
 
@@ -53,8 +54,11 @@ TEST(ResultTest, ThenSuccessChainsAndMapErrorConvertsOnlyFailures)
     EXPECT_EQ(CheckResult::failure(CheckError::noNetwork).thenSuccess(parse),
               (Result<int, CheckError>::failure(CheckError::noNetwork)));
 
-    const auto toText = [](CheckError error) { return error == CheckError::noNetwork ? QString("сеть") : QString("сбой"); };
-    EXPECT_EQ(CheckResult::failure(CheckError::noNetwork).mapError(toText), (Result<QString, QString>::failure("сеть")));
+    const auto toText = [](CheckError error) {
+        return error == CheckError::noNetwork ? QString("сеть") : QString("сбой");
+    };
+    EXPECT_EQ(CheckResult::failure(CheckError::noNetwork).mapError(toText),
+              (Result<QString, QString>::failure("сеть")));
     EXPECT_EQ(CheckResult::success("v").mapError(toText), (Result<QString, QString>::success("v")));
 }
 

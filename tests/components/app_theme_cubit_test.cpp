@@ -131,11 +131,13 @@ TEST_P(AppThemeCubitWidthTest, TextStylesFollowTheWindowWidth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, AppThemeCubitWidthTest,
-                         ::testing::Values(WidthRow{std::nullopt, false}, WidthRow{400, false},
-                                           WidthRow{799.5, false}, WidthRow{800, true}, WidthRow{1200, true}),
-    [](const auto &info) {
-        return info.param.width ? testing_support::caseName("width" + std::to_string(*info.param.width)) : "noWindow";
-    });
+                         ::testing::Values(WidthRow{std::nullopt, false}, WidthRow{400, false}, WidthRow{799.5, false},
+                                           WidthRow{800, true}, WidthRow{1200, true}),
+                         [](const auto &info) {
+                             return info.param.width
+                                 ? testing_support::caseName("width" + std::to_string(*info.param.width))
+                                 : "noWindow";
+                         });
 
 TEST_F(AppThemeCubitTest, ResizingEmitsOnlyWhenCrossing800)
 {

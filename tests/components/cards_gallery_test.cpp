@@ -3,9 +3,9 @@
 #include "components/cards/fire_streak_button_cubit.h"
 #include "components/navigation/navigator.h"
 #include "domain/network_availability.h"
-#include "support/qml_fixture.h"
 #include "domain/streak/streak_repository.h"
 #include "domain/streak/streak_router.h"
+#include "support/qml_fixture.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -49,7 +49,8 @@ TEST_P(CardsGalleryTest, RendersInBothPalettes)
     QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(COMPONENTS_TEST_DIR "/qml/CardsGallery.qml")));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     std::unique_ptr<QObject> root(component.createWithInitialProperties(
-        {{QStringLiteral("width"), frame.width}, {QStringLiteral("height"), frame.height},
+        {{QStringLiteral("width"), frame.width},
+         {QStringLiteral("height"), frame.height},
          {QStringLiteral("streakCubit"), QVariant::fromValue<QObject *>(&cubit)}}));
     ASSERT_TRUE(root) << component.errorString().toStdString();
     auto *window = qobject_cast<QQuickWindow *>(root.get());

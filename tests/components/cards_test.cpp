@@ -31,9 +31,10 @@ class LearningProgressCardTest : public testing::QmlFixture, public ::testing::W
 TEST_P(LearningProgressCardTest, ShowsTheCountAndTheShare)
 {
     const ProgressCase row = GetParam();
-    const auto card = create("import QtQuick\nimport Tavrimo\nLearningProgressCard { width: 600; title: \"Изучено\"; learned: "
-                             + QByteArray::number(row.learned) + "; total: " + QByteArray::number(row.total)
-                             + "; unit: \"" + row.unit + "\" }");
+    const auto card =
+        create("import QtQuick\nimport Tavrimo\nLearningProgressCard { width: 600; title: \"Изучено\"; learned: "
+               + QByteArray::number(row.learned) + "; total: " + QByteArray::number(row.total) + "; unit: \"" + row.unit
+               + "\" }");
     ASSERT_TRUE(card);
     EXPECT_EQ(card->findChild<QQuickItem *>(QStringLiteral("countText"))->property("text").toString(),
               QString::fromUtf8(row.text));
@@ -67,12 +68,13 @@ TEST_P(GridColumnsTest, ColumnsFollowTheWidthAndStayAtLeastOne)
 
 const char *const adaptive = "minItemWidth: 280; maxCrossAxisCount: 3; crossAxisSpacing: 16";
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths, GridColumnsTest,
-    ::testing::Values(ColumnsCase{575, adaptive, 1}, ColumnsCase{576, adaptive, 2}, ColumnsCase{871, adaptive, 2},
-                      ColumnsCase{872, adaptive, 3}, ColumnsCase{3000, adaptive, 3}, ColumnsCase{0, adaptive, 1},
-                      ColumnsCase{3000, "minItemWidth: 280; crossAxisSpacing: 16", 10},
-                      ColumnsCase{100, "crossAxisCount: 2", 2}, ColumnsCase{100, "crossAxisCount: 0", 1}));
+INSTANTIATE_TEST_SUITE_P(Widths, GridColumnsTest,
+                         ::testing::Values(ColumnsCase{575, adaptive, 1}, ColumnsCase{576, adaptive, 2},
+                                           ColumnsCase{871, adaptive, 2}, ColumnsCase{872, adaptive, 3},
+                                           ColumnsCase{3000, adaptive, 3}, ColumnsCase{0, adaptive, 1},
+                                           ColumnsCase{3000, "minItemWidth: 280; crossAxisSpacing: 16", 10},
+                                           ColumnsCase{100, "crossAxisCount: 2", 2},
+                                           ColumnsCase{100, "crossAxisCount: 0", 1}));
 
 TEST_F(CardsTest, GridRowsStretchCellsToTheTallestAndKeepEmptyPlaces)
 {
@@ -118,9 +120,8 @@ TEST_F(CardsTest, GridRowsStretchCellsToTheTallestAndKeepEmptyPlaces)
         EXPECT_EQ(cell->height(), natural == 40 || natural == 80 ? 80 : natural);
     }
     // The last row holds one cell at the start, the two places after it stay empty.
-    const QQuickItem *last = *std::find_if(cells.begin(), cells.end(), [](QQuickItem *cell) {
-        return cell->objectName() == QStringLiteral("cell30");
-    });
+    const QQuickItem *last = *std::find_if(
+        cells.begin(), cells.end(), [](QQuickItem *cell) { return cell->objectName() == QStringLiteral("cell30"); });
     EXPECT_EQ(last->x(), 0);
     EXPECT_EQ(last->mapToItem(grid->property("contentItem").value<QQuickItem *>(), QPointF()).y(), 80 + 12 + 10 + 12);
 }

@@ -81,8 +81,8 @@ protected:
     RecordingStreakRouter router;
     FakeNetwork network{overlay};
     FireStreakButtonCubit cubit{router, repository, network, [this](std::function<QCoro::Task<bool>()> check) {
-                                     return overlay.wrap(std::move(check));
-                                 }};
+                                    return overlay.wrap(std::move(check));
+                                }};
 };
 
 using Update = StreakRepository::StreakUpdate;
@@ -133,12 +133,11 @@ TEST_P(FireStreakButtonOpenTest, ChecksTheNetworkOnlyWithoutACachedStreak)
     EXPECT_FALSE(overlay.shown());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FireStreakButtonOpenTest,
-    ::testing::Values(OpenCase{"cached_offline", true, false, 0, "streak page"},
-                      OpenCase{"uncached_online", false, true, 1, "streak page"},
-                      OpenCase{"uncached_offline", false, false, 1, "entrance blocked"}),
-    [](const ::testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FireStreakButtonOpenTest,
+                         ::testing::Values(OpenCase{"cached_offline", true, false, 0, "streak page"},
+                                           OpenCase{"uncached_online", false, true, 1, "streak page"},
+                                           OpenCase{"uncached_offline", false, false, 1, "entrance blocked"}),
+                         [](const ::testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tavrimo

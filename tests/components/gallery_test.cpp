@@ -16,7 +16,10 @@ struct GalleryCase {
     bool dialog = false;
 };
 
-void PrintTo(const GalleryCase &gallery, std::ostream *out) { *out << gallery.name; }
+void PrintTo(const GalleryCase &gallery, std::ostream *out)
+{
+    *out << gallery.name;
+}
 
 class GalleryTest : public testing::QmlFixture, public ::testing::WithParamInterface<GalleryCase> {};
 
@@ -29,9 +32,11 @@ TEST_P(GalleryTest, RendersEveryComponent)
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     const bool large = gallery.width >= 800;
     themeAccessor()->setTheme(AppThemeBuilder::build(gallery.dark, large));
-    std::unique_ptr<QObject> root(component.createWithInitialProperties(
-        {{QStringLiteral("width"), gallery.width}, {QStringLiteral("height"), gallery.height},
-         {QStringLiteral("showDialog"), gallery.dialog}, {QStringLiteral("showThemeSamples"), gallery.themeSamples}}));
+    std::unique_ptr<QObject> root(
+        component.createWithInitialProperties({{QStringLiteral("width"), gallery.width},
+                                               {QStringLiteral("height"), gallery.height},
+                                               {QStringLiteral("showDialog"), gallery.dialog},
+                                               {QStringLiteral("showThemeSamples"), gallery.themeSamples}}));
     ASSERT_TRUE(root) << component.errorString().toStdString();
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     window->show();

@@ -87,7 +87,7 @@ TEST_P(KitKeyboardTest, TabReachesEveryControlInOrderAndTheKeyPressesIt)
 INSTANTIATE_TEST_SUITE_P(PressKeys, KitKeyboardTest, ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space),
                          [](const ::testing::TestParamInfo<Qt::Key> &info) {
                              return info.param == Qt::Key_Space ? std::string("Space")
-                                  : info.param == Qt::Key_Enter ? std::string("Enter")
+                                 : info.param == Qt::Key_Enter  ? std::string("Enter")
                                                                 : std::string("Return");
                          });
 
@@ -133,10 +133,11 @@ TEST_F(KitFocusTest, ControlsCarryTheirAccessibleNames)
         ASSERT_NE(accessible, nullptr);
         names << accessible->text(QAccessible::Name);
     }
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Начать"), QStringLiteral("Подробнее"), QStringLiteral("Закрыть"),
-                                  QStringLiteral("Карточка"), QStringLiteral("Первая"), QStringLiteral("Вторая"),
-                                  QStringLiteral("Звук"), QStringLiteral("Тёмная"), QStringLiteral("Напоминания"),
-                                  QStringLiteral("Отмена")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("Начать"), QStringLiteral("Подробнее"), QStringLiteral("Закрыть"),
+                           QStringLiteral("Карточка"), QStringLiteral("Первая"), QStringLiteral("Вторая"),
+                           QStringLiteral("Звук"), QStringLiteral("Тёмная"), QStringLiteral("Напоминания"),
+                           QStringLiteral("Отмена")}));
 }
 
 TEST_F(KitFocusTest, ExpandingASectionBringsItsControlsIntoTheTabOrder)
@@ -313,9 +314,10 @@ TEST_P(KitScreenshotTest, LongLabelsElideAndTheFocusedRowIsInView)
 {
     const ShotCase shot = GetParam();
     themeAccessor()->setTheme(AppThemeBuilder::build(shot.dark, shot.width >= 800));
-    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(COMPONENTS_TEST_DIR "/qml/KeyboardShowcase.qml")));
-    root.reset(component.createWithInitialProperties({{QStringLiteral("width"), shot.width},
-                                                      {QStringLiteral("height"), shot.height}}));
+    QQmlComponent component(&engine,
+                            QUrl::fromLocalFile(QStringLiteral(COMPONENTS_TEST_DIR "/qml/KeyboardShowcase.qml")));
+    root.reset(component.createWithInitialProperties(
+        {{QStringLiteral("width"), shot.width}, {QStringLiteral("height"), shot.height}}));
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     ASSERT_TRUE(window) << component.errorString().toStdString();
     window->requestActivate();
@@ -348,15 +350,15 @@ TEST_P(KitScreenshotTest, LongLabelsElideAndTheFocusedRowIsInView)
         return;
     QTest::qWait(50);
     QDir().mkpath(dir);
-    EXPECT_TRUE(window->grabWindow().save(QDir(dir).filePath(QStringLiteral("kit_keyboard_%1.png").arg(
-        QString::fromLatin1(shot.name)))));
+    EXPECT_TRUE(window->grabWindow().save(
+        QDir(dir).filePath(QStringLiteral("kit_keyboard_%1.png").arg(QString::fromLatin1(shot.name)))));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, KitScreenshotTest,
-    ::testing::Values(ShotCase{"light_800", false, 800, 600}, ShotCase{"dark_800", true, 800, 600},
-                      ShotCase{"light_1440", false, 1440, 900}, ShotCase{"dark_1440", true, 1440, 900}),
-    [](const ::testing::TestParamInfo<ShotCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, KitScreenshotTest,
+                         ::testing::Values(ShotCase{"light_800", false, 800, 600}, ShotCase{"dark_800", true, 800, 600},
+                                           ShotCase{"light_1440", false, 1440, 900},
+                                           ShotCase{"dark_1440", true, 1440, 900}),
+                         [](const ::testing::TestParamInfo<ShotCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tavrimo

@@ -25,9 +25,9 @@ TEST_P(RawMaterialDialogTest, WidthIsTheFrameLessTenUpTo400)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, RawMaterialDialogTest,
-                         ::testing::Values(DialogWidthRow{380, 370}, DialogWidthRow{400, 390},
-                                           DialogWidthRow{401, 400}, DialogWidthRow{900, 400}),
-    [](const auto &info) { return "frame" + std::to_string(int(info.param.frameWidth)); });
+                         ::testing::Values(DialogWidthRow{380, 370}, DialogWidthRow{400, 390}, DialogWidthRow{401, 400},
+                                           DialogWidthRow{900, 400}),
+                         [](const auto &info) { return "frame" + std::to_string(int(info.param.frameWidth)); });
 
 TEST_F(KitTest, TableSectionPadsAndDividesOnlyFromTwoRows)
 {
@@ -43,14 +43,16 @@ TEST_F(KitTest, TableSectionPadsAndDividesOnlyFromTwoRows)
 
 TEST_F(KitTest, FadingScrollFadesOnlyWhereMoreContentLies)
 {
-    const auto fits = create("import QtQuick\nimport Tavrimo\nFadingScroll { width: 200; height: 300; fadeAtStart: true\n"
-                             "Item { height: 100 } }");
+    const auto fits =
+        create("import QtQuick\nimport Tavrimo\nFadingScroll { width: 200; height: 300; fadeAtStart: true\n"
+               "Item { height: 100 } }");
     ASSERT_TRUE(fits);
     EXPECT_FALSE(fits->property("showStartFade").toBool());
     EXPECT_FALSE(fits->property("showEndFade").toBool());
 
-    const auto tall = create("import QtQuick\nimport Tavrimo\nFadingScroll { width: 200; height: 300; fadeAtStart: true\n"
-                             "Item { height: 1000 } }");
+    const auto tall =
+        create("import QtQuick\nimport Tavrimo\nFadingScroll { width: 200; height: 300; fadeAtStart: true\n"
+               "Item { height: 1000 } }");
     ASSERT_TRUE(tall);
     EXPECT_FALSE(tall->property("showStartFade").toBool());
     EXPECT_TRUE(tall->property("showEndFade").toBool());
@@ -181,7 +183,8 @@ protected:
     std::unique_ptr<QObject> inWindow(const QByteArray &item)
     {
         auto window = create("import QtQuick\nimport Tavrimo\nWindow { width: 300; height: 200; visible: true\n"
-                             "property int taps: 0\nproperty var last: null\n" + item + " }");
+                             "property int taps: 0\nproperty var last: null\n"
+                             + item + " }");
         if (window)
             EXPECT_TRUE(QTest::qWaitForWindowExposed(qobject_cast<QWindow *>(window.get())));
         return window;
@@ -190,8 +193,8 @@ protected:
 
 TEST_F(PointerKitTest, TextButtonPressedThenDraggedOffDoesNotTap)
 {
-    const auto window = inWindow(
-        "TvTextButton { objectName: \"button\"; x: 0; y: 0; width: 100; height: 44; title: \"Далее\"; onTapped: taps += 1 }");
+    const auto window = inWindow("TvTextButton { objectName: \"button\"; x: 0; y: 0; width: 100; height: 44; title: "
+                                 "\"Далее\"; onTapped: taps += 1 }");
     ASSERT_TRUE(window);
     auto *quickWindow = qobject_cast<QWindow *>(window.get());
     QObject *button = window->findChild<QObject *>(QStringLiteral("button"));
@@ -254,8 +257,9 @@ TEST_P(TvSwitchTest, TrackAndThumbFollowTheState)
     themeAccessor()->setTheme(AppThemeBuilder::build(true, true));
     ASSERT_TRUE(QTest::qWaitFor([&] { return themeAccessor()->colors() == AppColors::dark(); }, 1000));
     const SwitchRow row = GetParam();
-    const auto toggle = create("import QtQuick\nimport Tavrimo\nTvSwitch { checked: " + QByteArray(row.checked ? "true" : "false")
-                               + "; enabled: " + QByteArray(row.enabled ? "true" : "false") + " }");
+    const auto toggle =
+        create("import QtQuick\nimport Tavrimo\nTvSwitch { checked: " + QByteArray(row.checked ? "true" : "false")
+               + "; enabled: " + QByteArray(row.enabled ? "true" : "false") + " }");
     ASSERT_TRUE(toggle);
     const auto near = [](const QColor &a, const QColor &b) {
         return std::abs(a.redF() - b.redF()) < 0.01 && std::abs(a.greenF() - b.greenF()) < 0.01
@@ -267,13 +271,13 @@ TEST_P(TvSwitchTest, TrackAndThumbFollowTheState)
 
 const AppColors &dark = AppColors::dark();
 
-INSTANTIATE_TEST_SUITE_P(
-    States, TvSwitchTest,
-    ::testing::Values(SwitchRow{"on", true, true, dark.accent, Qt::white},
-                      SwitchRow{"off", false, true, dark.background.card, dark.additional.beige},
-                      SwitchRow{"disabled", true, false, fadedSwitchColor(dark.background.divider, 0.5),
-                                fadedSwitchColor(dark.additional.beige, 0.38)}),
-    [](const ::testing::TestParamInfo<SwitchRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, TvSwitchTest,
+                         ::testing::Values(SwitchRow{"on", true, true, dark.accent, Qt::white},
+                                           SwitchRow{"off", false, true, dark.background.card, dark.additional.beige},
+                                           SwitchRow{"disabled", true, false,
+                                                     fadedSwitchColor(dark.background.divider, 0.5),
+                                                     fadedSwitchColor(dark.additional.beige, 0.38)}),
+                         [](const ::testing::TestParamInfo<SwitchRow> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tavrimo

@@ -58,42 +58,34 @@ TEST_P(TextWithImagesParserTest, SplitsAsTheMarkupDefines)
 
 INSTANTIATE_TEST_SUITE_P(
     Markers, TextWithImagesParserTest,
-    ::testing::Values(
-        ImagesCase{"", {}},
-        ImagesCase{"<<<image:table_1>>>", {image("table_1")}},
-        ImagesCase{"<<<image:Table>>>", {run("<<<image:Table>>>")}},
-        ImagesCase{"<<<image:a b>>>", {run("<<<image:a b>>>")}},
-        ImagesCase{"<<<image:a-b>>>", {run("<<<image:a-b>>>")}},
-        ImagesCase{"<<<image:>>>", {run("<<<image:>>>")}},
-        ImagesCase{"<<<image:a>>><<<image:b_2>>>", {image("a"), image("b_2")}},
-        ImagesCase{"См. <<<image:x1>>> и ниже", {run("См. "), image("x1"), run(" и ниже")}},
-        ImagesCase{"H<sub>2</sub>O<<<image:x>>>CO<sup>2</sup>",
-                   {run("H"), tag("sub", "2"), run("O"), image("x"), run("CO"), tag("sup", "2")}}));
+    ::testing::Values(ImagesCase{"", {}}, ImagesCase{"<<<image:table_1>>>", {image("table_1")}},
+                      ImagesCase{"<<<image:Table>>>", {run("<<<image:Table>>>")}},
+                      ImagesCase{"<<<image:a b>>>", {run("<<<image:a b>>>")}},
+                      ImagesCase{"<<<image:a-b>>>", {run("<<<image:a-b>>>")}},
+                      ImagesCase{"<<<image:>>>", {run("<<<image:>>>")}},
+                      ImagesCase{"<<<image:a>>><<<image:b_2>>>", {image("a"), image("b_2")}},
+                      ImagesCase{"См. <<<image:x1>>> и ниже", {run("См. "), image("x1"), run(" и ниже")}},
+                      ImagesCase{"H<sub>2</sub>O<<<image:x>>>CO<sup>2</sup>",
+                                 {run("H"), tag("sub", "2"), run("O"), image("x"), run("CO"), tag("sup", "2")}}));
 
 // Every row of the scanner's table and every state the input may end in.
 INSTANTIATE_TEST_SUITE_P(
     TagScanner, TextWithImagesParserTest,
-    ::testing::Values(
-        ImagesCase{"просто текст", {run("просто текст")}},
-        ImagesCase{"H<sub>2</sub>O", {run("H"), tag("sub", "2"), run("O")}},
-        ImagesCase{"CO<sub>2</sub>", {run("CO"), tag("sub", "2")}},
-        ImagesCase{"<b>x</b>", {tag("b", "x")}},
-        ImagesCase{"<a b>x</a b>", {tag("a b", "x")}},
-        ImagesCase{"<sup></sup>", {tag("sup", "")}},
-        ImagesCase{"x<sup>2</b>", {run("x<sup>2</b>")}},
-        ImagesCase{"<i>x<y", {run("<i>x<y")}},
-        ImagesCase{"a<i>x</i>b<u>y</u>", {run("a"), tag("i", "x"), run("b"), tag("u", "y")}},
-        ImagesCase{"<i>x</i><u>y</u>", {tag("i", "x"), tag("u", "y")}},
-        // Ends in each state: text, tagOpen, tagText, tagSlashClose, tagClose.
-        ImagesCase{"a < b", {run("a < b")}},
-        ImagesCase{"текст<", {run("текст<")}},
-        ImagesCase{"10<sup>5", {run("10<sup>5")}},
-        ImagesCase{"<i>x<", {run("<i>x<")}},
-        ImagesCase{"<i>x</", {run("<i>x</")}},
-        ImagesCase{"<i>x</b", {run("<i>x</b")}},
-        ImagesCase{"<i>x</b>", {run("<i>x</b>")}},
-        // Tags do not nest: the whole nest stays literal text.
-        ImagesCase{"<b>x<i>y</i></b>", {run("<b>x<i>y</i></b>")}}));
+    ::testing::Values(ImagesCase{"просто текст", {run("просто текст")}},
+                      ImagesCase{"H<sub>2</sub>O", {run("H"), tag("sub", "2"), run("O")}},
+                      ImagesCase{"CO<sub>2</sub>", {run("CO"), tag("sub", "2")}},
+                      ImagesCase{"<b>x</b>", {tag("b", "x")}}, ImagesCase{"<a b>x</a b>", {tag("a b", "x")}},
+                      ImagesCase{"<sup></sup>", {tag("sup", "")}}, ImagesCase{"x<sup>2</b>", {run("x<sup>2</b>")}},
+                      ImagesCase{"<i>x<y", {run("<i>x<y")}},
+                      ImagesCase{"a<i>x</i>b<u>y</u>", {run("a"), tag("i", "x"), run("b"), tag("u", "y")}},
+                      ImagesCase{"<i>x</i><u>y</u>", {tag("i", "x"), tag("u", "y")}},
+                      // Ends in each state: text, tagOpen, tagText, tagSlashClose, tagClose.
+                      ImagesCase{"a < b", {run("a < b")}}, ImagesCase{"текст<", {run("текст<")}},
+                      ImagesCase{"10<sup>5", {run("10<sup>5")}}, ImagesCase{"<i>x<", {run("<i>x<")}},
+                      ImagesCase{"<i>x</", {run("<i>x</")}}, ImagesCase{"<i>x</b", {run("<i>x</b")}},
+                      ImagesCase{"<i>x</b>", {run("<i>x</b>")}},
+                      // Tags do not nest: the whole nest stays literal text.
+                      ImagesCase{"<b>x<i>y</i></b>", {run("<b>x<i>y</i></b>")}}));
 
 TEST(TextWithImagesParser, NeverEmitsTwoRunsInARow)
 {
@@ -130,18 +122,17 @@ TEST_P(TextWithLinksParserTest, SplitsAsTheMarkupDefines)
 INSTANTIATE_TEST_SUITE_P(
     Links, TextWithLinksParserTest,
     ::testing::Values(
-        LinksCase{"", LinkPieces{linkRun("")}},
-        LinksCase{"без ссылок", LinkPieces{linkRun("без ссылок")}},
+        LinksCase{"", LinkPieces{linkRun("")}}, LinksCase{"без ссылок", LinkPieces{linkRun("без ссылок")}},
         LinksCase{"См. [[[приказ]]](((https://example.org/a))) стр. 2",
                   LinkPieces{linkRun("См. "), link("приказ", "https://example.org/a"), linkRun(" стр. 2")}},
         LinksCase{"См. [[[приказ]]](((https://e.org)))", LinkPieces{linkRun("См. "), link("приказ", "https://e.org")}},
-        LinksCase{"См. [[[приказ]]](((https://e.org)))  \n", LinkPieces{linkRun("См. "), link("приказ", "https://e.org")}},
+        LinksCase{"См. [[[приказ]]](((https://e.org)))  \n",
+                  LinkPieces{linkRun("См. "), link("приказ", "https://e.org")}},
         LinksCase{"[[[a]]](((u)))", LinkPieces{linkRun(""), link("a", "u")}},
         LinksCase{"[[[a]]](((u)))[[[b]]](((v)))x",
                   LinkPieces{linkRun(""), link("a", "u"), linkRun(""), link("b", "v"), linkRun("x")}},
         // Broken markup fails the whole parse.
-        LinksCase{"x [[[a", std::nullopt},
-        LinksCase{"x [[[a]]] y", std::nullopt},
+        LinksCase{"x [[[a", std::nullopt}, LinksCase{"x [[[a]]] y", std::nullopt},
         LinksCase{"x [[[a]]](((u", std::nullopt},
         // An address written before the label is not the link's address.
         LinksCase{"(((x))) [[[a]]](((u)))", LinkPieces{linkRun("(((x))) "), link("a", "u")}}));

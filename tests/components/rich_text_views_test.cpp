@@ -1,6 +1,6 @@
 #include "components/rich_text/caching_network_access.h"
-#include "components/rich_text/rich_text_formatter.h"
 #include "components/rich_text/question_widget_state.h"
+#include "components/rich_text/rich_text_formatter.h"
 #include "image_http_server.h"
 #include "support/qml_fixture.h"
 
@@ -21,7 +21,7 @@ class EscapingTest : public ::testing::TestWithParam<const char *> {};
 TEST_P(EscapingTest, ContentNeverBecomesMarkup)
 {
     const QString content = QString::fromUtf8(GetParam());
-    const QStringList forbidden{QStringLiteral("<img"), QStringLiteral("<a "), QStringLiteral("<b>"),
+    const QStringList forbidden{QStringLiteral("<img"),    QStringLiteral("<a "),    QStringLiteral("<b>"),
                                 QStringLiteral("<script"), QStringLiteral("<style"), QStringLiteral("<font"),
                                 QStringLiteral("\"x\"")};
     QStringList outputs;
@@ -36,9 +36,8 @@ TEST_P(EscapingTest, ContentNeverBecomesMarkup)
 INSTANTIATE_TEST_SUITE_P(Injections, EscapingTest,
                          ::testing::Values("<img src=\"http://evil.example/x.png\">",
                                            "<a href=\"file:///etc/passwd\">x</a>", "<b>жирно</b> и <b>ещё</b>",
-                                           "<sup><img src=x></sup>", "<script>x</script>",
-                                           "a <style>*{}</style> b", "<font color=\"x\">c</font>",
-                                           "&lt;img src=x&gt; \"x\""));
+                                           "<sup><img src=x></sup>", "<script>x</script>", "a <style>*{}</style> b",
+                                           "<font color=\"x\">c</font>", "&lt;img src=x&gt; \"x\""));
 
 TEST(RichTextFormatter, KeepsSuperAndSubscriptsAndDropsOtherTags)
 {
@@ -48,7 +47,8 @@ TEST(RichTextFormatter, KeepsSuperAndSubscriptsAndDropsOtherTags)
     const QString html = blocks[0].toMap().value(QStringLiteral("html")).toString();
     EXPECT_TRUE(html.contains(QStringLiteral("CO<sub>2</sub> и 10<sup>5</sup> a&amp;b"))) << html.toStdString();
     EXPECT_FALSE(html.contains(u'x'));
-    EXPECT_EQ(blocks[1].toMap(), (QVariantMap{{QStringLiteral("image"), true}, {QStringLiteral("name"), QStringLiteral("table_1")}}));
+    EXPECT_EQ(blocks[1].toMap(),
+              (QVariantMap{{QStringLiteral("image"), true}, {QStringLiteral("name"), QStringLiteral("table_1")}}));
     EXPECT_TRUE(blocks[2].toMap().value(QStringLiteral("html")).toString().contains(QStringLiteral("после")));
 }
 
@@ -83,7 +83,7 @@ public slots:
 TEST_P(OpenLinkTest, OnlyWebAddressesReachTheSystem)
 {
     UrlRecorder recorder;
-    const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
+    const QStringList schemes{QStringLiteral("http"),   QStringLiteral("https"),      QStringLiteral("file"),
                               QStringLiteral("mailto"), QStringLiteral("javascript"), QStringLiteral("tavrimo"),
                               QStringLiteral("ftp")};
     for (const QString &scheme : schemes)
@@ -97,10 +97,11 @@ TEST_P(OpenLinkTest, OnlyWebAddressesReachTheSystem)
 INSTANTIATE_TEST_SUITE_P(Schemes, OpenLinkTest,
                          ::testing::Values(LinkCase{"https://minzdrav.example/doc", true},
                                            LinkCase{"http://example.org", true}, LinkCase{"HTTPS://E.ORG/a", true},
-                                           LinkCase{"file:///etc/passwd", false}, LinkCase{"javascript:alert(1)", false},
-                                           LinkCase{"mailto:a@b.c", false}, LinkCase{"tavrimo://streak", false},
-                                           LinkCase{"ftp://e.org/x", false}, LinkCase{"https://", false},
-                                           LinkCase{"//e.org/x", false}, LinkCase{"", false}));
+                                           LinkCase{"file:///etc/passwd", false},
+                                           LinkCase{"javascript:alert(1)", false}, LinkCase{"mailto:a@b.c", false},
+                                           LinkCase{"tavrimo://streak", false}, LinkCase{"ftp://e.org/x", false},
+                                           LinkCase{"https://", false}, LinkCase{"//e.org/x", false},
+                                           LinkCase{"", false}));
 
 TEST(QuestionWidgetModel, CarriesHighlightsPerAnswerInOrder)
 {
@@ -121,7 +122,10 @@ TEST(QuestionWidgetModel, CarriesHighlightsPerAnswerInOrder)
 
 class RichTextViewTest : public testing::QmlFixture {
 protected:
-    QQuickItem *child(QObject *root, const char *name) { return root->findChild<QQuickItem *>(QString::fromLatin1(name)); }
+    QQuickItem *child(QObject *root, const char *name)
+    {
+        return root->findChild<QQuickItem *>(QString::fromLatin1(name));
+    }
 };
 
 TEST_F(RichTextViewTest, DiskCacheServesAnImageAgainWithoutTheNetwork)
@@ -146,9 +150,10 @@ TEST_F(RichTextViewTest, InlineImageShowsTheRetryTextAndRetriesOnATap)
     server.failing = true;
     QTemporaryDir folder;
     CachingNetworkAccessFactory::install(engine, folder.path());
-    const auto window = create("import QtQuick\nimport Tavrimo\nWindow { width: 400; height: 200; property alias image: img\n"
-                               "InlineImage { id: img; width: 320; name: \"x\"; source: \"" + server.url("x.png").toUtf8()
-                               + "\" } }");
+    const auto window =
+        create("import QtQuick\nimport Tavrimo\nWindow { width: 400; height: 200; property alias image: img\n"
+               "InlineImage { id: img; width: 320; name: \"x\"; source: \""
+               + server.url("x.png").toUtf8() + "\" } }");
     ASSERT_TRUE(window);
     auto *image = window->property("image").value<QQuickItem *>();
     QTRY_COMPARE(image->property("viewState").toString(), QStringLiteral("failed"));
@@ -218,7 +223,8 @@ TEST_F(RichTextViewTest, QuestionWidgetHighlightsTheWholeTextAsOneSpan)
     auto *card = window->property("card").value<QQuickItem *>();
     const QString heading = child(card, "heading")->property("text").toString();
     EXPECT_EQ(heading.count(QStringLiteral("background-color")), 1);
-    EXPECT_TRUE(heading.contains(QStringLiteral("\">Какой препарат &lt;b&gt;выбрать&lt;/b&gt;?</span>"))) << heading.toStdString();
+    EXPECT_TRUE(heading.contains(QStringLiteral("\">Какой препарат &lt;b&gt;выбрать&lt;/b&gt;?</span>")))
+        << heading.toStdString();
     EXPECT_TRUE(heading.contains(QStringLiteral("12&nbsp;&nbsp;")));
 }
 
@@ -252,8 +258,9 @@ TEST_F(RichTextViewTest, QuestionImageAsksForTheZoomPageByMouseAndKeyboard)
 TEST_F(RichTextViewTest, ZoomPageFillsTheWindowWithTheImage)
 {
     ImageHttpServer server;
-    const auto page = create("import QtQuick\nimport Tavrimo\nZoomImagePage { width: 800; height: 600; imageProvider: \""
-                             + server.url("z.png").toUtf8() + "\"; heroTag: \"z\" }");
+    const auto page =
+        create("import QtQuick\nimport Tavrimo\nZoomImagePage { width: 800; height: 600; imageProvider: \""
+               + server.url("z.png").toUtf8() + "\"; heroTag: \"z\" }");
     ASSERT_TRUE(page);
     auto *image = child(page.get(), "zoomImage");
     QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready

@@ -30,18 +30,18 @@ QByteArray routeHost(bool canPop)
     return "Item { anchors.fill: parent; readonly property bool isRouteHost: true\n"
            "readonly property real pageShift: 0; readonly property real sharedElementOpacity: 1\n"
            "property QtObject route: QtObject { objectName: \"route\"; property bool canPop: "
-        + QByteArray(canPop ? "true" : "false")
-        + "; property int backs: 0; function goBack() { backs += 1 } }\n";
+        + QByteArray(canPop ? "true" : "false") + "; property int backs: 0; function goBack() { backs += 1 } }\n";
 }
 
 class LargeLayoutScaffoldTest : public testing::QmlFixture {
 protected:
-    std::unique_ptr<QObject> scaffold(const QByteArray &members, bool canPop = false, int width = 1000, int height = 700)
+    std::unique_ptr<QObject> scaffold(const QByteArray &members, bool canPop = false, int width = 1000,
+                                      int height = 700)
     {
-        return create("import QtQuick\nimport Tavrimo\nWindow { width: " + QByteArray::number(width) + "; height: "
-                      + QByteArray::number(height) + "; visible: true\nproperty alias scaffold: scaffold\n"
-                      + routeHost(canPop) + "LargeLayoutScaffold { id: scaffold; anchors.fill: parent\n" + members
-                      + "\n} } }");
+        return create("import QtQuick\nimport Tavrimo\nWindow { width: " + QByteArray::number(width)
+                      + "; height: " + QByteArray::number(height)
+                      + "; visible: true\nproperty alias scaffold: scaffold\n" + routeHost(canPop)
+                      + "LargeLayoutScaffold { id: scaffold; anchors.fill: parent\n" + members + "\n} } }");
     }
 
     static QObject *scaffoldOf(const std::unique_ptr<QObject> &window)
@@ -70,16 +70,17 @@ TEST_P(LargeLayoutHeaderTest, BodyStartsBelowTheHeader)
     EXPECT_EQ(page->property("bodyRightPadding").toDouble(), 32);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Headers, LargeLayoutHeaderTest,
-    ::testing::Values(HeaderRow{"none", "", false, 0}, HeaderRow{"title", "title: \"Тесты\"", true, 80},
-                      HeaderRow{"tabBar", "headerBottom: Item { implicitHeight: 48 }", true, 128}),
-    [](const ::testing::TestParamInfo<HeaderRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Headers, LargeLayoutHeaderTest,
+                         ::testing::Values(HeaderRow{"none", "", false, 0},
+                                           HeaderRow{"title", "title: \"Тесты\"", true, 80},
+                                           HeaderRow{"tabBar", "headerBottom: Item { implicitHeight: 48 }", true, 128}),
+                         [](const ::testing::TestParamInfo<HeaderRow> &info) { return std::string(info.param.name); });
 
 TEST_F(LargeLayoutScaffoldTest, NestedScaffoldAddsNoSecondMargin)
 {
-    const auto window = scaffold("title: \"Внешний\"\nLargeLayoutScaffold { objectName: \"inner\"; anchors.fill: parent;"
-                                 " title: \"Внутренний\" }");
+    const auto window =
+        scaffold("title: \"Внешний\"\nLargeLayoutScaffold { objectName: \"inner\"; anchors.fill: parent;"
+                 " title: \"Внутренний\" }");
     ASSERT_TRUE(window);
     QObject *inner = window->findChild<QObject *>(QStringLiteral("inner"));
     ASSERT_NE(inner, nullptr);
@@ -137,10 +138,11 @@ TEST_F(LargeLayoutScaffoldTest, BackButtonAsksTheRouteToGoBack)
 // and the title elides; nothing runs past the header.
 TEST_F(LargeLayoutScaffoldTest, SearchPillShrinksAndTheTitleElidesAt800x600)
 {
-    const auto window = scaffold("title: \"Кардиология и функциональная диагностика для врачей\"\n"
-                                 "trailing: LargeSearchPill { objectName: \"pill\" }\n"
-                                 "navigation: NavigationDescription { destinations: [{ icon: \"\", label: \"Тесты\" }] }",
-                                 true, 800, 600);
+    const auto window =
+        scaffold("title: \"Кардиология и функциональная диагностика для врачей\"\n"
+                 "trailing: LargeSearchPill { objectName: \"pill\" }\n"
+                 "navigation: NavigationDescription { destinations: [{ icon: \"\", label: \"Тесты\" }] }",
+                 true, 800, 600);
     ASSERT_TRUE(window);
     QTest::qWait(50);
     auto *pill = window->findChild<QQuickItem *>(QStringLiteral("pill"));
@@ -164,9 +166,10 @@ TEST_F(LargeLayoutScaffoldTest, SearchPillShrinksAndTheTitleElidesAt800x600)
 
 TEST_F(LargeLayoutScaffoldTest, SidebarItemsTakeTabInOrderAndArePressedWithSpaceOrEnter)
 {
-    const auto window = scaffold("title: \"Экран\"\nnavigation: NavigationDescription { objectName: \"nav\"\n"
-                                 "property string picked\nonDestinationSelected: index => picked += index\n"
-                                 "destinations: [{ icon: \"\", label: \"Тесты\" }, { icon: \"\", label: \"Профиль\" }] }");
+    const auto window =
+        scaffold("title: \"Экран\"\nnavigation: NavigationDescription { objectName: \"nav\"\n"
+                 "property string picked\nonDestinationSelected: index => picked += index\n"
+                 "destinations: [{ icon: \"\", label: \"Тесты\" }, { icon: \"\", label: \"Профиль\" }] }");
     ASSERT_TRUE(window);
     auto *quickWindow = qobject_cast<QQuickWindow *>(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(quickWindow));
@@ -200,9 +203,9 @@ TEST_F(LargeLayoutScaffoldTest, LongSidebarLabelElidesInsideItsItem)
 TEST_F(LargeLayoutScaffoldTest, SidebarMarksOnlyAnExistingSelection)
 {
     for (int selected : {0, 1, 5}) {
-        const auto window = scaffold(
-            "navigation: NavigationDescription { selectedIndex: " + QByteArray::number(selected)
-            + "; destinations: [{ icon: \"\", label: \"Тесты\" }, { icon: \"\", label: \"Профиль\" }] }");
+        const auto window =
+            scaffold("navigation: NavigationDescription { selectedIndex: " + QByteArray::number(selected)
+                     + "; destinations: [{ icon: \"\", label: \"Тесты\" }, { icon: \"\", label: \"Профиль\" }] }");
         ASSERT_TRUE(window);
         const QList<QQuickItem *> items = shown(window.get(), "SidebarItem");
         ASSERT_EQ(items.size(), 2);
@@ -260,9 +263,9 @@ TEST_F(NativeScaffoldTest, BottomNavigationTakesTabInOrderAndItsLongLabelsElide)
 
 TEST_F(NativeScaffoldTest, TrailingReplacesTheActionAndBringsTheDefaultBackButton)
 {
-    const auto window = create("import QtQuick\nimport Tavrimo\nWindow { width: 400; height: 800; visible: true\n"
-                               + routeHost(true) + "NativeScaffold { anchors.fill: parent; title: \"Профиль\"\n"
-                               + leading + action + trailing + "} } }");
+    const auto window =
+        create("import QtQuick\nimport Tavrimo\nWindow { width: 400; height: 800; visible: true\n" + routeHost(true)
+               + "NativeScaffold { anchors.fill: parent; title: \"Профиль\"\n" + leading + action + trailing + "} } }");
     ASSERT_TRUE(window);
     EXPECT_EQ(shown(window.get(), "DefaultCloseButton").size(), 1);
     EXPECT_TRUE(window->findChildren<QQuickItem *>(QStringLiteral("leading")).isEmpty());

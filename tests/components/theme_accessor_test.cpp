@@ -81,11 +81,12 @@ TEST(TabBarColorsTest, LargeLayoutsSitOnThePageAndSmallOnesOnTheAppBar)
 {
     const AppColors &dark = AppColors::dark();
     const TabBarColors large = TabBarColors::of(dark, true);
-    EXPECT_EQ(large, (TabBarColors{.background = dark.background.page,
-                                   .divider = dark.background.divider,
-                                   .indicator = dark.primary,
-                                   .label = dark.text.primary,
-                                   .unselectedLabel = fadedTabColor(dark.text.primary, 0.6)}));
+    EXPECT_EQ(large,
+              (TabBarColors{.background = dark.background.page,
+                            .divider = dark.background.divider,
+                            .indicator = dark.primary,
+                            .label = dark.text.primary,
+                            .unselectedLabel = fadedTabColor(dark.text.primary, 0.6)}));
 
     const AppColors &light = AppColors::light();
     const TabBarColors small = TabBarColors::of(light, false);
@@ -111,8 +112,8 @@ TEST_F(ThemeAccessorTest, ViewsReadNestedRolesAndStyles)
             property color customBodyColor: ThemeAccessor.customThemeData.bodyColor
         })");
     ASSERT_TRUE(probe);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return probe->property("page").value<QColor>() == QColor(0xF8, 0xF8, 0xF8); },
-                                1000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return probe->property("page").value<QColor>() == QColor(0xF8, 0xF8, 0xF8); }, 1000));
     EXPECT_EQ(probe->property("navSize").toInt(), 28);
     EXPECT_EQ(probe->property("styleSize").toInt(), 24);
     EXPECT_EQ(probe->property("unselectedTab").value<QColor>(), fadedTabColor(Qt::black, 0.6));

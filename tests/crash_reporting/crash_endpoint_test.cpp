@@ -29,14 +29,13 @@ TEST(CrashEndpointTest, RefusesAddressesOfAnotherForm)
 {
     const QString key = QString::fromLatin1(kEndpointKey);
     for (const QString &address : {
-             QString(),
-             QStringLiteral("not a url"),
+             QString(), QStringLiteral("not a url"),
              QStringLiteral("http://%1@reports.example.org/42").arg(key), // clear text off the loopback host
              QStringLiteral("ftp://%1@127.0.0.1/42").arg(key),
-             QStringLiteral("https://reports.example.org/42"),                 // no key
-             QStringLiteral("https://abc@reports.example.org/42"),             // short key
-             QStringLiteral("https://%1@reports.example.org/").arg(key),       // no project
-             QStringLiteral("https://%1@reports.example.org/4x2").arg(key),    // project not numeric
+             QStringLiteral("https://reports.example.org/42"), // no key
+             QStringLiteral("https://abc@reports.example.org/42"), // short key
+             QStringLiteral("https://%1@reports.example.org/").arg(key), // no project
+             QStringLiteral("https://%1@reports.example.org/4x2").arg(key), // project not numeric
          }) {
         SCOPED_TRACE(address.toStdString());
         EXPECT_FALSE(CrashEndpoint::parse(address));

@@ -45,6 +45,7 @@ void LocalHttpServer::readFrom(QTcpSocket *socket)
     requests.append(request);
     if (status == 0)
         return;
-    socket->write("HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket->write("HTTP/1.1 " + QByteArray::number(status)
+                  + " Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     socket->disconnectFromHost();
 }

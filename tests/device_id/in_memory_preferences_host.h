@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/method_channel.h"
 #include "channels/channel_names.h"
+#include "engine/method_channel.h"
 #include "infrastructure/shared_preferences.h"
 
 #include <QVariantMap>

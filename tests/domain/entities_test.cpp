@@ -72,7 +72,8 @@ TEST(PacksTest, SectionKeepsNameAndEmptySubname)
 TEST(ContentTest, QuestionsAndAnswersAreEqualOnlyToThemselves)
 {
     const Answer answer(1, "Да", true);
-    const Question question(QuestionId{1, CourseId{"c"}}, 12, "Вопрос?", {answer, Answer(2, "Нет", false)}, std::nullopt);
+    const Question question(QuestionId{1, CourseId{"c"}}, 12, "Вопрос?", {answer, Answer(2, "Нет", false)},
+                            std::nullopt);
     const Question copy = question;
     const Question twin(QuestionId{1, CourseId{"c"}}, 12, "Вопрос?", {answer}, std::nullopt);
     EXPECT_EQ(question, copy);

@@ -92,9 +92,8 @@ public:
         waitUntil(
             [&] {
                 QQuickItem *page = pageItem(route);
-                found = page ? qobject_cast<Holder *>(findInTree({&route, page}, [](QObject *object) {
-                    return qobject_cast<Holder *>(object) != nullptr;
-                }))
+                found = page ? qobject_cast<Holder *>(findInTree(
+                            {&route, page}, [](QObject *object) { return qobject_cast<Holder *>(object) != nullptr; }))
                              : nullptr;
                 return found != nullptr;
             },

@@ -56,7 +56,10 @@ TEST_F(EndToEndTest, EveryTabAndTheBlockPageDrawWithoutAWarningAtBothSizesInBoth
         for (const QSize size : sizes) {
             session.resize(size);
             QTest::qWait(kSettleMs);
-            session.shoot(QStringLiteral("block_page_%1x%2_%3").arg(size.width()).arg(size.height()).arg(QLatin1String(look.name)));
+            session.shoot(QStringLiteral("block_page_%1x%2_%3")
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(QLatin1String(look.name)));
         }
         goBack(session);
         session.resize(sizes.last());

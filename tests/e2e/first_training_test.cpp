@@ -92,8 +92,7 @@ TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyIts
 
     // Closing the results goes back to the block page, which now counts the block's mistakes.
     results.closePage();
-    auto &blockPage =
-        session.holderOn<LearnQuestionsCubit>(session.waitForPage(QStringLiteral("LearnQuestionsPage")));
+    auto &blockPage = session.holderOn<LearnQuestionsCubit>(session.waitForPage(QStringLiteral("LearnQuestionsPage")));
     waitUntil([&] { return blockPage.mistakesQuestions() == 3; }, QStringLiteral("the block's mistakes"));
     goBack(session);
 

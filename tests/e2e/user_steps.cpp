@@ -75,7 +75,8 @@ tavrimo::LearnQuestionsCubit &openBlock(AppSession &session, int firstQuestion)
     tavrimo::Route &home = session.waitForPage(QStringLiteral("HomePageView"));
     session.holderOn<tavrimo::HomePage>(home).bloc()->selectTab(tavrimo::HomePages::tests);
     // The window is wide, so the blocks view is the large one.
-    auto &blocks = session.waitForHolderInPage<tavrimo::TrainingRangesLargeCubit>(home, QStringLiteral("the blocks view"));
+    auto &blocks =
+        session.waitForHolderInPage<tavrimo::TrainingRangesLargeCubit>(home, QStringLiteral("the blocks view"));
     int index = -1;
     waitUntil(
         [&] {
@@ -88,7 +89,8 @@ tavrimo::LearnQuestionsCubit &openBlock(AppSession &session, int firstQuestion)
         QStringLiteral("the block's card"));
     blocks.onRangeClick(index);
 
-    auto &block = session.holderOn<tavrimo::LearnQuestionsCubit>(session.waitForPage(QStringLiteral("LearnQuestionsPage")));
+    auto &block =
+        session.holderOn<tavrimo::LearnQuestionsCubit>(session.waitForPage(QStringLiteral("LearnQuestionsPage")));
     waitUntil([&] { return block.questionsCount() > 0; }, QStringLiteral("the block page's questions"));
     return block;
 }

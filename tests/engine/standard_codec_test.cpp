@@ -10,7 +10,7 @@ struct CodecCase {
     QVariant value;
 };
 
-class StandardCodecRoundTrip : public ::testing::TestWithParam<CodecCase> { };
+class StandardCodecRoundTrip : public ::testing::TestWithParam<CodecCase> {};
 
 TEST_P(StandardCodecRoundTrip, DecodesWhatItEncoded)
 {
@@ -23,15 +23,13 @@ TEST_P(StandardCodecRoundTrip, DecodesWhatItEncoded)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, StandardCodecRoundTrip,
-    ::testing::Values(
-        CodecCase{"null", QVariant()}, CodecCase{"true", true}, CodecCase{"false", false},
-        CodecCase{"int32", 42}, CodecCase{"negativeInt32", -7},
-        CodecCase{"int64", QVariant::fromValue<qlonglong>(1LL << 40)},
-        CodecCase{"double", 3.25}, CodecCase{"text", QStringLiteral("Привет, мир")},
-        CodecCase{"emptyText", QString("")},
-        CodecCase{"bytes", QByteArray("\x00\x01\xff", 3)},
-        CodecCase{"list", QVariantList{1, QStringLiteral("a"), QVariant(), QVariantList{true}}},
-        CodecCase{"map", QVariantMap{{"key", 1}, {"nested", QVariantMap{{"x", QByteArray("y")}}}}}),
+    ::testing::Values(CodecCase{"null", QVariant()}, CodecCase{"true", true}, CodecCase{"false", false},
+                      CodecCase{"int32", 42}, CodecCase{"negativeInt32", -7},
+                      CodecCase{"int64", QVariant::fromValue<qlonglong>(1LL << 40)}, CodecCase{"double", 3.25},
+                      CodecCase{"text", QStringLiteral("Привет, мир")}, CodecCase{"emptyText", QString("")},
+                      CodecCase{"bytes", QByteArray("\x00\x01\xff", 3)},
+                      CodecCase{"list", QVariantList{1, QStringLiteral("a"), QVariant(), QVariantList{true}}},
+                      CodecCase{"map", QVariantMap{{"key", 1}, {"nested", QVariantMap{{"x", QByteArray("y")}}}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(StandardCodec, RejectsBrokenInput)

@@ -1,7 +1,7 @@
 #include "common/time/system_timer_source.h"
-#include "support/virtual_timer_source.h"
 #include "infrastructure/network_availability_impl.h"
 #include "support/await.h"
+#include "support/virtual_timer_source.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -1,5 +1,5 @@
-#include "push_notifications/push_notifications_plugin.h"
 #include "channels/channel_names.h"
+#include "push_notifications/push_notifications_plugin.h"
 #include "support/await.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +37,17 @@ TEST_F(PushNotificationsPluginTest, TokenReplyMapping)
     const QVariantMap appStore{{"token", "abc"}, {"provider", "appStore"}};
     for (const Case &c : {
              Case{"app store", appStore, {"abc", PushTokenProvider::appStore}},
-             Case{"other provider", QVariantMap{{"token", ""}, {"provider", "other"}}, {"", PushTokenProvider::unknown}},
+             Case{
+                 "other provider", QVariantMap{{"token", ""}, {"provider", "other"}}, {"", PushTokenProvider::unknown}},
              Case{"named unknown", QVariantMap{{"provider", "unknown"}}, {std::nullopt, PushTokenProvider::unknown}},
-             Case{"not allowed", QVariantMap{{"provider", "notAllowed"}}, {std::nullopt, PushTokenProvider::notAllowed}},
-             Case{"google", QVariantMap{{"token", "g"}, {"provider", "googlePlay"}}, {"g", PushTokenProvider::googlePlay}},
-             Case{"huawei", QVariantMap{{"provider", "huaweiAppGallery"}}, {std::nullopt, PushTokenProvider::huaweiAppGallery}},
+             Case{
+                 "not allowed", QVariantMap{{"provider", "notAllowed"}}, {std::nullopt, PushTokenProvider::notAllowed}},
+             Case{"google",
+                  QVariantMap{{"token", "g"}, {"provider", "googlePlay"}},
+                  {"g", PushTokenProvider::googlePlay}},
+             Case{"huawei",
+                  QVariantMap{{"provider", "huaweiAppGallery"}},
+                  {std::nullopt, PushTokenProvider::huaweiAppGallery}},
              Case{"nothing", QVariant(), {std::nullopt, PushTokenProvider::unknown}},
          }) {
         replyWith(c.reply);
@@ -65,15 +71,15 @@ TEST_F(PushNotificationsPluginTest, PermissionReplies)
         QVariant reply;
         PushPermissionStatus expected;
     };
-    for (const StatusCase &c : {StatusCase{"notDetermined", PushPermissionStatus::notDetermined},
-                                StatusCase{"denied", PushPermissionStatus::denied},
-                                StatusCase{"authorized", PushPermissionStatus::authorized},
-                                StatusCase{"provisional", PushPermissionStatus::provisional},
-                                StatusCase{"ephemeral", PushPermissionStatus::ephemeral},
-                                StatusCase{"notRequired", PushPermissionStatus::notRequired},
-                                StatusCase{"unknown", PushPermissionStatus::unknown},
-                                StatusCase{"granted", PushPermissionStatus::unknown},
-                                StatusCase{QVariant(), PushPermissionStatus::unknown}}) {
+    for (const StatusCase &c :
+         {StatusCase{"notDetermined", PushPermissionStatus::notDetermined},
+          StatusCase{"denied", PushPermissionStatus::denied},
+          StatusCase{"authorized", PushPermissionStatus::authorized},
+          StatusCase{"provisional", PushPermissionStatus::provisional},
+          StatusCase{"ephemeral", PushPermissionStatus::ephemeral},
+          StatusCase{"notRequired", PushPermissionStatus::notRequired},
+          StatusCase{"unknown", PushPermissionStatus::unknown}, StatusCase{"granted", PushPermissionStatus::unknown},
+          StatusCase{QVariant(), PushPermissionStatus::unknown}}) {
         replyWith(c.reply);
         EXPECT_EQ(await(plugin.getPermissionStatus()), c.expected) << c.reply.toString().toStdString();
     }
@@ -95,8 +101,9 @@ TEST_F(PushNotificationsPluginTest, WithoutANativeSideEveryCallFails)
 
 TEST(PushTokenMappingTest, KeepsTokenAndProviderName)
 {
-    for (const auto provider : {PushTokenProvider::googlePlay, PushTokenProvider::huaweiAppGallery,
-                                PushTokenProvider::appStore, PushTokenProvider::notAllowed, PushTokenProvider::unknown}) {
+    for (const auto provider :
+         {PushTokenProvider::googlePlay, PushTokenProvider::huaweiAppGallery, PushTokenProvider::appStore,
+          PushTokenProvider::notAllowed, PushTokenProvider::unknown}) {
         const DevicePushTokenInfo info = push_token_mapping::toDomain({"t", provider});
         EXPECT_EQ(info.token, "t");
         EXPECT_EQ(toString(info.provider).section('.', 1), toString(provider).section('.', 1));

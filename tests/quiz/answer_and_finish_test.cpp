@@ -1,10 +1,10 @@
 #include "quiz_engine_fixture.h"
 
+#include "common/async/run_detached.h"
 #include "quiz/domain/close_quiz_use_case.h"
 #include "quiz/domain/finish_exam_use_case.h"
 #include "quiz/domain/get_quiz_progress_interactor.h"
 #include "quiz/domain/go_to_actual_question_use_case.h"
-#include "common/async/run_detached.h"
 #include "support/await.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,6 @@ class AnswerAndFinishTest : public ::testing::Test {
 protected:
     QuizEngineFixture f{100};
     const QuestionsPackId block{1, f.course, false};
-
 };
 
 TEST_F(AnswerAndFinishTest, ATrainingEndsSevenHundredMillisecondsAfterItsLastAnswer)
@@ -39,7 +38,8 @@ TEST_F(AnswerAndFinishTest, ATrainingEndsSevenHundredMillisecondsAfterItsLastAns
     EXPECT_EQ(finished.questionsCount, 3);
     EXPECT_EQ(finished.percent, 66);
     EXPECT_EQ(finished.wrongQuestionIds, QSet<QuestionId>{f.qid(3)});
-    EXPECT_EQ(f.router->calls.mid(1), (QStringList{"showEndQuizDialog QuizStateFinishedReason.userEnd", "showQuizResults"}));
+    EXPECT_EQ(f.router->calls.mid(1),
+              (QStringList{"showEndQuizDialog QuizStateFinishedReason.userEnd", "showQuizResults"}));
     EXPECT_FALSE(f.savedFileExists());
     EXPECT_EQ(f.mistakes.added, (QList<QList<QuestionId>>{{f.qid(1)}, {}, {}, {f.qid(3)}}));
     EXPECT_EQ(f.frequencies.incremented.size(), 4);
@@ -60,7 +60,8 @@ TEST_F(AnswerAndFinishTest, AMarathonEndsAtItsFirstWrongAnswer)
     f.answerCurrent(false);
     f.advance(700ms);
     EXPECT_EQ(f.finished().questionsCount, 2);
-    EXPECT_EQ(f.router->calls.mid(1), (QStringList{"showEndQuizDialog QuizStateFinishedReason.wrongAnswer", "showQuizResults"}));
+    EXPECT_EQ(f.router->calls.mid(1),
+              (QStringList{"showEndQuizDialog QuizStateFinishedReason.wrongAnswer", "showQuizResults"}));
 }
 
 TEST_F(AnswerAndFinishTest, AMarathonWithNothingLeftEndsNormally)
@@ -73,7 +74,8 @@ TEST_F(AnswerAndFinishTest, AMarathonWithNothingLeftEndsNormally)
     small.assembly.createGoToActualQuestionUseCase()->call();
     small.advance(60s);
     EXPECT_EQ(small.finished().correctCount, 2);
-    EXPECT_EQ(small.router->calls.mid(1), (QStringList{"showEndQuizDialog QuizStateFinishedReason.userEnd", "showQuizResults"}));
+    EXPECT_EQ(small.router->calls.mid(1),
+              (QStringList{"showEndQuizDialog QuizStateFinishedReason.userEnd", "showQuizResults"}));
 }
 
 TEST_F(AnswerAndFinishTest, AnExamWhoseTimeRunsOutCountsEveryQuestion)
@@ -95,7 +97,8 @@ TEST_F(AnswerAndFinishTest, AnExamWhoseTimeRunsOutCountsEveryQuestion)
     EXPECT_EQ(attempt.correctAnswers, 10);
     EXPECT_EQ(attempt.duration, 3600s);
     EXPECT_EQ(attempt.scorePercent, std::nullopt);
-    EXPECT_EQ(f.router->calls.mid(1), (QStringList{"showEndQuizDialog QuizStateFinishedReason.timeIsOver", "showQuizResults"}));
+    EXPECT_EQ(f.router->calls.mid(1),
+              (QStringList{"showEndQuizDialog QuizStateFinishedReason.timeIsOver", "showQuizResults"}));
 }
 
 TEST_F(AnswerAndFinishTest, TheMockExamIsFinishedByTheUserAndCapturedAtItsEnd)
@@ -138,18 +141,21 @@ TEST(QuizFinishRaces, AnExamIsFinishedOnceHoweverItsEndComes)
         std::function<void(QuizEngineFixture &)> race;
     };
     const QList<Case> cases{
-        {"double finish button", [&](QuizEngineFixture &fx) {
+        {"double finish button",
+         [&](QuizEngineFixture &fx) {
              finishExamDetached(fx);
              finishExamDetached(fx);
              fx.router->answerHeldConfirmation(true);
              fx.advance(3600s);
          }},
-        {"time runs out while the confirmation is open", [&](QuizEngineFixture &fx) {
+        {"time runs out while the confirmation is open",
+         [&](QuizEngineFixture &fx) {
              finishExamDetached(fx);
              fx.advance(3600s);
              fx.router->answerHeldConfirmation(true);
          }},
-        {"finish confirmed as the time runs out", [&](QuizEngineFixture &fx) {
+        {"finish confirmed as the time runs out",
+         [&](QuizEngineFixture &fx) {
              finishExamDetached(fx);
              fx.advance(3599s);
              fx.router->answerHeldConfirmation(true);
@@ -241,8 +247,9 @@ TEST_F(AnswerAndFinishTest, AStreakExamWithMistakesOffersACorrectionWork)
             continue;
         }
         const QuizStateInProgress correction = fx.running();
-        EXPECT_EQ(correction.quizType,
-                  QuizType(QuizTypeCorrectionWork({questions.at(0).question.id(), questions.at(1).question.id()}, true)));
+        EXPECT_EQ(
+            correction.quizType,
+            QuizType(QuizTypeCorrectionWork({questions.at(0).question.id(), questions.at(1).question.id()}, true)));
         EXPECT_EQ(correction.examQuestions.size(), 2);
         fx.answerCurrent(true);
         fx.answer(correction.examQuestions.at(1).question.id().id, 1);
@@ -275,8 +282,9 @@ TEST_F(AnswerAndFinishTest, TimeRunningOutUnderTheExitQuestionShowsTheResults)
     f.router->answerHeldConfirmation(true); // too late: the question is gone with the quiz
 
     EXPECT_TRUE(std::holds_alternative<QuizStateFinished>(f.current()));
-    EXPECT_EQ(f.router->calls.mid(1), (QStringList{"confirmQuizExit", "showEndQuizDialog QuizStateFinishedReason.timeIsOver",
-                                                   "showQuizResults"}));
+    EXPECT_EQ(
+        f.router->calls.mid(1),
+        (QStringList{"confirmQuizExit", "showEndQuizDialog QuizStateFinishedReason.timeIsOver", "showQuizResults"}));
 }
 
 TEST_F(AnswerAndFinishTest, ProgressListenersSkipTimerTicks)

@@ -26,8 +26,9 @@ TEST(QuizModel, AnExamQuestionIsCorrectOnlyWithTheCorrectAnswerChosen)
 
 TEST(QuizModel, ElapsedTimeStartsFromNothingWhenAbsent)
 {
-    const QuizStateInProgress state{kCourse, QuizTypeNonStop{}, {{question(1), std::nullopt}}, QuestionId{1, kCourse},
-                                    QuizTimerNoTimer{}, std::nullopt};
+    const QuizStateInProgress state{
+        kCourse,     QuizTypeNonStop{}, {{question(1), std::nullopt}}, QuestionId{1, kCourse}, QuizTimerNoTimer{},
+        std::nullopt};
     EXPECT_EQ(state.incrementQuizDuration(1500ms).quizDuration, QuizDuration(1500ms));
 }
 
@@ -36,7 +37,8 @@ TEST(QuizModel, QuizTypesCompareByTheirFields)
     const QuestionId a{1, kCourse};
     const QuestionId b{2, kCourse};
     EXPECT_EQ(QuizType(QuizTypeCorrectionWork({a, b}, false)), QuizType(QuizTypeCorrectionWork({b, a}, false)));
-    EXPECT_EQ(qHash(QuizType(QuizTypeCorrectionWork({a, b}, false))), qHash(QuizType(QuizTypeCorrectionWork({b, a}, false))));
+    EXPECT_EQ(qHash(QuizType(QuizTypeCorrectionWork({a, b}, false))),
+              qHash(QuizType(QuizTypeCorrectionWork({b, a}, false))));
     EXPECT_NE(QuizType(QuizTypeCorrectionWork({a}, false)), QuizType(QuizTypeCorrectionWork({a}, true)));
     EXPECT_EQ(QuizType(QuizTypeFavorites{std::nullopt, true}), QuizType(QuizTypeFavorites{std::nullopt, true}));
     EXPECT_NE(QuizType(QuizTypeFavorites{std::nullopt, true}), QuizType(QuizTypeFavorites{10, true}));

@@ -3,8 +3,8 @@
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
 #include "quiz/domain/select_current_question_interactor.h"
 
-#include <QFile>
 #include "support/await.h"
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -98,8 +98,8 @@ TEST_F(QuizStateRepositoryTest, ARestartGoesOnAtTheSameQuestionWithTheSavedTime)
 
 TEST_F(QuizStateRepositoryTest, AMockExamSavedBeforeItsCountdownRestoresWithTheFullTime)
 {
-    f.quizState.saveState(QuizStateInProgress{f.course, QuizTypeVelmoraExam{}, {{f.courseQuestions.at(0), std::nullopt}},
-                                              f.qid(1), QuizTimerNoTimer{}, 0ms});
+    f.quizState.saveState(QuizStateInProgress{
+        f.course, QuizTypeVelmoraExam{}, {{f.courseQuestions.at(0), std::nullopt}}, f.qid(1), QuizTimerNoTimer{}, 0ms});
     restore();
     EXPECT_EQ(secondsLeft(f.current()), 3600);
 }
@@ -110,8 +110,8 @@ TEST_F(QuizStateRepositoryTest, ASavedQuizThatCannotRunIsDroppedAndNothingOpens)
     f.router->calls.clear();
     f.questions.setCourse(f.course, makeQuestions(f.course, 5));
     f.quizState.saveState(QuizStateIdle{}); // as after a restart
-    f.storage.save(QuizStateInProgress{f.course, QuizTypeNonStop{}, {{f.courseQuestions.at(50), std::nullopt}},
-                                       f.qid(51), QuizTimerNoTimer{}, 0ms});
+    f.storage.save(QuizStateInProgress{
+        f.course, QuizTypeNonStop{}, {{f.courseQuestions.at(50), std::nullopt}}, f.qid(51), QuizTimerNoTimer{}, 0ms});
 
     restore();
     EXPECT_TRUE(f.router->calls.isEmpty());

@@ -19,15 +19,12 @@ public: // the table of cases below prepares through the fixture
 
     QuizStateInProgress stateOf(QuizType type, QuizTimer timer, std::optional<QuizDuration> duration)
     {
-        QList<ExamQuestion> questions{{f.courseQuestions.at(2), 1}, {f.courseQuestions.at(0), std::nullopt},
-                                      {f.courseQuestions.at(4), 0}};
+        QList<ExamQuestion> questions{
+            {f.courseQuestions.at(2), 1}, {f.courseQuestions.at(0), std::nullopt}, {f.courseQuestions.at(4), 0}};
         return {f.course, std::move(type), questions, f.qid(1), timer, duration};
     }
 
-    std::optional<QuizStateInProgress> readBack()
-    {
-        return testing_support::await(f.storage.getCurrentQuizState());
-    }
+    std::optional<QuizStateInProgress> readBack() { return testing_support::await(f.storage.getCurrentQuizState()); }
 
     void writeFile(const QByteArray &bytes)
     {
@@ -110,7 +107,8 @@ TEST_F(SavedQuizTest, AQuizThatCannotRunAgainIsSetAsideAndFailsTheRead)
     };
     const QList<Case> cases{
         {"damaged bytes", [](SavedQuizTest &t) { t.writeFile(QByteArray("\xff\xff\xff\xff not a quiz", 16)); }},
-        {"no quiz type", [](SavedQuizTest &t) {
+        {"no quiz type",
+         [](SavedQuizTest &t) {
              tavrimo::proto::saved::Quiz quiz;
              quiz.set_course_id("therapy");
              quiz.add_quiz_questions()->set_question_id(1);
@@ -121,8 +119,10 @@ TEST_F(SavedQuizTest, AQuizThatCannotRunAgainIsSetAsideAndFailsTheRead)
          [](SavedQuizTest &t) { t.writeChanged([](auto &quiz) { quiz.set_quiz_timer(-2); }); }},
         {"a negative duration",
          [](SavedQuizTest &t) { t.writeChanged([](auto &quiz) { quiz.set_quiz_duration(-1); }); }},
-        {"too large", [](SavedQuizTest &t) { t.writeFile(QByteArray(DiskCurrentQuizStateStorage::kMaxFileSize + 1, 0)); }},
-        {"a question the course no longer has", [](SavedQuizTest &t) {
+        {"too large",
+         [](SavedQuizTest &t) { t.writeFile(QByteArray(DiskCurrentQuizStateStorage::kMaxFileSize + 1, 0)); }},
+        {"a question the course no longer has",
+         [](SavedQuizTest &t) {
              t.f.storage.save(t.stateOf(QuizTypeNonStop{}, QuizTimerNoTimer{}, 0ms));
              t.f.questions.setCourse(t.f.course, makeQuestions(t.f.course, 2));
          }},

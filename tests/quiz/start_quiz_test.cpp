@@ -71,7 +71,8 @@ TEST_F(StartQuizTest, CourseWideTypesChooseTheirQuestionsAndStartTheirClocks)
         EXPECT_EQ(f.running().quizDuration, QuizDuration(c.measured ? 2s : 0s));
         EXPECT_TRUE(f.savedFileExists());
     }
-    EXPECT_EQ(f.tooltips->shown, (QList<TavrimoTooltip>{TavrimoTooltip::regularExamQuiz, TavrimoTooltip::marathonQuiz}));
+    EXPECT_EQ(f.tooltips->shown,
+              (QList<TavrimoTooltip>{TavrimoTooltip::regularExamQuiz, TavrimoTooltip::marathonQuiz}));
 }
 
 TEST_F(StartQuizTest, RareQuestionsAreTheNeverAskedThenTheLeastAsked)
@@ -169,24 +170,37 @@ TEST_F(StartQuizTest, GiveUpsShowTheirDialogAndNeverOpenAnEmptyQuiz)
     const QuestionsPackId pack{1, f.course, false};
     const QList<Case> cases{
         {"no mistakes", QuizTypeMistakes{}, [](QuizEngineFixture &) {}, {"showEmptyMistakesDialog"}},
-        {"no mistakes in the pack", QuizTypeMistakesInPack{pack},
+        {"no mistakes in the pack",
+         QuizTypeMistakesInPack{pack},
          [&](QuizEngineFixture &fx) { fx.questions.addPack(pack, fx.courseQuestions.mid(0, 5)); },
          {"showEmptyMistakesDialog"}},
-        {"mistakes no longer in the course", QuizTypeMistakes{},
-         [](QuizEngineFixture &fx) { fx.mistakes.mistakeIds.add({QuestionId{500, fx.course}}); fx.router->mistakesCount = 5; },
+        {"mistakes no longer in the course",
+         QuizTypeMistakes{},
+         [](QuizEngineFixture &fx) {
+             fx.mistakes.mistakeIds.add({QuestionId{500, fx.course}});
+             fx.router->mistakesCount = 5;
+         },
          {"choiceMistakesCount", "showEmptyMistakesDialog"}},
-        {"no favourites in the pack", QuizTypeFavoritesInPack{pack},
-         [&](QuizEngineFixture &fx) { fx.questions.addPack(pack, fx.courseQuestions.mid(0, 5)); }, {}},
-        {"no completed packs", QuizTypeExamForPassedQuestionPacks{}, [](QuizEngineFixture &) {},
+        {"no favourites in the pack",
+         QuizTypeFavoritesInPack{pack},
+         [&](QuizEngineFixture &fx) { fx.questions.addPack(pack, fx.courseQuestions.mid(0, 5)); },
+         {}},
+        {"no completed packs",
+         QuizTypeExamForPassedQuestionPacks{},
+         [](QuizEngineFixture &) {},
          {"showEmptyCompletedPacksDialog"}},
-        {"neither blocks nor themes", QuizTypeExamForPassedQuestionPacks{},
+        {"neither blocks nor themes",
+         QuizTypeExamForPassedQuestionPacks{},
          [](QuizEngineFixture &fx) {
              fx.packsProgress.completed.add({QuestionsPackId{1, fx.course, false}});
              fx.router->examParams = ExamForPassedQuestionPacksParams{false, false};
          },
          {"selectExamForPassedQuestionPacksParams"}},
         {"sprint time dismissed", QuizTypeSprint{}, [](QuizEngineFixture &) {}, {"choiceSprintTime"}},
-        {"pack that cannot be loaded", QuizTypeTraining{QuestionsPackId{9, f.course, false}}, [](QuizEngineFixture &) {}, {}},
+        {"pack that cannot be loaded",
+         QuizTypeTraining{QuestionsPackId{9, f.course, false}},
+         [](QuizEngineFixture &) {},
+         {}},
         {"empty course", QuizTypeNonStop{}, [](QuizEngineFixture &fx) { fx.questions.setCourse(fx.course, {}); }, {}},
         {"favourites without favourites", QuizTypeFavorites{5, false}, [](QuizEngineFixture &) {}, {}},
     };

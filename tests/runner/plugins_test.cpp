@@ -1,7 +1,7 @@
+#include "channels/channel_names.h"
+#include "data/device/auth_token_provider_impl.h"
 #include "engine/method_channel.h"
 #include "engine/plugin_registry.h"
-#include "data/device/auth_token_provider_impl.h"
-#include "channels/channel_names.h"
 #include "generated_plugin_registrant.h"
 #include "plugins/secure_storage_plugin.h"
 #include "support/await.h"
@@ -41,18 +41,19 @@ struct ChannelWithoutNativeSide {
     const char *method;
 };
 
-class ChannelsWithoutNativeSide : public HostPlugins, public ::testing::WithParamInterface<ChannelWithoutNativeSide> { };
+class ChannelsWithoutNativeSide : public HostPlugins, public ::testing::WithParamInterface<ChannelWithoutNativeSide> {};
 
 TEST_P(ChannelsWithoutNativeSide, FailAsMissingPlugin)
 {
     EXPECT_THROW(call(GetParam().channel, GetParam().method), engine::MissingPluginException);
 }
 
-INSTANTIATE_TEST_SUITE_P(Host, ChannelsWithoutNativeSide,
-                         ::testing::Values(ChannelWithoutNativeSide{"ru.tavrimo.push_notifications", "requestPermission"},
-                                           ChannelWithoutNativeSide{"ru.tavrimo.push_notifications", "getTokenWithProvider"},
-                                           ChannelWithoutNativeSide{"ru.tavrimo.device_id", "getDeviceId"}),
-                         [](const auto &info) { return std::string(info.param.method); });
+INSTANTIATE_TEST_SUITE_P(
+    Host, ChannelsWithoutNativeSide,
+    ::testing::Values(ChannelWithoutNativeSide{"ru.tavrimo.push_notifications", "requestPermission"},
+                      ChannelWithoutNativeSide{"ru.tavrimo.push_notifications", "getTokenWithProvider"},
+                      ChannelWithoutNativeSide{"ru.tavrimo.device_id", "getDeviceId"}),
+    [](const auto &info) { return std::string(info.param.method); });
 
 TEST_F(HostPlugins, PathProviderAnswersAnExistingDocumentsFolder)
 {
@@ -100,7 +101,7 @@ struct UrlCase {
     bool launchable;
 };
 
-class UrlLauncher : public HostPlugins, public ::testing::WithParamInterface<UrlCase> { };
+class UrlLauncher : public HostPlugins, public ::testing::WithParamInterface<UrlCase> {};
 
 TEST_P(UrlLauncher, OpensOnlyWebAndMailAddresses)
 {

@@ -10,8 +10,8 @@ QCoro::Task<> FakeCrashReporter::start(QString endpoint, std::function<QCoro::Ta
 
 void FakeCrashReporter::addBreadcrumb(QString message, QString category, QVariantMap data, QString type)
 {
-    breadcrumbs.append({QDateTime::currentDateTimeUtc(), std::move(message), std::move(category), std::move(data),
-                        std::move(type)});
+    breadcrumbs.append(
+        {QDateTime::currentDateTimeUtc(), std::move(message), std::move(category), std::move(data), std::move(type)});
 }
 
 void FakeCrashReporter::captureException(const std::exception &error, QVariantMap context)

@@ -2,8 +2,7 @@
 
 namespace tavrimo {
 
-InMemoryKeyValueBox::InMemoryKeyValueBox(QString name, QObject *parent)
-    : KeyValueBox(parent), m_name(std::move(name))
+InMemoryKeyValueBox::InMemoryKeyValueBox(QString name, QObject *parent) : KeyValueBox(parent), m_name(std::move(name))
 {
 }
 

@@ -1,7 +1,7 @@
 // Runs the fake content (and API) server on 127.0.0.1 for a manual run of the application.
+#include "fake_server/api/fake_api_backend.h"
 #include "fake_server/fake_server.h"
 #include "fake_server/standard_content.h"
-#include "fake_server/api/fake_api_backend.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -16,12 +16,18 @@ namespace {
 std::optional<ServerFault> parseFault(const QString &kind)
 {
     using Kind = ServerFault::Kind;
-    if (kind == u"not-found") return ServerFault{Kind::NotFound};
-    if (kind == u"server-error") return ServerFault{Kind::ServerErrorPage};
-    if (kind == u"truncated") return ServerFault{Kind::Truncated};
-    if (kind == u"garbage") return ServerFault{Kind::Garbage};
-    if (kind == u"drop") return ServerFault{Kind::DropConnection};
-    if (kind == u"stall") return ServerFault{Kind::Stall};
+    if (kind == u"not-found")
+        return ServerFault{Kind::NotFound};
+    if (kind == u"server-error")
+        return ServerFault{Kind::ServerErrorPage};
+    if (kind == u"truncated")
+        return ServerFault{Kind::Truncated};
+    if (kind == u"garbage")
+        return ServerFault{Kind::Garbage};
+    if (kind == u"drop")
+        return ServerFault{Kind::DropConnection};
+    if (kind == u"stall")
+        return ServerFault{Kind::Stall};
     const auto timed = [&kind](QStringView name, ServerFault (*make)(std::chrono::milliseconds)) {
         bool ok = false;
         const int ms = kind.startsWith(name) ? kind.mid(name.size()).toInt(&ok) : 0;
@@ -51,11 +57,11 @@ int main(int argc, char **argv)
     const QCommandLineOption caDirOption(QStringLiteral("ca-dir"),
                                          QStringLiteral("Folder of the test certificate authority (ca.pem, ca.key)."),
                                          QStringLiteral("folder"), QStringLiteral(TAVRIMO_FAKE_SERVER_CA_DIR));
-    const QCommandLineOption faultOption(
-        QStringLiteral("fault"),
-        QStringLiteral("Misbehave below a path prefix: not-found, server-error, truncated, garbage, drop, stall, slow:<ms> or trickle:<ms>. "
-                       "Repeatable."),
-        QStringLiteral("prefix=kind"));
+    const QCommandLineOption faultOption(QStringLiteral("fault"),
+                                         QStringLiteral("Misbehave below a path prefix: not-found, server-error, "
+                                                        "truncated, garbage, drop, stall, slow:<ms> or trickle:<ms>. "
+                                                        "Repeatable."),
+                                         QStringLiteral("prefix=kind"));
     parser.addOptions({portOption, caDirOption, faultOption});
     parser.process(app);
 

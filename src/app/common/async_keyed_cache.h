@@ -19,8 +19,7 @@ public:
     {
         auto &cache = m_caches[key];
         if (!cache) {
-            cache = std::make_shared<AsyncValueCache<Raw, Value>>([fetch = m_fetch, key] { return fetch(key); },
-                                                                  m_map);
+            cache = std::make_shared<AsyncValueCache<Raw, Value>>([fetch = m_fetch, key] { return fetch(key); }, m_map);
         }
         return cache->get();
     }

@@ -12,7 +12,10 @@ bool isEmptyValue(const T &value)
 {
     if constexpr (requires { value.has_value(); })
         return !value.has_value();
-    else if constexpr (std::is_pointer_v<T> || requires { value.get(); value.operator bool(); })
+    else if constexpr (std::is_pointer_v<T> || requires {
+                           value.get();
+                           value.operator bool();
+                       })
         return !value;
     else
         return false;

@@ -21,8 +21,10 @@ QByteArray CrashEvent::toJson() const
 {
     QJsonArray trail;
     for (const CrashBreadcrumb &crumb : breadcrumbs) {
-        QJsonObject item{{"timestamp", isoTime(crumb.timestamp)}, {"message", crumb.message},
-                         {"type", crumb.type}, {"level", crumb.level}};
+        QJsonObject item{{"timestamp", isoTime(crumb.timestamp)},
+                         {"message", crumb.message},
+                         {"type", crumb.type},
+                         {"level", crumb.level}};
         if (!crumb.category.isEmpty())
             item.insert("category", crumb.category);
         if (!crumb.data.isEmpty())

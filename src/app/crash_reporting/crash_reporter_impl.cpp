@@ -30,7 +30,9 @@ QString typeName(const std::exception &error)
 } // namespace
 
 CrashReporterImpl::CrashReporterImpl(QString outboxFolder, std::chrono::milliseconds transferTimeout, QObject *parent)
-    : QObject(parent), m_outbox(std::move(outboxFolder)), m_transferTimeout(transferTimeout)
+    : QObject(parent),
+      m_outbox(std::move(outboxFolder)),
+      m_transferTimeout(transferTimeout)
 {
 }
 
@@ -143,8 +145,9 @@ QCoro::Task<bool> CrashReporterImpl::send(QByteArray body)
 {
     QNetworkRequest request(m_endpoint->storeUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    request.setRawHeader("X-Report-Auth", "key=" + m_endpoint->publicKey.toLatin1() + ", client=tavrimo/"
-                                               + QCoreApplication::applicationVersion().toLatin1());
+    request.setRawHeader("X-Report-Auth",
+                         "key=" + m_endpoint->publicKey.toLatin1() + ", client=tavrimo/"
+                             + QCoreApplication::applicationVersion().toLatin1());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(int(m_transferTimeout.count()));
 

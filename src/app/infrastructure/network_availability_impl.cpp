@@ -29,7 +29,9 @@ QList<NetworkAvailabilityImpl::Probe> NetworkAvailabilityImpl::publicNameServers
 
 NetworkAvailabilityImpl::NetworkAvailabilityImpl(TimerSource &timers, QList<Probe> probes,
                                                  std::chrono::milliseconds probeTimeLimit)
-    : m_timers(timers), m_probes(std::move(probes)), m_probeTimeLimit(probeTimeLimit)
+    : m_timers(timers),
+      m_probes(std::move(probes)),
+      m_probeTimeLimit(probeTimeLimit)
 {
 }
 

@@ -23,8 +23,10 @@ QString hashOf(const QByteArray &plain)
 
 } // namespace
 
-PracticeDataRepositoryImpl::PracticeDataRepositoryImpl(const WebService &webService, const PracticeFileStorageImpl &files)
-    : m_webService(webService), m_files(files)
+PracticeDataRepositoryImpl::PracticeDataRepositoryImpl(const WebService &webService,
+                                                       const PracticeFileStorageImpl &files)
+    : m_webService(webService),
+      m_files(files)
 {
 }
 
@@ -35,7 +37,8 @@ QCoro::Task<std::optional<QString>> PracticeDataRepositoryImpl::fetchRemoteHash(
         auto download = m_webService.getPracticeIndex(courseId);
         QByteArray encrypted = co_await std::move(download);
         auto decoding = ContentDecoder::decode(std::move(encrypted), [](const QByteArray &plain) {
-            return QString::fromStdString(ContentDecoder::parse<proto::practice::PracticeIndex>(plain).hash()).trimmed();
+            return QString::fromStdString(ContentDecoder::parse<proto::practice::PracticeIndex>(plain).hash())
+                .trimmed();
         });
         QString remote = co_await std::move(decoding);
         if (!remote.isEmpty())

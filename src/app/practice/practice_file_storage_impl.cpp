@@ -12,8 +12,8 @@ namespace tavrimo {
 
 QString PracticeFileStorageImpl::pathOf(const CourseId &courseId) const
 {
-    const QString name = QStringLiteral("practice_") + QString::fromLatin1(QUrl::toPercentEncoding(courseId.id)) +
-                         QStringLiteral(".bin");
+    const QString name = QStringLiteral("practice_") + QString::fromLatin1(QUrl::toPercentEncoding(courseId.id))
+        + QStringLiteral(".bin");
     return QDir(m_folder).filePath(name);
 }
 

@@ -11,7 +11,7 @@ namespace tavrimo {
 // The store of the per-course practice files, obscured with the 64-byte practice key.
 class PracticeFileStorageImpl {
 public:
-    PracticeFileStorageImpl(QString folder, QByteArray key) : m_folder(std::move(folder)), m_key(std::move(key)) { }
+    PracticeFileStorageImpl(QString folder, QByteArray key) : m_folder(std::move(folder)), m_key(std::move(key)) {}
 
     const QString &folder() const { return m_folder; }
 

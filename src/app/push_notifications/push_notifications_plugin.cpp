@@ -42,8 +42,8 @@ QCoro::Task<PushTokenWithProvider> PushNotificationsPlugin::getTokenWithProvider
     if (token.typeId() == QMetaType::QString)
         result.token = token.toString();
     // Of the provider names only the four real sources count; "unknown" is never sent.
-    result.provider = byName(kPushTokenProviderNames, 4, reply.value(QStringLiteral("provider")),
-                             PushTokenProvider::unknown);
+    result.provider =
+        byName(kPushTokenProviderNames, 4, reply.value(QStringLiteral("provider")), PushTokenProvider::unknown);
     co_return result;
 }
 
@@ -51,7 +51,7 @@ QCoro::Task<bool> PushNotificationsPlugin::requestPermission() const
 {
     auto call = m_channel.invokeMethod(QStringLiteral("requestPermission"));
     const QVariant reply = co_await std::move(call);
-    co_return reply.typeId() == QMetaType::Bool && reply.toBool();
+    co_return reply.typeId() == QMetaType::Bool &&reply.toBool();
 }
 
 QCoro::Task<PushPermissionStatus> PushNotificationsPlugin::getPermissionStatus() const

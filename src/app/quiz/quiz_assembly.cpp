@@ -1,5 +1,6 @@
 #include "quiz/quiz_assembly.h"
 
+#include "domain/user_progress/change_question_favorite_use_case.h"
 #include "quiz/domain/answer_question_use_case.h"
 #include "quiz/domain/capture_question_statistic_interactor.h"
 #include "quiz/domain/close_quiz_use_case.h"
@@ -11,14 +12,14 @@
 #include "quiz/domain/select_current_question_interactor.h"
 #include "quiz/domain/start_quiz_use_case.h"
 #include "quiz/domain/start_timer_interactor.h"
-#include "domain/user_progress/change_question_favorite_use_case.h"
 #include "quiz/results/detailed_results_cubit.h"
 #include "quiz/results/quiz_results_cubit.h"
 
 namespace tavrimo {
 
 QuizAssembly::QuizAssembly(QuizEngineServices services, Collaborators collaborators)
-    : m_services(services), m_collaborators(std::move(collaborators))
+    : m_services(services),
+      m_collaborators(std::move(collaborators))
 {
 }
 
@@ -94,15 +95,14 @@ std::shared_ptr<GetQuizEndInteractor> QuizAssembly::createGetQuizEndInteractor()
     return std::make_shared<GetQuizEndInteractor>(m_services.quizState);
 }
 
-QuizResultsCubit *QuizAssembly::createQuizResultsCubit(std::shared_ptr<QuizResultsRouter> router,
-                                                      QObject *parent) const
+QuizResultsCubit *QuizAssembly::createQuizResultsCubit(std::shared_ptr<QuizResultsRouter> router, QObject *parent) const
 {
     return new QuizResultsCubit(m_services.courseUserData, m_services.packsProgress, createGetQuizEndInteractor(),
                                 std::move(router), parent);
 }
 
 DetailedResultsCubit *QuizAssembly::createDetailedResultsCubit(std::shared_ptr<QuizResultsRouter> router,
-                                                              QObject *parent) const
+                                                               QObject *parent) const
 {
     return new DetailedResultsCubit({m_services.courseUserData, m_services.favorites, createGetQuizEndInteractor(),
                                      createStartQuizUseCase(),

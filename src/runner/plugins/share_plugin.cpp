@@ -5,10 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-SharePlugin::SharePlugin(engine::PluginRegistrar &registrar)
-    : ChannelPlugin(QString(channels::kShare), registrar)
-{
-}
+SharePlugin::SharePlugin(engine::PluginRegistrar &registrar) : ChannelPlugin(QString(channels::kShare), registrar) {}
 
 void SharePlugin::handle(const engine::MethodCall &call, const engine::MethodResult &result)
 {

@@ -14,7 +14,8 @@ bool UrlLauncherPlugin::isLaunchable(const QUrl &url)
     // Only addresses for a browser or a mail program: never local files or other schemes that
     // would run something on the user's machine.
     static const QStringList schemes{QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("mailto")};
-    return url.isValid() && schemes.contains(url.scheme().toLower()) && (url.scheme() == "mailto" || !url.host().isEmpty());
+    return url.isValid() && schemes.contains(url.scheme().toLower())
+        && (url.scheme() == "mailto" || !url.host().isEmpty());
 }
 
 void UrlLauncherPlugin::handle(const engine::MethodCall &call, const engine::MethodResult &result)

@@ -3,8 +3,7 @@
 
 #include <QUrl>
 
-WebViewPlugin::WebViewPlugin(engine::PluginRegistrar &registrar)
-    : ChannelPlugin(QString(channels::kWebView), registrar)
+WebViewPlugin::WebViewPlugin(engine::PluginRegistrar &registrar) : ChannelPlugin(QString(channels::kWebView), registrar)
 {
 }
 

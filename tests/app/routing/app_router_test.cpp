@@ -159,11 +159,12 @@ TEST_F(AppRouterTest, PageThatHandlesTheBackActionItselfIsToldInsteadOfPopped)
 
 TEST_F(AppRouterTest, PageBuildErrorReachesTheCallerInsteadOfTheStartRoute)
 {
-    pages.registerPage(QStringLiteral("/learn_questions"), [](const QVariant &arguments, tavrimo::Route &) -> tavrimo::Page {
-        if (arguments.metaType() != QMetaType::fromType<tavrimo::QuestionsPackId>())
-            throw std::invalid_argument("not a pack");
-        return {};
-    });
+    pages.registerPage(QStringLiteral("/learn_questions"),
+                       [](const QVariant &arguments, tavrimo::Route &) -> tavrimo::Page {
+                           if (arguments.metaType() != QMetaType::fromType<tavrimo::QuestionsPackId>())
+                               throw std::invalid_argument("not a pack");
+                           return {};
+                       });
     router.push(QStringLiteral("/quiz"));
 
     auto opened = router.push(QStringLiteral("/learn_questions"), QStringLiteral("oops"));

@@ -72,9 +72,9 @@ TEST_F(ScreenTrackingTest, SearchAndZoomRoutesAreTimedLikePages)
     clock.advance(1s);
     router.back();
 
-    EXPECT_EQ(crashReporter.texts(), (QStringList{"screen_opened /search_questions", "screen_opened /zoom_image",
-                                                "screen_closed /zoom_image pop 1000",
-                                                "screen_opened /search_questions"}));
+    EXPECT_EQ(crashReporter.texts(),
+              (QStringList{"screen_opened /search_questions", "screen_opened /zoom_image",
+                           "screen_closed /zoom_image pop 1000", "screen_opened /search_questions"}));
 }
 
 TEST_F(ScreenTrackingTest, FailingReporterDoesNotDisturbNavigation)

@@ -10,8 +10,8 @@
 namespace navigation_testing {
 namespace {
 
-using testing_support::await;
 using tavrimo::LoadingOverlayController;
+using testing_support::await;
 
 class LoadingOverlayTest : public ::testing::Test {
 protected:

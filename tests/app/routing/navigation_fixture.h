@@ -3,10 +3,10 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
-#include "support/fake_crash_reporter.h"
 #include "domain/entities/course_id.h"
 #include "domain/entities/questions_pack_id.h"
 #include "engine/lifecycle.h"
+#include "support/fake_crash_reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -58,14 +58,28 @@ class NavigationFixture : public ::testing::Test {
 protected:
     NavigationFixture()
     {
-        for (const char *name : {"/", "/courses", "/home", "/quiz", "/quiz_results", "/detailed_quiz_results",
-                                 "/confirm_quiz_exit", "/search_questions", "/pack_search_questions",
-                                 "/select_app_appearance_dialog", "/confirm_course_update_dialog",
-                                 "/course_updating_page", "/sync_progress_offer_dialog", "/notifications_page",
-                                 "/need_update_application_dialog", "/remove_course_confirmation_dialog",
-                                 "/remove_course_progress_dialog", "/discard_unsent_progress_dialog",
+        for (const char *name : {"/",
+                                 "/courses",
+                                 "/home",
+                                 "/quiz",
+                                 "/quiz_results",
+                                 "/detailed_quiz_results",
+                                 "/confirm_quiz_exit",
+                                 "/search_questions",
+                                 "/pack_search_questions",
+                                 "/select_app_appearance_dialog",
+                                 "/confirm_course_update_dialog",
+                                 "/course_updating_page",
+                                 "/sync_progress_offer_dialog",
+                                 "/notifications_page",
+                                 "/need_update_application_dialog",
+                                 "/remove_course_confirmation_dialog",
+                                 "/remove_course_progress_dialog",
+                                 "/discard_unsent_progress_dialog",
                                  "/foreign_progress_dialog",
-                                 "/choice_sprint_time", "/zoom_image", "/set_reminder_dialog"}) {
+                                 "/choice_sprint_time",
+                                 "/zoom_image",
+                                 "/set_reminder_dialog"}) {
             pages.registerPage(QString::fromLatin1(name), [this, name](const QVariant &arguments, tavrimo::Route &) {
                 builtWith[QString::fromLatin1(name)] = arguments;
                 return tavrimo::Page{};

@@ -15,7 +15,10 @@ struct Sequence {
     QStringList breadcrumbs;
 };
 
-void PrintTo(const Sequence &sequence, std::ostream *out) { *out << sequence.title; }
+void PrintTo(const Sequence &sequence, std::ostream *out)
+{
+    *out << sequence.title;
+}
 
 class NavigationSequenceTest : public NavigationFixture, public ::testing::WithParamInterface<Sequence> {
 protected:
@@ -70,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"screen_opened /", "screen_opened /home", "screen_closed / remove 0", "screen_opened /quiz",
                   "screen_closed /quiz pop 5000", "screen_opened /home"}},
         Sequence{"a dialog neither pauses the page below nor is timed",
-                 {"root /home", "wait 1000", "push /confirm_quiz_exit", "wait 2000", "pop", "wait 500",
-                  "push /quiz", "wait 300", "root /courses"},
+                 {"root /home", "wait 1000", "push /confirm_quiz_exit", "wait 2000", "pop", "wait 500", "push /quiz",
+                  "wait 300", "root /courses"},
                  {"/courses"},
                  {"screen_opened /", "screen_opened /home", "screen_closed / remove 0", "screen_opened /quiz",
                   "screen_opened /courses", "screen_closed /quiz remove 300", "screen_closed /home remove 3500"}},
@@ -88,13 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"/home", "/quiz_results"},
                  {"screen_opened /", "screen_opened /home", "screen_closed / remove 0", "screen_opened /quiz",
                   "screen_closed /quiz replace 700", "screen_opened /quiz_results"}},
-        Sequence{"popping a named route pops everything above it",
-                 {"root /home", "push /quiz", "push /detailed_quiz_results", "push /confirm_quiz_exit",
-                  "popNamed /quiz"},
-                 {"/home"},
-                 {"screen_opened /", "screen_opened /home", "screen_closed / remove 0", "screen_opened /quiz",
-                  "screen_opened /detailed_quiz_results", "screen_closed /detailed_quiz_results pop 0",
-                  "screen_opened /quiz", "screen_closed /quiz pop 0", "screen_opened /home"}},
+        Sequence{
+            "popping a named route pops everything above it",
+            {"root /home", "push /quiz", "push /detailed_quiz_results", "push /confirm_quiz_exit", "popNamed /quiz"},
+            {"/home"},
+            {"screen_opened /", "screen_opened /home", "screen_closed / remove 0", "screen_opened /quiz",
+             "screen_opened /detailed_quiz_results", "screen_closed /detailed_quiz_results pop 0",
+             "screen_opened /quiz", "screen_closed /quiz pop 0", "screen_opened /home"}},
         Sequence{"popping a name that is not open changes nothing",
                  {"root /home", "popNamed /quiz", "popUntil /quiz"},
                  {"/home"},
@@ -121,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "screen_opened /quiz", "screen_closed /quiz remove 0", "screen_closed /home remove 0"}}),
     [](const auto &info) {
         std::string name = info.param.title;
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
     });
 

@@ -11,11 +11,7 @@ using tavrimo::RouteSettings;
 
 class FakeFeatureRoutes : public tavrimo::FeatureRouteGenerator {
 public:
-    FakeFeatureRoutes(QString known, QStringList &asked)
-        : m_known(std::move(known))
-        , m_asked(asked)
-    {
-    }
+    FakeFeatureRoutes(QString known, QStringList &asked) : m_known(std::move(known)), m_asked(asked) {}
 
     std::unique_ptr<Route> generateRoute(const RouteSettings &settings) override
     {
@@ -39,10 +35,7 @@ protected:
         return routes.generateRoute({name, arguments});
     }
 
-    bool isErrorRoute(const Route &route)
-    {
-        return route.name().isEmpty() && route.kind() == Route::Kind::Push;
-    }
+    bool isErrorRoute(const Route &route) { return route.name().isEmpty() && route.kind() == Route::Kind::Push; }
 
     QStringList asked;
 };
@@ -55,7 +48,10 @@ struct TableRow {
     bool dismissible;
 };
 
-void PrintTo(const TableRow &row, std::ostream *out) { *out << row.name; }
+void PrintTo(const TableRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class RouteTableTest : public RouteGeneratorTest, public ::testing::WithParamInterface<TableRow> {};
 
@@ -72,22 +68,25 @@ TEST_P(RouteTableTest, BuildsTheRouteOfItsKind)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RouteTableTest,
-    ::testing::Values(TableRow{"/", {}, Route::Kind::Push, true, false},
-                      TableRow{"/home", QVariant::fromValue(tavrimo::CourseId{"c"}), Route::Kind::CrossFade, true, false},
-                      TableRow{"/confirm_quiz_exit", {}, Route::Kind::Dialog, true, true},
-                      TableRow{"/choice_sprint_time", {}, Route::Kind::Sheet, true, true},
-                      TableRow{"/search_questions", QVariant::fromValue(tavrimo::CourseId{"c"}), Route::Kind::Search, true, false},
-                      TableRow{"/pack_search_questions", QVariant::fromValue(tavrimo::QuestionsPackId{3}), Route::Kind::Search, true, false},
-                      TableRow{"/select_app_appearance_dialog", {}, Route::Kind::Dialog, false, true},
-                      TableRow{"/remove_course_confirmation_dialog", {}, Route::Kind::Dialog, false, true},
-                      TableRow{"/confirm_course_update_dialog", {}, Route::Kind::Dialog, true, true},
-                      TableRow{"/sync_progress_offer_dialog", {}, Route::Kind::Dialog, true, false},
-                      TableRow{"/need_update_application_dialog", {}, Route::Kind::Dialog, true, false},
-                      TableRow{"/course_updating_page", QVariantMap{}, Route::Kind::Push, true, false},
-                      TableRow{"/zoom_image", QVariantMap{}, Route::Kind::HeroDialog, true, false}),
+    ::testing::Values(
+        TableRow{"/", {}, Route::Kind::Push, true, false},
+        TableRow{"/home", QVariant::fromValue(tavrimo::CourseId{"c"}), Route::Kind::CrossFade, true, false},
+        TableRow{"/confirm_quiz_exit", {}, Route::Kind::Dialog, true, true},
+        TableRow{"/choice_sprint_time", {}, Route::Kind::Sheet, true, true},
+        TableRow{"/search_questions", QVariant::fromValue(tavrimo::CourseId{"c"}), Route::Kind::Search, true, false},
+        TableRow{"/pack_search_questions", QVariant::fromValue(tavrimo::QuestionsPackId{3}), Route::Kind::Search, true,
+                 false},
+        TableRow{"/select_app_appearance_dialog", {}, Route::Kind::Dialog, false, true},
+        TableRow{"/remove_course_confirmation_dialog", {}, Route::Kind::Dialog, false, true},
+        TableRow{"/confirm_course_update_dialog", {}, Route::Kind::Dialog, true, true},
+        TableRow{"/sync_progress_offer_dialog", {}, Route::Kind::Dialog, true, false},
+        TableRow{"/need_update_application_dialog", {}, Route::Kind::Dialog, true, false},
+        TableRow{"/course_updating_page", QVariantMap{}, Route::Kind::Push, true, false},
+        TableRow{"/zoom_image", QVariantMap{}, Route::Kind::HeroDialog, true, false}),
     [](const auto &info) {
         std::string name = info.param.name;
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return "route" + name;
     });
 

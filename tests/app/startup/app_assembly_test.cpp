@@ -1,14 +1,14 @@
 #include "app/startup/app_assembly.h"
 #include "app/usecases/change_appearance_use_case.h"
 #include "app/usecases/remove_course_use_case.h"
+#include "data/db/schema/velmora_database.h"
 #include "domain/providers/local_progress_probe.h"
 #include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_settings_repository.h"
-#include "data/db/schema/velmora_database.h"
 #include "practice/practice_file_storage_impl.h"
 #include "recording_platform.h"
-#include "support/fake_crash_reporter.h"
 #include "support/await.h"
+#include "support/fake_crash_reporter.h"
 #include "support/mock_core_router.h"
 #include "support/ready_tasks.h"
 
@@ -35,19 +35,20 @@ TEST_F(AppAssemblyInit, RunsItsEagerStepsInOrder)
     tavrimo::AppAssembly assembly(config, platform, crashReporter);
     await(assembly.init());
 
-    EXPECT_EQ(platform.calls, (QStringList{
-                                  "documentsFolder",
-                                  "openBox streak_cache",
-                                  "openTypedBox user 9",
-                                  "openBox user_settings",
-                                  "openBox sync_state",
-                                  "write user_settings isUserDataMigrated",
-                                  "write user_settings isMultiCasesDataMigrated",
-                                  "openBox tooltips",
-                                  "openBox onBoarding",
-                                  "openBox streak_box",
-                                  "openTypedBox exam_attempts 117",
-                              }));
+    EXPECT_EQ(platform.calls,
+              (QStringList{
+                  "documentsFolder",
+                  "openBox streak_cache",
+                  "openTypedBox user 9",
+                  "openBox user_settings",
+                  "openBox sync_state",
+                  "write user_settings isUserDataMigrated",
+                  "write user_settings isMultiCasesDataMigrated",
+                  "openBox tooltips",
+                  "openBox onBoarding",
+                  "openBox streak_box",
+                  "openTypedBox exam_attempts 117",
+              }));
     EXPECT_EQ(assembly.cacheFolder(), documents.path() + "/cache");
     EXPECT_TRUE(QDir(documents.path() + "/cache/practice").exists());
     EXPECT_EQ(assembly.practiceFileStorage().folder(), documents.path() + "/cache/practice");

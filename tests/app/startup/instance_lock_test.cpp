@@ -1,7 +1,7 @@
 #include "app/platform/instance_lock.h"
 #include "common/time/system_timer_source.h"
-#include "support/virtual_timer_source.h"
 #include "support/await.h"
+#include "support/virtual_timer_source.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/platform/app_platform.h"
-#include "support/in_memory_key_value_box.h"
 #include "engine/binary_messenger.h"
+#include "support/in_memory_key_value_box.h"
 
 #include <QHash>
 #include <QStringList>
@@ -14,7 +14,7 @@ namespace testing_support {
 // in order, so tests can check the order of start-up steps.
 class RecordingPlatform : public tavrimo::AppPlatform {
 public:
-    explicit RecordingPlatform(QString documents) : m_documents(std::move(documents)) { }
+    explicit RecordingPlatform(QString documents) : m_documents(std::move(documents)) {}
 
     engine::BinaryMessenger &messenger() override { return m_messenger; }
     QCoro::Task<QString> documentsFolder() override;

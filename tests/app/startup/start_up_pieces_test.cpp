@@ -1,6 +1,6 @@
 #include "app/platform/debug_print.h"
-#include "app/startup/splash_manager.h"
 #include "app/platform/trusted_certificates.h"
+#include "app/startup/splash_manager.h"
 #include "engine/frame_gate.h"
 
 #include <QDebug>

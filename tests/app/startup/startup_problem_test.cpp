@@ -3,8 +3,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QQuickItem>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
@@ -37,7 +37,8 @@ TEST(StartupProblemTest, NamesTheFolderAndTheCauseInPlainRussian)
     for (const Case &c : cases) {
         const StartupProblem problem = describeStartupFailure(c.folder, QStringLiteral("cannot read x.box"));
         EXPECT_EQ(problem.folder, c.folder) << c.name;
-        EXPECT_TRUE(problem.message.contains(QString::fromUtf8(c.cause))) << c.name << ": " << problem.message.toStdString();
+        EXPECT_TRUE(problem.message.contains(QString::fromUtf8(c.cause)))
+            << c.name << ": " << problem.message.toStdString();
         EXPECT_FALSE(problem.message.contains("переустанов", Qt::CaseInsensitive)) << c.name;
         EXPECT_EQ(problem.details, "cannot read x.box") << c.name;
     }
@@ -58,7 +59,8 @@ TEST(StartupProblemTest, ThePageShowsTitleMessageFolderAndDetails)
     for (const auto &[name, shown] : {std::pair{"failure", problem}, std::pair{"another_copy", running}}) {
         for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
             QQuickWindow view;
-            std::unique_ptr<QQuickItem> page(createQmlView(engine, QStringLiteral("StartupErrorView"), shown.toProperties()));
+            std::unique_ptr<QQuickItem> page(
+                createQmlView(engine, QStringLiteral("StartupErrorView"), shown.toProperties()));
             page->setParentItem(view.contentItem());
             view.resize(size);
             page->setSize(size);

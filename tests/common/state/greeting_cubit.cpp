@@ -5,7 +5,8 @@
 namespace tavrimo::example {
 
 GreetingCubit::GreetingCubit(Fetch fetch, QObject *parent)
-    : StateHolder(GreetingLoading{}, parent), m_fetch(std::move(fetch))
+    : StateHolder(GreetingLoading{}, parent),
+      m_fetch(std::move(fetch))
 {
 }
 

@@ -40,19 +40,18 @@ const LoginResult kUnknown = LoginResultError{LoginResultErrorCode::unknownError
 
 INSTANTIATE_TEST_SUITE_P(
     Responses, LoginMappingTest,
-    ::testing::Values(
-        LoginCase{"success", loginReply(api::LoginEventOut::success, "t0k"),
-                  LoginResultSuccess{QStringLiteral("t0k"), QStringLiteral("doc@example.ru"), 77}},
-        LoginCase{"successWithoutToken", loginReply(api::LoginEventOut::success), kUnknown},
-        LoginCase{"emptyReply", api::LoginEventOut(), kUnknown},
-        LoginCase{"incorrectEmail", loginReply(api::LoginEventOut::incorrectEmail),
-                  LoginResultError{LoginResultErrorCode::incorrectEmail, std::nullopt}},
-        LoginCase{"incorrectPassword", loginReply(api::LoginEventOut::incorrectPassword),
-                  LoginResultError{LoginResultErrorCode::incorrectPassword, std::nullopt}},
-        LoginCase{"unknownError", loginReply(api::LoginEventOut::unknownError), kUnknown},
-        LoginCase{"deviceLimit", loginReply(api::LoginEventOut::maximumDevicesCountReached, "", 3),
-                  LoginResultMaximumDevicesCountReached{3}},
-        LoginCase{"unlistedValue", loginReply(9, "t0k"), kUnknown}),
+    ::testing::Values(LoginCase{"success", loginReply(api::LoginEventOut::success, "t0k"),
+                                LoginResultSuccess{QStringLiteral("t0k"), QStringLiteral("doc@example.ru"), 77}},
+                      LoginCase{"successWithoutToken", loginReply(api::LoginEventOut::success), kUnknown},
+                      LoginCase{"emptyReply", api::LoginEventOut(), kUnknown},
+                      LoginCase{"incorrectEmail", loginReply(api::LoginEventOut::incorrectEmail),
+                                LoginResultError{LoginResultErrorCode::incorrectEmail, std::nullopt}},
+                      LoginCase{"incorrectPassword", loginReply(api::LoginEventOut::incorrectPassword),
+                                LoginResultError{LoginResultErrorCode::incorrectPassword, std::nullopt}},
+                      LoginCase{"unknownError", loginReply(api::LoginEventOut::unknownError), kUnknown},
+                      LoginCase{"deviceLimit", loginReply(api::LoginEventOut::maximumDevicesCountReached, "", 3),
+                                LoginResultMaximumDevicesCountReached{3}},
+                      LoginCase{"unlistedValue", loginReply(9, "t0k"), kUnknown}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DeviceMappingTest, PlatformsAndPushProviders)

@@ -13,10 +13,8 @@ FakeRequest frameRequest(QByteArray method, QByteArray path, QByteArray token = 
     FakeRequest request;
     request.method = std::move(method);
     request.path = std::move(path);
-    request.headers = {{"content-type", "application/protobuf"},
-                       {"deviceid", "d"},
-                       {"app-version", "1.0.0"},
-                       {"platform", "macos"}};
+    request.headers = {
+        {"content-type", "application/protobuf"}, {"deviceid", "d"}, {"app-version", "1.0.0"}, {"platform", "macos"}};
     if (!token.isEmpty())
         request.headers.insert("token", token);
     return request;

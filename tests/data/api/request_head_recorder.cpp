@@ -6,8 +6,8 @@
 namespace testing_support {
 
 RequestHeadRecorder::RequestHeadRecorder(const TestCertificateAuthority &authority, QByteArray replyBody)
-    : m_server(authority.issueServerIdentity())
-    , m_replyBody(std::move(replyBody))
+    : m_server(authority.issueServerIdentity()),
+      m_replyBody(std::move(replyBody))
 {
     connect(&m_server, &QTcpServer::newConnection, this, &RequestHeadRecorder::onConnection);
     if (!m_server.listen(QHostAddress::LocalHost, 0))
@@ -35,8 +35,8 @@ void RequestHeadRecorder::onConnection()
                 names.append(lines[i].left(lines[i].indexOf(':')).trimmed());
             m_heads.append(names);
             buffer->clear();
-            socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
-                          QByteArray::number(m_replyBody.size()) + "\r\n\r\n" + m_replyBody);
+            socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: "
+                          + QByteArray::number(m_replyBody.size()) + "\r\n\r\n" + m_replyBody);
             socket->disconnectFromHost();
         });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);

@@ -59,8 +59,7 @@ TEST_F(ServerApiAccountTest, LoginFailuresBecomeErrorResults)
          LoginResultError{LoginResultErrorCode::internalError, QStringLiteral("Server api error: 500")}},
         {"expired", apiError(401), LoginResultError{LoginResultErrorCode::unknownError, {}}},
         {"garbage", garbageApiReply(), LoginResultError{LoginResultErrorCode::unknownError, {}}},
-        {"success without token", apiReply(noToken),
-         LoginResultError{LoginResultErrorCode::unknownError, {}}},
+        {"success without token", apiReply(noToken), LoginResultError{LoginResultErrorCode::unknownError, {}}},
     };
     for (const auto &c : cases) {
         backend.respondNext("/login", c.response);
@@ -107,9 +106,9 @@ TEST_F(ServerApiAccountTest, PasswordRecoverySendsTheCodeAsDecimalText)
     const int code = backend.accounts().lastCode(email).toInt();
     const auto confirmed = await(api->restorePasswordConfirmEmail(email, code));
     ASSERT_EQ(confirmed.response(), api::RestorePassword::ConfirmEmailEventOut::newPasswordRequired);
-    EXPECT_EQ(bodyOf<api::RestorePassword::ConfirmEmailEvent>(requestsTo("/restorePassword/confirmEmail").constLast())
-                  .code(),
-              std::to_string(code));
+    EXPECT_EQ(
+        bodyOf<api::RestorePassword::ConfirmEmailEvent>(requestsTo("/restorePassword/confirmEmail").constLast()).code(),
+        std::to_string(code));
 
     const QString resetToken = QString::fromStdString(confirmed.token());
     EXPECT_EQ(await(api->restorePasswordSetNewPassword(resetToken, QStringLiteral("123"))).response(),

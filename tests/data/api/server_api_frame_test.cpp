@@ -124,13 +124,13 @@ TEST_P(ExpiredTokenTest, Status401IsTokenExpired)
     EXPECT_THROW(await(GetParam().call(*api)), TokenExpiredServerApiError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Verbs, ExpiredTokenTest,
-    ::testing::Values(StatusCase{"get", "/checkToken", callCheckToken},
-                      StatusCase{"post", "/user_progress/sync", callSync},
-                      StatusCase{"examPassed", "/user_progress/exam_passed",
-                                 [](ServerApi &a) { return a.examPassed(api::ExamPassedRequest()); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Verbs, ExpiredTokenTest,
+                         ::testing::Values(StatusCase{"get", "/checkToken", callCheckToken},
+                                           StatusCase{"post", "/user_progress/sync", callSync},
+                                           StatusCase{
+                                               "examPassed", "/user_progress/exam_passed",
+                                               [](ServerApi &a) { return a.examPassed(api::ExamPassedRequest()); }}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ServerApiFrameTest, OtherStatusesAreCommonErrorsWithTheBodyAsText)
 {

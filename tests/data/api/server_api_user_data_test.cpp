@@ -133,7 +133,8 @@ TEST_F(ServerApiUserDataTest, ProgressEndpointsSendTheGivenMessageAndReturnTheRe
     const auto cleanupReply = await(api->cleanupUserProgress(cleanup));
     EXPECT_TRUE(cleanupReply.success());
     EXPECT_FALSE(cleanupReply.has_progresssnapshot());
-    EXPECT_TRUE(MessageDifferencer::Equals(lastBodyTo<api::CleanupUserProgressEvent>("/user_progress/cleanup"), cleanup));
+    EXPECT_TRUE(
+        MessageDifferencer::Equals(lastBodyTo<api::CleanupUserProgressEvent>("/user_progress/cleanup"), cleanup));
 
     api::ClearUserProgressEvent clear;
     clear.set_removepracticestationsprogress(true);

@@ -23,9 +23,9 @@ QByteArray randomBytes(qsizetype size)
 QByteArray encryptWithOpensslTool(const QByteArray &plain, const QByteArray &key, const QByteArray &iv)
 {
     QProcess tool;
-    tool.start(QStringLiteral("openssl"), {QStringLiteral("enc"), QStringLiteral("-aes-128-cbc"), QStringLiteral("-K"),
-                                          QString::fromLatin1(key.toHex()), QStringLiteral("-iv"),
-                                          QString::fromLatin1(iv.toHex())});
+    tool.start(QStringLiteral("openssl"),
+               {QStringLiteral("enc"), QStringLiteral("-aes-128-cbc"), QStringLiteral("-K"),
+                QString::fromLatin1(key.toHex()), QStringLiteral("-iv"), QString::fromLatin1(iv.toHex())});
     tool.write(plain);
     tool.closeWriteChannel();
     if (!tool.waitForFinished(10'000) || tool.exitCode() != 0)

@@ -18,7 +18,8 @@ protected:
 
     void serveCatalogue(const QList<FixtureSection> &sections)
     {
-        content->putEncrypted(kCataloguePath, QByteArray::fromStdString(catalogueMessage(sections).SerializeAsString()));
+        content->putEncrypted(kCataloguePath,
+                              QByteArray::fromStdString(catalogueMessage(sections).SerializeAsString()));
     }
 
     SectionsStorage storage{webService};
@@ -62,8 +63,10 @@ TEST_F(SectionsStorageTest, EmptyCatalogueAndEmptySectionsAndZeroVersions)
     serveCatalogue({});
     EXPECT_TRUE(getSections().isEmpty());
 
-    const FixtureCourse unversioned{QStringLiteral("new"), QStringLiteral("Новый курс"), QStringLiteral("new.bin"), 0, 0};
-    serveCatalogue({{QStringLiteral("Пустой раздел"), QString(), {}}, {QStringLiteral("Новинки"), QString(), {unversioned}}});
+    const FixtureCourse unversioned{QStringLiteral("new"), QStringLiteral("Новый курс"), QStringLiteral("new.bin"), 0,
+                                    0};
+    serveCatalogue(
+        {{QStringLiteral("Пустой раздел"), QString(), {}}, {QStringLiteral("Новинки"), QString(), {unversioned}}});
     const QList<Section> sections = getSections();
     ASSERT_EQ(sections.size(), 2);
     EXPECT_TRUE(sections[0].courses().isEmpty());

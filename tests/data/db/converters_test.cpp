@@ -1,6 +1,6 @@
 #include "data/db/schema/blob_converters.h"
-#include "data/db/sqlite/database_error.h"
 #include "data/db/schema/multi_case_converters.h"
+#include "data/db/sqlite/database_error.h"
 #include "data/proto/database_blobs.pb.h"
 
 #include <gtest/gtest.h>
@@ -49,18 +49,25 @@ TEST(BlobConverters, DamagedBytesFailTheRead)
 
 TEST(MultiCaseConverters, DescriptionRoundTrips)
 {
-    const MultiCaseDescription description{QStringLiteral("Ситуация"), QStringLiteral("Жалобы"),
-                                           QStringLiteral("Жизнь"),    QStringLiteral("Болезнь"),
-                                           QStringLiteral("Статус"),   {{QStringLiteral("ЭКГ"), QStringLiteral("ритм")},
-                                                                        {QStringLiteral("ОАК"), QString()}}};
+    const MultiCaseDescription description{
+        QStringLiteral("Ситуация"),
+        QStringLiteral("Жалобы"),
+        QStringLiteral("Жизнь"),
+        QStringLiteral("Болезнь"),
+        QStringLiteral("Статус"),
+        {{QStringLiteral("ЭКГ"), QStringLiteral("ритм")}, {QStringLiteral("ОАК"), QString()}}};
     EXPECT_EQ(MultiCaseDescriptionConverter::fromSql(MultiCaseDescriptionConverter::toSql(description)), description);
 }
 
 TEST(MultiCaseConverters, QuestionsKeepTypeAndResultPresence)
 {
     const std::vector<MultiCaseQuestion> questions{
-        {1, QStringLiteral("Диагноз?"), {QStringLiteral("нет")}, {{QStringLiteral("да"), QStringLiteral("потому")}},
-         MultiCaseQuestionType::healing, QString()},
+        {1,
+         QStringLiteral("Диагноз?"),
+         {QStringLiteral("нет")},
+         {{QStringLiteral("да"), QStringLiteral("потому")}},
+         MultiCaseQuestionType::healing,
+         QString()},
         {2, QStringLiteral("Лечение?"), {}, {}, MultiCaseQuestionType::diagnosis, std::nullopt},
         {3, QStringLiteral("Итог"), {}, {}, MultiCaseQuestionType::survey, QStringLiteral("Заголовок\nТекст")}};
     const auto back = MultiCaseQuestionsConverter::fromSql(MultiCaseQuestionsConverter::toSql(questions));

@@ -49,8 +49,15 @@ private:
 
 inline tavrimo::CoursesTableData course(const QString &id, bool current = false)
 {
-    return {tavrimo::CourseId{id}, QStringLiteral("Курс ") + id, QStringLiteral("Раздел"), id + QStringLiteral(".bin"), 3, 1700000000000,
-            true, false, current};
+    return {tavrimo::CourseId{id},
+            QStringLiteral("Курс ") + id,
+            QStringLiteral("Раздел"),
+            id + QStringLiteral(".bin"),
+            3,
+            1700000000000,
+            true,
+            false,
+            current};
 }
 
 inline void DatabaseFixture::insertCourse(const QString &id, bool current)

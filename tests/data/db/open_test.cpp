@@ -1,13 +1,13 @@
-#include "data/db/sqlite/database_error.h"
 #include "data/db/schema/named_queries.h"
+#include "data/db/sqlite/database_error.h"
 #include "database_fixture.h"
 #include "raw_sqlcipher.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QFile>
-#include <QThread>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
 
 using namespace tavrimo;
 using testing_support::await;
@@ -32,7 +32,8 @@ protected:
         EXPECT_THROW(await(db().getQuestionsCount(CourseId{QStringLiteral("c1")})), DatabaseError);
         EXPECT_THROW(await(db().batch([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM courses_table")); })),
                      DatabaseError);
-        auto watcher = db().watchQuery([](SqlExecutor &e) { return queries::getQuestionsCount(e, CourseId{QStringLiteral("c1")}); });
+        auto watcher = db().watchQuery(
+            [](SqlExecutor &e) { return queries::getQuestionsCount(e, CourseId{QStringLiteral("c1")}); });
         EXPECT_THROW(await(watcher->first()), std::exception);
         close();
         EXPECT_EQ(fileBytes(), before);

@@ -128,8 +128,9 @@ void expectTodaysSchema(const std::string &path, bool ignoreColumnOrder)
         expectedNames.push_back(table.name);
     std::sort(expectedNames.begin(), expectedNames.end());
     EXPECT_EQ(names, expectedNames);
-    EXPECT_EQ(raw.scalar("SELECT count(*) FROM sqlite_master WHERE type <> 'table' AND name NOT LIKE 'sqlite_autoindex%'"),
-              "0");
+    EXPECT_EQ(
+        raw.scalar("SELECT count(*) FROM sqlite_master WHERE type <> 'table' AND name NOT LIKE 'sqlite_autoindex%'"),
+        "0");
 
     for (const auto &table : expectedSchema()) {
         SCOPED_TRACE(table.name);
@@ -137,7 +138,8 @@ void expectTodaysSchema(const std::string &path, bool ignoreColumnOrder)
         if (ignoreColumnOrder)
             std::sort(expected.begin(), expected.end());
         EXPECT_EQ(describeColumns(raw, table.name, ignoreColumnOrder), expected);
-        const std::string sql = raw.scalar(std::string("SELECT sql FROM sqlite_master WHERE name = '") + table.name + "'");
+        const std::string sql =
+            raw.scalar(std::string("SELECT sql FROM sqlite_master WHERE name = '") + table.name + "'");
         for (const std::string &flag : table.booleans)
             EXPECT_NE(sql.find("CHECK (\"" + flag + "\" IN (0, 1))"), std::string::npos) << flag;
         const auto keys = raw.rows(std::string("PRAGMA foreign_key_list(\"") + table.name + "\")");
@@ -173,11 +175,12 @@ TEST_F(SchemaTest, NewFileGetsFifteenTablesInCreationOrder)
 
 TEST(TableStatements, CreateStatementHasTheFixedForm)
 {
-    EXPECT_EQ(tables::rangePacksTable().createSql(),
-              QStringLiteral("CREATE TABLE IF NOT EXISTS \"range_packs_table\" (\"id\" INTEGER NOT NULL, "
-                             "\"course_id\" TEXT NOT NULL REFERENCES courses_table (id) ON UPDATE CASCADE ON DELETE CASCADE, "
-                             "\"start_range\" INTEGER NOT NULL, \"end_range\" INTEGER NOT NULL, "
-                             "\"question_ids\" BLOB NOT NULL, PRIMARY KEY (\"id\", \"course_id\"));"));
+    EXPECT_EQ(
+        tables::rangePacksTable().createSql(),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"range_packs_table\" (\"id\" INTEGER NOT NULL, "
+                       "\"course_id\" TEXT NOT NULL REFERENCES courses_table (id) ON UPDATE CASCADE ON DELETE CASCADE, "
+                       "\"start_range\" INTEGER NOT NULL, \"end_range\" INTEGER NOT NULL, "
+                       "\"question_ids\" BLOB NOT NULL, PRIMARY KEY (\"id\", \"course_id\"));"));
     EXPECT_EQ(tables::mistakesTable().column(QStringLiteral("is_dirty"))->definitionSql(),
               QStringLiteral("\"is_dirty\" INTEGER NOT NULL DEFAULT 1 CHECK (\"is_dirty\" IN (0, 1))"));
 }
@@ -188,8 +191,8 @@ TEST(RowVerification, InsertReportsEveryMissingRequiredColumn)
     onlyId.id = CourseId{QStringLiteral("c1")};
     const auto failures = verifyRow(CoursesTableCompanion::table(), onlyId.toColumns(), true);
     std::map<QString, QString> expected;
-    for (const char *field : {"name", "sectionName", "fileName", "version", "generatedDate", "isMultiCasesAvailable",
-                              "isCurrent"})
+    for (const char *field :
+         {"name", "sectionName", "fileName", "version", "generatedDate", "isMultiCasesAvailable", "isCurrent"})
         expected.emplace(QString::fromLatin1(field), kRequiredFailure);
     EXPECT_EQ(failures, expected);
     EXPECT_TRUE(verifyRow(CoursesTableCompanion::table(), onlyId.toColumns(), false).empty());
@@ -197,7 +200,9 @@ TEST(RowVerification, InsertReportsEveryMissingRequiredColumn)
 
 TEST(RowVerification, NullInNotNullColumnIsRefusedAndConvertedColumnsAreSkipped)
 {
-    const ColumnMap row{{"updated_at_ms", SqlValue{}}, {"course_id", SqlValue{}}, {"question_id", std::int64_t(1)},
+    const ColumnMap row{{"updated_at_ms", SqlValue{}},
+                        {"course_id", SqlValue{}},
+                        {"question_id", std::int64_t(1)},
                         {"is_favorite", std::int64_t(1)}};
     const auto failures = verifyRow(tables::favoritesTable(), row, true);
     const std::map<QString, QString> expected{{QStringLiteral("updatedAtMs"), kNotNullableFailure},

@@ -18,7 +18,8 @@ protected:
     {
         return run([](SqlExecutor &e) {
             std::vector<QString> ids;
-            for (const auto &row : e.selectRows<CoursesTableData>(QStringLiteral("SELECT * FROM courses_table ORDER BY id")))
+            for (const auto &row :
+                 e.selectRows<CoursesTableData>(QStringLiteral("SELECT * FROM courses_table ORDER BY id")))
                 ids.push_back(row.id.id);
             return ids;
         });
@@ -27,9 +28,8 @@ protected:
 
 QCoro::Task<> insert(DatabaseExecutor &executor, QString id)
 {
-    auto task = executor.doInBackground([row = testing_support::course(id)](SqlExecutor &e) {
-        e.insert(row.table(), row.toColumns());
-    });
+    auto task = executor.doInBackground(
+        [row = testing_support::course(id)](SqlExecutor &e) { e.insert(row.table(), row.toColumns()); });
     co_await std::move(task);
 }
 

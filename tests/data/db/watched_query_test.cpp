@@ -35,7 +35,8 @@ protected:
     {
         run([from, count](SqlExecutor &e) {
             for (int id = from; id < from + count; ++id) {
-                const QuestionsTableData row{id, CourseId{QStringLiteral("c1")}, id, QStringLiteral("q"), {}, std::nullopt, false};
+                const QuestionsTableData row{
+                    id, CourseId{QStringLiteral("c1")}, id, QStringLiteral("q"), {}, std::nullopt, false};
                 e.insert(row.table(), row.toColumns());
             }
         });
@@ -88,14 +89,16 @@ TEST_F(WatchedQueryTest, TransactionNotifiesOnceAtCommitAndNeverOnRollback)
     QSignalSpy updates(count.get(), &WatchedQueryBase::updated);
 
     EXPECT_THROW(await(db().batch([](SqlExecutor &e) {
-                     const QuestionsTableData row{1, CourseId{QStringLiteral("c1")}, 1, QStringLiteral("q"), {}, std::nullopt, false};
+                     const QuestionsTableData row{
+                         1, CourseId{QStringLiteral("c1")}, 1, QStringLiteral("q"), {}, std::nullopt, false};
                      e.insert(row.table(), row.toColumns());
                      throw std::runtime_error("undo");
                  })),
                  std::runtime_error);
     await(db().batch([](SqlExecutor &e) {
         for (int id = 1; id <= 5; ++id) {
-            const QuestionsTableData row{id, CourseId{QStringLiteral("c1")}, id, QStringLiteral("q"), {}, std::nullopt, false};
+            const QuestionsTableData row{
+                id, CourseId{QStringLiteral("c1")}, id, QStringLiteral("q"), {}, std::nullopt, false};
             e.insert(row.table(), row.toColumns());
         }
     }));
@@ -110,7 +113,9 @@ TEST_F(WatchedQueryTest, CascadeFromRemovedCourseReRunsTheCount)
     auto count = db().watchQuery(questionsCount);
     EXPECT_EQ(await(count->first()), 2);
     QSignalSpy updates(count.get(), &WatchedQueryBase::updated);
-    run([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM courses_table WHERE id = ?1"), {QStringLiteral("c1")}); });
+    run([](SqlExecutor &e) {
+        e.execute(QStringLiteral("DELETE FROM courses_table WHERE id = ?1"), {QStringLiteral("c1")});
+    });
     settle(updates, 1);
     EXPECT_EQ(count->value(), 0);
 }
@@ -120,7 +125,8 @@ TEST_F(WatchedQueryTest, ReplacingACoursesQuestionsInTheBackgroundEmitsTheNewCou
     addQuestions(1, 4);
     auto cases = db().watchQuery(multiCasesCount);
     auto count = db().watchQuery([](SqlExecutor &e) {
-        return e.selectRows<QuestionsTableData>(QStringLiteral("SELECT * FROM questions_table WHERE course_id = 'c1'")).size();
+        return e.selectRows<QuestionsTableData>(QStringLiteral("SELECT * FROM questions_table WHERE course_id = 'c1'"))
+            .size();
     });
     EXPECT_EQ(await(count->first()), 4u);
     EXPECT_EQ(await(cases->first()), 0);
@@ -128,7 +134,8 @@ TEST_F(WatchedQueryTest, ReplacingACoursesQuestionsInTheBackgroundEmitsTheNewCou
     await(db().transaction([](DatabaseExecutor &tx) -> QCoro::Task<> {
         auto replace = tx.doInBackground([](SqlExecutor &e) {
             e.execute(QStringLiteral("DELETE FROM questions_table WHERE course_id = ?1"), {QStringLiteral("c1")});
-            const QuestionsTableData row{9, CourseId{QStringLiteral("c1")}, 9, QStringLiteral("q"), {}, std::nullopt, false};
+            const QuestionsTableData row{9,    CourseId{QStringLiteral("c1")}, 9, QStringLiteral("q"), {}, std::nullopt,
+                                         false};
             e.insert(row.table(), row.toColumns());
         });
         co_await std::move(replace);

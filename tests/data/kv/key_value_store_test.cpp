@@ -163,8 +163,8 @@ TEST_F(KeyValueStoreTest, BoxesAreIndependent)
 
 TEST_F(KeyValueStoreTest, NamesThatAreNotPlainFileNamesAreRefused)
 {
-    for (const QString &name : {QString(), QStringLiteral("../escape"), QStringLiteral("a/b"), QStringLiteral("a.b"),
-                                QString(65, 'x')}) {
+    for (const QString &name :
+         {QString(), QStringLiteral("../escape"), QStringLiteral("a/b"), QStringLiteral("a.b"), QString(65, 'x')}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_THROW(await(store->openBox(name)), KeyValueStoreError);
     }
@@ -231,18 +231,18 @@ TEST_P(DamagedBoxTest, IsReportedSetAsideAndOpensEmpty)
     EXPECT_EQ(reports.size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, DamagedBoxTest,
-    ::testing::Values(DamageCase{"empty", [](QByteArray) { return QByteArray(); }},
-                      DamageCase{"bad_magic", [](QByteArray b) { return b.replace(0, 4, "JUNK"); }},
-                      DamageCase{"truncated", [](QByteArray b) { return b.left(b.size() - 5); }},
-                      DamageCase{"overlong", [](QByteArray b) { return b + "x"; }},
-                      DamageCase{"checksum_mismatch",
-                                 [](QByteArray b) {
-                                     b[12] = char(b[12] ^ 0x5a);
-                                     return b;
-                                 }}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedBoxTest,
+                         ::testing::Values(DamageCase{"empty", [](QByteArray) { return QByteArray(); }},
+                                           DamageCase{"bad_magic",
+                                                      [](QByteArray b) { return b.replace(0, 4, "JUNK"); }},
+                                           DamageCase{"truncated", [](QByteArray b) { return b.left(b.size() - 5); }},
+                                           DamageCase{"overlong", [](QByteArray b) { return b + "x"; }},
+                                           DamageCase{"checksum_mismatch",
+                                                      [](QByteArray b) {
+                                                          b[12] = char(b[12] ^ 0x5a);
+                                                          return b;
+                                                      }}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(KeyValueStoreTest, AnUnreadableValueReadsAsItsDefaultIsReportedOnceAndKeepsItsBytes)
 {

@@ -28,7 +28,9 @@ struct Team {
 RecordAdapter<Pupil> pupilAdapter()
 {
     return {9,
-            [](const Pupil &p) { return QVariantMap{{"name", p.name}, {"points", p.points}, {"since", p.since}}; },
+            [](const Pupil &p) {
+                return QVariantMap{{"name", p.name}, {"points", p.points}, {"since", p.since}};
+            },
             [](const QVariantMap &f) {
                 if (!f.contains("name"))
                     throw std::runtime_error("name missing");
@@ -38,14 +40,22 @@ RecordAdapter<Pupil> pupilAdapter()
 
 RecordAdapter<Badge> badgeAdapter()
 {
-    return {19, [](const Badge &b) { return QVariantMap{{"title", b.title}}; },
+    return {19,
+            [](const Badge &b) {
+                return QVariantMap{{"title", b.title}};
+            },
             [](const QVariantMap &f) { return Badge{f["title"].toString()}; }};
 }
 
 RecordAdapter<Team> teamAdapter()
 {
-    return {117, [](const Team &t) { return QVariantMap{{"name", t.name}, {"members", t.members}}; },
-            [](const QVariantMap &f) { return Team{f["name"].toString(), f["members"].toList()}; }};
+    return {117,
+            [](const Team &t) {
+                return QVariantMap{{"name", t.name}, {"members", t.members}};
+            },
+            [](const QVariantMap &f) {
+                return Team{f["name"].toString(), f["members"].toList()};
+            }};
 }
 
 class RecordBoxTest : public StoreFixture {
@@ -138,7 +148,10 @@ TEST_F(RecordBoxTest, FieldsTheAdapterRejectsMakeTheValueUnreadable)
     withAdapters = false;
     reopen();
     // Same type id, older layout without the name field.
-    store->registerAdapter(RecordAdapter<Pupil>{9, [](const Pupil &p) { return QVariantMap{{"points", p.points}}; },
+    store->registerAdapter(RecordAdapter<Pupil>{9,
+                                                [](const Pupil &p) {
+                                                    return QVariantMap{{"points", p.points}};
+                                                },
                                                 pupilAdapter().fromFields});
     await(open("user").put("old", QVariant::fromValue(anna)));
 

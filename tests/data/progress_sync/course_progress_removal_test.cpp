@@ -170,7 +170,8 @@ TEST_F(CourseProgressRemovalTest, ThroughTheServerTheChangesGoOutFirstThenTheSna
     await(useCase->run(kRemovalCourse));
 
     ASSERT_EQ(requestsTo(kRemovalSyncPath).size(), 1);
-    EXPECT_EQ(bodyOf<proto::api::UserProgressSyncEvent>(requestsTo(kRemovalSyncPath).at(0)).favoritequestions_size(), 2);
+    EXPECT_EQ(bodyOf<proto::api::UserProgressSyncEvent>(requestsTo(kRemovalSyncPath).at(0)).favoritequestions_size(),
+              2);
     ASSERT_EQ(requestsTo(kClearPath).size(), 1);
     const auto sent = bodyOf<proto::api::ClearUserProgressEvent>(requestsTo(kClearPath).at(0));
     EXPECT_TRUE(sent.removetestsprogress());

@@ -6,8 +6,8 @@
 #include "data/proto/saved_quiz.pb.h"
 #include "data/proto/user_progress_delta.pb.h"
 
-#include <gtest/gtest.h>
 #include <google/protobuf/util/message_differencer.h>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -165,8 +165,7 @@ TEST(MessageRoundTripTest, PracticeContent)
     practice::PracticeStation *station = group->add_substations();
     station->set_id(3);
     station->mutable_materials()->add_official()->set_video_url("https://example.ru/v.mp4");
-    practice::PracticeQuestion *question =
-        station->mutable_materials()->add_tavrimo()->mutable_test()->add_questions();
+    practice::PracticeQuestion *question = station->mutable_materials()->add_tavrimo()->mutable_test()->add_questions();
     question->set_id(9);
     practice::MatchPairsQuestion *pairs = question->mutable_match_pairs();
     pairs->add_left_items()->set_text("лево");

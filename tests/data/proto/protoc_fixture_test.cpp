@@ -1,10 +1,10 @@
 #include <QFile>
 #include <QTemporaryFile>
 #include <cstdio>
-#include <gtest/gtest.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -36,9 +36,8 @@ QByteArray runProtoc(const char *mode, const Fixture &fixture, const QByteArray 
     EXPECT_TRUE(inputFile.open());
     inputFile.write(input);
     inputFile.flush();
-    const QByteArray command = QByteArray("'" TAVRIMO_PROTOC "' -I '" TAVRIMO_PROTO_ROOT "' --") + mode + "=" +
-                               fixture.type + " " + fixture.protoFile + " < '" + inputFile.fileName().toLocal8Bit() +
-                               "'";
+    const QByteArray command = QByteArray("'" TAVRIMO_PROTOC "' -I '" TAVRIMO_PROTO_ROOT "' --") + mode + "="
+        + fixture.type + " " + fixture.protoFile + " < '" + inputFile.fileName().toLocal8Bit() + "'";
     FILE *protoc = popen(command.constData(), "r");
     EXPECT_NE(protoc, nullptr);
     QByteArray output;

@@ -4,9 +4,9 @@
 #include "data/repositories/courses_repository_impl.h"
 #include "data/repositories/database_questions_repository.h"
 #include "data/repositories/multi_cases_content.h"
-#include "practice/practice_data_repository_impl.h"
 #include "data/web/web_service_errors.h"
 #include "fake_server/content_server_test.h"
+#include "practice/practice_data_repository_impl.h"
 #include "practice/practice_file_storage_impl.h"
 
 #include <QEventLoop>
@@ -79,11 +79,13 @@ protected:
     }
     std::int64_t count(const QString &table, const QString &courseId)
     {
-        return db.count(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE course_id = ?1"), {courseId});
+        return db.count(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE course_id = ?1"),
+                        {courseId});
     }
     std::int64_t courseColumn(const QString &column, const QString &courseId)
     {
-        return db.count(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM courses_table WHERE id = ?1"), {courseId});
+        return db.count(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM courses_table WHERE id = ?1"),
+                        {courseId});
     }
     void install(const QString &id) { ASSERT_FALSE(runToEnd(repository.downloadCourse(catalogueCourse(id))).error); }
 
@@ -114,7 +116,8 @@ TEST_F(CoursesRepositoryTest, InstallsACourseWithEveryContentKindInPhaseOrder)
 {
     const Outcome outcome = runToEnd(repository.downloadCourse(catalogueCourse(QStringLiteral("cardiology"))));
     EXPECT_FALSE(outcome.error);
-    EXPECT_EQ(outcome.phases, (QList<Phase>{Phase::testsDownloading, Phase::multiCasesDownloading, Phase::practiceDownloading}));
+    EXPECT_EQ(outcome.phases,
+              (QList<Phase>{Phase::testsDownloading, Phase::multiCasesDownloading, Phase::practiceDownloading}));
     EXPECT_EQ(courseColumn(QStringLiteral("is_multi_cases_available"), QStringLiteral("cardiology")), 1);
     EXPECT_EQ(courseColumn(QStringLiteral("is_practice_available"), QStringLiteral("cardiology")), 1);
     EXPECT_EQ(courseColumn(QStringLiteral("is_current"), QStringLiteral("cardiology")), 0);
@@ -177,7 +180,8 @@ TEST_F(CoursesRepositoryTest, AnUpdateKeepsTheCurrentMarkAndReportsItsPhasesInOr
 TEST_F(CoursesRepositoryTest, AFailedUpdateLeavesTheOldVersionAndContentAndIsOfferedAgain)
 {
     install(QStringLiteral("cardiology"));
-    const Course newer = withFile(catalogueCourse(QStringLiteral("cardiology")), 4, QStringLiteral("cardiology_v4.bin"));
+    const Course newer =
+        withFile(catalogueCourse(QStringLiteral("cardiology")), 4, QStringLiteral("cardiology_v4.bin"));
     content->putEncrypted(QByteArray(testing_support::ContentStore::kCourseRoot) + "cardiology_v4.bin", "garbage");
     const Outcome outcome = runToEnd(repository.downloadCourseUpdate(newer, true, true, true));
     EXPECT_TRUE(outcome.error);
@@ -229,21 +233,23 @@ TEST_F(CoursesRepositoryTest, TheCurrentCourseInfoFollowsOnlyTheLatestCurrentCou
     QList<std::optional<DetailedCourseInfo>> seen;
     Subscription watching = repository.watchCurrentCourseInfo().subscribe(
         [&](const std::optional<DetailedCourseInfo> &info) { seen.append(info); });
-    db.run([](SqlExecutor &e) { e.execute(QStringLiteral("UPDATE courses_table SET is_current = 1 WHERE id = 'cardiology'")); });
+    db.run([](SqlExecutor &e) {
+        e.execute(QStringLiteral("UPDATE courses_table SET is_current = 1 WHERE id = 'cardiology'"));
+    });
     const auto cardiology = latest(repository.watchCurrentCourseInfo());
     ASSERT_TRUE(cardiology);
     EXPECT_EQ(cardiology->questionsCount, 120);
     EXPECT_EQ(cardiology->multiCasesCount, 1);
 
-    db.run([](SqlExecutor &e) {
-        e.execute(QStringLiteral("UPDATE courses_table SET is_current = (id = 'nursing')"));
-    });
+    db.run([](SqlExecutor &e) { e.execute(QStringLiteral("UPDATE courses_table SET is_current = (id = 'nursing')")); });
     const auto nursing = latest(repository.watchCurrentCourseInfo());
     ASSERT_TRUE(nursing);
     EXPECT_EQ(nursing->multiCasesCount, std::nullopt);
     seen.clear();
     // A change to the previous course's questions must not bring it back.
-    db.run([](SqlExecutor &e) { e.execute(QStringLiteral("DELETE FROM questions_table WHERE course_id = 'cardiology'")); });
+    db.run([](SqlExecutor &e) {
+        e.execute(QStringLiteral("DELETE FROM questions_table WHERE course_id = 'cardiology'"));
+    });
     latest(repository.watchCurrentCourseInfo());
     for (const auto &info : seen)
         EXPECT_EQ(info->course.id().id, QStringLiteral("nursing"));

@@ -22,8 +22,12 @@ const CourseId kWrittenCourse{QStringLiteral("c1")};
 
 struct Repositories {
     explicit Repositories(VelmoraDatabase &db)
-        : favorites(db, trigger), mistakes(db, trigger), frequencies(db, trigger), packs(db, trigger),
-          stations(db, trigger), practiceFrequencies(db, trigger)
+        : favorites(db, trigger),
+          mistakes(db, trigger),
+          frequencies(db, trigger),
+          packs(db, trigger),
+          stations(db, trigger),
+          practiceFrequencies(db, trigger)
     {
     }
     testing_support::CountingSyncTrigger trigger;
@@ -42,10 +46,12 @@ void seedRows(testing_support::RepositoryDatabase &db)
         const QString c = kWrittenCourse.id;
         e.execute(QStringLiteral("INSERT INTO favorites_table VALUES (1, 0, 7, ?1, 1, 1)"), {c});
         e.execute(QStringLiteral("INSERT INTO mistakes_table (updated_at_ms, is_dirty, question_id, course_id, "
-                                 "have_mistake, mistake_count) VALUES (1, 0, 7, ?1, 1, 1)"), {c});
+                                 "have_mistake, mistake_count) VALUES (1, 0, 7, ?1, 1, 1)"),
+                  {c});
         e.execute(QStringLiteral("INSERT INTO questions_frequencies_table VALUES (1, 0, 7, ?1, 4)"), {c});
         e.execute(QStringLiteral("INSERT INTO questions_pack_user_progress_table (updated_at_ms, is_dirty, pack_id, "
-                                 "course_id, is_section, best_result, is_completed) VALUES (1, 0, 7, ?1, 0, 80, 0)"), {c});
+                                 "course_id, is_section, best_result, is_completed) VALUES (1, 0, 7, ?1, 0, 80, 0)"),
+                  {c});
         e.execute(QStringLiteral("INSERT INTO practice_station_progress_table VALUES (1, 0, ?1, 7, 1)"), {c});
         e.execute(QStringLiteral("INSERT INTO practice_question_frequencies_table VALUES (1, 0, 7, ?1, 2)"), {c});
     });
@@ -73,26 +79,45 @@ const QuestionsPackId block7{7, kWrittenCourse, false};
 const QuestionsPackId block8{8, kWrittenCourse, false};
 
 const WriteCase kWriteCases[] = {
-    {"addToFavorites", "favorites_table", 7, [](Repositories &r) { return r.favorites.addToFavorites(writtenQuestion); }, 1},
+    {"addToFavorites", "favorites_table", 7,
+     [](Repositories &r) { return r.favorites.addToFavorites(writtenQuestion); }, 1},
     {"addToFavoritesNew", "favorites_table", 8, [](Repositories &r) { return r.favorites.addToFavorites(q8); }, 1},
-    {"removeFromFavorites", "favorites_table", 7, [](Repositories &r) { return r.favorites.removeFromFavorites(writtenQuestion); }, 1},
-    {"markLearned", "favorites_table", 7, [](Repositories &r) { return r.favorites.markFavoriteQuestionsLearned({writtenQuestion}); }, 1},
+    {"removeFromFavorites", "favorites_table", 7,
+     [](Repositories &r) { return r.favorites.removeFromFavorites(writtenQuestion); }, 1},
+    {"markLearned", "favorites_table", 7,
+     [](Repositories &r) { return r.favorites.markFavoriteQuestionsLearned({writtenQuestion}); }, 1},
     {"resetLearned", "favorites_table", 7, [](Repositories &r) { return r.favorites.resetLearned(kWrittenCourse); }, 0},
-    {"addMistake", "mistakes_table", 7, [](Repositories &r) { return r.mistakes.addQuestionToMistakes({writtenQuestion}); }, 1},
+    {"addMistake", "mistakes_table", 7,
+     [](Repositories &r) { return r.mistakes.addQuestionToMistakes({writtenQuestion}); }, 1},
     {"addMistakeNew", "mistakes_table", 8, [](Repositories &r) { return r.mistakes.addQuestionToMistakes({q8}); }, 1},
-    {"removeMistake", "mistakes_table", 7, [](Repositories &r) { return r.mistakes.removeQuestionsFromMistakes({writtenQuestion}); }, 1},
-    {"frequency", "questions_frequencies_table", 7, [](Repositories &r) { return r.frequencies.incrementFrequencyQuestion({writtenQuestion}); }, 1},
-    {"frequencyNew", "questions_frequencies_table", 8, [](Repositories &r) { return r.frequencies.incrementFrequencyQuestion({q8}); }, 1},
-    {"packResult", "questions_pack_user_progress_table", 7, [](Repositories &r) { return r.packs.savePackBestResult(block7, 40); }, 1},
-    {"packResultNew", "questions_pack_user_progress_table", 8, [](Repositories &r) { return r.packs.savePackBestResult(block8, 40); }, 1},
-    {"completeRange", "questions_pack_user_progress_table", 7, [](Repositories &r) { return r.packs.completeRange(block7); }, 1},
-    {"completeRangeNew", "questions_pack_user_progress_table", 8, [](Repositories &r) { return r.packs.completeRange(block8); }, 1},
-    {"stationDone", "practice_station_progress_table", 7, [](Repositories &r) { return r.stations.setStationDone(kWrittenCourse, 7); }, 1},
-    {"stationDoneNew", "practice_station_progress_table", 8, [](Repositories &r) { return r.stations.setStationDone(kWrittenCourse, 8); }, 1},
+    {"removeMistake", "mistakes_table", 7,
+     [](Repositories &r) { return r.mistakes.removeQuestionsFromMistakes({writtenQuestion}); }, 1},
+    {"frequency", "questions_frequencies_table", 7,
+     [](Repositories &r) { return r.frequencies.incrementFrequencyQuestion({writtenQuestion}); }, 1},
+    {"frequencyNew", "questions_frequencies_table", 8,
+     [](Repositories &r) { return r.frequencies.incrementFrequencyQuestion({q8}); }, 1},
+    {"packResult", "questions_pack_user_progress_table", 7,
+     [](Repositories &r) { return r.packs.savePackBestResult(block7, 40); }, 1},
+    {"packResultNew", "questions_pack_user_progress_table", 8,
+     [](Repositories &r) { return r.packs.savePackBestResult(block8, 40); }, 1},
+    {"completeRange", "questions_pack_user_progress_table", 7,
+     [](Repositories &r) { return r.packs.completeRange(block7); }, 1},
+    {"completeRangeNew", "questions_pack_user_progress_table", 8,
+     [](Repositories &r) { return r.packs.completeRange(block8); }, 1},
+    {"stationDone", "practice_station_progress_table", 7,
+     [](Repositories &r) { return r.stations.setStationDone(kWrittenCourse, 7); }, 1},
+    {"stationDoneNew", "practice_station_progress_table", 8,
+     [](Repositories &r) { return r.stations.setStationDone(kWrittenCourse, 8); }, 1},
     {"practiceFrequency", "practice_question_frequencies_table", 7,
-     [](Repositories &r) { return r.practiceFrequencies.incrementFrequencyQuestion({{7, kWrittenCourse}}); }, 1},
+     [](Repositories &r) {
+         return r.practiceFrequencies.incrementFrequencyQuestion({{7, kWrittenCourse}});
+     },
+     1},
     {"practiceFrequencyNew", "practice_question_frequencies_table", 8,
-     [](Repositories &r) { return r.practiceFrequencies.incrementFrequencyQuestion({{8, kWrittenCourse}}); }, 1},
+     [](Repositories &r) {
+         return r.practiceFrequencies.incrementFrequencyQuestion({{8, kWrittenCourse}});
+     },
+     1},
 };
 
 QString keyColumn(const QString &table)
@@ -116,8 +141,8 @@ TEST_F(ProgressWritesTest, EveryWriteStampsMarksDirtyAndNotifiesAsItShould)
         const std::int64_t before = QDateTime::currentMSecsSinceEpoch();
         await(c.write(r));
         const std::int64_t after = QDateTime::currentMSecsSinceEpoch();
-        const QString where = QStringLiteral(" FROM ") + QLatin1String(c.table) + QStringLiteral(" WHERE ") +
-                              keyColumn(QLatin1String(c.table)) + QStringLiteral(" = ?1 AND course_id = ?2");
+        const QString where = QStringLiteral(" FROM ") + QLatin1String(c.table) + QStringLiteral(" WHERE ")
+            + keyColumn(QLatin1String(c.table)) + QStringLiteral(" = ?1 AND course_id = ?2");
         const SqlParams key{std::int64_t(c.id), kWrittenCourse.id};
         const std::int64_t stamp = fresh.count(QStringLiteral("SELECT updated_at_ms") + where, key);
         EXPECT_GE(stamp, before);
@@ -205,7 +230,8 @@ TEST_F(ProgressWritesTest, StationsAreMarkedPerCourse)
     await(repos.stations.setStationDone(kWrittenCourse, 5));
     await(repos.stations.setStationDone(CourseId{QStringLiteral("c2")}, 5));
     EXPECT_TRUE(await(repos.stations.isStationDone(kWrittenCourse, 5)));
-    EXPECT_EQ(latest(repos.stations.watchDoneStationIds(kWrittenCourse)), (QSet<PracticeStationId>{{5, kWrittenCourse}}));
+    EXPECT_EQ(latest(repos.stations.watchDoneStationIds(kWrittenCourse)),
+              (QSet<PracticeStationId>{{5, kWrittenCourse}}));
     await(repos.stations.deleteAllForCourse(kWrittenCourse));
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM practice_station_progress_table")), 1);
 }
@@ -260,7 +286,8 @@ TEST_F(ProgressWritesTest, SeveralCurrentCoursesAreReportedAndRepairedKeepingThe
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0][QStringLiteral("duplicate_current_courses")].toMap()[QStringLiteral("count")].toInt(), 2);
     // The repair runs detached; wait until only one course is current.
-    for (int i = 0; i < 100 && db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table WHERE is_current = 1")) != 1; ++i)
+    for (int i = 0; i < 100 && db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table WHERE is_current = 1")) != 1;
+         ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table WHERE is_current = 1")), 1);
 

@@ -19,7 +19,8 @@ Course course(const QString &id, const QString &fileName)
 
 QByteArray contentFile(int questionCount)
 {
-    const std::string bytes = testing_support::generateCourseContent(QStringLiteral("Курс"), questionCount).SerializeAsString();
+    const std::string bytes =
+        testing_support::generateCourseContent(QStringLiteral("Курс"), questionCount).SerializeAsString();
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
@@ -36,7 +37,8 @@ protected:
     void addCourseRow(const QString &id)
     {
         db.run([id](SqlExecutor &e) {
-            e.execute(QStringLiteral("INSERT INTO courses_table VALUES (?1, 'Курс', 'Раздел', 'f.bin', 1, 0, 0, 0, 0)"), {id});
+            e.execute(QStringLiteral("INSERT INTO courses_table VALUES (?1, 'Курс', 'Раздел', 'f.bin', 1, 0, 0, 0, 0)"),
+                      {id});
         });
     }
     void install(const Course &c)

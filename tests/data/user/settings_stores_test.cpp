@@ -1,8 +1,8 @@
 #include "data/kv/watch_key.h"
-#include "support/in_memory_key_value_box.h"
 #include "data/user/repositories/hive_sync_state_repository.h"
 #include "data/user/repositories/user_settings_repository_impl.h"
 #include "support/await.h"
+#include "support/in_memory_key_value_box.h"
 
 #include <gtest/gtest.h>
 

@@ -41,7 +41,9 @@ TEST_F(NetworkTest, AnswersByTheLookupResult)
     const Case cases[] = {
         {"an address", QHostInfo::NoError, {QHostAddress(QStringLiteral("192.0.2.7"))}, true},
         {"no address", QHostInfo::NoError, {}, false},
-        {"an unusable first address", QHostInfo::NoError, {QHostAddress(), QHostAddress(QStringLiteral("192.0.2.7"))},
+        {"an unusable first address",
+         QHostInfo::NoError,
+         {QHostAddress(), QHostAddress(QStringLiteral("192.0.2.7"))},
          false},
         {"name not found", QHostInfo::HostNotFound, {}, false},
         {"lookup failure", QHostInfo::UnknownError, {}, false},
@@ -66,10 +68,11 @@ TEST_F(NetworkTest, LooksUpTheContentHostWithoutItsPort)
 
 TEST_F(NetworkTest, PassesOtherFailuresOfTheLookupOn)
 {
-    const Network network(AppSettings(QStringLiteral("content.example")), timers, [](QString) -> QCoro::Task<QHostInfo> {
-        throw std::logic_error("resolver misconfigured");
-        co_return QHostInfo();
-    });
+    const Network network(AppSettings(QStringLiteral("content.example")), timers,
+                          [](QString) -> QCoro::Task<QHostInfo> {
+                              throw std::logic_error("resolver misconfigured");
+                              co_return QHostInfo();
+                          });
     EXPECT_THROW(testing_support::await(network.checkInternetConnection()), std::logic_error);
 }
 

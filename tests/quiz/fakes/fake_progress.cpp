@@ -115,7 +115,8 @@ QCoro::Task<> FakeFrequenciesRepository::deleteEntry(QuestionId)
 
 Stream<int> FakePacksProgressRepository::watchPackBestResult(QuestionsPackId id)
 {
-    return m_rangeResults.stream().map([id, this](const QHash<QuestionsPackId, int> &) { return bestResults.value(id, 0); });
+    return m_rangeResults.stream().map(
+        [id, this](const QHash<QuestionsPackId, int> &) { return bestResults.value(id, 0); });
 }
 
 QCoro::Task<> FakePacksProgressRepository::savePackBestResult(QuestionsPackId id, int result)

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "support/fake_crash_reporter.h"
 #include "fake_content.h"
 #include "fake_neighbours.h"
 #include "fake_progress.h"
 #include "recording_quiz_router.h"
+#include "support/fake_crash_reporter.h"
 
-#include "support/virtual_timer_source.h"
 #include "quiz/data/disk_current_quiz_state_storage.h"
 #include "quiz/data/quiz_state_repository_impl.h"
 #include "quiz/quiz_assembly.h"
+#include "support/virtual_timer_source.h"
 
 #include <QTemporaryDir>
 #include <memory>

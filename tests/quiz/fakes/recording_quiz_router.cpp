@@ -62,7 +62,8 @@ QCoro::Task<std::optional<int>> RecordingQuizRouter::choiceShortExamCount(Questi
     co_return answer;
 }
 
-QCoro::Task<std::optional<ExamForPassedQuestionPacksParams>> RecordingQuizRouter::selectExamForPassedQuestionPacksParams()
+QCoro::Task<std::optional<ExamForPassedQuestionPacksParams>>
+RecordingQuizRouter::selectExamForPassedQuestionPacksParams()
 {
     calls.append(QStringLiteral("selectExamForPassedQuestionPacksParams"));
     std::optional<ExamForPassedQuestionPacksParams> answer = examParams;

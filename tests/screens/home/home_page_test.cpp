@@ -19,11 +19,11 @@ protected:
                                {{QStringLiteral("holder"), QVariant::fromValue(holder)}}};
             };
         };
-        page = std::make_unique<HomePage>(
-            CourseId{"c"},
-            HomeTabBuilders{builder("tests"), builder("modes"), builder("practice"), builder("tasks"),
-                            builder("profile")},
-            new HomePageBloc(std::make_unique<LoadAvailablePagesInteractor>(courses)), nullptr);
+        page = std::make_unique<HomePage>(CourseId{"c"},
+                                          HomeTabBuilders{builder("tests"), builder("modes"), builder("practice"),
+                                                          builder("tasks"), builder("profile")},
+                                          new HomePageBloc(std::make_unique<LoadAvailablePagesInteractor>(courses)),
+                                          nullptr);
         page->bloc()->setParent(page.get());
     }
 

@@ -36,10 +36,10 @@ TEST(ModesListCubitTest, EachEntryStartsItsQuizTypeAndTheListStaysAsItWas)
         cubit.startMode(i);
     cubit.startExam(3);
     cubit.startMode(-1);
-    EXPECT_EQ(navigation.started,
-              (QList<QuizType>{QuizTypeExam{}, QuizTypeExamForPassedQuestionPacks{}, QuizTypeVelmoraExam{},
-                               QuizTypeMistakes{}, QuizTypeRare{}, QuizTypeMarathon{}, QuizTypeSprint{},
-                               QuizTypeNonStop{}}));
+    EXPECT_EQ(
+        navigation.started,
+        (QList<QuizType>{QuizTypeExam{}, QuizTypeExamForPassedQuestionPacks{}, QuizTypeVelmoraExam{},
+                         QuizTypeMistakes{}, QuizTypeRare{}, QuizTypeMarathon{}, QuizTypeSprint{}, QuizTypeNonStop{}}));
     EXPECT_EQ(cubit.state(), before);
 
     cubit.close();

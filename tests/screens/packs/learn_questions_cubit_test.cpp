@@ -94,8 +94,12 @@ TEST_P(LearnQuestionsFilterTest, TheSwitchesChooseTheCardsAndTheButtons)
 INSTANTIATE_TEST_SUITE_P(
     Matrix, LearnQuestionsFilterTest,
     ::testing::Values(
-        FilterCase{
-            "none", false, false, {1, 2, 3, 4, 5}, LearnQuestionsButtonsState::startShortExamOrTrainingQuiz, "training"},
+        FilterCase{"none",
+                   false,
+                   false,
+                   {1, 2, 3, 4, 5},
+                   LearnQuestionsButtonsState::startShortExamOrTrainingQuiz,
+                   "training"},
         FilterCase{"favorites", true, false, {1, 2}, LearnQuestionsButtonsState::startFavoriteQuiz, "favorites"},
         FilterCase{"mistakes", false, true, {2, 4}, LearnQuestionsButtonsState::startMistakesQuiz, "mistakes"},
         FilterCase{"both",

@@ -17,8 +17,7 @@ QByteArray encryptContent(const QByteArray &plain)
 
 QByteArray encryptContent(const QByteArray &plain, const QByteArray &key, const QByteArray &iv)
 {
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                           &EVP_CIPHER_CTX_free);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     QByteArray out(plain.size() + 16, Qt::Uninitialized);
     auto *buffer = reinterpret_cast<unsigned char *>(out.data());
     int written = 0;
@@ -26,9 +25,11 @@ QByteArray encryptContent(const QByteArray &plain, const QByteArray &key, const 
     if (!context
         || EVP_EncryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr,
                               reinterpret_cast<const unsigned char *>(key.constData()),
-                              reinterpret_cast<const unsigned char *>(iv.constData())) != 1
-        || EVP_EncryptUpdate(context.get(), buffer, &written, reinterpret_cast<const unsigned char *>(plain.constData()),
-                             int(plain.size())) != 1
+                              reinterpret_cast<const unsigned char *>(iv.constData()))
+            != 1
+        || EVP_EncryptUpdate(context.get(), buffer, &written,
+                             reinterpret_cast<const unsigned char *>(plain.constData()), int(plain.size()))
+            != 1
         || EVP_EncryptFinal_ex(context.get(), buffer + written, &finalWritten) != 1)
         throw std::runtime_error("content encryption failed");
     out.truncate(written + finalWritten);

@@ -10,19 +10,46 @@ constexpr qint64 kGeneratedDate = 1'767'225'600'000; // 2026-01-01, milliseconds
 
 QList<FixtureSection> standardCatalogue()
 {
-    const FixtureCourse cardiology{QStringLiteral("cardiology"), QStringLiteral("Кардиология"),
-                                   QStringLiteral("cardiology_v3.bin"), 3, kGeneratedDate, 120, true, true};
-    const FixtureCourse neurology{QStringLiteral("neurology"), QStringLiteral("Неврология"),
-                                  QStringLiteral("neurology_v1.bin"), 1, kGeneratedDate, 40, false, true};
-    const FixtureCourse therapy{QStringLiteral("therapy_full"), QStringLiteral("Терапия (полный банк)"),
-                                QStringLiteral("therapy_full_v2.bin"), 2, kGeneratedDate, 20'000, true, false, 100};
-    const FixtureCourse nursing{QStringLiteral("nursing"), QStringLiteral("Сестринское дело"),
-                                QStringLiteral("nursing_v5.bin"), 5, kGeneratedDate, 60, false, false};
+    const FixtureCourse cardiology{QStringLiteral("cardiology"),
+                                   QStringLiteral("Кардиология"),
+                                   QStringLiteral("cardiology_v3.bin"),
+                                   3,
+                                   kGeneratedDate,
+                                   120,
+                                   true,
+                                   true};
+    const FixtureCourse neurology{QStringLiteral("neurology"),
+                                  QStringLiteral("Неврология"),
+                                  QStringLiteral("neurology_v1.bin"),
+                                  1,
+                                  kGeneratedDate,
+                                  40,
+                                  false,
+                                  true};
+    const FixtureCourse therapy{QStringLiteral("therapy_full"),
+                                QStringLiteral("Терапия (полный банк)"),
+                                QStringLiteral("therapy_full_v2.bin"),
+                                2,
+                                kGeneratedDate,
+                                20'000,
+                                true,
+                                false,
+                                100};
+    const FixtureCourse nursing{QStringLiteral("nursing"),
+                                QStringLiteral("Сестринское дело"),
+                                QStringLiteral("nursing_v5.bin"),
+                                5,
+                                kGeneratedDate,
+                                60,
+                                false,
+                                false};
     return {
-        {QStringLiteral("Высшее медицинское образование"), QStringLiteral("Специальности для врачей"),
+        {QStringLiteral("Высшее медицинское образование"),
+         QStringLiteral("Специальности для врачей"),
          {cardiology, neurology, therapy}},
         {QStringLiteral("Среднее медицинское образование"),
-         QStringLiteral("Специальности для медицинских сестёр и фельдшеров"), {nursing}},
+         QStringLiteral("Специальности для медицинских сестёр и фельдшеров"),
+         {nursing}},
         {QStringLiteral("Ординатура"), QStringLiteral("Первичная специализированная аккредитация"), {cardiology}},
     };
 }

@@ -21,7 +21,8 @@ struct FakeResponse {
     static FakeResponse methodNotAllowed() { return {405, "text/plain", "Method Not Allowed", {}}; }
     static FakeResponse serverErrorPage()
     {
-        return {500, "text/html; charset=utf-8",
+        return {500,
+                "text/html; charset=utf-8",
                 "<!DOCTYPE html><html><head><title>500 Internal Server Error</title></head>"
                 "<body><h1>Internal Server Error</h1></body></html>",
                 {}};

@@ -24,11 +24,13 @@ QByteArray garbageBody()
 } // namespace
 
 FakeServer::FakeServer(const TestCertificateAuthority &authority, QObject *parent)
-    : QObject(parent), tcpServer_(std::make_unique<TlsTcpServer>(authority.issueServerIdentity()))
+    : QObject(parent),
+      tcpServer_(std::make_unique<TlsTcpServer>(authority.issueServerIdentity()))
 {
     connect(tcpServer_.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
         while (auto *socket = qobject_cast<QSslSocket *>(tcpServer_->nextPendingConnection()))
-            new HttpConnection(socket, [this](const FakeRequest &request) { return respond(request); }, this);
+            new HttpConnection(
+                socket, [this](const FakeRequest &request) { return respond(request); }, this);
     });
 }
 
@@ -85,13 +87,20 @@ PlannedReply FakeServer::respond(const FakeRequest &request)
         return {router_.route(request)};
     using Kind = ServerFault::Kind;
     switch (fault->kind) {
-    case Kind::NotFound: return {FakeResponse::notFound()};
-    case Kind::ServerErrorPage: return {FakeResponse::serverErrorPage()};
-    case Kind::Garbage: return {FakeResponse::ok(garbageBody())};
-    case Kind::Truncated: return {router_.route(request), PlannedReply::Delivery::Truncated};
-    case Kind::Slow: return {router_.route(request), PlannedReply::Delivery::Whole, fault->delay};
-    case Kind::DropConnection: return {FakeResponse{}, PlannedReply::Delivery::Dropped};
-    case Kind::Stall: return {router_.route(request), PlannedReply::Delivery::Stalled};
+    case Kind::NotFound:
+        return {FakeResponse::notFound()};
+    case Kind::ServerErrorPage:
+        return {FakeResponse::serverErrorPage()};
+    case Kind::Garbage:
+        return {FakeResponse::ok(garbageBody())};
+    case Kind::Truncated:
+        return {router_.route(request), PlannedReply::Delivery::Truncated};
+    case Kind::Slow:
+        return {router_.route(request), PlannedReply::Delivery::Whole, fault->delay};
+    case Kind::DropConnection:
+        return {FakeResponse{}, PlannedReply::Delivery::Dropped};
+    case Kind::Stall:
+        return {router_.route(request), PlannedReply::Delivery::Stalled};
     case Kind::Trickle:
         return {router_.route(request), PlannedReply::Delivery::Trickled, std::chrono::milliseconds(0), fault->delay};
     }

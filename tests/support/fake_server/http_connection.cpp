@@ -12,14 +12,22 @@ constexpr qsizetype kMaxBodyBytes = 64 * 1024 * 1024;
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 413: return "Payload Too Large";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 413:
+        return "Payload Too Large";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -37,7 +45,9 @@ QByteArray serialise(const FakeResponse &response, bool closeAfter)
 } // namespace
 
 HttpConnection::HttpConnection(QSslSocket *socket, Responder responder, QObject *parent)
-    : QObject(parent), socket_(socket), responder_(std::move(responder))
+    : QObject(parent),
+      socket_(socket),
+      responder_(std::move(responder))
 {
     socket->setParent(this);
     connect(socket, &QSslSocket::readyRead, this, &HttpConnection::readRequests);

@@ -25,31 +25,39 @@ QByteArray placeholderTaskVersion(int version)
 
 QByteArray placeholderTasksInfo(const QString &courseId, int version)
 {
-    const WireWriter condition = WireWriter()
-        .text(1, QStringLiteral("Мужчина 58 лет доставлен бригадой скорой помощи. Результаты обследования: "
-                                "<<<image:table_1>>> ЭКГ: <<<image:ecg_1>>>"))
-        .text(2, QStringLiteral("Давящая боль за грудиной в течение двух часов"))
-        .text(3, QStringLiteral("Курит 30 лет, артериальная гипертензия"))
-        .text(4, QStringLiteral("Боль возникла в покое, нитроглицерин без эффекта"))
-        .text(5, QStringLiteral("Состояние тяжёлое, АД 100/60 мм рт. ст., ЧСС 98 в минуту"))
-        .message(6, WireWriter().text(1, QStringLiteral("Лабораторные данные")).text(2, QStringLiteral("Тропонин повышен")));
-    const WireWriter test = WireWriter()
-        .text(1, QStringLiteral("Какой диагноз наиболее вероятен?"))
-        .text(2, QStringLiteral("Тромбоэмболия лёгочной артерии"))
-        .text(2, QStringLiteral("Расслаивающая аневризма аорты"))
-        .message(3, WireWriter().text(1, QStringLiteral("Острый инфаркт миокарда"))
-                        .text(2, QStringLiteral("Типичная боль, изменения ЭКГ и повышение тропонина")))
-        .text(5, QStringLiteral("--empty"));
+    const WireWriter condition =
+        WireWriter()
+            .text(1,
+                  QStringLiteral("Мужчина 58 лет доставлен бригадой скорой помощи. Результаты обследования: "
+                                 "<<<image:table_1>>> ЭКГ: <<<image:ecg_1>>>"))
+            .text(2, QStringLiteral("Давящая боль за грудиной в течение двух часов"))
+            .text(3, QStringLiteral("Курит 30 лет, артериальная гипертензия"))
+            .text(4, QStringLiteral("Боль возникла в покое, нитроглицерин без эффекта"))
+            .text(5, QStringLiteral("Состояние тяжёлое, АД 100/60 мм рт. ст., ЧСС 98 в минуту"))
+            .message(6,
+                     WireWriter()
+                         .text(1, QStringLiteral("Лабораторные данные"))
+                         .text(2, QStringLiteral("Тропонин повышен")));
+    const WireWriter test =
+        WireWriter()
+            .text(1, QStringLiteral("Какой диагноз наиболее вероятен?"))
+            .text(2, QStringLiteral("Тромбоэмболия лёгочной артерии"))
+            .text(2, QStringLiteral("Расслаивающая аневризма аорты"))
+            .message(3,
+                     WireWriter()
+                         .text(1, QStringLiteral("Острый инфаркт миокарда"))
+                         .text(2, QStringLiteral("Типичная боль, изменения ЭКГ и повышение тропонина")))
+            .text(5, QStringLiteral("--empty"));
     const WireWriter task = WireWriter()
-        .message(1, condition)
-        .message(2, test)
-        .text(3, courseId + QStringLiteral("_case_1"))
-        .text(5, QStringLiteral("Острый инфаркт миокарда"));
+                                .message(1, condition)
+                                .message(2, test)
+                                .text(3, courseId + QStringLiteral("_case_1"))
+                                .text(5, QStringLiteral("Острый инфаркт миокарда"));
     const WireWriter topic = WireWriter()
-        .varint(1, 1)
-        .text(2, QStringLiteral("Неотложные состояния"))
-        .text(3, QStringLiteral("Острый коронарный синдром"))
-        .text(4, courseId + QStringLiteral("_case_1"));
+                                 .varint(1, 1)
+                                 .text(2, QStringLiteral("Неотложные состояния"))
+                                 .text(3, QStringLiteral("Острый коронарный синдром"))
+                                 .text(4, courseId + QStringLiteral("_case_1"));
     return WireWriter().message(1, task).varint(2, version).message(3, topic).encoded();
 }
 
@@ -61,40 +69,46 @@ QByteArray placeholderPracticeIndex(const QString &hash)
 QByteArray placeholderPracticeData(const QString &hash)
 {
     const WireWriter single = WireWriter()
-        .message(1, answer(1, QStringLiteral("Обработать руки")))
-        .message(1, answer(2, QStringLiteral("Надеть перчатки")))
-        .varint(2, 1);
+                                  .message(1, answer(1, QStringLiteral("Обработать руки")))
+                                  .message(1, answer(2, QStringLiteral("Надеть перчатки")))
+                                  .varint(2, 1);
     const WireWriter multi = WireWriter()
-        .message(1, answer(1, QStringLiteral("Пульс")))
-        .message(1, answer(2, QStringLiteral("Дыхание")))
-        .message(1, answer(3, QStringLiteral("Цвет глаз")))
-        .packed(2, {1, 2});
+                                 .message(1, answer(1, QStringLiteral("Пульс")))
+                                 .message(1, answer(2, QStringLiteral("Дыхание")))
+                                 .message(1, answer(3, QStringLiteral("Цвет глаз")))
+                                 .packed(2, {1, 2});
     const WireWriter ordering = WireWriter()
-        .message(1, answer(1, QStringLiteral("Оценить безопасность")))
-        .message(1, answer(2, QStringLiteral("Проверить сознание")))
-        .message(1, answer(3, QStringLiteral("Вызвать помощь")))
-        .packed(2, {1, 2, 3});
+                                    .message(1, answer(1, QStringLiteral("Оценить безопасность")))
+                                    .message(1, answer(2, QStringLiteral("Проверить сознание")))
+                                    .message(1, answer(3, QStringLiteral("Вызвать помощь")))
+                                    .packed(2, {1, 2, 3});
     const WireWriter pairs = WireWriter()
-        .message(1, answer(1, QStringLiteral("Адреналин")))
-        .message(1, answer(2, QStringLiteral("Амиодарон")))
-        .message(2, answer(1, QStringLiteral("1 мг")))
-        .message(2, answer(2, QStringLiteral("300 мг")))
-        .message(3, WireWriter().varint(1, 1).varint(2, 1))
-        .message(3, WireWriter().varint(1, 2).varint(2, 2));
-    const WireWriter stationTest = WireWriter()
-        .message(1, question(1, QStringLiteral("С чего начать?"), 10, single))
-        .message(1, question(2, QStringLiteral("Что оценить?"), 11, multi))
-        .message(1, question(3, QStringLiteral("Расположите действия по порядку"), 12, ordering))
-        .message(1, question(4, QStringLiteral("Сопоставьте препарат и дозу"), 13, pairs));
-    const WireWriter materials = WireWriter()
-        .message(1, WireWriter().text(1, QStringLiteral("Паспорт станции")).text(2, QStringLiteral("https://127.0.0.1/passport.pdf")))
-        .message(2, WireWriter().text(1, QStringLiteral("Тест по станции")).message(5, stationTest));
-    const WireWriter station = WireWriter()
-        .varint(1, 1)
-        .text(2, QStringLiteral("Базовая сердечно-лёгочная реанимация"))
-        .message(3, materials);
+                                 .message(1, answer(1, QStringLiteral("Адреналин")))
+                                 .message(1, answer(2, QStringLiteral("Амиодарон")))
+                                 .message(2, answer(1, QStringLiteral("1 мг")))
+                                 .message(2, answer(2, QStringLiteral("300 мг")))
+                                 .message(3, WireWriter().varint(1, 1).varint(2, 1))
+                                 .message(3, WireWriter().varint(1, 2).varint(2, 2));
+    const WireWriter stationTest =
+        WireWriter()
+            .message(1, question(1, QStringLiteral("С чего начать?"), 10, single))
+            .message(1, question(2, QStringLiteral("Что оценить?"), 11, multi))
+            .message(1, question(3, QStringLiteral("Расположите действия по порядку"), 12, ordering))
+            .message(1, question(4, QStringLiteral("Сопоставьте препарат и дозу"), 13, pairs));
+    const WireWriter materials =
+        WireWriter()
+            .message(1,
+                     WireWriter()
+                         .text(1, QStringLiteral("Паспорт станции"))
+                         .text(2, QStringLiteral("https://127.0.0.1/passport.pdf")))
+            .message(2, WireWriter().text(1, QStringLiteral("Тест по станции")).message(5, stationTest));
+    const WireWriter station =
+        WireWriter().varint(1, 1).text(2, QStringLiteral("Базовая сердечно-лёгочная реанимация")).message(3, materials);
     return WireWriter()
-        .message(1, WireWriter().text(1, QStringLiteral("Перечень станций")).text(2, QStringLiteral("https://127.0.0.1/osce.pdf")))
+        .message(1,
+                 WireWriter()
+                     .text(1, QStringLiteral("Перечень станций"))
+                     .text(2, QStringLiteral("https://127.0.0.1/osce.pdf")))
         .message(2, WireWriter().message(1, station))
         .text(3, hash)
         .encoded();

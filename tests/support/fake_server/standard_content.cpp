@@ -22,9 +22,9 @@ ContentStore buildStandardContent()
     for (const auto &section : catalogue) {
         for (const auto &course : section.courses) {
             const QByteArray id = course.id.toUtf8();
-            store.putEncrypted(ContentStore::kCourseRoot + course.fileName.toUtf8(),
-                               serialised(generateCourseContent(course.name, course.questionCount,
-                                                                course.questionsPerTheme)));
+            store.putEncrypted(
+                ContentStore::kCourseRoot + course.fileName.toUtf8(),
+                serialised(generateCourseContent(course.name, course.questionCount, course.questionsPerTheme)));
             if (course.hasPractice) {
                 store.putEncrypted(ContentStore::kPracticeRoot + id + "/index.bin", placeholderPracticeIndex("v1"));
                 store.putEncrypted(ContentStore::kPracticeRoot + id + "/data.bin", placeholderPracticeData("v1"));

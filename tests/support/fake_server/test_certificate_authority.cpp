@@ -19,7 +19,10 @@ namespace {
 template <auto Free>
 struct Deleter {
     template <typename T>
-    void operator()(T *p) const { Free(p); }
+    void operator()(T *p) const
+    {
+        Free(p);
+    }
 };
 using KeyPtr = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY_free>>;
 using CertPtr = std::unique_ptr<X509, Deleter<X509_free>>;
@@ -66,10 +69,10 @@ CertPtr newCertificate(EVP_PKEY *key, const char *commonName)
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), kValiditySeconds);
     X509_set_pubkey(cert.get(), key);
     X509_NAME *name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("Tavrimo test"), -1,
-                               -1, 0);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>(commonName), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("Tavrimo test"), -1, -1,
+                               0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>(commonName), -1, -1,
+                               0);
     return cert;
 }
 
@@ -119,7 +122,8 @@ void writePrivately(const QString &path, const QByteArray &bytes, QFileDevice::P
 } // namespace
 
 TestCertificateAuthority::TestCertificateAuthority(QByteArray certificatePem, QByteArray keyPem)
-    : certificatePem_(std::move(certificatePem)), keyPem_(std::move(keyPem))
+    : certificatePem_(std::move(certificatePem)),
+      keyPem_(std::move(keyPem))
 {
 }
 

@@ -5,7 +5,8 @@
 namespace testing_support {
 
 TlsTcpServer::TlsTcpServer(ServerIdentity identity, QObject *parent)
-    : QTcpServer(parent), identity_(std::move(identity))
+    : QTcpServer(parent),
+      identity_(std::move(identity))
 {
 }
 

@@ -18,8 +18,8 @@
 #include "fake_server/fake_server.h"
 #include "fake_server/standard_content.h"
 #include "fake_server/test_certificate_authority.h"
-#include "support/await.h"
 #include "ratio_counters.h"
+#include "support/await.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 #include "bare_content.h"
 
 #include "data/db/schema/velmora_database.h"
-#include "support/await.h"
 #include "ratio_counters.h"
+#include "support/await.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -29,8 +29,15 @@ const Course &bigCourse()
 {
     static const Course data = [] {
         Course c;
-        c.course = {kCourse, QStringLiteral("Терапия"), QStringLiteral("Врачи"), QStringLiteral("bench.bin"), 1, 1, false,
-                    false, true};
+        c.course = {kCourse,
+                    QStringLiteral("Терапия"),
+                    QStringLiteral("Врачи"),
+                    QStringLiteral("bench.bin"),
+                    1,
+                    1,
+                    false,
+                    false,
+                    true};
         for (int i = 1; i <= kQuestions; ++i) {
             std::vector<QuestionAnswer> answers;
             for (int a = 1; a <= 4; ++a)

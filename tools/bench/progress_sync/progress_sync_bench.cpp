@@ -10,9 +10,9 @@
 #include "data/db/schema/velmora_database.h"
 #include "data/progress_sync/apply_progress_delta_interactor.h"
 #include "data/progress_sync/progress_sync_channels.h"
+#include "ratio_counters.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
-#include "ratio_counters.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

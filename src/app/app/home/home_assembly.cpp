@@ -21,10 +21,7 @@ QUrl homeView(const char *file)
 
 } // namespace
 
-HomeAssembly::HomeAssembly(Dependencies dependencies)
-    : m_dependencies(dependencies)
-{
-}
+HomeAssembly::HomeAssembly(Dependencies dependencies) : m_dependencies(dependencies) {}
 
 Page HomeAssembly::createHomePage(CourseId courseId, Route &route)
 {

@@ -19,17 +19,18 @@ QUrl favoritesView(const char *file)
 TrainingTabPageDescription favoritesPage(AppAssembly &app, QuestionScreensNavigation &navigation,
                                          const CourseId &courseId)
 {
-    return {favoritesView("FavoritesPageMobile.qml"), favoritesView("FavoritesPageLarge.qml"),
-            [&app, &navigation, courseId](bool large, QObject *place) -> QObject * {
-                FavoritesServices services{
-                    {app.questionsRepository(), app.favoritesRepository(), app.mistakesRepository()},
-                    std::make_shared<ChangeQuestionFavoriteUseCase>(app.favoritesRepository()),
-                    navigation,
-                    app.questionsRepository().cacheLoadedEvents().map([](const CourseId &) { return std::monostate{}; })};
-                if (large)
-                    return new FavoritesLargeCubit(courseId, std::move(services), place);
-                return new FavoritesCubit(courseId, std::move(services), place);
-            }};
+    return {
+        favoritesView("FavoritesPageMobile.qml"), favoritesView("FavoritesPageLarge.qml"),
+        [&app, &navigation, courseId](bool large, QObject *place) -> QObject * {
+            FavoritesServices services{
+                {app.questionsRepository(), app.favoritesRepository(), app.mistakesRepository()},
+                std::make_shared<ChangeQuestionFavoriteUseCase>(app.favoritesRepository()),
+                navigation,
+                app.questionsRepository().cacheLoadedEvents().map([](const CourseId &) { return std::monostate{}; })};
+            if (large)
+                return new FavoritesLargeCubit(courseId, std::move(services), place);
+            return new FavoritesCubit(courseId, std::move(services), place);
+        }};
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 namespace tavrimo {
 
 DefaultAppPlatform::DefaultAppPlatform(engine::BinaryMessenger &messenger, KeyValueStore::ReportHook reportStoreProblem)
-    : m_messenger(messenger), m_paths(messenger), m_reportStoreProblem(std::move(reportStoreProblem))
+    : m_messenger(messenger),
+      m_paths(messenger),
+      m_reportStoreProblem(std::move(reportStoreProblem))
 {
 }
 

@@ -5,8 +5,7 @@
 
 namespace tavrimo {
 
-PathProvider::PathProvider(engine::BinaryMessenger &messenger)
-    : m_channel(QString(channels::kPathProvider), messenger)
+PathProvider::PathProvider(engine::BinaryMessenger &messenger) : m_channel(QString(channels::kPathProvider), messenger)
 {
 }
 

@@ -12,10 +12,10 @@ struct StaticConfig {
     QString apiHost;
     QString crashEndpoint;
     QByteArray databasePassphrase;
-    QByteArray contentKey;  // 16 bytes
-    QByteArray contentIv;   // 16 bytes
+    QByteArray contentKey; // 16 bytes
+    QByteArray contentIv; // 16 bytes
     QByteArray practiceKey; // 64 bytes
-    QString extraCaFile;    // a PEM trusted like the shipped certificate; empty for none
+    QString extraCaFile; // a PEM trusted like the shipped certificate; empty for none
     // The profile's support pages.
     QString faqAddress = QStringLiteral("https://tavrimo.ru/faq");
     QString communityAddress = QStringLiteral("https://vk.com/tavrimo");

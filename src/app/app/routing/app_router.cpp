@@ -15,10 +15,10 @@ namespace tavrimo {
 
 AppRouter::AppRouter(const RouteGenerator &routes, const PageFactoryRegistry &pages, CrashReporter &crashReporter,
                      engine::Lifecycle &lifecycle, AppScreenTrackingObserver::Clock clock, QObject *parent)
-    : QObject(parent)
-    , m_routes(routes)
-    , m_pages(pages)
-    , m_screenTracking(crashReporter, lifecycle, std::move(clock))
+    : QObject(parent),
+      m_routes(routes),
+      m_pages(pages),
+      m_screenTracking(crashReporter, lifecycle, std::move(clock))
 {
     m_navigator.addObserver(m_backStack);
     m_navigator.addObserver(m_screenTracking);
@@ -95,9 +95,8 @@ void AppRouter::openCourseLoadingPage(const Course &course)
 {
     if (!m_pages.courseLoadingPage())
         throw std::logic_error("No course download page is registered");
-    pushUnnamedLater(Route::Kind::CrossFade, [factory = m_pages.courseLoadingPage(), course](Route &route) {
-        return factory(course, route);
-    });
+    pushUnnamedLater(Route::Kind::CrossFade,
+                     [factory = m_pages.courseLoadingPage(), course](Route &route) { return factory(course, route); });
 }
 
 void AppRouter::openSectionPage(const Section &section, bool isOddSection)

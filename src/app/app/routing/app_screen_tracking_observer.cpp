@@ -18,9 +18,9 @@ QString screenName(const Route *route)
 
 AppScreenTrackingObserver::AppScreenTrackingObserver(CrashReporter &crashReporter, engine::Lifecycle &lifecycle,
                                                      Clock clock, QObject *parent)
-    : QObject(parent)
-    , m_crashReporter(crashReporter)
-    , m_clock(std::move(clock))
+    : QObject(parent),
+      m_crashReporter(crashReporter),
+      m_clock(std::move(clock))
 {
     connect(&lifecycle, &engine::Lifecycle::stateChanged, this, &AppScreenTrackingObserver::onLifecycleChanged);
 }
@@ -108,9 +108,10 @@ void AppScreenTrackingObserver::close(Route &route, const QString &reason)
     const ScreenTiming timing = found->second;
     m_timings.erase(found);
     const qint64 durationMs = std::chrono::duration_cast<std::chrono::milliseconds>(timing.accumulated).count();
-    send(QStringLiteral("screen_closed"), {{QStringLiteral("screen"), timing.screen},
-                                           {QStringLiteral("duration_ms"), durationMs},
-                                           {QStringLiteral("reason"), reason}});
+    send(QStringLiteral("screen_closed"),
+         {{QStringLiteral("screen"), timing.screen},
+          {QStringLiteral("duration_ms"), durationMs},
+          {QStringLiteral("reason"), reason}});
 }
 
 void AppScreenTrackingObserver::send(const QString &message, const QVariantMap &data)

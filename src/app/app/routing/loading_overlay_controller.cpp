@@ -7,8 +7,8 @@
 namespace tavrimo {
 
 LoadingOverlayController::LoadingOverlayController(Navigator &navigator, QObject *parent)
-    : QObject(parent)
-    , m_navigator(navigator)
+    : QObject(parent),
+      m_navigator(navigator)
 {
 }
 

@@ -16,12 +16,12 @@ namespace {
 using Kind = Route::Kind;
 
 enum class Argument {
-    ignored,          // whatever is given is dropped
-    readByPage,       // handed to the page, which reads it when it is built
-    courseId,         // checked while the route is made
-    questionsPackId,  // checked while the route is made
-    textKeyedMap,     // checked while the route is made; the page reads the entries
-    textOrNone,       // anything but a text counts as none
+    ignored, // whatever is given is dropped
+    readByPage, // handed to the page, which reads it when it is built
+    courseId, // checked while the route is made
+    questionsPackId, // checked while the route is made
+    textKeyedMap, // checked while the route is made; the page reads the entries
+    textOrNone, // anything but a text counts as none
 };
 
 enum class Name { kept, dropped };
@@ -102,10 +102,7 @@ void checkArgument(const Row &row, const QVariant &argument)
 
 } // namespace
 
-RouteGenerator::RouteGenerator(const PageFactoryRegistry &pages)
-    : m_pages(pages)
-{
-}
+RouteGenerator::RouteGenerator(const PageFactoryRegistry &pages) : m_pages(pages) {}
 
 RouteGenerator::~RouteGenerator() = default;
 

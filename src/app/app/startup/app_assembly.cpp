@@ -2,7 +2,6 @@
 #include "channels/channel_names.h"
 
 #include "app/platform/app_platform.h"
-#include "data/web/app_settings.h"
 #include "app/startup/legacy_data_import.h"
 #include "app/startup/progress_cleanup_assembly.h"
 #include "app/startup/progress_sync_assembly.h"
@@ -12,6 +11,12 @@
 #include "app/usecases/remove_course_use_case.h"
 #include "common/time/system_timer_source.h"
 #include "crash_reporting/crash_reporter.h"
+#include "data/api/server_api_impl.h"
+#include "data/content/sections_storage.h"
+#include "data/db/schema/velmora_database.h"
+#include "data/device/app_info_provider_impl.h"
+#include "data/device/auth_token_provider_impl.h"
+#include "data/device/device_id_provider_impl.h"
 #include "data/repositories/course_user_data_repository_impl.h"
 #include "data/repositories/courses_repository_impl.h"
 #include "data/repositories/database_questions_repository.h"
@@ -22,14 +27,9 @@
 #include "data/repositories/packs_progress_repository_impl.h"
 #include "data/repositories/practice_question_frequencies_repository_impl.h"
 #include "data/repositories/practice_station_progress_repository_impl.h"
-#include "data/api/server_api_impl.h"
-#include "data/content/sections_storage.h"
-#include "data/db/schema/velmora_database.h"
-#include "data/device/app_info_provider_impl.h"
-#include "data/device/auth_token_provider_impl.h"
-#include "data/device/device_id_provider_impl.h"
 #include "data/user/repositories/hive_sync_state_repository.h"
 #include "data/user/repositories/user_settings_repository_impl.h"
+#include "data/web/app_settings.h"
 #include "data/web/network.h"
 #include "data/web/url_provider.h"
 #include "data/web/web_service.h"
@@ -97,18 +97,18 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
                         }),
       m_authTokenProvider("authTokenProvider",
                           [this] {
-                              return std::make_unique<AuthTokenProviderImpl>(engine::MethodChannel(
-                                  QString(channels::kSecureStorage), m_platform.messenger()));
+                              return std::make_unique<AuthTokenProviderImpl>(
+                                  engine::MethodChannel(QString(channels::kSecureStorage), m_platform.messenger()));
                           }),
       m_serverApi("serverApi",
                   [this] {
                       return std::make_unique<ServerApiImpl>(ApiRequestFrame::Settings{.apiHost = m_config.apiHost},
-                                                             deviceIdProvider(), appInfoProvider(), authTokenProvider());
+                                                             deviceIdProvider(), appInfoProvider(),
+                                                             authTokenProvider());
                   }),
-      m_velmoraDatabase("_velmoraDatabase",
-                        [this] {
-                            return VelmoraDatabase::createDB(m_documentsFolder.get(), m_config.databasePassphrase);
-                        }),
+      m_velmoraDatabase(
+          "_velmoraDatabase",
+          [this] { return VelmoraDatabase::createDB(m_documentsFolder.get(), m_config.databasePassphrase); }),
       m_questionsRepository("_questionsRepository",
                             [this] {
                                 return std::make_unique<DatabaseQuestionsRepository>(webService(), velmoraDatabase(),
@@ -116,20 +116,20 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
                             }),
       m_multiCasesContent("multiCasesRepository",
                           [this] { return std::make_unique<MultiCasesContent>(webService(), velmoraDatabase()); }),
-      m_practiceDataRepository("practiceDataRepository",
-                               [this] {
-                                   return std::make_unique<PracticeDataRepositoryImpl>(webService(), practiceFileStorage());
-                               }),
-      m_coursesRepository("coursesRepository",
-                          [this] {
-                              return std::make_unique<CoursesRepositoryImpl>(
-                                  m_questionsRepository.get(), m_multiCasesContent.get(), m_practiceDataRepository.get(),
-                                  [this](CourseId courseId) { return progressCleanup().cleanupUserData().run(courseId); },
-                                  sectionsStorage(), velmoraDatabase(),
-                                  [this](QString message, QVariantMap data) {
-                                      m_crashReporter.addBreadcrumb(std::move(message), {}, std::move(data));
-                                  });
-                          }),
+      m_practiceDataRepository(
+          "practiceDataRepository",
+          [this] { return std::make_unique<PracticeDataRepositoryImpl>(webService(), practiceFileStorage()); }),
+      m_coursesRepository(
+          "coursesRepository",
+          [this] {
+              return std::make_unique<CoursesRepositoryImpl>(
+                  m_questionsRepository.get(), m_multiCasesContent.get(), m_practiceDataRepository.get(),
+                  [this](CourseId courseId) { return progressCleanup().cleanupUserData().run(courseId); },
+                  sectionsStorage(), velmoraDatabase(),
+                  [this](QString message, QVariantMap data) {
+                      m_crashReporter.addBreadcrumb(std::move(message), {}, std::move(data));
+                  });
+          }),
       m_courseUserDataRepository("courseUserDataRepository",
                                  [this] {
                                      return std::make_unique<CourseUserDataRepositoryImpl>(
@@ -137,10 +137,12 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
                                              m_crashReporter.captureException(error, std::move(context));
                                          });
                                  }),
-      m_favoritesRepository("favoritesRepository",
-                            [this] { return std::make_unique<FavoritesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
-      m_mistakesRepository("mistakesRepository",
-                           [this] { return std::make_unique<MistakesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
+      m_favoritesRepository(
+          "favoritesRepository",
+          [this] { return std::make_unique<FavoritesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
+      m_mistakesRepository(
+          "mistakesRepository",
+          [this] { return std::make_unique<MistakesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
       m_frequenciesRepository(
           "frequenciesRepository",
           [this] { return std::make_unique<FrequenciesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
@@ -150,11 +152,11 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
       m_practiceStationProgressRepository(
           "practiceStationProgressRepository",
           [this] { return std::make_unique<PracticeStationProgressRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
-      m_practiceQuestionFrequenciesRepository(
-          "practiceQuestionFrequenciesRepository",
-          [this] {
-              return std::make_unique<PracticeQuestionFrequenciesRepositoryImpl>(velmoraDatabase(), syncTrigger());
-          }),
+      m_practiceQuestionFrequenciesRepository("practiceQuestionFrequenciesRepository",
+                                              [this] {
+                                                  return std::make_unique<PracticeQuestionFrequenciesRepositoryImpl>(
+                                                      velmoraDatabase(), syncTrigger());
+                                              }),
       m_progressSync("progressSync",
                      [this] {
                          return std::make_unique<ProgressSyncAssembly>(ProgressSyncAssembly::Dependencies{
@@ -317,9 +319,9 @@ QCoro::Task<> AppAssembly::init()
     auto &courseUserData = m_courseUserDataImport.set(std::make_unique<LegacyDataImport>(
         [&settings] { return settings.isUserDataMigrated(); }, [&settings] { return settings.setUserDataMigrated(); }));
     co_await courseUserData.init();
-    auto &multiCasesUserInfo = m_multiCasesUserInfoImport.set(std::make_unique<LegacyDataImport>(
-        [&settings] { return settings.isMultiCasesDataMigrated(); },
-        [&settings] { return settings.setMultiCasesDataMigrated(); }));
+    auto &multiCasesUserInfo = m_multiCasesUserInfoImport.set(
+        std::make_unique<LegacyDataImport>([&settings] { return settings.isMultiCasesDataMigrated(); },
+                                           [&settings] { return settings.setMultiCasesDataMigrated(); }));
     co_await multiCasesUserInfo.init();
     serverApi();
     progressSync();

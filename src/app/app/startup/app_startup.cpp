@@ -28,8 +28,8 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
-AppStartup::AppStartup(engine::EngineViewController &engine, StaticConfig config,
-                       std::unique_ptr<AppPlatform> platform, CrashReporter &crashReporter)
+AppStartup::AppStartup(engine::EngineViewController &engine, StaticConfig config, std::unique_ptr<AppPlatform> platform,
+                       CrashReporter &crashReporter)
     : m_engine(engine),
       m_config(std::move(config)),
       m_platform(std::move(platform)),

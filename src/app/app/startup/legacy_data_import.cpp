@@ -3,7 +3,8 @@
 namespace tavrimo {
 
 LegacyDataImport::LegacyDataImport(std::function<bool()> isImported, std::function<QCoro::Task<>()> markImported)
-    : m_isImported(std::move(isImported)), m_markImported(std::move(markImported))
+    : m_isImported(std::move(isImported)),
+      m_markImported(std::move(markImported))
 {
 }
 

@@ -59,8 +59,12 @@ void MyApp::registerPages()
     // The start route shows nothing; its holder, made anew each time the route is built, chooses
     // the first screen.
     m_pages.registerPage(RouteGenerator::startRoute, [this](const QVariant &, Route &route) {
-        AppStartingCubit::Services services{m_assembly.courseUserDataRepository(), m_assembly.coursesRepository(),
-                                            m_coreRouter, m_deepLinks, m_crashReporter, m_assembly.timerSource(),
+        AppStartingCubit::Services services{m_assembly.courseUserDataRepository(),
+                                            m_assembly.coursesRepository(),
+                                            m_coreRouter,
+                                            m_deepLinks,
+                                            m_crashReporter,
+                                            m_assembly.timerSource(),
                                             m_assembly.quizEngine().restoreUnfinishedQuiz(m_quizRouter)};
         auto *cubit = new AppStartingCubit(std::move(services), &route);
         runDetached(cubit->load(), QStringLiteral("Choosing the first screen"));

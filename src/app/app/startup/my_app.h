@@ -78,7 +78,8 @@ private:
     DeepLinkHandler m_deepLinks{m_lifecycleStandIns.streak};
     HomeNavigationImpl m_homeNavigation{[this] { return startQuizUseCase(); }};
     ProfileNavigationImpl m_profileNavigation{
-        m_appRouter, m_coreRouter,
+        m_appRouter,
+        m_coreRouter,
         {m_assembly.coursesRepository(), m_assembly.userSettingsRepository(), m_assembly.config().faqAddress,
          m_assembly.config().communityAddress,
          [this] { return m_assembly.progressCleanup().createRemoveCourseProgressUseCase(m_coreRouter); }}};

@@ -35,7 +35,8 @@ QQuickItem *createQmlView(QQmlEngine &engine, const QString &typeName, const QVa
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
         delete object;
-        throw std::runtime_error("Cannot create " + typeName.toStdString() + ": " + component.errorString().toStdString());
+        throw std::runtime_error("Cannot create " + typeName.toStdString() + ": "
+                                 + component.errorString().toStdString());
     }
     return item;
 }

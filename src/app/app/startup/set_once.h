@@ -11,7 +11,7 @@ namespace tavrimo {
 template <typename T>
 class SetOnce {
 public:
-    explicit SetOnce(const char *name) : m_name(name) { }
+    explicit SetOnce(const char *name) : m_name(name) {}
 
     const char *name() const { return m_name; }
     bool isSet() const { return m_value != nullptr; }
@@ -43,7 +43,7 @@ class LazyField {
 public:
     using Initializer = std::function<std::unique_ptr<T>()>;
 
-    LazyField(const char *name, Initializer initializer) : m_field(name), m_initializer(std::move(initializer)) { }
+    LazyField(const char *name, Initializer initializer) : m_field(name), m_initializer(std::move(initializer)) {}
 
     bool isSet() const { return m_field.isSet(); }
 

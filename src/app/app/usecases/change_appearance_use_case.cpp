@@ -6,7 +6,8 @@
 namespace tavrimo {
 
 ChangeAppearanceUseCase::ChangeAppearanceUseCase(CoreRouter &router, UserSettingsRepository &settings)
-    : m_router(router), m_settings(settings)
+    : m_router(router),
+      m_settings(settings)
 {
 }
 

@@ -8,7 +8,9 @@ namespace tavrimo {
 
 OpenCourseUseCase::OpenCourseUseCase(CourseUserDataRepository &courseUserData, CoursesRepository &courses,
                                      CoreRouter &router)
-    : m_courseUserData(courseUserData), m_courses(courses), m_router(router)
+    : m_courseUserData(courseUserData),
+      m_courses(courses),
+      m_router(router)
 {
 }
 

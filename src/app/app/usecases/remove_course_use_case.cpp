@@ -6,7 +6,8 @@
 namespace tavrimo {
 
 RemoveCourseUseCase::RemoveCourseUseCase(CoreRouter &router, CoursesRepository &courses)
-    : m_router(router), m_courses(courses)
+    : m_router(router),
+      m_courses(courses)
 {
 }
 

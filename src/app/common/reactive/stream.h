@@ -91,9 +91,10 @@ public:
     {
         return Stream<T>([source = *this, quiet, timers = &timers](Listener out) {
             auto pending = std::make_shared<Subscription>();
-            auto upstream = std::make_shared<Subscription>(source.subscribe([quiet, timers, out, pending](const T &value) {
-                *pending = timers->schedule(quiet, [out, value] { out(value); });
-            }));
+            auto upstream =
+                std::make_shared<Subscription>(source.subscribe([quiet, timers, out, pending](const T &value) {
+                    *pending = timers->schedule(quiet, [out, value] { out(value); });
+                }));
             return Subscription([upstream, pending] {
                 upstream->cancel();
                 pending->cancel();
@@ -107,8 +108,7 @@ private:
 
 // Combines the latest value of every stream once each has delivered one, and again on every change.
 template <typename F, typename... Ts>
-auto combineLatest(F combine, Stream<Ts>... streams)
-    -> Stream<std::decay_t<std::invoke_result_t<F, const Ts &...>>>
+auto combineLatest(F combine, Stream<Ts>... streams) -> Stream<std::decay_t<std::invoke_result_t<F, const Ts &...>>>
 {
     using R = std::decay_t<std::invoke_result_t<F, const Ts &...>>;
     return Stream<R>([combine, sources = std::make_tuple(streams...)](typename Stream<R>::Listener out) {
@@ -122,13 +122,15 @@ auto combineLatest(F combine, Stream<Ts>... streams)
                 },
                 *latest);
         };
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
             (parts->push_back(std::get<I>(sources).subscribe([latest, deliverIfComplete](const auto &value) {
                 std::get<I>(*latest) = value;
                 deliverIfComplete();
             })),
              ...);
-        }(std::index_sequence_for<Ts...>{});
+        }
+        (std::index_sequence_for<Ts...>{});
         return Subscription([parts] {
             for (Subscription &part : *parts)
                 part.cancel();

@@ -32,7 +32,8 @@ void Subscription::cancel()
 namespace detail {
 
 SubscriptionHolder::SubscriptionHolder(Subscription subscription, QObject *owner)
-    : QObject(owner), m_subscription(std::move(subscription))
+    : QObject(owner),
+      m_subscription(std::move(subscription))
 {
 }
 

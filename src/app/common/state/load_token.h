@@ -15,7 +15,8 @@ public:
     };
 
     LoadToken(std::shared_ptr<const Generation> generation, quint64 number)
-        : m_generation(std::move(generation)), m_number(number)
+        : m_generation(std::move(generation)),
+          m_number(number)
     {
     }
 

@@ -39,7 +39,10 @@ private:
 
 // Each case of a state names itself: `static constexpr const char *kind = "data";`.
 template <typename Case>
-    requires requires { Case::kind; }
+requires requires
+{
+    Case::kind;
+}
 QString stateKind(const Case &)
 {
     return QString::fromLatin1(Case::kind);
@@ -57,7 +60,8 @@ template <typename State>
 class StateHolder : public StateHolderBase {
 public:
     explicit StateHolder(State initial, QObject *parent = nullptr)
-        : StateHolderBase(parent), m_state(std::move(initial))
+        : StateHolderBase(parent),
+          m_state(std::move(initial))
     {
     }
 

@@ -5,8 +5,7 @@
 
 namespace tavrimo {
 
-AdaptiveAttached::AdaptiveAttached(QObject *owner)
-    : QObject(owner)
+AdaptiveAttached::AdaptiveAttached(QObject *owner) : QObject(owner)
 {
     auto *item = qobject_cast<QQuickItem *>(owner);
     if (item == nullptr)

@@ -8,8 +8,7 @@
 namespace tavrimo {
 
 FireStreakButtonCubit::FireStreakButtonCubit(StreakRouter &router, StreakRepository &repository,
-                                             NetworkAvailability &network, WithOverlay withOverlay,
-                                             QObject *parent)
+                                             NetworkAvailability &network, WithOverlay withOverlay, QObject *parent)
     : StateHolder(FireStreakButtonStateReady{}, parent),
       m_router(router),
       m_repository(repository),
@@ -18,10 +17,9 @@ FireStreakButtonCubit::FireStreakButtonCubit(StreakRouter &router, StreakReposit
 {
     m_streak = m_repository.streak().subscribe([this](const StreakRepository::StreakUpdate &update) {
         // A failed load shows no streak rather than a stale one; the next update corrects it.
-        const int count = update.fold([](const std::exception_ptr &) { return 0; },
-                                      [](const std::optional<Streak> &streak) {
-                                          return streak ? streak->currentStreak : 0;
-                                      });
+        const int count =
+            update.fold([](const std::exception_ptr &) { return 0; },
+                        [](const std::optional<Streak> &streak) { return streak ? streak->currentStreak : 0; });
         emitState(FireStreakButtonStateReady{count});
     });
 }

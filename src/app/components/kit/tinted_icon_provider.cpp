@@ -17,10 +17,7 @@ QString localPath(const QUrl &url)
 
 } // namespace
 
-TintedIconProvider::TintedIconProvider()
-    : QQuickImageProvider(QQuickImageProvider::Image)
-{
-}
+TintedIconProvider::TintedIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
 QImage TintedIconProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {

@@ -7,10 +7,7 @@
 
 namespace tavrimo {
 
-Navigator::Navigator(QObject *parent)
-    : QObject(parent)
-{
-}
+Navigator::Navigator(QObject *parent) : QObject(parent) {}
 
 Navigator::~Navigator() = default;
 

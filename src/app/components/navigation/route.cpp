@@ -3,27 +3,37 @@
 namespace tavrimo {
 
 Route::Route(Kind kind, std::optional<RouteSettings> settings, PageBuilder builder, bool barrierDismissible)
-    : m_kind(kind)
-    , m_settings(std::move(settings))
-    , m_builder(std::move(builder))
-    , m_barrierDismissible(kind == Kind::Sheet || (kind == Kind::Dialog && barrierDismissible))
+    : m_kind(kind),
+      m_settings(std::move(settings)),
+      m_builder(std::move(builder)),
+      m_barrierDismissible(kind == Kind::Sheet || (kind == Kind::Dialog && barrierDismissible))
 {
     m_popped.start();
 }
 
 // A route always completes, so nobody awaits a route that is gone.
-Route::~Route() { complete({}); }
+Route::~Route()
+{
+    complete({});
+}
 
 int Route::transitionDuration() const
 {
     switch (m_kind) {
-    case Kind::Push: return 400;
-    case Kind::CrossFade: return 250;
-    case Kind::Search: return 150;
-    case Kind::Instant: return 0;
-    case Kind::Dialog: return 150;
-    case Kind::Sheet: return 250;
-    case Kind::HeroDialog: return 150;
+    case Kind::Push:
+        return 400;
+    case Kind::CrossFade:
+        return 250;
+    case Kind::Search:
+        return 150;
+    case Kind::Instant:
+        return 0;
+    case Kind::Dialog:
+        return 150;
+    case Kind::Sheet:
+        return 250;
+    case Kind::HeroDialog:
+        return 150;
     }
     return 0;
 }
@@ -31,9 +41,12 @@ int Route::transitionDuration() const
 int Route::reverseTransitionDuration() const
 {
     switch (m_kind) {
-    case Kind::Search: return 100;
-    case Kind::Sheet: return 200;
-    default: return transitionDuration();
+    case Kind::Search:
+        return 100;
+    case Kind::Sheet:
+        return 200;
+    default:
+        return transitionDuration();
     }
 }
 
@@ -41,13 +54,15 @@ QColor Route::barrierColor() const
 {
     switch (m_kind) {
     case Kind::Dialog:
-    case Kind::HeroDialog: return QColor::fromRgbF(0, 0, 0, 0.54f);
+    case Kind::HeroDialog:
+        return QColor::fromRgbF(0, 0, 0, 0.54f);
     case Kind::Sheet: {
         QColor grey(0x61, 0x61, 0x61);
         grey.setAlphaF(0.6f);
         return grey;
     }
-    default: return Qt::transparent;
+    default:
+        return Qt::transparent;
     }
 }
 

@@ -50,13 +50,13 @@ class Route : public QObject {
     Q_PROPERTY(bool popsOnBackAction READ popsOnBackAction WRITE setPopsOnBackAction NOTIFY popsOnBackActionChanged)
 public:
     enum class Kind {
-        Push,         // slides in from the right
-        CrossFade,    // fades in
-        Search,       // fades in and out quickly
-        Instant,      // no transition
-        Dialog,       // centred over a dark barrier
-        Sheet,        // slides up from the bottom edge over a grey barrier
-        HeroDialog,   // fades in over a dark barrier, a page route nevertheless
+        Push, // slides in from the right
+        CrossFade, // fades in
+        Search, // fades in and out quickly
+        Instant, // no transition
+        Dialog, // centred over a dark barrier
+        Sheet, // slides up from the bottom edge over a grey barrier
+        HeroDialog, // fades in over a dark barrier, a page route nevertheless
     };
     Q_ENUM(Kind)
 

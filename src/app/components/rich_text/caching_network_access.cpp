@@ -54,10 +54,7 @@ QString CachingNetworkAccessFactory::defaultCacheFolder()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
 }
 
-CachingNetworkAccessFactory::CachingNetworkAccessFactory(QString cacheFolder)
-    : m_cacheFolder(std::move(cacheFolder))
-{
-}
+CachingNetworkAccessFactory::CachingNetworkAccessFactory(QString cacheFolder) : m_cacheFolder(std::move(cacheFolder)) {}
 
 QNetworkAccessManager *CachingNetworkAccessFactory::create(QObject *parent)
 {

@@ -76,8 +76,8 @@ QString RichTextFormatter::linksHtml(const QString &text, const QColor &linkColo
         } else {
             const auto &link = std::get<LinkInText>(piece);
             html += QStringLiteral("<a href=\"") + escaped(link.url) + QStringLiteral("\" style=\"color:")
-                + linkColor.name(QColor::HexRgb) + QStringLiteral(";text-decoration:underline\">")
-                + escaped(link.text) + QStringLiteral("</a>");
+                + linkColor.name(QColor::HexRgb) + QStringLiteral(";text-decoration:underline\">") + escaped(link.text)
+                + QStringLiteral("</a>");
         }
     }
     return paragraph(html);

@@ -22,10 +22,7 @@ public:
     void setProvider(Resolve resolve) { m_resolve = std::move(resolve); }
 
     // Empty until a provider is set, so the image shows its failure text.
-    Q_INVOKABLE QUrl urlFor(const QString &name) const
-    {
-        return m_resolve ? QUrl(m_resolve(name)) : QUrl();
-    }
+    Q_INVOKABLE QUrl urlFor(const QString &name) const { return m_resolve ? QUrl(m_resolve(name)) : QUrl(); }
 
 private:
     Resolve m_resolve;

@@ -22,12 +22,28 @@ TextStyle named(const QString &family, double size, int weight, double spacing)
 const AppTextStyles &AppTextStyles::large()
 {
     static const AppTextStyles styles{
-        .style1 = sized(34, 700), .style2 = sized(22, 700), .style3 = sized(20, 600), .style4 = sized(26, 700),
-        .style5 = sized(18, 500), .style6 = sized(22, 400), .style7 = sized(18, 400), .style8 = sized(17, 400),
-        .style9 = sized(16, 400), .style10 = sized(16, 500), .style11 = sized(14, 300), .style12 = sized(14, 400),
-        .style13 = sized(14, 500), .style14 = sized(12, 400), .style15 = sized(16, 500), .style16 = sized(16, 700),
-        .style17 = sized(14, 400), .style18 = sized(14, 500), .style19 = sized(12, 400), .style20 = sized(24, 400),
-        .style21 = sized(14, 400), .style22 = sized(14, 500),
+        .style1 = sized(34, 700),
+        .style2 = sized(22, 700),
+        .style3 = sized(20, 600),
+        .style4 = sized(26, 700),
+        .style5 = sized(18, 500),
+        .style6 = sized(22, 400),
+        .style7 = sized(18, 400),
+        .style8 = sized(17, 400),
+        .style9 = sized(16, 400),
+        .style10 = sized(16, 500),
+        .style11 = sized(14, 300),
+        .style12 = sized(14, 400),
+        .style13 = sized(14, 500),
+        .style14 = sized(12, 400),
+        .style15 = sized(16, 500),
+        .style16 = sized(16, 700),
+        .style17 = sized(14, 400),
+        .style18 = sized(14, 500),
+        .style19 = sized(12, 400),
+        .style20 = sized(24, 400),
+        .style21 = sized(14, 400),
+        .style22 = sized(14, 500),
     };
     return styles;
 }

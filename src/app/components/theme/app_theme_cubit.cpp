@@ -17,19 +17,18 @@ bool windowIsLarge(const WindowMetrics &metrics)
 
 } // namespace
 
-AppThemeCubit::AppThemeCubit(UserSettingsRepository &settings, PlatformBrightness &brightness,
-                             WindowMetrics &metrics, QObject *parent)
-    : StateHolder<AppTheme>(AppThemeBuilder::build(brightness.isDark(), windowIsLarge(metrics)), parent)
-    , m_brightness(brightness)
-    , m_metrics(metrics)
-    , m_isDark(state().isDark)
-    , m_isLarge(state().isLarge)
+AppThemeCubit::AppThemeCubit(UserSettingsRepository &settings, PlatformBrightness &brightness, WindowMetrics &metrics,
+                             QObject *parent)
+    : StateHolder<AppTheme>(AppThemeBuilder::build(brightness.isDark(), windowIsLarge(metrics)), parent),
+      m_brightness(brightness),
+      m_metrics(metrics),
+      m_isDark(state().isDark),
+      m_isLarge(state().isLarge)
 {
     connect(&m_metrics, &WindowMetrics::changed, this, &AppThemeCubit::didChangeMetrics);
     connect(&m_brightness, &PlatformBrightness::changed, this, &AppThemeCubit::followPlatform);
-    m_appearance = settings.appearance().subscribe([this](const AppAppearance &appearance) {
-        applyAppearance(appearance);
-    });
+    m_appearance =
+        settings.appearance().subscribe([this](const AppAppearance &appearance) { applyAppearance(appearance); });
 }
 
 void AppThemeCubit::didChangeMetrics()

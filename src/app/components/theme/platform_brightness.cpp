@@ -6,8 +6,7 @@
 
 namespace tavrimo {
 
-PaletteBrightness::PaletteBrightness(QObject *parent)
-    : PlatformBrightness(parent)
+PaletteBrightness::PaletteBrightness(QObject *parent) : PlatformBrightness(parent)
 {
     QGuiApplication::instance()->installEventFilter(this);
 }

@@ -2,15 +2,13 @@
 
 namespace tavrimo {
 
-ThemeAccessor::ThemeAccessor(QObject *parent)
-    : QObject(parent)
+ThemeAccessor::ThemeAccessor(QObject *parent) : QObject(parent)
 {
     m_blend.setDuration(colorAnimationMs);
     m_blend.setStartValue(0.0);
     m_blend.setEndValue(1.0);
-    connect(&m_blend, &QVariantAnimation::valueChanged, this, [this](const QVariant &t) {
-        showColors(AppColors::lerp(m_blendFrom, m_theme.colors, t.toDouble()));
-    });
+    connect(&m_blend, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &t) { showColors(AppColors::lerp(m_blendFrom, m_theme.colors, t.toDouble())); });
 }
 
 void ThemeAccessor::setTheme(const AppTheme &theme)

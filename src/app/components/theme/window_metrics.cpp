@@ -4,8 +4,7 @@
 
 namespace tavrimo {
 
-MainWindowMetrics::MainWindowMetrics(QObject *parent)
-    : WindowMetrics(parent)
+MainWindowMetrics::MainWindowMetrics(QObject *parent) : WindowMetrics(parent)
 {
     const QWindowList windows = QGuiApplication::topLevelWindows();
     if (!windows.isEmpty())

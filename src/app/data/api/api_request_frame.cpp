@@ -16,10 +16,10 @@ namespace tavrimo {
 
 ApiRequestFrame::ApiRequestFrame(Settings settings, DeviceIdProviderImpl &deviceIds, AppInfoProvider &appInfo,
                                  AuthTokenProvider &tokens)
-    : m_settings(std::move(settings))
-    , m_deviceIds(deviceIds)
-    , m_appInfo(appInfo)
-    , m_tokens(tokens)
+    : m_settings(std::move(settings)),
+      m_deviceIds(deviceIds),
+      m_appInfo(appInfo),
+      m_tokens(tokens)
 {
 }
 
@@ -81,7 +81,8 @@ QCoro::Task<QByteArray> ApiRequestFrame::send(Verb verb, QString path, QByteArra
     if (bounded.breach() == BoundedReply::Breach::deadline)
         throw ServerApiTransportError(QNetworkReply::TimeoutError, QStringLiteral("Сервер не ответил вовремя"));
     if (bounded.breach() == BoundedReply::Breach::tooLarge)
-        throw ServerApiTransportError(QNetworkReply::UnknownContentError, QStringLiteral("Ответ сервера слишком велик"));
+        throw ServerApiTransportError(QNetworkReply::UnknownContentError,
+                                      QStringLiteral("Ответ сервера слишком велик"));
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!statusAttribute.isValid())
         throw ServerApiTransportError(reply->error(), reply->errorString());

@@ -14,7 +14,7 @@ namespace tavrimo {
 // Whether a request carries the user's token.
 enum class AuthRequirements {
     strict, // a stored, non-empty token is required; without one nothing is sent
-    none,   // never looked up, never sent
+    none, // never looked up, never sent
 };
 
 // Sends one API request: URL, common headers, token, and the reply status turned into the

@@ -46,8 +46,8 @@ using proto_strings::utf8;
 
 ServerApiImpl::ServerApiImpl(ApiRequestFrame::Settings settings, DeviceIdProviderImpl &deviceIds,
                              AppInfoProvider &appInfo, AuthTokenProvider &tokens, Today today)
-    : m_frame(std::move(settings), deviceIds, appInfo, tokens)
-    , m_today(std::move(today))
+    : m_frame(std::move(settings), deviceIds, appInfo, tokens),
+      m_today(std::move(today))
 {
 }
 
@@ -133,8 +133,8 @@ QCoro::Task<api::RestorePassword::SetNewPasswordEventOut> ServerApiImpl::restore
     api::RestorePassword::SetNewPasswordEvent event;
     event.set_token(utf8(token));
     event.set_password(utf8(password));
-    auto sending = post<api::RestorePassword::SetNewPasswordEventOut>(
-        QStringLiteral("/restorePassword/setNewPassword"), encode(event), AuthRequirements::none);
+    auto sending = post<api::RestorePassword::SetNewPasswordEventOut>(QStringLiteral("/restorePassword/setNewPassword"),
+                                                                      encode(event), AuthRequirements::none);
     co_return co_await std::move(sending);
 }
 
@@ -221,9 +221,9 @@ QCoro::Task<QList<StreakReminder>> ServerApiImpl::getStreakReminderSchedule()
 
 QCoro::Task<StreakReminderResponse> ServerApiImpl::setStreakReminderSchedule(QList<StreakReminder> reminders)
 {
-    auto sending = post<api::SetStreakReminderScheduleResponse>(QStringLiteral("notifications/streak-reminder/set"),
-                                                                encode(remindersToRequest(reminders)),
-                                                                AuthRequirements::strict);
+    auto sending =
+        post<api::SetStreakReminderScheduleResponse>(QStringLiteral("notifications/streak-reminder/set"),
+                                                     encode(remindersToRequest(reminders)), AuthRequirements::strict);
     const api::SetStreakReminderScheduleResponse reply = co_await std::move(sending);
     co_return reminderResponseFromReply(reply);
 }
@@ -275,8 +275,7 @@ QCoro::Task<api::ClearUserProgressEventOut> ServerApiImpl::clearUserProgress(api
 
 QCoro::Task<> ServerApiImpl::syncDeviceInfo(std::optional<QString> currentCourseId, QString deviceId,
                                             DevicePlatformType platform, std::optional<QString> pushToken,
-                                            std::optional<DevicePushTokenProvider> pushTokenProvider,
-                                            QString timeZone)
+                                            std::optional<DevicePushTokenProvider> pushTokenProvider, QString timeZone)
 {
     api::DeviceInfoSyncRequest event;
     event.set_deviceuid(utf8(deviceId));
@@ -287,8 +286,8 @@ QCoro::Task<> ServerApiImpl::syncDeviceInfo(std::optional<QString> currentCourse
         event.set_pushtoken(utf8(*pushToken));
     if (currentCourseId && !currentCourseId->isEmpty())
         event.set_currentcourseid(utf8(*currentCourseId));
-    auto sending = post<api::DeviceInfoSyncResponse>(QStringLiteral("/devices/sync"), encode(event),
-                                                     AuthRequirements::strict);
+    auto sending =
+        post<api::DeviceInfoSyncResponse>(QStringLiteral("/devices/sync"), encode(event), AuthRequirements::strict);
     co_await std::move(sending);
 }
 

@@ -46,7 +46,8 @@ public:
     QCoro::Task<proto::api::UserProgressSyncEventOut> sync(proto::api::UserProgressSyncEvent request) override;
     QCoro::Task<proto::api::CleanupUserProgressEventOut>
     cleanupUserProgress(proto::api::CleanupUserProgressEvent request) override;
-    QCoro::Task<proto::api::ClearUserProgressEventOut> clearUserProgress(proto::api::ClearUserProgressEvent request) override;
+    QCoro::Task<proto::api::ClearUserProgressEventOut>
+    clearUserProgress(proto::api::ClearUserProgressEvent request) override;
 
     QCoro::Task<> syncDeviceInfo(std::optional<QString> currentCourseId, QString deviceId, DevicePlatformType platform,
                                  std::optional<QString> pushToken,

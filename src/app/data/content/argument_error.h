@@ -12,7 +12,9 @@ public:
     ArgumentError(QString name, QString message, QVariant value)
         : std::invalid_argument(
             QStringLiteral("Invalid argument (%1): %2: %3").arg(name, message, value.toString()).toStdString()),
-          m_name(std::move(name)), m_message(std::move(message)), m_value(std::move(value))
+          m_name(std::move(name)),
+          m_message(std::move(message)),
+          m_value(std::move(value))
     {
     }
 

@@ -34,9 +34,11 @@ QByteArray Crypto::decrypt(const QByteArray &encrypted, const QByteArray &key, c
         throw ContentDecryptionException();
 
     std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(EVP_CIPHER_CTX_new());
-    if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr,
-                                       reinterpret_cast<const unsigned char *>(key.constData()),
-                                       reinterpret_cast<const unsigned char *>(iv.constData())) != 1)
+    if (!context
+        || EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr,
+                              reinterpret_cast<const unsigned char *>(key.constData()),
+                              reinterpret_cast<const unsigned char *>(iv.constData()))
+            != 1)
         throw ContentDecryptionException();
 
     QByteArray plain(encrypted.size(), Qt::Uninitialized);
@@ -44,7 +46,8 @@ QByteArray Crypto::decrypt(const QByteArray &encrypted, const QByteArray &key, c
     int written = 0;
     int finalWritten = 0;
     if (EVP_DecryptUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char *>(encrypted.constData()),
-                          int(encrypted.size())) != 1
+                          int(encrypted.size()))
+            != 1
         || EVP_DecryptFinal_ex(context.get(), out + written, &finalWritten) != 1)
         throw ContentDecryptionException();
     plain.truncate(written + finalWritten);

@@ -2,10 +2,7 @@
 
 namespace tavrimo {
 
-AppInfoProviderImpl::AppInfoProviderImpl(engine::MethodChannel channel)
-    : m_channel(std::move(channel))
-{
-}
+AppInfoProviderImpl::AppInfoProviderImpl(engine::MethodChannel channel) : m_channel(std::move(channel)) {}
 
 QCoro::Task<QString> AppInfoProviderImpl::getAppVersion()
 {

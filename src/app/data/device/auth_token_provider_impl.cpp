@@ -13,10 +13,7 @@ QVariantMap keyArguments()
 
 } // namespace
 
-AuthTokenProviderImpl::AuthTokenProviderImpl(engine::MethodChannel channel)
-    : m_channel(std::move(channel))
-{
-}
+AuthTokenProviderImpl::AuthTokenProviderImpl(engine::MethodChannel channel) : m_channel(std::move(channel)) {}
 
 QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
 {

@@ -2,8 +2,8 @@
 
 #include "data/device/auth_token_provider.h"
 
-#include "engine/method_channel.h"
 #include "channels/secure_storage_codes.h"
+#include "engine/method_channel.h"
 
 namespace tavrimo {
 

@@ -4,10 +4,7 @@
 
 namespace tavrimo {
 
-NetworkStatusProviderImpl::NetworkStatusProviderImpl(const Network &network)
-    : m_network(network)
-{
-}
+NetworkStatusProviderImpl::NetworkStatusProviderImpl(const Network &network) : m_network(network) {}
 
 QCoro::Task<bool> NetworkStatusProviderImpl::hasInternetConnection()
 {

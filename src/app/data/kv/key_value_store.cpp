@@ -22,7 +22,9 @@ QString checkedBoxKey(const QString &name)
 } // namespace
 
 KeyValueStore::KeyValueStore(QString folder, ReportHook report, QObject *parent)
-    : QObject(parent), m_folder(std::move(folder)), m_report(std::move(report))
+    : QObject(parent),
+      m_folder(std::move(folder)),
+      m_report(std::move(report))
 {
     m_worker.setMaxThreadCount(1);
 }
@@ -62,8 +64,7 @@ QCoro::Task<KeyValueBox *> KeyValueStore::openBox(QString name)
 KeyValueBox *KeyValueStore::createBox(const QString &key, const BoxFile &file, const BoxFile::ReadResult &read)
 {
     if (!read.damage.isEmpty()) {
-        const QString message =
-            QStringLiteral("box \"%1\" was damaged (%2) and was set aside").arg(key, read.damage);
+        const QString message = QStringLiteral("box \"%1\" was damaged (%2) and was set aside").arg(key, read.damage);
         qWarning("key-value store: %s as %s", qPrintable(message), qPrintable(read.setAsidePath));
         report(KeyValueStoreError(message.toStdString()),
                {{QStringLiteral("box"), key}, {QStringLiteral("setAside"), read.setAsidePath}});

@@ -42,7 +42,10 @@ public:
         return records;
     }
 
-    QCoro::Task<> put(QString key, T record) { return m_box->put(std::move(key), QVariant::fromValue(std::move(record))); }
+    QCoro::Task<> put(QString key, T record)
+    {
+        return m_box->put(std::move(key), QVariant::fromValue(std::move(record)));
+    }
     QCoro::Task<> remove(QString key) { return m_box->remove(std::move(key)); }
     QCoro::Task<> clear() { return m_box->clear(); }
 

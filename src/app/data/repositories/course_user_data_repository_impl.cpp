@@ -9,7 +9,8 @@
 namespace tavrimo {
 
 CourseUserDataRepositoryImpl::CourseUserDataRepositoryImpl(VelmoraDatabase &database, ErrorReport reportError)
-    : m_database(database), m_reportError(std::move(reportError))
+    : m_database(database),
+      m_reportError(std::move(reportError))
 {
 }
 

@@ -33,8 +33,9 @@ Course courseOf(const CoursesTableData &row)
 
 CoursesTableData rowOf(const Course &course, bool multiCases, bool practice, bool current)
 {
-    return {course.id(), course.name(), course.sectionName(), course.fileName(), course.version(),
-            course.generatedDate(), multiCases, practice, current};
+    return {course.id(),       course.name(),    course.sectionName(),
+            course.fileName(), course.version(), course.generatedDate(),
+            multiCases,        practice,         current};
 }
 
 // An upsert, never a replace: a delete would cascade to the course's questions and packs.
@@ -46,7 +47,8 @@ void writeCourseRow(SqlExecutor &e, const CoursesTableData &row)
                              "name = ?2, section_name = ?3, file_name = ?4, version = ?5, generated_date = ?6, "
                              "is_multi_cases_available = ?7, is_practice_available = ?8, is_current = ?9"),
               {row.id.id, row.name, row.sectionName, row.fileName, row.version, row.generatedDate,
-               std::int64_t(row.isMultiCasesAvailable), std::int64_t(row.isPracticeAvailable), std::int64_t(row.isCurrent)});
+               std::int64_t(row.isMultiCasesAvailable), std::int64_t(row.isPracticeAvailable),
+               std::int64_t(row.isCurrent)});
 }
 
 void announce(CourseDownloadRun &run, CourseDownloadingPhase phase, bool stoppable)
@@ -62,8 +64,12 @@ CoursesRepositoryImpl::CoursesRepositoryImpl(DatabaseQuestionsRepository &questi
                                              PracticeContent &practice, CleanupUserData cleanupUserData,
                                              const SectionsStorage &sections, VelmoraDatabase &database,
                                              Breadcrumb breadcrumb)
-    : m_questions(questions), m_multiCases(multiCases), m_practice(practice),
-      m_cleanupUserData(std::move(cleanupUserData)), m_sections(sections), m_database(database),
+    : m_questions(questions),
+      m_multiCases(multiCases),
+      m_practice(practice),
+      m_cleanupUserData(std::move(cleanupUserData)),
+      m_sections(sections),
+      m_database(database),
       m_breadcrumb(std::move(breadcrumb))
 {
 }
@@ -151,15 +157,17 @@ Stream<bool> CoursesRepositoryImpl::watchIsPracticeAvailable(CourseId courseId)
 
 Stream<CourseDownloadEvent> CoursesRepositoryImpl::downloadCourse(Course course)
 {
-    return m_runs.stream(course.id(), [this, course](std::shared_ptr<CourseDownloadRun> run) { return install(course, run); });
+    return m_runs.stream(course.id(),
+                         [this, course](std::shared_ptr<CourseDownloadRun> run) { return install(course, run); });
 }
 
 Stream<CourseDownloadEvent> CoursesRepositoryImpl::downloadCourseUpdate(Course course, bool updateMultiCases,
                                                                         bool updatePractice, bool updateTests)
 {
     const Update parts{updateMultiCases, updatePractice, updateTests};
-    return m_runs.stream(course.id(),
-                         [this, course, parts](std::shared_ptr<CourseDownloadRun> run) { return update(course, parts, run); });
+    return m_runs.stream(course.id(), [this, course, parts](std::shared_ptr<CourseDownloadRun> run) {
+        return update(course, parts, run);
+    });
 }
 
 // Everything is downloaded and decoded first; the database is then written in one transaction,
@@ -232,8 +240,8 @@ QCoro::Task<> CoursesRepositoryImpl::update(Course course, Update parts, std::sh
     // The version tells whether the tests are new: it changes only with them.
     if (!parts.tests && stored)
         row.version = stored->version;
-    m_breadcrumb(QStringLiteral("insertCourse: ") + courseId.toString() + QStringLiteral(", isCurrent: ") +
-                     (row.isCurrent ? QStringLiteral("true") : QStringLiteral("false")),
+    m_breadcrumb(QStringLiteral("insertCourse: ") + courseId.toString() + QStringLiteral(", isCurrent: ")
+                     + (row.isCurrent ? QStringLiteral("true") : QStringLiteral("false")),
                  {{QStringLiteral("caller"), QStringLiteral("downloadCourseUpdate")}});
     auto storing = m_database.batch([row, questions, cases](SqlExecutor &e) {
         writeCourseRow(e, row);
@@ -285,7 +293,8 @@ QCoro::Task<CourseCheckUpdateResult> CoursesRepositoryImpl::checkAgainstServer(C
     }(m_practice, courseId, stored.isPracticeAvailable, practiceChanged));
     auto all = awaitAll(std::move(checks));
     co_await std::move(all);
-    CourseCheckUpdateResult result{**catalogue, (*catalogue)->version() != stored.version, *casesChanged, *practiceChanged};
+    CourseCheckUpdateResult result{**catalogue, (*catalogue)->version() != stored.version, *casesChanged,
+                                   *practiceChanged};
     co_return result;
 }
 

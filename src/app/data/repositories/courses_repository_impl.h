@@ -22,9 +22,9 @@ public:
     // Leaves a crash-report breadcrumb: message and data.
     using Breadcrumb = std::function<void(QString, QVariantMap)>;
 
-    CoursesRepositoryImpl(DatabaseQuestionsRepository &questions, MultiCasesContent &multiCases, PracticeContent &practice,
-                          CleanupUserData cleanupUserData, const SectionsStorage &sections, VelmoraDatabase &database,
-                          Breadcrumb breadcrumb);
+    CoursesRepositoryImpl(DatabaseQuestionsRepository &questions, MultiCasesContent &multiCases,
+                          PracticeContent &practice, CleanupUserData cleanupUserData, const SectionsStorage &sections,
+                          VelmoraDatabase &database, Breadcrumb breadcrumb);
 
     QCoro::Task<QList<Course>> getDownloadedCourses() override;
     QCoro::Task<std::optional<Course>> getDownloadedCourseInfo(CourseId courseId) override;

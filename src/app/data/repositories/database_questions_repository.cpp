@@ -34,7 +34,9 @@ Question questionFromRow(const SqliteStatement &row, const CourseId &courseId, c
 
 DatabaseQuestionsRepository::DatabaseQuestionsRepository(const WebService &webService, VelmoraDatabase &database,
                                                          QString contentUrl)
-    : m_webService(webService), m_database(database), m_contentUrl(std::move(contentUrl)),
+    : m_webService(webService),
+      m_database(database),
+      m_contentUrl(std::move(contentUrl)),
       m_cache(std::make_shared<Cache>())
 {
 }
@@ -102,7 +104,8 @@ QCoro::Task<> DatabaseQuestionsRepository::runLoad(std::shared_ptr<Load> load)
 }
 
 // Reads and builds the whole cache on the database thread; the UI thread only swaps it in.
-QCoro::Task<std::shared_ptr<DatabaseQuestionsRepository::Cache>> DatabaseQuestionsRepository::readCourse(CourseId courseId)
+QCoro::Task<std::shared_ptr<DatabaseQuestionsRepository::Cache>>
+DatabaseQuestionsRepository::readCourse(CourseId courseId)
 {
     auto reading = m_database.doInBackground([courseId, contentUrl = m_contentUrl](SqlExecutor &e) {
         auto cache = std::make_shared<Cache>();
@@ -127,16 +130,19 @@ QCoro::Task<std::shared_ptr<DatabaseQuestionsRepository::Cache>> DatabaseQuestio
             return questions;
         };
         for (const auto &row : e.selectRows<SectionedPacksTableData>(
-                 QStringLiteral("SELECT * FROM sectioned_packs_table WHERE course_id = ?1 ORDER BY rowid"), {courseId.id})) {
+                 QStringLiteral("SELECT * FROM sectioned_packs_table WHERE course_id = ?1 ORDER BY rowid"),
+                 {courseId.id})) {
             cache->sectionIndex.insert(int(row.id), cache->sections.size());
             cache->sections.append(std::make_shared<const SectionedQuestionsPack>(
-                int(row.id), courseId, row.sectionName, row.sectionSubname.value_or(QString()), questionsOf(row.questionIds)));
+                int(row.id), courseId, row.sectionName, row.sectionSubname.value_or(QString()),
+                questionsOf(row.questionIds)));
         }
         for (const auto &row : e.selectRows<RangePacksTableData>(
-                 QStringLiteral("SELECT * FROM range_packs_table WHERE course_id = ?1 ORDER BY rowid"), {courseId.id})) {
+                 QStringLiteral("SELECT * FROM range_packs_table WHERE course_id = ?1 ORDER BY rowid"),
+                 {courseId.id})) {
             cache->blockIndex.insert(int(row.id), cache->blocks.size());
-            cache->blocks.append(std::make_shared<const RangeQuestionsPack>(int(row.id), courseId, int(row.startRange),
-                                                                            int(row.endRange), questionsOf(row.questionIds)));
+            cache->blocks.append(std::make_shared<const RangeQuestionsPack>(
+                int(row.id), courseId, int(row.startRange), int(row.endRange), questionsOf(row.questionIds)));
         }
         return cache;
     });
@@ -192,7 +198,8 @@ QCoro::Task<QuestionsPackPtr> DatabaseQuestionsRepository::loadQuestionPackInfo(
     co_return pack;
 }
 
-QCoro::Task<QList<QuestionsPackPtr>> DatabaseQuestionsRepository::loadQuestionPackInformations(QList<QuestionsPackId> ids)
+QCoro::Task<QList<QuestionsPackPtr>>
+DatabaseQuestionsRepository::loadQuestionPackInformations(QList<QuestionsPackId> ids)
 {
     QList<QuestionsPackPtr> packs;
     for (const QuestionsPackId &id : ids)

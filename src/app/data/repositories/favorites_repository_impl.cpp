@@ -6,7 +6,8 @@
 namespace tavrimo {
 
 FavoritesRepositoryImpl::FavoritesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger)
-    : m_database(database), m_syncTrigger(syncTrigger)
+    : m_database(database),
+      m_syncTrigger(syncTrigger)
 {
 }
 
@@ -41,10 +42,11 @@ QCoro::Task<> FavoritesRepositoryImpl::addToFavorites(QuestionId id)
 
 QCoro::Task<> FavoritesRepositoryImpl::removeFromFavorites(QuestionId id)
 {
-    auto write = progress::execute(m_database,
-                                   QStringLiteral("UPDATE favorites_table SET updated_at_ms = ?1, is_dirty = 1, "
-                                                  "is_favorite = 0, is_learned = 0 WHERE question_id = ?2 AND course_id = ?3"),
-                                   {progress::nowMs(), std::int64_t(id.id), id.courseId.id});
+    auto write =
+        progress::execute(m_database,
+                          QStringLiteral("UPDATE favorites_table SET updated_at_ms = ?1, is_dirty = 1, "
+                                         "is_favorite = 0, is_learned = 0 WHERE question_id = ?2 AND course_id = ?3"),
+                          {progress::nowMs(), std::int64_t(id.id), id.courseId.id});
     auto task = m_syncTrigger.use(std::move(write));
     co_await std::move(task);
 }

@@ -6,24 +6,28 @@
 namespace tavrimo {
 
 FrequencyTable::FrequencyTable(VelmoraDatabase &database, SyncTrigger &syncTrigger, QString table)
-    : m_database(database), m_syncTrigger(syncTrigger), m_table(std::move(table))
+    : m_database(database),
+      m_syncTrigger(syncTrigger),
+      m_table(std::move(table))
 {
 }
 
 Stream<QHash<int, int>> FrequencyTable::counts(CourseId courseId)
 {
-    return progress::watchRows<QHash<int, int>>(
-        m_database, QStringLiteral("SELECT question_id, drops_count FROM ") + m_table + QStringLiteral(" WHERE course_id = ?1"),
-        {courseId.id},
-        [](QHash<int, int> &counts, const SqliteStatement &row) { counts.insert(int(row.integer(0)), int(row.integer(1))); });
+    return progress::watchRows<QHash<int, int>>(m_database,
+                                                QStringLiteral("SELECT question_id, drops_count FROM ") + m_table
+                                                    + QStringLiteral(" WHERE course_id = ?1"),
+                                                {courseId.id}, [](QHash<int, int> &counts, const SqliteStatement &row) {
+                                                    counts.insert(int(row.integer(0)), int(row.integer(1)));
+                                                });
 }
 
 QCoro::Task<> FrequencyTable::increment(QList<std::pair<int, CourseId>> questions)
 {
-    const QString sql = QStringLiteral("INSERT INTO ") + m_table +
-                        QStringLiteral(" (updated_at_ms, is_dirty, question_id, course_id, drops_count) VALUES (?1, 1, ?2, ?3, 1) "
-                                       "ON CONFLICT (question_id, course_id) DO UPDATE SET updated_at_ms = ?1, is_dirty = 1, "
-                                       "drops_count = drops_count + 1");
+    const QString sql = QStringLiteral("INSERT INTO ") + m_table
+        + QStringLiteral(" (updated_at_ms, is_dirty, question_id, course_id, drops_count) VALUES (?1, 1, ?2, ?3, 1) "
+                         "ON CONFLICT (question_id, course_id) DO UPDATE SET updated_at_ms = ?1, is_dirty = 1, "
+                         "drops_count = drops_count + 1");
     auto write = m_database.batch([sql, questions, now = progress::nowMs()](SqlExecutor &e) {
         for (const auto &[id, courseId] : questions)
             e.execute(sql, {now, std::int64_t(id), courseId.id});
@@ -34,8 +38,8 @@ QCoro::Task<> FrequencyTable::increment(QList<std::pair<int, CourseId>> question
 
 QCoro::Task<> FrequencyTable::deleteForCourse(CourseId courseId)
 {
-    auto task = progress::execute(m_database, QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE course_id = ?1"),
-                                  {courseId.id});
+    auto task = progress::execute(
+        m_database, QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE course_id = ?1"), {courseId.id});
     co_await std::move(task);
 }
 

@@ -6,7 +6,8 @@
 namespace tavrimo {
 
 MistakesRepositoryImpl::MistakesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger)
-    : m_database(database), m_syncTrigger(syncTrigger)
+    : m_database(database),
+      m_syncTrigger(syncTrigger)
 {
 }
 
@@ -54,8 +55,8 @@ QCoro::Task<> MistakesRepositoryImpl::removeQuestionsFromMistakes(QSet<QuestionI
 
 QCoro::Task<> MistakesRepositoryImpl::deleteMistakesForCourse(CourseId courseId)
 {
-    auto task = progress::execute(m_database, QStringLiteral("DELETE FROM mistakes_table WHERE course_id = ?1"),
-                                  {courseId.id});
+    auto task =
+        progress::execute(m_database, QStringLiteral("DELETE FROM mistakes_table WHERE course_id = ?1"), {courseId.id});
     co_await std::move(task);
 }
 

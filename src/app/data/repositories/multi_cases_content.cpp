@@ -36,16 +36,17 @@ MultiCasesDownload downloadFromFile(const QByteArray &plain, const CourseId &cou
     int number = 0;
     for (const auto &task : file.tasks()) {
         const auto &condition = task.condition();
-        MultiCaseDescription description{text(condition.situation()), text(condition.compaints()),
+        MultiCaseDescription description{text(condition.situation()),     text(condition.compaints()),
                                          text(condition.historyoflife()), text(condition.historyofdisease()),
-                                         text(condition.status()), {}};
+                                         text(condition.status()),        {}};
         for (const auto &extra : condition.additional_conditions())
             description.additionalConditions.push_back({text(extra.title()), text(extra.text())});
         std::vector<MultiCaseQuestion> questions;
         for (const auto &test : task.tests())
             questions.push_back(caseQuestion(test, int(questions.size()) + 1));
-        download.cases.push_back({text(task.id()), courseId, ++number, std::move(description), std::move(questions),
-                                  task.diagnosis().empty() ? std::nullopt : std::optional<QString>(text(task.diagnosis()))});
+        download.cases.push_back(
+            {text(task.id()), courseId, ++number, std::move(description), std::move(questions),
+             task.diagnosis().empty() ? std::nullopt : std::optional<QString>(text(task.diagnosis()))});
     }
     for (const auto &topic : file.topics()) {
         std::vector<QString> ids;
@@ -61,7 +62,8 @@ MultiCasesDownload downloadFromFile(const QByteArray &plain, const CourseId &cou
 } // namespace
 
 MultiCasesContent::MultiCasesContent(const WebService &webService, VelmoraDatabase &database)
-    : m_webService(webService), m_database(database)
+    : m_webService(webService),
+      m_database(database)
 {
 }
 
@@ -92,8 +94,8 @@ QCoro::Task<std::optional<MultiCasesDownload>> MultiCasesContent::fetchMultiCase
     }
     std::optional<MultiCasesDownload> result;
     if (encrypted) {
-        auto decoding = ContentDecoder::decode(std::move(*encrypted),
-                                               [courseId](const QByteArray &plain) { return downloadFromFile(plain, courseId); });
+        auto decoding = ContentDecoder::decode(
+            std::move(*encrypted), [courseId](const QByteArray &plain) { return downloadFromFile(plain, courseId); });
         result = co_await std::move(decoding);
     }
     co_return result;
@@ -119,10 +121,12 @@ Stream<int> MultiCasesContent::watchMultiCasesCount(CourseId courseId)
 void MultiCasesContent::removeMultiCases(SqlExecutor &executor, const CourseId &courseId)
 {
     for (const char *table : {"multi_case_info_table", "multi_case_version_table", "multi_cases_topics_table"})
-        executor.execute(QStringLiteral("DELETE FROM %1 WHERE course_id = ?1").arg(QLatin1String(table)), {courseId.id});
+        executor.execute(QStringLiteral("DELETE FROM %1 WHERE course_id = ?1").arg(QLatin1String(table)),
+                         {courseId.id});
 }
 
-void MultiCasesContent::saveMultiCases(SqlExecutor &executor, const CourseId &courseId, const MultiCasesDownload &download)
+void MultiCasesContent::saveMultiCases(SqlExecutor &executor, const CourseId &courseId,
+                                       const MultiCasesDownload &download)
 {
     removeMultiCases(executor, courseId);
     for (const auto &row : download.cases)

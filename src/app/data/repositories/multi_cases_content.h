@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/reactive/stream.h"
-#include "data/db/schema/multi_case_rows.h"
 #include "data/db/query/sql_executor.h"
+#include "data/db/schema/multi_case_rows.h"
 
 #include <QCoroTask>
 #include <optional>

@@ -6,7 +6,8 @@
 namespace tavrimo {
 
 PacksProgressRepositoryImpl::PacksProgressRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger)
-    : m_database(database), m_syncTrigger(syncTrigger)
+    : m_database(database),
+      m_syncTrigger(syncTrigger)
 {
 }
 
@@ -40,21 +41,23 @@ Stream<QHash<QuestionsPackId, int>> PacksProgressRepositoryImpl::watchRangeBestR
         QStringLiteral("SELECT pack_id, best_result FROM questions_pack_user_progress_table "
                        "WHERE course_id = ?1 AND is_section = 0"),
         {courseId.id}, [courseId](QHash<QuestionsPackId, int> &results, const SqliteStatement &row) {
-            results.insert(QuestionsPackId{int(row.integer(0)), courseId, false}, row.isNull(1) ? 0 : int(row.integer(1)));
+            results.insert(QuestionsPackId{int(row.integer(0)), courseId, false},
+                           row.isNull(1) ? 0 : int(row.integer(1)));
         });
 }
 
 // One column set on insert and on conflict; the other progress column keeps its value.
 QCoro::Task<> PacksProgressRepositoryImpl::upsert(QuestionsPackId id, QString column, SqlValue value)
 {
-    const QString sql = QStringLiteral("INSERT INTO questions_pack_user_progress_table (updated_at_ms, is_dirty, pack_id, "
-                                       "course_id, is_section, ") +
-                        column +
-                        QStringLiteral(") VALUES (?1, 1, ?2, ?3, ?4, ?5) ON CONFLICT (pack_id, course_id, is_section) "
-                                       "DO UPDATE SET updated_at_ms = ?1, is_dirty = 1, ") +
-                        column + QStringLiteral(" = ?5");
-    auto write = progress::execute(m_database, sql,
-                                   {progress::nowMs(), std::int64_t(id.id), id.courseId.id, std::int64_t(id.isSection), value});
+    const QString sql =
+        QStringLiteral("INSERT INTO questions_pack_user_progress_table (updated_at_ms, is_dirty, pack_id, "
+                       "course_id, is_section, ")
+        + column
+        + QStringLiteral(") VALUES (?1, 1, ?2, ?3, ?4, ?5) ON CONFLICT (pack_id, course_id, is_section) "
+                         "DO UPDATE SET updated_at_ms = ?1, is_dirty = 1, ")
+        + column + QStringLiteral(" = ?5");
+    auto write = progress::execute(
+        m_database, sql, {progress::nowMs(), std::int64_t(id.id), id.courseId.id, std::int64_t(id.isSection), value});
     auto task = m_syncTrigger.use(std::move(write));
     co_await std::move(task);
 }
@@ -73,8 +76,9 @@ QCoro::Task<> PacksProgressRepositoryImpl::completeRange(QuestionsPackId id)
 
 QCoro::Task<> PacksProgressRepositoryImpl::deleteAllPackProgressForCourse(CourseId courseId)
 {
-    auto task = progress::execute(
-        m_database, QStringLiteral("DELETE FROM questions_pack_user_progress_table WHERE course_id = ?1"), {courseId.id});
+    auto task = progress::execute(m_database,
+                                  QStringLiteral("DELETE FROM questions_pack_user_progress_table WHERE course_id = ?1"),
+                                  {courseId.id});
     co_await std::move(task);
 }
 

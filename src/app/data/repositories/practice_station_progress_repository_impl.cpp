@@ -7,7 +7,8 @@ namespace tavrimo {
 
 PracticeStationProgressRepositoryImpl::PracticeStationProgressRepositoryImpl(VelmoraDatabase &database,
                                                                              SyncTrigger &syncTrigger)
-    : m_database(database), m_syncTrigger(syncTrigger)
+    : m_database(database),
+      m_syncTrigger(syncTrigger)
 {
 }
 
@@ -15,8 +16,10 @@ QCoro::Task<bool> PracticeStationProgressRepositoryImpl::isStationDone(CourseId 
 {
     auto task = m_database.doInBackground([courseId, stationId](SqlExecutor &e) {
         bool done = false;
-        e.select(QStringLiteral("SELECT is_done FROM practice_station_progress_table WHERE course_id = ?1 AND station_id = ?2"),
-                 {courseId.id, std::int64_t(stationId)}, [&](const SqliteStatement &row) { done = row.integer(0) != 0; });
+        e.select(QStringLiteral(
+                     "SELECT is_done FROM practice_station_progress_table WHERE course_id = ?1 AND station_id = ?2"),
+                 {courseId.id, std::int64_t(stationId)},
+                 [&](const SqliteStatement &row) { done = row.integer(0) != 0; });
         return done;
     });
     const bool done = co_await std::move(task);
@@ -26,7 +29,8 @@ QCoro::Task<bool> PracticeStationProgressRepositoryImpl::isStationDone(CourseId 
 Stream<QSet<PracticeStationId>> PracticeStationProgressRepositoryImpl::watchDoneStationIds(CourseId courseId)
 {
     return progress::watchRows<QSet<PracticeStationId>>(
-        m_database, QStringLiteral("SELECT station_id FROM practice_station_progress_table WHERE course_id = ?1 AND is_done = 1"),
+        m_database,
+        QStringLiteral("SELECT station_id FROM practice_station_progress_table WHERE course_id = ?1 AND is_done = 1"),
         {courseId.id}, [courseId](QSet<PracticeStationId> &ids, const SqliteStatement &row) {
             ids.insert(PracticeStationId{int(row.integer(0)), courseId});
         });
@@ -36,9 +40,10 @@ QCoro::Task<> PracticeStationProgressRepositoryImpl::setStationDone(CourseId cou
 {
     auto write = progress::execute(
         m_database,
-        QStringLiteral("INSERT INTO practice_station_progress_table (updated_at_ms, is_dirty, course_id, station_id, is_done) "
-                       "VALUES (?1, 1, ?2, ?3, 1) ON CONFLICT (course_id, station_id) DO UPDATE SET updated_at_ms = ?1, "
-                       "is_dirty = 1, is_done = 1"),
+        QStringLiteral(
+            "INSERT INTO practice_station_progress_table (updated_at_ms, is_dirty, course_id, station_id, is_done) "
+            "VALUES (?1, 1, ?2, ?3, 1) ON CONFLICT (course_id, station_id) DO UPDATE SET updated_at_ms = ?1, "
+            "is_dirty = 1, is_done = 1"),
         {progress::nowMs(), courseId.id, std::int64_t(stationId)});
     auto task = m_syncTrigger.use(std::move(write));
     co_await std::move(task);
@@ -46,8 +51,8 @@ QCoro::Task<> PracticeStationProgressRepositoryImpl::setStationDone(CourseId cou
 
 QCoro::Task<> PracticeStationProgressRepositoryImpl::deleteAllForCourse(CourseId courseId)
 {
-    auto task = progress::execute(m_database, QStringLiteral("DELETE FROM practice_station_progress_table WHERE course_id = ?1"),
-                                  {courseId.id});
+    auto task = progress::execute(
+        m_database, QStringLiteral("DELETE FROM practice_station_progress_table WHERE course_id = ?1"), {courseId.id});
     co_await std::move(task);
 }
 
@@ -61,7 +66,8 @@ QCoro::Task<bool> PracticeStationProgressRepositoryImpl::hasAny()
 QCoro::Task<> PracticeStationProgressRepositoryImpl::deleteEntry(PracticeStationId id)
 {
     auto task = progress::execute(
-        m_database, QStringLiteral("DELETE FROM practice_station_progress_table WHERE course_id = ?1 AND station_id = ?2"),
+        m_database,
+        QStringLiteral("DELETE FROM practice_station_progress_table WHERE course_id = ?1 AND station_id = ?2"),
         {id.courseId.id, std::int64_t(id.id)});
     co_await std::move(task);
 }

@@ -24,9 +24,8 @@ QCoro::Task<bool> hasAnyRow(VelmoraDatabase &database, QString table)
 
 QCoro::Task<> execute(VelmoraDatabase &database, QString sql, SqlParams params)
 {
-    auto task = database.doInBackground([sql = std::move(sql), params = std::move(params)](SqlExecutor &e) {
-        e.execute(sql, params);
-    });
+    auto task = database.doInBackground(
+        [sql = std::move(sql), params = std::move(params)](SqlExecutor &e) { e.execute(sql, params); });
     co_await std::move(task);
 }
 
@@ -41,9 +40,9 @@ Stream<QSet<QuestionId>> watchQuestionIds(VelmoraDatabase &database, QString sql
 QCoro::Task<> deleteQuestionRow(VelmoraDatabase &database, QString table, QuestionId id)
 {
     // The table name is one of the program's own, never outside input.
-    auto task = execute(database,
-                        QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE question_id = ?1 AND course_id = ?2"),
-                        {std::int64_t(id.id), id.courseId.id});
+    auto task = execute(
+        database, QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE question_id = ?1 AND course_id = ?2"),
+        {std::int64_t(id.id), id.courseId.id});
     co_await std::move(task);
 }
 

@@ -1,7 +1,7 @@
 #include "data/repositories/questions_content.h"
 
-#include "data/proto/course_content.pb.h"
 #include "data/content/content_decoder.h"
+#include "data/proto/course_content.pb.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -15,7 +15,8 @@ std::vector<QuestionAnswer> shuffledAnswers(const proto::courses::QuestionProto 
     std::vector<QuestionAnswer> answers;
     answers.reserve(question.answers_size());
     for (const auto &answer : question.answers())
-        answers.push_back({answer.id(), QString::fromStdString(answer.text()), answer.id() == question.correct_answer_id()});
+        answers.push_back(
+            {answer.id(), QString::fromStdString(answer.text()), answer.id() == question.correct_answer_id()});
     std::shuffle(answers.begin(), answers.end(), random);
     return answers;
 }
@@ -42,7 +43,9 @@ QuestionsContent questionsContentFromFile(const QByteArray &plain, const CourseI
                                      question.deleted()});
     }
     for (const auto &category : file.categories())
-        content.sections.push_back({category.id(), courseId, QString::fromStdString(category.name()),
+        content.sections.push_back({category.id(),
+                                    courseId,
+                                    QString::fromStdString(category.name()),
                                     QString::fromStdString(category.subname()),
                                     {category.question_ids().begin(), category.question_ids().end()}});
     const int count = int(content.questions.size());
@@ -59,7 +62,8 @@ QuestionsContent questionsContentFromFile(const QByteArray &plain, const CourseI
 void storeQuestionsContent(SqlExecutor &executor, const CourseId &courseId, const QuestionsContent &content)
 {
     for (const char *table : {"questions_table", "sectioned_packs_table", "range_packs_table"})
-        executor.execute(QStringLiteral("DELETE FROM %1 WHERE course_id = ?1").arg(QLatin1String(table)), {courseId.id});
+        executor.execute(QStringLiteral("DELETE FROM %1 WHERE course_id = ?1").arg(QLatin1String(table)),
+                         {courseId.id});
     for (const auto &row : content.questions)
         executor.insert(row.table(), row.toColumns());
     for (const auto &row : content.sections)

@@ -70,8 +70,8 @@ bool isTransportFailure(QNetworkReply::NetworkError error, int status)
         return false;
     if (status >= 200 && status <= 299)
         return true;
-    const bool httpStatus = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
-                            (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    const bool httpStatus = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
     const bool redirectNotFollowed =
         error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError;
     return !httpStatus && !redirectNotFollowed;

@@ -1,9 +1,9 @@
 #include "data/web/network.h"
 
-#include "data/web/app_settings.h"
 #include "common/reactive/first_value.h"
 #include "common/reactive/value_subject.h"
 #include "common/time/timer_source.h"
+#include "data/web/app_settings.h"
 
 #include <QCoroFuture>
 #include <QLoggingCategory>

@@ -24,7 +24,10 @@ QString path(const QString &root, const QString &segment)
 
 WebService::WebService(AppSettings settings, const Network &network, std::chrono::milliseconds transferTimeout,
                        std::chrono::milliseconds deadline)
-    : m_settings(std::move(settings)), m_network(network), m_transferTimeout(transferTimeout), m_deadline(deadline)
+    : m_settings(std::move(settings)),
+      m_network(network),
+      m_transferTimeout(transferTimeout),
+      m_deadline(deadline)
 {
 }
 

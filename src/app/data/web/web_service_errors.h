@@ -21,7 +21,8 @@ public:
 class ContentServerException : public std::runtime_error {
 public:
     explicit ContentServerException(int status)
-        : std::runtime_error(QStringLiteral("Сервер вернул ошибку %1").arg(status).toStdString()), m_status(status)
+        : std::runtime_error(QStringLiteral("Сервер вернул ошибку %1").arg(status).toStdString()),
+          m_status(status)
     {
     }
     int status() const { return m_status; }

@@ -10,8 +10,8 @@ namespace tavrimo {
 // Mapped by this order in the server request.
 enum class DevicePushTokenProvider { googlePlay, huaweiAppGallery, appStore, notAllowed, unknown };
 
-inline constexpr std::array<const char *, 5> kDevicePushTokenProviderNames{"googlePlay", "huaweiAppGallery",
-                                                                           "appStore", "notAllowed", "unknown"};
+inline constexpr std::array<const char *, 5> kDevicePushTokenProviderNames{"googlePlay", "huaweiAppGallery", "appStore",
+                                                                           "notAllowed", "unknown"};
 
 inline QString toString(DevicePushTokenProvider value)
 {

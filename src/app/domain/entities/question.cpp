@@ -6,7 +6,7 @@ namespace tavrimo {
 
 Question::Question(QuestionId id, int number, QString text, QList<Answer> answers, std::optional<QString> imageRef)
     : m_data(std::make_shared<const Data>(
-          Data{std::move(id), number, std::move(text), std::move(answers), std::move(imageRef)}))
+        Data{std::move(id), number, std::move(text), std::move(answers), std::move(imageRef)}))
 {
 }
 

@@ -3,12 +3,15 @@
 namespace tavrimo {
 
 QuestionsPack::QuestionsPack(QuestionsPackId id, QList<Question> questions)
-    : m_id(std::move(id)), m_questions(std::move(questions))
+    : m_id(std::move(id)),
+      m_questions(std::move(questions))
 {
 }
 
 RangeQuestionsPack::RangeQuestionsPack(int id, CourseId courseId, int start, int end, QList<Question> questions)
-    : QuestionsPack(QuestionsPackId{id, std::move(courseId), false}, std::move(questions)), m_start(start), m_end(end)
+    : QuestionsPack(QuestionsPackId{id, std::move(courseId), false}, std::move(questions)),
+      m_start(start),
+      m_end(end)
 {
 }
 
@@ -20,7 +23,8 @@ QString RangeQuestionsPack::name() const
 SectionedQuestionsPack::SectionedQuestionsPack(int id, CourseId courseId, QString name, QString subname,
                                                QList<Question> questions)
     : QuestionsPack(QuestionsPackId{id, std::move(courseId), true}, std::move(questions)),
-      m_name(std::move(name)), m_subname(std::move(subname))
+      m_name(std::move(name)),
+      m_subname(std::move(subname))
 {
 }
 

@@ -17,23 +17,24 @@ Overloaded(Fs...) -> Overloaded<Fs...>;
 size_t qHash(const QuizType &type, size_t seed) noexcept
 {
     const size_t variant = ::qHash(type.index(), seed);
-    return variant ^ std::visit(Overloaded{
-                                    [seed](const QuizTypeFavorites &t) -> size_t {
-                                        return ::qHash(t.count.value_or(-1), seed) ^ ::qHash(t.count.has_value(), seed)
-                                               ^ ::qHash(t.onlyNotLearned, seed);
-                                    },
-                                    [seed](const QuizTypeCorrectionWork &t) -> size_t {
-                                        return qHashRangeCommutative(t.failedQuestions().begin(), t.failedQuestions().end(), seed)
-                                               ^ ::qHash(t.isAfterStreakExam(), seed);
-                                    },
-                                    [seed](const auto &t) -> size_t {
-                                        if constexpr (requires { t.packId; })
-                                            return qHash(t.packId, seed);
-                                        else
-                                            return 0;
-                                    },
-                                },
-                                type);
+    return variant
+        ^ std::visit(Overloaded{
+                         [seed](const QuizTypeFavorites &t) -> size_t {
+                             return ::qHash(t.count.value_or(-1), seed) ^ ::qHash(t.count.has_value(), seed)
+                                 ^ ::qHash(t.onlyNotLearned, seed);
+                         },
+                         [seed](const QuizTypeCorrectionWork &t) -> size_t {
+                             return qHashRangeCommutative(t.failedQuestions().begin(), t.failedQuestions().end(), seed)
+                                 ^ ::qHash(t.isAfterStreakExam(), seed);
+                         },
+                         [seed](const auto &t) -> size_t {
+                             if constexpr (requires { t.packId; })
+                                 return qHash(t.packId, seed);
+                             else
+                                 return 0;
+                         },
+                     },
+                     type);
 }
 
 QuizFinishType finishTypeOf(const QuizType &type)
@@ -53,7 +54,7 @@ bool isExamType(const QuizType &type)
 bool isMistakeClearingType(const QuizType &type)
 {
     return is<QuizTypeMistakes>(type) || is<QuizTypeMistakesInPack>(type)
-           || is<QuizTypeFavoritesAndMistakesInPack>(type);
+        || is<QuizTypeFavoritesAndMistakesInPack>(type);
 }
 
 bool isLearnedFavoriteType(const QuizType &type)

@@ -48,7 +48,8 @@ struct QuizTypeFavoritesAndMistakesInPack {
 class QuizTypeCorrectionWork {
 public:
     QuizTypeCorrectionWork(QSet<QuestionId> failedQuestions, bool isAfterStreakExam)
-        : m_failedQuestions(std::move(failedQuestions)), m_isAfterStreakExam(isAfterStreakExam)
+        : m_failedQuestions(std::move(failedQuestions)),
+          m_isAfterStreakExam(isAfterStreakExam)
     {
     }
     const QSet<QuestionId> &failedQuestions() const { return m_failedQuestions; }
@@ -79,11 +80,10 @@ struct QuizTypeStreakExam {
 };
 
 // The sixteen kinds of quiz, in the order of their numbers in the saved-quiz file.
-using QuizType =
-    std::variant<QuizTypeExam, QuizTypeExamForPassedQuestionPacks, QuizTypeVelmoraExam, QuizTypeShortExam,
-                 QuizTypeTraining, QuizTypeFavorites, QuizTypeFavoritesInPack, QuizTypeMistakesInPack,
-                 QuizTypeFavoritesAndMistakesInPack, QuizTypeCorrectionWork, QuizTypeMarathon, QuizTypeRare,
-                 QuizTypeMistakes, QuizTypeNonStop, QuizTypeSprint, QuizTypeStreakExam>;
+using QuizType = std::variant<QuizTypeExam, QuizTypeExamForPassedQuestionPacks, QuizTypeVelmoraExam, QuizTypeShortExam,
+                              QuizTypeTraining, QuizTypeFavorites, QuizTypeFavoritesInPack, QuizTypeMistakesInPack,
+                              QuizTypeFavoritesAndMistakesInPack, QuizTypeCorrectionWork, QuizTypeMarathon,
+                              QuizTypeRare, QuizTypeMistakes, QuizTypeNonStop, QuizTypeSprint, QuizTypeStreakExam>;
 
 size_t qHash(const QuizType &type, size_t seed = 0) noexcept;
 

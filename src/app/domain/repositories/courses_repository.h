@@ -38,8 +38,8 @@ public:
     // to. Content kinds are stored one by one; the new version is written with the tests, so a
     // failed or cancelled update is offered again. Once every listener has left, the update stops
     // at its next phase.
-    virtual Stream<CourseDownloadEvent> downloadCourseUpdate(Course course, bool updateMultiCases,
-                                                             bool updatePractice, bool updateTests) = 0;
+    virtual Stream<CourseDownloadEvent> downloadCourseUpdate(Course course, bool updateMultiCases, bool updatePractice,
+                                                             bool updateTests) = 0;
     // Never fails as a call: every problem is a failure value.
     virtual QCoro::Task<CourseCheckUpdateOutcome> checkCourseUpdates(CourseId courseId) = 0;
     // Removes the course and its content; its user progress stays.

@@ -14,7 +14,8 @@
 namespace tavrimo {
 
 DiskCurrentQuizStateStorage::DiskCurrentQuizStateStorage(QString cacheFolder, QuestionsRepository &questions)
-    : m_cacheFolder(std::move(cacheFolder)), m_questions(questions)
+    : m_cacheFolder(std::move(cacheFolder)),
+      m_questions(questions)
 {
 }
 
@@ -29,7 +30,8 @@ void DiskCurrentQuizStateStorage::save(const QuizStateInProgress &state)
     stopwatch.start();
     QSaveFile file(filePath());
     if (!file.open(QIODevice::WriteOnly) || file.write(encodeSavedQuiz(state)) < 0 || !file.commit())
-        throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(filePath(), file.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("cannot write %1: %2").arg(filePath(), file.errorString()).toStdString());
     if (stopwatch.elapsed() > 20)
         qCDebug(lcQuiz).noquote() << QStringLiteral("Warning: quiz state save took %1ms").arg(stopwatch.elapsed());
 }
@@ -98,12 +100,9 @@ QCoro::Task<QuizStateInProgress> DiskCurrentQuizStateStorage::rebuild(SavedQuiz 
         }
         examQuestions.append(ExamQuestion{*question, entry.answerId});
     }
-    QuizStateInProgress state{courseId,
-                              saved.quizType,
-                              std::move(examQuestions),
-                              QuestionId{saved.currentQuestionId, courseId},
-                              saved.quizTimer,
-                              saved.quizDuration};
+    QuizStateInProgress state{
+        courseId,        saved.quizType,    std::move(examQuestions), QuestionId{saved.currentQuestionId, courseId},
+        saved.quizTimer, saved.quizDuration};
     co_return state;
 }
 
@@ -113,8 +112,8 @@ void DiskCurrentQuizStateStorage::setAside(const QString &reason) const
     const QString target = filePath() + QStringLiteral(".corrupt-") + stamp;
     QFile::remove(target);
     if (QFile::rename(filePath(), target)) {
-        qCWarning(lcQuiz).noquote() << QStringLiteral("The saved quiz cannot be restored (%1); set aside as %2")
-                                           .arg(reason, target);
+        qCWarning(lcQuiz).noquote()
+            << QStringLiteral("The saved quiz cannot be restored (%1); set aside as %2").arg(reason, target);
     } else {
         qCWarning(lcQuiz).noquote() << QStringLiteral("The saved quiz cannot be restored (%1); removed").arg(reason);
         QFile::remove(filePath());

@@ -10,7 +10,8 @@ namespace tavrimo {
 using namespace std::chrono_literals;
 
 QuizStateRepositoryImpl::QuizStateRepositoryImpl(CurrentQuizStateStorage &storage, TimerSource &timers)
-    : m_storage(storage), m_timers(timers)
+    : m_storage(storage),
+      m_timers(timers)
 {
 }
 
@@ -63,7 +64,8 @@ void QuizStateRepositoryImpl::scheduleCountdownTick(qint64 tick)
 
 void QuizStateRepositoryImpl::onCountdownTick()
 {
-    const qint64 passed = std::chrono::duration_cast<std::chrono::seconds>(m_timers.elapsed() - m_countdown.start).count();
+    const qint64 passed =
+        std::chrono::duration_cast<std::chrono::seconds>(m_timers.elapsed() - m_countdown.start).count();
     if (passed < m_countdown.seconds) {
         publishRunning([&](const QuizStateInProgress &state) {
             return state.updateQuizTimer(QuizTimerHasTimer{int(m_countdown.seconds - passed)});
@@ -105,9 +107,8 @@ void QuizStateRepositoryImpl::onDurationTick()
         std::chrono::duration_cast<std::chrono::seconds>(m_timers.elapsed() - m_durationCount.start).count();
     const qint64 added = ticks - m_durationCount.ticksCounted;
     m_durationCount.ticksCounted = ticks;
-    publishRunning([added](const QuizStateInProgress &state) {
-        return state.incrementQuizDuration(std::chrono::seconds(added));
-    });
+    publishRunning(
+        [added](const QuizStateInProgress &state) { return state.incrementQuizDuration(std::chrono::seconds(added)); });
     scheduleDurationTick(ticks + 1);
 }
 

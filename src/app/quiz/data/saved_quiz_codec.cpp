@@ -28,33 +28,34 @@ QuestionsPackId readPackId(const saved::QuestionsPackId &in)
 
 void writeQuizType(saved::QuizType *out, const QuizType &type)
 {
-    std::visit(Overloaded{
-                   [out](const QuizTypeExam &) { out->mutable_exam(); },
-                   [out](const QuizTypeExamForPassedQuestionPacks &) { out->mutable_exam_passed_question_packs(); },
-                   [out](const QuizTypeVelmoraExam &) { out->mutable_velmora_exam(); },
-                   [out](const QuizTypeShortExam &t) { writePackId(out->mutable_short_exam()->mutable_pack_id(), t.packId); },
-                   [out](const QuizTypeTraining &t) { writePackId(out->mutable_training()->mutable_pack_id(), t.packId); },
-                   [out](const QuizTypeFavorites &) { out->mutable_favorites(); },
-                   [out](const QuizTypeFavoritesInPack &t) {
-                       writePackId(out->mutable_favorites_in_pack()->mutable_pack_id(), t.packId);
-                   },
-                   [out](const QuizTypeMistakesInPack &t) {
-                       writePackId(out->mutable_mistakes_in_pack()->mutable_pack_id(), t.packId);
-                   },
-                   [out](const QuizTypeFavoritesAndMistakesInPack &t) {
-                       writePackId(out->mutable_favorites_and_mistakes_in_pack()->mutable_pack_id(), t.packId);
-                   },
-                   [out](const QuizTypeCorrectionWork &t) {
-                       out->mutable_correction_work()->set_is_after_streak_exam(t.isAfterStreakExam());
-                   },
-                   [out](const QuizTypeMarathon &) { out->mutable_marathon(); },
-                   [out](const QuizTypeRare &) { out->mutable_rare(); },
-                   [out](const QuizTypeMistakes &) { out->mutable_mistakes(); },
-                   [out](const QuizTypeNonStop &) { out->mutable_non_stop(); },
-                   [out](const QuizTypeSprint &) { out->mutable_sprint(); },
-                   [out](const QuizTypeStreakExam &) { out->mutable_streak_exam(); },
-               },
-               type);
+    std::visit(
+        Overloaded{
+            [out](const QuizTypeExam &) { out->mutable_exam(); },
+            [out](const QuizTypeExamForPassedQuestionPacks &) { out->mutable_exam_passed_question_packs(); },
+            [out](const QuizTypeVelmoraExam &) { out->mutable_velmora_exam(); },
+            [out](const QuizTypeShortExam &t) { writePackId(out->mutable_short_exam()->mutable_pack_id(), t.packId); },
+            [out](const QuizTypeTraining &t) { writePackId(out->mutable_training()->mutable_pack_id(), t.packId); },
+            [out](const QuizTypeFavorites &) { out->mutable_favorites(); },
+            [out](const QuizTypeFavoritesInPack &t) {
+                writePackId(out->mutable_favorites_in_pack()->mutable_pack_id(), t.packId);
+            },
+            [out](const QuizTypeMistakesInPack &t) {
+                writePackId(out->mutable_mistakes_in_pack()->mutable_pack_id(), t.packId);
+            },
+            [out](const QuizTypeFavoritesAndMistakesInPack &t) {
+                writePackId(out->mutable_favorites_and_mistakes_in_pack()->mutable_pack_id(), t.packId);
+            },
+            [out](const QuizTypeCorrectionWork &t) {
+                out->mutable_correction_work()->set_is_after_streak_exam(t.isAfterStreakExam());
+            },
+            [out](const QuizTypeMarathon &) { out->mutable_marathon(); },
+            [out](const QuizTypeRare &) { out->mutable_rare(); },
+            [out](const QuizTypeMistakes &) { out->mutable_mistakes(); },
+            [out](const QuizTypeNonStop &) { out->mutable_non_stop(); },
+            [out](const QuizTypeSprint &) { out->mutable_sprint(); },
+            [out](const QuizTypeStreakExam &) { out->mutable_streak_exam(); },
+        },
+        type);
 }
 
 QuizType readQuizType(const saved::QuizType &in)
@@ -153,7 +154,8 @@ SavedQuiz decodeSavedQuiz(const QByteArray &bytes)
     result.questions.reserve(quiz.quiz_questions_size());
     for (const saved::QuizQuestion &in : quiz.quiz_questions()) {
         ids.insert(in.question_id());
-        result.questions.append({in.question_id(), in.has_answer_id() ? std::optional<int>(in.answer_id()) : std::nullopt});
+        result.questions.append(
+            {in.question_id(), in.has_answer_id() ? std::optional<int>(in.answer_id()) : std::nullopt});
     }
     result.currentQuestionId = quiz.current_question_id();
     if (!ids.contains(result.currentQuestionId))

@@ -27,7 +27,9 @@ bool hasUnanswered(const QList<ExamQuestion> &questions)
 AnswerQuestionUseCase::AnswerQuestionUseCase(QuizEngineServices services,
                                              std::shared_ptr<CaptureQuestionStatisticInteractor> capture,
                                              std::shared_ptr<FinishQuizInteractor> finish)
-    : m_services(services), m_capture(std::move(capture)), m_finish(std::move(finish))
+    : m_services(services),
+      m_capture(std::move(capture)),
+      m_finish(std::move(finish))
 {
 }
 
@@ -44,8 +46,8 @@ QCoro::Task<> AnswerQuestionUseCase::call(QuestionId questionId, int answerId)
     if (index < 0)
         co_return;
 
-    const QList<ExamQuestion> questions =
-        list_ops::withUpdatedItem(state.examQuestions, index, [answerId](const ExamQuestion &q) { return q.copyWith(answerId); });
+    const QList<ExamQuestion> questions = list_ops::withUpdatedItem(
+        state.examQuestions, index, [answerId](const ExamQuestion &q) { return q.copyWith(answerId); });
     quizState.saveState(state.withExamQuestions(questions));
     const ExamQuestion answered = questions.at(index);
 

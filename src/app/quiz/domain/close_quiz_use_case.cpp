@@ -6,7 +6,8 @@
 namespace tavrimo {
 
 CloseQuizUseCase::CloseQuizUseCase(std::shared_ptr<QuizRouter> router, QuizStateRepository &quizState)
-    : m_router(std::move(router)), m_quizState(quizState)
+    : m_router(std::move(router)),
+      m_quizState(quizState)
 {
 }
 

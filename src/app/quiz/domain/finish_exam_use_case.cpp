@@ -8,7 +8,9 @@ namespace tavrimo {
 
 FinishExamUseCase::FinishExamUseCase(QuizStateRepository &quizState, std::shared_ptr<FinishQuizInteractor> finish,
                                      std::shared_ptr<QuizRouter> router)
-    : m_quizState(quizState), m_finish(std::move(finish)), m_router(std::move(router))
+    : m_quizState(quizState),
+      m_finish(std::move(finish)),
+      m_router(std::move(router))
 {
 }
 

@@ -24,8 +24,8 @@ bool isSameQuiz(const QuizState &current, const QuizStateInProgress &state)
 {
     const auto *running = std::get_if<QuizStateInProgress>(&current);
     return running && running->courseId == state.courseId && running->quizType == state.quizType
-           && running->examQuestions.size() == state.examQuestions.size()
-           && running->examQuestions.constFirst().question.id() == state.examQuestions.constFirst().question.id();
+        && running->examQuestions.size() == state.examQuestions.size()
+        && running->examQuestions.constFirst().question.id() == state.examQuestions.constFirst().question.id();
 }
 
 ExamAttemptType attemptTypeOf(const QuizType &type)
@@ -141,12 +141,8 @@ QCoro::Task<> FinishQuizInteractor::writeProgress(CourseId courseId, const QuizS
         }
     }
     if (isExamType(type)) {
-        ExamAttempt attempt{courseId,
-                            attemptTypeOf(type),
-                            int(counted.size()),
-                            correctCount,
-                            m_services.timers.now(),
-                            examDurationOf(state),
+        ExamAttempt attempt{courseId,     attemptTypeOf(type),     int(counted.size()),
+                            correctCount, m_services.timers.now(), examDurationOf(state),
                             std::nullopt};
         auto submitting = m_submitAttempt->run(attempt);
         auto guarded = awaitProgressWrite(std::move(submitting), reporter, "exam attempt");

@@ -20,7 +20,8 @@ class FinishQuizInteractor : public std::enable_shared_from_this<FinishQuizInter
 public:
     using StartQuizFactory = std::function<std::shared_ptr<StartQuizUseCase>()>;
 
-    FinishQuizInteractor(QuizEngineServices services, std::shared_ptr<SubmitFinishedExamAttemptInteractor> submitAttempt,
+    FinishQuizInteractor(QuizEngineServices services,
+                         std::shared_ptr<SubmitFinishedExamAttemptInteractor> submitAttempt,
                          std::shared_ptr<CaptureQuestionStatisticInteractor> capture, StartQuizFactory startQuiz,
                          std::shared_ptr<QuizRouter> router);
 

@@ -35,13 +35,16 @@ Stream<QuizStateInProgress> GetQuizProgressInteractor::call(bool dropRepeats) co
             QuestionId current;
         };
         auto last = std::make_shared<std::optional<Last>>();
-        return casesOf<QuizStateInProgress>(states, [last](const QuizStateInProgress &state) {
-                   const Last next{state.examQuestions, state.currentQuestionId};
-                   const bool repeat = *last && (*last)->questions.constData() == next.questions.constData()
-                                       && (*last)->current == next.current;
-                   *last = next;
-                   return !repeat;
-               }).subscribe(out);
+        return casesOf<QuizStateInProgress>(states,
+                                            [last](const QuizStateInProgress &state) {
+                                                const Last next{state.examQuestions, state.currentQuestionId};
+                                                const bool repeat = *last
+                                                    && (*last)->questions.constData() == next.questions.constData()
+                                                    && (*last)->current == next.current;
+                                                *last = next;
+                                                return !repeat;
+                                            })
+            .subscribe(out);
     });
 }
 

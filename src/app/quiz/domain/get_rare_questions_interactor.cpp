@@ -11,7 +11,9 @@ namespace tavrimo {
 
 GetRareQuestionsInteractor::GetRareQuestionsInteractor(FrequenciesRepository &frequencies,
                                                        QuestionsRepository &questions, RandomSource &random)
-    : m_frequencies(frequencies), m_questions(questions), m_random(random)
+    : m_frequencies(frequencies),
+      m_questions(questions),
+      m_random(random)
 {
 }
 

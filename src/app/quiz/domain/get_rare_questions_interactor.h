@@ -14,7 +14,8 @@ class RandomSource;
 // The least seen questions of a course: never asked ones first, ties in random order.
 class GetRareQuestionsInteractor {
 public:
-    GetRareQuestionsInteractor(FrequenciesRepository &frequencies, QuestionsRepository &questions, RandomSource &random);
+    GetRareQuestionsInteractor(FrequenciesRepository &frequencies, QuestionsRepository &questions,
+                               RandomSource &random);
 
     // At most count questions; fewer only when the course has fewer.
     QCoro::Task<QList<Question>> call(CourseId courseId, int count);

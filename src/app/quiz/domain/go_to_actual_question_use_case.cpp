@@ -9,7 +9,9 @@ namespace tavrimo {
 GoToActualQuestionUseCase::GoToActualQuestionUseCase(QuizStateRepository &quizState,
                                                      std::shared_ptr<SelectCurrentQuestionInteractor> select,
                                                      std::shared_ptr<StartTimerInteractor> startTimer)
-    : m_quizState(quizState), m_select(std::move(select)), m_startTimer(std::move(startTimer))
+    : m_quizState(quizState),
+      m_select(std::move(select)),
+      m_startTimer(std::move(startTimer))
 {
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "domain/entities/course_id.h"
+#include "domain/entities/quiz_type.h"
 #include "quiz/domain/exam_question.h"
 #include "quiz/domain/quiz_timer.h"
-#include "domain/entities/quiz_type.h"
 
 #include <QList>
 #include <QSet>

@@ -15,7 +15,9 @@ RestoreUnfinishedQuizInteractor::RestoreUnfinishedQuizInteractor(QuizStateReposi
                                                                  std::shared_ptr<StartTimerInteractor> startTimer,
                                                                  std::shared_ptr<QuizRouter> router,
                                                                  CrashReporter &crashReporter)
-    : m_quizState(quizState), m_startTimer(std::move(startTimer)), m_router(std::move(router)),
+    : m_quizState(quizState),
+      m_startTimer(std::move(startTimer)),
+      m_router(std::move(router)),
       m_crashReporter(crashReporter)
 {
 }

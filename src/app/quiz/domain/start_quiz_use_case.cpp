@@ -51,7 +51,10 @@ bool isMistakesType(const QuizType &type)
 
 StartQuizUseCase::StartQuizUseCase(QuizEngineServices services, std::shared_ptr<StartTimerInteractor> startTimer,
                                    std::shared_ptr<ShowTooltipInteractor> tooltips, std::shared_ptr<QuizRouter> router)
-    : m_services(services), m_startTimer(std::move(startTimer)), m_tooltips(std::move(tooltips)), m_router(std::move(router))
+    : m_services(services),
+      m_startTimer(std::move(startTimer)),
+      m_tooltips(std::move(tooltips)),
+      m_router(std::move(router))
 {
 }
 
@@ -87,8 +90,8 @@ QCoro::Task<> StartQuizUseCase::call(QuizType type)
     const QList<Question> ordered = selection->shuffle ? random.shuffled(selection->questions) : selection->questions;
     for (const Question &question : ordered)
         examQuestions.append(ExamQuestion{question.withAnswers(random.shuffled(question.answers())), std::nullopt});
-    QuizStateInProgress started{*courseId,        type, examQuestions, examQuestions.constFirst().question.id(),
-                                QuizTimerNoTimer{}, QuizDuration{0}};
+    QuizStateInProgress started{
+        *courseId, type, examQuestions, examQuestions.constFirst().question.id(), QuizTimerNoTimer{}, QuizDuration{0}};
     m_services.quizState.saveState(started);
 
     auto finishing = runFinalSteps(type, started, *selection);
@@ -130,8 +133,7 @@ QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::choose
             co_return none;
         auto reading = allQuestions();
         const QList<Question> all = co_await std::move(reading);
-        const QList<Question> inMistakes =
-            filtered(all, [&](const Question &q) { return mistakes.contains(q.id()); });
+        const QList<Question> inMistakes = filtered(all, [&](const Question &q) { return mistakes.contains(q.id()); });
         Selection selection{random.pickRandom(inMistakes, *count), false, std::nullopt};
         co_return selection;
     }
@@ -156,9 +158,8 @@ QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::choose
         const QSet<QuestionId> mistakes = co_await std::move(readingMistakes);
         auto readingFavorites = favoritesOf(courseId);
         const QSet<QuestionId> favorites = co_await std::move(readingFavorites);
-        auto reading = packQuestions(packId, [&](const Question &q) {
-            return favorites.contains(q.id()) || mistakes.contains(q.id());
-        });
+        auto reading = packQuestions(
+            packId, [&](const Question &q) { return favorites.contains(q.id()) || mistakes.contains(q.id()); });
         const QList<Question> questions = co_await std::move(reading);
         if (questions.isEmpty())
             co_return none;
@@ -220,7 +221,7 @@ QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::choose
 }
 
 QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFavorites(QuizTypeFavorites type,
-                                                                                         CourseId courseId)
+                                                                                          CourseId courseId)
 {
     RandomSource &random = m_services.random;
     std::optional<Selection> none;

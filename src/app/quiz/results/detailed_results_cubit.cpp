@@ -8,8 +8,8 @@
 #include "quiz/domain/get_quiz_progress_interactor.h"
 #include "quiz/domain/ports/show_tooltip_interactor.h"
 #include "quiz/domain/start_quiz_use_case.h"
-#include "quiz/screen/question_numbers_cell_state.h"
 #include "quiz/results/quiz_results_router.h"
+#include "quiz/screen/question_numbers_cell_state.h"
 
 #include <QVariantMap>
 

@@ -7,9 +7,9 @@
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
 #include "quiz/domain/get_quiz_progress_interactor.h"
-#include "quiz/screen/question_numbers_cell_state.h"
 #include "quiz/results/quiz_results_builder.h"
 #include "quiz/results/quiz_results_router.h"
+#include "quiz/screen/question_numbers_cell_state.h"
 
 namespace tavrimo {
 
@@ -87,9 +87,8 @@ QuizResultsCubit::QuizResultsCubit(CourseUserDataRepository &courses, PacksProgr
       m_router(std::move(router)),
       m_cells(newCellsModel(this))
 {
-    connect(this, &QuizResultsCubit::stateChanged, this, [this] {
-        m_cells->update(cellRows(data() ? data()->questionCells : QList<QuestionNumbersCellState>()));
-    });
+    connect(this, &QuizResultsCubit::stateChanged, this,
+            [this] { m_cells->update(cellRows(data() ? data()->questionCells : QList<QuestionNumbersCellState>())); });
     runDetached(load(), QStringLiteral("Reading the quiz results"));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quiz/domain/quiz_state.h"
 #include "domain/entities/quiz_type.h"
+#include "quiz/domain/quiz_state.h"
 
 #include <QString>
 #include <optional>

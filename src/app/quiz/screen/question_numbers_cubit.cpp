@@ -1,8 +1,8 @@
 #include "question_numbers_cubit.h"
 
+#include "components/models/row_list_model.h"
 #include "quiz/domain/get_quiz_progress_interactor.h"
 #include "quiz/domain/select_current_question_interactor.h"
-#include "components/models/row_list_model.h"
 
 #include <algorithm>
 

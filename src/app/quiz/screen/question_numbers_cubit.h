@@ -2,9 +2,9 @@
 
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
+#include "components/models/row_list_model.h"
 #include "domain/entities/question_id.h"
 #include "quiz/screen/question_numbers_cell_state.h"
-#include "components/models/row_list_model.h"
 
 #include <QList>
 #include <QtQmlIntegration>

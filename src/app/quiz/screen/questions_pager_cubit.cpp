@@ -1,11 +1,11 @@
 #include "questions_pager_cubit.h"
 
 #include "common/async/run_detached.h"
+#include "components/models/row_list_model.h"
 #include "quiz/domain/answer_question_use_case.h"
 #include "quiz/domain/get_quiz_progress_interactor.h"
 #include "quiz/domain/go_to_actual_question_use_case.h"
 #include "quiz/domain/select_current_question_interactor.h"
-#include "components/models/row_list_model.h"
 
 namespace tavrimo {
 

@@ -2,8 +2,8 @@
 
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
-#include "question_view_state.h"
 #include "components/models/row_list_model.h"
+#include "question_view_state.h"
 
 #include <QtQmlIntegration>
 #include <functional>

@@ -193,15 +193,15 @@ std::vector<QuizPageFactory> quizPages(Navigator &navigator, QuizSheetServices s
                                                                                  closeWithCount(route), &route),
                                            "Loading the mistakes count");
                      }});
-    pages.push_back({quiz_routes::shortExamCount, [services, closeWithCount](const QVariant &arguments, Route &route) {
-                         auto availableCount = std::make_shared<GetShortExamAvailableCountInteractor>(
-                             services.courseUserData, services.questions);
-                         return countSheet(shortExamCountView,
-                                           new ChoiceShortExamQuestionsCountCubit(std::move(availableCount),
-                                                                                  packIdArgument(arguments),
-                                                                                  closeWithCount(route), &route),
-                                           "Loading the short exam's count");
-                     }});
+    pages.push_back(
+        {quiz_routes::shortExamCount, [services, closeWithCount](const QVariant &arguments, Route &route) {
+             auto availableCount =
+                 std::make_shared<GetShortExamAvailableCountInteractor>(services.courseUserData, services.questions);
+             return countSheet(shortExamCountView,
+                               new ChoiceShortExamQuestionsCountCubit(
+                                   std::move(availableCount), packIdArgument(arguments), closeWithCount(route), &route),
+                               "Loading the short exam's count");
+         }});
     return pages;
 }
 

@@ -45,7 +45,8 @@ QVariantList HomePage::destinations() const
     QVariantList list;
     for (HomePages page : m_destinationPages) {
         const HomeTabAppearance appearance = homeTabAppearance(page);
-        list.append(QVariantMap{{QStringLiteral("icon"), appearance.icon}, {QStringLiteral("label"), appearance.label}});
+        list.append(
+            QVariantMap{{QStringLiteral("icon"), appearance.icon}, {QStringLiteral("label"), appearance.label}});
     }
     return list;
 }

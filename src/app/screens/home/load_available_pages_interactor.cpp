@@ -4,10 +4,7 @@
 
 namespace tavrimo {
 
-LoadAvailablePagesInteractor::LoadAvailablePagesInteractor(CoursesRepository &courses)
-    : m_courses(courses)
-{
-}
+LoadAvailablePagesInteractor::LoadAvailablePagesInteractor(CoursesRepository &courses) : m_courses(courses) {}
 
 Stream<QList<HomePages>> LoadAvailablePagesInteractor::watch(CourseId courseId)
 {

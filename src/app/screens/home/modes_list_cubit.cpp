@@ -25,9 +25,9 @@ ModesListCubit::ModesListCubit(HomeNavigation &navigation, QObject *parent)
     : StateHolder(ModesListStateLoading{}, parent),
       m_navigation(navigation)
 {
-    emitState(ModesListStateReady{{QuizMode::exam(), QuizMode::examForPassed(), QuizMode::realExam()},
-                                  {QuizMode::mistakes(), QuizMode::rare(), QuizMode::marathon(), QuizMode::sprint(),
-                                   QuizMode::nonstop()}});
+    emitState(ModesListStateReady{
+        {QuizMode::exam(), QuizMode::examForPassed(), QuizMode::realExam()},
+        {QuizMode::mistakes(), QuizMode::rare(), QuizMode::marathon(), QuizMode::sprint(), QuizMode::nonstop()}});
 }
 
 QVariantList ModesListCubit::exams() const

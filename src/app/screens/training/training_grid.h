@@ -11,7 +11,7 @@ class TrainingGrid : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 public:
-    static constexpr qreal circleCellWidth = 86;  // a 70-px circle with 8 px on each side
+    static constexpr qreal circleCellWidth = 86; // a 70-px circle with 8 px on each side
     static constexpr qreal circleGridInsets = 16; // the grid is inset 8 px left and right
     static constexpr qreal cardWidth = 180;
     static constexpr qreal cardGap = 20;

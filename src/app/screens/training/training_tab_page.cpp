@@ -3,7 +3,8 @@
 namespace tavrimo {
 
 TrainingTabPage::TrainingTabPage(TrainingTabPageDescription description, QObject *parent)
-    : QObject(parent), m_description(std::move(description))
+    : QObject(parent),
+      m_description(std::move(description))
 {
 }
 

@@ -85,7 +85,8 @@ api::LoginEventOut FakeAccounts::login(const api::LoginEvent &event)
         reply.set_response(api::LoginEventOut::maximumDevicesCountReached);
         reply.set_maximumdevicescount(account->maximumDevices);
     } else {
-        const QByteArray token = "token-" + QByteArray::number(account->userId) + "-" + QByteArray::number(m_nextToken++);
+        const QByteArray token =
+            "token-" + QByteArray::number(account->userId) + "-" + QByteArray::number(m_nextToken++);
         m_tokens.insert(token, account->email);
         reply.set_response(api::LoginEventOut::success);
         reply.set_token(token.toStdString());

@@ -15,7 +15,7 @@ struct FakeAccount {
     QString password;
     qint32 userId = 0;
     int maximumDevices = 2;
-    int devicesInUse = 0;    // logged in elsewhere before the tests start
+    int devicesInUse = 0; // logged in elsewhere before the tests start
     bool loginFails = false; // the server cannot log this account in (unknownError)
 };
 
@@ -60,11 +60,11 @@ private:
     QString issueCode(const QString &email);
     void dropTokensOf(qint32 userId);
 
-    QHash<QString, FakeAccount> m_accounts;    // by e-mail
-    QHash<QString, FakeAccount> m_pending;     // registered, not verified yet
-    QHash<QByteArray, QString> m_tokens;       // login token -> e-mail
-    QHash<QByteArray, QString> m_resetTokens;  // password-reset token -> e-mail
-    QHash<QString, QString> m_codes;           // e-mail -> last code sent
+    QHash<QString, FakeAccount> m_accounts; // by e-mail
+    QHash<QString, FakeAccount> m_pending; // registered, not verified yet
+    QHash<QByteArray, QString> m_tokens; // login token -> e-mail
+    QHash<QByteArray, QString> m_resetTokens; // password-reset token -> e-mail
+    QHash<QString, QString> m_codes; // e-mail -> last code sent
     int m_nextCode = 482913;
     int m_nextToken = 1;
     qint32 m_nextUserId = 1000;

@@ -47,8 +47,7 @@ std::optional<QByteArray> frameFault(const FakeRequest &request)
 
 } // namespace
 
-FakeApiBackend::FakeApiBackend(FakeAccounts accounts)
-    : m_accounts(std::move(accounts))
+FakeApiBackend::FakeApiBackend(FakeAccounts accounts) : m_accounts(std::move(accounts))
 {
     addAccountEndpoints();
 
@@ -142,8 +141,9 @@ void FakeApiBackend::addEndpoint(const QByteArray &method, const QByteArray &pat
 
 void FakeApiBackend::addCannedEndpoint(const QByteArray &method, const QByteArray &path)
 {
-    addEndpoint(method, path, true,
-                [this, path](const FakeRequest &) { return FakeResponse::ok(m_cannedReplies.value(path), "application/protobuf"); });
+    addEndpoint(method, path, true, [this, path](const FakeRequest &) {
+        return FakeResponse::ok(m_cannedReplies.value(path), "application/protobuf");
+    });
 }
 
 FakeResponse FakeApiBackend::handle(const FakeRequest &request)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fake_server/fake_request.h"
-#include "fake_server/fake_response.h"
 #include "fake_server/api/fake_accounts.h"
 #include "fake_server/api/fake_progress_store.h"
+#include "fake_server/fake_request.h"
+#include "fake_server/fake_response.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "data/db/query/database_worker.h"
 
-#include "data/db/sqlite/database_error.h"
 #include "data/db/schema/migration_strategy.h"
+#include "data/db/sqlite/database_error.h"
 
 #include <QDateTime>
 #include <QDebug>

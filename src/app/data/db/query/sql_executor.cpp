@@ -1,7 +1,7 @@
 #include "data/db/query/sql_executor.h"
 
-#include "data/db/sqlite/database_error.h"
 #include "data/db/schema/velmora_schema.h"
+#include "data/db/sqlite/database_error.h"
 
 #include <QStringList>
 #include <sqlite3.h>
@@ -56,7 +56,8 @@ QString insertSql(const TableSpec &table, const OrderedRow &row, InsertMode mode
         names << quoted(table.columns[i].name);
         values << valueSql(*row.values[i], params);
     }
-    const QString verb = mode == InsertMode::insertOrReplace ? QStringLiteral("INSERT OR REPLACE") : QStringLiteral("INSERT");
+    const QString verb =
+        mode == InsertMode::insertOrReplace ? QStringLiteral("INSERT OR REPLACE") : QStringLiteral("INSERT");
     if (names.isEmpty())
         return QStringLiteral("%1 INTO %2 DEFAULT VALUES").arg(verb, quoted(table.name));
     return QStringLiteral("%1 INTO %2 (%3) VALUES (%4)")
@@ -68,7 +69,8 @@ QSet<QString> cascadingFrom(const QString &table)
     QSet<QString> children;
     for (const TableSpec *spec : velmoraSchema())
         for (const ColumnSpec &column : spec->columns)
-            if (!column.references.isEmpty() && column.references.startsWith(QStringLiteral("REFERENCES ") + table + ' '))
+            if (!column.references.isEmpty()
+                && column.references.startsWith(QStringLiteral("REFERENCES ") + table + ' '))
                 children.insert(spec->name);
     return children;
 }
@@ -79,7 +81,8 @@ SqlExecutor::SqlExecutor(SqliteConnection &connection) : m_connection(connection
 
 std::size_t SqlExecutor::InsertKeyHash::operator()(const InsertKey &key) const noexcept
 {
-    return std::hash<const void *>()(key.table) ^ (std::hash<std::uint64_t>()(key.columns) << 1) ^ std::size_t(key.mode);
+    return std::hash<const void *>()(key.table) ^ (std::hash<std::uint64_t>()(key.columns) << 1)
+        ^ std::size_t(key.mode);
 }
 
 SqlExecutor::CachedStatement &SqlExecutor::statement(const QString &sql)
@@ -107,8 +110,7 @@ int SqlExecutor::run(CachedStatement &entry, const SqlParams &params)
         ~Resetting() { s.reset(); }
     } resetting{s};
     s.bindAll(params);
-    while (s.step()) {
-    }
+    while (s.step()) {}
     record(entry);
     return m_connection.changes();
 }
@@ -178,11 +180,13 @@ void SqlExecutor::upsert(const TableSpec &table, const ColumnMap &row, const Col
     QStringList sets;
     for (const auto &[name, value] : onConflict)
         sets << quoted(name) + QStringLiteral(" = ") + valueSql(value, params);
-    sql += QStringLiteral(" ON CONFLICT(%1) DO UPDATE SET %2").arg(key.join(QStringLiteral(", ")), sets.join(QStringLiteral(", ")));
+    sql += QStringLiteral(" ON CONFLICT(%1) DO UPDATE SET %2")
+               .arg(key.join(QStringLiteral(", ")), sets.join(QStringLiteral(", ")));
     run(statement(sql), params);
 }
 
-int SqlExecutor::update(const TableSpec &table, const ColumnMap &row, const QString &where, const SqlParams &whereParams)
+int SqlExecutor::update(const TableSpec &table, const ColumnMap &row, const QString &where,
+                        const SqlParams &whereParams)
 {
     orderRow(table, row);
     requireValidRow(table, row, false);

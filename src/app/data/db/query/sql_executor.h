@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/db/sqlite/sqlite_connection.h"
 #include "data/db/query/table_spec.h"
+#include "data/db/sqlite/sqlite_connection.h"
 
 #include <QHash>
 #include <functional>

@@ -5,7 +5,8 @@
 namespace tavrimo {
 
 WatchedQueryBase::WatchedQueryBase(VelmoraDatabase &database, std::function<void(SqlExecutor &)> job)
-    : m_database(database), m_job(std::move(job))
+    : m_database(database),
+      m_job(std::move(job))
 {
     connect(&database, &VelmoraDatabase::tablesChanged, this, &WatchedQueryBase::onTablesChanged);
 }

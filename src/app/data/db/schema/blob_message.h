@@ -19,7 +19,8 @@ template <typename Message>
 void parseInto(Message &message, QByteArrayView bytes)
 {
     if (!message.ParseFromArray(bytes.constData(), int(bytes.size())))
-        throw DatabaseError(QStringLiteral("Stored %1 is damaged").arg(QString::fromStdString(Message::descriptor()->name())));
+        throw DatabaseError(
+            QStringLiteral("Stored %1 is damaged").arg(QString::fromStdString(Message::descriptor()->name())));
 }
 
 template <typename Message>

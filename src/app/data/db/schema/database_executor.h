@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/db/schema/content_rows.h"
 #include "data/db/query/sql_executor.h"
+#include "data/db/schema/content_rows.h"
 
 #include <QCoroTask>
 #include <functional>

@@ -6,7 +6,9 @@
 namespace tavrimo {
 
 DatabaseTransaction::DatabaseTransaction(VelmoraDatabase &database, DatabaseTransaction *parent)
-    : m_database(database), m_parent(parent), m_lock(&database)
+    : m_database(database),
+      m_parent(parent),
+      m_lock(&database)
 {
 }
 
@@ -51,9 +53,9 @@ QCoro::Task<> DatabaseTransaction::runTransaction(std::function<QCoro::Task<>(Da
     auto begin = control(QStringLiteral("SAVEPOINT ") + name + QLatin1Char(';'), currentTransactionContext());
     co_await std::move(begin);
     DatabaseTransaction nested(m_database, this);
-    auto inner = runInside(nested, std::move(action), QStringLiteral("RELEASE ") + name + QLatin1Char(';'),
-                           QStringLiteral("ROLLBACK TO ") + name + QStringLiteral("; RELEASE ") + name +
-                               QLatin1Char(';'));
+    auto inner =
+        runInside(nested, std::move(action), QStringLiteral("RELEASE ") + name + QLatin1Char(';'),
+                  QStringLiteral("ROLLBACK TO ") + name + QStringLiteral("; RELEASE ") + name + QLatin1Char(';'));
     co_await std::move(inner);
     addWritten(nested.writtenTables());
 }

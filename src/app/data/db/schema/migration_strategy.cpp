@@ -1,7 +1,7 @@
 #include "data/db/schema/migration_strategy.h"
 
-#include "data/db/sqlite/database_error.h"
 #include "data/db/schema/velmora_schema.h"
+#include "data/db/sqlite/database_error.h"
 
 #include <stdexcept>
 

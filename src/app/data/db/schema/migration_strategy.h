@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/db/schema/database_migration.h"
 #include "data/db/query/sql_executor.h"
+#include "data/db/schema/database_migration.h"
 
 namespace tavrimo {
 

@@ -27,15 +27,19 @@ public:
     {
         m.addColumn(schema.table(QStringLiteral("multi_case_info_table")), QStringLiteral("diagnosis"));
         m.createTable(schema.table(QStringLiteral("multi_cases_topics_table")));
-        const auto favourites = readRows(m,
-                                         QStringLiteral("SELECT multi_case_id, course_id from multi_case_user_progress_table "
-                                                        "WHERE complexity = 'medium' OR complexity = 'hard'"),
-                                         2);
+        const auto favourites =
+            readRows(m,
+                     QStringLiteral("SELECT multi_case_id, course_id from multi_case_user_progress_table "
+                                    "WHERE complexity = 'medium' OR complexity = 'hard'"),
+                     2);
         m.createTable(schema.table(QStringLiteral("multi_cases_favorites_table")));
         for (const Row &pair : favourites)
-            m.execute(QStringLiteral("INSERT INTO multi_cases_favorites_table (multi_case_id, course_id) VALUES (?, ?);"), pair);
+            m.execute(
+                QStringLiteral("INSERT INTO multi_cases_favorites_table (multi_case_id, course_id) VALUES (?, ?);"),
+                pair);
         m.rebuildTable(schema.table(QStringLiteral("multi_case_user_progress_table")));
-        m.execute(QStringLiteral("DELETE FROM multi_case_user_progress_table WHERE medal = 'none' AND best_exam_result IS NULL;"));
+        m.execute(QStringLiteral(
+            "DELETE FROM multi_case_user_progress_table WHERE medal = 'none' AND best_exam_result IS NULL;"));
         m.execute(QStringLiteral("UPDATE multi_case_version_table SET version = 0"));
     }
 };
@@ -52,9 +56,10 @@ public:
         m.dropTable(QStringLiteral("questions_pack_user_progress_table"));
         m.createTable(schema.table(QStringLiteral("questions_pack_user_progress_table")));
         for (const Row &row : rows)
-            m.execute(QStringLiteral("INSERT INTO questions_pack_user_progress_table "
-                                     "(pack_id, course_id, is_section, is_completed, best_result) VALUES (?, ?, ?, ?, ?);"),
-                      row);
+            m.execute(
+                QStringLiteral("INSERT INTO questions_pack_user_progress_table "
+                               "(pack_id, course_id, is_section, is_completed, best_result) VALUES (?, ?, ?, ?, ?);"),
+                row);
     }
 };
 
@@ -77,14 +82,18 @@ public:
              "INSERT INTO favorites_table (question_id, course_id, is_learned, is_favorite, updated_at_ms, is_dirty) "
              "VALUES (?, ?, ?, 1, ?, 1)"},
             {"mistakes_table", "SELECT question_id, course_id FROM mistakes_table", 2,
-             "INSERT INTO mistakes_table (question_id, course_id, have_mistake, mistake_count, updated_at_ms, is_dirty) "
+             "INSERT INTO mistakes_table (question_id, course_id, have_mistake, mistake_count, updated_at_ms, "
+             "is_dirty) "
              "VALUES (?, ?, 1, 1, ?, 1)"},
-            {"questions_frequencies_table", "SELECT question_id, course_id, drops_count FROM questions_frequencies_table", 3,
+            {"questions_frequencies_table",
+             "SELECT question_id, course_id, drops_count FROM questions_frequencies_table", 3,
              "INSERT INTO questions_frequencies_table (question_id, course_id, drops_count, updated_at_ms, is_dirty) "
              "VALUES (?, ?, ?, ?, 1)"},
             {"questions_pack_user_progress_table",
-             "SELECT pack_id, course_id, is_section, best_result, is_completed FROM questions_pack_user_progress_table", 5,
-             "INSERT INTO questions_pack_user_progress_table (pack_id, course_id, is_section, best_result, is_completed, "
+             "SELECT pack_id, course_id, is_section, best_result, is_completed FROM questions_pack_user_progress_table",
+             5,
+             "INSERT INTO questions_pack_user_progress_table (pack_id, course_id, is_section, best_result, "
+             "is_completed, "
              "updated_at_ms, is_dirty) VALUES (?, ?, ?, ?, ?, ?, 1)"},
             {"multi_cases_favorites_table", "SELECT multi_case_id, course_id FROM multi_cases_favorites_table", 2,
              "INSERT INTO multi_cases_favorites_table (multi_case_id, course_id, is_favorite, updated_at_ms, is_dirty) "
@@ -117,8 +126,10 @@ public:
     int targetVersion() const override { return 5; }
     void migrate(Migrator &m, const StepSchema &) override
     {
-        m.execute(QStringLiteral("UPDATE mistakes_table SET is_dirty = 1, updated_at_ms = ? WHERE have_mistake = 0 AND is_dirty = 0"),
-                  {m_clock()});
+        m.execute(
+            QStringLiteral(
+                "UPDATE mistakes_table SET is_dirty = 1, updated_at_ms = ? WHERE have_mistake = 0 AND is_dirty = 0"),
+            {m_clock()});
     }
 
 private:

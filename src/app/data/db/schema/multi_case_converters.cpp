@@ -33,9 +33,9 @@ QByteArray MultiCaseDescriptionConverter::toSql(const MultiCaseDescription &desc
 MultiCaseDescription MultiCaseDescriptionConverter::fromSql(const QByteArray &bytes)
 {
     const auto message = blob::parse<proto::db::MultiCaseDescriptionBlob>(bytes);
-    MultiCaseDescription description{blob::text(message.situation()),       blob::text(message.complaints()),
-                                     blob::text(message.historyoflife()),   blob::text(message.historyofdisease()),
-                                     blob::text(message.status()),          {}};
+    MultiCaseDescription description{blob::text(message.situation()),     blob::text(message.complaints()),
+                                     blob::text(message.historyoflife()), blob::text(message.historyofdisease()),
+                                     blob::text(message.status()),        {}};
     for (const auto &item : message.additional_conditions())
         description.additionalConditions.push_back({blob::text(item.name()), blob::text(item.value())});
     return description;

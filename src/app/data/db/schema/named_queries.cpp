@@ -17,7 +17,8 @@ std::int64_t count(SqlExecutor &executor, const QString &sql, const CourseId &co
 
 std::int64_t getQuestionsCount(SqlExecutor &executor, const CourseId &courseId)
 {
-    return count(executor, QStringLiteral("SELECT COUNT(*) AS _c0 FROM questions_table WHERE course_id = ?1"), courseId);
+    return count(executor, QStringLiteral("SELECT COUNT(*) AS _c0 FROM questions_table WHERE course_id = ?1"),
+                 courseId);
 }
 
 std::int64_t getMultiCasesCount(SqlExecutor &executor, const CourseId &courseId)

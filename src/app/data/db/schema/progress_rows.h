@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/db/sqlite/sql_value.h"
-#include "domain/entities/course_id.h"
-#include "data/db/sqlite/sqlite_statement.h"
 #include "data/db/query/table_spec.h"
+#include "data/db/sqlite/sql_value.h"
+#include "data/db/sqlite/sqlite_statement.h"
+#include "domain/entities/course_id.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "data/db/schema/step_schema.h"
 
-#include "data/db/sqlite/database_error.h"
 #include "data/db/schema/velmora_schema.h"
+#include "data/db/sqlite/database_error.h"
 
 #include <algorithm>
 
@@ -24,19 +24,21 @@ std::vector<TableSpec> tablesOf(int version)
         return result;
 
     std::erase_if(result, [](const TableSpec &t) {
-        return t.name == tables::practiceStationProgressTable().name ||
-               t.name == tables::practiceQuestionFrequenciesTable().name;
+        return t.name == tables::practiceStationProgressTable().name
+            || t.name == tables::practiceQuestionFrequenciesTable().name;
     });
     for (TableSpec &t : result) {
         if (t.name == tables::coursesTable().name)
-            std::erase_if(t.columns, [](const ColumnSpec &c) { return c.name == QStringLiteral("is_practice_available"); });
+            std::erase_if(t.columns,
+                          [](const ColumnSpec &c) { return c.name == QStringLiteral("is_practice_available"); });
     }
     if (version >= 4)
         return result;
 
     for (TableSpec &t : result) {
         // Each table keeps its own columns after the two sync-marker columns.
-        const std::vector<ColumnSpec> own(t.columns.begin() + std::min<std::size_t>(2, t.columns.size()), t.columns.end());
+        const std::vector<ColumnSpec> own(t.columns.begin() + std::min<std::size_t>(2, t.columns.size()),
+                                          t.columns.end());
         if (t.name == tables::favoritesTable().name) {
             t = unsyncedProgressTable(t, {own[0], own[1], own[3]}); // question_id, course_id, is_learned
         } else if (t.name == tables::mistakesTable().name) {

@@ -3,7 +3,6 @@
 #include "data/db/schema/database_transaction.h"
 #include "data/db/schema/named_queries.h"
 
-
 #include <QDir>
 #include <coroutine>
 
@@ -17,7 +16,10 @@ class JobAwaiter {
 public:
     JobAwaiter(DatabaseThread &thread, QObject *context, std::function<void(SqlExecutor &)> job,
                TransactionContextPtr resumeIn)
-        : m_thread(thread), m_context(context), m_job(std::move(job)), m_resumeIn(std::move(resumeIn))
+        : m_thread(thread),
+          m_context(context),
+          m_job(std::move(job)),
+          m_resumeIn(std::move(resumeIn))
     {
     }
     bool await_ready() const noexcept { return false; }
@@ -47,17 +49,17 @@ private:
 } // namespace
 
 VelmoraDatabase::VelmoraDatabase(const QString &path, const QByteArray &passphrase, QObject *parent)
-    : QObject(parent), m_thread(path, passphrase), m_lock(this)
+    : QObject(parent),
+      m_thread(path, passphrase),
+      m_lock(this)
 {
 }
 
 VelmoraDatabase::~VelmoraDatabase() = default;
 
-std::unique_ptr<VelmoraDatabase> VelmoraDatabase::createDB(const QString &documentsFolder,
-                                                          const QByteArray &passphrase)
+std::unique_ptr<VelmoraDatabase> VelmoraDatabase::createDB(const QString &documentsFolder, const QByteArray &passphrase)
 {
-    return std::make_unique<VelmoraDatabase>(QDir(documentsFolder).filePath(QStringLiteral("velmora.db")),
-                                             passphrase);
+    return std::make_unique<VelmoraDatabase>(QDir(documentsFolder).filePath(QStringLiteral("velmora.db")), passphrase);
 }
 
 QCoro::Task<JobResult> VelmoraDatabase::post(std::function<void(SqlExecutor &)> job, TransactionContextPtr resumeIn)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/db/query/async_lock.h"
-#include "data/db/schema/database_executor.h"
-#include "data/db/query/database_worker.h"
 #include "common/async/unawaited_failure.h"
 #include "common/reactive/stream.h"
+#include "data/db/query/async_lock.h"
+#include "data/db/query/database_worker.h"
+#include "data/db/schema/database_executor.h"
 
 #include <QObject>
 #include <QPointer>
@@ -88,11 +88,9 @@ auto VelmoraDatabase::watch(F query) -> Stream<std::invoke_result_t<F, SqlExecut
         auto watcher = database->watchQuery(query);
         WatchedQuery<T> *const raw = watcher.get();
         QObject::connect(raw, &WatchedQueryBase::updated, raw, [raw, listener] { listener(*raw->value()); });
-        QObject::connect(raw, &WatchedQueryBase::failed, raw,
-                         [](const QString &message) {
-                             reportUnawaitedFailure(QStringLiteral("Watched query"),
-                                                    std::runtime_error(message.toStdString()));
-                         });
+        QObject::connect(raw, &WatchedQueryBase::failed, raw, [](const QString &message) {
+            reportUnawaitedFailure(QStringLiteral("Watched query"), std::runtime_error(message.toStdString()));
+        });
         // A listener may cancel from inside its own delivery: silence the watcher now, delete it later.
         return Subscription([raw = watcher.release()] {
             raw->disconnect();

@@ -6,7 +6,8 @@
 namespace tavrimo {
 
 DatabaseError::DatabaseError(const QString &message, int sqliteCode)
-    : std::runtime_error(message.toStdString()), m_sqliteCode(sqliteCode)
+    : std::runtime_error(message.toStdString()),
+      m_sqliteCode(sqliteCode)
 {
 }
 
@@ -31,7 +32,8 @@ QString describe(const QString &table, const std::map<QString, QString> &failure
 } // namespace
 
 InvalidRowError::InvalidRowError(const QString &table, std::map<QString, QString> failures)
-    : DatabaseError(describe(table, failures)), m_failures(std::move(failures))
+    : DatabaseError(describe(table, failures)),
+      m_failures(std::move(failures))
 {
 }
 

@@ -19,7 +19,10 @@ struct SqlExpression {
 // One value as SQLite stores it; an expression only ever appears in a column map.
 using SqlValue = std::variant<std::monostate, std::int64_t, QString, QByteArray, SqlExpression>;
 
-inline bool isSqlNull(const SqlValue &value) { return std::holds_alternative<std::monostate>(value); }
+inline bool isSqlNull(const SqlValue &value)
+{
+    return std::holds_alternative<std::monostate>(value);
+}
 
 // Columns of one row by SQL name, in column order.
 using ColumnMap = std::vector<std::pair<QString, SqlValue>>;

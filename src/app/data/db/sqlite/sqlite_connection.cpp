@@ -34,10 +34,10 @@ PageCheck checkPages(sqlite3 *db)
     sqlite3_file *file = nullptr;
     sqlite3_int64 size = 0;
     int pageSize = 0;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file && file->pMethods &&
-        file->pMethods->xFileSize(file, &size) == SQLITE_OK) {
-        if (sqlite3_prepare_v2(db, "PRAGMA cipher_page_size;", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file && file->pMethods
+        && file->pMethods->xFileSize(file, &size) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "PRAGMA cipher_page_size;", -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW)
             pageSize = sqlite3_column_int(stmt, 0);
         sqlite3_finalize(stmt);
     }

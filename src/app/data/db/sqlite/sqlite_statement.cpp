@@ -16,7 +16,9 @@ namespace {
 } // namespace
 
 SqliteStatement::SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt, TableAccess access)
-    : m_db(db), m_stmt(stmt), m_access(std::move(access))
+    : m_db(db),
+      m_stmt(stmt),
+      m_access(std::move(access))
 {
     const int count = sqlite3_column_count(m_stmt);
     m_columnNames.reserve(std::size_t(count));
@@ -56,8 +58,8 @@ void SqliteStatement::bindAll(const SqlParams &params)
         } else if (const auto *bytes = std::get_if<QByteArray>(&value)) {
             // A zero-length blob stays a blob, never NULL: the pointer must not be null.
             static const char empty = 0;
-            rc = sqlite3_bind_blob(m_stmt, index, bytes->isEmpty() ? &empty : bytes->constData(),
-                                   int(bytes->size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_blob(m_stmt, index, bytes->isEmpty() ? &empty : bytes->constData(), int(bytes->size()),
+                                   SQLITE_TRANSIENT);
         } else {
             throw DatabaseError(QStringLiteral("An SQL expression cannot be bound as a parameter"));
         }
