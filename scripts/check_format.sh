@@ -8,5 +8,5 @@ while IFS= read -r -d '' file; do
     echo "not formatted: $file"
     status=1
   fi
-done < <(git ls-files -z -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'tools/*.cpp' 'tools/*.h')
+done < <(find src tests tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 exit "$status"
