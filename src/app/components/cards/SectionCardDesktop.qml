@@ -15,6 +15,9 @@ CardTile {
     tappable: true
     accessibleName: name
     border.color: isCompleted ? ThemeAccessor.colors.primary : ThemeAccessor.colors.background.divider
+    // Always sized by the grid that holds it: the frame's width from its content would run through
+    // the texts' width back to itself.
+    implicitWidth: 0
     implicitHeight: texts.implicitHeight + 2 * padding
 
     Column {

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tavrimo
 
@@ -14,19 +13,22 @@ Item {
         courseName: root.cubit.courseName
     }
 
-    // The grid is as tall as its rows and scrolls with the card and the filter above it: a
-    // header of the grid's own view would not be built from this bound file.
-    Flickable {
-        id: scroll
+    // The grid builds only the rows in sight; the card and the filter scroll with it as its header.
+    // This file is not bound: the grid builds its header in a context of its own, which a bound
+    // component refuses.
+    SliverEqualHeightGrid {
+        id: grid
+        objectName: "sectionsGrid"
         anchors.fill: parent
         visible: root.cubit.kind === "ready" // qmllint disable type
-        contentHeight: content.height
-        boundsBehavior: Flickable.StopAtBounds
         clip: true
+        items: root.cubit.cells
+        crossAxisCount: 2
+        crossAxisSpacing: 12
+        mainAxisSpacing: 12
 
-        Column {
-            id: content
-            width: scroll.width
+        header: Column {
+            width: grid.width // qmllint disable unqualified
 
             Item { width: 1; height: 12 }
 
@@ -34,8 +36,8 @@ Item {
                 objectName: "progressCard"
                 width: parent.width
                 title: "Изучено"
-                learned: root.cubit.completedSectionsCount
-                total: root.cubit.totalSectionsCount
+                learned: root.cubit.completedSectionsCount // qmllint disable unqualified
+                total: root.cubit.totalSectionsCount // qmllint disable unqualified
                 unit: "тем"
             }
 
@@ -44,38 +46,26 @@ Item {
             TrainingFilterChips {
                 objectName: "filterChips"
                 width: parent.width
-                filter: root.cubit.filter
-                allCount: root.cubit.totalSectionsCount
-                completedCount: root.cubit.completedSectionsCount
-                notCompletedCount: root.cubit.totalSectionsCount - root.cubit.completedSectionsCount
-                onChanged: value => root.cubit.onFilterChanged(value)
+                filter: root.cubit.filter // qmllint disable unqualified
+                allCount: root.cubit.totalSectionsCount // qmllint disable unqualified
+                completedCount: root.cubit.completedSectionsCount // qmllint disable unqualified
+                notCompletedCount: root.cubit.totalSectionsCount - root.cubit.completedSectionsCount // qmllint disable unqualified
+                onChanged: value => root.cubit.onFilterChanged(value) // qmllint disable unqualified
             }
 
             Item { width: 1; height: 12 }
+        }
+        footer: Item { width: 1; height: 12 }
 
-            SliverEqualHeightGrid {
-                objectName: "sectionsGrid"
-                width: parent.width
-                height: contentHeight
-                interactive: false
-                items: root.cubit.cells
-                crossAxisCount: 2
-                crossAxisSpacing: 12
-                mainAxisSpacing: 12
-
-                itemDelegate: SectionCardDesktop {
-                    required property var modelData
-                    objectName: "sectionCard_" + modelData.index
-                    name: modelData.name
-                    subname: modelData.subname
-                    totalQuestionsCount: modelData.totalQuestionsCount
-                    favoriteQuestionsCount: modelData.favoriteQuestionsCount
-                    isCompleted: modelData.isCompleted
-                    onTapped: root.cubit.onSectionTap(modelData.index)
-                }
-            }
-
-            Item { width: 1; height: 12 }
+        itemDelegate: SectionCardDesktop {
+            required property var modelData
+            objectName: "sectionCard_" + modelData.index
+            name: modelData.name
+            subname: modelData.subname
+            totalQuestionsCount: modelData.totalQuestionsCount
+            favoriteQuestionsCount: modelData.favoriteQuestionsCount
+            isCompleted: modelData.isCompleted
+            onTapped: root.cubit.onSectionTap(modelData.index) // qmllint disable unqualified
         }
     }
 }
