@@ -5,6 +5,7 @@
 #include "screens/courses/sections_list_cubit.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
+#include "support/shown_view.h"
 #include "support/view_probes.h"
 
 #include <QQuickItem>
@@ -34,22 +35,10 @@ protected:
     // Shows a view of the module in a window of that size and theme.
     QQuickItem *show(const QByteArray &type, const QVariantMap &properties, QSize size, bool dark)
     {
-        themeAccessor()->setTheme(AppThemeBuilder::build(dark, size.width() >= 800));
-        QTest::qWait(260);
-        QQmlComponent component(&engine);
-        component.setData("import Tavrimo\n" + type + " {}", QUrl(QStringLiteral("qrc:/Tavrimo/tests/View.qml")));
-        root.reset(component.createWithInitialProperties(properties));
-        EXPECT_TRUE(root != nullptr) << component.errorString().toStdString();
-        auto *view = qobject_cast<QQuickItem *>(root.get());
-        window = std::make_unique<QQuickWindow>();
-        window->resize(size);
-        view->setParentItem(window->contentItem());
-        view->setSize(size);
-        window->show();
-        QTest::qWait(50);
+        QQuickItem *view = shown.show(engine, *themeAccessor(), type, properties, size, dark);
         // A dialog takes its height once its wrapped text is laid out, centred as the navigator shows it.
         // Its text wraps anew at the dialog's own width, which changes the height once more.
-        if (type.endsWith("Dialog")) {
+        if (view && type.endsWith("Dialog")) {
             for (int pass = 0; pass < 2; ++pass) {
                 view->setSize({view->implicitWidth(), view->implicitHeight()});
                 view->setPosition({(size.width() - view->width()) / 2, (size.height() - view->height()) / 2});
@@ -57,13 +46,6 @@ protected:
             }
         }
         return view;
-    }
-
-    void shoot(const QString &name, QSize size, bool dark)
-    {
-        testing_support::saveScreenshot(
-            window->grabWindow(),
-            QStringLiteral("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"));
     }
 
     static QString textOf(QQuickItem *view, const char *name)
@@ -74,8 +56,7 @@ protected:
 
     FakeCoursesRepository repository;
     FakeCoursesNavigation navigation;
-    std::unique_ptr<QObject> root;
-    std::unique_ptr<QQuickWindow> window;
+    testing_support::ShownView shown;
 };
 
 const QSize kSizes[] = {{800, 600}, {1440, 900}};
@@ -91,22 +72,24 @@ TEST_F(CourseViewsTest, TheCatalogueShowsItsGroupsItsErrorAndItsEmptySearchAtEve
                 show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
             ASSERT_TRUE(view);
             EXPECT_TRUE(testing_support::anyItem(view, "course_cell_0"));
-            shoot("catalogue", size, dark);
+            shown.shoot("catalogue", size, dark);
 
             // Tab reaches the installed course past the search button; Enter opens it.
-            window->requestActivate();
+            shown.window->requestActivate();
             QQuickItem *cell = testing_support::anyItem(view, "course_cell_0");
-            for (int i = 0; i < 4 && !(window->activeFocusItem() && cell->isAncestorOf(window->activeFocusItem())); ++i)
-                QTest::keyClick(window.get(), Qt::Key_Tab);
-            QTest::keyClick(window.get(), Qt::Key_Return);
+            for (int i = 0;
+                 i < 4 && !(shown.window->activeFocusItem() && cell->isAncestorOf(shown.window->activeFocusItem()));
+                 ++i)
+                QTest::keyClick(shown.window.get(), Qt::Key_Tab);
+            QTest::keyClick(shown.window.get(), Qt::Key_Return);
             EXPECT_EQ(navigation.calls, QStringList{"open b"});
             navigation.calls.clear();
 
             cubit.onSearchBarButtonTapped();
             cubit.onSearchingTextChanged("нет такого");
             QTest::qWait(20);
-            shoot("catalogue_empty_search", size, dark);
-            root.reset(); // before the holder it reads
+            shown.shoot("catalogue_empty_search", size, dark);
+            shown.root.reset(); // before the holder it reads
         }
     }
 }
@@ -124,8 +107,8 @@ TEST_F(CourseViewsTest, TheCatalogueErrorOffersARetry)
             ASSERT_TRUE(retry);
             EXPECT_TRUE(retry->isVisible());
             EXPECT_EQ(retry->property("title").toString(), "Попробовать снова");
-            shoot("catalogue_error", size, dark);
-            root.reset(); // before the holder it reads
+            shown.shoot("catalogue_error", size, dark);
+            shown.root.reset(); // before the holder it reads
         }
     }
 }
@@ -140,8 +123,8 @@ TEST_F(CourseViewsTest, ASectionListsItsCourses)
                      size, dark);
             ASSERT_TRUE(view);
             EXPECT_TRUE(testing_support::anyItem(view, "course_cell_2"));
-            shoot("section", size, dark);
-            root.reset(); // before the holder it reads
+            shown.shoot("section", size, dark);
+            shown.root.reset(); // before the holder it reads
         }
     }
 }
@@ -158,14 +141,14 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
             QTest::qWait(20);
             EXPECT_EQ(textOf(view, "phase"), "Загружаем задачи...");
             EXPECT_EQ(testing_support::anyItem(view, "stop")->property("title").toString(), "Отменить загрузку");
-            shoot("download", size, dark);
+            shown.shoot("download", size, dark);
 
             repository.events->add(CourseDownloadFailed{std::make_exception_ptr(std::runtime_error("offline"))});
             QTest::qWait(20);
             EXPECT_EQ(textOf(view, "phase"), "");
             EXPECT_TRUE(testing_support::anyItem(view, "retry")->isVisible());
-            shoot("download_failed", size, dark);
-            root.reset(); // before the holder it reads
+            shown.shoot("download_failed", size, dark);
+            shown.root.reset(); // before the holder it reads
         }
     }
 }
@@ -179,7 +162,7 @@ TEST_F(CourseViewsTest, TheAppWideDialogsShowTheirTexts)
                 QQuickItem *view = show(dialog, {}, size, dark);
                 ASSERT_TRUE(view) << dialog;
                 EXPECT_FALSE(view->property("message").toString().isEmpty()) << dialog;
-                shoot(QString::fromLatin1(dialog), size, dark);
+                shown.shoot(QString::fromLatin1(dialog), size, dark);
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "screens/training/training_tab_page.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
+#include "support/shown_view.h"
 #include "support/view_probes.h"
 #include "training_fakes.h"
 
@@ -54,35 +55,12 @@ protected:
 
     QQuickItem *show(const QByteArray &type, const QVariantMap &properties, QSize size, bool dark)
     {
-        root.reset();
-        window.reset();
-        themeAccessor()->setTheme(AppThemeBuilder::build(dark, size.width() >= 800));
-        QTest::qWait(260);
-        QQmlComponent component(&engine);
-        component.setData("import Tavrimo\n" + type + " {}", QUrl(QStringLiteral("qrc:/Tavrimo/tests/View.qml")));
-        root.reset(component.createWithInitialProperties(properties));
-        EXPECT_TRUE(root != nullptr) << component.errorString().toStdString();
-        auto *view = qobject_cast<QQuickItem *>(root.get());
-        window = std::make_unique<QQuickWindow>();
-        window->resize(size);
-        view->setParentItem(window->contentItem());
-        view->setSize(size);
-        window->show();
-        window->requestActivate();
-        QTest::qWait(80);
-        return view;
-    }
-
-    void shoot(const QString &name, QSize size, bool dark)
-    {
-        testing_support::saveScreenshot(
-            window->grabWindow(),
-            QStringLiteral("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"));
+        return shown.show(engine, *themeAccessor(), type, properties, size, dark);
     }
 
     bool focusIsIn(const QString &name)
     {
-        return testing_support::focusIsIn(*window, testing_support::anyItem(window->contentItem(), name));
+        return testing_support::focusIsIn(*shown.window, testing_support::anyItem(shown.window->contentItem(), name));
     }
 
     // Tabs until the named item holds the focus; false when it never does. The name is looked up
@@ -90,7 +68,7 @@ protected:
     bool tabTo(const QString &name, int limit = 40)
     {
         for (int i = 0; i < limit && !focusIsIn(name); ++i)
-            QTest::keyClick(window.get(), Qt::Key_Tab);
+            QTest::keyClick(shown.window.get(), Qt::Key_Tab);
         return focusIsIn(name);
     }
 
@@ -127,8 +105,7 @@ protected:
     FakeNamedCourses courses;
     FakeTrainingNavigation navigation;
     QObject pages;
-    std::unique_ptr<QObject> root;
-    std::unique_ptr<QQuickWindow> window;
+    testing_support::ShownView shown;
 };
 
 const QSize kSizes[] = {{800, 600}, {1440, 900}};
@@ -153,20 +130,20 @@ TEST_F(TrainingViewsTest, LargeBlocksShowTheirCardsAndAreWorkedByKeyboard)
                           .toString(),
                       "ошибок - 2");
             EXPECT_TRUE(testing_support::anyItem(second, "doneBadge")->isVisible());
-            shoot("training_blocks_large", size, dark);
+            shown.shoot("training_blocks_large", size, dark);
 
             // Tab reaches the first block; arrows move along the row and down a row; Enter opens.
             ASSERT_TRUE(tabTo("block_0"));
-            QTest::keyClick(window.get(), Qt::Key_Right);
+            QTest::keyClick(shown.window.get(), Qt::Key_Right);
             EXPECT_TRUE(focusIsIn("block_1"));
-            QTest::keyClick(window.get(), Qt::Key_Down);
+            QTest::keyClick(shown.window.get(), Qt::Key_Down);
             const int columns = testing_support::anyItem(view, "blockGrid")->property("columns").toInt();
             EXPECT_TRUE(focusIsIn(QStringLiteral("block_%1").arg(1 + columns)));
-            QTest::keyClick(window.get(), Qt::Key_Up);
-            QTest::keyClick(window.get(), Qt::Key_Return);
+            QTest::keyClick(shown.window.get(), Qt::Key_Up);
+            QTest::keyClick(shown.window.get(), Qt::Key_Return);
             EXPECT_EQ(navigation.calls, QStringList{"learn therapy 2 block"});
             navigation.calls.clear();
-            root.reset();
+            shown.root.reset();
         }
     }
 }
@@ -178,22 +155,22 @@ TEST_F(TrainingViewsTest, TheBlockFilterIsChosenByKeyboardAndKeepsItsCounts)
         show("TrainingRangesPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, {800, 600}, false);
     ASSERT_TRUE(view);
     // The chips come before the grid: the second one is "Пройденные".
-    QTest::keyClick(window.get(), Qt::Key_Tab);
-    QTest::keyClick(window.get(), Qt::Key_Tab);
-    QTest::keyClick(window.get(), Qt::Key_Return);
+    QTest::keyClick(shown.window.get(), Qt::Key_Tab);
+    QTest::keyClick(shown.window.get(), Qt::Key_Tab);
+    QTest::keyClick(shown.window.get(), Qt::Key_Return);
     EXPECT_EQ(cubit.filter(), "completed");
     QTest::qWait(20);
     EXPECT_TRUE(testing_support::anyItem(view, "block_1"));
     EXPECT_FALSE(testing_support::anyItem(view, "block_2"));
     EXPECT_EQ(testing_support::anyItem(view, "progressCard")->property("countText").toString(), "2 из 12 блоков");
-    shoot("training_blocks_filtered", {800, 600}, false);
+    shown.shoot("training_blocks_filtered", {800, 600}, false);
 
     // A filter that matches nothing leaves the card and the chips and no grid.
     progress.completed.add({});
     QTest::qWait(20);
     EXPECT_FALSE(testing_support::anyItem(view, "block_0"));
     EXPECT_TRUE(testing_support::anyItem(view, "filterChips")->isVisible());
-    root.reset();
+    shown.root.reset();
 }
 
 TEST_F(TrainingViewsTest, SmallBlocksAreCirclesInColumnsThatFitTheWidth)
@@ -208,13 +185,13 @@ TEST_F(TrainingViewsTest, SmallBlocksAreCirclesInColumnsThatFitTheWidth)
         const QPointF fifth = testing_support::anyItem(view, "range_4")->mapToScene({0, 0});
         EXPECT_DOUBLE_EQ(first.x(), fifth.x());
         EXPECT_GT(fifth.y(), first.y());
-        shoot("training_blocks_small", {360, 640}, dark);
+        shown.shoot("training_blocks_small", {360, 640}, dark);
     }
     ASSERT_TRUE(tabTo("range_0"));
-    QTest::keyClick(window.get(), Qt::Key_Down);
-    QTest::keyClick(window.get(), Qt::Key_Return);
+    QTest::keyClick(shown.window.get(), Qt::Key_Down);
+    QTest::keyClick(shown.window.get(), Qt::Key_Return);
     EXPECT_EQ(navigation.calls, QStringList{"learn therapy 5 block"});
-    root.reset();
+    shown.root.reset();
 }
 
 TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
@@ -238,12 +215,12 @@ TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
             EXPECT_GE(card->mapToScene({0, 0}).y(), 0);
             EXPECT_LE(chips->mapToScene({0, chips->height()}).y(),
                       testing_support::anyItem(view, "sectionCard_0")->mapToScene({0, 0}).y());
-            shoot("training_themes_large", size, dark);
+            shown.shoot("training_themes_large", size, dark);
             ASSERT_TRUE(tabTo("sectionCard_1"));
-            QTest::keyClick(window.get(), Qt::Key_Return);
+            QTest::keyClick(shown.window.get(), Qt::Key_Return);
             EXPECT_EQ(navigation.calls, QStringList{"learn therapy 2 section"});
             navigation.calls.clear();
-            root.reset();
+            shown.root.reset();
         }
     }
 
@@ -257,8 +234,8 @@ TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
             ASSERT_TRUE(view);
             EXPECT_TRUE(
                 testing_support::anyItem(view, "emptySectionsText")->property("text").toString().contains(kLongCourse));
-            shoot("training_themes_empty", size, dark);
-            root.reset();
+            shown.shoot("training_themes_empty", size, dark);
+            shown.root.reset();
         }
     }
 }
@@ -276,7 +253,7 @@ TEST_F(TrainingViewsTest, TheThemesPageScrollsToTheCardTheKeyboardReaches)
     QQuickItem *last = testing_support::anyItem(view, "sectionCard_11");
     EXPECT_LE(last->mapToScene({0, last->height()}).y(), 600);
     EXPECT_GE(last->mapToScene({0, 0}).y(), 0);
-    root.reset();
+    shown.root.reset();
 }
 
 TEST_F(TrainingViewsTest, SmallThemesAreAListOfCards)
@@ -290,9 +267,9 @@ TEST_F(TrainingViewsTest, SmallThemesAreAListOfCards)
                       ->property("text")
                       .toString(),
                   "Всего тестов: 2 / В избранном 0");
-        shoot("training_themes_small", {360, 640}, dark);
+        shown.shoot("training_themes_small", {360, 640}, dark);
     }
-    root.reset();
+    shown.root.reset();
 }
 
 TEST_F(TrainingViewsTest, TheTestsTabSwitchesPagesByKeyboardAndRenewsHoldersAcrossTheLayoutWidth)
@@ -306,26 +283,26 @@ TEST_F(TrainingViewsTest, TheTestsTabSwitchesPagesByKeyboardAndRenewsHoldersAcro
             QQuickItem *view = show("TrainingPage", properties, size, dark);
             ASSERT_TRUE(view);
             EXPECT_TRUE(testing_support::shownItem(view, "block_0"));
-            shoot("training_page_blocks", size, dark);
+            shown.shoot("training_page_blocks", size, dark);
 
             // The tab bar comes first after the search button; the right arrow moves to "Темы".
             ASSERT_TRUE(tabTo("trainingTab_0"));
-            QTest::keyClick(window.get(), Qt::Key_Right);
+            QTest::keyClick(shown.window.get(), Qt::Key_Right);
             QTest::qWait(50);
             EXPECT_TRUE(testing_support::shownItem(view, "sectionCard_0"));
-            shoot("training_page_themes", size, dark);
+            shown.shoot("training_page_themes", size, dark);
 
             ASSERT_TRUE(tabTo("trainingTab_2"));
-            QTest::keyClick(window.get(), Qt::Key_Return);
+            QTest::keyClick(shown.window.get(), Qt::Key_Return);
             QTest::qWait(50);
             EXPECT_TRUE(testing_support::shownItem(view, "pageNotReady"));
-            shoot("training_page_favorites", size, dark);
+            shown.shoot("training_page_favorites", size, dark);
 
             ASSERT_TRUE(tabTo("searchButton"));
-            QTest::keyClick(window.get(), Qt::Key_Return);
+            QTest::keyClick(shown.window.get(), Qt::Key_Return);
             EXPECT_EQ(navigation.calls, QStringList{"search therapy"});
             navigation.calls.clear();
-            root.reset();
+            shown.root.reset();
         }
     }
 
@@ -333,12 +310,12 @@ TEST_F(TrainingViewsTest, TheTestsTabSwitchesPagesByKeyboardAndRenewsHoldersAcro
     QQuickItem *view = show("TrainingPage", properties, {1000, 700}, false);
     ASSERT_TRUE(view);
     ASSERT_TRUE(testing_support::shownItem(view, "block_0"));
-    window->resize(600, 700);
+    shown.window->resize(600, 700);
     view->setSize({600, 700});
     QTest::qWait(80);
     EXPECT_FALSE(testing_support::anyItem(view, "block_0"));
     EXPECT_TRUE(testing_support::shownItem(view, "range_0"));
-    root.reset();
+    shown.root.reset();
 }
 
 } // namespace
