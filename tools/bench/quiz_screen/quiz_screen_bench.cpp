@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 void qml_register_types_Tavrimo();
 
@@ -71,7 +72,8 @@ struct Screen {
             item->setSize(window.size());
         }
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            std::abort(); // frames of a window never shown would measure nothing
         show(page.get());
     }
 
