@@ -19,7 +19,7 @@ CourseId course(const std::string &value)
     return CourseId{text(value)};
 }
 
-wire::MultiCaseMedal toWire(MultiCaseMedal medal)
+wire::MultiCaseMedal medalToWire(MultiCaseMedal medal)
 {
     switch (medal) {
     case MultiCaseMedal::bronze:
@@ -34,7 +34,7 @@ wire::MultiCaseMedal toWire(MultiCaseMedal medal)
     return wire::NONE;
 }
 
-MultiCaseMedal fromWire(int medal)
+MultiCaseMedal medalFromWire(int medal)
 {
     switch (medal) {
     case wire::BRONZE:
@@ -97,7 +97,7 @@ struct RequestWriter {
         m->set_multi_case_id(d.id.id.toStdString());
         m->set_best_result(d.bestResult);
         m->set_total_questions_count(d.totalQuestionsCount);
-        m->set_medal(toWire(d.medal));
+        m->set_medal(medalToWire(d.medal));
     }
     void operator()(const PracticeStationProgressDelta &d)
     {
@@ -151,7 +151,7 @@ ProgressSyncResult fromWire(const proto::api::UserProgressSyncEventOut &reply)
         out.emplace_back(FavoriteMultiCaseDelta{{text(m.multi_case_id()), course(m.course_id())}, m.is_favorite()});
     for (const auto &m : reply.multicaseprogress())
         out.emplace_back(MultiCaseProgressDelta{{text(m.multi_case_id()), course(m.course_id())},
-                                                fromWire(m.medal()),
+                                                medalFromWire(m.medal()),
                                                 m.best_result(),
                                                 m.total_questions_count()});
     for (const auto &m : reply.practicestationprogress())

@@ -4,4 +4,6 @@ tavrimo_app_sources(
   database_error.cpp database_error.h
   sqlite_statement.cpp sqlite_statement.h
   sqlite_connection.cpp sqlite_connection.h
+  pbkdf2_sha512.cpp pbkdf2_sha512.h
+  sqlcipher_raw_key.cpp sqlcipher_raw_key.h
 )

@@ -1,7 +1,9 @@
 #include "data/db/sqlite/sqlite_connection.h"
 
 #include "data/db/sqlite/database_error.h"
+#include "data/db/sqlite/sqlcipher_raw_key.h"
 
+#include <openssl/crypto.h>
 #include <sqlite3.h>
 
 namespace tavrimo {
@@ -59,7 +61,9 @@ SqliteConnection::SqliteConnection(const QString &path, const QByteArray &passph
         throw DatabaseError(QStringLiteral("Не удалось открыть файл базы данных: %1").arg(reason), rc);
     }
     try {
-        rc = sqlite3_key_v2(m_db, "main", passphrase.constData(), int(passphrase.size()));
+        QByteArray key = sqlcipherRawKey(path, passphrase);
+        rc = sqlite3_key_v2(m_db, "main", key.constData(), int(key.size()));
+        OPENSSL_cleanse(key.data(), std::size_t(key.size()));
         if (rc != SQLITE_OK)
             throw DatabaseError(QStringLiteral("Не удалось применить ключ базы данных"), rc);
         // The first read of the schema is where a wrong key, a foreign file or damage shows up.
