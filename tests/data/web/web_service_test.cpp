@@ -1,8 +1,10 @@
+#include "data/web/default_tls_configuration.h"
 #include "data/web/web_service_errors.h"
 #include "fake_server/content_server_test.h"
 #include "support/await.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <functional>
 
 using namespace tavrimo;
@@ -35,6 +37,12 @@ const Operation kOperations[] = {
     {"getMultiCasesData", [](const WebService &ws) { return ws.getMultiCasesData(kCardiology); },
      "/tavrimo/multicases-ios-v1/cardiology/data.bin"},
 };
+
+QCoro::Task<> fetchSectionsInto(const WebService &service, std::optional<QByteArray> &body)
+{
+    auto fetching = service.getSectionsData();
+    body = co_await std::move(fetching);
+}
 
 class WebServiceTest : public ContentServerTest {
 protected:
@@ -164,3 +172,19 @@ TEST_F(WebServiceTest, DotSegmentsAreRefusedWithNothingSent)
 }
 
 } // namespace
+
+TEST_F(WebServiceTest, ADownloadWaitsUntilTheTrustedRootsAreInstalled)
+{
+    const QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    default_tls::expectInstall();
+    std::optional<QByteArray> body;
+    auto fetching = fetchSectionsInto(webService, body);
+    QTest::qWait(100);
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_FALSE(body);
+
+    default_tls::install(trusted);
+    await(std::move(fetching));
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(body);
+}

@@ -8,6 +8,7 @@
 #include "app/startup/splash_manager.h"
 #include "common/async/run_off_thread.h"
 #include "crash_reporting/crash_reporter.h"
+#include "data/web/default_tls_configuration.h"
 #include "engine/engine_view_controller.h"
 
 #include <QFile>
@@ -73,15 +74,16 @@ QCoro::Task<> AppStartup::showFailure(QString error)
 QCoro::Task<> AppStartup::runSteps()
 {
     SplashManager::deferSplash(m_engine.frameGate());
-    // Reading the platform's roots is the longest step of start-up: it runs beside the next ones.
-    // Nothing before the root view makes a request, and the configuration is in place before it.
+    // Reading the platform's roots is the longest step of start-up: it runs beside the next ones and
+    // the first screen, and requests wait for it.
     auto trusting = trustedConfiguration();
+    default_tls::expectInstall();
     co_await m_platform->initKeyValueStore();
     m_assembly = std::make_unique<AppAssembly>(m_config, *m_platform, m_crashReporter);
     co_await m_assembly->init();
-    const QSslConfiguration trusted = co_await std::move(trusting);
-    QSslConfiguration::setDefaultConfiguration(trusted);
     showRootView();
+    const QSslConfiguration trusted = co_await std::move(trusting);
+    default_tls::install(trusted);
 }
 
 QCoro::Task<QSslConfiguration> AppStartup::trustedConfiguration() const

@@ -4,6 +4,7 @@
 #include "data/api/api_url.h"
 #include "data/api/server_api_errors.h"
 #include "data/web/bounded_reply.h"
+#include "data/web/default_tls_configuration.h"
 #include "data/web/delete_later.h"
 
 #include <QCoroNetworkReply>
@@ -68,6 +69,8 @@ QCoro::Task<QByteArray> ApiRequestFrame::send(Verb verb, QString path, QByteArra
         request.setRawHeader("token", token->toUtf8());
     }
 
+    auto trusting = default_tls::installed();
+    co_await std::move(trusting);
     request.setTransferTimeout(int(m_settings.transferTimeout.count()));
     // The token must never leave the API host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);

@@ -2,6 +2,7 @@
 tavrimo_app_sources(
   app_settings.cpp app_settings.h
   bounded_reply.cpp bounded_reply.h
+  default_tls_configuration.cpp default_tls_configuration.h
   delete_later.h
   network.cpp network.h
   url_provider.cpp url_provider.h

@@ -1,6 +1,7 @@
 #include "data/web/web_service.h"
 
 #include "data/web/bounded_reply.h"
+#include "data/web/default_tls_configuration.h"
 #include "data/web/delete_later.h"
 #include "data/web/network.h"
 #include "data/web/url_segment.h"
@@ -77,6 +78,8 @@ QCoro::Task<QByteArray> WebService::download(QString address) const
     auto check = m_network.checkInternetConnection();
     if (!co_await std::move(check))
         throw NoInternetConnectionException();
+    auto trusting = default_tls::installed();
+    co_await std::move(trusting);
 
     std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(new QNetworkAccessManager);
     QNetworkRequest request(QUrl(address, QUrl::StrictMode));
