@@ -23,6 +23,11 @@ QUrl homeView(const char *file)
 
 HomeAssembly::HomeAssembly(Dependencies dependencies) : m_dependencies(dependencies) {}
 
+QUrl HomeAssembly::homePageView()
+{
+    return homeView("HomePageView.qml");
+}
+
 Page HomeAssembly::createHomePage(CourseId courseId, Route &route)
 {
     const auto tab = [this, courseId](HomeTab (HomeAssembly::*factory)(CourseId, QObject *)) {
@@ -40,7 +45,7 @@ Page HomeAssembly::createHomePage(CourseId courseId, Route &route)
         if (route.popping())
             page->close();
     });
-    return Page{homeView("HomePageView.qml"), {{QStringLiteral("home"), QVariant::fromValue<QObject *>(page)}}};
+    return Page{homePageView(), {{QStringLiteral("home"), QVariant::fromValue<QObject *>(page)}}};
 }
 
 std::unique_ptr<LoadAvailablePagesInteractor> HomeAssembly::createLoadAvailablePagesInteractor()

@@ -42,6 +42,8 @@ public:
 
     explicit HomeAssembly(Dependencies dependencies);
 
+    // The view of "/home": the first screen of a user with a course.
+    static QUrl homePageView();
     // The "/home" page of the course; its holders close when the route starts leaving.
     Page createHomePage(CourseId courseId, Route &route);
     std::unique_ptr<LoadAvailablePagesInteractor> createLoadAvailablePagesInteractor();

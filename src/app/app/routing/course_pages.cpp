@@ -36,6 +36,11 @@ void closeWhenLeaving(Route &route, StateHolderBase *cubit)
 
 } // namespace
 
+QUrl coursesPageView()
+{
+    return coursesView("SectionsListPage.qml");
+}
+
 CoursesNavigationImpl::CoursesNavigationImpl(AppRouter &router, CoreRouter &coreRouter, AppAssembly &assembly)
     : m_router(router),
       m_assembly(assembly),
@@ -72,7 +77,7 @@ void registerCoursePages(PageFactoryRegistry &pages, AppRouter &router, CoursesN
         SectionsStorage *storage = &assembly.sectionsStorage();
         auto *cubit = new SectionsListCubit([storage] { return storage->getSections(); }, assembly.coursesRepository(),
                                             navigation, &route);
-        return Page{coursesView("SectionsListPage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
+        return Page{coursesPageView(), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
     });
     pages.setSectionPage([&navigation, &assembly](const Section &section, bool isOddSection, Route &route) {
         auto *cubit = new CoursesListCubit(section, assembly.coursesRepository(), navigation, &route);

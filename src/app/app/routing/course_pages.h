@@ -25,6 +25,9 @@ private:
     CoreRouter &m_coreRouter;
 };
 
+// The catalogue's view: the first screen of a user without a course.
+QUrl coursesPageView();
+
 // The catalogue, a section's course list, the download and update page and the app-wide dialogs.
 void registerCoursePages(PageFactoryRegistry &pages, AppRouter &router, CoursesNavigation &navigation,
                          AppAssembly &assembly);

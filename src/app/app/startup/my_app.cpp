@@ -21,6 +21,7 @@
 #include "quiz/views/quiz_pages.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QStyleHints>
@@ -105,6 +106,10 @@ QQuickItem *MyApp::createView()
     m_view = createQmlView(m_engine.qmlEngine(), QStringLiteral("Main"),
                            {{QStringLiteral("appThemeCubit"), QVariant::fromValue<QObject *>(&m_appThemeCubit)},
                             {QStringLiteral("router"), QVariant::fromValue<QObject *>(&m_appRouter)}});
+    // The start route opens the database and reads it before it chooses the first screen; meanwhile
+    // the two screens it can choose are compiled in the background.
+    for (const QUrl &firstScreen : {coursesPageView(), HomeAssembly::homePageView()})
+        new QQmlComponent(&m_engine.qmlEngine(), firstScreen, QQmlComponent::Asynchronous, this);
     startAppCubit();
     m_appRouter.openInitialRoute();
     return m_view;
