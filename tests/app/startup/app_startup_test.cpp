@@ -1,11 +1,13 @@
 #include "app/startup/app_assembly.h"
 #include "app/startup/app_startup.h"
+#include "app/startup/my_app.h"
 #include "engine/engine_view_controller.h"
 #include "recording_platform.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -32,13 +34,15 @@ bool showsItemOf(const QQuickItem *item, const char *view)
 
 class AppStartupTest : public ::testing::Test {
 protected:
-    std::unique_ptr<tavrimo::AppStartup> makeStartup(std::unique_ptr<RecordingPlatform> platform)
+    std::unique_ptr<tavrimo::AppStartup> makeStartup(std::unique_ptr<RecordingPlatform> platform,
+                                                     QString extraCaFile = {})
     {
         recorded = platform.get();
-        return std::make_unique<tavrimo::AppStartup>(
-            engine,
-            tavrimo::StaticConfig{.databasePassphrase = QByteArray(30, 'p'), .practiceKey = QByteArray(64, 'k')},
-            std::move(platform), crashReporter);
+        return std::make_unique<tavrimo::AppStartup>(engine,
+                                                     tavrimo::StaticConfig{.databasePassphrase = QByteArray(30, 'p'),
+                                                                           .practiceKey = QByteArray(64, 'k'),
+                                                                           .extraCaFile = std::move(extraCaFile)},
+                                                     std::move(platform), crashReporter);
     }
 
     QTemporaryDir documents;
@@ -89,6 +93,25 @@ TEST_F(AppStartupTest, AFailingStepIsReportedAndShowsAnErrorInsteadOfTheLaunchVi
     const QString message = engine.rootItem()->property("message").toString();
     EXPECT_FALSE(message.isEmpty());
     EXPECT_FALSE(message.contains("переустанов", Qt::CaseInsensitive)) << message.toStdString();
+}
+
+TEST_F(AppStartupTest, AnAuthorityFileWithoutACertificateShowsAnErrorAndLeavesNoApplicationRunning)
+{
+    const QString authority = documents.filePath("authority.pem");
+    QFile file(authority);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a certificate");
+    file.close();
+    auto startup = makeStartup(std::make_unique<RecordingPlatform>(documents.path()), authority);
+
+    await(startup->run());
+
+    EXPECT_EQ(crashReporter.captured.size(), 1u);
+    ASSERT_NE(engine.rootItem(), nullptr);
+    EXPECT_TRUE(QString(engine.rootItem()->metaObject()->className()).contains("StartupErrorView"));
+    EXPECT_TRUE(engine.rootItem()->property("details").toString().contains("No certificate"));
+    // The roots are built beside the first screen: what had started stops behind the error.
+    EXPECT_EQ(startup->findChild<tavrimo::MyApp *>(), nullptr);
 }
 
 } // namespace

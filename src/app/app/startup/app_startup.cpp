@@ -55,6 +55,10 @@ QCoro::Task<> AppStartup::run()
                                          {{QStringLiteral("stage"), QStringLiteral("start-up")}});
         failure = QStringLiteral("unknown failure");
     }
+    // The trusted roots fail after the root view is up: the application behind it stops, or it would
+    // run on under the error with its requests held for ever.
+    delete m_myApp;
+    m_myApp = nullptr;
     auto showing = showFailure(failure);
     co_await std::move(showing);
 }
