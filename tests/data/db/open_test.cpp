@@ -100,6 +100,39 @@ TEST_F(OpenTest, FileThatIsNotADatabaseFailsAndIsKept)
     expectUnusableAndUntouched(text, "not a database");
 }
 
+// The key is derived over the salt that starts the file: a file too short to hold one, or one the
+// cipher never wrote, is refused and kept, and an empty one is a new database.
+TEST_F(OpenTest, FilesWithoutASaltOfTheCipherAreRefusedAndKept)
+{
+    QByteArray unencrypted;
+    {
+        RawSqlcipher plain(rawPath(), "");
+        plain.exec("CREATE TABLE courses_table (id TEXT);");
+    }
+    unencrypted = fileBytes();
+    QFile::remove(path());
+
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"fifteen bytes", QByteArray(15, 's')},
+        {"an unencrypted database", unencrypted},
+    };
+    for (const auto &c : cases) {
+        writeFile(c.bytes);
+        open();
+        expectUnusableAndUntouched(c.bytes, c.name);
+    }
+
+    writeFile({});
+    open();
+    insertCourse(QStringLiteral("c1"));
+    close();
+    RawSqlcipher byPassphrase(rawPath(), kTestPassphrase.toStdString());
+    EXPECT_EQ(byPassphrase.scalar("SELECT count(*) FROM courses_table"), "1");
+}
+
 TEST_F(OpenTest, DamagedFileIsToldApartFromAWrongKey)
 {
     open();
