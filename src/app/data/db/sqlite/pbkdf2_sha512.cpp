@@ -49,6 +49,7 @@ void hashAfter(const SHA512_CTX &state, QByteArrayView first, QByteArrayView sec
     SHA512_Update(&running, first.data(), std::size_t(first.size()));
     SHA512_Update(&running, second.data(), std::size_t(second.size()));
     SHA512_Final(digest, &running);
+    OPENSSL_cleanse(&running, sizeof running);
 }
 
 } // namespace

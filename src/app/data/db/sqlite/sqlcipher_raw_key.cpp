@@ -35,7 +35,10 @@ QByteArray sqlcipherRawKey(const QString &path, QByteArrayView passphrase)
     const QByteArray salt = saltOf(path);
     QByteArray key = pbkdf2HmacSha512(passphrase, salt, kCipherKdfRounds, kCipherKeyBytes);
     QByteArray keyHex = key.toHex();
-    QByteArray literal = "x'" + keyHex + salt.toHex() + '\'';
+    // Built in place: a concatenation's temporaries would leave copies of the key behind unwiped.
+    QByteArray literal;
+    literal.reserve(2 + keyHex.size() + 2 * salt.size() + 1);
+    literal.append("x'").append(keyHex).append(salt.toHex()).append('\'');
     for (QByteArray *secret : {&key, &keyHex})
         OPENSSL_cleanse(secret->data(), std::size_t(secret->size()));
     return literal;
