@@ -20,7 +20,7 @@ Question questionFromRow(const SqliteStatement &row, const CourseId &courseId, c
                          QRandomGenerator &random)
 {
     enum Column { id, number, text, answersBlob, imageRefText };
-    QList<Answer> answers = Answer::group(QuestionAnswersConverter::fromSql(row.blobView(answersBlob)));
+    QList<Answer> answers = QuestionAnswersConverter::answersFromSql(row.blobView(answersBlob));
     // Every load presents the answers in a new order.
     std::shuffle(answers.begin(), answers.end(), random);
     std::optional<QString> imageRef;

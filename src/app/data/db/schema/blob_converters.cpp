@@ -48,17 +48,38 @@ QByteArray QuestionAnswersConverter::toSql(const std::vector<QuestionAnswer> &an
     return blob::toBytes(message);
 }
 
-std::vector<QuestionAnswer> QuestionAnswersConverter::fromSql(QByteArrayView bytes)
+namespace {
+
+// Read for every question of a course load: one message per thread, reused, instead of a new
+// message with its answers and texts for every row.
+const proto::db::QuestionAnswerList &parsedAnswers(QByteArrayView bytes)
 {
-    // Read for every question of a course load: one message per thread, reused, instead of a new
-    // message with its answers and texts for every row.
     thread_local proto::db::QuestionAnswerList message;
     blob::parseInto(message, bytes);
+    return message;
+}
+
+QuestionAnswer answerOf(const proto::db::QuestionAnswer &item)
+{
+    return {item.id(), blob::text(item.text()), item.is_correct()};
+}
+
+} // namespace
+
+std::vector<QuestionAnswer> QuestionAnswersConverter::fromSql(QByteArrayView bytes)
+{
+    const auto &message = parsedAnswers(bytes);
     std::vector<QuestionAnswer> answers;
     answers.reserve(message.answers_size());
     for (const auto &item : message.answers())
-        answers.push_back({item.id(), blob::text(item.text()), item.is_correct()});
+        answers.push_back(answerOf(item));
     return answers;
+}
+
+QList<Answer> QuestionAnswersConverter::answersFromSql(QByteArrayView bytes)
+{
+    const auto &message = parsedAnswers(bytes);
+    return Answer::group(message.answers_size(), [&](qsizetype i) { return answerOf(message.answers(int(i))); });
 }
 
 } // namespace tavrimo
