@@ -29,6 +29,28 @@ TEST(BlobConverters, ListsKeepTheirOrderAndValues)
     EXPECT_EQ(QuestionAnswersConverter::fromSql(QuestionAnswersConverter::toSql(answers)), answers);
 }
 
+TEST(BlobConverters, AnswersReadAsOneGroupKeepTheirOrderAndFields)
+{
+    const std::vector<QuestionAnswer> stored{
+        {3, QStringLiteral("Аспирин"), false}, {1, QString(), true}, {2, QStringLiteral("Гепарин"), true}};
+    const QList<Answer> answers = QuestionAnswersConverter::answersFromSql(QuestionAnswersConverter::toSql(stored));
+    ASSERT_EQ(answers.size(), 3);
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ((QuestionAnswer{answers[i].id(), answers[i].text(), answers[i].isCorrect()}), stored[i]);
+    }
+    EXPECT_TRUE(QuestionAnswersConverter::answersFromSql({}).isEmpty());
+    EXPECT_THROW(QuestionAnswersConverter::answersFromSql(QByteArray::fromHex("0aff")), DatabaseError);
+}
+
+TEST(BlobConverters, AnAnswerTextThatIsNotUtf8ReadsWithReplacementCharacters)
+{
+    // Answer 1 with the text bytes "A", 0xff.
+    const QByteArray bytes = QByteArray::fromHex("0a060801120241ff");
+    EXPECT_EQ(QuestionAnswersConverter::fromSql(bytes).at(0).text, QStringLiteral("A\uFFFD"));
+    EXPECT_EQ(QuestionAnswersConverter::answersFromSql(bytes).at(0).text(), QStringLiteral("A\uFFFD"));
+}
+
 TEST(BlobConverters, IdsAreStoredPacked)
 {
     // Field 1, wire type 2 (length-delimited): the packed encoding.
