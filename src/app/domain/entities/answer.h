@@ -22,7 +22,7 @@ public:
     Answer(int id, QString text, bool isCorrect);
 
     // The answers of one question, in order, sharing one allocation: a course load makes tens of
-    // thousands of them. `fieldsAt(i)` makes the i-th answer straight into that allocation.
+    // thousands of them. `fieldsAt(i)` gives the i-th answer's fields, moved into that allocation.
     template <typename FieldsAt>
     static QList<Answer> group(qsizetype count, FieldsAt fieldsAt)
     {
