@@ -57,6 +57,7 @@ TEST(BlobConverters, StoredAnswersReadAsTheGeneratedParserReadsThem)
         // Unknown fields of every wire type, in an answer and in the list.
         {QByteArray::fromHex("0a1b0801120241421801200729010203040506070835010203043a015810051a00"), true},
         {QByteArray::fromHex("0a021200"), true}, // an empty text at the very end
+        {QByteArray::fromHex("0a00"), true}, // an answer with every field left out
         {QByteArray::fromHex("0aff"), false}, // a list item longer than the bytes
         {QByteArray::fromHex("0a0312054142"), false}, // a text longer than its answer
         {QByteArray::fromHex("0a010b"), false}, // an unterminated group
