@@ -93,7 +93,8 @@ TEST(ContentTest, GroupedAnswersKeepTheirOrderIdentityAndOutliveTheirList)
 {
     std::optional<Answer> kept;
     {
-        const QList<Answer> answers = Answer::group({{7, "Да", true}, {8, "Нет", false}, {9, "Не знаю", false}});
+        const Answer::Fields fields[] = {{7, "Да", true}, {8, "Нет", false}, {9, "Не знаю", false}};
+        const QList<Answer> answers = Answer::group(3, [&](qsizetype i) { return fields[i]; });
         ASSERT_EQ(answers.size(), 3);
         EXPECT_EQ(answers.at(0).id(), 7);
         EXPECT_EQ(answers.at(2).text(), "Не знаю");

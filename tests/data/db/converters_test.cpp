@@ -29,6 +29,66 @@ TEST(BlobConverters, ListsKeepTheirOrderAndValues)
     EXPECT_EQ(QuestionAnswersConverter::fromSql(QuestionAnswersConverter::toSql(answers)), answers);
 }
 
+TEST(BlobConverters, AnswersReadAsOneGroupKeepTheirOrderAndFields)
+{
+    const std::vector<QuestionAnswer> stored{
+        {3, QStringLiteral("Аспирин"), false}, {1, QString(), true}, {2, QStringLiteral("Гепарин"), true}};
+    const QList<Answer> answers = QuestionAnswersConverter::answersFromSql(QuestionAnswersConverter::toSql(stored));
+    ASSERT_EQ(answers.size(), 3);
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ((QuestionAnswer{answers[i].id(), answers[i].text(), answers[i].isCorrect()}), stored[i]);
+    }
+    EXPECT_TRUE(QuestionAnswersConverter::answersFromSql({}).isEmpty());
+    EXPECT_THROW(QuestionAnswersConverter::answersFromSql(QByteArray::fromHex("0aff")), DatabaseError);
+}
+
+// The stored answers are read without the generated parser: they read as it reads them, and what it
+// refuses fails the read.
+TEST(BlobConverters, StoredAnswersReadAsTheGeneratedParserReadsThem)
+{
+    const std::vector<QuestionAnswer> answers{{-5, QStringLiteral("Аспирин"), true}, {2147483647, "B", false}};
+    const struct {
+        QByteArray bytes;
+        bool valid;
+    } cases[] = {
+        {QByteArray(), true},
+        {QuestionAnswersConverter::toSql(answers), true},
+        // Unknown fields of every wire type, in an answer and in the list.
+        {QByteArray::fromHex("0a1b0801120241421801200729010203040506070835010203043a015810051a00"), true},
+        {QByteArray::fromHex("0a021200"), true}, // an empty text at the very end
+        {QByteArray::fromHex("0a00"), true}, // an answer with every field left out
+        {QByteArray::fromHex("0aff"), false}, // a list item longer than the bytes
+        {QByteArray::fromHex("0a0312054142"), false}, // a text longer than its answer
+        {QByteArray::fromHex("0a010b"), false}, // an unterminated group
+        {QByteArray::fromHex("00"), false}, // tag 0
+        {QByteArray::fromHex("0a0208ff"), false}, // an unterminated id
+        {QByteArray::fromHex("0a012d"), false}, // a fixed32 field cut short
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        proto::db::QuestionAnswerList message;
+        ASSERT_EQ(message.ParseFromArray(c.bytes.constData(), int(c.bytes.size())), c.valid);
+        if (!c.valid) {
+            EXPECT_THROW(QuestionAnswersConverter::fromSql(c.bytes), DatabaseError);
+            EXPECT_THROW(QuestionAnswersConverter::answersFromSql(c.bytes), DatabaseError);
+            continue;
+        }
+        std::vector<QuestionAnswer> expected;
+        for (const auto &item : message.answers())
+            expected.push_back({item.id(), QString::fromStdString(item.text()), item.is_correct()});
+        EXPECT_EQ(QuestionAnswersConverter::fromSql(c.bytes), expected);
+    }
+}
+
+TEST(BlobConverters, AnAnswerTextThatIsNotUtf8ReadsWithReplacementCharacters)
+{
+    // Answer 1 with the text bytes "A", 0xff.
+    const QByteArray bytes = QByteArray::fromHex("0a060801120241ff");
+    EXPECT_EQ(QuestionAnswersConverter::fromSql(bytes).at(0).text, QStringLiteral("A\uFFFD"));
+    EXPECT_EQ(QuestionAnswersConverter::answersFromSql(bytes).at(0).text(), QStringLiteral("A\uFFFD"));
+}
+
 TEST(BlobConverters, IdsAreStoredPacked)
 {
     // Field 1, wire type 2 (length-delimited): the packed encoding.

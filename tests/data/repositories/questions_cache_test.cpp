@@ -92,7 +92,9 @@ TEST_F(QuestionsCacheTest, ServesEveryReadFromTheCacheInContentOrder)
     EXPECT_EQ(questions[49].imageRef(), settings.velmoraUrl() + QStringLiteral("/question_50.jpg"));
     EXPECT_FALSE(questions[0].imageRef());
 
-    const QList<QuestionId> asked{{5, cardiology.id()}, {999, cardiology.id()}, {2, cardiology.id()}};
+    // A question of another course is not served, though its id within that course is cached here.
+    const QList<QuestionId> asked{
+        {5, cardiology.id()}, {999, cardiology.id()}, {3, CourseId{QStringLiteral("other")}}, {2, cardiology.id()}};
     EXPECT_EQ(idsOf(await(repository.loadQuestionsByIds(asked))), (QList<int>{5, 2}));
 
     const auto blocks = await(repository.loadRangeQuestionPacks());

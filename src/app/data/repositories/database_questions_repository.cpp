@@ -20,7 +20,7 @@ Question questionFromRow(const SqliteStatement &row, const CourseId &courseId, c
                          QRandomGenerator &random)
 {
     enum Column { id, number, text, answersBlob, imageRefText };
-    QList<Answer> answers = Answer::group(QuestionAnswersConverter::fromSql(row.blobView(answersBlob)));
+    QList<Answer> answers = QuestionAnswersConverter::answersFromSql(row.blobView(answersBlob));
     // Every load presents the answers in a new order.
     std::shuffle(answers.begin(), answers.end(), random);
     std::optional<QString> imageRef;
@@ -116,14 +116,14 @@ DatabaseQuestionsRepository::readCourse(CourseId courseId)
                                 "WHERE course_id = ?1 ORDER BY rowid"),
                  {courseId.id}, [&](const SqliteStatement &row) {
                      Question question = questionFromRow(row, courseId, contentUrl, random);
-                     cache->questionIndex.insert(question.id(), cache->questions.size());
+                     cache->questionIndex.insert(question.id().id, cache->questions.size());
                      cache->questions.append(std::move(question));
                  });
         const auto questionsOf = [&](const std::vector<std::int32_t> &ids) {
             QList<Question> questions;
             questions.reserve(qsizetype(ids.size()));
             for (const std::int32_t id : ids) {
-                const auto found = cache->questionIndex.constFind(QuestionId{id, courseId});
+                const auto found = cache->questionIndex.constFind(id);
                 if (found != cache->questionIndex.constEnd())
                     questions.append(cache->questions.at(*found));
             }
@@ -158,11 +158,14 @@ QCoro::Task<QList<Question>> DatabaseQuestionsRepository::loadQuestions()
 
 QCoro::Task<QList<Question>> DatabaseQuestionsRepository::loadQuestionsByIds(QList<QuestionId> ids)
 {
+    const Cache &cache = *m_cache;
     QList<Question> questions;
     for (const QuestionId &id : ids) {
-        const auto found = m_cache->questionIndex.constFind(id);
-        if (found != m_cache->questionIndex.constEnd())
-            questions.append(m_cache->questions.at(*found));
+        if (!cache.holds(id.courseId))
+            continue;
+        const auto found = cache.questionIndex.constFind(id.id);
+        if (found != cache.questionIndex.constEnd())
+            questions.append(cache.questions.at(*found));
     }
     co_return questions;
 }
@@ -182,7 +185,7 @@ QCoro::Task<QList<RangeQuestionsPackPtr>> DatabaseQuestionsRepository::loadRange
 QuestionsPackPtr DatabaseQuestionsRepository::packOf(const QuestionsPackId &id) const
 {
     const Cache &cache = *m_cache;
-    if (!cache.courseId || *cache.courseId != id.courseId)
+    if (!cache.holds(id.courseId))
         return nullptr;
     if (id.isSection) {
         const auto found = cache.sectionIndex.constFind(id.id);

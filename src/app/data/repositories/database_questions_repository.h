@@ -40,11 +40,14 @@ private:
     struct Cache {
         std::optional<CourseId> courseId;
         QList<Question> questions;
-        QHash<QuestionId, qsizetype> questionIndex;
+        // By the question's id within the course: every question shares the course's id.
+        QHash<int, qsizetype> questionIndex;
         QList<SectionedQuestionsPackPtr> sections;
         QHash<int, qsizetype> sectionIndex;
         QList<RangeQuestionsPackPtr> blocks;
         QHash<int, qsizetype> blockIndex;
+
+        bool holds(const CourseId &id) const { return courseId && *courseId == id; }
     };
     // A running load; its outcome (null on success) reaches every caller that waits for it.
     struct LoadOutcome {

@@ -4,7 +4,6 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace tavrimo {
 
@@ -22,9 +21,21 @@ public:
 
     Answer(int id, QString text, bool isCorrect);
 
-    // The answers of one question, in the given order, sharing one allocation: a course load makes
-    // tens of thousands of them.
-    static QList<Answer> group(std::vector<Fields> fields);
+    // The answers of one question, in order, sharing one allocation: a course load makes tens of
+    // thousands of them. `fieldsAt(i)` gives the i-th answer's fields, moved into that allocation.
+    template <typename FieldsAt>
+    static QList<Answer> group(qsizetype count, FieldsAt fieldsAt)
+    {
+        const auto block = std::make_shared<Fields[]>(std::size_t(count));
+        QList<Answer> answers;
+        answers.reserve(count);
+        // Each answer keeps the whole block alive through its own handle on it.
+        for (qsizetype i = 0; i < count; ++i) {
+            block[i] = fieldsAt(i);
+            answers.append(Answer(std::shared_ptr<const Fields>(block, &block[i])));
+        }
+        return answers;
+    }
 
     int id() const { return m_data->id; }
     const QString &text() const { return m_data->text; }

@@ -3,6 +3,8 @@
 #include "data/db/schema/blob_message.h"
 #include "data/proto/database_blobs.pb.h"
 
+#include <google/protobuf/io/coded_stream.h>
+
 namespace tavrimo {
 
 QByteArray IntArrayConverter::toSql(const std::vector<std::int32_t> &values)
@@ -48,17 +50,136 @@ QByteArray QuestionAnswersConverter::toSql(const std::vector<QuestionAnswer> &an
     return blob::toBytes(message);
 }
 
+namespace {
+
+using google::protobuf::io::CodedInputStream;
+
+// An answer as it lies in the stored bytes.
+struct StoredAnswer {
+    std::int32_t id = 0;
+    QByteArrayView text;
+    bool isCorrect = false;
+};
+
+enum WireType : std::uint32_t { varint = 0, fixed64 = 1, lengthDelimited = 2, fixed32 = 5 };
+
+constexpr std::uint32_t tagOf(std::uint32_t field, WireType type)
+{
+    return field << 3 | type;
+}
+
+[[noreturn]] void damaged()
+{
+    throw DatabaseError(QStringLiteral("Stored QuestionAnswerList is damaged"));
+}
+
+std::uint64_t readVarint(CodedInputStream &in)
+{
+    std::uint64_t value = 0;
+    if (!in.ReadVarint64(&value))
+        damaged();
+    return value;
+}
+
+// A length-delimited value, as a view on the input.
+QByteArrayView readBytes(CodedInputStream &in)
+{
+    std::uint32_t size = 0;
+    if (!in.ReadVarint32(&size))
+        damaged();
+    if (size == 0)
+        return {};
+    const void *data = nullptr;
+    int available = 0;
+    if (!in.GetDirectBufferPointer(&data, &available) || size > std::uint32_t(available))
+        damaged();
+    in.Skip(int(size));
+    return QByteArrayView(static_cast<const char *>(data), qsizetype(size));
+}
+
+// Calls `read(tag, in)` for each field of the message in `bytes`; fields it does not read
+// (it returns false) are skipped, as a parser skips fields it does not know.
+template <typename Read>
+void readFields(QByteArrayView bytes, Read read)
+{
+    CodedInputStream in(reinterpret_cast<const std::uint8_t *>(bytes.data()), int(bytes.size()));
+    while (const std::uint32_t tag = in.ReadTag()) {
+        if (read(tag, in))
+            continue;
+        switch (WireType(tag & 7)) {
+        case varint:
+            readVarint(in);
+            break;
+        case lengthDelimited:
+            readBytes(in);
+            break;
+        case fixed64:
+            if (!in.Skip(8))
+                damaged();
+            break;
+        case fixed32:
+            if (!in.Skip(4))
+                damaged();
+            break;
+        default:
+            damaged();
+        }
+    }
+    if (!in.ConsumedEntireMessage())
+        damaged();
+}
+
+// The stored list (QuestionAnswerList) read in place, without a message: a course load reads
+// every answer of the course, and each text goes from the row's bytes straight into its QString.
+const std::vector<StoredAnswer> &storedAnswers(QByteArrayView bytes)
+{
+    thread_local std::vector<StoredAnswer> answers;
+    answers.clear();
+    readFields(bytes, [](std::uint32_t tag, CodedInputStream &in) {
+        if (tag != tagOf(1, lengthDelimited))
+            return false;
+        StoredAnswer &answer = answers.emplace_back();
+        readFields(readBytes(in), [&](std::uint32_t answerTag, CodedInputStream &item) {
+            switch (answerTag) {
+            case tagOf(1, varint):
+                answer.id = std::int32_t(readVarint(item));
+                return true;
+            case tagOf(2, lengthDelimited):
+                answer.text = readBytes(item);
+                return true;
+            case tagOf(3, varint):
+                answer.isCorrect = readVarint(item) != 0;
+                return true;
+            default:
+                return false;
+            }
+        });
+        return true;
+    });
+    return answers;
+}
+
+QuestionAnswer answerOf(const StoredAnswer &stored)
+{
+    return {stored.id, QString::fromUtf8(stored.text), stored.isCorrect};
+}
+
+} // namespace
+
 std::vector<QuestionAnswer> QuestionAnswersConverter::fromSql(QByteArrayView bytes)
 {
-    // Read for every question of a course load: one message per thread, reused, instead of a new
-    // message with its answers and texts for every row.
-    thread_local proto::db::QuestionAnswerList message;
-    blob::parseInto(message, bytes);
+    const auto &stored = storedAnswers(bytes);
     std::vector<QuestionAnswer> answers;
-    answers.reserve(message.answers_size());
-    for (const auto &item : message.answers())
-        answers.push_back({item.id(), blob::text(item.text()), item.is_correct()});
+    answers.reserve(stored.size());
+    for (const StoredAnswer &answer : stored)
+        answers.push_back(answerOf(answer));
     return answers;
+}
+
+QList<Answer> QuestionAnswersConverter::answersFromSql(QByteArrayView bytes)
+{
+    const auto &stored = storedAnswers(bytes);
+    return Answer::group(qsizetype(stored.size()), [&](qsizetype i) { return answerOf(stored[std::size_t(i)]); });
 }
 
 } // namespace tavrimo

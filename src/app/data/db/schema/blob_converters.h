@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -28,6 +29,8 @@ struct StringArrayConverter {
 struct QuestionAnswersConverter {
     static QByteArray toSql(const std::vector<QuestionAnswer> &answers);
     static std::vector<QuestionAnswer> fromSql(QByteArrayView bytes);
+    // The same answers as one group (`Answer::group`), made without an intermediate list.
+    static QList<Answer> answersFromSql(QByteArrayView bytes);
 };
 
 } // namespace tavrimo
