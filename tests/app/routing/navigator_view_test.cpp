@@ -6,6 +6,7 @@
 #include "support/fake_crash_reporter.h"
 #include "support/navigator_view.h"
 #include "support/screenshot.h"
+#include "support/view_probes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -80,19 +81,7 @@ protected:
     }
 
     // The last visible item of that object name in the drawing order: the one of the top route.
-    QQuickItem *named(const char *name) { return lastNamed(view.get(), QString::fromLatin1(name)); }
-
-    static QQuickItem *lastNamed(QQuickItem *item, const QString &name)
-    {
-        if (!item->isVisible())
-            return nullptr;
-        const QList<QQuickItem *> children = item->childItems();
-        for (auto it = children.crbegin(); it != children.crend(); ++it) {
-            if (QQuickItem *found = lastNamed(*it, name))
-                return found;
-        }
-        return item->objectName() == name ? item : nullptr;
-    }
+    QQuickItem *named(const char *name) { return testing_support::shownItem(view.get(), QString::fromLatin1(name)); }
 
     QList<QQuickItem *> allNamed(QQuickItem *item, const QString &name)
     {
