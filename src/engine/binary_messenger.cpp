@@ -1,6 +1,8 @@
 #include "engine/binary_messenger.h"
 
 #include <QPointer>
+#include <QThread>
+#include <memory>
 
 namespace engine {
 
@@ -23,19 +25,29 @@ void BinaryMessenger::send(const QString &channel, const QByteArray &message, Re
     QMetaObject::invokeMethod(
         this,
         [self, channel, message, onReply = std::move(onReply)]() mutable {
-            auto deliverLater = [self, onReply](std::optional<QByteArray> reply) {
+            // A handler that answers while it runs is already on a later turn than the send, so its
+            // answer goes straight back: a second turn would let a frame or other work in between.
+            // An answer given later, from elsewhere, waits for its own turn.
+            auto handling = std::make_shared<bool>(true);
+            auto answer = [self, onReply, handling](std::optional<QByteArray> reply) {
                 if (!self)
                     return;
+                if (*handling && QThread::currentThread() == self->thread()) {
+                    onReply(reply);
+                    return;
+                }
                 QMetaObject::invokeMethod(
                     self.data(), [onReply, reply = std::move(reply)] { onReply(reply); }, Qt::QueuedConnection);
             };
-            const auto handler = self->m_handlers.constFind(channel);
-            if (handler == self->m_handlers.cend()) {
-                deliverLater(std::nullopt);
+            const auto found = self->m_handlers.constFind(channel);
+            if (found == self->m_handlers.cend()) {
+                answer(std::nullopt);
                 return;
             }
-            // Handlers may reply synchronously or later; either way the caller sees it later.
-            (*handler)(QByteArray(message), deliverLater);
+            // A copy: what the answer resumes may set handlers and so move the one that is running.
+            const Handler handler = *found;
+            handler(QByteArray(message), answer);
+            *handling = false;
         },
         Qt::QueuedConnection);
 }

@@ -10,8 +10,8 @@
 namespace engine {
 
 // Carries encoded messages between the application and the native plugins by channel name.
-// Both the message and the reply are delivered on a later turn of the event loop, the way
-// they would cross a real engine boundary, and only bytes travel.
+// The message reaches its handler on a later turn of the event loop, and the reply never
+// arrives inside send(), the way they would cross a real engine boundary; only bytes travel.
 class BinaryMessenger : public QObject {
     Q_OBJECT
 public:

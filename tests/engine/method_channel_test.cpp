@@ -2,6 +2,7 @@
 #include "engine/standard_codec.h"
 #include "support/await.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 using testing_support::await;
@@ -61,17 +62,55 @@ TEST_F(MethodChannelTest, UnknownMethodAndMissingHandlerFailAsMissingPlugin)
     EXPECT_THROW(await(orphan.invokeMethod(QStringLiteral("anything"))), engine::MissingPluginException);
 }
 
-TEST_F(MethodChannelTest, ReplyArrivesOnALaterEventLoopTurn)
+TEST_F(MethodChannelTest, AnAnswerGivenAtOnceArrivesOnTheHandlersTurnNeverInsideSend)
 {
-    channel.setMethodCallHandler(
-        [](const engine::MethodCall &, const engine::MethodResult &result) { result.success(1); });
+    bool handled = false;
+    bool replied = false;
+    messenger.setMessageHandler(channel.name(), [&](const QByteArray &, const engine::BinaryMessenger::Reply &reply) {
+        handled = true;
+        reply(QByteArray("1"));
+        // Straight back: the caller has already run on, no second turn in between.
+        EXPECT_TRUE(replied);
+    });
+    messenger.send(channel.name(), engine::encodeMethodCall({QStringLiteral("m"), {}}),
+                   [&](std::optional<QByteArray>) { replied = true; });
+    EXPECT_FALSE(handled);
+    EXPECT_FALSE(replied);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return replied; }, 1000));
+}
+
+TEST_F(MethodChannelTest, AnAnswerGivenLaterWaitsForItsOwnTurn)
+{
+    engine::BinaryMessenger::Reply kept;
+    messenger.setMessageHandler(
+        channel.name(), [&](const QByteArray &, engine::BinaryMessenger::Reply reply) { kept = std::move(reply); });
     bool replied = false;
     messenger.send(channel.name(), engine::encodeMethodCall({QStringLiteral("m"), {}}),
                    [&](std::optional<QByteArray>) { replied = true; });
-    EXPECT_FALSE(replied);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(replied);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(kept); }, 1000));
+
+    kept(QByteArray("1"));
+    EXPECT_FALSE(replied) << "the caller's code must not run inside the code that answers";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return replied; }, 1000));
+}
+
+TEST_F(MethodChannelTest, WhatAnAnswerResumesMaySetHandlersWhileTheHandlerRuns)
+{
+    int answered = 0;
+    messenger.setMessageHandler(channel.name(), [&](const QByteArray &, const engine::BinaryMessenger::Reply &reply) {
+        reply(QByteArray("1"));
+        EXPECT_EQ(answered, 1);
+    });
+    messenger.send(channel.name(), engine::encodeMethodCall({QStringLiteral("m"), {}}), [&](std::optional<QByteArray>) {
+        ++answered;
+        // Enough new channels to grow the table the running handler came from.
+        for (int i = 0; i < 64; ++i)
+            messenger.setMessageHandler(QStringLiteral("test/added%1").arg(i),
+                                        [](const QByteArray &, const engine::BinaryMessenger::Reply &) {});
+        messenger.setMessageHandler(channel.name(), nullptr);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered == 1; }, 1000));
+    EXPECT_FALSE(messenger.hasHandler(channel.name()));
 }
 
 TEST_F(MethodChannelTest, OnlyTheFirstAnswerCounts)
