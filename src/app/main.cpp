@@ -3,6 +3,7 @@
 #include "app/platform/debug_print.h"
 #include "app/platform/default_app_platform.h"
 #include "app/platform/instance_lock.h"
+#include "app/platform/path_provider.h"
 #include "app/startup/app_startup.h"
 #include "common/async/unawaited_failure.h"
 #include "common/time/system_timer_source.h"
@@ -81,7 +82,7 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
             guardedReporter->captureException(error, context);
     });
     auto platform = std::make_unique<DefaultAppPlatform>(
-        engine->messenger(), [reporter](const std::exception &error, const QVariantMap &context) {
+        engine->messenger(), documents, [reporter](const std::exception &error, const QVariantMap &context) {
             reporter->captureException(error, context);
         });
     auto *startup = new AppStartup(*engine, config, std::move(platform), *reporter);

@@ -21,28 +21,6 @@ namespace e2e {
 
 namespace {
 
-// The host's platform with the documents folder given instead of asked from the path plugin.
-class FolderPlatform final : public tavrimo::DefaultAppPlatform {
-public:
-    FolderPlatform(engine::BinaryMessenger &messenger, tavrimo::CrashReporter &reporter, QString folder)
-        : DefaultAppPlatform(messenger,
-                             [&reporter](const std::exception &problem, const QVariantMap &context) {
-                                 reporter.captureException(problem, context);
-                             }),
-          m_folder(std::move(folder))
-    {
-    }
-
-    QCoro::Task<QString> documentsFolder() override
-    {
-        QString folder = m_folder;
-        co_return folder;
-    }
-
-private:
-    QString m_folder;
-};
-
 // The Loader inside the route's view, which loads the route's page.
 QObject *pageLoader(QQuickItem *item, const tavrimo::Route &route)
 {
@@ -106,10 +84,14 @@ void AppSession::start()
     config.apiHost = m_options.serverHost;
     config.crashEndpoint.clear();
     config.extraCaFile = m_options.caFile;
-    m_startup = std::make_unique<tavrimo::AppStartup>(
-        *m_engine, std::move(config),
-        std::make_unique<FolderPlatform>(m_engine->messenger(), m_crashReporter, m_options.dataFolder),
-        m_crashReporter);
+    m_startup =
+        std::make_unique<tavrimo::AppStartup>(*m_engine, std::move(config),
+                                              std::make_unique<tavrimo::DefaultAppPlatform>(
+                                                  m_engine->messenger(), m_options.dataFolder,
+                                                  [this](const std::exception &problem, const QVariantMap &context) {
+                                                      m_crashReporter.captureException(problem, context);
+                                                  }),
+                                              m_crashReporter);
     m_window.show();
     testing_support::await(m_startup->run());
     if (!m_startup->findChild<tavrimo::MyApp *>()) {

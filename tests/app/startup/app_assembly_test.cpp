@@ -38,6 +38,7 @@ TEST_F(AppAssemblyInit, RunsItsEagerStepsInOrder)
     EXPECT_EQ(platform.calls,
               (QStringList{
                   "documentsFolder",
+                  "initKeyValueStore",
                   "openBox streak_cache",
                   "openTypedBox user 9",
                   "openBox user_settings",

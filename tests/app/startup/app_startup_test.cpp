@@ -37,7 +37,6 @@ protected:
     std::unique_ptr<tavrimo::AppStartup> makeStartup(std::unique_ptr<RecordingPlatform> platform,
                                                      QString extraCaFile = {})
     {
-        recorded = platform.get();
         return std::make_unique<tavrimo::AppStartup>(engine,
                                                      tavrimo::StaticConfig{.databasePassphrase = QByteArray(30, 'p'),
                                                                            .practiceKey = QByteArray(64, 'k'),
@@ -48,7 +47,6 @@ protected:
     QTemporaryDir documents;
     QQuickWindow window;
     engine::EngineViewController engine{window};
-    RecordingPlatform *recorded = nullptr;
     tavrimo::FakeCrashReporter crashReporter;
 };
 
@@ -62,7 +60,6 @@ TEST_F(AppStartupTest, ShowsTheRootViewAndLiftsTheLaunchView)
     await(startup->run());
 
     EXPECT_TRUE(crashReporter.captured.empty());
-    EXPECT_EQ(recorded->calls.first(), "initKeyValueStore");
     ASSERT_NE(startup->assembly(), nullptr);
     EXPECT_EQ(startup->assembly()->cacheFolder(), documents.path() + "/cache");
     ASSERT_NE(engine.rootItem(), nullptr);

@@ -6,24 +6,22 @@
 
 namespace tavrimo {
 
-DefaultAppPlatform::DefaultAppPlatform(engine::BinaryMessenger &messenger, KeyValueStore::ReportHook reportStoreProblem)
+DefaultAppPlatform::DefaultAppPlatform(engine::BinaryMessenger &messenger, QString documentsFolder,
+                                       KeyValueStore::ReportHook reportStoreProblem)
     : m_messenger(messenger),
-      m_paths(messenger),
+      m_documentsFolder(std::move(documentsFolder)),
       m_reportStoreProblem(std::move(reportStoreProblem))
 {
 }
 
 QCoro::Task<QString> DefaultAppPlatform::documentsFolder()
 {
-    auto task = m_paths.applicationDocumentsFolder();
-    co_return co_await std::move(task);
+    co_return QString(m_documentsFolder); // a copy: co_return would move the member out
 }
 
 QCoro::Task<> DefaultAppPlatform::initKeyValueStore()
 {
-    auto folderTask = documentsFolder();
-    const QString folder = co_await std::move(folderTask);
-    auto init = HiveUtils::init(folder, m_reportStoreProblem);
+    auto init = HiveUtils::init(m_documentsFolder, m_reportStoreProblem);
     m_store = co_await std::move(init);
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "app/platform/app_platform.h"
-#include "app/platform/path_provider.h"
 #include "data/kv/key_value_store.h"
 
 #include <memory>
 
 namespace tavrimo {
 
-// The platform of the running application: folders from the host, boxes from the key-value
-// store in the documents folder.
+// The platform of the running application: the documents folder the start found and locked, boxes
+// from the key-value store in it.
 class DefaultAppPlatform : public AppPlatform {
 public:
-    DefaultAppPlatform(engine::BinaryMessenger &messenger, KeyValueStore::ReportHook reportStoreProblem);
+    DefaultAppPlatform(engine::BinaryMessenger &messenger, QString documentsFolder,
+                       KeyValueStore::ReportHook reportStoreProblem);
 
     engine::BinaryMessenger &messenger() override { return m_messenger; }
     QCoro::Task<QString> documentsFolder() override;
@@ -26,7 +26,8 @@ private:
     KeyValueStore &store() const;
 
     engine::BinaryMessenger &m_messenger;
-    PathProvider m_paths;
+    // Asked of the host once, before the lock: every later step uses the folder that was locked.
+    const QString m_documentsFolder;
     KeyValueStore::ReportHook m_reportStoreProblem;
     std::shared_ptr<KeyValueStore> m_store;
 };

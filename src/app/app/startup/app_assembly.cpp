@@ -301,8 +301,10 @@ QCoro::Task<> AppAssembly::init()
     const QString practiceFolder = ensureFolder(cache + "/practice");
     m_practiceFileStorage.set(std::make_unique<PracticeFileStorageImpl>(practiceFolder, m_config.practiceKey));
 
-    // Its key derivation runs on the database thread while the boxes are read.
+    // Its key derivation, the longest step before the first screen, starts first and runs on the
+    // database thread while the key-value store opens and the boxes are read.
     velmoraDatabase();
+    co_await m_platform.initKeyValueStore();
     // The boxes of each group are asked for at once, in the usual order, so their reads overlap
     // instead of following one another.
     auto streakCache = openBoxInto(m_streakCacheBox, QStringLiteral("streak_cache"));

@@ -74,7 +74,8 @@ public:
     AppAssembly(const AppAssembly &) = delete;
     AppAssembly &operator=(const AppAssembly &) = delete;
 
-    // Folders, key-value boxes and the one-time imports, in their fixed order.
+    // Folders, the database, the key-value store, its boxes and the one-time imports, in their
+    // fixed order.
     QCoro::Task<> init();
 
     const StaticConfig &config() const { return m_config; }

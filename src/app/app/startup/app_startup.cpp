@@ -82,7 +82,6 @@ QCoro::Task<> AppStartup::runSteps()
     // the first screen, and requests wait for it.
     auto trusting = trustedConfiguration();
     default_tls::expectInstall();
-    co_await m_platform->initKeyValueStore();
     m_assembly = std::make_unique<AppAssembly>(m_config, *m_platform, m_crashReporter);
     co_await m_assembly->init();
     showRootView();
@@ -120,6 +119,9 @@ void AppStartup::showRootView()
     prepareQmlEngine(m_engine.qmlEngine());
     m_myApp = new MyApp(*m_assembly, m_crashReporter, m_engine, this);
     m_engine.setRootItem(m_myApp->createView());
+    // Either first screen draws pictures, and the image format plugins load with the first one. Loaded
+    // here, they load while the database opens; the thread would otherwise wait for it idle.
+    loadImageFormatPlugins();
 }
 
 void showStartupError(engine::EngineViewController &engine, const StartupProblem &problem)

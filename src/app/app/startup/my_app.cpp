@@ -106,12 +106,13 @@ QQuickItem *MyApp::createView()
     m_view = createQmlView(m_engine.qmlEngine(), QStringLiteral("Main"),
                            {{QStringLiteral("appThemeCubit"), QVariant::fromValue<QObject *>(&m_appThemeCubit)},
                             {QStringLiteral("router"), QVariant::fromValue<QObject *>(&m_appRouter)}});
-    // The start route opens the database and reads it before it chooses the first screen; meanwhile
-    // the two screens it can choose are compiled in the background.
-    for (const QUrl &firstScreen : {coursesPageView(), HomeAssembly::homePageView()})
-        new QQmlComponent(&m_engine.qmlEngine(), firstScreen, QQmlComponent::Asynchronous, this);
     startAppCubit();
     m_appRouter.openInitialRoute();
+    // The start route opens the database and reads it before it chooses the first screen; meanwhile
+    // the two screens it can choose are compiled in the background. Not sooner: the start route's
+    // own page would wait behind them on the engine's loader thread.
+    for (const QUrl &firstScreen : {coursesPageView(), HomeAssembly::homePageView()})
+        new QQmlComponent(&m_engine.qmlEngine(), firstScreen, QQmlComponent::Asynchronous, this);
     return m_view;
 }
 

@@ -3,6 +3,7 @@
 #include "components/kit/tinted_icon_provider.h"
 #include "components/theme/bundled_fonts.h"
 
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -23,6 +24,12 @@ void prepareQmlEngine(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
     if (!engine.imageProvider(QString::fromLatin1(TintedIconProvider::providerId)))
         engine.addImageProvider(QString::fromLatin1(TintedIconProvider::providerId), new TintedIconProvider);
+}
+
+void loadImageFormatPlugins()
+{
+    // Asking what can be read loads each plugin once; the picture that needs one then finds it loaded.
+    QImageReader::supportedImageFormats();
 }
 
 QQuickItem *createQmlView(QQmlEngine &engine, const QString &typeName, const QVariantMap &properties)
