@@ -3,11 +3,13 @@
 
 #include "app/startup/quiz_engine_assembly.h"
 #include "components/navigation/navigator.h"
+#include "data/web/default_tls_configuration.h"
 #include "quiz/router/quiz_router_impl.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
 #include "support/virtual_timer_source.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -43,10 +45,23 @@ protected:
         return out;
     }
 
-    void restore()
+    QCoro::Task<> startRestoring()
     {
         const auto router = std::make_shared<QuizRouterImpl>(navigator, &route, std::make_shared<NoStreakQuizRouter>());
-        await(engine.restoreUnfinishedQuiz(router)());
+        return engine.restoreUnfinishedQuiz(router)();
+    }
+
+    void restore() { await(startRestoring()); }
+
+    void saveAnExamInProgress()
+    {
+        DiskCurrentQuizStateStorage saved(cacheFolder.path(), questions);
+        saved.save(QuizStateInProgress{course,
+                                       QuizTypeExam{},
+                                       {{courseQuestions.at(0), 1}, {courseQuestions.at(1), {}}},
+                                       QuestionId{2, course},
+                                       QuizTimerHasTimer{1200},
+                                       QuizDuration(5000)});
     }
 
     const CourseId course{QStringLiteral("therapy")};
@@ -67,13 +82,7 @@ protected:
 
 TEST_F(QuizEngineAssemblyTest, AnUnfinishedQuizIsRestoredOnTopOfTheHomePage)
 {
-    DiskCurrentQuizStateStorage saved(cacheFolder.path(), questions);
-    saved.save(QuizStateInProgress{course,
-                                   QuizTypeExam{},
-                                   {{courseQuestions.at(0), 1}, {courseQuestions.at(1), {}}},
-                                   QuestionId{2, course},
-                                   QuizTimerHasTimer{1200},
-                                   QuizDuration(5000)});
+    saveAnExamInProgress();
 
     restore();
 
@@ -84,6 +93,21 @@ TEST_F(QuizEngineAssemblyTest, AnUnfinishedQuizIsRestoredOnTopOfTheHomePage)
     EXPECT_EQ(running->currentQuestionId, (QuestionId{2, course}));
     EXPECT_EQ(running->quizTimer, QuizTimer(QuizTimerHasTimer{1200}));
     EXPECT_TRUE(crashReporter.captured.empty());
+}
+
+TEST_F(QuizEngineAssemblyTest, TheRestoredQuizOpensOnlyOnceTheTrustedRootsAreIn)
+{
+    saveAnExamInProgress();
+    default_tls::expectInstall();
+
+    auto restoring = startRestoring();
+    QCoreApplication::processEvents();
+    // Its pictures would be asked for before the roots could check the server.
+    EXPECT_EQ(names(), QStringList{"/home"});
+
+    default_tls::install(QSslConfiguration::defaultConfiguration());
+    await(std::move(restoring));
+    EXPECT_EQ(names(), (QStringList{"/home", "/quiz"}));
 }
 
 TEST_F(QuizEngineAssemblyTest, ADamagedSavedQuizIsReportedAndTheHomePageStays)

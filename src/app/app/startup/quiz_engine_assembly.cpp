@@ -1,5 +1,6 @@
 #include "app/startup/quiz_engine_assembly.h"
 
+#include "data/web/default_tls_configuration.h"
 #include "quiz/domain/ports/show_tooltip_interactor.h"
 #include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
@@ -19,6 +20,17 @@ class NoExamStatistics final : public SubmitFinishedExamAttemptInteractor {
 public:
     QCoro::Task<> run(ExamAttempt) override { co_return; }
 };
+
+// The restored quiz shows its question's pictures at once, and they come over TLS: the trusted roots
+// must be in first, or a picture would fail for good.
+QCoro::Task<> restoreOnceTrusted(QuizAssembly quiz)
+{
+    auto trusting = default_tls::installed();
+    co_await std::move(trusting);
+    // The interactor keeps itself alive while it runs.
+    auto restoring = quiz.createRestoreUnfinishedQuizInteractor()->call();
+    co_await std::move(restoring);
+}
 
 } // namespace
 
@@ -62,10 +74,7 @@ QuizAssembly QuizEngineAssembly::createQuizAssembly(std::shared_ptr<QuizRouter> 
 
 std::function<QCoro::Task<>()> QuizEngineAssembly::restoreUnfinishedQuiz(std::shared_ptr<QuizRouter> router)
 {
-    return [this, router = std::move(router)] {
-        // The interactor keeps itself alive while it runs.
-        return createQuizAssembly(router).createRestoreUnfinishedQuizInteractor()->call();
-    };
+    return [this, router = std::move(router)] { return restoreOnceTrusted(createQuizAssembly(router)); };
 }
 
 } // namespace tavrimo
