@@ -132,3 +132,5 @@ void MyApp::startAppCubit()
 }
 
 } // namespace tavrimo
+
+#include "moc_my_app.cpp"
