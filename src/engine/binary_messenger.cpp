@@ -53,3 +53,5 @@ void BinaryMessenger::send(const QString &channel, const QByteArray &message, Re
 }
 
 } // namespace engine
+
+#include "moc_binary_messenger.cpp"

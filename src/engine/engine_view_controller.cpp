@@ -78,3 +78,5 @@ void EngineViewController::updateLaunchView()
 }
 
 } // namespace engine
+
+#include "moc_engine_view_controller.cpp"

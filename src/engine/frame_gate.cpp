@@ -16,3 +16,5 @@ void FrameGate::allowFirstFrame()
 }
 
 } // namespace engine
+
+#include "moc_frame_gate.cpp"

@@ -11,3 +11,5 @@ void Lifecycle::setState(State state)
 }
 
 } // namespace engine
+
+#include "moc_lifecycle.cpp"

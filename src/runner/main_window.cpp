@@ -6,3 +6,5 @@ MainWindow::MainWindow()
     resize(kInitialSize);
     setMinimumSize(kMinimumContentSize);
 }
+
+#include "moc_main_window.cpp"

@@ -49,3 +49,5 @@ void LocalHttpServer::readFrom(QTcpSocket *socket)
                   + " Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     socket->disconnectFromHost();
 }
+
+#include "moc_local_http_server.cpp"

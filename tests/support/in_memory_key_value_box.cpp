@@ -45,3 +45,5 @@ QCoro::Task<> InMemoryKeyValueBox::clear()
 }
 
 } // namespace tavrimo
+
+#include "moc_in_memory_key_value_box.cpp"

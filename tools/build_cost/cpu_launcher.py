@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Compiler and linker launcher that records the CPU time of each build step.
 
-Appends "<target>\t<output>\t<cpu seconds>" to the file named by TAVRIMO_BUILD_COST_LOG.
+Appends "<target>\t<output>\t<cpu seconds>\t<peak resident MB>" to the file named by
+TAVRIMO_BUILD_COST_LOG (the peak of the largest process the step started, cc1plus for a compile).
 """
 import os
 import resource
@@ -26,7 +27,8 @@ def main() -> int:
     # A failed step is built again once fixed; only the successful run counts.
     if log and status == 0:
         with open(log, "a", encoding="utf-8") as stream:
-            stream.write(f"{target_of(output)}\t{output}\t{usage.ru_utime + usage.ru_stime:.3f}\n")
+            cpu = usage.ru_utime + usage.ru_stime
+            stream.write(f"{target_of(output)}\t{output}\t{cpu:.3f}\t{usage.ru_maxrss / 1024:.0f}\n")
     return status
 
 

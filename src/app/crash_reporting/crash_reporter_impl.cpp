@@ -167,3 +167,5 @@ QCoro::Task<bool> CrashReporterImpl::send(QByteArray body)
 }
 
 } // namespace tavrimo
+
+#include "moc_crash_reporter_impl.cpp"

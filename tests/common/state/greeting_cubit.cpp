@@ -45,3 +45,5 @@ QCoro::Task<> GreetingCubit::reload(QString name)
 }
 
 } // namespace tavrimo::example
+
+#include "moc_greeting_cubit.cpp"

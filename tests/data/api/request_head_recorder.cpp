@@ -44,3 +44,5 @@ void RequestHeadRecorder::onConnection()
 }
 
 } // namespace testing_support
+
+#include "moc_request_head_recorder.cpp"

@@ -108,3 +108,5 @@ PlannedReply FakeServer::respond(const FakeRequest &request)
 }
 
 } // namespace testing_support
+
+#include "moc_fake_server.cpp"

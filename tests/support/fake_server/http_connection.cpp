@@ -172,3 +172,5 @@ void HttpConnection::fail(int status)
 }
 
 } // namespace testing_support
+
+#include "moc_http_connection.cpp"

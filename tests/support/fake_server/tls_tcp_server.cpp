@@ -25,3 +25,5 @@ void TlsTcpServer::incomingConnection(qintptr descriptor)
 }
 
 } // namespace testing_support
+
+#include "moc_tls_tcp_server.cpp"

@@ -128,3 +128,5 @@ QCoro::Task<AuthState> AppCubit::checkAuthState()
 }
 
 } // namespace tavrimo
+
+#include "moc_app_cubit.cpp"

@@ -105,3 +105,5 @@ QString InstanceLock::channelName(const QString &dataFolder)
 }
 
 } // namespace tavrimo
+
+#include "moc_instance_lock.cpp"

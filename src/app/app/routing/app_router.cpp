@@ -121,3 +121,5 @@ void AppRouter::pushUnnamedLater(Route::Kind kind, PageBuilder builder)
 }
 
 } // namespace tavrimo
+
+#include "moc_app_router.cpp"

@@ -125,3 +125,5 @@ void AppScreenTrackingObserver::send(const QString &message, const QVariantMap &
 }
 
 } // namespace tavrimo
+
+#include "moc_app_screen_tracking_observer.cpp"

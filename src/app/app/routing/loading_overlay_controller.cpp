@@ -36,3 +36,5 @@ void LoadingOverlayController::hide()
 }
 
 } // namespace tavrimo
+
+#include "moc_loading_overlay_controller.cpp"

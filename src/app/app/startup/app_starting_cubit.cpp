@@ -114,3 +114,5 @@ QCoro::Task<> AppStartingCubit::fallBackWhenLate(std::shared_ptr<Run> run)
 }
 
 } // namespace tavrimo
+
+#include "moc_app_starting_cubit.cpp"

@@ -132,3 +132,5 @@ void showStartupError(engine::EngineViewController &engine, const StartupProblem
 }
 
 } // namespace tavrimo
+
+#include "moc_app_startup.cpp"

@@ -133,3 +133,5 @@ void MyApp::startAppCubit()
 }
 
 } // namespace tavrimo
+
+#include "moc_my_app.cpp"

@@ -20,3 +20,5 @@ LoadToken StateHolderBase::startLoad()
 }
 
 } // namespace tavrimo
+
+#include "moc_state_holder.cpp"

@@ -34,3 +34,5 @@ void AdaptiveAttached::update()
 }
 
 } // namespace tavrimo
+
+#include "moc_adaptive.cpp"

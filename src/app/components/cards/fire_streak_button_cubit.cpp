@@ -62,3 +62,5 @@ void FireStreakButtonCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_fire_streak_button_cubit.cpp"

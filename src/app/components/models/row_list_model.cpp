@@ -52,3 +52,5 @@ QHash<int, QByteArray> RowListModel::roleNames() const
 }
 
 } // namespace tavrimo
+
+#include "moc_row_list_model.cpp"

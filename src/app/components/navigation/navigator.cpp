@@ -165,3 +165,5 @@ std::vector<const Route *> Navigator::stack() const
 }
 
 } // namespace tavrimo
+
+#include "moc_navigator.cpp"

@@ -114,3 +114,5 @@ void Route::complete(const QVariant &result)
 }
 
 } // namespace tavrimo
+
+#include "moc_route.cpp"

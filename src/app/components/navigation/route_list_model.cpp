@@ -40,3 +40,5 @@ void RouteListModel::remove(Route *route)
 }
 
 } // namespace tavrimo
+
+#include "moc_route_list_model.cpp"

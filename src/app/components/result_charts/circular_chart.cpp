@@ -100,3 +100,5 @@ void CircularChart::paint(QPainter *painter)
 }
 
 } // namespace tavrimo
+
+#include "moc_circular_chart.cpp"

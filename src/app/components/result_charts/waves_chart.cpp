@@ -39,3 +39,5 @@ void WavesChart::paint(QPainter *painter)
 }
 
 } // namespace tavrimo
+
+#include "moc_waves_chart.cpp"

@@ -105,3 +105,5 @@ bool RichTextFormatter::openLink(const QString &url)
 }
 
 } // namespace tavrimo
+
+#include "moc_rich_text_formatter.cpp"

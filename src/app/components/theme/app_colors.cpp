@@ -192,3 +192,5 @@ QColor AppColors::role(const QString &path) const
 }
 
 } // namespace tavrimo
+
+#include "moc_app_colors.cpp"

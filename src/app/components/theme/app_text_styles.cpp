@@ -79,3 +79,5 @@ const AppTextStyles &AppTextStyles::small()
 }
 
 } // namespace tavrimo
+
+#include "moc_app_text_styles.cpp"

@@ -14,3 +14,5 @@ AppTheme AppThemeBuilder::build(bool isDark, bool isLarge)
 }
 
 } // namespace tavrimo
+
+#include "moc_app_theme.cpp"

@@ -77,3 +77,5 @@ void AppThemeCubit::setDark(bool isDark)
 }
 
 } // namespace tavrimo
+
+#include "moc_app_theme_cubit.cpp"

@@ -14,3 +14,5 @@ const CustomThemeData &CustomThemeData::instance()
 }
 
 } // namespace tavrimo
+
+#include "moc_custom_theme_data.cpp"

@@ -112,3 +112,5 @@ const NewTextStyles &NewTextStyles::desktop()
 }
 
 } // namespace tavrimo
+
+#include "moc_new_text_styles.cpp"

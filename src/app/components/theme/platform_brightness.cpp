@@ -25,3 +25,5 @@ bool PaletteBrightness::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace tavrimo
+
+#include "moc_platform_brightness.cpp"

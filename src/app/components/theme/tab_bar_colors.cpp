@@ -29,3 +29,5 @@ TabBarColors TabBarColors::of(const AppColors &colors, bool isLarge)
 }
 
 } // namespace tavrimo
+
+#include "moc_tab_bar_colors.cpp"

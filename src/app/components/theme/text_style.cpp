@@ -22,3 +22,5 @@ QFont TextStyle::font() const
 }
 
 } // namespace tavrimo
+
+#include "moc_text_style.cpp"

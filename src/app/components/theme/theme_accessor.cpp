@@ -45,3 +45,5 @@ void ThemeAccessor::showColors(const AppColors &colors)
 }
 
 } // namespace tavrimo
+
+#include "moc_theme_accessor.cpp"

@@ -29,3 +29,5 @@ std::optional<double> MainWindowMetrics::logicalWidth() const
 }
 
 } // namespace tavrimo
+
+#include "moc_window_metrics.cpp"

@@ -11,7 +11,7 @@ namespace tavrimo {
 
 namespace {
 
-constexpr int kBlockSize = 16;
+constexpr int kAesBlockSize = 16;
 
 struct CipherContextDeleter {
     void operator()(EVP_CIPHER_CTX *context) const { EVP_CIPHER_CTX_free(context); }
@@ -28,9 +28,9 @@ QByteArray Crypto::decrypt(const QByteArray &encrypted)
 
 QByteArray Crypto::decrypt(const QByteArray &encrypted, const QByteArray &key, const QByteArray &iv)
 {
-    if (key.size() != kBlockSize || iv.size() != kBlockSize)
+    if (key.size() != kAesBlockSize || iv.size() != kAesBlockSize)
         throw std::invalid_argument("AES-128 needs a 16-byte key and vector");
-    if (encrypted.isEmpty() || encrypted.size() % kBlockSize != 0)
+    if (encrypted.isEmpty() || encrypted.size() % kAesBlockSize != 0)
         throw ContentDecryptionException();
 
     std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(EVP_CIPHER_CTX_new());

@@ -85,3 +85,5 @@ QCoro::Task<> FileKeyValueBox::writeThrough()
 }
 
 } // namespace tavrimo
+
+#include "moc_file_key_value_box.cpp"

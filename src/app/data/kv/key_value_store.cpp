@@ -96,3 +96,5 @@ void KeyValueStore::report(const std::exception &error, const QVariantMap &conte
 }
 
 } // namespace tavrimo
+
+#include "moc_key_value_store.cpp"

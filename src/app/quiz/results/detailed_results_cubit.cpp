@@ -157,3 +157,5 @@ void DetailedResultsCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_detailed_results_cubit.cpp"

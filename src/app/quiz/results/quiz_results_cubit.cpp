@@ -174,3 +174,5 @@ QCoro::Task<> QuizResultsCubit::markAsCompleted(QuestionsPackId packId)
 }
 
 } // namespace tavrimo
+
+#include "moc_quiz_results_cubit.cpp"

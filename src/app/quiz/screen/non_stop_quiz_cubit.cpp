@@ -35,3 +35,5 @@ void NonStopQuizCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_non_stop_quiz_cubit.cpp"

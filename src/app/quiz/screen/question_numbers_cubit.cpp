@@ -65,3 +65,5 @@ void QuestionNumbersCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_question_numbers_cubit.cpp"

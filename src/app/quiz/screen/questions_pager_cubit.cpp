@@ -86,3 +86,5 @@ void QuestionsPagerCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_questions_pager_cubit.cpp"

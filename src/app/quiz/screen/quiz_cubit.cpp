@@ -154,3 +154,5 @@ void QuizCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_quiz_cubit.cpp"

@@ -44,3 +44,5 @@ TextTimerCubit *QuizPageHolders::timer()
 }
 
 } // namespace tavrimo
+
+#include "moc_quiz_page_holders.cpp"

@@ -73,3 +73,5 @@ void RealExamQuizCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_real_exam_quiz_cubit.cpp"

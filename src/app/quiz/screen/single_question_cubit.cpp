@@ -50,3 +50,5 @@ void SingleQuestionCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_single_question_cubit.cpp"

@@ -71,3 +71,5 @@ void TextTimerCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_text_timer_cubit.cpp"

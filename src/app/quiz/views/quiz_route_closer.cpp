@@ -44,3 +44,5 @@ void QuizRouteCloser::closeWith(const QVariant &result)
 }
 
 } // namespace tavrimo
+
+#include "moc_quiz_route_closer.cpp"

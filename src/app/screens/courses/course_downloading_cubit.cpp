@@ -172,3 +172,5 @@ void CourseUpdatingCubit::reloadCaches()
 }
 
 } // namespace tavrimo
+
+#include "moc_course_downloading_cubit.cpp"

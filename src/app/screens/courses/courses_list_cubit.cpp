@@ -83,3 +83,5 @@ void CoursesListCubit::onCourseTapped(int position)
 }
 
 } // namespace tavrimo
+
+#include "moc_courses_list_cubit.cpp"

@@ -235,3 +235,5 @@ QList<Section> SectionsListCubit::filteredSections() const
 }
 
 } // namespace tavrimo
+
+#include "moc_sections_list_cubit.cpp"

@@ -168,3 +168,5 @@ void FavoritesLargeCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_favorites_cubit.cpp"

@@ -77,3 +77,5 @@ void HomePage::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_home_page.cpp"

@@ -72,3 +72,5 @@ void HomePageBloc::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_home_page_bloc.cpp"

@@ -59,3 +59,5 @@ void ModesListCubit::start(const QList<QuizMode> ModesListStateReady::*section, 
 }
 
 } // namespace tavrimo
+
+#include "moc_modes_list_cubit.cpp"

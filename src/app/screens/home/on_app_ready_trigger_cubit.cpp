@@ -51,3 +51,5 @@ QCoro::Task<> OnAppReadyTriggerCubit::trigger()
 }
 
 } // namespace tavrimo
+
+#include "moc_on_app_ready_trigger_cubit.cpp"

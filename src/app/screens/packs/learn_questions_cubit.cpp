@@ -242,3 +242,5 @@ void LearnQuestionsCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_learn_questions_cubit.cpp"

@@ -59,3 +59,5 @@ QHash<int, QByteArray> QuestionCellsModel::roleNames() const
 }
 
 } // namespace tavrimo
+
+#include "moc_question_cells_model.cpp"

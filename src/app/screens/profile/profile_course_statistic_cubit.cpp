@@ -132,3 +132,5 @@ void ProfileCourseStatisticCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_profile_course_statistic_cubit.cpp"

@@ -193,3 +193,5 @@ void ProfileCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_profile_cubit.cpp"

@@ -56,3 +56,5 @@ void ProfileHolders::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_profile_holders.cpp"

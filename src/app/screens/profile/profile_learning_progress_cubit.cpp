@@ -123,3 +123,5 @@ void ProfileLearningProgressCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_profile_learning_progress_cubit.cpp"

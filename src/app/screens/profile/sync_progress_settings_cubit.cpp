@@ -78,3 +78,5 @@ void SyncProgressSettingsCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_sync_progress_settings_cubit.cpp"

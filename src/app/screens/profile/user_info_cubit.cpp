@@ -64,3 +64,5 @@ void UserInfoCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_user_info_cubit.cpp"

@@ -80,3 +80,5 @@ void SearchQuestionsCubit::close()
 }
 
 } // namespace tavrimo
+
+#include "moc_search_questions_cubit.cpp"

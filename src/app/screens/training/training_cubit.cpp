@@ -36,3 +36,5 @@ void TrainingCubit::openSearch()
 }
 
 } // namespace tavrimo
+
+#include "moc_training_cubit.cpp"

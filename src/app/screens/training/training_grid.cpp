@@ -24,3 +24,5 @@ qreal TrainingGrid::cardX(int column, int rowLength, int columns, qreal gridWidt
 }
 
 } // namespace tavrimo
+
+#include "moc_training_grid.cpp"

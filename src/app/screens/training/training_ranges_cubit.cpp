@@ -33,3 +33,5 @@ QVariantList TrainingRangesCubit::cells() const
 }
 
 } // namespace tavrimo
+
+#include "moc_training_ranges_cubit.cpp"

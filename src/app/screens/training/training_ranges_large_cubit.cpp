@@ -69,3 +69,5 @@ void TrainingRangesLargeCubit::onFilterSelected(TrainingFilter filter)
 }
 
 } // namespace tavrimo
+
+#include "moc_training_ranges_large_cubit.cpp"

@@ -24,3 +24,5 @@ Stream<TrainingSectionsData> TrainingSectionsCubit::readyStates(const QList<Sect
 }
 
 } // namespace tavrimo
+
+#include "moc_training_sections_cubit.cpp"

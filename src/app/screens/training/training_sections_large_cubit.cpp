@@ -41,3 +41,5 @@ void TrainingSectionsLargeCubit::onFilterChanged(TrainingFilter filter)
 }
 
 } // namespace tavrimo
+
+#include "moc_training_sections_large_cubit.cpp"

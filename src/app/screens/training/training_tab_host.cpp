@@ -55,3 +55,5 @@ void TrainingTabHost::rebuild()
 }
 
 } // namespace tavrimo
+
+#include "moc_training_tab_host.cpp"

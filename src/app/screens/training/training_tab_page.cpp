@@ -19,3 +19,5 @@ QObject *TrainingTabPage::createHolder(bool large, QObject *place) const
 }
 
 } // namespace tavrimo
+
+#include "moc_training_tab_page.cpp"

@@ -87,3 +87,5 @@ void DatabaseThread::post(std::function<void(DatabaseWorker &)> job)
 }
 
 } // namespace tavrimo
+
+#include "moc_database_worker.cpp"

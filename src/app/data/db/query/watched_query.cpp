@@ -60,3 +60,5 @@ QCoro::Task<> WatchedQueryBase::rerun()
 }
 
 } // namespace tavrimo
+
+#include "moc_watched_query.cpp"

@@ -131,3 +131,5 @@ Stream<std::int64_t> VelmoraDatabase::watchMultiCasesCount(const CourseId &cours
 }
 
 } // namespace tavrimo
+
+#include "moc_velmora_database.cpp"

@@ -49,3 +49,5 @@ void ChoiceFavoritesQuestionsCountCubit::onOnlyNotLearnedQuestionsChanged(bool v
 }
 
 } // namespace tavrimo
+
+#include "moc_choice_favorites_questions_count_cubit.cpp"

@@ -39,3 +39,5 @@ QCoro::Task<> ChoiceMistakesQuestionsCountCubit::load()
 }
 
 } // namespace tavrimo
+
+#include "moc_choice_mistakes_questions_count_cubit.cpp"

@@ -40,3 +40,5 @@ QCoro::Task<> ChoiceShortExamQuestionsCountCubit::load()
 }
 
 } // namespace tavrimo
+
+#include "moc_choice_short_exam_questions_count_cubit.cpp"
