@@ -11,11 +11,11 @@ namespace {
 using tavrimo::DeviceIdProviderImpl;
 using testing_support::await;
 
-enum class Answer { id, none, failure };
+enum class PlatformAnswer { id, none, failure };
 
 struct DeviceIdCase {
     const char *name;
-    Answer answer;
+    PlatformAnswer answer;
     const char *expected;
 };
 
@@ -29,12 +29,12 @@ class DeviceIdProviderTest : public ::testing::TestWithParam<DeviceIdCase> {};
 TEST_P(DeviceIdProviderTest, AsksThePlatformOnceAndKeepsWhateverItGot)
 {
     int asked = 0;
-    const Answer answer = GetParam().answer;
+    const PlatformAnswer answer = GetParam().answer;
     DeviceIdProviderImpl provider([&asked, answer]() -> QCoro::Task<std::optional<QString>> {
         ++asked;
-        if (answer == Answer::failure)
+        if (answer == PlatformAnswer::failure)
             throw std::runtime_error("no plugin");
-        co_return answer == Answer::id ? std::optional<QString>(QStringLiteral("5b7c-uuid")) : std::nullopt;
+        co_return answer == PlatformAnswer::id ? std::optional<QString>(QStringLiteral("5b7c-uuid")) : std::nullopt;
     });
 
     for (int call = 0; call < 3; ++call)
@@ -61,9 +61,10 @@ TEST(DeviceIdProviderConcurrencyTest, CallsMadeWhileThePlatformAnswersShareItsAn
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DeviceIdProviderTest,
-                         ::testing::Values(DeviceIdCase{"id", Answer::id, "5b7c-uuid"},
-                                           DeviceIdCase{"none", Answer::none, "undefined_device_id_macos"},
-                                           DeviceIdCase{"failure", Answer::failure, "undefined_device_id_macos"}),
+                         ::testing::Values(DeviceIdCase{"id", PlatformAnswer::id, "5b7c-uuid"},
+                                           DeviceIdCase{"none", PlatformAnswer::none, "undefined_device_id_macos"},
+                                           DeviceIdCase{"failure", PlatformAnswer::failure,
+                                                        "undefined_device_id_macos"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

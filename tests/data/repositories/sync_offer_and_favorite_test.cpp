@@ -89,12 +89,12 @@ TEST_F(SyncOfferTest, WithProgressALoggedOutUserIsAskedOnlyAtALaterStartWhileLog
     EXPECT_EQ(scheduler.immediate, 1);
 }
 
-struct Answer {
+struct SyncOfferAnswer {
     const char *name;
     std::optional<bool> answer;
 };
 
-class SyncOfferDeclined : public SyncOfferTest, public ::testing::WithParamInterface<Answer> {};
+class SyncOfferDeclined : public SyncOfferTest, public ::testing::WithParamInterface<SyncOfferAnswer> {};
 
 TEST_P(SyncOfferDeclined, SettlesTheOfferWithSyncOffAndNeverAsksAgain)
 {
@@ -110,7 +110,7 @@ TEST_P(SyncOfferDeclined, SettlesTheOfferWithSyncOffAndNeverAsksAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SyncOfferDeclined,
-                         ::testing::Values(Answer{"later", false}, Answer{"dismissed", std::nullopt}),
+                         ::testing::Values(SyncOfferAnswer{"later", false}, SyncOfferAnswer{"dismissed", std::nullopt}),
                          testing_support::byName);
 
 TEST_F(SyncOfferTest, SyncAlreadyOnNeitherProbesNorAsks)

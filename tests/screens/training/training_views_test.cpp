@@ -20,8 +20,8 @@
 namespace tavrimo::testing {
 namespace {
 
-const QString kLongCourse = QStringLiteral("Организация здравоохранения и общественное здоровье, клиническая "
-                                           "лабораторная диагностика и функциональная диагностика");
+const QString kLongTrainingCourse = QStringLiteral("Организация здравоохранения и общественное здоровье, клиническая "
+                                                   "лабораторная диагностика и функциональная диагностика");
 
 QUrl trainingView(const char *file)
 {
@@ -49,7 +49,7 @@ protected:
         progress.bestResults.add({{QuestionsPackId{2, kCourse, false}, 92}});
         favorites.favoriteIds.add({QuestionId{2, kCourse}, QuestionId{150, kCourse}});
         mistakes.mistakeIds.add({QuestionId{3, kCourse}, QuestionId{101, kCourse}, QuestionId{102, kCourse}});
-        courses.stored = course("therapy", kLongCourse);
+        courses.stored = course("therapy", kLongTrainingCourse);
         questions.cacheLoaded.add(kCourse);
     }
 
@@ -108,11 +108,11 @@ protected:
     testing_support::ShownView shown;
 };
 
-const QSize kSizes[] = {{800, 600}, {1440, 900}};
+const QSize kTrainingSizes[] = {{800, 600}, {1440, 900}};
 
 TEST_F(TrainingViewsTest, LargeBlocksShowTheirCardsAndAreWorkedByKeyboard)
 {
-    for (const QSize size : kSizes) {
+    for (const QSize size : kTrainingSizes) {
         for (const bool dark : {false, true}) {
             TrainingRangesLargeCubit cubit(navigation, progress, questions, favorites, mistakes, kCourse);
             QQuickItem *view =
@@ -196,7 +196,7 @@ TEST_F(TrainingViewsTest, SmallBlocksAreCirclesInColumnsThatFitTheWidth)
 
 TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
 {
-    for (const QSize size : kSizes) {
+    for (const QSize size : kTrainingSizes) {
         for (const bool dark : {false, true}) {
             TrainingSectionsLargeCubit cubit(navigation, questions, favorites, progress, courses, kCourse);
             QQuickItem *view =
@@ -226,14 +226,16 @@ TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
 
     questions.sections.clear();
     questions.cacheLoaded.add(kCourse);
-    for (const QSize size : kSizes) {
+    for (const QSize size : kTrainingSizes) {
         for (const bool dark : {false, true}) {
             TrainingSectionsLargeCubit cubit(navigation, questions, favorites, progress, courses, kCourse);
             QQuickItem *view =
                 show("TrainingSectionsPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
             ASSERT_TRUE(view);
-            EXPECT_TRUE(
-                testing_support::anyItem(view, "emptySectionsText")->property("text").toString().contains(kLongCourse));
+            EXPECT_TRUE(testing_support::anyItem(view, "emptySectionsText")
+                            ->property("text")
+                            .toString()
+                            .contains(kLongTrainingCourse));
             shown.shoot("training_themes_empty", size, dark);
             shown.root.reset();
         }
@@ -278,7 +280,7 @@ TEST_F(TrainingViewsTest, TheTestsTabSwitchesPagesByKeyboardAndRenewsHoldersAcro
     const QVariantMap properties{{"cubit", QVariant::fromValue<QObject *>(&cubit)},
                                  {"blocks", QVariant::fromValue<QObject *>(blocksPage())},
                                  {"themes", QVariant::fromValue<QObject *>(themesPage())}};
-    for (const QSize size : kSizes) {
+    for (const QSize size : kTrainingSizes) {
         for (const bool dark : {false, true}) {
             QQuickItem *view = show("TrainingPage", properties, size, dark);
             ASSERT_TRUE(view);
