@@ -78,8 +78,8 @@ QCoro::Task<> AppStartup::showFailure(QString error)
 QCoro::Task<> AppStartup::runSteps()
 {
     SplashManager::deferSplash(m_engine.frameGate());
-    // Reading the platform's roots is the longest step of start-up: it runs beside the next ones and
-    // the first screen, and requests wait for it.
+    // Reading the platform's roots takes longer than the first screen: it runs beside the next steps,
+    // and requests wait for it.
     auto trusting = trustedConfiguration();
     default_tls::expectInstall();
     m_assembly = std::make_unique<AppAssembly>(m_config, *m_platform, m_crashReporter);
