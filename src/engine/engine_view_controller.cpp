@@ -26,18 +26,8 @@ Lifecycle::State toLifecycleState(Qt::ApplicationState state)
 
 } // namespace
 
-EngineViewController::EngineViewController(QQuickWindow &window)
-    : m_window(&window),
-      m_qmlEngine(std::make_unique<QQmlEngine>())
+EngineViewController::EngineViewController(QQuickWindow &window) : m_window(&window)
 {
-    QQmlComponent launch(m_qmlEngine.get());
-    launch.setData("import QtQuick\nRectangle { color: \"#F3F5F9\"; z: 1000000 }", QUrl());
-    m_launchView = qobject_cast<QQuickItem *>(launch.create());
-    if (m_launchView) {
-        QQmlEngine::setObjectOwnership(m_launchView, QQmlEngine::CppOwnership);
-        fitToWindow(m_launchView);
-    }
-
     connect(&m_frameGate, &FrameGate::firstFrameAllowed, this, &EngineViewController::updateLaunchView);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { m_lifecycle.setState(toLifecycleState(state)); });
@@ -47,6 +37,27 @@ EngineViewController::~EngineViewController()
 {
     delete m_rootItem;
     delete m_launchView;
+}
+
+QQmlEngine &EngineViewController::qmlEngine()
+{
+    if (!m_qmlEngine)
+        m_qmlEngine = std::make_unique<QQmlEngine>();
+    return *m_qmlEngine;
+}
+
+void EngineViewController::showLaunchView()
+{
+    // An application that already showed its view (an error found at once) keeps it.
+    if (m_launchView || (m_rootItem && !m_frameGate.isDeferred()))
+        return;
+    QQmlComponent launch(&qmlEngine());
+    launch.setData("import QtQuick\nRectangle { color: \"#F3F5F9\"; z: 1000000 }", QUrl());
+    m_launchView = qobject_cast<QQuickItem *>(launch.create());
+    if (!m_launchView)
+        return;
+    QQmlEngine::setObjectOwnership(m_launchView, QQmlEngine::CppOwnership);
+    fitToWindow(m_launchView);
 }
 
 void EngineViewController::setRootItem(QQuickItem *item)

@@ -16,8 +16,8 @@
 namespace engine {
 
 // The UI engine inside one window: it owns the QML engine, the channels, the plugin registry,
-// the first-frame gate and the lifecycle signal. Until the application has placed its root
-// view and let the first frame through, the window shows a plain launch view.
+// the first-frame gate and the lifecycle signal. From `showLaunchView` until the application has
+// placed its root view and let the first frame through, the window shows a plain launch view.
 class EngineViewController : public QObject {
     Q_OBJECT
 public:
@@ -25,11 +25,17 @@ public:
     ~EngineViewController() override;
 
     QQuickWindow &window() const { return *m_window; }
-    QQmlEngine &qmlEngine() const { return *m_qmlEngine; }
+    // Made on first use: the application starts its slow work before the engine exists.
+    QQmlEngine &qmlEngine();
     BinaryMessenger &messenger() { return m_messenger; }
     PluginRegistry &pluginRegistry() { return m_registry; }
     FrameGate &frameGate() { return m_frameGate; }
     Lifecycle &lifecycle() { return m_lifecycle; }
+
+    // Covers the window until the root view is placed and the first frame is allowed. Called once the
+    // application has started: making the QML engine and this view takes a while, and the
+    // application's first steps (its key derivation) should not wait for them.
+    void showLaunchView();
 
     // Places the application's root view in the window; the engine keeps it sized to the window.
     void setRootItem(QQuickItem *item);

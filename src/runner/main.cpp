@@ -22,7 +22,15 @@ int main(int argc, char *argv[])
     engine::EngineViewController engine(window);
     registerGeneratedPlugins(engine.pluginRegistry());
     installFrameProbe(window, engine);
-    window.show();
     tavrimoAppMain(engine);
+    // After the application's first message (the data folder), which the next turn of the event loop
+    // answers: its key derivation then runs while the launch view is made, about 20 ms.
+    QMetaObject::invokeMethod(
+        &window,
+        [&engine, &window] {
+            engine.showLaunchView();
+            window.show();
+        },
+        Qt::QueuedConnection);
     return app.exec();
 }

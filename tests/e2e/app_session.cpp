@@ -92,8 +92,11 @@ void AppSession::start()
                                                       m_crashReporter.captureException(problem, context);
                                                   }),
                                               m_crashReporter);
+    // In the order of the program's own start.
+    auto running = m_startup->run();
+    m_engine->showLaunchView();
     m_window.show();
-    testing_support::await(m_startup->run());
+    testing_support::await(std::move(running));
     if (!m_startup->findChild<tavrimo::MyApp *>()) {
         const QString details = m_engine->rootItem() ? m_engine->rootItem()->property("details").toString() : QString();
         throw std::runtime_error("Start-up failed: " + details.toStdString());

@@ -20,6 +20,7 @@ TEST(EngineViewController, LaunchViewStaysUntilTheFirstFrameIsAllowed)
 {
     MainWindow window;
     engine::EngineViewController engine(window);
+    engine.showLaunchView();
     engine.frameGate().deferFirstFrame();
 
     QQmlComponent component(&engine.qmlEngine());
@@ -30,6 +31,19 @@ TEST(EngineViewController, LaunchViewStaysUntilTheFirstFrameIsAllowed)
     engine.frameGate().allowFirstFrame();
     EXPECT_FALSE(engine.isShowingLaunchView());
     EXPECT_EQ(engine.rootItem()->size(), window.contentItem()->size());
+}
+
+TEST(EngineViewController, AViewShownBeforeTheLaunchViewStays)
+{
+    MainWindow window;
+    engine::EngineViewController engine(window);
+    QQmlComponent component(&engine.qmlEngine());
+    component.setData("import QtQuick\nItem {}", QUrl());
+    engine.setRootItem(qobject_cast<QQuickItem *>(component.create()));
+
+    engine.showLaunchView();
+
+    EXPECT_FALSE(engine.isShowingLaunchView());
 }
 
 } // namespace

@@ -37,6 +37,7 @@ protected:
     std::unique_ptr<tavrimo::AppStartup> makeStartup(std::unique_ptr<RecordingPlatform> platform,
                                                      QString extraCaFile = {})
     {
+        engine.showLaunchView();
         return std::make_unique<tavrimo::AppStartup>(engine,
                                                      tavrimo::StaticConfig{.databasePassphrase = QByteArray(30, 'p'),
                                                                            .practiceKey = QByteArray(64, 'k'),
