@@ -159,10 +159,12 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
 
 TEST_F(CourseViewsTest, TheAppWideDialogsShowTheirTexts)
 {
-    for (const char *dialog : {"NeedUpdateApplicationDialog", "ConfirmCourseUpdateDialog", "SyncProgressOfferDialog",
-                               "PushOfferDialog", "DiscardUnsentProgressDialog", "ForeignProgressDialog"}) {
-        for (const QSize size : kSizes) {
-            for (const bool dark : {false, true}) {
+    // The theme outermost: each change of darkness blends the palette before the next view shows.
+    for (const bool dark : {false, true}) {
+        for (const char *dialog :
+             {"NeedUpdateApplicationDialog", "ConfirmCourseUpdateDialog", "SyncProgressOfferDialog", "PushOfferDialog",
+              "DiscardUnsentProgressDialog", "ForeignProgressDialog"}) {
+            for (const QSize size : kSizes) {
                 QQuickItem *view = show(dialog, {}, size, dark);
                 ASSERT_TRUE(view) << dialog;
                 EXPECT_FALSE(view->property("message").toString().isEmpty()) << dialog;

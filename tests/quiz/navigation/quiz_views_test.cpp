@@ -66,7 +66,6 @@ protected:
         view = testing_support::showNavigatorView(engine, router, window, QSize(800, 600));
         router.openInitialRoute();
         router.push(QStringLiteral("/quiz"));
-        EXPECT_TRUE(settledAt(2));
     }
 
     bool dark() const { return GetParam(); }

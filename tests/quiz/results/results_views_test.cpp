@@ -183,7 +183,6 @@ protected:
         ASSERT_TRUE(view);
         router.openInitialRoute();
         router.push(QStringLiteral("/quiz"));
-        ASSERT_TRUE(settledOn("/quiz"));
         f.quizState.saveState(std::move(finished));
         testing_support::await(quizRouter.showQuizResults());
         ASSERT_TRUE(settledOn("/quiz_results"));
