@@ -6,6 +6,7 @@
 #include "domain/streak/streak_repository.h"
 #include "domain/streak/streak_router.h"
 #include "support/qml_fixture.h"
+#include "support/settle.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -56,7 +57,7 @@ TEST_P(CardsGalleryTest, RendersInBothPalettes)
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(ThemeAccessor::colorAnimationMs + 300);
+    ASSERT_TRUE(testing_support::settle(*window, [&] { return testing_support::coloursSettled(*themeAccessor()); }));
 
     const QImage picture = window->grabWindow();
     ASSERT_EQ(picture.width(), frame.width);
@@ -77,7 +78,8 @@ TEST_P(CardsGalleryTest, RendersInBothPalettes)
     for (int part = 0;; ++part) {
         const double y = std::min<double>(part * (frame.height - 40), std::max(0.0, end));
         scroller->setProperty("contentY", y);
-        QTest::qWait(50);
+        ASSERT_TRUE(testing_support::settle(*window));
+
         const QString name = QStringLiteral("cards_%1_%2.png").arg(QLatin1String(frame.name)).arg(part);
         EXPECT_TRUE(window->grabWindow().save(QDir(folder).filePath(name)));
         if (y >= end)

@@ -1,5 +1,6 @@
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
+#include "support/settle.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -41,8 +42,7 @@ TEST_P(GalleryTest, RendersEveryComponent)
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    // Lets the colour blend settle.
-    QTest::qWait(ThemeAccessor::colorAnimationMs + 100);
+    ASSERT_TRUE(testing_support::settle(*window, [&] { return testing_support::coloursSettled(*themeAccessor()); }));
 
     const QImage picture = window->grabWindow();
     ASSERT_FALSE(picture.isNull());

@@ -1,4 +1,5 @@
 #include "support/qml_fixture.h"
+#include "support/settle.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -348,8 +349,9 @@ TEST_P(KitScreenshotTest, LongLabelsElideAndTheFocusedRowIsInView)
     const QString dir = QProcessEnvironment::systemEnvironment().value(QStringLiteral("TAVRIMO_SCREENSHOT_DIR"));
     if (dir.isEmpty())
         return;
-    QTest::qWait(50);
+    ASSERT_TRUE(testing_support::settle(*window));
     QDir().mkpath(dir);
+
     EXPECT_TRUE(window->grabWindow().save(
         QDir(dir).filePath(QStringLiteral("kit_keyboard_%1.png").arg(QString::fromLatin1(shot.name)))));
 }

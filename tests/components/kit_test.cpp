@@ -102,7 +102,8 @@ TEST_F(KitTest, AfterRouteTransitionWithoutAnEntryAnimationFiresOnce)
         })");
     ASSERT_TRUE(view);
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->property("completions").toInt() == 1; }, 100));
-    QTest::qWait(20);
+    // A second firing would come from calls queued by the first.
+    QCoreApplication::processEvents();
     EXPECT_EQ(view->property("completions").toInt(), 1);
 }
 
@@ -119,8 +120,9 @@ TEST_F(KitTest, CollapsableSectionReversesFromWhereItStands)
     const double midway = progress();
 
     section->setProperty("expanded", true);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress() != midway; }, 1000));
     EXPECT_GE(progress(), midway);
+
     EXPECT_TRUE(QTest::qWaitFor([&] { return progress() == 1; }, 1000));
 }
 

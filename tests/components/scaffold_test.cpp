@@ -1,4 +1,5 @@
 #include "support/qml_fixture.h"
+#include "support/settle.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -144,7 +145,10 @@ TEST_F(LargeLayoutScaffoldTest, SearchPillShrinksAndTheTitleElidesAt800x600)
                  "navigation: NavigationDescription { destinations: [{ icon: \"\", label: \"Тесты\" }] }",
                  true, 800, 600);
     ASSERT_TRUE(window);
-    QTest::qWait(50);
+    // The header lays its row out when a frame is drawn.
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window.get());
+    ASSERT_TRUE(quickWindow && QTest::qWaitForWindowExposed(quickWindow) && testing_support::nextFrame(*quickWindow));
+
     auto *pill = window->findChild<QQuickItem *>(QStringLiteral("pill"));
     auto *header = window->findChild<QQuickItem *>(QStringLiteral("headerBackground"));
     ASSERT_TRUE(pill && header);

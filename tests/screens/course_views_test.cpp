@@ -5,6 +5,7 @@
 #include "screens/courses/sections_list_cubit.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
+#include "support/settle.h"
 #include "support/shown_view.h"
 #include "support/view_probes.h"
 
@@ -42,7 +43,8 @@ protected:
             for (int pass = 0; pass < 2; ++pass) {
                 view->setSize({view->implicitWidth(), view->implicitHeight()});
                 view->setPosition({(size.width() - view->width()) / 2, (size.height() - view->height()) / 2});
-                QTest::qWait(20);
+                // A frame lays the text out at the new width.
+                EXPECT_TRUE(testing_support::nextFrame(*shown.window));
             }
         }
         return view;
@@ -87,7 +89,6 @@ TEST_F(CourseViewsTest, TheCatalogueShowsItsGroupsItsErrorAndItsEmptySearchAtEve
 
             cubit.onSearchBarButtonTapped();
             cubit.onSearchingTextChanged("нет такого");
-            QTest::qWait(20);
             shown.shoot("catalogue_empty_search", size, dark);
             shown.root.reset(); // before the holder it reads
         }
@@ -138,15 +139,18 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
                 show("CourseDownloadingPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
             ASSERT_TRUE(view);
             repository.events->add(CourseDownloadingPhase::multiCasesDownloading);
-            QTest::qWait(20);
-            EXPECT_EQ(textOf(view, "phase"), "Загружаем задачи...");
+            ASSERT_TRUE(
+                testing_support::settle(*shown.window, [&] { return textOf(view, "phase") == "Загружаем задачи..."; }));
             EXPECT_EQ(testing_support::anyItem(view, "stop")->property("title").toString(), "Отменить загрузку");
             shown.shoot("download", size, dark);
 
             repository.events->add(CourseDownloadFailed{std::make_exception_ptr(std::runtime_error("offline"))});
-            QTest::qWait(20);
+            ASSERT_TRUE(testing_support::settle(*shown.window, [&] {
+                QQuickItem *retry = testing_support::anyItem(view, "retry");
+                return retry && retry->isVisible();
+            }));
             EXPECT_EQ(textOf(view, "phase"), "");
-            EXPECT_TRUE(testing_support::anyItem(view, "retry")->isVisible());
+
             shown.shoot("download_failed", size, dark);
             shown.root.reset(); // before the holder it reads
         }
@@ -155,10 +159,12 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
 
 TEST_F(CourseViewsTest, TheAppWideDialogsShowTheirTexts)
 {
-    for (const char *dialog : {"NeedUpdateApplicationDialog", "ConfirmCourseUpdateDialog", "SyncProgressOfferDialog",
-                               "PushOfferDialog", "DiscardUnsentProgressDialog", "ForeignProgressDialog"}) {
-        for (const QSize size : kSizes) {
-            for (const bool dark : {false, true}) {
+    // The theme outermost: each change of darkness blends the palette before the next view shows.
+    for (const bool dark : {false, true}) {
+        for (const char *dialog :
+             {"NeedUpdateApplicationDialog", "ConfirmCourseUpdateDialog", "SyncProgressOfferDialog", "PushOfferDialog",
+              "DiscardUnsentProgressDialog", "ForeignProgressDialog"}) {
+            for (const QSize size : kSizes) {
                 QQuickItem *view = show(dialog, {}, size, dark);
                 ASSERT_TRUE(view) << dialog;
                 EXPECT_FALSE(view->property("message").toString().isEmpty()) << dialog;

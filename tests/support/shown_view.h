@@ -3,6 +3,7 @@
 #include "components/theme/app_theme.h"
 #include "components/theme/theme_accessor.h"
 #include "support/screenshot.h"
+#include "support/settle.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -26,7 +27,8 @@ public:
         window.reset();
         theme.setTheme(tavrimo::AppThemeBuilder::build(dark, size.width() >= 800));
         // The palette blends into the new theme.
-        QTest::qWait(tavrimo::ThemeAccessor::colorAnimationMs + 60);
+        if (!QTest::qWaitFor([&] { return coloursSettled(theme); }, kSettleTimeoutMs))
+            ADD_FAILURE() << "the colours never reached the new theme";
         QQmlComponent component(&engine);
         component.setData("import Tavrimo\n" + type + " {}", QUrl(QStringLiteral("qrc:/Tavrimo/tests/View.qml")));
         root.reset(component.createWithInitialProperties(properties));
@@ -41,14 +43,17 @@ public:
         view->setSize(size);
         window->show();
         window->requestActivate();
-        QTest::qWait(80);
+        if (!QTest::qWaitForWindowActive(window.get()) || !settle(*window))
+            ADD_FAILURE() << "the view never settled";
         return view;
     }
 
-    // Keeps a picture named after the view, the size and the theme (see saveScreenshot).
+    // Keeps a picture named after the view, the size and the theme (see saveScreenshot), once it is still.
     void shoot(const QString &name, QSize size, bool dark)
     {
+        EXPECT_TRUE(settle(*window)) << name.toStdString();
         saveScreenshot(
+
             window->grabWindow(),
             QStringLiteral("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"));
     }

@@ -6,6 +6,7 @@
 #include "support/fake_crash_reporter.h"
 #include "support/navigator_view.h"
 #include "support/screenshot.h"
+#include "support/settle.h"
 #include "support/view_probes.h"
 
 #include <QQmlComponent>
@@ -65,10 +66,10 @@ protected:
         });
     }
 
-    // Lets every transition finish, then grabs the window and keeps a copy to look at.
+    // Waits for every transition to finish, then grabs the window and keeps a copy to look at.
     QImage settle(const char *shot)
     {
-        QTest::qWait(500);
+        EXPECT_TRUE(testing_support::settleRoutes(window, *router.navigator())) << shot;
         QImage image = window.grabWindow();
         testing_support::saveScreenshot(image, QStringLiteral("navigation_%1").arg(QLatin1StringView(shot)));
         return image;
@@ -148,11 +149,17 @@ TEST_F(NavigatorViewTest, AfterRouteTransitionWaitsForThePushToFinish)
     router.push(QStringLiteral("/detailed_quiz_results"));
     QQuickItem *page = itemWithTitle(view.get(), QStringLiteral("/detailed_quiz_results"));
     ASSERT_TRUE(page);
-    QTest::qWait(100);
+    // It looks for its route on a later turn; found while the push still runs, it must not fire yet.
+    QObject *waiter = page->childItems().value(0);
+    ASSERT_TRUE(waiter);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiter->property("routeView").value<QObject *>() != nullptr; },
+                                testing_support::kSettleTimeoutMs));
     EXPECT_EQ(page->property("completions").toInt(), 0);
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page->property("completions").toInt() == 1; }, 2000));
-    QTest::qWait(50);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return page->property("completions").toInt() == 1; }, testing_support::kSettleTimeoutMs));
+    ASSERT_TRUE(testing_support::settleRoutes(window, *router.navigator()));
+
     EXPECT_EQ(page->property("completions").toInt(), 1);
 }
 
@@ -166,7 +173,8 @@ TEST_F(NavigatorViewTest, PushedPageSlidesInFromTheRightAndShiftsThePageBelow)
     QQuickItem *quizRoute = quiz->parentItem()->parentItem();
     EXPECT_TRUE(quizRoute->property("busy").toBool());
 
-    QTest::qWait(150);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return quiz->mapToScene({}).x() < window.width(); }, testing_support::kSettleTimeoutMs));
     testing_support::saveScreenshot(window.grabWindow(), QStringLiteral("navigation_sliding-page"));
     const QImage settled = settle("pushed-page");
 
@@ -356,7 +364,7 @@ TEST_F(NavigatorViewTest, LoadingOverlayTakesEveryKeyAndEscape)
     ASSERT_TRUE(pageButton);
 
     router.loadingOverlayController()->show();
-    QTest::qWait(50);
+    ASSERT_TRUE(testing_support::settle(window, [&] { return view->property("overlayShown").toBool(); }));
     QTest::keyClick(&window, Qt::Key_Escape);
     QTest::keyClick(&window, Qt::Key_Space);
     QTest::keyClick(&window, Qt::Key_Tab);
@@ -365,7 +373,7 @@ TEST_F(NavigatorViewTest, LoadingOverlayTakesEveryKeyAndEscape)
     EXPECT_EQ(pageButton->property("presses").toInt(), 0);
 
     router.loadingOverlayController()->hide();
-    QTest::qWait(50);
+    ASSERT_TRUE(testing_support::settle(window, [&] { return !view->property("overlayShown").toBool(); }));
     EXPECT_EQ(focused(), pageButton);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(routeCount(), 1);
@@ -427,12 +435,13 @@ TEST_F(NavigatorViewTest, HeaderBackgroundStaysInPlaceWhilePagesSlide)
     router.push(QStringLiteral("/courses"));
     settle("first-header");
     router.push(QStringLiteral("/courses"));
-    QTest::qWait(120);
-    testing_support::saveScreenshot(window.grabWindow(), QStringLiteral("navigation_header-cross-fade"));
-
     const QList<QQuickItem *> backgrounds = allNamed(view.get(), QStringLiteral("headerBackground"));
     ASSERT_EQ(backgrounds.size(), 2);
     QQuickItem *entering = backgrounds.last();
+    // Caught while the pages slide: the entering background has started to show.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entering->opacity() > 0; }, testing_support::kSettleTimeoutMs));
+    testing_support::saveScreenshot(window.grabWindow(), QStringLiteral("navigation_header-cross-fade"));
+
     EXPECT_GT(entering->parentItem()->mapToScene({}).x(), 100) << "the header's content slides in";
     EXPECT_NEAR(entering->mapToScene({}).x(), 32, 1);
     EXPECT_NEAR(backgrounds.first()->mapToScene({}).x(), 32, 1);

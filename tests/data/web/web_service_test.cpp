@@ -179,7 +179,9 @@ TEST_F(WebServiceTest, ADownloadWaitsUntilTheTrustedRootsAreInstalled)
     default_tls::expectInstall();
     std::optional<QByteArray> body;
     auto fetching = fetchSectionsInto(webService, body);
+    // Nothing marks a request that is not sent: this is long enough for one sent at once to reach the local server.
     QTest::qWait(100);
+
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_FALSE(body);
 

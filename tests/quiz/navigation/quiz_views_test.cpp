@@ -16,6 +16,7 @@
 #include "support/fake_crash_reporter.h"
 #include "support/navigator_view.h"
 #include "support/screenshot.h"
+#include "support/settle.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -65,15 +66,21 @@ protected:
         view = testing_support::showNavigatorView(engine, router, window, QSize(800, 600));
         router.openInitialRoute();
         router.push(QStringLiteral("/quiz"));
-        QTest::qWait(500);
     }
 
     bool dark() const { return GetParam(); }
 
-    // Lets the dialog settle and keeps a picture of it.
+    // Waits until the navigator holds `count` routes, those that left are gone and nothing moves.
+    [[nodiscard]] bool settledAt(std::size_t count)
+    {
+        return testing_support::settleRoutes(window, *router.navigator(),
+                                             [&] { return router.navigator()->stack().size() == count; });
+    }
+
+    // Waits for the dialog over the quiz page to settle and keeps a picture of it.
     void shoot(const QString &name)
     {
-        QTest::qWait(400);
+        EXPECT_TRUE(settledAt(3)) << name.toStdString();
         testing_support::saveScreenshot(
             window.grabWindow(),
             QStringLiteral("quiz_%1_%2").arg(name, QString::fromLatin1(dark() ? "dark" : "light")));
@@ -197,7 +204,7 @@ TEST_P(QuizViewsTest, EndDialogsShowTheirTextsAndCloseOnTheirButton)
         press(Qt::Key_Tab);
         press(Qt::Key_Space);
         await(std::move(showing));
-        QTest::qWait(300);
+        ASSERT_TRUE(settledAt(2)) << c.shot;
         EXPECT_EQ(routeNames(), (QStringList{"/", "/quiz"})) << c.shot;
     }
 }
@@ -214,17 +221,17 @@ TEST_P(QuizViewsTest, ExitConfirmationAnswersItsButtonsAndFalseOnEscape)
     // The keyboard enters at "Отмена", the safe answer.
     press(Qt::Key_Return);
     EXPECT_FALSE(await(std::move(cancelled)));
-    QTest::qWait(300);
+    ASSERT_TRUE(settledAt(2));
 
     auto confirmed = quizRouter.confirmQuizExit();
-    QTest::qWait(300);
+    ASSERT_TRUE(settledAt(3));
     press(Qt::Key_Tab);
     press(Qt::Key_Space);
     EXPECT_TRUE(await(std::move(confirmed)));
-    QTest::qWait(300);
+    ASSERT_TRUE(settledAt(2));
 
     auto escaped = quizRouter.confirmQuizExit();
-    QTest::qWait(300);
+    ASSERT_TRUE(settledAt(3));
     press(Qt::Key_Escape);
     EXPECT_FALSE(await(std::move(escaped)));
 }
@@ -273,7 +280,7 @@ TEST_P(QuizViewsTest, InformationDialogsShowTheirTexts)
         press(Qt::Key_Tab);
         press(Qt::Key_Return);
         await(std::move(showing));
-        QTest::qWait(300);
+        ASSERT_TRUE(settledAt(2)) << c.shot;
     }
 }
 
@@ -289,7 +296,7 @@ TEST_P(QuizViewsTest, ExamTypeDialogNeedsOneBoxToStart)
     shoot(QStringLiteral("select_exam_params_none"));
     press(Qt::Key_Tab, 3);
     press(Qt::Key_Space);
-    QTest::qWait(300);
+    ASSERT_TRUE(settledAt(3));
     EXPECT_FALSE(choosing.isReady());
     // Tick the second box and start.
     press(Qt::Key_Backtab, 2);
@@ -364,7 +371,7 @@ TEST_P(QuizViewsTest, SprintSheetFollowsTheTimeFieldRules)
 TEST_P(QuizViewsTest, SprintSheetSubmitOfEmptySecondsSetsZero)
 {
     auto choosing = quizRouter.choiceSprintTime();
-    QTest::qWait(400);
+    ASSERT_TRUE(settledAt(3));
     QQuickItem *secondsField = lastNamed(lastNamed(view.get(), QStringLiteral("seconds")), QStringLiteral("timeField"));
     ASSERT_TRUE(secondsField);
     secondsField->forceActiveFocus(Qt::TabFocusReason);
@@ -405,7 +412,7 @@ TEST_P(QuizViewsTest, FavoritesSheetAllLearnedDisablesItsCheckBox)
     favorites.favoriteIds.add(ids(1, 25));
     favorites.learnedIds.add(ids(1, 25));
     auto choosing = quizRouter.choiceFavoritesCount();
-    QTest::qWait(400);
+    ASSERT_TRUE(settledAt(3));
     QQuickItem *box = lastNamed(view.get(), QStringLiteral("onlyNotLearned"));
     ASSERT_TRUE(box);
     EXPECT_FALSE(box->isEnabled());
@@ -465,7 +472,7 @@ TEST_P(QuizViewsTest, DialogsAndSheetsKeepTheirTextsInALargeWindow)
     EXPECT_EQ(topTexts().size(), 4);
     press(Qt::Key_Escape);
     EXPECT_FALSE(await(std::move(finishing)));
-    QTest::qWait(300);
+    ASSERT_TRUE(settledAt(2));
 
     auto choosing = quizRouter.choiceMistakesCount();
     shoot(QStringLiteral("mistakes_count_1440"));

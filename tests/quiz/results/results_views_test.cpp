@@ -15,6 +15,7 @@
 #include "support/case_name.h"
 #include "support/navigator_view.h"
 #include "support/screenshot.h"
+#include "support/settle.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -182,10 +183,17 @@ protected:
         ASSERT_TRUE(view);
         router.openInitialRoute();
         router.push(QStringLiteral("/quiz"));
-        QTest::qWait(450);
         f.quizState.saveState(std::move(finished));
         testing_support::await(quizRouter.showQuizResults());
-        QTest::qWait(400);
+        ASSERT_TRUE(settledOn("/quiz_results"));
+    }
+
+    // Waits until the top route is `name`, the routes that left are gone and nothing moves.
+    [[nodiscard]] bool settledOn(const char *name)
+    {
+        Navigator &navigator = *router.navigator();
+        return testing_support::settleRoutes(
+            window, navigator, [&] { return navigator.top() && navigator.top()->name() == QLatin1String(name); });
     }
 
     QuizResultsRouterImpl::RouteFactory routeFactory()
@@ -195,7 +203,7 @@ protected:
 
     void shoot(const std::string &name)
     {
-        QTest::qWait(350);
+        EXPECT_TRUE(testing_support::settleRoutes(window, *router.navigator())) << name;
         testing_support::saveScreenshot(window.grabWindow(),
                                         QStringLiteral("results_%1_%2x%3_%4")
                                             .arg(QString::fromStdString(testing_support::caseName(name)))
@@ -242,7 +250,6 @@ protected:
         ASSERT_TRUE(item);
         QTest::mouseClick(&window, Qt::LeftButton, {},
                           item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
-        QTest::qWait(50);
     }
 
     void press(Qt::Key key, int times = 1)
@@ -312,7 +319,7 @@ TEST_F(ResultsViewsTest, TheKeyboardOpensTheAnswersInPlaceOfTheResults)
     open(false, {1440, 900}, finishedQuiz(QuizTypeExam{}, 74, 20, 6, 0ms, QuizTimerHasTimer{1500}));
     ASSERT_TRUE(tabTo(QStringLiteral("Посмотреть ответы")));
     press(Qt::Key_Return);
-    QTest::qWait(500);
+    ASSERT_TRUE(settledOn("/detailed_quiz_results"));
     EXPECT_EQ(routeNames(), (QStringList{"/", "/detailed_quiz_results"}));
     const QStringList texts = topTexts();
     EXPECT_TRUE(texts.contains(QStringLiteral("Просмотр экзамена")));
@@ -324,8 +331,7 @@ TEST_F(ResultsViewsTest, MarkingTheBlockTurnsTheButtonIntoTheAnswers)
     const QuestionsPackId pack{3, f.course, false};
     open(false, {1440, 900}, finishedQuiz(QuizTypeShortExam{pack}, 7, 3));
     click(named("primaryButton"));
-    QTest::qWait(100);
-    EXPECT_TRUE(f.packsProgress.completed.value()->contains(pack));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return f.packsProgress.completed.value()->contains(pack); }));
     EXPECT_TRUE(topTexts().contains(QStringLiteral("Посмотреть ответы")));
     EXPECT_TRUE(topTexts().contains(QStringLiteral("Блок может быть отмечен как пройденный")));
 }
@@ -337,7 +343,7 @@ TEST_F(ResultsViewsTest, CloseLeavesTheResults)
     ASSERT_TRUE(tabTo(QStringLiteral("Посмотреть ответы")));
     ASSERT_TRUE(tabTo(QStringLiteral("Закрыть"), 1));
     press(Qt::Key_Return);
-    QTest::qWait(500);
+    ASSERT_TRUE(settledOn("/"));
     EXPECT_EQ(routeNames(), QStringList{"/"});
 }
 
@@ -350,7 +356,7 @@ protected:
         const auto [dark, screen] = GetParam();
         open(dark, screens[screen].size, finishedQuiz(QuizTypeExam{}, 5, 3, 2, 0ms, QuizTimerHasTimer{600}));
         click(named("primaryButton"));
-        QTest::qWait(600);
+        ASSERT_TRUE(settledOn("/detailed_quiz_results"));
     }
 
     std::string shotName(const char *what) const { return std::string("details ") + what; }
@@ -370,16 +376,16 @@ TEST_P(DetailedResultsViewTest, TheStarMarksAFavourite)
 {
     openDetails();
     click(firstNamed(topHost(), QStringLiteral("favoriteButton")));
-    QTest::qWait(100);
-    EXPECT_FALSE(f.favorites.favoriteIds.value()->isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.favorites.favoriteIds.value()->isEmpty(); },
+                                testing_support::kSettleTimeoutMs));
 }
 
 TEST_P(DetailedResultsViewTest, CorrectionWorkStartsOverTheMistakes)
 {
     openDetails();
     click(named("correctionWorkButton"));
-    QTest::qWait(100);
-    ASSERT_TRUE(std::holds_alternative<QuizStateInProgress>(f.current()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::holds_alternative<QuizStateInProgress>(f.current()); },
+                                testing_support::kSettleTimeoutMs));
     const QuizType type = std::get<QuizStateInProgress>(f.current()).quizType;
     ASSERT_TRUE(is<QuizTypeCorrectionWork>(type));
     EXPECT_EQ(std::get<QuizTypeCorrectionWork>(type).failedQuestions().size(), 5);
@@ -398,10 +404,11 @@ TEST_F(ResultsViewsTest, TheGridScrollsToAQuestionAndLeavesTheMistakesFilter)
 {
     open(false, {1440, 900}, finishedQuiz(QuizTypeExam{}, 5, 3, 2, 0ms, QuizTimerHasTimer{600}));
     click(named("primaryButton"));
-    QTest::qWait(600);
+    ASSERT_TRUE(settledOn("/detailed_quiz_results"));
     ASSERT_TRUE(tabTo(QStringLiteral("Ошибки 5")));
     press(Qt::Key_Space);
-    QTest::qWait(300);
+    // The filter is on once the right answer's card has gone.
+    ASSERT_TRUE(testing_support::settle(window, [&] { return !named("question_0"); }));
     shoot("details mistakes");
     EXPECT_EQ(named("questionsList")->property("contentY").toDouble(), 0);
     EXPECT_FALSE(named("question_0")) << "a right answer is not among the mistakes";
@@ -409,7 +416,9 @@ TEST_F(ResultsViewsTest, TheGridScrollsToAQuestionAndLeavesTheMistakesFilter)
     // Question 4 was answered right: the list shows all questions again and scrolls to it.
     ASSERT_TRUE(tabTo(QStringLiteral("Вопрос 4")));
     press(Qt::Key_Return);
-    QTest::qWait(500);
+    // The list has scrolled away from the top and come to rest.
+    ASSERT_TRUE(
+        testing_support::settle(window, [&] { return named("questionsList")->property("contentY").toDouble() > 0; }));
     QQuickItem *card = named("question_3");
     ASSERT_TRUE(card);
     EXPECT_NEAR(named("questionsList")->property("contentY").toDouble(), card->y(), 1);
@@ -420,8 +429,9 @@ TEST_F(ResultsViewsTest, WithoutMistakesThePictureShowsAndNoCorrectionWorkIsOffe
 {
     open(true, {480, 820}, finishedQuiz(QuizTypeTraining{QuestionsPackId{3, f.course, false}}, 4, 0));
     click(named("primaryButton"));
-    QTest::qWait(600);
+    ASSERT_TRUE(settledOn("/detailed_quiz_results"));
     EXPECT_TRUE(topTexts().contains(QStringLiteral("Вы решили экзамен без ошибок")));
+
     EXPECT_FALSE(named("correctionWorkButton"));
     shoot("details no mistakes");
 }

@@ -6,6 +6,7 @@
 #include "support/case_name.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
+#include "support/settle.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -96,12 +97,30 @@ protected:
         page->setSize(size);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(100);
+        ASSERT_TRUE(settled());
+    }
+
+    // Waits until `ready` holds, the colours have reached the theme and nothing moves.
+    template <typename Ready>
+    [[nodiscard]] bool settled(Ready ready)
+    {
+        return testing_support::settle(window,
+                                       [&] { return testing_support::coloursSettled(*themeAccessor()) && ready(); });
+    }
+
+    [[nodiscard]] bool settled()
+    {
+        return settled([] { return true; });
+    }
+
+    bool onQuestion(int index)
+    {
+        return f.running().currentQuestionId == f.running().examQuestions.at(index).question.id();
     }
 
     void shoot(const QString &name)
     {
-        QTest::qWait(700);
+        EXPECT_TRUE(settled()) << name.toStdString();
         testing_support::saveScreenshot(window.grabWindow(),
                                         QStringLiteral("quiz_screen_%1_%2x%3_%4")
                                             .arg(name)
@@ -201,7 +220,8 @@ TEST_P(QuizScreenViewsTest, AWrongAnswerTurnsRedShowsTheRightOneAndOffersTheNext
     EXPECT_FALSE(one(QStringLiteral("questionTooltip")));
 
     click(tileOf(first, 2));
-    QTest::qWait(700);
+    // The right answer blinks, then rests in its colours.
+    ASSERT_TRUE(settled([&] { return f.running().examQuestions.at(0).answerId.has_value(); }));
     QQuickItem *wrong = tileOf(first, 2);
     QQuickItem *right = tileOf(first, 1);
     EXPECT_TRUE(sameColour(wrong->property("color").value<QColor>(), colour("background.error")));
@@ -216,9 +236,8 @@ TEST_P(QuizScreenViewsTest, AWrongAnswerTurnsRedShowsTheRightOneAndOffersTheNext
 
     // An answered tile takes no more answers: the tap goes to the question, which moves on.
     click(tileOf(first, 3));
-    QTest::qWait(400);
+    ASSERT_TRUE(settled([&] { return onQuestion(1); }));
     EXPECT_EQ(f.running().examQuestions.at(0).answerId, 2);
-    EXPECT_EQ(f.running().currentQuestionId, f.running().examQuestions.at(1).question.id());
     EXPECT_TRUE(one(QStringLiteral("questionPage1")));
     EXPECT_FALSE(one(QStringLiteral("nextButton"))) << "the new question is not answered";
 }
@@ -231,11 +250,10 @@ TEST_P(QuizScreenViewsTest, TheKeyboardAnswersAndMovesOn)
     ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
     QTest::keyClick(&window, Qt::Key_Space);
     ASSERT_TRUE(f.running().examQuestions.at(0).answerId.has_value());
-    QTest::qWait(100);
+    ASSERT_TRUE(settled([&] { return one(QStringLiteral("nextButton")); }));
     ASSERT_TRUE(tabTo(QStringLiteral("nextButton")));
     QTest::keyClick(&window, Qt::Key_Return);
-    QTest::qWait(400);
-    EXPECT_EQ(f.running().currentQuestionId, f.running().examQuestions.at(1).question.id());
+    EXPECT_TRUE(settled([&] { return onQuestion(1); }));
 }
 
 TEST_P(QuizScreenViewsTest, TheFullMockExamHidesResultsAndNavigatesWithItsButtons)
@@ -245,13 +263,14 @@ TEST_P(QuizScreenViewsTest, TheFullMockExamHidesResultsAndNavigatesWithItsButton
     EXPECT_TRUE(texts().contains("60:00"));
     QQuickItem *first = one(QStringLiteral("questionPage0"));
     click(tileOf(first, 3));
-    QTest::qWait(300);
+    // The answer is taken; any colour it would bring has had its time.
+    ASSERT_TRUE(settled([&] { return f.running().examQuestions.at(0).answerId == 3; }));
     EXPECT_TRUE(sameColour(tileOf(first, 3)->property("color").value<QColor>(), colour("background.card")));
     EXPECT_FALSE(one(QStringLiteral("backButton")));
 
     click(one(QStringLiteral("forwardButton")));
-    QTest::qWait(400);
-    EXPECT_EQ(f.running().currentQuestionId, f.running().examQuestions.at(1).question.id());
+    ASSERT_TRUE(settled([&] { return onQuestion(1); }));
+
     EXPECT_TRUE(one(QStringLiteral("backButton")));
     shoot(QStringLiteral("realExam_second"));
 }

@@ -5,6 +5,7 @@
 #include "support/fake_crash_reporter.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
+#include "support/settle.h"
 #include "support/view_probes.h"
 
 #include <QQuickItem>
@@ -61,7 +62,8 @@ protected:
     QQuickItem *show(QSize size, bool dark)
     {
         themeAccessor()->setTheme(AppThemeBuilder::build(dark, size.width() >= 800));
-        QTest::qWait(260);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return testing_support::coloursSettled(*themeAccessor()); },
+                                    testing_support::kSettleTimeoutMs));
         window = std::make_unique<QQuickWindow>();
         window->resize(size);
         window->show();
@@ -74,7 +76,7 @@ protected:
             view->setParentItem(window->contentItem());
             view->setSize(size);
         }
-        QTest::qWait(50);
+        EXPECT_TRUE(testing_support::settle(*window));
         return view;
     }
 
@@ -82,7 +84,7 @@ protected:
     {
         window->resize(size);
         qobject_cast<QQuickItem *>(root.get())->setSize(size);
-        QTest::qWait(50);
+        EXPECT_TRUE(testing_support::settle(*window));
     }
 
     void shoot(const QString &name, QSize size, bool dark)
@@ -151,7 +153,9 @@ TEST_F(HomeViewsTest, ShowsASpinnerUntilTheTabsAreKnownThenRunsTheReadyActionsAf
     // A tab change or a new tab list is no new readiness.
     page->bloc()->selectTab(HomePages::modes);
     setFlags(true, true);
-    QTest::qWait(50);
+    // A readiness would run its actions after the next frame.
+    ASSERT_TRUE(testing_support::settle(*window));
+    ASSERT_TRUE(testing_support::nextFrame(*window));
     EXPECT_EQ(readyLog.size(), 2);
 }
 
@@ -163,8 +167,9 @@ TEST_F(HomeViewsTest, TheSidebarAndTheBottomBarSelectTabsByArrowKeysAndEnterStar
         QQuickItem *view = show(size, false);
         ASSERT_TRUE(view);
         setFlags(true, true);
-        QTest::qWait(50);
         window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(testing_support::settle(*window, [&] { return !testing_support::shownItem(view, "homeLoading"); }));
 
         ASSERT_TRUE(tabTo(QStringLiteral("Тесты")));
         QTest::keyClick(window.get(), size == kSmall ? Qt::Key_Right : Qt::Key_Down);
@@ -190,8 +195,7 @@ TEST_F(HomeViewsTest, CrossingTheLargeLayoutWidthKeepsTheShownTabAndItsState)
     ASSERT_TRUE(view);
     setFlags(false, true);
     page->bloc()->selectTab(HomePages::modes);
-    QTest::qWait(50);
-    EXPECT_TRUE(testing_support::shownItem(view, "examsGrid"));
+    ASSERT_TRUE(testing_support::settle(*window, [&] { return testing_support::shownItem(view, "examsGrid"); }));
 
     resize(kSmall);
     EXPECT_FALSE(testing_support::shownItem(view, "examsGrid"));
@@ -211,7 +215,7 @@ TEST_F(HomeViewsTest, LargeModesGridHasOneToThreeColumnsOfAtLeast280)
     ASSERT_TRUE(view);
     setFlags(false, false);
     page->bloc()->selectTab(HomePages::modes);
-    QTest::qWait(50);
+    ASSERT_TRUE(testing_support::settle(*window, [&] { return testing_support::shownItem(view, "modesGrid"); }));
     // The body is the window less the 240 sidebar and 2 × 32 margins.
     for (const Case c : {Case{800, 1}, Case{240 + 64 + 2 * 280 + 16, 2}, Case{1440, 3}, Case{2560, 3}}) {
         resize({c.width, 900});
@@ -229,11 +233,13 @@ TEST_F(HomeViewsTest, Screenshots)
             QQuickItem *view = show(size, dark);
             ASSERT_TRUE(view);
             setFlags(true, true);
-            QTest::qWait(50);
+            ASSERT_TRUE(
+                testing_support::settle(*window, [&] { return !testing_support::shownItem(view, "homeLoading"); }));
             shoot("home_tests_tab", size, dark);
             page->bloc()->selectTab(HomePages::modes);
-            QTest::qWait(50);
+            ASSERT_TRUE(testing_support::settle(*window));
             shoot("home_modes_tab", size, dark);
+
             root.reset();
         }
     }

@@ -14,6 +14,7 @@
 #include "support/navigator_view.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
+#include "support/settle.h"
 #include "support/view_probes.h"
 #include "support/virtual_timer_source.h"
 
@@ -163,8 +164,9 @@ protected:
     void start()
     {
         router.openInitialRoute();
-        QTest::qWait(100);
         window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(settledOn("/"));
     }
 
     void open(const QString &route, QVariant arguments = {})
@@ -172,12 +174,26 @@ protected:
         if (router.navigator()->stack().empty())
             start();
         pushes.push_back(router.push(route, std::move(arguments)));
-        QTest::qWait(600);
+        ASSERT_TRUE(settledOn(route));
+    }
+
+    // Waits until the top route is `name`, the routes that left are gone and nothing moves.
+    [[nodiscard]] bool settledOn(const QString &name)
+    {
+        tavrimo::Navigator &navigator = *router.navigator();
+        return testing_support::settleRoutes(window, navigator,
+                                             [&] { return navigator.top() && navigator.top()->name() == name; });
+    }
+
+    // Waits until the list shows `count` cards and nothing moves.
+    [[nodiscard]] bool showsCards(int count)
+    {
+        return testing_support::settle(window, [&] { return shownCards() == count; });
     }
 
     void shoot(const QString &name)
     {
-        QTest::qWait(300);
+        EXPECT_TRUE(testing_support::settleRoutes(window, *router.navigator())) << name.toStdString();
         testing_support::saveScreenshot(window.grabWindow(), QStringLiteral("%1_%2").arg(name, GetParam().name));
     }
 
@@ -199,10 +215,11 @@ protected:
         }
     }
 
+    // Presses the key and lets the window come to rest: what the key changed has been drawn.
     void press(Qt::Key key)
     {
         QTest::keyClick(&window, key);
-        QTest::qWait(50);
+        ASSERT_TRUE(testing_support::settle(window));
     }
 
     int shownCards() { return find("questionsList") ? find("questionsList")->property("count").toInt() : -1; }
@@ -219,7 +236,6 @@ protected:
     {
         progress.favorites.learnedIds.add(learned);
         progress.favorites.favoriteIds.add(favorites);
-        QTest::qWait(50);
     }
 
     FakeQuestionsRepository questions;
@@ -332,8 +348,7 @@ TEST_P(QuestionViewsTest, TheSearchListsEveryQuestionThenWhatTheTypedTextFinds)
     // Nothing until the first (debounced) query has run.
     EXPECT_FALSE(find("questionsList"));
     clock.advance(300ms);
-    QTest::qWait(50);
-    EXPECT_EQ(shownCards(), 30);
+    ASSERT_TRUE(showsCards(30)) << shownCards();
 
     // The small layout's field has the keyboard at once; the large pill is reached by Tab.
     QQuickItem *field = find("searchField");
@@ -343,15 +358,13 @@ TEST_P(QuestionViewsTest, TheSearchListsEveryQuestionThenWhatTheTypedTextFinds)
     EXPECT_TRUE(testing_support::focusIsIn(window, field));
     type(QStringLiteral("СЕРДЕЧН"));
     clock.advance(300ms);
-    QTest::qWait(50);
     // Questions 3, 6, … 30 by their text, and 5 by an answer only.
-    EXPECT_EQ(shownCards(), 11);
+    ASSERT_TRUE(showsCards(11)) << shownCards();
     shoot("search_found");
 
     type(QStringLiteral("ость ёж"));
     clock.advance(300ms);
-    QTest::qWait(50);
-    EXPECT_EQ(shownCards(), 0);
+    ASSERT_TRUE(showsCards(0)) << shownCards();
     shoot("search_nothing");
 
     // Escape first clears the search and leaves the field, then leaves the page.
@@ -359,8 +372,7 @@ TEST_P(QuestionViewsTest, TheSearchListsEveryQuestionThenWhatTheTypedTextFinds)
     EXPECT_EQ(field->property("text").toString(), "");
     EXPECT_FALSE(testing_support::focusIsIn(window, field));
     clock.advance(300ms);
-    QTest::qWait(50);
-    EXPECT_EQ(shownCards(), 30);
+    ASSERT_TRUE(showsCards(30)) << shownCards();
     EXPECT_EQ(routeNames(), (QStringList{"/", "/search_questions"}));
 
     ASSERT_TRUE(testing_support::tabTo(window, find("favoriteButton", "question_0")));
@@ -374,23 +386,20 @@ TEST_P(QuestionViewsTest, TheCloseButtonClearsTheSearchAndThePackSearchKeepsToIt
 {
     open("/pack_search_questions", QVariant::fromValue(kViewBlock));
     clock.advance(300ms);
-    QTest::qWait(50);
-    EXPECT_EQ(shownCards(), 12);
+    ASSERT_TRUE(showsCards(12)) << shownCards();
     QQuickItem *field = find("searchField");
     ASSERT_TRUE(testing_support::tabTo(window, field));
     type(QStringLiteral("сердечн"));
     clock.advance(300ms);
-    QTest::qWait(50);
     // Questions 3, 6, 9, 12 by their text, and 5 by an answer.
-    EXPECT_EQ(shownCards(), 5);
+    ASSERT_TRUE(showsCards(5)) << shownCards();
     shoot("pack_search");
 
     ASSERT_TRUE(testing_support::tabTo(window, find(large() ? "clearSearch" : "closeSearch")));
     press(Qt::Key_Return);
     EXPECT_EQ(field->property("text").toString(), "");
     clock.advance(300ms);
-    QTest::qWait(50);
-    EXPECT_EQ(shownCards(), 12);
+    ASSERT_TRUE(showsCards(12)) << shownCards();
     EXPECT_EQ(routeNames(), (QStringList{"/", "/pack_search_questions"}));
 }
 
@@ -399,16 +408,14 @@ TEST_P(QuestionViewsTest, FavouritesShowThePlaceholderThenTheCardsAndStartTheirQ
     home = [this](Route &route) { return favoritesPage(route); };
     start();
     cacheLoaded.add({});
-    QTest::qWait(50);
-    ASSERT_TRUE(find("emptyText"));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("emptyText"); }));
     EXPECT_FALSE(find("sidebar"));
     shoot("favorites_empty");
 
     setFavorites(ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), ids({2, 3, 4}));
     progress.mistakes.mistakeIds.add(ids({2}));
-    QTest::qWait(50);
+    ASSERT_TRUE(showsCards(12)) << shownCards();
     EXPECT_FALSE(find("emptyText"));
-    EXPECT_EQ(shownCards(), 12);
     shoot("favorites");
 
     // The star removes the question from the favourites; the list follows.
@@ -443,8 +450,8 @@ TEST_P(QuestionViewsTest, FavouritesShowThePlaceholderThenTheCardsAndStartTheirQ
     ASSERT_TRUE(testing_support::tabTo(window, find("countField")));
     QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("12"));
-    QTest::qWait(50);
-    EXPECT_EQ(favoritesLarge->countInput(), "12");
+    ASSERT_TRUE(testing_support::settle(window, [&] { return favoritesLarge->countInput() == "12"; }));
+
     EXPECT_FALSE(start->property("enabled").toBool());
 }
 

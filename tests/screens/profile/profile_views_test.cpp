@@ -21,6 +21,7 @@
 #include "support/fake_crash_reporter.h"
 #include "support/navigator_view.h"
 #include "support/screenshot.h"
+#include "support/settle.h"
 #include "support/view_probes.h"
 #include "support/virtual_timer_source.h"
 
@@ -126,18 +127,25 @@ protected:
 
     static QCoro::Task<> noop() { co_return; }
 
-    void open()
+    [[nodiscard]] bool open()
     {
         router.openInitialRoute();
-        QTest::qWait(500);
         window.requestActivate();
+        return QTest::qWaitForWindowActive(&window) && settled([&] { return find(rowName("appearance")); });
+    }
+
+    // Waits until `ready` holds, the routes that left are gone and nothing moves.
+    template <typename Ready>
+    [[nodiscard]] bool settled(Ready ready)
+    {
+        return testing_support::settleRoutes(window, *router.navigator(), ready);
     }
 
     bool large() const { return GetParam().size.width() >= 800; }
 
     void shoot(const QString &name)
     {
-        QTest::qWait(400);
+        EXPECT_TRUE(testing_support::settleRoutes(window, *router.navigator())) << name.toStdString();
         testing_support::saveScreenshot(window.grabWindow(),
                                         QStringLiteral("profile_%1_%2").arg(name, GetParam().name));
     }
@@ -210,7 +218,7 @@ protected:
 
 TEST_P(ProfileViewsTest, TheTabShowsEveryBlockForAGuestAndForAUser)
 {
-    open();
+    ASSERT_TRUE(open());
     ASSERT_TRUE(find("signUp"));
     EXPECT_TRUE(find(rowName("appearance")));
     EXPECT_FALSE(find(rowName("syncProgress")));
@@ -218,20 +226,17 @@ TEST_P(ProfileViewsTest, TheTabShowsEveryBlockForAGuestAndForAUser)
     shoot("guest");
 
     account.logIn(kLongEmail);
-    QTest::qWait(50);
-    ASSERT_TRUE(find("email"));
+    ASSERT_TRUE(settled([&] { return find("email"); }));
     EXPECT_EQ(find("email")->property("text").toString(), kLongEmail);
     EXPECT_TRUE(find(rowName("syncProgress")));
     shoot("user");
 
     // The checking look of the update action.
     holders->courseStatistic()->onUpdateTapped();
-    QTest::qWait(50);
-    EXPECT_TRUE(find("checkingUpdates"));
+    EXPECT_TRUE(settled([&] { return find("checkingUpdates"); }));
     shoot("checking");
     courses.checks.front()->answer(CourseCheckUpdateOutcome::failure(CourseCheckUpdateError::noNetwork));
-    QTest::qWait(50);
-    ASSERT_TRUE(find("messageText"));
+    ASSERT_TRUE(settled([&] { return find("messageText"); }));
     EXPECT_EQ(find("messageText")->property("text").toString(), "Нет подключения к интернету");
     EXPECT_TRUE(find("checkUpdates"));
     shoot("message");
@@ -240,7 +245,7 @@ TEST_P(ProfileViewsTest, TheTabShowsEveryBlockForAGuestAndForAUser)
 TEST_P(ProfileViewsTest, EveryRowIsReachedByTabAndActsOnEnter)
 {
     account.logIn("doctor@example.ru");
-    open();
+    ASSERT_TRUE(open());
     for (const char *action : {"changeCourse", "syncProgress", "faq"}) {
         SCOPED_TRACE(action);
         QQuickItem *row = find(rowName(action));
@@ -252,20 +257,25 @@ TEST_P(ProfileViewsTest, EveryRowIsReachedByTabAndActsOnEnter)
 
     ASSERT_TRUE(testing_support::tabTo(window, find(rowName("changeCourse"))));
     QTest::keyClick(&window, Qt::Key_Return);
-    QTest::qWait(400);
+    ASSERT_TRUE(settled([&] { return routeNames().size() == 2; }));
     EXPECT_EQ(routeNames(), (QStringList{"/", "/courses"}));
     QTest::keyClick(&window, Qt::Key_Escape);
-    QTest::qWait(400);
+    ASSERT_TRUE(settled([&] { return routeNames() == QStringList{"/"}; }));
 
     ASSERT_TRUE(testing_support::tabTo(window, find(rowName("syncProgress"))));
     QTest::keyClick(&window, Qt::Key_Space);
-    QTest::qWait(500);
+    ASSERT_TRUE(settled([&] { return routeNames().size() == 2; }));
     EXPECT_EQ(routeNames(), (QStringList{"/", "/sync_progress_settings_page"}));
     ASSERT_TRUE(find("syncSwitch"));
     shoot("sync_settings");
     ASSERT_TRUE(testing_support::tabTo(window, find("syncSwitch")));
     QTest::keyClick(&window, Qt::Key_Space);
-    QTest::qWait(100);
+    // Switching on runs a sync; the button is enabled again once it has ended.
+    ASSERT_TRUE(settled([&] {
+        QQuickItem *syncNow = find("syncNow");
+        return !settings.syncChoices.isEmpty() && syncRuns > 0 && syncNow && syncNow->property("enabled").toBool();
+    }));
+
     EXPECT_EQ(settings.syncChoices, QList<bool>{true});
     EXPECT_EQ(syncRuns, 1) << "switching on syncs at once";
     ASSERT_TRUE(find("syncNow")->property("enabled").toBool());
@@ -276,27 +286,28 @@ TEST_P(ProfileViewsTest, EveryRowIsReachedByTabAndActsOnEnter)
 
 TEST_P(ProfileViewsTest, TheAppearanceDialogChangesTheThemeAtOnceAndEscapeAnswersNothing)
 {
-    open();
+    ASSERT_TRUE(open());
     const bool wasDark = GetParam().dark;
     ASSERT_TRUE(testing_support::tabTo(window, find(rowName("appearance"))));
     QTest::keyClick(&window, Qt::Key_Return);
-    QTest::qWait(400);
-    ASSERT_TRUE(find("apply"));
+    ASSERT_TRUE(settled([&] { return find("apply"); }));
     shoot("appearance_dialog");
 
     QTest::keyClick(&window, Qt::Key_Escape);
-    QTest::qWait(400);
+    ASSERT_TRUE(settled([&] { return routeNames() == QStringList{"/"}; }));
     EXPECT_EQ(settings.appearanceSaves, 0);
-    EXPECT_EQ(routeNames(), QStringList{"/"});
 
     ASSERT_TRUE(testing_support::tabTo(window, find(rowName("appearance"))));
     QTest::keyClick(&window, Qt::Key_Return);
-    QTest::qWait(400);
+    ASSERT_TRUE(settled([&] { return find("apply"); }));
     ASSERT_TRUE(testing_support::tabTo(window, find(wasDark ? "appearance_light" : "appearance_dark")));
     QTest::keyClick(&window, Qt::Key_Space);
     ASSERT_TRUE(testing_support::tabTo(window, find("apply")));
     QTest::keyClick(&window, Qt::Key_Return);
-    QTest::qWait(400);
+    ASSERT_TRUE(settled([&] {
+        return routeNames() == QStringList{"/"} && settings.appearanceSaves > 0
+            && testing_support::coloursSettled(*accessor);
+    }));
     EXPECT_EQ(settings.appearanceSaves, 1);
     EXPECT_EQ(theme->theme().isDark, !wasDark);
     EXPECT_EQ(routeNames(), QStringList{"/"});
@@ -306,24 +317,21 @@ TEST_P(ProfileViewsTest, TheAppearanceDialogChangesTheThemeAtOnceAndEscapeAnswer
 
 TEST_P(ProfileViewsTest, TheRemovalDialogsAnswerOnlyWhatTheUserChose)
 {
-    open();
+    ASSERT_TRUE(open());
     // Course removal: "Отмена" keeps everything, "Удалить" ends on the course list alone.
     ASSERT_TRUE(testing_support::tabTo(window, find(rowName("removeCourse"))));
     QTest::keyClick(&window, Qt::Key_Return);
-    QTest::qWait(400);
-    ASSERT_TRUE(find("cancel"));
+    ASSERT_TRUE(settled([&] { return find("cancel"); }));
     shoot("remove_course_dialog");
     ASSERT_TRUE(testing_support::tabTo(window, find("cancel")));
     QTest::keyClick(&window, Qt::Key_Return);
-    QTest::qWait(400);
+    ASSERT_TRUE(settled([&] { return routeNames() == QStringList{"/"}; }));
     EXPECT_TRUE(courses.removed.isEmpty());
-    EXPECT_EQ(routeNames(), QStringList{"/"});
 
     // Progress removal: all ticked when it opens; unticking all disables "Удалить".
     ASSERT_TRUE(testing_support::tabTo(window, find(rowName("removeProgress"))));
     QTest::keyClick(&window, Qt::Key_Return);
-    QTest::qWait(400);
-    ASSERT_TRUE(find("tests"));
+    ASSERT_TRUE(settled([&] { return find("tests"); }));
     for (const char *box : {"tests", "multiCases", "practiceStations"})
         EXPECT_TRUE(find(box)->property("value").toBool()) << box;
     shoot("remove_progress_dialog");
@@ -336,32 +344,29 @@ TEST_P(ProfileViewsTest, TheRemovalDialogsAnswerOnlyWhatTheUserChose)
     QTest::keyClick(&window, Qt::Key_Space);
     EXPECT_TRUE(find("remove")->property("enabled").toBool());
     QTest::keyClick(&window, Qt::Key_Escape);
-    QTest::qWait(400);
-    EXPECT_EQ(routeNames(), QStringList{"/"});
+    ASSERT_TRUE(settled([&] { return routeNames() == QStringList{"/"}; }));
     EXPECT_TRUE(localRemoval.removals.isEmpty());
 
     // Only the ticked kinds are removed, for the tab's course.
     ASSERT_TRUE(testing_support::tabTo(window, find(rowName("removeProgress"))));
     QTest::keyClick(&window, Qt::Key_Return);
-    QTest::qWait(400);
+    ASSERT_TRUE(settled([&] { return find("multiCases"); }));
     ASSERT_TRUE(testing_support::tabTo(window, find("multiCases")));
     QTest::keyClick(&window, Qt::Key_Space);
     ASSERT_TRUE(testing_support::tabTo(window, find("remove")));
     QTest::keyClick(&window, Qt::Key_Return);
-    QTest::qWait(400);
-    EXPECT_EQ(routeNames(), QStringList{"/"});
+    ASSERT_TRUE(settled([&] { return routeNames() == QStringList{"/"} && !localRemoval.removals.isEmpty(); }));
     ASSERT_EQ(localRemoval.removals.size(), 1);
     EXPECT_EQ(localRemoval.removals.front().first, CourseId{"c1"});
     EXPECT_EQ(localRemoval.removals.front().second, (RemoveCourseProgressParams{true, false, true}));
 
     ASSERT_TRUE(testing_support::tabTo(window, find(rowName("removeCourse"))));
     QTest::keyClick(&window, Qt::Key_Return);
-    QTest::qWait(400);
+    ASSERT_TRUE(settled([&] { return find("remove"); }));
     ASSERT_TRUE(testing_support::tabTo(window, find("remove")));
     QTest::keyClick(&window, Qt::Key_Return);
-    QTest::qWait(500);
+    ASSERT_TRUE(settled([&] { return routeNames() == QStringList{"/courses"}; }));
     EXPECT_EQ(courses.removed, QStringList{"c1"});
-    EXPECT_EQ(routeNames(), QStringList{"/courses"});
 }
 
 const Layout kLayouts[] = {

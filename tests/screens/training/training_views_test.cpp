@@ -8,6 +8,7 @@
 #include "screens/training/training_tab_page.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
+#include "support/settle.h"
 #include "support/shown_view.h"
 #include "support/view_probes.h"
 #include "training_fakes.h"
@@ -159,15 +160,14 @@ TEST_F(TrainingViewsTest, TheBlockFilterIsChosenByKeyboardAndKeepsItsCounts)
     QTest::keyClick(shown.window.get(), Qt::Key_Tab);
     QTest::keyClick(shown.window.get(), Qt::Key_Return);
     EXPECT_EQ(cubit.filter(), "completed");
-    QTest::qWait(20);
+    ASSERT_TRUE(testing_support::settle(*shown.window, [&] { return !testing_support::anyItem(view, "block_2"); }));
     EXPECT_TRUE(testing_support::anyItem(view, "block_1"));
-    EXPECT_FALSE(testing_support::anyItem(view, "block_2"));
     EXPECT_EQ(testing_support::anyItem(view, "progressCard")->property("countText").toString(), "2 из 12 блоков");
     shown.shoot("training_blocks_filtered", {800, 600}, false);
 
     // A filter that matches nothing leaves the card and the chips and no grid.
     progress.completed.add({});
-    QTest::qWait(20);
+    ASSERT_TRUE(testing_support::settle(*shown.window, [&] { return !testing_support::anyItem(view, "block_1"); }));
     EXPECT_FALSE(testing_support::anyItem(view, "block_0"));
     EXPECT_TRUE(testing_support::anyItem(view, "filterChips")->isVisible());
     shown.root.reset();
@@ -290,14 +290,14 @@ TEST_F(TrainingViewsTest, TheTestsTabSwitchesPagesByKeyboardAndRenewsHoldersAcro
             // The tab bar comes first after the search button; the right arrow moves to "Темы".
             ASSERT_TRUE(tabTo("trainingTab_0"));
             QTest::keyClick(shown.window.get(), Qt::Key_Right);
-            QTest::qWait(50);
-            EXPECT_TRUE(testing_support::shownItem(view, "sectionCard_0"));
+            ASSERT_TRUE(testing_support::settle(*shown.window,
+                                                [&] { return testing_support::shownItem(view, "sectionCard_0"); }));
             shown.shoot("training_page_themes", size, dark);
 
             ASSERT_TRUE(tabTo("trainingTab_2"));
             QTest::keyClick(shown.window.get(), Qt::Key_Return);
-            QTest::qWait(50);
-            EXPECT_TRUE(testing_support::shownItem(view, "pageNotReady"));
+            ASSERT_TRUE(testing_support::settle(*shown.window,
+                                                [&] { return testing_support::shownItem(view, "pageNotReady"); }));
             shown.shoot("training_page_favorites", size, dark);
 
             ASSERT_TRUE(tabTo("searchButton"));
@@ -314,9 +314,9 @@ TEST_F(TrainingViewsTest, TheTestsTabSwitchesPagesByKeyboardAndRenewsHoldersAcro
     ASSERT_TRUE(testing_support::shownItem(view, "block_0"));
     shown.window->resize(600, 700);
     view->setSize({600, 700});
-    QTest::qWait(80);
+    ASSERT_TRUE(testing_support::settle(*shown.window, [&] { return testing_support::shownItem(view, "range_0"); }));
     EXPECT_FALSE(testing_support::anyItem(view, "block_0"));
-    EXPECT_TRUE(testing_support::shownItem(view, "range_0"));
+
     shown.root.reset();
 }
 
