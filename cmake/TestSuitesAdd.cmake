@@ -1,6 +1,6 @@
-# Run by CTest (see TestSuites.cmake): lists the executable's suites and adds a test for each. A suite of more
-# than `_suites_cases_per_process` cases is split into shards of GoogleTest's own sharding, so that a large suite of
-# view cases does not hold up the end of a parallel run.
+# Run by CTest (see TestSuites.cmake): lists the executable's suites and adds a test for each. A suite of
+# more cases than `_suites_cases_per_process` is split into shards of GoogleTest's own sharding, so that a
+# large suite of view cases does not hold up the end of a parallel run.
 set(_suites_cases_per_process 8)
 
 if(NOT EXISTS "${TAVRIMO_SUITES_EXECUTABLE}")
