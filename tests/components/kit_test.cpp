@@ -1,4 +1,5 @@
 #include "support/qml_fixture.h"
+#include "support/settle.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -101,7 +102,8 @@ TEST_F(KitTest, AfterRouteTransitionWithoutAnEntryAnimationFiresOnce)
             onCompleted: completions += 1
         })");
     ASSERT_TRUE(view);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->property("completions").toInt() == 1; }, 100));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return view->property("completions").toInt() == 1; }, testing_support::kSettleTimeoutMs));
     // A second firing would come from calls queued by the first.
     QCoreApplication::processEvents();
     EXPECT_EQ(view->property("completions").toInt(), 1);
@@ -120,7 +122,8 @@ TEST_F(KitTest, CollapsableSectionReversesFromWhereItStands)
     const double midway = progress();
 
     section->setProperty("expanded", true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return progress() != midway; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress() != midway; }, testing_support::kSettleTimeoutMs));
+
     EXPECT_GE(progress(), midway);
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return progress() == 1; }, 1000));
