@@ -53,7 +53,6 @@ public:
     {
         EXPECT_TRUE(settle(*window)) << name.toStdString();
         saveScreenshot(
-
             window->grabWindow(),
             QStringLiteral("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"));
     }
