@@ -105,6 +105,7 @@ TEST_F(AppStartupTest, ADatabaseThatCannotBeReadShowsTheStartupErrorWithItsCause
     file.write(damaged);
     file.close();
     window.resize(800, 600);
+    window.show();
     auto startup = makeStartup(std::make_unique<RecordingPlatform>(documents.path()));
 
     await(startup->run());
@@ -117,6 +118,7 @@ TEST_F(AppStartupTest, ADatabaseThatCannotBeReadShowsTheStartupErrorWithItsCause
     EXPECT_EQ(engine.rootItem()->property("folder").toString(), QDir::toNativeSeparators(documents.path()));
     EXPECT_EQ(startup->findChild<tavrimo::MyApp *>(), nullptr);
     EXPECT_FALSE(crashReporter.captured.empty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     testing_support::saveScreenshot(window.grabWindow(), "startup_database_unreadable_800x600");
     QFile kept(database);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

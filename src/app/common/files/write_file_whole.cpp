@@ -27,7 +27,7 @@ QString writeFileWhole(const QString &path, std::initializer_list<QByteArrayView
     // QSaveFile::commit ignores a flush or a sync that failed and would put a short file in place
     // (a full disk), so both are checked here first.
     if (!file.flush())
-        return failure(path, file.errorString());
+        return failure(path, qt_error_string(errno)); // the device's own text is often "Unknown error"
     if (::fsync(file.handle()) != 0)
         return failure(path, qt_error_string(errno));
     if (!file.commit())
