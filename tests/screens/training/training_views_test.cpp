@@ -287,6 +287,9 @@ TEST_F(TrainingViewsTest, TheTestsTabSwitchesPagesByKeyboardAndRenewsHoldersAcro
             EXPECT_TRUE(testing_support::shownItem(view, "block_0"));
             shown.shoot("training_page_blocks", size, dark);
 
+            EXPECT_EQ(testing_support::shownItem(view, "trainingTabLabel")->property("font").value<QFont>(),
+                      themeAccessor()->textStyles().style10.font());
+
             // The tab bar comes first after the search button; the right arrow moves to "Темы".
             ASSERT_TRUE(tabTo("trainingTab_0"));
             QTest::keyClick(shown.window.get(), Qt::Key_Right);
