@@ -269,6 +269,9 @@ TEST_F(TrainingViewsTest, SmallThemesAreAListOfCards)
                       ->property("text")
                       .toString(),
                   "Всего тестов: 2 / В избранном 0");
+        QQuickItem *progressLine = testing_support::anyItem(view, "progress");
+        ASSERT_TRUE(progressLine);
+        EXPECT_TRUE(progressLine->isVisible());
         shown.shoot("training_themes_small", {360, 640}, dark);
     }
     shown.root.reset();
