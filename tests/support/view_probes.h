@@ -4,6 +4,8 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 namespace testing_support {
 
@@ -47,6 +49,27 @@ inline bool tabTo(QQuickWindow &window, const QQuickItem *item, int limit = 60)
     for (int i = 0; i < limit && item && !focusIsIn(window, item); ++i)
         QTest::keyClick(&window, Qt::Key_Tab);
     return focusIsIn(window, item);
+}
+
+// Whether `item` is shown at that size with every picture under it loaded (a missing file fails).
+inline bool showsPicturesAt(const QQuickItem *item, QSizeF size)
+{
+    if (!item || !item->isVisible() || item->size() != size)
+        return false;
+    const std::function<bool(const QQuickItem *)> loaded = [&](const QQuickItem *under) {
+        if (under->inherits("QQuickImageBase") && under->property("status").toInt() != 1) // Image.Ready
+            return false;
+        const QList<QQuickItem *> children = under->childItems();
+        return std::all_of(children.cbegin(), children.cend(), loaded);
+    };
+    return loaded(item);
+}
+
+// Clicks the left button at the item's centre through the window, on whatever lies there.
+inline void clickAtCentre(QQuickWindow &window, const QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
 }
 
 } // namespace testing_support

@@ -7,6 +7,7 @@
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
 #include "support/settle.h"
+#include "support/view_probes.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -173,8 +174,7 @@ protected:
     void click(QQuickItem *item)
     {
         ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        testing_support::clickAtCentre(window, item);
     }
 
     // The answer tiles of the page in view, by the text they show.
@@ -248,11 +248,43 @@ TEST_P(QuizScreenViewsTest, TheKeyboardAnswersAndMovesOn)
     window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
+    QQuickItem *answered = window.activeFocusItem();
     QTest::keyClick(&window, Qt::Key_Space);
-    ASSERT_TRUE(f.running().examQuestions.at(0).answerId.has_value());
+    const std::optional<int> answer = f.running().examQuestions.at(0).answerId;
+    ASSERT_TRUE(answer.has_value());
     ASSERT_TRUE(settled([&] { return one(QStringLiteral("nextButton")); }));
-    ASSERT_TRUE(tabTo(QStringLiteral("nextButton")));
+    // The answered tile keeps the keyboard; Tab goes on past the favourite to "Следующий".
+    EXPECT_EQ(window.activeFocusItem(), answered);
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_EQ(f.running().examQuestions.at(0).answerId, answer) << "an answered tile takes no other answer";
+    ASSERT_TRUE(testing_support::tabTo(window, one(QStringLiteral("nextButton")), 2));
     QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(settled([&] { return onQuestion(1); }));
+}
+
+TEST_P(QuizScreenViewsTest, TheArrowsTurnToThePagesASwipeCouldReach)
+{
+    open(QuizTypeVelmoraExam{}, QSize(800, 600));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
+    for (const auto &[key, question] : {std::pair{Qt::Key_Left, 0}, std::pair{Qt::Key_Right, 1},
+                                        std::pair{Qt::Key_Right, 2}, std::pair{Qt::Key_Left, 1}}) {
+        QTest::keyClick(&window, key);
+        ASSERT_TRUE(settled([&] { return onQuestion(question); })) << question;
+    }
+    // Tab goes on into the page in view.
+    ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
+    EXPECT_TRUE(testing_support::focusIsIn(window, one(QStringLiteral("questionPage1"))));
+
+    // The regular layout has no page past the first unanswered question.
+    open(QuizTypeRare{}, QSize(800, 600));
+    ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
+    QTest::keyClick(&window, Qt::Key_Right);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(onQuestion(0));
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTest::keyClick(&window, Qt::Key_Right);
     EXPECT_TRUE(settled([&] { return onQuestion(1); }));
 }
 

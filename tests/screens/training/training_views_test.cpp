@@ -269,6 +269,9 @@ TEST_F(TrainingViewsTest, SmallThemesAreAListOfCards)
                       ->property("text")
                       .toString(),
                   "Всего тестов: 2 / В избранном 0");
+        QQuickItem *progressLine = testing_support::anyItem(view, "progress");
+        ASSERT_TRUE(progressLine);
+        EXPECT_TRUE(progressLine->isVisible());
         shown.shoot("training_themes_small", {360, 640}, dark);
     }
     shown.root.reset();
@@ -286,6 +289,9 @@ TEST_F(TrainingViewsTest, TheTestsTabSwitchesPagesByKeyboardAndRenewsHoldersAcro
             ASSERT_TRUE(view);
             EXPECT_TRUE(testing_support::shownItem(view, "block_0"));
             shown.shoot("training_page_blocks", size, dark);
+
+            EXPECT_EQ(testing_support::shownItem(view, "trainingTabLabel")->property("font").value<QFont>(),
+                      themeAccessor()->textStyles().style10.font());
 
             // The tab bar comes first after the search button; the right arrow moves to "Темы".
             ASSERT_TRUE(tabTo("trainingTab_0"));

@@ -77,7 +77,10 @@ private:
     CoursesNavigationImpl m_coursesNavigation{m_appRouter, m_coreRouter, m_assembly};
     // The quiz engine navigates the application's navigator.
     std::shared_ptr<QuizRouter> m_quizRouter;
-    QuestionScreensNavigationImpl m_questionNavigation{m_appRouter, [this] { return startQuizUseCase(); }};
+    QuestionScreensNavigationImpl m_questionNavigation{
+        m_appRouter, [this] { return startQuizUseCase(); },
+        zoomImageOpener(*m_appRouter.navigator(),
+                        [this](const RouteSettings &settings) { return m_routes.generateRoute(settings); })};
     LifecycleStandIns m_lifecycleStandIns;
     DeepLinkHandler m_deepLinks{m_lifecycleStandIns.streak};
     HomeNavigationImpl m_homeNavigation{[this] { return startQuizUseCase(); }};

@@ -47,6 +47,18 @@ ListView {
     // The keyboard reaches only the page in view.
     keyNavigationEnabled: false
 
+    // Left and right turn to the pages a swipe could reach. The pager keeps the keyboard, so the
+    // next press turns on and Tab goes into the new page.
+    function turnPage(step) {
+        const target = page + step
+        if (!interactive || target < 0 || target >= count)
+            return
+        forceActiveFocus(Qt.OtherFocusReason)
+        cubit.selectQuestion(target)
+    }
+    Keys.onLeftPressed: turnPage(-1)
+    Keys.onRightPressed: turnPage(1)
+
     // Only the user's drag selects: positioning after a resize or an animation does not.
     onPageChanged: {
         if (moving && !animating && page >= 0)

@@ -21,6 +21,12 @@ Item {
         spacing: 16
         visible: root.cubit.kind === "error" // qmllint disable type
 
+        Illustration {
+            objectName: "errorIllustration"
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "illustration_oops"
+        }
+
         CatalogueMessage {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.cubit.errorText // qmllint disable type

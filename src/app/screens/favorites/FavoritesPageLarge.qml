@@ -27,6 +27,7 @@ Item {
             rightMargin: 16
             model: root.cubit.cells
             onFavoriteTapped: row => root.cubit.onFavoriteTap(row)
+            onImageOpened: url => root.cubit.openImage(url)
             header: Column {
                 width: list.width - 16 // qmllint disable unqualified
                 topPadding: 16
