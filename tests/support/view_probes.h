@@ -7,9 +7,9 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTest>
 
 namespace testing_support {
 

@@ -230,8 +230,8 @@ protected:
         // The strip keeps the current number in view; the grid shows every number.
         if (QQuickItem *strip = one(QStringLiteral("numberStrip"))) {
             QQuickItem *cell = one(QStringLiteral("numberCell%1").arg(current), strip);
-            const QRectF inStrip = cell ? cell->mapRectToItem(strip, QRectF(0, 0, cell->width(), cell->height()))
-                                        : QRectF();
+            const QRectF inStrip =
+                cell ? cell->mapRectToItem(strip, QRectF(0, 0, cell->width(), cell->height())) : QRectF();
             if (!cell || inStrip.left() < 0 || inStrip.right() > strip->width())
                 return QStringLiteral("the strip does not show the number %1").arg(current + 1);
         }
@@ -352,7 +352,8 @@ TEST_P(QuizScreenViewsTest, TheLastQuestionsButtonsDoNotOverlap)
         open(QuizTypeVelmoraExam{}, size);
         const int last = static_cast<int>(f.running().examQuestions.size()) - 1;
         holders()->numbers()->selectQuestion(last);
-        ASSERT_TRUE(settled([&] { return onQuestion(last) && pagerMisstep().isEmpty(); })) << pagerMisstep().toStdString();
+        ASSERT_TRUE(settled([&] { return onQuestion(last) && pagerMisstep().isEmpty(); }))
+            << pagerMisstep().toStdString();
         QQuickItem *shown = one(QStringLiteral("questionPage%1").arg(last));
         QList<QRectF> areas;
         for (const char *name : {"backButton", "forwardButton", "favoritePill"}) {

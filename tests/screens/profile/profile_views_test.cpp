@@ -260,8 +260,8 @@ TEST_P(ProfileViewsTest, TilesKeepTheirWordsWholeAndTheSignInOfferIsOneCentredLi
         QQuickItem *box = find("signUp")->parentItem();
         ASSERT_TRUE(signIn);
         const QRectF word = signIn->mapRectToScene({0, 0, signIn->width(), signIn->height()});
-        const QRectF line = signIn->parentItem()->mapRectToScene(
-            {0, 0, signIn->parentItem()->width(), signIn->parentItem()->height()});
+        const QRectF line =
+            signIn->parentItem()->mapRectToScene({0, 0, signIn->parentItem()->width(), signIn->parentItem()->height()});
         const QRectF column = box->mapRectToScene({0, 0, box->width(), box->height()});
         EXPECT_EQ(word.height(), line.height()) << "the offer runs over more than one line";
         EXPECT_NEAR(line.center().x(), column.center().x(), 1);

@@ -80,7 +80,7 @@ ListView {
     onContentXChanged: updatePage()
     onContentWidthChanged: updatePage()
     onOriginXChanged: updatePage()
-    onWidthChanged: Qt.callLater(settleAfterResize)
+    onWidthChanged: afterResize.restart()
     onHeightChanged: updatePage()
 
     // Only the user's drag selects: positioning after a resize or an animation does not.
@@ -97,6 +97,13 @@ ListView {
     onCountChanged: {
         updatePage()
         follow()
+    }
+
+    // Once every page has taken the new width; a live resize puts the question back once per turn.
+    Timer {
+        id: afterResize
+        interval: 0
+        onTriggered: root.settleAfterResize()
     }
 
     // Lets the new pages be laid out before scrolling to the current one.

@@ -67,7 +67,7 @@ Item {
             x: parent.width - width
             y: 16
             width: root.sidebarWidth
-            height: Math.min(item ? item.implicitHeight : 0, parent.height - 32)
+            height: Math.min(implicitHeight, parent.height - 32)
             active: root.sidebarBeside
             sourceComponent: sidebarComponent
         }
@@ -77,7 +77,7 @@ Item {
         id: sidebarComponent
         FavoritesSidebar {
             objectName: "sidebar"
-            cubit: root.cubit
+            cubit: root.cubit // qmllint disable unqualified
         }
     }
 }
