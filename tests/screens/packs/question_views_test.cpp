@@ -485,6 +485,35 @@ TEST_P(QuestionViewsTest, AClickOnAPictureOpensItFullScreenFromTheBlockPageAndTh
     EXPECT_EQ(navigation.images, (QStringList{kPicture, kPicture}));
 }
 
+// Beside the application's sidebar the favourites get far less than the window: the sidebar gives the cards room.
+TEST_P(QuestionViewsTest, TheFavouritesSidebarLeavesTheCardsRoom)
+{
+    if (!large())
+        GTEST_SKIP() << "the small layout has no sidebar";
+    home = [this](Route &route) { return favoritesPage(route); };
+    start();
+    cacheLoaded.add({});
+    setFavorites(ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), ids({2, 3, 4}));
+    ASSERT_TRUE(showsCards(12)) << shownCards();
+    const int full = GetParam().size.width();
+    for (const int width : {full - testing_support::kLargeSidebarWidth - 2 * testing_support::kLargeBodyInset, full}) {
+        SCOPED_TRACE(width);
+        view->setWidth(width);
+        ASSERT_TRUE(testing_support::settle(window, [&] { return find("sidebar") && find("question_0"); }));
+        QQuickItem *list = find("questionsList");
+        QQuickItem *sidebar = find("sidebar");
+        const QRectF listArea = list->mapRectToScene({0, 0, list->width(), list->height()});
+        const QRectF sidebarArea = sidebar->mapRectToScene({0, 0, sidebar->width(), sidebar->height()});
+        EXPECT_GE(list->width(), 400);
+        EXPECT_FALSE(sidebarArea.intersects(listArea) && !list->isAncestorOf(sidebar))
+            << "the sidebar lies over the cards";
+        EXPECT_LE(sidebarArea.right(), width);
+        EXPECT_EQ(testing_support::cutTexts(find("question_0")).toStdString(), "");
+        EXPECT_EQ(testing_support::cutTexts(sidebar).toStdString(), "");
+        shoot(QStringLiteral("favorites_%1").arg(width));
+    }
+}
+
 const Layout kQuestionLayouts[] = {
     {"800x600_light", {800, 600}, false}, {"800x600_dark", {800, 600}, true},   {"1440x900_light", {1440, 900}, false},
     {"1440x900_dark", {1440, 900}, true}, {"420x760_light", {420, 760}, false}, {"420x760_dark", {420, 760}, true},

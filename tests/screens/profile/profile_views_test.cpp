@@ -242,6 +242,34 @@ TEST_P(ProfileViewsTest, TheTabShowsEveryBlockForAGuestAndForAUser)
     shoot("message");
 }
 
+// In the application a large window gives the tab the width its sidebar leaves; the page is shown at both widths.
+TEST_P(ProfileViewsTest, TilesKeepTheirWordsWholeAndTheSignInOfferIsOneCentredLine)
+{
+    ASSERT_TRUE(open());
+    std::vector<int> widths{GetParam().size.width()};
+    if (large())
+        widths.push_back(widths.front() - testing_support::kLargeSidebarWidth);
+    for (const int width : widths) {
+        SCOPED_TRACE(width);
+        view->setWidth(width);
+        ASSERT_TRUE(settled([] { return true; }));
+        for (const char *grid : {"settings", "support"})
+            EXPECT_EQ(testing_support::cutTexts(find(grid), {"subtitle"}).toStdString(), "") << grid;
+
+        QQuickItem *signIn = find("signIn");
+        QQuickItem *box = find("signUp")->parentItem();
+        ASSERT_TRUE(signIn);
+        const QRectF word = signIn->mapRectToScene({0, 0, signIn->width(), signIn->height()});
+        const QRectF line =
+            signIn->parentItem()->mapRectToScene({0, 0, signIn->parentItem()->width(), signIn->parentItem()->height()});
+        const QRectF column = box->mapRectToScene({0, 0, box->width(), box->height()});
+        EXPECT_EQ(word.height(), line.height()) << "the offer runs over more than one line";
+        EXPECT_NEAR(line.center().x(), column.center().x(), 1);
+        EXPECT_TRUE(column.contains(line)) << "the line runs out of its box";
+        shoot(QStringLiteral("guest_%1").arg(width));
+    }
+}
+
 TEST_P(ProfileViewsTest, EveryRowIsReachedByTabAndActsOnEnter)
 {
     account.logIn("doctor@example.ru");

@@ -216,6 +216,18 @@ TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
             EXPECT_LE(chips->mapToScene({0, chips->height()}).y(),
                       testing_support::anyItem(view, "sectionCard_0")->mapToScene({0, 0}).y());
             shown.shoot("training_themes_large", size, dark);
+            // Beside the application's sidebar as well: names and counts wrap between words, in full.
+            const int besideSidebar =
+                size.width() - testing_support::kLargeSidebarWidth - 2 * testing_support::kLargeBodyInset;
+            for (const int width : {besideSidebar, size.width()}) {
+                view->setWidth(width);
+                ASSERT_TRUE(testing_support::settle(*shown.window));
+                for (const char *name : {"sectionCard_0", "sectionCard_1", "sectionCard_2"})
+                    EXPECT_EQ(testing_support::cutTexts(testing_support::anyItem(view, name)).toStdString(), "")
+                        << name << " at " << width;
+                if (width == besideSidebar)
+                    shown.shoot("training_themes_beside_sidebar", size, dark);
+            }
             ASSERT_TRUE(tabTo("sectionCard_1"));
             QTest::keyClick(shown.window.get(), Qt::Key_Return);
             EXPECT_EQ(navigation.calls, QStringList{"learn therapy 2 section"});
