@@ -2,6 +2,7 @@
 
 #include "domain/entities/enum_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tavrimo {
@@ -66,6 +67,20 @@ int percentOf(int correctCount, int questionsCount)
     if (questionsCount <= 0)
         return 0;
     return int(qint64(correctCount) * 100 / questionsCount);
+}
+
+std::optional<QuizStateFinishedReason> finishReasonOf(const QuizType &type, const QList<ExamQuestion> &questions)
+{
+    const QuizFinishType finishType = finishTypeOf(type);
+    if (finishType == QuizFinishType::manually)
+        return std::nullopt;
+    const auto wrong = [](const ExamQuestion &q) { return q.isAnswered() && !q.isCorrect(); };
+    if (finishType == QuizFinishType::finishOnIncorrect && std::any_of(questions.begin(), questions.end(), wrong))
+        return QuizStateFinishedReason::wrongAnswer;
+    const auto unanswered = [](const ExamQuestion &q) { return !q.isAnswered(); };
+    if (std::none_of(questions.begin(), questions.end(), unanswered))
+        return QuizStateFinishedReason::userEnd;
+    return std::nullopt;
 }
 
 } // namespace tavrimo

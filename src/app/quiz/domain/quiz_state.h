@@ -77,4 +77,8 @@ QString toString(QuizStateFinishedReason reason);
 // The percentage of correct answers, truncated; 0 without counted questions.
 int percentOf(int correctCount, int questionsCount);
 
+// Whether the answers given so far end a quiz of this type, and why: a wrong answer ends a quiz
+// that finishes on one; nothing left to answer ends every quiz that is not finished by hand.
+std::optional<QuizStateFinishedReason> finishReasonOf(const QuizType &type, const QList<ExamQuestion> &questions);
+
 } // namespace tavrimo
