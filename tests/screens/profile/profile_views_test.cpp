@@ -169,6 +169,7 @@ protected:
         return std::make_unique<RemoveCourseProgressUseCase>(
             RemoveCourseProgressUseCase::Services{[this] { return core.showRemoveCourseProgressDialog(); },
                                                   settings,
+                                                  login,
                                                   sync,
                                                   gateway,
                                                   {applier, syncState, replaceQueue},
