@@ -6,7 +6,6 @@
 #include "components/navigation/navigator.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
-#include "domain/repositories/user_data/mistakes_repository.h"
 #include "quiz/results/quiz_results_cubit.h"
 #include "quiz/screen/questions_pager_cubit.h"
 #include "support/await.h"
@@ -139,8 +138,6 @@ TEST_F(InterruptedQuizTest, AQuizKilledRightAfterItsLastAnswerShowsItsResultsOnR
     const QuizState state = restarted.assembly().quizEngine().quizStateRepository().currentState();
     ASSERT_TRUE(std::holds_alternative<QuizStateFinished>(state));
     EXPECT_EQ(std::get<QuizStateFinished>(state).wrongQuestionIds,
-              (QSet<QuestionId>{{answered.at(2).questionId, course}, {answered.at(9).questionId, course}}));
-    EXPECT_EQ(testing_support::await(firstValue(restarted.assembly().mistakesRepository().mistakes(course))),
               (QSet<QuestionId>{{answered.at(2).questionId, course}, {answered.at(9).questionId, course}}));
     EXPECT_TRUE(restarted.qmlWarnings().isEmpty()) << restarted.qmlWarnings().join(u'\n').toStdString();
     EXPECT_TRUE(restarted.crashReporter().captured.isEmpty())

@@ -146,10 +146,9 @@ TEST_F(QuizStateRepositoryTest, AQuizSavedAfterItsEndingAnswerFinishesOnRestore)
         QList<ExamQuestion> questions;
         for (qsizetype i = 0; i < c.answers.size(); ++i)
             questions.append({restarted.courseQuestions.at(i), c.answers.at(i)});
-        restarted.storage.save(
-            {restarted.course, c.type, questions, restarted.qid(1),
-             isExamType(c.type) ? QuizTimer(QuizTimerHasTimer{600}) : QuizTimerNoTimer{},
-             std::nullopt});
+        restarted.storage.save({restarted.course, c.type, questions, restarted.qid(1),
+                                isExamType(c.type) ? QuizTimer(QuizTimerHasTimer{600}) : QuizTimerNoTimer{},
+                                std::nullopt});
 
         testing_support::await(restarted.assembly.createRestoreUnfinishedQuizInteractor()->call());
         EXPECT_EQ(restarted.router->calls, QStringList{QStringLiteral("openQuiz")}) << "the page shows first";
