@@ -1,5 +1,6 @@
 #include "quiz/data/disk_current_quiz_state_storage.h"
 
+#include "common/files/write_file_whole.h"
 #include "common/reactive/first_value.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace tavrimo {
 
@@ -34,10 +34,8 @@ void DiskCurrentQuizStateStorage::save(const QuizStateInProgress &state)
 {
     QElapsedTimer stopwatch;
     stopwatch.start();
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodeSavedQuiz(state)) < 0 || !file.commit())
-        throw std::runtime_error(
-            QStringLiteral("cannot write %1: %2").arg(filePath(), file.errorString()).toStdString());
+    if (const QString error = writeFileWhole(filePath(), {encodeSavedQuiz(state)}); !error.isEmpty())
+        throw std::runtime_error(error.toStdString());
     if (stopwatch.elapsed() > 20)
         qCDebug(lcQuiz).noquote() << QStringLiteral("Warning: quiz state save took %1ms").arg(stopwatch.elapsed());
 }
@@ -122,7 +120,7 @@ QCoro::Task<QuizStateInProgress> DiskCurrentQuizStateStorage::rebuild(SavedQuiz 
 
 void DiskCurrentQuizStateStorage::removeLeftTemporaries() const
 {
-    // QSaveFile's temporaries: the file's name and six more characters.
+    // Temporaries of the whole-file write (QSaveFile's): the file's name and six more characters.
     static const QRegularExpression temporaryName(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(QString::fromLatin1(kFileName)) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     const QDir folder(m_cacheFolder);

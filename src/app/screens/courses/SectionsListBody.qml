@@ -23,7 +23,7 @@ Item {
 
         CatalogueMessage {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Не удалось загрузить направления. Возможно нет доступа к интернету."
+            text: root.cubit.errorText // qmllint disable type
         }
 
         TvTextButton {
