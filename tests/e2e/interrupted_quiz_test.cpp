@@ -6,6 +6,8 @@
 #include "components/navigation/navigator.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
+#include "domain/repositories/user_data/frequencies_repository.h"
+#include "domain/repositories/user_data/mistakes_repository.h"
 #include "quiz/results/quiz_results_cubit.h"
 #include "quiz/screen/questions_pager_cubit.h"
 #include "support/await.h"
@@ -139,6 +141,15 @@ TEST_F(InterruptedQuizTest, AQuizKilledRightAfterItsLastAnswerShowsItsResultsOnR
     ASSERT_TRUE(std::holds_alternative<QuizStateFinished>(state));
     EXPECT_EQ(std::get<QuizStateFinished>(state).wrongQuestionIds,
               (QSet<QuestionId>{{answered.at(2).questionId, course}, {answered.at(9).questionId, course}}));
+    // Every answer the user gave is in the progress, the last one too.
+    EXPECT_EQ(testing_support::await(firstValue(restarted.assembly().mistakesRepository().mistakes(course))),
+              (QSet<QuestionId>{{answered.at(2).questionId, course}, {answered.at(9).questionId, course}}));
+    QHash<QuestionId, int> onceEach;
+    for (const Answered &answer : answered)
+        onceEach.insert({answer.questionId, course}, 1);
+    EXPECT_EQ(
+        testing_support::await(firstValue(restarted.assembly().frequenciesRepository().getQuestionFrequencies(course))),
+        onceEach);
     EXPECT_TRUE(restarted.qmlWarnings().isEmpty()) << restarted.qmlWarnings().join(u'\n').toStdString();
     EXPECT_TRUE(restarted.crashReporter().captured.isEmpty())
         << restarted.crashReporter().captured.first().message.toStdString();

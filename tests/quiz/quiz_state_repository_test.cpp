@@ -165,6 +165,64 @@ TEST_F(QuizStateRepositoryTest, AQuizSavedAfterItsEndingAnswerFinishesOnRestore)
     }
 }
 
+TEST_F(QuizStateRepositoryTest, AnswersSavedBeforeTheirWriteEndedAreWrittenOnRestore)
+{
+    struct Case {
+        const char *what;
+        QList<std::optional<int>> answers; // 1 is right, 2 wrong
+        qsizetype unwritten; // the position of the answer whose write had not ended
+        bool ends;
+    };
+    const QList<Case> cases{
+        {"the wrong answer of a training that goes on", {1, 2, std::nullopt}, 1, false},
+        {"the last answer of a training", {1, 2, 1}, 2, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QuizEngineFixture restarted(10);
+        QList<ExamQuestion> questions;
+        for (qsizetype i = 0; i < c.answers.size(); ++i)
+            questions.append({restarted.courseQuestions.at(i), c.answers.at(i)});
+        const ExamQuestion unwritten = questions.at(c.unwritten);
+        restarted.storage.save({restarted.course,
+                                QuizTypeTraining{{1, restarted.course, false}},
+                                questions,
+                                restarted.qid(1),
+                                QuizTimerNoTimer{},
+                                std::nullopt,
+                                {unwritten}});
+
+        testing_support::await(restarted.assembly.createRestoreUnfinishedQuizInteractor()->call());
+        const QuestionId id = unwritten.question.id();
+        EXPECT_EQ(restarted.frequencies.incremented, QList<QList<QuestionId>>{{id}});
+        EXPECT_EQ(restarted.mistakes.added,
+                  QList<QList<QuestionId>>{unwritten.isCorrect() ? QList<QuestionId>{} : QList<QuestionId>{id}});
+        restarted.advance(700ms);
+        if (c.ends) {
+            EXPECT_EQ(restarted.finished().questionsCount, 3);
+            EXPECT_FALSE(restarted.savedFileExists());
+        } else {
+            EXPECT_TRUE(testing_support::await(restarted.storage.getCurrentQuizState())->unwrittenAnswers.isEmpty())
+                << "written once, not again on the next start";
+        }
+    }
+}
+
+TEST_F(QuizStateRepositoryTest, AGivenAnswerIsSavedAsUnwrittenUntilItsWriteEnds)
+{
+    f.start(QuizTypeNonStop{});
+    const int first = std::get<QuizStateInProgress>(f.current()).examQuestions.at(0).question.id().id;
+    QList<qsizetype> unwrittenWhenSaved;
+    Subscription listening = f.quizState.state().subscribe([&](const QuizState &state) {
+        if (const auto *running = std::get_if<QuizStateInProgress>(&state))
+            unwrittenWhenSaved.append(running->unwrittenAnswers.size());
+    });
+    unwrittenWhenSaved.clear();
+    f.answer(first, 1);
+    EXPECT_EQ(unwrittenWhenSaved, (QList<qsizetype>{1, 0})) << "saved with the answer unwritten, then without it";
+    EXPECT_TRUE(testing_support::await(f.storage.getCurrentQuizState())->unwrittenAnswers.isEmpty());
+}
+
 TEST_F(QuizStateRepositoryTest, ARestoreReadsTheSavedQuizOnceAndReusesTheCachedCourse)
 {
     f.start(QuizTypeNonStop{});

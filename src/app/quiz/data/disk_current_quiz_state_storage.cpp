@@ -112,9 +112,12 @@ QCoro::Task<QuizStateInProgress> DiskCurrentQuizStateStorage::rebuild(SavedQuiz 
         }
         examQuestions.append(ExamQuestion{*question, entry.answerId});
     }
+    QList<ExamQuestion> unwrittenAnswers;
+    for (const SavedQuiz::Entry &entry : saved.unwrittenAnswers) // each names one of the questions found above
+        unwrittenAnswers.append(ExamQuestion{*byId.constFind(entry.questionId), entry.answerId});
     QuizStateInProgress state{
-        courseId,        saved.quizType,    std::move(examQuestions), QuestionId{saved.currentQuestionId, courseId},
-        saved.quizTimer, saved.quizDuration};
+        courseId,        saved.quizType,     std::move(examQuestions),   QuestionId{saved.currentQuestionId, courseId},
+        saved.quizTimer, saved.quizDuration, std::move(unwrittenAnswers)};
     co_return state;
 }
 

@@ -3,7 +3,6 @@
 #include "common/list_ops.h"
 #include "quiz/domain/capture_question_statistic_interactor.h"
 #include "quiz/domain/finish_quiz_interactor.h"
-#include "quiz/domain/progress_write.h"
 #include "quiz/domain/quiz_state_repository.h"
 
 namespace tavrimo {
@@ -33,13 +32,15 @@ QCoro::Task<> AnswerQuestionUseCase::call(QuestionId questionId, int answerId)
 
     const QList<ExamQuestion> questions = list_ops::withUpdatedItem(
         state.examQuestions, index, [answerId](const ExamQuestion &q) { return q.copyWith(answerId); });
-    quizState.saveState(state.withExamQuestions(questions));
     const ExamQuestion answered = questions.at(index);
-
-    if (!is<QuizTypeVelmoraExam>(state.quizType)) {
-        auto capturing = m_capture->call({answered}, state.quizType, state.courseId);
-        auto guarded = awaitProgressWrite(std::move(capturing), m_services.crashReporter, "capture of an answer");
-        co_await std::move(guarded);
+    // The full mock exam writes its answers at its finish; any other answer is saved as unwritten
+    // first, so a stop before its write ends leaves it to the restart.
+    const bool writtenNow = !is<QuizTypeVelmoraExam>(state.quizType);
+    const QuizStateInProgress shown = state.withExamQuestions(questions);
+    quizState.saveState(writtenNow ? shown.withUnwrittenAnswer(answered) : shown);
+    if (writtenNow) {
+        auto writing = m_capture->writeUnwrittenAnswers(shown, {answered});
+        co_await std::move(writing);
     }
 
     const std::optional<QuizStateFinishedReason> reason = finishReasonOf(state.quizType, questions);
@@ -47,7 +48,7 @@ QCoro::Task<> AnswerQuestionUseCase::call(QuestionId questionId, int answerId)
         quizState.cancelTimer(); // the next move starts it again
     if (!reason)
         co_return;
-    auto finishing = m_finish->callAfterAnswerShown(state.withExamQuestions(questions), *reason);
+    auto finishing = m_finish->callAfterAnswerShown(shown, *reason);
     co_await std::move(finishing);
 }
 

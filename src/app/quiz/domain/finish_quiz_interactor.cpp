@@ -22,15 +22,6 @@ namespace {
 // Lets the user see the answer's colour before the quiz ends.
 constexpr std::chrono::milliseconds kPauseBeforeFinish = 700ms;
 
-// The countdown's end and a late answer may come after this quiz gave way to another one.
-bool isSameQuiz(const QuizState &current, const QuizStateInProgress &state)
-{
-    const auto *running = std::get_if<QuizStateInProgress>(&current);
-    return running && running->courseId == state.courseId && running->quizType == state.quizType
-        && running->examQuestions.size() == state.examQuestions.size()
-        && running->examQuestions.constFirst().question.id() == state.examQuestions.constFirst().question.id();
-}
-
 ExamAttemptType attemptTypeOf(const QuizType &type)
 {
     if (is<QuizTypeExamForPassedQuestionPacks>(type))

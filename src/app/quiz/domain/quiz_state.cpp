@@ -33,6 +33,28 @@ QuizStateInProgress QuizStateInProgress::incrementQuizDuration(QuizDuration adde
     return withQuizDuration(quizDuration.value_or(QuizDuration{0}) + added);
 }
 
+bool isSameQuiz(const QuizState &current, const QuizStateInProgress &state)
+{
+    const auto *running = std::get_if<QuizStateInProgress>(&current);
+    return running && running->courseId == state.courseId && running->quizType == state.quizType
+        && running->examQuestions.size() == state.examQuestions.size()
+        && running->examQuestions.constFirst().question.id() == state.examQuestions.constFirst().question.id();
+}
+
+QuizStateInProgress QuizStateInProgress::withUnwrittenAnswer(ExamQuestion answer) const
+{
+    QuizStateInProgress next = *this;
+    next.unwrittenAnswers.append(std::move(answer));
+    return next;
+}
+
+QuizStateInProgress QuizStateInProgress::withAnswerWritten(const ExamQuestion &written) const
+{
+    QuizStateInProgress next = *this;
+    next.unwrittenAnswers.removeOne(written);
+    return next;
+}
+
 QuizStateInProgress QuizStateInProgress::updateQuizTimer(QuizTimerHasTimer timer) const
 {
     QuizStateInProgress next = *this;

@@ -2,6 +2,7 @@
 
 #include "common/async/run_detached.h"
 #include "crash_reporting/crash_reporter.h"
+#include "quiz/domain/capture_question_statistic_interactor.h"
 #include "quiz/domain/finish_quiz_interactor.h"
 #include "quiz/domain/quiz_router.h"
 #include "quiz/domain/quiz_state_repository.h"
@@ -13,13 +14,13 @@
 
 namespace tavrimo {
 
-RestoreUnfinishedQuizInteractor::RestoreUnfinishedQuizInteractor(QuizStateRepository &quizState,
-                                                                 std::shared_ptr<StartTimerInteractor> startTimer,
-                                                                 std::shared_ptr<FinishQuizInteractor> finish,
-                                                                 std::shared_ptr<QuizRouter> router,
-                                                                 CrashReporter &crashReporter)
+RestoreUnfinishedQuizInteractor::RestoreUnfinishedQuizInteractor(
+    QuizStateRepository &quizState, std::shared_ptr<StartTimerInteractor> startTimer,
+    std::shared_ptr<CaptureQuestionStatisticInteractor> capture, std::shared_ptr<FinishQuizInteractor> finish,
+    std::shared_ptr<QuizRouter> router, CrashReporter &crashReporter)
     : m_quizState(quizState),
       m_startTimer(std::move(startTimer)),
+      m_capture(std::move(capture)),
       m_finish(std::move(finish)),
       m_router(std::move(router)),
       m_crashReporter(crashReporter)
@@ -39,6 +40,8 @@ QCoro::Task<> RestoreUnfinishedQuizInteractor::call()
         }
         auto opening = m_router->openQuiz();
         co_await std::move(opening);
+        auto writing = writeUnwrittenAnswers();
+        co_await std::move(writing);
         finishIfAlreadyOver();
     } catch (const std::exception &error) {
         failure.emplace(error.what());
@@ -51,6 +54,16 @@ QCoro::Task<> RestoreUnfinishedQuizInteractor::call()
         qCWarning(lcQuiz).noquote() << "error while restoring quiz:" << failure->what();
         m_crashReporter.captureException(*failure, {{QStringLiteral("context"), QStringLiteral("restoring the quiz")}});
     }
+}
+
+QCoro::Task<> RestoreUnfinishedQuizInteractor::writeUnwrittenAnswers()
+{
+    const QuizState current = m_quizState.currentState();
+    const auto *running = std::get_if<QuizStateInProgress>(&current);
+    if (!running || running->unwrittenAnswers.isEmpty())
+        co_return;
+    auto writing = m_capture->writeUnwrittenAnswers(*running, running->unwrittenAnswers);
+    co_await std::move(writing);
 }
 
 void RestoreUnfinishedQuizInteractor::finishIfAlreadyOver()
