@@ -1,8 +1,14 @@
 #include "e2e_fixture.h"
 
 #include "app/startup/app_assembly.h"
+#include "app/startup/quiz_engine_assembly.h"
+#include "common/reactive/first_value.h"
 #include "components/navigation/navigator.h"
 #include "domain/repositories/questions_repository.h"
+#include "domain/repositories/user_data/course_user_data_repository.h"
+#include "domain/repositories/user_data/frequencies_repository.h"
+#include "domain/repositories/user_data/mistakes_repository.h"
+#include "quiz/results/quiz_results_cubit.h"
 #include "quiz/screen/questions_pager_cubit.h"
 #include "support/await.h"
 
@@ -32,6 +38,15 @@ QList<Answered> answeredIn(const QByteArray &output)
 
 class InterruptedQuizTest : public EndToEndTest {
 protected:
+    static CourseId runningCourse(AppSession &session)
+    {
+        const std::optional<CourseId> current =
+            testing_support::await(firstValue(session.assembly().courseUserDataRepository().defaultCourseId()));
+        if (!current)
+            throw std::runtime_error("no current course");
+        return *current;
+    }
+
     // Runs the driver over the data folder until it is in the middle of the plan's last answer,
     // then kills it (SIGKILL); returns its output.
     QByteArray killMidAnswer(int blockIndex, const QString &plan)
@@ -94,6 +109,47 @@ TEST_F(InterruptedQuizTest, AQuizKilledMidAnswerComesBackAtTheSameQuestionWithIt
     EXPECT_EQ(quiz.currentQuestionId.id, answered.last().questionId);
     EXPECT_EQ(pager.currentIndex(), answered.size() - 1);
     EXPECT_TRUE(pager.state().questions.at(pager.currentIndex()).isAnswered());
+    EXPECT_TRUE(restarted.qmlWarnings().isEmpty()) << restarted.qmlWarnings().join(u'\n').toStdString();
+    EXPECT_TRUE(restarted.crashReporter().captured.isEmpty())
+        << restarted.crashReporter().captured.first().message.toStdString();
+}
+
+TEST_F(InterruptedQuizTest, AQuizKilledRightAfterItsLastAnswerShowsItsResultsOnRestart)
+{
+    CourseId course;
+    {
+        AppSession first(options());
+        first.start();
+        pickCourse(first, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+        course = runningCourse(first);
+    }
+
+    // The second block, 20 questions: every one answered, two of them wrongly.
+    const QString plan = QStringLiteral("rrwrrrrrrwrrrrrrrrrr");
+    const QList<Answered> answered = answeredIn(killMidAnswer(1, plan));
+    ASSERT_EQ(answered.size(), plan.size());
+
+    AppSession restarted(options());
+    restarted.start();
+    auto &results = restarted.holderOn<QuizResultsCubit>(restarted.waitForPage(QStringLiteral("QuizResultsPage")));
+    waitUntil([&] { return results.kind() == QLatin1String("data"); }, QStringLiteral("the results"));
+    const QVariantMap chart = results.chart();
+    EXPECT_EQ(chart.value(QStringLiteral("completedCount")).toInt(), 18);
+    EXPECT_EQ(chart.value(QStringLiteral("totalCount")).toInt(), 20);
+
+    const QuizState state = restarted.assembly().quizEngine().quizStateRepository().currentState();
+    ASSERT_TRUE(std::holds_alternative<QuizStateFinished>(state));
+    EXPECT_EQ(std::get<QuizStateFinished>(state).wrongQuestionIds,
+              (QSet<QuestionId>{{answered.at(2).questionId, course}, {answered.at(9).questionId, course}}));
+    // Every answer the user gave is in the progress, the last one too.
+    EXPECT_EQ(testing_support::await(firstValue(restarted.assembly().mistakesRepository().mistakes(course))),
+              (QSet<QuestionId>{{answered.at(2).questionId, course}, {answered.at(9).questionId, course}}));
+    QHash<QuestionId, int> onceEach;
+    for (const Answered &answer : answered)
+        onceEach.insert({answer.questionId, course}, 1);
+    EXPECT_EQ(
+        testing_support::await(firstValue(restarted.assembly().frequenciesRepository().getQuestionFrequencies(course))),
+        onceEach);
     EXPECT_TRUE(restarted.qmlWarnings().isEmpty()) << restarted.qmlWarnings().join(u'\n').toStdString();
     EXPECT_TRUE(restarted.crashReporter().captured.isEmpty())
         << restarted.crashReporter().captured.first().message.toStdString();

@@ -101,6 +101,22 @@ TEST_F(AnswerAndFinishTest, AnExamWhoseTimeRunsOutCountsEveryQuestion)
               (QStringList{"showEndQuizDialog QuizStateFinishedReason.timeIsOver", "showQuizResults"}));
 }
 
+TEST_F(AnswerAndFinishTest, AnAnswerGivenWhileTheTimeOverFinishWritesCountsNowhere)
+{
+    f.start(QuizTypeExam{});
+    f.examAttempts->hold = true;
+    f.advance(3600s); // the finish now waits for the exam attempt to be kept
+    ASSERT_TRUE(std::holds_alternative<QuizStateInProgress>(f.current()));
+
+    f.answer(f.running().examQuestions.at(0).question.id().id, 2);
+    f.examAttempts->release();
+
+    EXPECT_TRUE(f.mistakes.added.isEmpty());
+    EXPECT_TRUE(f.frequencies.incremented.isEmpty());
+    EXPECT_EQ(f.finished().correctCount, 0);
+    EXPECT_TRUE(f.finished().examQuestions.constFirst().answerId == std::nullopt);
+}
+
 TEST_F(AnswerAndFinishTest, TheMockExamIsFinishedByTheUserAndCapturedAtItsEnd)
 {
     f.start(QuizTypeVelmoraExam{});

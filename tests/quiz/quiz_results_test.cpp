@@ -400,6 +400,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CorrectionCase{"plain correction work", QuizTypeCorrectionWork({}, false), false}),
     testing_support::byName);
 
+TEST_F(DetailedResultsCubitTest, ASecondActivationStartsNoHiddenCorrectionWork)
+{
+    auto cubit = openDetails(finishedQuiz(QuizTypeTraining{pack}, 2, 2));
+    cubit->onStartCorrectionWork();
+    cubit->onStartCorrectionWork();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(is<QuizTypeCorrectionWork>(f.running().quizType));
+
+    for (const ExamQuestion &question : f.running().examQuestions)
+        f.answer(question.question.id().id, 1);
+    f.advance(700ms);
+    EXPECT_TRUE(is<QuizTypeCorrectionWork>(f.finished().quizType)) << "no second correction work follows it";
+    EXPECT_EQ(f.router->calls.count(QStringLiteral("openQuiz")), 1);
+}
+
 TEST_F(DetailedResultsCubitTest, ClosingGoesBack)
 {
     auto cubit = openDetails(finishedQuiz(QuizTypeTraining{pack}, 1, 1));

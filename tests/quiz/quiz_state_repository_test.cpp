@@ -144,4 +144,121 @@ TEST_F(QuizStateRepositoryTest, ASavedQuizThatCannotRunIsDroppedAndNothingOpens)
     EXPECT_EQ(f.crashReporter.captured.size(), 1u);
 }
 
+TEST_F(QuizStateRepositoryTest, AQuizSavedAfterItsEndingAnswerFinishesOnRestore)
+{
+    const std::optional<int> none;
+    struct Case {
+        const char *what;
+        QuizType type;
+        QList<std::optional<int>> answers; // 1 is right, 2 wrong
+        std::optional<QString> reason; // none: the quiz goes on
+    };
+    const QList<Case> cases{
+        {"a training with every answer", QuizTypeTraining{{1, f.course, false}}, {1, 2, 1}, "userEnd"},
+        {"a non-stop with every answer", QuizTypeNonStop{}, {2, 1, 1}, "userEnd"},
+        {"a marathon with a wrong answer", QuizTypeMarathon{}, {1, 2, none}, "wrongAnswer"},
+        {"a training with one left", QuizTypeTraining{{1, f.course, false}}, {1, none, 2}, std::nullopt},
+        {"an exam with every answer", QuizTypeExam{}, {1, 1, 2}, "userEnd"},
+        {"a mock exam, finished by hand only", QuizTypeVelmoraExam{}, {1, 1, 1}, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QuizEngineFixture restarted(10);
+        QList<ExamQuestion> questions;
+        for (qsizetype i = 0; i < c.answers.size(); ++i)
+            questions.append({restarted.courseQuestions.at(i), c.answers.at(i)});
+        restarted.storage.save({restarted.course, c.type, questions, restarted.qid(1),
+                                isExamType(c.type) ? QuizTimer(QuizTimerHasTimer{600}) : QuizTimerNoTimer{},
+                                std::nullopt});
+
+        testing_support::await(restarted.assembly.createRestoreUnfinishedQuizInteractor()->call());
+        EXPECT_EQ(restarted.router->calls, QStringList{QStringLiteral("openQuiz")}) << "the page shows first";
+        restarted.advance(700ms);
+
+        if (!c.reason) {
+            EXPECT_TRUE(std::holds_alternative<QuizStateInProgress>(restarted.current()));
+            continue;
+        }
+        EXPECT_EQ(restarted.finished().questionsCount, c.answers.count(none) == 0 ? 3 : 2);
+        EXPECT_EQ(restarted.router->calls.mid(1),
+                  (QStringList{"showEndQuizDialog QuizStateFinishedReason." + *c.reason, "showQuizResults"}));
+        EXPECT_FALSE(restarted.savedFileExists());
+    }
+}
+
+TEST_F(QuizStateRepositoryTest, AnswersSavedBeforeTheirWriteEndedAreWrittenOnRestore)
+{
+    struct Case {
+        const char *what;
+        QList<std::optional<int>> answers; // 1 is right, 2 wrong
+        qsizetype unwritten; // the position of the answer whose write had not ended
+        bool ends;
+    };
+    const QList<Case> cases{
+        {"the wrong answer of a training that goes on", {1, 2, std::nullopt}, 1, false},
+        {"the last answer of a training", {1, 2, 1}, 2, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QuizEngineFixture restarted(10);
+        QList<ExamQuestion> questions;
+        for (qsizetype i = 0; i < c.answers.size(); ++i)
+            questions.append({restarted.courseQuestions.at(i), c.answers.at(i)});
+        const ExamQuestion unwritten = questions.at(c.unwritten);
+        restarted.storage.save({restarted.course,
+                                QuizTypeTraining{{1, restarted.course, false}},
+                                questions,
+                                restarted.qid(1),
+                                QuizTimerNoTimer{},
+                                std::nullopt,
+                                {unwritten}});
+
+        testing_support::await(restarted.assembly.createRestoreUnfinishedQuizInteractor()->call());
+        const QuestionId id = unwritten.question.id();
+        EXPECT_EQ(restarted.frequencies.incremented, QList<QList<QuestionId>>{{id}});
+        EXPECT_EQ(restarted.mistakes.added,
+                  QList<QList<QuestionId>>{unwritten.isCorrect() ? QList<QuestionId>{} : QList<QuestionId>{id}});
+        restarted.advance(700ms);
+        if (c.ends) {
+            EXPECT_EQ(restarted.finished().questionsCount, 3);
+            EXPECT_FALSE(restarted.savedFileExists());
+        } else {
+            EXPECT_TRUE(testing_support::await(restarted.storage.getCurrentQuizState())->unwrittenAnswers.isEmpty())
+                << "written once, not again on the next start";
+        }
+    }
+}
+
+TEST_F(QuizStateRepositoryTest, AGivenAnswerIsSavedAsUnwrittenUntilItsWriteEnds)
+{
+    f.start(QuizTypeNonStop{});
+    const int first = std::get<QuizStateInProgress>(f.current()).examQuestions.at(0).question.id().id;
+    QList<qsizetype> unwrittenWhenSaved;
+    Subscription listening = f.quizState.state().subscribe([&](const QuizState &state) {
+        if (const auto *running = std::get_if<QuizStateInProgress>(&state))
+            unwrittenWhenSaved.append(running->unwrittenAnswers.size());
+    });
+    unwrittenWhenSaved.clear();
+    f.answer(first, 1);
+    EXPECT_EQ(unwrittenWhenSaved, (QList<qsizetype>{1, 0})) << "saved with the answer unwritten, then without it";
+    EXPECT_TRUE(testing_support::await(f.storage.getCurrentQuizState())->unwrittenAnswers.isEmpty());
+}
+
+TEST_F(QuizStateRepositoryTest, ARestoreReadsTheSavedQuizOnceAndReusesTheCachedCourse)
+{
+    f.start(QuizTypeNonStop{});
+    f.quizState.saveState(f.running()); // as the application left it
+    QuizEngineFixture restarted(100);
+    QFile::copy(f.storage.filePath(), restarted.storage.filePath());
+    restarted.questions.hold.byIds = true;
+
+    auto restoring = restarted.assembly.createRestoreUnfinishedQuizInteractor()->call();
+    for (int read = 0; read < restarted.questions.heldReads(); ++read)
+        restarted.questions.release(read);
+    testing_support::await(std::move(restoring));
+    EXPECT_EQ(restarted.questions.heldReads(), 1);
+    EXPECT_TRUE(restarted.questions.loadedCourses.isEmpty()) << "the start-up loaded it already";
+    EXPECT_EQ(restarted.router->calls, QStringList{QStringLiteral("openQuiz")});
+}
+
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(SavedQuizTest, ARunningQuizComesBackAsItWasSaved)
     EXPECT_EQ(restored->examQuestions.at(0).answerId, 1);
     EXPECT_EQ(restored->examQuestions.at(1).answerId, std::nullopt) << "unanswered stays unanswered";
     EXPECT_EQ(restored->examQuestions.at(2).answerId, 0) << "answer id 0 is an answer";
-    EXPECT_EQ(f.questions.loadedCourses, QList<CourseId>{f.course});
+    EXPECT_TRUE(f.questions.loadedCourses.isEmpty()) << "the cache holds the current course already";
 }
 
 TEST_F(SavedQuizTest, AFullDiskFailsTheSaveAndKeepsTheLastSavedQuiz)
@@ -150,6 +150,41 @@ TEST_F(SavedQuizTest, AQuizThatCannotRunAgainIsSetAsideAndFailsTheRead)
         EXPECT_EQ(setAsideFiles().size(), 1);
         EXPECT_EQ(readBack(), std::nullopt) << "a later start is not blocked";
     }
+}
+
+TEST_F(SavedQuizTest, AQuizOfAnotherCourseIsSetAsideWithoutTouchingTheCachedCourse)
+{
+    for (const QString &other : {QStringLiteral("surgery"), QStringLiteral("no-such-course")}) {
+        SCOPED_TRACE(other.toStdString());
+        const CourseId otherCourse{other};
+        const QList<Question> otherQuestions = makeQuestions(otherCourse, 3);
+        f.storage.save({otherCourse,
+                        QuizTypeNonStop{},
+                        {{otherQuestions.at(0), 1}},
+                        {1, otherCourse},
+                        QuizTimerNoTimer{},
+                        std::nullopt});
+
+        EXPECT_THROW(readBack(), SavedQuizError);
+        EXPECT_TRUE(f.questions.loadedCourses.isEmpty()) << "the current course stays in the cache";
+        EXPECT_FALSE(f.savedFileExists());
+    }
+    EXPECT_FALSE(setAsideFiles().isEmpty());
+}
+
+TEST_F(SavedQuizTest, TemporariesOfAnInterruptedWriteAreRemovedAtStart)
+{
+    const QDir folder(f.cacheFolder.path());
+    f.storage.save(stateOf(QuizTypeRare{}, QuizTimerNoTimer{}, 0ms));
+    for (const char *name : {"current_exam.bin.aB3xY9", "current_exam.bin.corrupt-20260101-000000-000", "notes.txt"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    DiskCurrentQuizStateStorage restarted(f.cacheFolder.path(), f.questions, f.courseUserData);
+    EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name),
+              (QStringList{"current_exam.bin", "current_exam.bin.corrupt-20260101-000000-000", "notes.txt"}));
+    EXPECT_TRUE(testing_support::await(restarted.getCurrentQuizState()));
 }
 
 TEST_F(SavedQuizTest, AWriteReplacesTheWholeFileAndLeavesNoTemporaryFiles)

@@ -6,8 +6,9 @@ namespace testing_support {
 
 using namespace tavrimo;
 
-void FakeQuestionsRepository::setCourse(CourseId, QList<Question> questions)
+void FakeQuestionsRepository::setCourse(CourseId courseId, QList<Question> questions)
 {
+    m_course = std::move(courseId);
     m_questions = std::move(questions);
     m_byId.clear();
     for (const Question &question : m_questions)
@@ -49,6 +50,14 @@ QCoro::Task<> FakeQuestionsRepository::loadToCache(CourseId courseId)
 {
     loadedCourses.append(courseId);
     co_return;
+}
+
+QCoro::Task<> FakeQuestionsRepository::ensureCached(CourseId courseId)
+{
+    if (m_course == courseId)
+        co_return;
+    auto loading = loadToCache(std::move(courseId));
+    co_await std::move(loading);
 }
 
 QCoro::Task<QList<Question>> FakeQuestionsRepository::loadQuestions()

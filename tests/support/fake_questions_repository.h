@@ -8,6 +8,7 @@
 #include <QHash>
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace testing_support {
 
@@ -42,6 +43,8 @@ public:
 
     QCoro::Task<> downloadQuestions(tavrimo::Course) override;
     QCoro::Task<> loadToCache(tavrimo::CourseId courseId) override;
+    // The course given to setCourse counts as cached; any other is loaded.
+    QCoro::Task<> ensureCached(tavrimo::CourseId courseId) override;
     QCoro::Task<QList<tavrimo::Question>> loadQuestions() override;
     QCoro::Task<QList<tavrimo::Question>> loadQuestionsByIds(QList<tavrimo::QuestionId> ids) override;
     QCoro::Task<QList<tavrimo::SectionedQuestionsPackPtr>> loadQuestionSections() override;
@@ -58,6 +61,7 @@ private:
     template <typename Pack>
     QCoro::Task<QList<Pack>> readPackList(const QList<Pack> &list, bool held);
 
+    std::optional<tavrimo::CourseId> m_course;
     QList<tavrimo::Question> m_questions;
     QHash<tavrimo::QuestionId, tavrimo::Question> m_byId;
     QHash<tavrimo::QuestionsPackId, tavrimo::QuestionsPackPtr> m_packs;

@@ -46,6 +46,7 @@ tavrimo_app_sources(
   progress_sync/progress_sync_coordinator.cpp progress_sync/progress_sync_coordinator.h
   progress_sync/progress_owner_guard.cpp progress_sync/progress_owner_guard.h
   progress_sync/progress_ownership.h
+  progress_sync/progress_sync_availability.h
   progress_sync/progress_snapshot_replacement.cpp progress_sync/progress_snapshot_replacement.h
   progress_sync/progress_sync_scheduler.cpp progress_sync/progress_sync_scheduler.h
   progress_sync/remove_course_progress_use_case.cpp progress_sync/remove_course_progress_use_case.h

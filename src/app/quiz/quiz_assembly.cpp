@@ -81,8 +81,9 @@ std::shared_ptr<CloseQuizUseCase> QuizAssembly::createCloseQuizUseCase() const
 
 std::shared_ptr<RestoreUnfinishedQuizInteractor> QuizAssembly::createRestoreUnfinishedQuizInteractor() const
 {
-    return std::make_shared<RestoreUnfinishedQuizInteractor>(m_services.quizState, createStartTimerInteractor(),
-                                                             m_collaborators.router, m_services.crashReporter);
+    return std::make_shared<RestoreUnfinishedQuizInteractor>(
+        m_services.quizState, createStartTimerInteractor(), createCaptureQuestionStatisticInteractor(),
+        createFinishQuizInteractor(), m_collaborators.router, m_services.crashReporter);
 }
 
 std::shared_ptr<GetQuizProgressInteractor> QuizAssembly::createGetQuizProgressInteractor() const

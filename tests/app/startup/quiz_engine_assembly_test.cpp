@@ -55,7 +55,7 @@ protected:
 
     void saveAnExamInProgress()
     {
-        DiskCurrentQuizStateStorage saved(cacheFolder.path(), questions);
+        DiskCurrentQuizStateStorage saved(cacheFolder.path(), questions, courseUserData);
         saved.save(QuizStateInProgress{course,
                                        QuizTypeExam{},
                                        {{courseQuestions.at(0), 1}, {courseQuestions.at(1), {}}},

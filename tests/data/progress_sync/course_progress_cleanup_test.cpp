@@ -2,6 +2,8 @@
 #include "data/db/schema/progress_rows.h"
 #include "data/repositories/local_course_progress_cleanup_interactor.h"
 #include "data/repositories/stored_course_progress_keys.h"
+#include "data/user/repositories/user_settings_repository_impl.h"
+#include "domain/progress_sync/cleanup_user_data_interactor.h"
 #include "domain/progress_sync/sync_course_progress_cleanup_interactor.h"
 #include "server_api_fixture.h"
 #include "support/case_name.h"
@@ -240,6 +242,21 @@ INSTANTIATE_TEST_SUITE_P(Replies, CleanupWithoutSnapshot,
                          ::testing::Values(Reply{"not carried out", false, true},
                                            Reply{"carried out without snapshot", true, false}),
                          byName);
+
+TEST_F(CourseProgressCleanupTest, WithoutAnAccountTheCleanupAfterAnUpdateIsLocalEvenWithSynchronisationOn)
+{
+    InMemoryKeyValueBox settingsBox{QStringLiteral("user_settings")};
+    UserSettingsRepositoryImpl settings{settingsBox};
+    await(settings.setProgressSyncEnabled(true));
+    device.logOut();
+    CleanupUserDataInteractor cleanup{settings, device.login(), local, synced};
+
+    await(cleanup.run(kCleanedCourse));
+
+    EXPECT_EQ(await(compute.run(kCleanedCourse)), ProgressIdsToRemove());
+    EXPECT_TRUE(requestsTo(kCleanupSyncPath).isEmpty());
+    EXPECT_TRUE(requestsTo(kCleanupPath).isEmpty());
+}
 
 TEST_F(CourseProgressCleanupTest, NothingToRemoveSendsNoCleanup)
 {

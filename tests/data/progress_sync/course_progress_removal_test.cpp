@@ -52,6 +52,7 @@ protected:
                 co_return chosen;
             },
             settings,
+            device.login(),
             device.sync(),
             gateway,
             {applier, device.syncState(), device.queue()},
@@ -136,6 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
                       LocalCase{"stations", {false, false, true}, {1, 1, 1, 1, 1, 1, 0, 0}},
                       LocalCase{"everything", kEverything, {0, 1, 0, 0, 1, 0, 0, 0}}),
     byName);
+
+TEST_F(CourseProgressRemovalTest, WithoutAnAccountTheRemovalIsLocalEvenWithSynchronisationOn)
+{
+    await(settings.setProgressSyncEnabled(true)); // as the sync offer leaves a fresh install
+    device.logOut();
+    answer(kEverything);
+
+    await(useCase->run(kRemovalCourse));
+
+    EXPECT_EQ(counts(kRemovalCourse), (std::vector<std::size_t>{0, 1, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(counts(kRemovalOtherCourse), std::vector<std::size_t>(8, 1));
+    EXPECT_TRUE(requestsTo(kRemovalSyncPath).isEmpty());
+    EXPECT_TRUE(requestsTo(kClearPath).isEmpty());
+}
 
 TEST_F(CourseProgressRemovalTest, RemovingTestProgressLocallyKeepsTheFavouritesButNotTheirLearnedMarks)
 {

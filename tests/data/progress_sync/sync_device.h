@@ -20,9 +20,9 @@ namespace testing_support {
 
 inline const QByteArray kDevicePassphrase = "test-passphrase-0123456789abcd";
 
-struct AlwaysLoggedIn final : tavrimo::LoginState {
+struct DeviceLogin final : tavrimo::LoginState {
     QString user = QStringLiteral("42");
-    bool isLoggedIn() const override { return true; }
+    bool isLoggedIn() const override { return !user.isEmpty(); }
     QString userId() const override { return user; }
 };
 
@@ -40,8 +40,10 @@ public:
     tavrimo::HiveSyncStateRepository &syncState() { return m_syncState; }
     tavrimo::SyncUserProgressInteractor &sync() { return m_sync; }
     tavrimo::ProgressReplaceQueue &queue() { return m_queue; }
-    // Who is logged in on the device.
+    // Who is logged in on the device; nobody after logOut.
     void logIn(QString userId) { m_login.user = std::move(userId); }
+    void logOut() { m_login.user.clear(); }
+    const tavrimo::LoginState &login() const { return m_login; }
     // The answer to the question about another account's progress, and how often it was asked.
     std::optional<tavrimo::ForeignProgressChoice> foreignChoice;
     int foreignQuestions = 0;
@@ -77,7 +79,7 @@ private:
     tavrimo::DropProgressSyncCoordinator m_coordinator;
     tavrimo::ProgressReplaceQueue m_queue;
     tavrimo::SystemTimerSource m_clock;
-    AlwaysLoggedIn m_login;
+    DeviceLogin m_login;
     AlwaysOnline m_network;
     tavrimo::ProgressTablesProbe m_probe{m_db};
     tavrimo::ProgressOwnerGuard m_owner;

@@ -120,6 +120,28 @@ TEST_F(TwoDevicesSyncTest, ANewEpochOnTheServerReplacesTheLocalProgress)
     EXPECT_EQ(requestsTo(kDevicesSyncPath).size(), 3);
 }
 
+TEST_F(TwoDevicesSyncTest, ADeviceThatNeverSyncedKeepsItsRowsWhenItLogsInUnderANewerEpoch)
+{
+    first.write(mistakes(3));
+    await(first.sync().run());
+    backend.progress().startNewEpoch(userId()); // progress cleared on the first device
+    await(first.sync().run());
+    ASSERT_NE(backend.progress().epochOf(userId()), 0);
+
+    second.write(sharedFavourite(true));
+    second.write(packResult(87));
+    await(second.sync().run());
+
+    EXPECT_EQ(values(second.rows<FavoritesTableData>()), values(std::vector{sharedFavourite(true)}));
+    EXPECT_EQ(values(second.rows<QuestionsPackUserProgressTableData>()), values(std::vector{packResult(87)}));
+    EXPECT_TRUE(allClean(second.rows<FavoritesTableData>()));
+    EXPECT_EQ(second.syncState().getProgressEpoch(), backend.progress().epochOf(userId()));
+
+    await(first.sync().run());
+    EXPECT_EQ(values(first.rows<FavoritesTableData>()), values(std::vector{sharedFavourite(true)}));
+    EXPECT_TRUE(first.rows<MistakesTableData>().empty());
+}
+
 TEST_F(TwoDevicesSyncTest, ABadReplyRaisesChangesNothingAndTheRowsGoOutNextTime)
 {
     struct Case {

@@ -9,6 +9,7 @@
 #include "data/repositories/practice_question_frequencies_repository_impl.h"
 #include "data/repositories/practice_station_progress_repository_impl.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <gtest/gtest.h>
 
@@ -192,6 +193,21 @@ TEST_F(ProgressWritesTest, MistakesCountEveryWrongAnswerAndLeaveTheListWithoutLo
     const int notices = repos.trigger.notices;
     await(repos.mistakes.addQuestionToMistakes({}));
     EXPECT_EQ(repos.trigger.notices, notices + 1);
+}
+
+TEST_F(ProgressWritesTest, AQuizsMistakesAreCommittedAtOnce)
+{
+    int commits = 0;
+    QObject::connect(&db.database, &VelmoraDatabase::tablesChanged, [&commits] { ++commits; });
+    QList<QuestionId> wrong;
+    for (int id = 1; id <= 40; ++id)
+        wrong.append(QuestionId{id, kWrittenCourse});
+
+    await(repos.mistakes.addQuestionToMistakes(wrong));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(latest(repos.mistakes.mistakes(kWrittenCourse)).size(), 40);
 }
 
 TEST_F(ProgressWritesTest, FrequenciesCountAQuestionListedTwiceTwice)

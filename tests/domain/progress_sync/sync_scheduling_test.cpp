@@ -1,3 +1,4 @@
+#include "common/async/unawaited_failure.h"
 #include "data/user/repositories/user_settings_repository_impl.h"
 #include "domain/progress_sync/request_sync_progress_interactor.h"
 #include "fake_sync_services.h"
@@ -74,6 +75,28 @@ TEST_F(SchedulingTest, ReasonsAreDebouncedOrSentAtOnce)
         timers.advance(7s);
         EXPECT_EQ(runs, 1) << int(c.reason);
     }
+}
+
+TEST(SchedulingFailures, AFailedScheduledSyncIsNotReportedAndTheNextChangeSendsAgain)
+{
+    int runs = 0;
+    int reported = 0;
+    setUnawaitedFailureSink([&](const std::exception &, const QVariantMap &) { ++reported; });
+    VirtualTimerSource timers;
+    DebouncedProgressSyncScheduler scheduler{[&runs]() -> QCoro::Task<> {
+                                                 ++runs;
+                                                 throw std::runtime_error("401: the login has expired");
+                                                 co_return;
+                                             },
+                                             timers};
+
+    scheduler.requestImmediateSync();
+    scheduler.notifyProgressChanged();
+    timers.advance(7s);
+    setUnawaitedFailureSink({});
+
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(reported, 0);
 }
 
 TEST_F(SchedulingTest, NothingIsRequestedLoggedOutOrWithSyncOff)

@@ -1,5 +1,7 @@
 #include "fake_neighbours.h"
 
+#include "common/reactive/first_value.h"
+
 #include <stdexcept>
 
 namespace quiz_testing {
@@ -12,6 +14,10 @@ QCoro::Task<> RecordingTooltips::run(TavrimoTooltip tooltip)
 
 QCoro::Task<> RecordingExamAttempts::run(ExamAttempt attempt)
 {
+    if (hold) {
+        auto waiting = firstValue(m_released.stream());
+        co_await std::move(waiting);
+    }
     if (fail)
         throw std::runtime_error("exam attempts box cannot be written");
     submitted.append(attempt);

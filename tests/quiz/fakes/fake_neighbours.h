@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/reactive/event_subject.h"
 #include "quiz/domain/ports/show_tooltip_interactor.h"
 #include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
 #include "quiz/domain/random_source.h"
@@ -20,7 +21,13 @@ class RecordingExamAttempts final : public SubmitFinishedExamAttemptInteractor {
 public:
     QList<ExamAttempt> submitted;
     bool fail = false;
+    // A held attempt is kept when the test releases it.
+    bool hold = false;
+    void release() { m_released.add(true); }
     QCoro::Task<> run(ExamAttempt attempt) override;
+
+private:
+    EventSubject<bool> m_released;
 };
 
 // Every "random" order is the reverse of the given one, so selections can be checked exactly.

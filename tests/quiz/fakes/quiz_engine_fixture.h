@@ -38,7 +38,7 @@ public:
     std::shared_ptr<RecordingExamAttempts> examAttempts = std::make_shared<RecordingExamAttempts>();
     QList<Question> courseQuestions;
 
-    DiskCurrentQuizStateStorage storage{cacheFolder.path(), questions};
+    DiskCurrentQuizStateStorage storage{cacheFolder.path(), questions, courseUserData};
     QuizStateRepositoryImpl quizState{storage, timers};
     QuizAssembly assembly;
 

@@ -169,6 +169,7 @@ protected:
         return std::make_unique<RemoveCourseProgressUseCase>(
             RemoveCourseProgressUseCase::Services{[this] { return core.showRemoveCourseProgressDialog(); },
                                                   settings,
+                                                  login,
                                                   sync,
                                                   gateway,
                                                   {applier, syncState, replaceQueue},
@@ -388,6 +389,7 @@ TEST_P(ProfileViewsTest, TheRemovalDialogsAnswerOnlyWhatTheUserChose)
     ASSERT_TRUE(settled([&] { return find("tests"); }));
     for (const char *box : {"tests", "multiCases", "practiceStations"})
         EXPECT_TRUE(find(box)->property("value").toBool()) << box;
+    EXPECT_TRUE(find("warning")->property("text").toString().contains(u"на сервере для всех курсов"));
     shoot("remove_progress_dialog");
     for (const char *box : {"tests", "multiCases", "practiceStations"}) {
         ASSERT_TRUE(testing_support::tabTo(window, find(box)));

@@ -18,7 +18,7 @@ ProgressCleanupAssembly::ProgressCleanupAssembly(Dependencies d)
       m_local(d.database, m_compute),
       m_synced(SyncCourseProgressCleanupInteractor::Services{d.sync.syncRun(), m_compute, d.sync.gateway(),
                                                              snapshotReplacement()}),
-      m_cleanupUserData(d.settings, m_local, m_synced),
+      m_cleanupUserData(d.settings, d.sync.login(), m_local, m_synced),
       m_localRemoval(d.database)
 {
 }
@@ -32,8 +32,8 @@ std::unique_ptr<RemoveCourseProgressUseCase>
 ProgressCleanupAssembly::createRemoveCourseProgressUseCase(CoreRouter &router)
 {
     return std::make_unique<RemoveCourseProgressUseCase>(RemoveCourseProgressUseCase::Services{
-        [&router] { return router.showRemoveCourseProgressDialog(); }, m_settings, m_sync.syncRun(), m_sync.gateway(),
-        snapshotReplacement(), m_localRemoval});
+        [&router] { return router.showRemoveCourseProgressDialog(); }, m_settings, m_sync.login(), m_sync.syncRun(),
+        m_sync.gateway(), snapshotReplacement(), m_localRemoval});
 }
 
 std::unique_ptr<LogoutInteractor> ProgressCleanupAssembly::createLogoutInteractor(CoreRouter &router,

@@ -46,7 +46,7 @@ QCoro::Task<bool> NoStreakQuizRouter::askForStreakCorrectionWork()
 
 QuizEngineAssembly::QuizEngineAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
-      m_storage(m_dependencies.cacheFolder, m_dependencies.questions),
+      m_storage(m_dependencies.cacheFolder, m_dependencies.questions, m_dependencies.courseUserData),
       m_quizState(m_storage, m_dependencies.timers),
       m_tooltips(std::make_shared<NoTooltips>()),
       m_examAttempts(std::make_shared<NoExamStatistics>())

@@ -86,6 +86,14 @@ QCoro::Task<> DatabaseQuestionsRepository::loadToCache(CourseId courseId)
     qDebug().noquote() << "questions loaded in" << stopwatch.elapsed() << "ms";
 }
 
+QCoro::Task<> DatabaseQuestionsRepository::ensureCached(CourseId courseId)
+{
+    if (!m_running && m_cache && m_cache->holds(courseId))
+        co_return;
+    auto loading = loadToCache(courseId);
+    co_await std::move(loading);
+}
+
 QCoro::Task<> DatabaseQuestionsRepository::runLoad(std::shared_ptr<Load> load)
 {
     std::exception_ptr error;

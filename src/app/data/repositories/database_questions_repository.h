@@ -26,6 +26,7 @@ public:
 
     QCoro::Task<> downloadQuestions(Course course) override;
     QCoro::Task<> loadToCache(CourseId courseId) override;
+    QCoro::Task<> ensureCached(CourseId courseId) override;
     QCoro::Task<QList<Question>> loadQuestions() override;
     QCoro::Task<QList<Question>> loadQuestionsByIds(QList<QuestionId> ids) override;
     QCoro::Task<QList<SectionedQuestionsPackPtr>> loadQuestionSections() override;

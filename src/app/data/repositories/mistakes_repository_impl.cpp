@@ -18,20 +18,19 @@ Stream<QSet<QuestionId>> MistakesRepositoryImpl::mistakes(CourseId courseId)
         std::move(courseId));
 }
 
-// Each question on its own statement: a failure keeps the questions before it.
+// One transaction for the whole list: a quiz's mistakes are written at once (a commit per question
+// costs a disk sync each), and a failure writes none of them.
 QCoro::Task<> MistakesRepositoryImpl::addEach(QList<QuestionId> ids)
 {
-    const std::int64_t now = progress::nowMs();
-    for (const QuestionId &id : ids) {
-        auto step = progress::execute(
-            m_database,
-            QStringLiteral("INSERT INTO mistakes_table (question_id, course_id, have_mistake, mistake_count, "
-                           "updated_at_ms, is_dirty) VALUES (?1, ?2, 1, 1, ?3, 1) ON CONFLICT (question_id, course_id) "
-                           "DO UPDATE SET mistake_count = mistake_count + 1, have_mistake = 1, updated_at_ms = ?3, "
-                           "is_dirty = 1"),
-            {std::int64_t(id.id), id.courseId.id, now});
-        co_await std::move(step);
-    }
+    auto write = m_database.batch([ids = std::move(ids), now = progress::nowMs()](SqlExecutor &e) {
+        for (const QuestionId &id : ids)
+            e.execute(QStringLiteral("INSERT INTO mistakes_table (question_id, course_id, have_mistake, mistake_count, "
+                                     "updated_at_ms, is_dirty) VALUES (?1, ?2, 1, 1, ?3, 1) ON CONFLICT (question_id, "
+                                     "course_id) DO UPDATE SET mistake_count = mistake_count + 1, have_mistake = 1, "
+                                     "updated_at_ms = ?3, is_dirty = 1"),
+                      {std::int64_t(id.id), id.courseId.id, now});
+    });
+    co_await std::move(write);
 }
 
 QCoro::Task<> MistakesRepositoryImpl::addQuestionToMistakes(QList<QuestionId> ids)

@@ -2,7 +2,23 @@
 
 #include "common/async/run_detached.h"
 
+#include <QDebug>
+
 namespace tavrimo {
+
+namespace {
+
+QCoro::Task<> runWarningOnFailure(DebouncedProgressSyncScheduler::Run run)
+{
+    try {
+        auto running = run();
+        co_await std::move(running);
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "Scheduled progress sync failed:" << error.what();
+    }
+}
+
+} // namespace
 
 DebouncedProgressSyncScheduler::DebouncedProgressSyncScheduler(Run run, TimerSource &timers,
                                                                std::chrono::milliseconds delay,
@@ -31,7 +47,7 @@ void DebouncedProgressSyncScheduler::fire()
     // Cancelling a timer from inside its own callback is allowed: it only silences it.
     m_debounce.reset();
     m_longest.reset();
-    runDetached(m_run(), QStringLiteral("progress sync"));
+    runDetached(runWarningOnFailure(m_run), QStringLiteral("progress sync"));
 }
 
 } // namespace tavrimo

@@ -20,8 +20,9 @@ public:
 };
 
 // Sends a burst of changes `delay` after its last change, and a stream of changes at the latest
-// `longestWait` after its first. Runs are started without being awaited; their failures go to
-// the handler of detached work.
+// `longestWait` after its first. Runs are started without being awaited. A run that fails (offline,
+// a server error, an expired login) is logged as a warning and nothing else: its rows stay dirty
+// and the next scheduled run sends them.
 class DebouncedProgressSyncScheduler final : public ProgressSyncScheduler {
 public:
     using Run = std::function<QCoro::Task<>()>;

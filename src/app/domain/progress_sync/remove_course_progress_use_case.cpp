@@ -1,5 +1,7 @@
 #include "domain/progress_sync/remove_course_progress_use_case.h"
 
+#include "domain/progress_sync/progress_sync_availability.h"
+
 namespace tavrimo {
 
 QCoro::Task<> RemoveCourseProgressUseCase::run(CourseId courseId)
@@ -9,7 +11,7 @@ QCoro::Task<> RemoveCourseProgressUseCase::run(CourseId courseId)
     const std::optional<RemoveCourseProgressParams> params = co_await std::move(asking);
     if (!params || params->isEmpty())
         co_return;
-    if (s.settings.isProgressSyncEnabled()) {
+    if (isProgressSyncAvailable(s.settings, s.login)) {
         auto removing = removeThroughServer(*params);
         co_await std::move(removing);
     } else {

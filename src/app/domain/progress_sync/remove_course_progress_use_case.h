@@ -19,9 +19,9 @@ public:
 };
 
 // Removes the kinds of a course's progress the user ticks in the remove-progress dialog. With
-// synchronisation on, a regular sync first sends every unsent change, then the server clears
-// the progress and its snapshot replaces the local progress; without it the rows are removed
-// locally.
+// synchronisation on for a logged-in user, a regular sync first sends every unsent change, then
+// the server clears the progress and its snapshot replaces the local progress; otherwise the rows
+// are removed locally.
 class RemoveCourseProgressUseCase {
 public:
     // Shows the remove-progress dialog; no answer when it was cancelled.
@@ -30,6 +30,7 @@ public:
     struct Services {
         AskWhatToRemove ask;
         UserSettingsRepository &settings;
+        const LoginState &login;
         SyncUserProgressInteractor &sync;
         UserProgressGateway &gateway;
         ProgressSnapshotReplacement replacement;

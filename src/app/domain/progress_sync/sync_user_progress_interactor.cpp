@@ -74,7 +74,14 @@ QCoro::Task<bool> SyncUserProgressInteractor::exchange()
     auto owning = s.ownership.mayExchange(s.login.userId());
     if (!co_await std::move(owning))
         co_return false;
+    auto sending = send(true);
+    const bool exchanged = co_await std::move(sending);
+    co_return exchanged;
+}
 
+QCoro::Task<bool> SyncUserProgressInteractor::send(bool mayAdoptEpoch)
+{
+    Services &s = m_services;
     // Taken before any row is read: a row changed after this moment stays dirty.
     const qint64 syncAtMs = s.clock.now().toMSecsSinceEpoch();
     const qint64 lastSyncAtMs = s.syncState.getLastSyncAtMs();
@@ -92,6 +99,13 @@ QCoro::Task<bool> SyncUserProgressInteractor::exchange()
     auto sent = s.gateway.syncProgress(std::move(request));
     ProgressSyncResult reply = co_await std::move(sent);
 
+    if (reply.progressEpoch != epoch && mayAdoptEpoch && lastSyncAtMs == 0) {
+        auto adopting = s.syncState.setProgressEpoch(reply.progressEpoch);
+        co_await std::move(adopting);
+        auto resending = send(false);
+        const bool exchanged = co_await std::move(resending);
+        co_return exchanged;
+    }
     if (reply.progressEpoch != epoch) {
         auto resync = m_fullResync.run(reply.progressEpoch);
         co_await std::move(resync);

@@ -12,8 +12,10 @@ namespace tavrimo {
 
 // One exchange of the local progress with the server: the dirty rows of the eight channels go
 // out, the reply is applied in one transaction, the server time and epoch are stored. At most
-// one runs at a time. An exchange that fails raises its error and changes nothing: every dirty
-// row stays dirty and the sync state is unchanged.
+// one runs at a time. A server under another epoch replaces the local progress by its own, except
+// on a device that never synced (a first login, or the user chose to upload): nothing there came
+// from the server, so it takes the server's epoch and sends its rows again under it. An exchange that fails raises its
+// error and changes nothing: every dirty row stays dirty and the sync state is unchanged.
 class SyncUserProgressInteractor {
 public:
     struct Services {
@@ -40,6 +42,7 @@ public:
 private:
     // False when nothing was exchanged.
     QCoro::Task<bool> exchange();
+    QCoro::Task<bool> send(bool mayAdoptEpoch);
 
     Services m_services;
     FullResyncUserProgressInteractor m_fullResync;

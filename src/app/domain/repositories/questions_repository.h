@@ -29,6 +29,8 @@ public:
     // the asked course is the one cached. A failed load fails its waiters too; the cache keeps its
     // previous content and the next call loads again.
     virtual QCoro::Task<> loadToCache(CourseId courseId) = 0;
+    // Loads the course into the cache unless the cache already holds it and no other load runs.
+    virtual QCoro::Task<> ensureCached(CourseId courseId) = 0;
 
     virtual QCoro::Task<QList<Question>> loadQuestions() = 0;
     // In the order given; ids without a cached question are skipped.

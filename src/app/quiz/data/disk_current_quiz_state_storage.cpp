@@ -1,7 +1,9 @@
 #include "quiz/data/disk_current_quiz_state_storage.h"
 
 #include "common/files/write_file_whole.h"
+#include "common/reactive/first_value.h"
 #include "domain/repositories/questions_repository.h"
+#include "domain/repositories/user_data/course_user_data_repository.h"
 #include "quiz/data/saved_quiz_codec.h"
 #include "quiz/quiz_log.h"
 
@@ -10,13 +12,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 
 namespace tavrimo {
 
-DiskCurrentQuizStateStorage::DiskCurrentQuizStateStorage(QString cacheFolder, QuestionsRepository &questions)
+DiskCurrentQuizStateStorage::DiskCurrentQuizStateStorage(QString cacheFolder, QuestionsRepository &questions,
+                                                         CourseUserDataRepository &courseUserData)
     : m_cacheFolder(std::move(cacheFolder)),
-      m_questions(questions)
+      m_questions(questions),
+      m_courseUserData(courseUserData)
 {
+    removeLeftTemporaries();
 }
 
 QString DiskCurrentQuizStateStorage::filePath() const
@@ -72,7 +78,15 @@ SavedQuiz DiskCurrentQuizStateStorage::readSaved() const
 QCoro::Task<QuizStateInProgress> DiskCurrentQuizStateStorage::rebuild(SavedQuiz saved)
 {
     const CourseId courseId = saved.courseId;
-    auto loading = m_questions.loadToCache(courseId);
+    // Checked before the cache is touched: the cache serves the current course's pages.
+    auto readingCurrent = firstValue(m_courseUserData.defaultCourseId());
+    const std::optional<CourseId> current = co_await std::move(readingCurrent);
+    if (current != courseId) {
+        throw SavedQuizError(QStringLiteral("the saved quiz belongs to course %1, not to the current course %2")
+                                 .arg(courseId.id, current ? current->id : QStringLiteral("(none)"))
+                                 .toStdString());
+    }
+    auto loading = m_questions.ensureCached(courseId);
     co_await std::move(loading);
 
     QList<QuestionId> ids;
@@ -98,10 +112,26 @@ QCoro::Task<QuizStateInProgress> DiskCurrentQuizStateStorage::rebuild(SavedQuiz 
         }
         examQuestions.append(ExamQuestion{*question, entry.answerId});
     }
+    QList<ExamQuestion> unwrittenAnswers;
+    for (const SavedQuiz::Entry &entry : saved.unwrittenAnswers) // each names one of the questions found above
+        unwrittenAnswers.append(ExamQuestion{*byId.constFind(entry.questionId), entry.answerId});
     QuizStateInProgress state{
-        courseId,        saved.quizType,    std::move(examQuestions), QuestionId{saved.currentQuestionId, courseId},
-        saved.quizTimer, saved.quizDuration};
+        courseId,        saved.quizType,     std::move(examQuestions),   QuestionId{saved.currentQuestionId, courseId},
+        saved.quizTimer, saved.quizDuration, std::move(unwrittenAnswers)};
     co_return state;
+}
+
+void DiskCurrentQuizStateStorage::removeLeftTemporaries() const
+{
+    // Temporaries of the whole-file write (QSaveFile's): the file's name and six more characters.
+    static const QRegularExpression temporaryName(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(QString::fromLatin1(kFileName)) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDir folder(m_cacheFolder);
+    const QStringList names = folder.entryList({QString::fromLatin1(kFileName) + QStringLiteral(".*")}, QDir::Files);
+    for (const QString &name : names) {
+        if (temporaryName.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 void DiskCurrentQuizStateStorage::setAside(const QString &reason) const

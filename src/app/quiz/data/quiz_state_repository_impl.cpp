@@ -129,12 +129,12 @@ void QuizStateRepositoryImpl::stopDurationCount()
     m_durationTick.cancel();
 }
 
-QCoro::Task<> QuizStateRepositoryImpl::restoreCurrentState(StartTimerInteractor &startTimer)
+QCoro::Task<bool> QuizStateRepositoryImpl::restoreCurrentState(StartTimerInteractor &startTimer)
 {
     auto reading = m_storage.getCurrentQuizState();
     const std::optional<QuizStateInProgress> saved = co_await std::move(reading);
     if (!saved)
-        co_return;
+        co_return false;
     cancelTimer();
     stopDurationCount();
     m_finishClaimed = false;
@@ -145,14 +145,7 @@ QCoro::Task<> QuizStateRepositoryImpl::restoreCurrentState(StartTimerInteractor 
         startTimer.call(*countdown); // saved before its first countdown started
     if (saved->quizDuration)
         startExamDurationMeasuring();
-}
-
-QCoro::Task<bool> QuizStateRepositoryImpl::isHaveCurrentQuiz()
-{
-    auto reading = m_storage.getCurrentQuizState();
-    const std::optional<QuizStateInProgress> saved = co_await std::move(reading);
-    const bool found = saved.has_value();
-    co_return found;
+    co_return true;
 }
 
 void QuizStateRepositoryImpl::clearCurrentState()

@@ -19,10 +19,10 @@ public:
     void startTimer(std::chrono::seconds duration, std::function<void()> onTimeOver) override;
     void cancelTimer() override;
     void startExamDurationMeasuring() override;
-    QCoro::Task<> restoreCurrentState(StartTimerInteractor &startTimer) override;
-    QCoro::Task<bool> isHaveCurrentQuiz() override;
+    QCoro::Task<bool> restoreCurrentState(StartTimerInteractor &startTimer) override;
     void clearCurrentState() override;
     bool claimFinish() override;
+    bool isFinishing() const override { return m_finishClaimed; }
 
 private:
     struct Countdown {

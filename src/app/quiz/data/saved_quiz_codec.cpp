@@ -116,6 +116,12 @@ QByteArray encodeSavedQuiz(const QuizStateInProgress &state)
         tail.set_quiz_duration(int(state.quizDuration->count()));
     const auto *timer = std::get_if<QuizTimerHasTimer>(&state.quizTimer);
     tail.set_quiz_timer(timer ? timer->seconds : -1);
+    for (const ExamQuestion &answer : state.unwrittenAnswers) {
+        saved::QuizQuestion *entry = tail.add_unwritten_answers();
+        entry->set_question_id(answer.question.id().id);
+        if (answer.answerId)
+            entry->set_answer_id(*answer.answerId);
+    }
 
     std::string bytes;
     {
@@ -156,6 +162,11 @@ SavedQuiz decodeSavedQuiz(const QByteArray &bytes)
         ids.insert(in.question_id());
         result.questions.append(
             {in.question_id(), in.has_answer_id() ? std::optional<int>(in.answer_id()) : std::nullopt});
+    }
+    for (const saved::QuizQuestion &in : quiz.unwritten_answers()) {
+        if (!ids.contains(in.question_id()) || !in.has_answer_id())
+            throw SavedQuizError("an unwritten answer of the saved quiz is not an answer to one of its questions");
+        result.unwrittenAnswers.append({in.question_id(), in.answer_id()});
     }
     result.currentQuestionId = quiz.current_question_id();
     if (!ids.contains(result.currentQuestionId))

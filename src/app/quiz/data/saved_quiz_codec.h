@@ -28,6 +28,7 @@ struct SavedQuiz {
     int currentQuestionId = 0;
     std::optional<QuizDuration> quizDuration;
     QuizTimer quizTimer;
+    QList<Entry> unwrittenAnswers;
 };
 
 // The "current_exam.bin" format: one Quiz message.

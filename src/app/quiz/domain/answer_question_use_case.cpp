@@ -1,28 +1,11 @@
 #include "quiz/domain/answer_question_use_case.h"
 
-#include "common/async/run_detached.h"
 #include "common/list_ops.h"
-#include "common/time/timer_source.h"
 #include "quiz/domain/capture_question_statistic_interactor.h"
 #include "quiz/domain/finish_quiz_interactor.h"
-#include "quiz/domain/progress_write.h"
 #include "quiz/domain/quiz_state_repository.h"
 
 namespace tavrimo {
-
-using namespace std::chrono_literals;
-
-namespace {
-
-// Lets the user see the answer's colour before the quiz ends.
-constexpr std::chrono::milliseconds kPauseBeforeFinish = 700ms;
-
-bool hasUnanswered(const QList<ExamQuestion> &questions)
-{
-    return std::any_of(questions.begin(), questions.end(), [](const ExamQuestion &q) { return !q.isAnswered(); });
-}
-
-} // namespace
 
 AnswerQuestionUseCase::AnswerQuestionUseCase(QuizEngineServices services,
                                              std::shared_ptr<CaptureQuestionStatisticInteractor> capture,
@@ -39,7 +22,8 @@ QCoro::Task<> AnswerQuestionUseCase::call(QuestionId questionId, int answerId)
     QuizStateRepository &quizState = m_services.quizState;
     const QuizState current = quizState.currentState();
     const auto *running = std::get_if<QuizStateInProgress>(&current);
-    if (!running)
+    // Once the finish has begun (the time ran out), the quiz is being scored: a late answer counts nowhere.
+    if (!running || quizState.isFinishing())
         co_return;
     const QuizStateInProgress state = *running;
     const qsizetype index = state.indexOf(questionId);
@@ -48,46 +32,24 @@ QCoro::Task<> AnswerQuestionUseCase::call(QuestionId questionId, int answerId)
 
     const QList<ExamQuestion> questions = list_ops::withUpdatedItem(
         state.examQuestions, index, [answerId](const ExamQuestion &q) { return q.copyWith(answerId); });
-    quizState.saveState(state.withExamQuestions(questions));
     const ExamQuestion answered = questions.at(index);
-
-    if (!is<QuizTypeVelmoraExam>(state.quizType)) {
-        auto capturing = m_capture->call({answered}, state.quizType, state.courseId);
-        auto guarded = awaitProgressWrite(std::move(capturing), m_services.crashReporter, "capture of an answer");
-        co_await std::move(guarded);
+    // The full mock exam writes its answers at its finish; any other answer is saved as unwritten
+    // first, so a stop before its write ends leaves it to the restart.
+    const bool writtenNow = !is<QuizTypeVelmoraExam>(state.quizType);
+    const QuizStateInProgress shown = state.withExamQuestions(questions);
+    quizState.saveState(writtenNow ? shown.withUnwrittenAnswer(answered) : shown);
+    if (writtenNow) {
+        auto writing = m_capture->writeUnwrittenAnswers(shown, {answered});
+        co_await std::move(writing);
     }
 
-    std::optional<QuizStateFinishedReason> reason;
-    switch (finishTypeOf(state.quizType)) {
-    case QuizFinishType::finishOnIncorrect:
-        // A marathon also ends, normally, once nothing is left to answer.
-        if (!answered.isCorrect())
-            reason = QuizStateFinishedReason::wrongAnswer;
-        else if (!hasUnanswered(questions))
-            reason = QuizStateFinishedReason::userEnd;
-        else
-            quizState.cancelTimer(); // the next move starts it again
-        break;
-    case QuizFinishType::finishOnAllDone:
-        if (!hasUnanswered(questions))
-            reason = QuizStateFinishedReason::userEnd;
-        break;
-    case QuizFinishType::manually:
-        break;
-    }
+    const std::optional<QuizStateFinishedReason> reason = finishReasonOf(state.quizType, questions);
+    if (!reason && finishTypeOf(state.quizType) == QuizFinishType::finishOnIncorrect)
+        quizState.cancelTimer(); // the next move starts it again
     if (!reason)
         co_return;
-    quizState.cancelTimer();
-    auto finishing = finishAfterPause(questions, state, *reason);
+    auto finishing = m_finish->callAfterAnswerShown(shown, *reason);
     co_await std::move(finishing);
-}
-
-QCoro::Task<> AnswerQuestionUseCase::finishAfterPause(QList<ExamQuestion> questions, QuizStateInProgress state,
-                                                      QuizStateFinishedReason reason)
-{
-    auto pause = m_services.timers.sleep(kPauseBeforeFinish);
-    co_await std::move(pause);
-    runDetached(m_finish->call(questions, state, reason), QStringLiteral("finishing the quiz after an answer"));
 }
 
 } // namespace tavrimo

@@ -20,9 +20,6 @@ public:
     QCoro::Task<> call(QuestionId questionId, int answerId);
 
 private:
-    QCoro::Task<> finishAfterPause(QList<ExamQuestion> questions, QuizStateInProgress state,
-                                   QuizStateFinishedReason reason);
-
     QuizEngineServices m_services;
     std::shared_ptr<CaptureQuestionStatisticInteractor> m_capture;
     std::shared_ptr<FinishQuizInteractor> m_finish;

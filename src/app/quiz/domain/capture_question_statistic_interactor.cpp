@@ -5,6 +5,8 @@
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/frequencies_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
+#include "quiz/domain/progress_write.h"
+#include "quiz/domain/quiz_state_repository.h"
 
 namespace tavrimo {
 
@@ -40,6 +42,23 @@ QCoro::Task<> CaptureQuestionStatisticInteractor::call(QList<ExamQuestion> quest
     }
     runDetached(services.favorites.markFavoriteQuestionsLearned(learned),
                 QStringLiteral("marking favourite questions learned"));
+}
+
+QCoro::Task<> CaptureQuestionStatisticInteractor::writeUnwrittenAnswers(QuizStateInProgress quiz,
+                                                                        QList<ExamQuestion> answers)
+{
+    QuizEngineServices services = m_services;
+    auto capturing = call(answers, quiz.quizType, quiz.courseId);
+    auto guarded = awaitProgressWrite(std::move(capturing), services.crashReporter, "capture of answers");
+    co_await std::move(guarded);
+
+    const QuizState current = services.quizState.currentState();
+    if (!isSameQuiz(current, quiz))
+        co_return;
+    QuizStateInProgress written = std::get<QuizStateInProgress>(current);
+    for (const ExamQuestion &answer : answers)
+        written = written.withAnswerWritten(answer);
+    services.quizState.saveState(std::move(written));
 }
 
 } // namespace tavrimo

@@ -13,6 +13,9 @@ public:
     explicit CaptureQuestionStatisticInteractor(QuizEngineServices services);
 
     QCoro::Task<> call(QList<ExamQuestion> questions, QuizType type, CourseId courseId);
+    // Writes answers the running `quiz` holds as unwritten, then drops them from it once the write
+    // has ended. A failed write is reported, not passed on.
+    QCoro::Task<> writeUnwrittenAnswers(QuizStateInProgress quiz, QList<ExamQuestion> answers);
 
 private:
     QuizEngineServices m_services;

@@ -19,14 +19,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The countdown's end and a late answer may come after this quiz gave way to another one.
-bool isSameQuiz(const QuizState &current, const QuizStateInProgress &state)
-{
-    const auto *running = std::get_if<QuizStateInProgress>(&current);
-    return running && running->courseId == state.courseId && running->quizType == state.quizType
-        && running->examQuestions.size() == state.examQuestions.size()
-        && running->examQuestions.constFirst().question.id() == state.examQuestions.constFirst().question.id();
-}
+// Lets the user see the answer's colour before the quiz ends.
+constexpr std::chrono::milliseconds kPauseBeforeFinish = 700ms;
 
 ExamAttemptType attemptTypeOf(const QuizType &type)
 {
@@ -106,6 +100,15 @@ QCoro::Task<> FinishQuizInteractor::call(QList<ExamQuestion> questions, QuizStat
     co_await std::move(endDialog);
     auto leaving = leaveQuizPage(state.quizType, wrongIds);
     co_await std::move(leaving);
+}
+
+QCoro::Task<> FinishQuizInteractor::callAfterAnswerShown(QuizStateInProgress state, QuizStateFinishedReason reason)
+{
+    const auto self = shared_from_this();
+    m_services.quizState.cancelTimer();
+    auto pause = m_services.timers.sleep(kPauseBeforeFinish);
+    co_await std::move(pause);
+    runDetached(call(state.examQuestions, state, reason), QStringLiteral("finishing the quiz after an answer"));
 }
 
 QCoro::Task<> FinishQuizInteractor::writeProgress(CourseId courseId, const QuizStateInProgress &state,

@@ -26,6 +26,9 @@ public:
                          std::shared_ptr<QuizRouter> router);
 
     QCoro::Task<> call(QList<ExamQuestion> questions, QuizStateInProgress state, QuizStateFinishedReason reason);
+    // The end that an answer brought: the countdown stops, the answer stays on screen for a moment and
+    // the finish then runs on its own.
+    QCoro::Task<> callAfterAnswerShown(QuizStateInProgress state, QuizStateFinishedReason reason);
 
 private:
     QCoro::Task<> writeProgress(CourseId courseId, const QuizStateInProgress &state, const QList<ExamQuestion> &counted,

@@ -2,6 +2,7 @@
 
 #include "domain/entities/enum_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tavrimo {
@@ -30,6 +31,28 @@ QuizStateInProgress QuizStateInProgress::withQuizDuration(QuizDuration duration)
 QuizStateInProgress QuizStateInProgress::incrementQuizDuration(QuizDuration added) const
 {
     return withQuizDuration(quizDuration.value_or(QuizDuration{0}) + added);
+}
+
+bool isSameQuiz(const QuizState &current, const QuizStateInProgress &state)
+{
+    const auto *running = std::get_if<QuizStateInProgress>(&current);
+    return running && running->courseId == state.courseId && running->quizType == state.quizType
+        && running->examQuestions.size() == state.examQuestions.size()
+        && running->examQuestions.constFirst().question.id() == state.examQuestions.constFirst().question.id();
+}
+
+QuizStateInProgress QuizStateInProgress::withUnwrittenAnswer(ExamQuestion answer) const
+{
+    QuizStateInProgress next = *this;
+    next.unwrittenAnswers.append(std::move(answer));
+    return next;
+}
+
+QuizStateInProgress QuizStateInProgress::withAnswerWritten(const ExamQuestion &written) const
+{
+    QuizStateInProgress next = *this;
+    next.unwrittenAnswers.removeOne(written);
+    return next;
 }
 
 QuizStateInProgress QuizStateInProgress::updateQuizTimer(QuizTimerHasTimer timer) const
@@ -66,6 +89,20 @@ int percentOf(int correctCount, int questionsCount)
     if (questionsCount <= 0)
         return 0;
     return int(qint64(correctCount) * 100 / questionsCount);
+}
+
+std::optional<QuizStateFinishedReason> finishReasonOf(const QuizType &type, const QList<ExamQuestion> &questions)
+{
+    const QuizFinishType finishType = finishTypeOf(type);
+    if (finishType == QuizFinishType::manually)
+        return std::nullopt;
+    const auto wrong = [](const ExamQuestion &q) { return q.isAnswered() && !q.isCorrect(); };
+    if (finishType == QuizFinishType::finishOnIncorrect && std::any_of(questions.begin(), questions.end(), wrong))
+        return QuizStateFinishedReason::wrongAnswer;
+    const auto unanswered = [](const ExamQuestion &q) { return !q.isAnswered(); };
+    if (std::none_of(questions.begin(), questions.end(), unanswered))
+        return QuizStateFinishedReason::userEnd;
+    return std::nullopt;
 }
 
 } // namespace tavrimo

@@ -37,12 +37,18 @@ struct QuizStateInProgress {
     QuestionId currentQuestionId;
     QuizTimer quizTimer;
     std::optional<QuizDuration> quizDuration;
+    // Answers already shown whose mistakes and frequencies are not yet known to be written, in the
+    // order given; saved with the quiz, so a restart writes them instead of losing them.
+    QList<ExamQuestion> unwrittenAnswers;
 
     QuizStateInProgress withCurrentQuestion(const QuestionId &id) const;
     QuizStateInProgress withExamQuestions(QList<ExamQuestion> questions) const;
     QuizStateInProgress withQuizDuration(QuizDuration duration) const;
     QuizStateInProgress incrementQuizDuration(QuizDuration added) const;
     QuizStateInProgress updateQuizTimer(QuizTimerHasTimer timer) const;
+    QuizStateInProgress withUnwrittenAnswer(ExamQuestion answer) const;
+    // Drops one entry equal to `written`, the first.
+    QuizStateInProgress withAnswerWritten(const ExamQuestion &written) const;
 
     // The position of the question with that id, or -1.
     qsizetype indexOf(const QuestionId &id) const;
@@ -74,7 +80,15 @@ enum class QuizStateFinishedReason { wrongAnswer, userEnd, timeIsOver };
 
 QString toString(QuizStateFinishedReason reason);
 
+// Whether `current` still runs the quiz `state` was taken from: the countdown's end, a late answer
+// or a write may come after that quiz gave way to another one.
+bool isSameQuiz(const QuizState &current, const QuizStateInProgress &state);
+
 // The percentage of correct answers, truncated; 0 without counted questions.
 int percentOf(int correctCount, int questionsCount);
+
+// Whether the answers given so far end a quiz of this type, and why: a wrong answer ends a quiz
+// that finishes on one; nothing left to answer ends every quiz that is not finished by hand.
+std::optional<QuizStateFinishedReason> finishReasonOf(const QuizType &type, const QList<ExamQuestion> &questions);
 
 } // namespace tavrimo

@@ -34,15 +34,16 @@ public:
     // Counts the elapsed time of the running quiz up once a second, from its present value.
     virtual void startExamDurationMeasuring() = 0;
 
-    // Makes the saved quiz the current one again with its timers running; nothing without one.
-    // A saved quiz that cannot run again fails with SavedQuizError.
-    virtual QCoro::Task<> restoreCurrentState(StartTimerInteractor &startTimer) = 0;
-    virtual QCoro::Task<bool> isHaveCurrentQuiz() = 0;
+    // Makes the saved quiz the current one again with its timers running and tells whether there was
+    // one. A saved quiz that cannot run again fails with SavedQuizError.
+    virtual QCoro::Task<bool> restoreCurrentState(StartTimerInteractor &startTimer) = 0;
     virtual void clearCurrentState() = 0;
 
     // True for the first caller only while one quiz runs, so a quiz is finished once however many
     // ways lead to its end at the same time; stops both timers.
     virtual bool claimFinish() = 0;
+    // True from a successful claim until the quiz leaves the running state.
+    virtual bool isFinishing() const = 0;
 };
 
 } // namespace tavrimo

@@ -1,6 +1,9 @@
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
 
+#include "common/async/run_detached.h"
 #include "crash_reporting/crash_reporter.h"
+#include "quiz/domain/capture_question_statistic_interactor.h"
+#include "quiz/domain/finish_quiz_interactor.h"
 #include "quiz/domain/quiz_router.h"
 #include "quiz/domain/quiz_state_repository.h"
 #include "quiz/domain/start_timer_interactor.h"
@@ -11,12 +14,14 @@
 
 namespace tavrimo {
 
-RestoreUnfinishedQuizInteractor::RestoreUnfinishedQuizInteractor(QuizStateRepository &quizState,
-                                                                 std::shared_ptr<StartTimerInteractor> startTimer,
-                                                                 std::shared_ptr<QuizRouter> router,
-                                                                 CrashReporter &crashReporter)
+RestoreUnfinishedQuizInteractor::RestoreUnfinishedQuizInteractor(
+    QuizStateRepository &quizState, std::shared_ptr<StartTimerInteractor> startTimer,
+    std::shared_ptr<CaptureQuestionStatisticInteractor> capture, std::shared_ptr<FinishQuizInteractor> finish,
+    std::shared_ptr<QuizRouter> router, CrashReporter &crashReporter)
     : m_quizState(quizState),
       m_startTimer(std::move(startTimer)),
+      m_capture(std::move(capture)),
+      m_finish(std::move(finish)),
       m_router(std::move(router)),
       m_crashReporter(crashReporter)
 {
@@ -27,16 +32,17 @@ QCoro::Task<> RestoreUnfinishedQuizInteractor::call()
     const auto self = shared_from_this();
     std::optional<std::runtime_error> failure;
     try {
-        auto checking = m_quizState.isHaveCurrentQuiz();
-        const bool found = co_await std::move(checking);
+        auto restoring = m_quizState.restoreCurrentState(*m_startTimer);
+        const bool found = co_await std::move(restoring);
         if (!found) {
             qCDebug(lcQuiz) << "no current quiz";
             co_return;
         }
-        auto restoring = m_quizState.restoreCurrentState(*m_startTimer);
-        co_await std::move(restoring);
         auto opening = m_router->openQuiz();
         co_await std::move(opening);
+        auto writing = writeUnwrittenAnswers();
+        co_await std::move(writing);
+        finishIfAlreadyOver();
     } catch (const std::exception &error) {
         failure.emplace(error.what());
     } catch (...) {
@@ -47,6 +53,28 @@ QCoro::Task<> RestoreUnfinishedQuizInteractor::call()
         m_quizState.saveState(QuizStateIdle{});
         qCWarning(lcQuiz).noquote() << "error while restoring quiz:" << failure->what();
         m_crashReporter.captureException(*failure, {{QStringLiteral("context"), QStringLiteral("restoring the quiz")}});
+    }
+}
+
+QCoro::Task<> RestoreUnfinishedQuizInteractor::writeUnwrittenAnswers()
+{
+    const QuizState current = m_quizState.currentState();
+    const auto *running = std::get_if<QuizStateInProgress>(&current);
+    if (!running || running->unwrittenAnswers.isEmpty())
+        co_return;
+    auto writing = m_capture->writeUnwrittenAnswers(*running, running->unwrittenAnswers);
+    co_await std::move(writing);
+}
+
+void RestoreUnfinishedQuizInteractor::finishIfAlreadyOver()
+{
+    const QuizState current = m_quizState.currentState();
+    const auto *running = std::get_if<QuizStateInProgress>(&current);
+    if (!running)
+        return;
+    if (const auto reason = finishReasonOf(running->quizType, running->examQuestions)) {
+        // Detached: the start-up waits for the restore, not for the pause before the finish.
+        runDetached(m_finish->callAfterAnswerShown(*running, *reason), QStringLiteral("finishing the restored quiz"));
     }
 }
 

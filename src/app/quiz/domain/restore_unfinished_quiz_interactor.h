@@ -5,25 +5,35 @@
 
 namespace tavrimo {
 
+class CaptureQuestionStatisticInteractor;
 class CrashReporter;
+class FinishQuizInteractor;
 class QuizRouter;
 class QuizStateRepository;
 class StartTimerInteractor;
 
 // At start-up: the quiz that was running when the application stopped runs again on its page.
 // A saved quiz that cannot run again is dropped and the failure reported; start-up goes on without it.
+// Answers saved before their mistakes and frequencies were written are written first; a quiz saved
+// after the answer that ended it then finishes as if that answer had just been given.
 class RestoreUnfinishedQuizInteractor : public std::enable_shared_from_this<RestoreUnfinishedQuizInteractor> {
 public:
     RestoreUnfinishedQuizInteractor(QuizStateRepository &quizState, std::shared_ptr<StartTimerInteractor> startTimer,
-                                    std::shared_ptr<QuizRouter> router, CrashReporter &crashReporter);
+                                    std::shared_ptr<CaptureQuestionStatisticInteractor> capture,
+                                    std::shared_ptr<FinishQuizInteractor> finish, std::shared_ptr<QuizRouter> router,
+                                    CrashReporter &crashReporter);
 
-    // Never fails.
-
+    // Never fails; a finish it starts runs on after it returns.
     QCoro::Task<> call();
 
 private:
+    QCoro::Task<> writeUnwrittenAnswers();
+    void finishIfAlreadyOver();
+
     QuizStateRepository &m_quizState;
     std::shared_ptr<StartTimerInteractor> m_startTimer;
+    std::shared_ptr<CaptureQuestionStatisticInteractor> m_capture;
+    std::shared_ptr<FinishQuizInteractor> m_finish;
     std::shared_ptr<QuizRouter> m_router;
     CrashReporter &m_crashReporter;
 };

@@ -130,6 +130,9 @@ QCoro::Task<> DetailedResultsCubit::toggleFavorite(DetailedResultQuestionState q
 
 void DetailedResultsCubit::onStartCorrectionWork()
 {
+    if (m_correctionWorkStarted)
+        return;
+    m_correctionWorkStarted = true;
     runDetached(startCorrectionWork(), QStringLiteral("Starting the correction work"));
 }
 

@@ -55,6 +55,8 @@ public:
     // The question at that place in `all`.
     Q_INVOKABLE void toggleFavorite(int position);
     QCoro::Task<> toggleFavorite(DetailedResultQuestionState question);
+    // Once per page: the start replaces the page, and a second activation meanwhile would otherwise
+    // wait for the next finished quiz and start another correction work behind it.
     Q_INVOKABLE void onStartCorrectionWork();
     QCoro::Task<> startCorrectionWork();
     Q_INVOKABLE void onClosePage();
@@ -68,6 +70,7 @@ private:
     Services m_services;
     Subscription m_favorites;
     bool m_tooltipShown = false;
+    bool m_correctionWorkStarted = false;
     RowListModel *m_cells;
 };
 

@@ -17,11 +17,13 @@ RawMaterialDialog {
         Layout.fillWidth: true
         spacing: 0
 
+        // The server clears by account, not by course.
         TvText {
+            objectName: "warning"
             Layout.fillWidth: true
             Layout.bottomMargin: 24
             wrapMode: Text.Wrap
-            text: "Обратите внимание! Это действие будет необратимо"
+            text: "Обратите внимание! Это действие будет необратимо. При синхронизации прогресс может удалиться на сервере для всех курсов."
             textStyle: ThemeAccessor.textStyles.style21
             color: ThemeAccessor.colors.text.primary
         }
