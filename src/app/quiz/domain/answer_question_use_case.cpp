@@ -5,7 +5,8 @@
 #include "common/time/timer_source.h"
 #include "quiz/domain/capture_question_statistic_interactor.h"
 #include "quiz/domain/finish_quiz_interactor.h"
-#include "quiz/domain/progress_write.h"
+#include "quiz/domain/quiz_progress_writes.h"
+#include "quiz/domain/quiz_router.h"
 #include "quiz/domain/quiz_state_repository.h"
 
 namespace tavrimo {
@@ -26,10 +27,12 @@ bool hasUnanswered(const QList<ExamQuestion> &questions)
 
 AnswerQuestionUseCase::AnswerQuestionUseCase(QuizEngineServices services,
                                              std::shared_ptr<CaptureQuestionStatisticInteractor> capture,
-                                             std::shared_ptr<FinishQuizInteractor> finish)
+                                             std::shared_ptr<FinishQuizInteractor> finish,
+                                             std::shared_ptr<QuizRouter> router)
     : m_services(services),
       m_capture(std::move(capture)),
-      m_finish(std::move(finish))
+      m_finish(std::move(finish)),
+      m_router(std::move(router))
 {
 }
 
@@ -52,9 +55,11 @@ QCoro::Task<> AnswerQuestionUseCase::call(QuestionId questionId, int answerId)
     const ExamQuestion answered = questions.at(index);
 
     if (!is<QuizTypeVelmoraExam>(state.quizType)) {
-        auto capturing = m_capture->call({answered}, state.quizType, state.courseId);
-        auto guarded = awaitProgressWrite(std::move(capturing), m_services.crashReporter, "capture of an answer");
-        co_await std::move(guarded);
+        auto capturing = [capture = m_capture, answered, type = state.quizType, course = state.courseId] {
+            return capture->call({answered}, type, course);
+        };
+        auto writing = m_services.progressWrites.write(capturing, "capture of an answer", *m_router);
+        co_await std::move(writing);
     }
 
     std::optional<QuizStateFinishedReason> reason;
