@@ -69,6 +69,8 @@ TEST(BlobConverters, StoredAnswersReadAsTheGeneratedParserReadsThem)
         {QByteArray::fromHex("010000000000000000"), false}, // ...of another wire type
         {QByteArray::fromHex("0b0c0a00"), true}, // a whole group, skipped as unknown
         {QByteArray::fromHex("0c"), false}, // a group's end without its start
+        {QByteArray::fromHex("8a8080800000"), true}, // a tag in 5 bytes, the longest there is
+        {QByteArray::fromHex("8a808080800000"), false}, // ...and in 6
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bytes.toHex().toStdString());

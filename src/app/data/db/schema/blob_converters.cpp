@@ -100,13 +100,20 @@ QByteArrayView readBytes(CodedInputStream &in)
 
 // Calls `read(tag, in)` for each field of the message in `bytes`; fields it does not read
 // (it returns false) are skipped, as a parser skips fields it does not know. What the generated
-// parser refuses is damaged here too: a field numbered 0, a group end without its start.
+// parser refuses is damaged here too: a tag longer than 5 bytes, a field numbered 0, a group end
+// without its start.
 template <typename Read>
 void readFields(QByteArrayView bytes, Read read)
 {
+    constexpr int kLongestTag = 5;
     CodedInputStream in(reinterpret_cast<const std::uint8_t *>(bytes.data()), int(bytes.size()));
-    while (const std::uint32_t tag = in.ReadTag()) {
-        if (google::protobuf::internal::WireFormatLite::GetTagFieldNumber(tag) == 0)
+    for (;;) {
+        const int tagStart = in.CurrentPosition();
+        const std::uint32_t tag = in.ReadTag();
+        if (tag == 0)
+            break;
+        if (in.CurrentPosition() - tagStart > kLongestTag
+            || google::protobuf::internal::WireFormatLite::GetTagFieldNumber(tag) == 0)
             damaged();
         if (read(tag, in))
             continue;
