@@ -1,5 +1,6 @@
 #include "quiz/domain/quiz_progress_writes.h"
 
+#include "common/reactive/first_value.h"
 #include "crash_reporting/crash_reporter.h"
 #include "quiz/domain/quiz_router.h"
 #include "quiz/quiz_log.h"
@@ -13,9 +14,12 @@ QuizProgressWrites::QuizProgressWrites(CrashReporter &reporter) : m_reporter(rep
 QCoro::Task<> QuizProgressWrites::write(Write write, const char *what, QuizRouter &router)
 {
     m_kept.push_back({std::move(write), what});
-    // The pass under way tries it after those before it.
-    if (m_writing)
+    if (m_writing) {
+        // The pass under way tries it after those before it; its end says when.
+        auto passing = firstValue(m_passEnded.stream());
+        co_await std::move(passing);
         co_return;
+    }
     m_writing = true;
     auto writing = writeKept();
     const bool written = co_await std::move(writing);
@@ -23,6 +27,7 @@ QCoro::Task<> QuizProgressWrites::write(Write write, const char *what, QuizRoute
 
     const bool startedFailing = !written && !m_failing;
     m_failing = !written;
+    m_passEnded.add(written);
     if (!startedFailing)
         co_return;
     auto telling = router.showProgressNotSavedDialog();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/reactive/event_subject.h"
+
 #include <QCoroTask>
 #include <deque>
 #include <functional>
@@ -35,6 +37,8 @@ private:
 
     CrashReporter &m_reporter;
     std::deque<Kept> m_kept;
+    // Each pass's end, for the writes that joined it.
+    EventSubject<bool> m_passEnded;
     bool m_writing = false;
     bool m_failing = false;
 };
