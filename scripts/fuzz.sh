@@ -17,7 +17,7 @@ rm -rf "$seeds"
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(kv_box channel_codec rich_text saved_quiz content api_reply)
+[[ ${#targets[@]} -gt 0 ]] || targets=(kv_box channel_codec rich_text saved_quiz content api_reply stored_answers)
 
 run() {
   local target=$1 out=build/fuzz/runs/$1

@@ -191,19 +191,47 @@ TEST(QuizFinishRaces, AnExamIsFinishedOnceHoweverItsEndComes)
     }
 }
 
-TEST_F(AnswerAndFinishTest, FailedProgressWritesAreReportedAndTheQuizStillFinishes)
+TEST_F(AnswerAndFinishTest, FailedProgressWritesAreReportedOnceAndTheQuizStillFinishes)
 {
     f.mistakes.failWrites = true;
     f.frequencies.failWrites = true;
     f.examAttempts->fail = true;
     f.start(QuizTypeExam{});
-    f.answerCurrent(false);
+    const QList<ExamQuestion> questions = f.running().examQuestions;
+    f.answer(questions.at(0).question.id().id, 2);
+    f.answer(questions.at(1).question.id().id, 2);
     f.advance(3600s);
 
     EXPECT_EQ(f.finished().questionsCount, 80);
     EXPECT_FALSE(f.savedFileExists());
     EXPECT_EQ(f.router->calls.last(), QStringLiteral("showQuizResults"));
-    EXPECT_EQ(f.crashReporter.captured.size(), 2) << "the answer's capture and the exam attempt";
+    EXPECT_EQ(f.router->calls.count(QStringLiteral("showProgressNotSavedDialog")), 1);
+    EXPECT_EQ(f.crashReporter.captured.size(), 1);
+    EXPECT_EQ(f.progressWrites.keptCount(), 3) << "both answers and the exam attempt";
+}
+
+TEST_F(AnswerAndFinishTest, AnswersRefusedByAFullDiskAreWrittenOnceThereIsRoomAgain)
+{
+    f.start(QuizTypeExam{});
+    const QList<ExamQuestion> questions = f.running().examQuestions;
+    f.mistakes.failWrites = true;
+    for (int i = 0; i < 7; ++i)
+        f.answer(questions.at(i).question.id().id, 2);
+    EXPECT_EQ(f.router->calls.count(QStringLiteral("showProgressNotSavedDialog")), 1) << "told once, not per answer";
+    EXPECT_TRUE(f.mistakes.mistakeIds.value()->isEmpty());
+    EXPECT_EQ(f.running().unwrittenAnswers.size(), 7) << "a restart now would write them";
+
+    f.mistakes.failWrites = false;
+    f.answer(questions.at(7).question.id().id, 1);
+    EXPECT_EQ(f.mistakes.mistakeIds.value()->size(), 7);
+    EXPECT_EQ(f.frequencies.incremented.size(), 8) << "each answer counted once";
+    EXPECT_EQ(f.progressWrites.keptCount(), 0);
+    EXPECT_TRUE(f.running().unwrittenAnswers.isEmpty()) << "a restart now would write nothing twice";
+
+    // A later failure is news again.
+    f.mistakes.failWrites = true;
+    f.answer(questions.at(8).question.id().id, 2);
+    EXPECT_EQ(f.router->calls.count(QStringLiteral("showProgressNotSavedDialog")), 2);
 }
 
 TEST_F(AnswerAndFinishTest, AShortExamKeepsTheBestResult)

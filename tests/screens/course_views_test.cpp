@@ -118,6 +118,30 @@ TEST_F(CourseViewsTest, TheCatalogueErrorOffersARetry)
     }
 }
 
+TEST_F(CourseViewsTest, AClickOnAnInstalledCourseThatCannotBeReadShowsWhy)
+{
+    repository.downloaded = {course("b", "Терапия")};
+    navigation.openFailure =
+        std::make_exception_ptr(DatabaseError(QStringLiteral("Файл базы данных повреждён: страница 7 не читается")));
+    for (const QSize size : kSizes) {
+        for (const bool dark : {false, true}) {
+            SectionsListCubit cubit([]() -> QCoro::Task<QList<Section>> { co_return longCatalogue(); }, repository,
+                                    navigation);
+            QQuickItem *view =
+                show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
+            ASSERT_TRUE(view);
+            QQuickItem *cell = testing_support::anyItem(view, "course_cell_0");
+            ASSERT_TRUE(cell);
+            const QPointF centre = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
+            QTest::mouseClick(shown.window.get(), Qt::LeftButton, {}, centre.toPoint());
+            EXPECT_EQ(cubit.kind(), "error");
+            EXPECT_TRUE(testing_support::shownItem(view, "retry"));
+            shown.shoot("catalogue_course_unreadable", size, dark);
+            shown.root.reset(); // before the holder it reads
+        }
+    }
+}
+
 TEST_F(CourseViewsTest, ASectionListsItsCourses)
 {
     for (const QSize size : kSizes) {

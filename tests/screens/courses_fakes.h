@@ -73,6 +73,8 @@ private:
 class FakeCoursesNavigation : public CoursesNavigation {
 public:
     QStringList calls;
+    // What opening an installed course throws, when set.
+    std::exception_ptr openFailure;
 
     void showNeedUpdateAppDialog() override { calls.append(QStringLiteral("needUpdate")); }
     void openSectionPage(const Section &section, bool isOddSection) override
@@ -86,6 +88,8 @@ public:
     QCoro::Task<> openCourse(CourseId courseId) override
     {
         calls.append(QStringLiteral("open ") + courseId.id);
+        if (openFailure)
+            std::rethrow_exception(openFailure);
         co_return;
     }
 };

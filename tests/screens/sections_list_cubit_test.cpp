@@ -164,6 +164,33 @@ TEST_F(SectionsListCubitTest, AFailingDatabaseReadIsAnErrorThatNamesTheDatabase)
     EXPECT_FALSE(cubit->errorText().contains("интернет")) << cubit->errorText().toStdString();
 }
 
+// An installed course whose questions cannot be read says so when tapped, and a retry lists the courses again.
+TEST_F(SectionsListCubitTest, AnInstalledCourseThatCannotBeOpenedSaysWhy)
+{
+    struct Case {
+        const char *name;
+        std::exception_ptr failure;
+        const char *cause;
+    };
+    const std::vector<Case> cases{
+        {"damaged database",
+         std::make_exception_ptr(DatabaseError(QStringLiteral("Файл базы данных повреждён: страница 7 не читается"))),
+         "Файл базы данных повреждён: страница 7 не читается"},
+        {"other failure", std::make_exception_ptr(std::runtime_error("bad page")), "не удалось прочитать"},
+    };
+    repository.downloaded = {course("cardio", "Кардиология")};
+    for (const Case &c : cases) {
+        const auto cubit = make({Section("Врачи", "", {course("cardio", "Кардиология")})});
+        navigation.openFailure = c.failure;
+        cubit->onItemTapped(0, 0);
+        EXPECT_EQ(cubit->kind(), "error") << c.name;
+        EXPECT_TRUE(cubit->errorText().startsWith("Не удалось открыть специальность «Кардиология».")) << c.name;
+        EXPECT_TRUE(cubit->errorText().contains(QString::fromUtf8(c.cause))) << cubit->errorText().toStdString();
+        testing_support::await(cubit->reloadPage());
+        EXPECT_EQ(cubit->kind(), "data") << c.name;
+    }
+}
+
 TEST_F(SectionsListCubitTest, TapsOpenTheSectionWithItsCatalogueAccentTheDownloadOrTheInstalledCourse)
 {
     repository.downloaded = {course("cardio", "Кардиология")};

@@ -1,8 +1,12 @@
-// Downloaded content files: the cipher, then the messages the decrypted bytes must be.
+// Downloaded content files: the cipher, then the messages the decrypted bytes must be, and the
+// catalogue and the questions file on into what the application makes of them.
 #include "data/content/content_decoder.h"
+#include "data/content/sections_mapping.h"
 #include "data/proto/clinical_case_content.pb.h"
 #include "data/proto/course_content.pb.h"
 #include "data/proto/practice_content.pb.h"
+#include "data/repositories/questions_content.h"
+#include "quiet_protobuf.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +25,14 @@ void parse(const QByteArray &plain)
 
 void parseAll(const QByteArray &plain)
 {
-    parse<tavrimo::proto::courses::Sections>(plain);
-    parse<tavrimo::proto::courses::QuestionsProto>(plain);
+    try {
+        tavrimo::toSections(tavrimo::ContentDecoder::parse<tavrimo::proto::courses::Sections>(plain));
+    } catch (const tavrimo::ContentFormatException &) {
+    }
+    try {
+        tavrimo::questionsContentFromFile(plain, tavrimo::CourseId{QStringLiteral("fuzz")});
+    } catch (const tavrimo::ContentFormatException &) {
+    }
     parse<tavrimo::proto::courses::PracticeInfo>(plain);
     parse<tavrimo::proto::tasks::TasksInfo>(plain);
     parse<tavrimo::proto::tasks::TaskProto>(plain);
@@ -31,6 +41,12 @@ void parseAll(const QByteArray &plain)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    tavrimo::fuzzing::quietProtobuf();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -4,9 +4,11 @@
 #include "data/kv/record_adapter_registry.h"
 #include "data/kv/value_codec.h"
 #include "data/proto/api_account.pb.h"
+#include "data/proto/api_progress.pb.h"
 #include "data/proto/api_streak.pb.h"
 #include "data/proto/clinical_case_content.pb.h"
 #include "data/proto/course_content.pb.h"
+#include "data/proto/database_blobs.pb.h"
 #include "data/proto/practice_content.pb.h"
 #include "data/proto/saved_quiz.pb.h"
 #include "engine/method_channel.h"
@@ -152,6 +154,19 @@ void apiReplies()
     api::SetStreakReminderScheduleResponse set;
     set.set_response(api::SetStreakReminderScheduleResponse::tooManyReminders);
     put(t, QStringLiteral("reminders_set"), set);
+    api::UserProgressSyncEventOut sync;
+    sync.set_servertimems(1765800000000);
+    sync.set_progressepoch(3);
+    auto *block = sync.add_completedblocks();
+    block->set_block_id(4);
+    block->set_course_id("therapy");
+    block->set_best_percent(90);
+    auto *mistake = sync.add_questionmistakes();
+    mistake->set_question_id(12);
+    mistake->set_course_id("therapy");
+    mistake->set_havemistake(true);
+    mistake->set_mistake_count(2);
+    put(t, QStringLiteral("progress_sync"), sync);
     put(t, QStringLiteral("error_text"), QByteArray("Внутренняя ошибка сервера"));
 }
 
@@ -176,6 +191,18 @@ void savedQuizzes()
     put(QStringLiteral("saved_quiz"), QStringLiteral("exam_timer"), quiz);
 }
 
+void storedAnswers()
+{
+    tavrimo::proto::db::QuestionAnswerList list;
+    for (int id : {1, 2, 3}) {
+        auto *answer = list.add_answers();
+        answer->set_id(id);
+        answer->set_text(id == 2 ? "Аспирин" : "B");
+        answer->set_is_correct(id == 2);
+    }
+    put(QStringLiteral("stored_answers"), QStringLiteral("three"), list);
+}
+
 void richTexts()
 {
     const QString t = QStringLiteral("rich_text");
@@ -198,5 +225,6 @@ int main(int argc, char **argv)
     apiReplies();
     savedQuizzes();
     richTexts();
+    storedAnswers();
     return 0;
 }

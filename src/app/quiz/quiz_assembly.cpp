@@ -54,7 +54,7 @@ std::shared_ptr<CaptureQuestionStatisticInteractor> QuizAssembly::createCaptureQ
 std::shared_ptr<AnswerQuestionUseCase> QuizAssembly::createAnswerQuestionUseCase() const
 {
     return std::make_shared<AnswerQuestionUseCase>(m_services, createCaptureQuestionStatisticInteractor(),
-                                                   createFinishQuizInteractor());
+                                                   createFinishQuizInteractor(), m_collaborators.router);
 }
 
 std::shared_ptr<GoToActualQuestionUseCase> QuizAssembly::createGoToActualQuestionUseCase() const

@@ -20,9 +20,9 @@ tavrimo_app_sources(
   domain/ports/show_tooltip_interactor.h
   domain/ports/streak_quiz_router.h
   domain/ports/submit_finished_exam_attempt_interactor.h
-  domain/progress_write.cpp domain/progress_write.h
   domain/quiz_dialog_values.h
   domain/quiz_engine_services.h
+  domain/quiz_progress_writes.cpp domain/quiz_progress_writes.h
   domain/quiz_router.h
   domain/quiz_state.cpp domain/quiz_state.h
   domain/quiz_state_repository.h

@@ -64,6 +64,13 @@ TEST(BlobConverters, StoredAnswersReadAsTheGeneratedParserReadsThem)
         {QByteArray::fromHex("00"), false}, // tag 0
         {QByteArray::fromHex("0a0208ff"), false}, // an unterminated id
         {QByteArray::fromHex("0a012d"), false}, // a fixed32 field cut short
+        {QByteArray::fromHex("0200"), false}, // a field numbered 0 in the list
+        {QByteArray::fromHex("0a020200"), false}, // ...and in an answer
+        {QByteArray::fromHex("010000000000000000"), false}, // ...of another wire type
+        {QByteArray::fromHex("0b0c0a00"), true}, // a whole group, skipped as unknown
+        {QByteArray::fromHex("0c"), false}, // a group's end without its start
+        {QByteArray::fromHex("8a8080800000"), true}, // a tag in 5 bytes, the longest there is
+        {QByteArray::fromHex("8a808080800000"), false}, // ...and in 6
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bytes.toHex().toStdString());

@@ -14,7 +14,7 @@ namespace quiz_testing {
 QuizEngineFixture::QuizEngineFixture(int questionCount)
     : courseQuestions(makeQuestions(course, questionCount)),
       assembly(QuizEngineServices{quizState, courseUserData, questions, favorites, mistakes, frequencies, packsProgress,
-                                  timers, random, crashReporter},
+                                  timers, random, crashReporter, progressWrites},
                QuizAssembly::Collaborators{router, tooltips, examAttempts})
 {
     questions.setCourse(course, courseQuestions);

@@ -8,6 +8,7 @@
 
 #include "quiz/data/disk_current_quiz_state_storage.h"
 #include "quiz/data/quiz_state_repository_impl.h"
+#include "quiz/domain/quiz_progress_writes.h"
 #include "quiz/quiz_assembly.h"
 #include "support/virtual_timer_source.h"
 
@@ -27,6 +28,7 @@ public:
     VirtualTimerSource timers;
     ReversingRandomSource random;
     FakeCrashReporter crashReporter;
+    QuizProgressWrites progressWrites{crashReporter};
     FakeQuestionsRepository questions;
     FakeCourseUserDataRepository courseUserData;
     FakeFavoritesRepository favorites;

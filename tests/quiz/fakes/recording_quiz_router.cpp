@@ -76,6 +76,12 @@ QCoro::Task<> RecordingQuizRouter::showEmptyMistakesDialog()
     co_return;
 }
 
+QCoro::Task<> RecordingQuizRouter::showProgressNotSavedDialog()
+{
+    calls.append(QStringLiteral("showProgressNotSavedDialog"));
+    co_return;
+}
+
 QCoro::Task<> RecordingQuizRouter::showInsufficientQuestionsDialog()
 {
     calls.append(QStringLiteral("showInsufficientQuestionsDialog"));

@@ -43,6 +43,7 @@ public:
     QCoro::Task<> showEmptyMistakesDialog() override;
     QCoro::Task<> showInsufficientQuestionsDialog() override;
     QCoro::Task<> showEmptyCompletedPacksDialog() override;
+    QCoro::Task<> showProgressNotSavedDialog() override;
     QCoro::Task<bool> confirmQuizExit() override;
     QCoro::Task<bool> confirmQuizFinish(int answeredCount, int questionsCount) override;
     QCoro::Task<> showStreakQuizResult() override;

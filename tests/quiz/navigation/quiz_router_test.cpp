@@ -233,6 +233,7 @@ TEST_F(QuizRouterTest, InformationDialogsCompleteWhenClosed)
         {QStringLiteral("/empty_mistakes_dialog"), [this] { return router.showEmptyMistakesDialog(); }},
         {QStringLiteral("/insufficient_questions_dialog"), [this] { return router.showInsufficientQuestionsDialog(); }},
         {QStringLiteral("/empty_completed_packs_dialog"), [this] { return router.showEmptyCompletedPacksDialog(); }},
+        {QStringLiteral("/progress_not_saved_dialog"), [this] { return router.showProgressNotSavedDialog(); }},
     };
     for (const auto &[name, show] : dialogs) {
         auto showing = show();

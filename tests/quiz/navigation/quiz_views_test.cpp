@@ -272,6 +272,12 @@ TEST_P(QuizViewsTest, InformationDialogsShowTheirTexts)
          {"Внимание",
           "Недостаточное количество изученных вопросов, чтобы начать экзамен. Необходимо изучить не менее 80 вопросов.",
           "Понятно"}},
+        {[this] { return quizRouter.showProgressNotSavedDialog(); },
+         "progress_not_saved",
+         {"Внимание",
+          "Недостаточно места на диске: ответы не сохраняются. Освободите место, и они сохранятся со следующим "
+          "ответом.",
+          "Понятно"}},
     };
     for (const Info &c : cases) {
         auto showing = c.show();

@@ -36,7 +36,7 @@ protected:
     {
         return {f.assembly,
                 QuizEngineServices{f.quizState, f.courseUserData, f.questions, f.favorites, f.mistakes, f.frequencies,
-                                   f.packsProgress, f.timers, f.random, f.crashReporter},
+                                   f.packsProgress, f.timers, f.random, f.crashReporter, f.progressWrites},
                 navigator, [this](const RouteSettings &settings) {
                     pushed.append(settings);
                     return std::make_unique<Route>(Route::Kind::Push, settings, [](Route &) {

@@ -86,7 +86,7 @@ protected:
         QuizScreenServices services{f.assembly,
                                     QuizEngineServices{f.quizState, f.courseUserData, f.questions, f.favorites,
                                                        f.mistakes, f.frequencies, f.packsProgress, f.timers, f.random,
-                                                       f.crashReporter},
+                                                       f.crashReporter, f.progressWrites},
                                     navigator, [](const RouteSettings &) -> std::unique_ptr<Route> { return nullptr; }};
         QuizPageHolders *holders = createQuizPageHolders(services, route.get());
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/quiz/screen/QuizPage.qml")));

@@ -48,6 +48,7 @@ QuizEngineAssembly::QuizEngineAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
       m_storage(m_dependencies.cacheFolder, m_dependencies.questions, m_dependencies.courseUserData),
       m_quizState(m_storage, m_dependencies.timers),
+      m_progressWrites(m_dependencies.crashReporter),
       m_tooltips(std::make_shared<NoTooltips>()),
       m_examAttempts(std::make_shared<NoExamStatistics>())
 {
@@ -63,8 +64,9 @@ QuizSheetServices QuizEngineAssembly::sheetServices() const
 QuizEngineServices QuizEngineAssembly::engineServices()
 {
     const Dependencies &d = m_dependencies;
-    return QuizEngineServices{m_quizState,   d.courseUserData, d.questions, d.favorites, d.mistakes,
-                              d.frequencies, d.packsProgress,  d.timers,    m_random,    d.crashReporter};
+    return QuizEngineServices{m_quizState, d.courseUserData, d.questions,     d.favorites,
+                              d.mistakes,  d.frequencies,    d.packsProgress, d.timers,
+                              m_random,    d.crashReporter,  m_progressWrites};
 }
 
 QuizAssembly QuizEngineAssembly::createQuizAssembly(std::shared_ptr<QuizRouter> router)

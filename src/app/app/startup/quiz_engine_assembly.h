@@ -4,6 +4,7 @@
 #include "quiz/data/quiz_state_repository_impl.h"
 #include "quiz/domain/ports/streak_quiz_router.h"
 #include "quiz/domain/quiz_engine_services.h"
+#include "quiz/domain/quiz_progress_writes.h"
 #include "quiz/domain/random_source.h"
 #include "quiz/quiz_assembly.h"
 #include "quiz/views/quiz_pages.h"
@@ -53,6 +54,7 @@ private:
     DiskCurrentQuizStateStorage m_storage;
     QuizStateRepositoryImpl m_quizState;
     SystemRandomSource m_random;
+    QuizProgressWrites m_progressWrites;
     std::shared_ptr<ShowTooltipInteractor> m_tooltips;
     std::shared_ptr<SubmitFinishedExamAttemptInteractor> m_examAttempts;
 };

@@ -25,9 +25,11 @@ std::vector<QuestionAnswer> shuffledAnswers(const proto::courses::QuestionProto 
 
 QuestionsContent questionsContentFromFile(const QByteArray &plain, const CourseId &courseId)
 {
-    // The parsed file is about as large as the file itself: one first block of that size.
+    // The parsed file is about as large as the file itself: one first block of that size, rounded up
+    // to a multiple of 8, as the arena lays out 8-byte records from a block's end.
     google::protobuf::ArenaOptions options;
-    options.start_block_size = std::max<std::size_t>(std::size_t(plain.size()), options.start_block_size);
+    const std::size_t fileSize = (std::size_t(plain.size()) + 7) & ~std::size_t(7);
+    options.start_block_size = std::max(fileSize, options.start_block_size);
     options.max_block_size = std::max(options.start_block_size, options.max_block_size);
     google::protobuf::Arena arena(options);
     const auto &file = ContentDecoder::parse<proto::courses::QuestionsProto>(plain, arena);
@@ -57,19 +59,6 @@ QuestionsContent questionsContentFromFile(const QByteArray &plain, const CourseI
         content.blocks.push_back(std::move(block));
     }
     return content;
-}
-
-void storeQuestionsContent(SqlExecutor &executor, const CourseId &courseId, const QuestionsContent &content)
-{
-    for (const char *table : {"questions_table", "sectioned_packs_table", "range_packs_table"})
-        executor.execute(QStringLiteral("DELETE FROM %1 WHERE course_id = ?1").arg(QLatin1String(table)),
-                         {courseId.id});
-    for (const auto &row : content.questions)
-        executor.insert(row.table(), row.toColumns());
-    for (const auto &row : content.sections)
-        executor.insert(row.table(), row.toColumns());
-    for (const auto &row : content.blocks)
-        executor.insert(row.table(), row.toColumns());
 }
 
 } // namespace tavrimo

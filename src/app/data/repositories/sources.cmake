@@ -1,6 +1,6 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
-  questions_content.cpp questions_content.h
+  questions_content.cpp questions_content.h questions_content_store.cpp
   database_questions_repository.cpp database_questions_repository.h
   course_download_runs.cpp course_download_runs.h
   courses_repository_impl.cpp courses_repository_impl.h

@@ -3,16 +3,19 @@
 #include "common/list_ops.h"
 #include "quiz/domain/capture_question_statistic_interactor.h"
 #include "quiz/domain/finish_quiz_interactor.h"
+#include "quiz/domain/quiz_router.h"
 #include "quiz/domain/quiz_state_repository.h"
 
 namespace tavrimo {
 
 AnswerQuestionUseCase::AnswerQuestionUseCase(QuizEngineServices services,
                                              std::shared_ptr<CaptureQuestionStatisticInteractor> capture,
-                                             std::shared_ptr<FinishQuizInteractor> finish)
+                                             std::shared_ptr<FinishQuizInteractor> finish,
+                                             std::shared_ptr<QuizRouter> router)
     : m_services(services),
       m_capture(std::move(capture)),
-      m_finish(std::move(finish))
+      m_finish(std::move(finish)),
+      m_router(std::move(router))
 {
 }
 
@@ -39,7 +42,7 @@ QCoro::Task<> AnswerQuestionUseCase::call(QuestionId questionId, int answerId)
     const QuizStateInProgress shown = state.withExamQuestions(questions);
     quizState.saveState(writtenNow ? shown.withUnwrittenAnswer(answered) : shown);
     if (writtenNow) {
-        auto writing = m_capture->writeUnwrittenAnswers(shown, {answered});
+        auto writing = m_capture->writeUnwrittenAnswers(shown, {answered}, *m_router);
         co_await std::move(writing);
     }
 

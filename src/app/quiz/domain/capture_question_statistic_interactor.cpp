@@ -5,7 +5,7 @@
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/frequencies_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
-#include "quiz/domain/progress_write.h"
+#include "quiz/domain/quiz_progress_writes.h"
 #include "quiz/domain/quiz_state_repository.h"
 
 namespace tavrimo {
@@ -45,12 +45,21 @@ QCoro::Task<> CaptureQuestionStatisticInteractor::call(QList<ExamQuestion> quest
 }
 
 QCoro::Task<> CaptureQuestionStatisticInteractor::writeUnwrittenAnswers(QuizStateInProgress quiz,
-                                                                        QList<ExamQuestion> answers)
+                                                                        QList<ExamQuestion> answers, QuizRouter &router)
+{
+    QuizProgressWrites &writes = m_services.progressWrites;
+    // A kept write may run after this interactor is gone: it holds a copy, used before its first wait.
+    auto writing = [capture = *this, quiz, answers]() mutable { return capture.writeAndMarkWritten(quiz, answers); };
+    auto written = writes.write(std::move(writing), "capture of answers", router);
+    co_await std::move(written);
+}
+
+QCoro::Task<> CaptureQuestionStatisticInteractor::writeAndMarkWritten(QuizStateInProgress quiz,
+                                                                      QList<ExamQuestion> answers)
 {
     QuizEngineServices services = m_services;
     auto capturing = call(answers, quiz.quizType, quiz.courseId);
-    auto guarded = awaitProgressWrite(std::move(capturing), services.crashReporter, "capture of answers");
-    co_await std::move(guarded);
+    co_await std::move(capturing);
 
     const QuizState current = services.quizState.currentState();
     if (!isSameQuiz(current, quiz))

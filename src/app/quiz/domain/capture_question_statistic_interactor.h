@@ -7,17 +7,22 @@
 
 namespace tavrimo {
 
+class QuizRouter;
+
 // Writes what answered questions leave in the progress: mistakes, appearances, learned favourites.
 class CaptureQuestionStatisticInteractor {
 public:
     explicit CaptureQuestionStatisticInteractor(QuizEngineServices services);
 
     QCoro::Task<> call(QList<ExamQuestion> questions, QuizType type, CourseId courseId);
-    // Writes answers the running `quiz` holds as unwritten, then drops them from it once the write
-    // has ended. A failed write is reported, not passed on.
-    QCoro::Task<> writeUnwrittenAnswers(QuizStateInProgress quiz, QList<ExamQuestion> answers);
+    // Writes answers the running `quiz` holds as unwritten, then drops them from it once they are
+    // written. A write the disk refuses is kept and tried again (`QuizProgressWrites`); until it
+    // succeeds the answers stay unwritten in the saved quiz, so a restart writes them too.
+    QCoro::Task<> writeUnwrittenAnswers(QuizStateInProgress quiz, QList<ExamQuestion> answers, QuizRouter &router);
 
 private:
+    QCoro::Task<> writeAndMarkWritten(QuizStateInProgress quiz, QList<ExamQuestion> answers);
+
     QuizEngineServices m_services;
 };
 

@@ -8,7 +8,7 @@
 #include "domain/repositories/user_data/packs_progress_repository.h"
 #include "quiz/domain/capture_question_statistic_interactor.h"
 #include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
-#include "quiz/domain/progress_write.h"
+#include "quiz/domain/quiz_progress_writes.h"
 #include "quiz/domain/quiz_router.h"
 #include "quiz/domain/quiz_state_repository.h"
 #include "quiz/domain/start_quiz_use_case.h"
@@ -114,14 +114,17 @@ QCoro::Task<> FinishQuizInteractor::callAfterAnswerShown(QuizStateInProgress sta
 QCoro::Task<> FinishQuizInteractor::writeProgress(CourseId courseId, const QuizStateInProgress &state,
                                                   const QList<ExamQuestion> &counted, int correctCount, int percent)
 {
-    CrashReporter &reporter = m_services.crashReporter;
+    QuizProgressWrites &writes = m_services.progressWrites;
+    QuizRouter &router = *m_router;
     const QuizType type = state.quizType;
 
     if (is<QuizTypeVelmoraExam>(type)) {
         // Its answers were not captured one by one.
-        auto capturing = m_capture->call(counted, type, courseId);
-        auto guarded = awaitProgressWrite(std::move(capturing), reporter, "capture of the exam's answers");
-        co_await std::move(guarded);
+        auto capturing = [capture = m_capture, counted, type, courseId] {
+            return capture->call(counted, type, courseId);
+        };
+        auto writing = writes.write(capturing, "capture of the exam's answers", router);
+        co_await std::move(writing);
     }
     if (isMistakeClearingType(type)) {
         QSet<QuestionId> corrected;
@@ -129,27 +132,29 @@ QCoro::Task<> FinishQuizInteractor::writeProgress(CourseId courseId, const QuizS
             if (question.isCorrect())
                 corrected.insert(question.question.id());
         }
-        auto removing = m_services.mistakes.removeQuestionsFromMistakes(corrected);
-        auto guarded = awaitProgressWrite(std::move(removing), reporter, "removal of corrected mistakes");
-        co_await std::move(guarded);
+        MistakesRepository &mistakes = m_services.mistakes;
+        auto removing = [&mistakes, corrected] { return mistakes.removeQuestionsFromMistakes(corrected); };
+        auto writing = writes.write(removing, "removal of corrected mistakes", router);
+        co_await std::move(writing);
     }
     if (const auto *shortExam = std::get_if<QuizTypeShortExam>(&type)) {
         const QuestionsPackId packId = shortExam->packId;
         auto readingBest = firstValue(m_services.packsProgress.watchPackBestResult(packId));
         const int best = co_await std::move(readingBest);
         if (percent > best) {
-            auto saving = m_services.packsProgress.savePackBestResult(packId, percent);
-            auto guarded = awaitProgressWrite(std::move(saving), reporter, "best result of the pack");
-            co_await std::move(guarded);
+            PacksProgressRepository &packs = m_services.packsProgress;
+            auto saving = [&packs, packId, percent] { return packs.savePackBestResult(packId, percent); };
+            auto writing = writes.write(saving, "best result of the pack", router);
+            co_await std::move(writing);
         }
     }
     if (isExamType(type)) {
         ExamAttempt attempt{courseId,     attemptTypeOf(type),     int(counted.size()),
                             correctCount, m_services.timers.now(), examDurationOf(state),
                             std::nullopt};
-        auto submitting = m_submitAttempt->run(attempt);
-        auto guarded = awaitProgressWrite(std::move(submitting), reporter, "exam attempt");
-        co_await std::move(guarded);
+        auto submitting = [submit = m_submitAttempt, attempt] { return submit->run(attempt); };
+        auto writing = writes.write(submitting, "exam attempt", router);
+        co_await std::move(writing);
     }
 }
 

@@ -9,6 +9,7 @@ class FrequenciesRepository;
 class MistakesRepository;
 class PacksProgressRepository;
 class QuestionsRepository;
+class QuizProgressWrites;
 class QuizStateRepository;
 class RandomSource;
 class TimerSource;
@@ -25,6 +26,7 @@ struct QuizEngineServices {
     TimerSource &timers;
     RandomSource &random;
     CrashReporter &crashReporter;
+    QuizProgressWrites &progressWrites;
 };
 
 } // namespace tavrimo

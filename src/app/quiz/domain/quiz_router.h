@@ -34,6 +34,8 @@ public:
     virtual QCoro::Task<> showEmptyMistakesDialog() = 0;
     virtual QCoro::Task<> showInsufficientQuestionsDialog() = 0;
     virtual QCoro::Task<> showEmptyCompletedPacksDialog() = 0;
+    // Tells that answers are not being saved (a full disk); completes when it closes.
+    virtual QCoro::Task<> showProgressNotSavedDialog() = 0;
 
     virtual QCoro::Task<bool> confirmQuizExit() = 0;
     virtual QCoro::Task<bool> confirmQuizFinish(int answeredCount, int questionsCount) = 0;

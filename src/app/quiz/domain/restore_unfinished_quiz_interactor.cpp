@@ -62,7 +62,7 @@ QCoro::Task<> RestoreUnfinishedQuizInteractor::writeUnwrittenAnswers()
     const auto *running = std::get_if<QuizStateInProgress>(&current);
     if (!running || running->unwrittenAnswers.isEmpty())
         co_return;
-    auto writing = m_capture->writeUnwrittenAnswers(*running, running->unwrittenAnswers);
+    auto writing = m_capture->writeUnwrittenAnswers(*running, running->unwrittenAnswers, *m_router);
     co_await std::move(writing);
 }
 

@@ -159,6 +159,12 @@ QCoro::Task<> QuizRouterImpl::showEmptyCompletedPacksDialog()
     co_await std::move(pushing);
 }
 
+QCoro::Task<> QuizRouterImpl::showProgressNotSavedDialog()
+{
+    QCoro::Task<QVariant> pushing = push(quiz_routes::progressNotSavedDialog);
+    co_await std::move(pushing);
+}
+
 QCoro::Task<bool> QuizRouterImpl::confirmQuizExit()
 {
     QCoro::Task<QVariant> pushing = push(quiz_routes::confirmExit);

@@ -165,6 +165,12 @@ std::vector<QuizPageFactory> quizPages(Navigator &navigator, QuizSheetServices s
                                            "Необходимо изучить не менее 80 вопросов."),
                             warningIcon, Tint::red},
                            {button(understood)})});
+    pages.push_back({quiz_routes::progressNotSavedDialog,
+                     fixed({QStringLiteral("Внимание"),
+                            QStringLiteral("Недостаточно места на диске: ответы не сохраняются. Освободите место, и "
+                                           "они сохранятся со следующим ответом."),
+                            warningIcon, Tint::red},
+                           {button(understood)})});
     // Pages that need nothing but their closer.
     auto plain = [&navigator](QUrl view) {
         return [&navigator, view = std::move(view)](const QVariant &, Route &route) {

@@ -210,7 +210,27 @@ void SectionsListCubit::onCourseTapped(const Course &course)
 
 void SectionsListCubit::openDownloadedCourse(const Course &course)
 {
-    runDetached(m_navigation.openCourse(course.id()), QStringLiteral("open course"));
+    runDetached(openOrTellWhy(course), QStringLiteral("open course"));
+}
+
+QCoro::Task<> SectionsListCubit::openOrTellWhy(Course course)
+{
+    // A token, as the page closes once the course opens.
+    const LoadToken load = startLoad();
+    CoursesNavigation &navigation = m_navigation;
+    QString cause;
+    try {
+        auto opening = navigation.openCourse(course.id());
+        co_await std::move(opening);
+        co_return;
+    } catch (const DatabaseError &error) {
+        cause = QString::fromUtf8(error.what());
+    } catch (const std::exception &error) {
+        cause = QStringLiteral("Её данные на этом компьютере не удалось прочитать.");
+    }
+    if (load.isCurrent())
+        emitState(
+            SectionsListError{QStringLiteral("Не удалось открыть специальность «%1». %2").arg(course.name(), cause)});
 }
 
 void SectionsListCubit::emitDefaultState(bool searchOpened)

@@ -49,6 +49,8 @@ public:
     void openDownloadedCourse(const Course &course);
 
 private:
+    // Opens an installed course; when its data cannot be read, the page says so.
+    QCoro::Task<> openOrTellWhy(Course course);
     void emitDefaultState(bool searchOpened);
     QList<Course> downloadedCoursesModels() const;
     QList<Section> filteredSections() const;

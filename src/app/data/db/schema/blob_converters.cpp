@@ -4,6 +4,7 @@
 #include "data/proto/database_blobs.pb.h"
 
 #include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
 
 namespace tavrimo {
 
@@ -61,7 +62,7 @@ struct StoredAnswer {
     bool isCorrect = false;
 };
 
-enum WireType : std::uint32_t { varint = 0, fixed64 = 1, lengthDelimited = 2, fixed32 = 5 };
+enum WireType : std::uint32_t { varint = 0, lengthDelimited = 2 };
 
 constexpr std::uint32_t tagOf(std::uint32_t field, WireType type)
 {
@@ -98,32 +99,26 @@ QByteArrayView readBytes(CodedInputStream &in)
 }
 
 // Calls `read(tag, in)` for each field of the message in `bytes`; fields it does not read
-// (it returns false) are skipped, as a parser skips fields it does not know.
+// (it returns false) are skipped, as a parser skips fields it does not know. What the generated
+// parser refuses is damaged here too: a tag longer than 5 bytes, a field numbered 0, a group end
+// without its start.
 template <typename Read>
 void readFields(QByteArrayView bytes, Read read)
 {
+    constexpr int kLongestTag = 5;
     CodedInputStream in(reinterpret_cast<const std::uint8_t *>(bytes.data()), int(bytes.size()));
-    while (const std::uint32_t tag = in.ReadTag()) {
+    for (;;) {
+        const int tagStart = in.CurrentPosition();
+        const std::uint32_t tag = in.ReadTag();
+        if (tag == 0)
+            break;
+        if (in.CurrentPosition() - tagStart > kLongestTag
+            || google::protobuf::internal::WireFormatLite::GetTagFieldNumber(tag) == 0)
+            damaged();
         if (read(tag, in))
             continue;
-        switch (WireType(tag & 7)) {
-        case varint:
-            readVarint(in);
-            break;
-        case lengthDelimited:
-            readBytes(in);
-            break;
-        case fixed64:
-            if (!in.Skip(8))
-                damaged();
-            break;
-        case fixed32:
-            if (!in.Skip(4))
-                damaged();
-            break;
-        default:
+        if (!google::protobuf::internal::WireFormatLite::SkipField(&in, tag))
             damaged();
-        }
     }
     if (!in.ConsumedEntireMessage())
         damaged();
