@@ -15,6 +15,7 @@ packages=(
   libprotobuf-dev protobuf-compiler libssl-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-roboto xvfb xauth clang-format
+  clang-14 libclang-rt-14-dev
 )
 
 # Node.js and npm fetch the pinned SQLCipher source; a machine may bring its own build of them.

@@ -8,5 +8,8 @@ cmake --build --preset ci
 # Any qmllint warning in the application's QML module fails the run.
 cmake --build --preset ci --target App_qmllint
 ctest --preset ci
+# The fuzz targets are built (not run), so one that stops compiling fails the run.
+cmake --preset fuzz
+cmake --build --preset fuzz
 # A C++ file that differs from .clang-format fails the run; scripts/check_format.sh names it.
 scripts/check_format.sh

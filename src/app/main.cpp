@@ -62,10 +62,20 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
 
     // Taken before anything in the data folder is opened, and held for the life of the process.
     auto *lock = new InstanceLock(documents, engine.data());
-    if (!lock->tryClaim()) {
+    switch (lock->tryClaim()) {
+    case InstanceLock::Claim::Owned:
+        break;
+    case InstanceLock::Claim::HeldByAnotherCopy: {
         delete lock;
         auto givingWay = giveWayToTheRunningCopy(engine, documents);
         co_await std::move(givingWay);
+        co_return;
+    }
+    case InstanceLock::Claim::Failed:
+        // A folder that cannot be written or a full disk: no other copy is involved.
+        qWarning("Start-up failed: %s", qPrintable(lock->failure()));
+        showStartupError(*engine, describeStartupFailure(documents, lock->failure()));
+        delete lock;
         co_return;
     }
     lock->listen([window = QPointer<QWindow>(&engine->window())] {

@@ -271,9 +271,7 @@ TEST_F(RichTextViewTest, ZoomPageFillsTheWindowWithTheImage)
 TEST_F(RichTextViewTest, ChoiceAnswerTileTurnsWrongAtOnceAndBlinksAMissedRightAnswerOnce)
 {
     const auto wrong = create("import QtQuick\nimport Tavrimo\nChoiceAnswerTile { width: 400; text: \"Аспирин\" }");
-    const auto missed = create("import QtQuick\nimport Tavrimo\nChoiceAnswerTile { width: 400; text: \"Гепарин\"\n"
-                               "property var seen: []; onProgressChanged: seen = seen.concat([progress]) }");
-    ASSERT_TRUE(wrong && missed);
+    ASSERT_TRUE(wrong);
     const TextColors text = themeAccessor()->colors().text;
     wrong->setProperty("isSelected", true);
     EXPECT_EQ(wrong->property("border").value<QObject *>()->property("color").value<QColor>(),
@@ -284,18 +282,32 @@ TEST_F(RichTextViewTest, ChoiceAnswerTileTurnsWrongAtOnceAndBlinksAMissedRightAn
     EXPECT_EQ(wrong->property("progress").toDouble(), 1);
     EXPECT_EQ(wrong->property("border").value<QObject *>()->property("color").value<QColor>(), text.error);
 
-    missed->setProperty("isChecked", true);
-    missed->setProperty("answerState", QStringLiteral("corrected"));
-    ASSERT_TRUE(missed->property("blinking").toBool());
-    QTRY_VERIFY(!missed->property("blinking").toBool());
-    // Rest colours, lit, rest colours again, then lit for good: it drops back to 0 twice.
-    const QVariantList seen = missed->property("seen").toList();
-    int drops = 0;
-    for (qsizetype i = 0; i < seen.size(); ++i)
-        drops += seen[i].toDouble() == 0 && (i == 0 || seen[i - 1].toDouble() > 0);
-    EXPECT_EQ(drops, 2);
-    EXPECT_EQ(missed->property("progress").toDouble(), 1);
-    EXPECT_EQ(missed->property("border").value<QObject *>()->property("color").value<QColor>(), text.success);
+    // The view sets the check and the state one after the other, in either order.
+    for (const bool checkFirst : {true, false}) {
+        SCOPED_TRACE(checkFirst ? "checked first" : "state first");
+        const auto missed = create("import QtQuick\nimport Tavrimo\nChoiceAnswerTile { width: 400; text: \"Гепарин\"\n"
+                                   "property var seen: []; onProgressChanged: seen = seen.concat([progress]) }");
+        ASSERT_TRUE(missed);
+        const auto check = [&] { missed->setProperty("isChecked", true); };
+        const auto markCorrected = [&] { missed->setProperty("answerState", QStringLiteral("corrected")); };
+        if (checkFirst) {
+            check();
+            markCorrected();
+        } else {
+            markCorrected();
+            check();
+        }
+        ASSERT_TRUE(missed->property("blinking").toBool());
+        QTRY_VERIFY(!missed->property("blinking").toBool());
+        // Rest colours, lit, rest colours again, then lit for good: it drops back to 0 twice.
+        const QVariantList seen = missed->property("seen").toList();
+        int drops = 0;
+        for (qsizetype i = 0; i < seen.size(); ++i)
+            drops += seen[i].toDouble() == 0 && (i == 0 || seen[i - 1].toDouble() > 0);
+        EXPECT_EQ(drops, 2);
+        EXPECT_EQ(missed->property("progress").toDouble(), 1);
+        EXPECT_EQ(missed->property("border").value<QObject *>()->property("color").value<QColor>(), text.success);
+    }
 }
 
 } // namespace

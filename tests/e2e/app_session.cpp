@@ -107,8 +107,8 @@ AppSession::~AppSession()
 void AppSession::start()
 {
     m_lock = std::make_unique<tavrimo::InstanceLock>(m_options.dataFolder);
-    if (!m_lock->tryClaim())
-        throw std::runtime_error("The data folder is held by another copy");
+    if (m_lock->tryClaim() != tavrimo::InstanceLock::Claim::Owned)
+        throw std::runtime_error("The data folder cannot be claimed: " + m_lock->failure().toStdString());
     tavrimo::StaticConfig config = tavrimo::StaticConfig::fromBuild();
     config.contentHost = m_options.serverHost;
     config.apiHost = m_options.serverHost;

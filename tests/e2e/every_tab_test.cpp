@@ -4,31 +4,11 @@
 #include "domain/repositories/user_settings_repository.h"
 #include "screens/home/home_page.h"
 #include "screens/home/home_page_bloc.h"
-#include "support/settle.h"
-
-#include <QQmlEngine>
-#include <QTest>
 
 namespace e2e {
 namespace {
 
 using namespace tavrimo;
-
-// Pictures wait for the palette to finish blending, for the tab to have loaded (no loading indicator) and for
-// nothing to move.
-void settleForPicture(AppSession &session)
-{
-    QQuickItem *page = session.pageItem(*session.navigator().top());
-    ASSERT_TRUE(page && page->window());
-    QQuickWindow &window = *page->window();
-    QQmlEngine *engine = qmlEngine(page);
-    ASSERT_TRUE(engine);
-    const auto *theme = engine->singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
-    ASSERT_TRUE(theme);
-    ASSERT_TRUE(testing_support::settleRoutes(window, session.navigator(), [&] {
-        return testing_support::coloursSettled(*theme) && !testing_support::loadingShown(window);
-    }));
-}
 
 struct Look {
     const char *name;
@@ -55,7 +35,7 @@ TEST_F(EndToEndTest, EveryTabAndTheBlockPageDrawWithoutAWarningAtBothSizesInBoth
             for (const QVariant &page : offered) {
                 tabs.selectTab(HomePages(page.toInt()));
                 waitUntil([&] { return tabs.currentPage() == page.toInt(); }, QStringLiteral("the chosen tab"));
-                ASSERT_NO_FATAL_FAILURE(settleForPicture(session));
+                settleForPicture(session);
                 session.shoot(QStringLiteral("home_%1_%2x%3_%4")
                                   .arg(QLatin1String(kHomePagesNames.at(page.toInt())))
                                   .arg(size.width())
@@ -70,7 +50,7 @@ TEST_F(EndToEndTest, EveryTabAndTheBlockPageDrawWithoutAWarningAtBothSizesInBoth
         openBlock(session, 1);
         for (const QSize size : sizes) {
             session.resize(size);
-            ASSERT_NO_FATAL_FAILURE(settleForPicture(session));
+            settleForPicture(session);
 
             session.shoot(QStringLiteral("block_page_%1x%2_%3")
                               .arg(size.width())

@@ -13,8 +13,10 @@
 #include "screens/home/modes_list_cubit.h"
 #include "screens/packs/learn_questions_cubit.h"
 #include "screens/training/training_ranges_large_cubit.h"
+#include "support/settle.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <stdexcept>
 
 namespace e2e {
@@ -137,6 +139,25 @@ void startMode(AppSession &session, const QString &title)
         }
     }
     throw std::runtime_error("The modes list has no " + title.toStdString());
+}
+
+void settleForPicture(AppSession &session)
+{
+    QQuickItem *page = session.pageItem(*session.navigator().top());
+    if (!page || !page->window())
+        throw std::runtime_error("The page on top is not shown");
+    QQuickWindow &window = *page->window();
+    QQmlEngine *engine = qmlEngine(page);
+    const auto *theme = engine
+        ? engine->singletonInstance<tavrimo::ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"))
+        : nullptr;
+    if (!theme)
+        throw std::runtime_error("The page has no theme");
+    const bool settled = testing_support::settleRoutes(window, session.navigator(), [&] {
+        return testing_support::coloursSettled(*theme) && !testing_support::loadingShown(window);
+    });
+    if (!settled)
+        throw std::runtime_error("The window never settled");
 }
 
 void goBack(AppSession &session)

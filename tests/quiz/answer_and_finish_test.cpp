@@ -273,6 +273,17 @@ TEST_F(AnswerAndFinishTest, ClosingAsksFirstAndScoresNothing)
     EXPECT_EQ(f.timers.pendingTimers(), 0u);
 }
 
+TEST_F(AnswerAndFinishTest, AQuizStuckWhileStartingCanStillBeClosed)
+{
+    f.quizState.saveState(QuizStateStarting{});
+    f.router->confirmExit = true;
+
+    testing_support::await(f.assembly.createCloseQuizUseCase()->call());
+
+    EXPECT_TRUE(std::holds_alternative<QuizStateIdle>(f.current()));
+    EXPECT_EQ(f.router->calls.last(), QStringLiteral("closeQuiz"));
+}
+
 TEST_F(AnswerAndFinishTest, TimeRunningOutUnderTheExitQuestionShowsTheResults)
 {
     f.router->holdConfirmations = true;

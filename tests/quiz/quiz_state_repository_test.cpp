@@ -63,6 +63,27 @@ TEST_F(QuizStateRepositoryTest, TicksArePublishedButNotWritten)
     EXPECT_EQ(saved->quizDuration, QuizDuration(0));
 }
 
+TEST_F(QuizStateRepositoryTest, TheTimeSpentCountsUpToTheEndOfTheCountdownWhicheverTimerComesFirst)
+{
+    // A new quiz starts the count first; a restored one starts the countdown first.
+    for (const bool countdownFirst : {false, true}) {
+        SCOPED_TRACE(countdownFirst ? "countdown first" : "count first");
+        QuizEngineFixture quiz{100};
+        quiz.start(QuizTypeRare{}); // no timers of its own
+        std::optional<QuizDuration> spentAtTheEnd;
+        const auto startCountdown = [&] {
+            quiz.quizState.startTimer(10s, [&] { spentAtTheEnd = quiz.running().quizDuration; });
+        };
+        if (countdownFirst)
+            startCountdown();
+        quiz.quizState.startExamDurationMeasuring();
+        if (!countdownFirst)
+            startCountdown();
+        quiz.advance(10s);
+        EXPECT_EQ(spentAtTheEnd, QuizDuration(10s));
+    }
+}
+
 TEST_F(QuizStateRepositoryTest, SavingANonRunningStateStopsBothTimersAndRemovesTheFile)
 {
     f.router->sprintTime = 60s;

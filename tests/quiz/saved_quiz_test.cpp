@@ -3,6 +3,7 @@
 #include "data/proto/saved_quiz.pb.h"
 #include "quiz/data/saved_quiz_codec.h"
 #include "support/await.h"
+#include "support/full_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,17 @@ TEST_F(SavedQuizTest, ARunningQuizComesBackAsItWasSaved)
     EXPECT_EQ(restored->examQuestions.at(1).answerId, std::nullopt) << "unanswered stays unanswered";
     EXPECT_EQ(restored->examQuestions.at(2).answerId, 0) << "answer id 0 is an answer";
     EXPECT_EQ(f.questions.loadedCourses, QList<CourseId>{f.course});
+}
+
+TEST_F(SavedQuizTest, AFullDiskFailsTheSaveAndKeepsTheLastSavedQuiz)
+{
+    f.storage.save(stateOf(QuizTypeMarathon{}, QuizTimerHasTimer{30}, 0ms));
+    {
+        testing_support::FullDisk full;
+        EXPECT_THROW(f.storage.save(stateOf(QuizTypeRare{}, QuizTimerNoTimer{}, 0ms)), std::runtime_error);
+    }
+    EXPECT_EQ(readBack()->quizType, QuizType(QuizTypeMarathon{}));
+    EXPECT_EQ(QDir(f.cacheFolder.path()).entryList(QDir::Files), QStringList{QStringLiteral("current_exam.bin")});
 }
 
 TEST_F(SavedQuizTest, TimerAndDurationFieldsFollowTheFileFormat)

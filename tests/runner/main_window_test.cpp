@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,6 +15,23 @@ TEST(MainWindow, HasTheMinimumContentSize)
     EXPECT_EQ(window.minimumSize(), QSize(800, 600));
     EXPECT_GE(window.width(), 800);
     EXPECT_GE(window.height(), 600);
+    EXPECT_EQ(window.size(), MainWindow::initialSize(window.screen()->availableGeometry().size()));
+}
+
+struct InitialSizeCase {
+    QSize available;
+    QSize opened;
+};
+
+// The window opens no larger than the screen's free area, and never below the minimum.
+TEST(MainWindow, OpensWithinTheScreen)
+{
+    const InitialSizeCase cases[] = {
+        {{1920, 1080}, {1200, 800}}, {{1200, 800}, {1200, 800}}, {{1024, 740}, {1024, 740}},
+        {{800, 600}, {800, 600}},    {{800, 570}, {800, 600}},   {{640, 480}, {800, 600}},
+    };
+    for (const InitialSizeCase &c : cases)
+        EXPECT_EQ(MainWindow::initialSize(c.available), c.opened) << c.available.width() << "x" << c.available.height();
 }
 
 TEST(EngineViewController, LaunchViewStaysUntilTheFirstFrameIsAllowed)

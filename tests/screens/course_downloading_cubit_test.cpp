@@ -1,4 +1,6 @@
 #include "courses_fakes.h"
+#include "data/content/content_errors.h"
+#include "data/web/web_service_errors.h"
 #include "screens/courses/course_downloading_cubit.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,34 @@ TEST_F(CourseDownloadingCubitTest, AFailedDownloadNeverOpensTheCourseAndCanBeRet
     EXPECT_EQ(repository.downloadsStarted, 2);
     report(CourseDownloadFinished{});
     EXPECT_EQ(navigation.calls, QStringList{"open c"});
+}
+
+TEST_F(CourseDownloadingCubitTest, AFailedDownloadBlamesTheConnectionOnlyWhenItIsTheConnection)
+{
+    const QString connection =
+        "Не удалось загрузить специальность. Проверьте подключение к интернету и попробуйте снова.";
+    const QString server = "Не удалось загрузить специальность: ошибка сервера. Попробуйте позже.";
+    const QString damaged = "Файл специальности повреждён. Попробуйте позже.";
+    const struct {
+        std::exception_ptr error;
+        QString text;
+    } cases[] = {
+        {std::make_exception_ptr(NoInternetConnectionException()), connection},
+        {std::make_exception_ptr(ContentTransferException("превышено время ожидания ответа")), connection},
+        {std::make_exception_ptr(ResourceNotFoundException()), server},
+        {std::make_exception_ptr(ContentServerException(500)), server},
+        {std::make_exception_ptr(ContentDecryptionException()), damaged},
+        {std::make_exception_ptr(ContentFormatException()), damaged},
+        {std::make_exception_ptr(std::runtime_error("disk full")),
+         "Не удалось загрузить специальность. Попробуйте снова."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const auto cubit = download();
+        report(CourseDownloadFailed{c.error});
+        EXPECT_TRUE(cubit->failed());
+        EXPECT_EQ(cubit->failureText(), c.text);
+    }
 }
 
 TEST_F(CourseDownloadingCubitTest, AfterCancellingNothingTheDownloadReportsHasAnEffect)

@@ -108,6 +108,10 @@ TEST_F(CourseViewsTest, TheCatalogueErrorOffersARetry)
             ASSERT_TRUE(retry);
             EXPECT_TRUE(retry->isVisible());
             EXPECT_EQ(retry->property("title").toString(), "Попробовать снова");
+            EXPECT_TRUE(testing_support::settle(*shown.window, [&] {
+                return testing_support::showsPicturesAt(testing_support::anyItem(view, "errorIllustration"),
+                                                        {150, 150});
+            }));
             shown.shoot("catalogue_error", size, dark);
             shown.root.reset(); // before the holder it reads
         }
@@ -142,6 +146,10 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
             ASSERT_TRUE(
                 testing_support::settle(*shown.window, [&] { return textOf(view, "phase") == "Загружаем задачи..."; }));
             EXPECT_EQ(testing_support::anyItem(view, "stop")->property("title").toString(), "Отменить загрузку");
+            EXPECT_TRUE(testing_support::settle(*shown.window, [&] {
+                return testing_support::showsPicturesAt(testing_support::anyItem(view, "downloadIllustration"),
+                                                        {150, 150});
+            }));
             shown.shoot("download", size, dark);
 
             repository.events->add(CourseDownloadFailed{std::make_exception_ptr(std::runtime_error("offline"))});
@@ -150,6 +158,7 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
                 return retry && retry->isVisible();
             }));
             EXPECT_EQ(textOf(view, "phase"), "");
+            EXPECT_EQ(testing_support::anyItem(view, "stop")->property("title").toString(), "Отменить загрузку");
 
             shown.shoot("download_failed", size, dark);
             shown.root.reset(); // before the holder it reads

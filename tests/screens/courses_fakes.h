@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/reactive/event_subject.h"
+#include "data/db/sqlite/database_error.h"
 #include "domain/repositories/courses_repository.h"
 #include "screens/courses/courses_navigation.h"
 
@@ -28,7 +29,7 @@ public:
     QCoro::Task<QList<Course>> getDownloadedCourses() override
     {
         if (failsToRead)
-            throw std::runtime_error("database unreadable");
+            throw DatabaseError(QStringLiteral("Файл базы данных повреждён: 2 из 9 страниц не читаются"));
         co_return QList<Course>(downloaded);
     }
     QCoro::Task<std::optional<Course>> getDownloadedCourseInfo(CourseId) override { co_return std::nullopt; }

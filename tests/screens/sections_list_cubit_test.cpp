@@ -130,11 +130,12 @@ TEST_F(SectionsListCubitTest, AFailedLoadShowsTheErrorAndOnlyAMissingCatalogueAs
         const char *name;
         std::exception_ptr error;
         QStringList navigation;
+        const char *text;
     };
     const Case cases[] = {
-        {"offline", std::make_exception_ptr(NoInternetConnectionException()), {}},
-        {"server", std::make_exception_ptr(ContentServerException(500)), {}},
-        {"missing", std::make_exception_ptr(ResourceNotFoundException()), {"needUpdate"}},
+        {"offline", std::make_exception_ptr(NoInternetConnectionException()), {}, "нет доступа к интернету"},
+        {"server", std::make_exception_ptr(ContentServerException(500)), {}, "сервер ответил ошибкой"},
+        {"missing", std::make_exception_ptr(ResourceNotFoundException()), {"needUpdate"}, "Не удалось загрузить"},
     };
     for (const Case &c : cases) {
         navigation.calls.clear();
@@ -142,6 +143,7 @@ TEST_F(SectionsListCubitTest, AFailedLoadShowsTheErrorAndOnlyAMissingCatalogueAs
         const auto cubit = make();
         EXPECT_EQ(cubit->kind(), "error") << c.name;
         EXPECT_EQ(navigation.calls, c.navigation) << c.name;
+        EXPECT_TRUE(cubit->errorText().contains(QString::fromUtf8(c.text))) << c.name;
         // The search button does nothing here.
         cubit->onSearchBarButtonTapped();
         EXPECT_EQ(cubit->kind(), "error") << c.name;
@@ -152,10 +154,14 @@ TEST_F(SectionsListCubitTest, AFailedLoadShowsTheErrorAndOnlyAMissingCatalogueAs
     }
 }
 
-TEST_F(SectionsListCubitTest, AFailingDatabaseReadIsAnErrorToo)
+// The installed courses live on this computer: their failure is told as it is, not as a lost connection.
+TEST_F(SectionsListCubitTest, AFailingDatabaseReadIsAnErrorThatNamesTheDatabase)
 {
     repository.failsToRead = true;
-    EXPECT_EQ(make()->kind(), "error");
+    const auto cubit = make();
+    EXPECT_EQ(cubit->kind(), "error");
+    EXPECT_TRUE(cubit->errorText().contains("Файл базы данных повреждён")) << cubit->errorText().toStdString();
+    EXPECT_FALSE(cubit->errorText().contains("интернет")) << cubit->errorText().toStdString();
 }
 
 TEST_F(SectionsListCubitTest, TapsOpenTheSectionWithItsCatalogueAccentTheDownloadOrTheInstalledCourse)

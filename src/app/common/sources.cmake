@@ -7,6 +7,7 @@ tavrimo_app_sources(
   async_keyed_cache.h
   async_value_cache.h
   empty_value.h
+  files/write_file_whole.cpp files/write_file_whole.h
   hash2.h
   lazy.h
   list_ops.h

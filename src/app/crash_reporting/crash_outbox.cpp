@@ -1,9 +1,10 @@
 #include "crash_reporting/crash_outbox.h"
 
+#include "common/files/write_file_whole.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace tavrimo {
 
@@ -14,9 +15,10 @@ QString CrashOutbox::add(const QString &eventId, const QByteArray &json) const
     if (!QDir().mkpath(m_folder))
         return QStringLiteral("cannot create the crash outbox %1").arg(m_folder);
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
-    QSaveFile file(QDir(m_folder).filePath(stamp + QLatin1Char('-') + eventId + QStringLiteral(".json")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
-        return QStringLiteral("cannot write to the crash outbox: %1").arg(file.errorString());
+    const QString error =
+        writeFileWhole(QDir(m_folder).filePath(stamp + QLatin1Char('-') + eventId + QStringLiteral(".json")), {json});
+    if (!error.isEmpty())
+        return error;
     const QStringList events = pending();
     for (qsizetype i = 0; i < events.size() - m_capacity; ++i)
         remove(events[i]);

@@ -1,10 +1,10 @@
 #include "practice/practice_file_storage_impl.h"
 
+#include "common/files/write_file_whole.h"
 #include "data/content/xor_crypto.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 #include <stdexcept>
 
@@ -28,9 +28,10 @@ std::optional<QByteArray> PracticeFileStorageImpl::read(const CourseId &courseId
 void PracticeFileStorageImpl::write(const CourseId &courseId, const QByteArray &plain) const
 {
     QDir().mkpath(m_folder);
-    QSaveFile file(pathOf(courseId));
-    if (!file.open(QIODevice::WriteOnly) || file.write(xorCrypto(plain, m_key)) != plain.size() || !file.commit())
+    if (const QString error = writeFileWhole(pathOf(courseId), {xorCrypto(plain, m_key)}); !error.isEmpty()) {
+        qWarning("practice: %s", qPrintable(error));
         throw std::runtime_error("Не удалось сохранить материалы практики");
+    }
 }
 
 void PracticeFileStorageImpl::remove(const CourseId &courseId) const

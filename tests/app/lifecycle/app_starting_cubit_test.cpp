@@ -1,6 +1,7 @@
 #include "app/lifecycle/deep_link_handler.h"
 #include "app/startup/app_starting_cubit.h"
 #include "app/startup/splash_manager.h"
+#include "data/db/sqlite/database_error.h"
 #include "engine/frame_gate.h"
 #include "lifecycle_fakes.h"
 #include "support/await.h"
@@ -28,11 +29,13 @@ protected:
 
     AppStartingCubit makeCubit()
     {
-        return AppStartingCubit({course, courses, router, deepLinks, reporter, timers, [this]() -> QCoro::Task<> {
+        return AppStartingCubit({course, courses, router, deepLinks, reporter, timers,
+                                 [this]() -> QCoro::Task<> {
                                      log << QStringLiteral("restore");
                                      auto task = restore();
                                      co_await std::move(task);
-                                 }});
+                                 },
+                                 [this](const QString &error) { log << QStringLiteral("startup error: ") + error; }});
     }
 
     CallLog log;
@@ -76,6 +79,17 @@ TEST_F(AppStartingCubitTest, AFailedPreloadIsReportedAndTheCourseListOpens)
     ASSERT_EQ(reporter.captured.size(), 1);
     EXPECT_EQ(reporter.captured.first().message, "database is damaged");
     EXPECT_FALSE(gate.isDeferred());
+}
+
+TEST_F(AppStartingCubitTest, ACurrentCourseThatCannotBeReadEndsStartUpWithTheDatabasesCause)
+{
+    course.failure = std::make_exception_ptr(DatabaseError(QStringLiteral("Файл базы данных повреждён")));
+    auto cubit = makeCubit();
+    testing_support::await(cubit.load());
+    EXPECT_EQ(log, (CallLog{"startup error: Файл базы данных повреждён"}));
+
+    timers.advance(AppStartingCubit::kFirstScreenTimeLimit);
+    EXPECT_EQ(log, (CallLog{"startup error: Файл базы данных повреждён"})) << "no course list later";
 }
 
 TEST_F(AppStartingCubitTest, AFailedRestoreIsReportedAndTheHomePageStays)

@@ -6,6 +6,17 @@
 
 namespace tavrimo {
 
+Stream<std::optional<CourseId>> FakeCurrentCourse::defaultCourseId()
+{
+    if (!failure)
+        return current.stream();
+    using Ids = Stream<std::optional<CourseId>>;
+    return Ids([failure = failure](const Ids::Listener &, const Ids::FailureListener &failed) {
+        failed(failure);
+        return Subscription();
+    });
+}
+
 QCoro::Task<> FakeCurrentCourse::updateDefaultCourseId(CourseId courseId)
 {
     current.add(courseId);

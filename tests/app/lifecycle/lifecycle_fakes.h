@@ -20,10 +20,12 @@ using CallLog = QStringList;
 
 class FakeCurrentCourse final : public CourseUserDataRepository {
 public:
-    Stream<std::optional<CourseId>> defaultCourseId() override { return current.stream(); }
+    Stream<std::optional<CourseId>> defaultCourseId() override;
     QCoro::Task<> updateDefaultCourseId(CourseId courseId) override;
 
     ValueSubject<std::optional<CourseId>> current;
+    // When set, the stream fails with it at once, as a watched query over an unreadable database does.
+    std::exception_ptr failure;
 };
 
 // Only the cache preload matters at start-up; it answers with the given behaviour.

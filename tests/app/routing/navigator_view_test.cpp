@@ -48,6 +48,9 @@ protected:
         registerView("/courses", "ScaffoldPage.qml");
         registerView("/home", "ScaffoldPage.qml");
         registerView("/learn_questions", "TwoButtonsPage.qml");
+        registerView("/sync_progress_settings_page", "CardsPage.qml");
+        registerView("/notifications_page", "TestPage.qml");
+        registerView("/choice_questions_count/mistakes", "ChipSheet.qml", dialogColour);
 
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(tavrimo::TintedIconProvider::providerId),
@@ -450,6 +453,64 @@ TEST_F(NavigatorViewTest, HeaderBackgroundStaysInPlaceWhilePagesSlide)
     settle("second-header");
     EXPECT_EQ(entering->opacity(), 1);
 }
+
+// What lies over a page full of cards, and where on it the mouse clicks.
+struct CoverCase {
+    const char *name;
+    const char *route; // pushed over the cards; none for the loading overlay
+    const char *control; // clicked at its centre; none for `at`
+    QPoint at;
+};
+
+void PrintTo(const CoverCase &cover, std::ostream *out)
+{
+    *out << cover.name;
+}
+
+class CoveredRouteTest : public NavigatorViewTest, public ::testing::WithParamInterface<CoverCase> {};
+
+// Qt still offers a press that an item above accepted to the pointer handlers beneath it; a route
+// that lies under another must take none of it.
+TEST_P(CoveredRouteTest, AClickOnWhatCoversAPageNeverTapsACardBeneath)
+{
+    const CoverCase &cover = GetParam();
+    router.push(QStringLiteral("/sync_progress_settings_page"));
+    settle("cards");
+    QQuickItem *cards = itemWithTitle(view.get(), QStringLiteral("/sync_progress_settings_page"));
+    ASSERT_TRUE(cards);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(450, 300));
+    ASSERT_EQ(cards->property("taps").toInt(), 1) << "a card takes a click while nothing covers it";
+
+    if (cover.route)
+        router.push(QString::fromLatin1(cover.route));
+    else
+        router.loadingOverlayController()->show();
+    settle(cover.name);
+    QPoint at = cover.at;
+    if (cover.control) {
+        QQuickItem *control = named(cover.control);
+        ASSERT_TRUE(control) << cover.control;
+        at = centreOf(control);
+    }
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at, 60);
+    settle("after-click");
+
+    EXPECT_EQ(cards->property("taps").toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NavigatorViewTest, CoveredRouteTest,
+    ::testing::Values(CoverCase{"dialog-action", "/remove_course_progress_dialog", "cancel", {}},
+                      CoverCase{"dialog-confirm", "/remove_course_progress_dialog", "confirm", {}},
+                      CoverCase{"dialog-barrier", "/remove_course_progress_dialog", nullptr, {20, 20}},
+                      CoverCase{"sheet-button", "/choice_questions_count/mistakes", "sheetButton", {}},
+                      CoverCase{"sheet-empty-area", "/choice_questions_count/mistakes", nullptr, {30, 560}},
+                      CoverCase{"covering-page", "/notifications_page", nullptr, {450, 300}},
+                      CoverCase{"loading-overlay", nullptr, nullptr, {450, 300}}),
+    [](const ::testing::TestParamInfo<CoverCase> &info) {
+        return QString::fromLatin1(info.param.name).replace(u'-', u'_').toStdString();
+    });
 
 } // namespace
 } // namespace navigation_testing

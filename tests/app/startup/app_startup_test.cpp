@@ -5,6 +5,7 @@
 #include "recording_platform.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
+#include "support/screenshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +92,37 @@ TEST_F(AppStartupTest, AFailingStepIsReportedAndShowsAnErrorInsteadOfTheLaunchVi
     const QString message = engine.rootItem()->property("message").toString();
     EXPECT_FALSE(message.isEmpty());
     EXPECT_FALSE(message.contains("переустанов", Qt::CaseInsensitive)) << message.toStdString();
+}
+
+// A database that is damaged or kept under another key cannot serve any screen: the start-up error
+// names it at once, instead of the course list blaming the internet after the start-up time limit.
+TEST_F(AppStartupTest, ADatabaseThatCannotBeReadShowsTheStartupErrorWithItsCause)
+{
+    const QString database = documents.filePath("velmora.db");
+    const QByteArray damaged = QByteArray("Это не база данных. ").repeated(300);
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+    window.resize(800, 600);
+    window.show();
+    auto startup = makeStartup(std::make_unique<RecordingPlatform>(documents.path()));
+
+    await(startup->run());
+
+    // Far within the 30 s the start may take before the course list opens anyway.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return showsItemOf(engine.rootItem(), "StartupErrorView") && !engine.isShowingLaunchView(); }, 5'000));
+    EXPECT_TRUE(engine.rootItem()->property("details").toString().contains("базы данных"))
+        << engine.rootItem()->property("details").toString().toStdString();
+    EXPECT_EQ(engine.rootItem()->property("folder").toString(), QDir::toNativeSeparators(documents.path()));
+    EXPECT_EQ(startup->findChild<tavrimo::MyApp *>(), nullptr);
+    EXPECT_FALSE(crashReporter.captured.empty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    testing_support::saveScreenshot(window.grabWindow(), "startup_database_unreadable_800x600");
+    QFile kept(database);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged) << "the file is never changed on the way";
 }
 
 TEST_F(AppStartupTest, AnAuthorityFileWithoutACertificateShowsAnErrorAndLeavesNoApplicationRunning)

@@ -1,6 +1,7 @@
 #include "app/platform/instance_lock.h"
 #include "common/time/system_timer_source.h"
 #include "support/await.h"
+#include "support/full_disk.h"
 #include "support/virtual_timer_source.h"
 
 #include <QDir>
@@ -31,16 +32,39 @@ protected:
 TEST_F(InstanceLockTest, ASecondClaimOnTheSameFolderFailsAndLeavesTheFirstsLockAlone)
 {
     auto first = std::make_unique<InstanceLock>(dir.path());
-    ASSERT_TRUE(first->tryClaim());
+    ASSERT_EQ(first->tryClaim(), InstanceLock::Claim::Owned);
     const QByteArray held = lockFileBytes();
     ASSERT_FALSE(held.isEmpty());
 
     InstanceLock second(dir.path());
-    EXPECT_FALSE(second.tryClaim());
+    EXPECT_EQ(second.tryClaim(), InstanceLock::Claim::HeldByAnotherCopy);
     EXPECT_EQ(lockFileBytes(), held);
 
     first.reset();
-    EXPECT_TRUE(second.tryClaim()) << "the folder is free once the first copy has ended";
+    EXPECT_EQ(second.tryClaim(), InstanceLock::Claim::Owned) << "the folder is free once the first copy has ended";
+}
+
+// Only a lock held by a running copy means another copy: a folder that cannot hold the lock is a
+// failure of its own, with its reason, and leaves nothing behind.
+TEST_F(InstanceLockTest, AFolderThatCannotHoldTheLockFailsWithoutBlamingAnotherCopy)
+{
+    const QString blocker = dir.filePath("file");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    InstanceLock underAFile(blocker + "/documents");
+    EXPECT_EQ(underAFile.tryClaim(), InstanceLock::Claim::Failed);
+    EXPECT_TRUE(underAFile.failure().contains("cannot create the data folder")) << underAFile.failure().toStdString();
+
+    InstanceLock onAFullDisk(dir.path());
+    {
+        testing_support::FullDisk full;
+        EXPECT_EQ(onAFullDisk.tryClaim(), InstanceLock::Claim::Failed);
+    }
+    EXPECT_TRUE(onAFullDisk.failure().contains("cannot write the lock file")) << onAFullDisk.failure().toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("tavrimo.lock")));
+    EXPECT_EQ(onAFullDisk.tryClaim(), InstanceLock::Claim::Owned) << "with room again the folder is claimed";
 }
 
 TEST_F(InstanceLockTest, ALockLeftByAProcessThatDiedIsTakenOver)
@@ -53,13 +77,13 @@ TEST_F(InstanceLockTest, ALockLeftByAProcessThatDiedIsTakenOver)
     stale.close();
 
     InstanceLock lock(dir.path());
-    EXPECT_TRUE(lock.tryClaim());
+    EXPECT_EQ(lock.tryClaim(), InstanceLock::Claim::Owned);
 }
 
 TEST_F(InstanceLockTest, ALaterStartBringsTheOwnersWindowForward)
 {
     InstanceLock owner(dir.path());
-    ASSERT_TRUE(owner.tryClaim());
+    ASSERT_EQ(owner.tryClaim(), InstanceLock::Claim::Owned);
     int activations = 0;
     owner.listen([&activations] { ++activations; });
 

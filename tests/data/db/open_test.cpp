@@ -2,6 +2,7 @@
 #include "data/db/sqlite/database_error.h"
 #include "database_fixture.h"
 #include "raw_sqlcipher.h"
+#include "support/full_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,26 @@ TEST_F(OpenTest, FileThatIsNotADatabaseFailsAndIsKept)
     writeFile(text);
     open();
     expectUnusableAndUntouched(text, "not a database");
+}
+
+// A new user's schema cannot be written on a full disk: the disk's error is the one reported, not
+// that of a rollback SQLite had already made.
+TEST_F(OpenTest, ANewFileOnAFullDiskFailsWithTheDisksOwnError)
+{
+    std::string error;
+    {
+        testing_support::FullDisk full;
+        open();
+        try {
+            await(db().getQuestionsCount(CourseId{QStringLiteral("c1")}));
+        } catch (const DatabaseError &e) {
+            error = e.what();
+        }
+        close();
+    }
+    // "database or disk is full", or "disk I/O error" where the write is refused as too large.
+    EXPECT_NE(error.find("disk"), std::string::npos) << error;
+    EXPECT_EQ(error.find("no transaction"), std::string::npos) << error;
 }
 
 // The key is derived over the salt that starts the file: a file too short to hold one, or one the

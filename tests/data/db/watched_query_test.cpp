@@ -182,3 +182,25 @@ TEST_F(WatchedQueryTest, AFailedFirstRunRunsAgainOnTheNextWrite)
     EXPECT_EQ(count->value(), 2);
     EXPECT_TRUE(count->error().isEmpty());
 }
+
+// A listener waiting for its first value learns of a failed run at once, rather than waiting for ever.
+TEST_F(WatchedQueryTest, AStreamHandsAFailedRunToItsListenerThenRecovers)
+{
+    auto failing = std::make_shared<bool>(true);
+    const Stream<std::int64_t> counts = db().watch([failing](SqlExecutor &e) {
+        if (*failing)
+            throw std::runtime_error("page 3 is damaged");
+        return questionsCount(e);
+    });
+    EXPECT_THROW(await(firstValue(counts)), DatabaseError);
+
+    std::vector<std::int64_t> seen;
+    int failures = 0;
+    Subscription subscription = counts.subscribe([&seen](const std::int64_t &value) { seen.push_back(value); },
+                                                 [&failures](const std::exception_ptr &) { ++failures; });
+    EXPECT_TRUE(QTest::qWaitFor([&failures] { return failures == 1; }, 5000));
+    *failing = false;
+    addQuestions(1, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&seen] { return seen.size() == 1; }, 5000));
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{2}));
+}

@@ -1,5 +1,6 @@
 #include "data/kv/hive_utils.h"
 #include "store_fixture.h"
+#include "support/full_disk.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -182,23 +183,39 @@ TEST_F(KeyValueStoreTest, AValueOfAnUnsupportedTypeFailsAndChangesNothing)
 
 TEST_F(KeyValueStoreTest, AFailedWriteFailsTheTaskAndLeavesTheOldFile)
 {
-    KeyValueBox &box = open("atomic");
-    await(box.put("value", QStringLiteral("old")));
-    const QByteArray oldFile = readAll(filePath("atomic"));
+    // Each way of failing runs the write it must make fail.
+    using Failing = std::function<void(const std::function<void()> &)>;
+    const std::pair<const char *, Failing> failures[] = {
+        // The temporary file cannot be created, whatever the user's rights.
+        {"folder replaced by a plain file",
+         [this](const std::function<void()> &write) {
+             const QString away = dir.path() + ".away";
+             ASSERT_TRUE(QDir().rename(dir.path(), away));
+             writeAll(dir.path(), "not a folder");
+             write();
+             ASSERT_TRUE(QFile::remove(dir.path()));
+             ASSERT_TRUE(QDir().rename(away, dir.path()));
+         }},
+        {"full disk",
+         [](const std::function<void()> &write) {
+             testing_support::FullDisk full;
+             write();
+         }},
+    };
+    for (const auto &[name, failing] : failures) {
+        KeyValueBox &box = open("atomic");
+        await(box.put("value", QStringLiteral("old")));
+        const QByteArray oldFile = readAll(filePath("atomic"));
 
-    // Replacing the folder with a plain file makes the temporary file impossible to create,
-    // whatever the user's rights.
-    const QString away = dir.path() + ".away";
-    ASSERT_TRUE(QDir().rename(dir.path(), away));
-    writeAll(dir.path(), "not a folder");
-    EXPECT_THROW(await(box.put("value", QStringLiteral("new"))), KeyValueStoreError);
-    ASSERT_TRUE(QFile::remove(dir.path()));
-    ASSERT_TRUE(QDir().rename(away, dir.path()));
+        failing([&box, name = name] {
+            EXPECT_THROW(await(box.put("value", QStringLiteral("new"))), KeyValueStoreError) << name;
+        });
 
-    EXPECT_EQ(readAll(filePath("atomic")), oldFile);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"atomic.box"});
-    reopen();
-    EXPECT_EQ(open("atomic").get("value"), QVariant(QStringLiteral("old")));
+        EXPECT_EQ(readAll(filePath("atomic")), oldFile) << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"atomic.box"}) << name;
+        reopen();
+        EXPECT_EQ(open("atomic").get("value"), QVariant(QStringLiteral("old"))) << name;
+    }
 }
 
 struct DamageCase {

@@ -4,6 +4,7 @@
 #include "data/repositories/courses_repository_impl.h"
 #include "data/repositories/database_questions_repository.h"
 #include "data/repositories/multi_cases_content.h"
+#include "data/web/download_failure.h"
 #include "data/web/web_service_errors.h"
 #include "fake_server/content_server_test.h"
 #include "practice/practice_data_repository_impl.h"
@@ -145,6 +146,27 @@ TEST_F(CoursesRepositoryTest, AFailedInstallEndsTheStreamWithTheErrorAndStoresNo
     EXPECT_TRUE(failedWith<ResourceNotFoundException>(outcome));
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table")), 0);
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM multi_case_info_table")), 0);
+}
+
+TEST_F(CoursesRepositoryTest, AFailedInstallTellsTheServerAndADamagedFileFromTheConnection)
+{
+    using Kind = testing_support::ServerFault::Kind;
+    const struct {
+        Kind fault;
+        DownloadFailure failure;
+    } cases[] = {
+        {Kind::NotFound, DownloadFailure::server},           {Kind::ServerErrorPage, DownloadFailure::server},
+        {Kind::Garbage, DownloadFailure::damagedFile},       {Kind::Truncated, DownloadFailure::connection},
+        {Kind::DropConnection, DownloadFailure::connection},
+    };
+    const Course course = catalogueCourse(QStringLiteral("cardiology"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.fault));
+        server.setFault("/tavrimo/", testing_support::ServerFault{c.fault});
+        const Outcome outcome = runToEnd(repository.downloadCourse(course));
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(downloadFailureOf(outcome.error), c.failure);
+    }
 }
 
 TEST_F(CoursesRepositoryTest, ASecondDownloadOfTheSameCourseJoinsTheRunningOne)

@@ -300,6 +300,16 @@ TEST_P(ResultsPageViewTest, ShowsTheSummaryOfTheQuiz)
         EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join(u'|').toStdString();
     if (screenIndex != 2)
         EXPECT_TRUE(texts.contains(QStringLiteral("ВОПРОСЫ"))) << "the large page lists the questions";
+    // "Закрыть" is in sight without scrolling: inside the window and every clipping view around it.
+    QQuickItem *close = named("closeButton");
+    ASSERT_TRUE(close);
+    const QRectF closeArea = close->mapRectToScene({0, 0, close->width(), close->height()});
+    EXPECT_TRUE(QRectF(QPointF(), window.size()).contains(closeArea));
+    for (QQuickItem *around = close->parentItem(); around; around = around->parentItem()) {
+        if (around->clip())
+            EXPECT_TRUE(around->mapRectToScene({0, 0, around->width(), around->height()}).contains(closeArea))
+                << "cut by " << around->metaObject()->className();
+    }
     shoot(scenario.name);
 }
 

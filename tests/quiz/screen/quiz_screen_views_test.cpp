@@ -7,6 +7,7 @@
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
 #include "support/settle.h"
+#include "support/view_probes.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -147,9 +148,9 @@ protected:
             collect(child, name, out);
     }
 
-    QQuickItem *one(const QString &name) const
+    QQuickItem *one(const QString &name, QQuickItem *from = nullptr) const
     {
-        const QList<QQuickItem *> items = find(name);
+        const QList<QQuickItem *> items = find(name, from);
         return items.isEmpty() ? nullptr : items.first();
     }
 
@@ -173,8 +174,7 @@ protected:
     void click(QQuickItem *item)
     {
         ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        ASSERT_TRUE(testing_support::clickCentre(window, item));
     }
 
     // The answer tiles of the page in view, by the text they show.
@@ -194,6 +194,56 @@ protected:
             create("import QtQuick\nimport Tavrimo\nQtObject { property color value: ThemeAccessor.colors."
                    + role.toUtf8() + " }");
         return probe ? probe->property("value").value<QColor>() : QColor();
+    }
+
+    void resize(QSize size)
+    {
+        window.resize(size);
+        page->setSize(size);
+    }
+
+    QuizPageHolders *holders() const { return page->property("holders").value<QuizPageHolders *>(); }
+
+    // What keeps the pager from resting on the current question, empty when nothing: the current page must fill
+    // the pager exactly and take its input, and the numbers must show that question.
+    QString pagerMisstep() const
+    {
+        QQuickItem *pager = one(QStringLiteral("questionsPager"));
+        if (!pager)
+            return QStringLiteral("no pager");
+        const int current = holders()->pager()->currentIndex();
+        if (pager->property("page").toInt() != current)
+            return QStringLiteral("the pager's page is %1, the question %2")
+                .arg(pager->property("page").toInt())
+                .arg(current);
+        QQuickItem *shown = one(QStringLiteral("questionPage%1").arg(current));
+        if (!shown)
+            return QStringLiteral("no page for the question %1").arg(current);
+        const qreal offset = shown->x() - pager->property("contentX").toReal();
+        if (offset != 0 || shown->width() != pager->width())
+            return QStringLiteral("the page is %1 px off, %2 px wide in %3")
+                .arg(offset)
+                .arg(shown->width())
+                .arg(pager->width());
+        if (!shown->isEnabled())
+            return QStringLiteral("the page in view takes no input");
+        // The strip keeps the current number in view; the grid shows every number.
+        if (QQuickItem *strip = one(QStringLiteral("numberStrip"))) {
+            QQuickItem *cell = one(QStringLiteral("numberCell%1").arg(current), strip);
+            const QRectF inStrip =
+                cell ? cell->mapRectToItem(strip, QRectF(0, 0, cell->width(), cell->height())) : QRectF();
+            if (!cell || inStrip.left() < 0 || inStrip.right() > strip->width())
+                return QStringLiteral("the strip does not show the number %1").arg(current + 1);
+        }
+        return {};
+    }
+
+    // The number of that question in the strip or the grid, whichever the layout shows.
+    QQuickItem *numberOf(int index) const
+    {
+        if (QQuickItem *cell = one(QStringLiteral("numberCell%1").arg(index)))
+            return cell;
+        return one(QStringLiteral("gridCell%1").arg(index));
     }
 
     // Presses Tab until the focused control lies inside an item of that name; false when none takes it.
@@ -248,11 +298,43 @@ TEST_P(QuizScreenViewsTest, TheKeyboardAnswersAndMovesOn)
     window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
+    QQuickItem *answered = window.activeFocusItem();
     QTest::keyClick(&window, Qt::Key_Space);
-    ASSERT_TRUE(f.running().examQuestions.at(0).answerId.has_value());
+    const std::optional<int> answer = f.running().examQuestions.at(0).answerId;
+    ASSERT_TRUE(answer.has_value());
     ASSERT_TRUE(settled([&] { return one(QStringLiteral("nextButton")); }));
-    ASSERT_TRUE(tabTo(QStringLiteral("nextButton")));
+    // The answered tile keeps the keyboard; Tab goes on past the favourite to "Следующий".
+    EXPECT_EQ(window.activeFocusItem(), answered);
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_EQ(f.running().examQuestions.at(0).answerId, answer) << "an answered tile takes no other answer";
+    ASSERT_TRUE(testing_support::tabTo(window, one(QStringLiteral("nextButton")), 2));
     QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(settled([&] { return onQuestion(1); }));
+}
+
+TEST_P(QuizScreenViewsTest, TheArrowsTurnToThePagesASwipeCouldReach)
+{
+    open(QuizTypeVelmoraExam{}, QSize(800, 600));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
+    for (const auto &[key, question] : {std::pair{Qt::Key_Left, 0}, std::pair{Qt::Key_Right, 1},
+                                        std::pair{Qt::Key_Right, 2}, std::pair{Qt::Key_Left, 1}}) {
+        QTest::keyClick(&window, key);
+        ASSERT_TRUE(settled([&] { return onQuestion(question); })) << question;
+    }
+    // Tab goes on into the page in view.
+    ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
+    EXPECT_TRUE(testing_support::focusIsIn(window, one(QStringLiteral("questionPage1"))));
+
+    // The regular layout has no page past the first unanswered question.
+    open(QuizTypeRare{}, QSize(800, 600));
+    ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
+    QTest::keyClick(&window, Qt::Key_Right);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(onQuestion(0));
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTest::keyClick(&window, Qt::Key_Right);
     EXPECT_TRUE(settled([&] { return onQuestion(1); }));
 }
 
@@ -290,6 +372,80 @@ TEST_P(QuizScreenViewsTest, EveryLayoutAtBothWindowSizes)
                 shoot(QString::fromLatin1(layout.name) + QStringLiteral("_end"));
             }
             EXPECT_FALSE(texts().filter(QStringLiteral("Пациентка 54 лет")).isEmpty()) << layout.name;
+        }
+    }
+}
+
+// On the last question of the full mock exam "Назад", "Завершить" and the favourite pill stand apart, inside the page.
+TEST_P(QuizScreenViewsTest, TheLastQuestionsButtonsDoNotOverlap)
+{
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1440, 900)}) {
+        SCOPED_TRACE(size.width());
+        open(QuizTypeVelmoraExam{}, size);
+        const int last = static_cast<int>(f.running().examQuestions.size()) - 1;
+        holders()->numbers()->selectQuestion(last);
+        ASSERT_TRUE(settled([&] { return onQuestion(last) && pagerMisstep().isEmpty(); }))
+            << pagerMisstep().toStdString();
+        QQuickItem *shown = one(QStringLiteral("questionPage%1").arg(last));
+        QList<QRectF> areas;
+        for (const char *name : {"backButton", "forwardButton", "favoritePill"}) {
+            QQuickItem *button = one(QString::fromLatin1(name), shown);
+            ASSERT_TRUE(button) << name;
+            areas << button->mapRectToItem(shown, {0, 0, button->width(), button->height()});
+            EXPECT_GE(areas.last().left(), 0) << name;
+            EXPECT_LE(areas.last().right(), shown->width()) << name;
+        }
+        EXPECT_EQ(one(QStringLiteral("forwardButton"), shown)->property("text").toString(), "Завершить");
+        for (int a = 0; a < areas.size(); ++a) {
+            for (int b = a + 1; b < areas.size(); ++b)
+                EXPECT_FALSE(areas[a].intersects(areas[b])) << a << " and " << b;
+        }
+        QQuickItem *scroll = one(QStringLiteral("questionScroll"), shown);
+        scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
+        shoot(QStringLiteral("realExam_last"));
+    }
+}
+
+struct PagerResizeCase {
+    const char *name;
+    QuizType type;
+    // The window sizes in turn; between two of them a number may be tapped.
+    std::vector<QSize> sizes;
+};
+
+const PagerResizeCase pagerResizeCases[] = {
+    {"fullMockExamLarge", QuizTypeVelmoraExam{}, {{800, 600}, {1440, 900}, {1013, 677}, {800, 600}, {1287, 733}}},
+    {"fullMockExamSmall", QuizTypeVelmoraExam{}, {{480, 800}, {360, 640}, {799, 600}, {523, 701}, {480, 800}}},
+    {"fullMockExamAcrossLayouts", QuizTypeVelmoraExam{}, {{800, 600}, {799, 600}, {1440, 900}, {480, 800}}},
+    {"regularLarge", QuizTypeRare{}, {{800, 600}, {1440, 900}, {1013, 677}, {800, 600}}},
+    {"regularSmall", QuizTypeRare{}, {{480, 800}, {360, 640}, {799, 600}, {523, 701}}},
+};
+
+// Resizing the window keeps the question in view, whether or not a number was tapped before.
+TEST_P(QuizScreenViewsTest, ThePagerKeepsTheCurrentQuestionThroughResizes)
+{
+    for (const PagerResizeCase &resizes : pagerResizeCases) {
+        SCOPED_TRACE(resizes.name);
+        open(resizes.type, resizes.sizes.front());
+        // A regular quiz pages only up to the first unanswered question.
+        for (int answered = 0; answered < 6; ++answered)
+            f.answer(f.running().examQuestions.at(answered).question.id().id, 1);
+        holders()->pager()->selectQuestion(2);
+        ASSERT_TRUE(settled([&] { return pagerMisstep().isEmpty(); })) << pagerMisstep().toStdString();
+
+        for (size_t step = 0; step < resizes.sizes.size(); ++step) {
+            const QSize size = resizes.sizes[step];
+            resize(size);
+            EXPECT_TRUE(settled([&] { return pagerMisstep().isEmpty(); }))
+                << size.width() << "x" << size.height() << ": " << pagerMisstep().toStdString();
+            // Every other size, a tap on a number before the next resize.
+            if (step % 2 == 1)
+                continue;
+            const int target = holders()->pager()->currentIndex() == 4 ? 1 : 4;
+            click(numberOf(target));
+            EXPECT_TRUE(settled([&] { return onQuestion(target) && pagerMisstep().isEmpty(); }))
+                << size.width() << "x" << size.height() << ", number " << target + 1 << ": "
+                << pagerMisstep().toStdString();
         }
     }
 }

@@ -20,11 +20,12 @@ using namespace quiz_testing;
 
 inline const CourseId kCourse{QStringLiteral("course")};
 
-// Records the quizzes, searches and hints the screens asked for.
+// Records the quizzes, searches, pictures and hints the screens asked for.
 class RecordingNavigation final : public QuestionScreensNavigation {
 public:
     QList<QuizType> quizzes;
     QList<QuestionsPackId> searches;
+    QStringList images;
     QList<LearnQuestionsHint> hints;
 
     QCoro::Task<> startQuiz(QuizType type) override
@@ -33,6 +34,7 @@ public:
         co_return;
     }
     void openPackSearch(QuestionsPackId packId) override { searches.append(packId); }
+    void openImage(const QString &address) override { images.append(address); }
     QCoro::Task<> showHint(LearnQuestionsHint hint) override
     {
         hints.append(hint);

@@ -32,6 +32,8 @@ using tavrimo::testing::QmlFixture;
 const QuestionsPackId kViewBlock{1, kCourse, false};
 const QuestionsPackId kViewTheme{2, kCourse, true};
 const QuestionsPackId kMissingPack{9, kCourse, false};
+// The picture of question 1.
+const QString kPicture = QStringLiteral("qrc:/assets/images/illustration_hooray.svg");
 const QString kLongTheme = QStringLiteral("Неотложные состояния в кардиологии, реанимация и интенсивная терапия при "
                                           "острой сердечной недостаточности и кардиогенном шоке");
 
@@ -57,7 +59,7 @@ QList<Question> longQuestions(int count)
                              true),
                       Answer(2, QStringLiteral("Амбулаторное лечение под наблюдением участкового терапевта"), false),
                       Answer(3, last, false)},
-                     std::nullopt));
+                     id == 1 ? std::optional(kPicture) : std::nullopt));
     }
     return questions;
 }
@@ -151,9 +153,9 @@ protected:
 
     Page searchPage(std::unique_ptr<SearchQuestionsLoader> loader, Route &route)
     {
-        auto *cubit =
-            new SearchQuestionsCubit(std::move(loader), kCourse,
-                                     {progress.favorites, progress.mistakes, progress.changeFavorite, clock}, &route);
+        auto *cubit = new SearchQuestionsCubit(
+            std::move(loader), kCourse,
+            {progress.favorites, progress.mistakes, progress.changeFavorite, clock, navigation}, &route);
         runDetached(cubit->load(), QStringLiteral("question search"));
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/search/SearchQuestionsPage.qml")),
                     {{"cubit", holderProperty(cubit)}}};
@@ -220,6 +222,14 @@ protected:
     {
         QTest::keyClick(&window, key);
         ASSERT_TRUE(testing_support::settle(window));
+    }
+
+    // Clicks the picture of the first card.
+    void clickPicture()
+    {
+        QQuickItem *picture = find("questionImage", "question_0");
+        ASSERT_TRUE(picture);
+        ASSERT_TRUE(testing_support::clickCentre(window, picture));
     }
 
     int shownCards() { return find("questionsList") ? find("questionsList")->property("count").toInt() : -1; }
@@ -409,6 +419,9 @@ TEST_P(QuestionViewsTest, FavouritesShowThePlaceholderThenTheCardsAndStartTheirQ
     start();
     cacheLoaded.add({});
     ASSERT_TRUE(testing_support::settle(window, [&] { return find("emptyText"); }));
+    EXPECT_TRUE(testing_support::settle(window, [&] {
+        return testing_support::showsPicturesAt(find("emptyIllustration"), {150, 150});
+    }));
     EXPECT_FALSE(find("sidebar"));
     shoot("favorites_empty");
 
@@ -417,6 +430,8 @@ TEST_P(QuestionViewsTest, FavouritesShowThePlaceholderThenTheCardsAndStartTheirQ
     ASSERT_TRUE(showsCards(12)) << shownCards();
     EXPECT_FALSE(find("emptyText"));
     shoot("favorites");
+    clickPicture();
+    EXPECT_EQ(navigation.images, QStringList{kPicture});
 
     // The star removes the question from the favourites; the list follows.
     ASSERT_TRUE(testing_support::tabTo(window, find("favoriteButton", "question_0")));
@@ -453,6 +468,50 @@ TEST_P(QuestionViewsTest, FavouritesShowThePlaceholderThenTheCardsAndStartTheirQ
     ASSERT_TRUE(testing_support::settle(window, [&] { return favoritesLarge->countInput() == "12"; }));
 
     EXPECT_FALSE(start->property("enabled").toBool());
+}
+
+TEST_P(QuestionViewsTest, AClickOnAPictureOpensItFullScreenFromTheBlockPageAndTheSearch)
+{
+    open("/learn_questions", QVariant::fromValue(LearnQuestionsInput{kCourse, kViewBlock}));
+    clickPicture();
+    EXPECT_EQ(navigation.images, QStringList{kPicture});
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(settledOn("/"));
+
+    open("/search_questions", QVariant::fromValue(kCourse));
+    clock.advance(300ms);
+    ASSERT_TRUE(showsCards(30)) << shownCards();
+    clickPicture();
+    EXPECT_EQ(navigation.images, (QStringList{kPicture, kPicture}));
+}
+
+// Beside the application's sidebar the favourites get far less than the window: the sidebar gives the cards room.
+TEST_P(QuestionViewsTest, TheFavouritesSidebarLeavesTheCardsRoom)
+{
+    if (!large())
+        GTEST_SKIP() << "the small layout has no sidebar";
+    home = [this](Route &route) { return favoritesPage(route); };
+    start();
+    cacheLoaded.add({});
+    setFavorites(ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), ids({2, 3, 4}));
+    ASSERT_TRUE(showsCards(12)) << shownCards();
+    const int full = GetParam().size.width();
+    for (const int width : {full - testing_support::kLargeSidebarWidth - 2 * testing_support::kLargeBodyInset, full}) {
+        SCOPED_TRACE(width);
+        view->setWidth(width);
+        ASSERT_TRUE(testing_support::settle(window, [&] { return find("sidebar") && find("question_0"); }));
+        QQuickItem *list = find("questionsList");
+        QQuickItem *sidebar = find("sidebar");
+        const QRectF listArea = list->mapRectToScene({0, 0, list->width(), list->height()});
+        const QRectF sidebarArea = sidebar->mapRectToScene({0, 0, sidebar->width(), sidebar->height()});
+        EXPECT_GE(list->width(), 400);
+        EXPECT_FALSE(sidebarArea.intersects(listArea) && !list->isAncestorOf(sidebar))
+            << "the sidebar lies over the cards";
+        EXPECT_LE(sidebarArea.right(), width);
+        EXPECT_EQ(testing_support::cutTexts(find("question_0")).toStdString(), "");
+        EXPECT_EQ(testing_support::cutTexts(sidebar).toStdString(), "");
+        shoot(QStringLiteral("favorites_%1").arg(width));
+    }
 }
 
 const Layout kQuestionLayouts[] = {

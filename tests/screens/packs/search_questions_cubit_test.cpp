@@ -43,7 +43,8 @@ protected:
     {
         return std::make_unique<SearchQuestionsCubit>(
             std::move(loader), kCourse,
-            SearchQuestionsCubit::Services{progress.favorites, progress.mistakes, progress.changeFavorite, timers});
+            SearchQuestionsCubit::Services{progress.favorites, progress.mistakes, progress.changeFavorite, timers,
+                                           navigation});
     }
 
     std::unique_ptr<SearchQuestionsCubit> openLoaded()
@@ -62,6 +63,7 @@ protected:
     FakeQuestionsRepository questions;
     Progress progress;
     VirtualTimerSource timers;
+    RecordingNavigation navigation;
 };
 
 TEST_F(SearchQuestionsCubitTest, ThePageListsEveryQuestionOnePauseAfterLoading)

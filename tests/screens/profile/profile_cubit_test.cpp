@@ -141,6 +141,21 @@ TEST_F(ProfileCubitTest, AFailedProgressRemovalSaysSo)
     EXPECT_EQ(messages.front().front().toString(), "Не удалось удалить прогресс, попробуйте позже");
 }
 
+TEST_F(ProfileCubitTest, ASupportLinkWithoutABrowserSaysSo)
+{
+    auto cubit = make();
+    QSignalSpy messages(cubit.get(), &ProfileCubit::messageShown);
+    for (const bool browserStarts : {true, false}) {
+        navigation.browserStarts = browserStarts;
+        cubit->onRowTapped("faq");
+        cubit->onRowTapped("community");
+    }
+    EXPECT_EQ(navigation.calls, (QStringList{"faq", "community", "faq", "community"}));
+    ASSERT_EQ(messages.size(), 2);
+    for (const QList<QVariant> &message : messages)
+        EXPECT_EQ(message.front().toString(), "Не удалось открыть ссылку в браузере");
+}
+
 TEST_F(ProfileCubitTest, AClosedHolderNoLongerFollowsTheSettings)
 {
     auto cubit = make();

@@ -139,14 +139,23 @@ class ProfileNavigationFake : public ProfileNavigation {
 public:
     QStringList calls;
     bool progressRemovalFails = false;
+    bool browserStarts = true;
 
     void openCoursesPage(bool replaceStack) override { calls.append(replaceStack ? "courses only" : "courses"); }
     void openSyncProgressSettingsPage() override { calls.append("sync settings"); }
     void openRegistration() override { calls.append("registration"); }
     void openLogin() override { calls.append("login"); }
     void openEditProfile() override { calls.append("edit profile"); }
-    void openFaq() override { calls.append("faq"); }
-    void openCommunity() override { calls.append("community"); }
+    bool openFaq() override
+    {
+        calls.append("faq");
+        return browserStarts;
+    }
+    bool openCommunity() override
+    {
+        calls.append("community");
+        return browserStarts;
+    }
     void showNeedUpdateAppDialog() override { calls.append("need update"); }
     QCoro::Task<> changeAppearance(AppAppearance current) override
     {

@@ -242,6 +242,34 @@ TEST_P(ProfileViewsTest, TheTabShowsEveryBlockForAGuestAndForAUser)
     shoot("message");
 }
 
+// In the application a large window gives the tab the width its sidebar leaves; the page is shown at both widths.
+TEST_P(ProfileViewsTest, TilesKeepTheirWordsWholeAndTheSignInOfferIsOneCentredLine)
+{
+    ASSERT_TRUE(open());
+    std::vector<int> widths{GetParam().size.width()};
+    if (large())
+        widths.push_back(widths.front() - testing_support::kLargeSidebarWidth);
+    for (const int width : widths) {
+        SCOPED_TRACE(width);
+        view->setWidth(width);
+        ASSERT_TRUE(settled([] { return true; }));
+        for (const char *grid : {"settings", "support"})
+            EXPECT_EQ(testing_support::cutTexts(find(grid), {"subtitle"}).toStdString(), "") << grid;
+
+        QQuickItem *signIn = find("signIn");
+        QQuickItem *box = find("signUp")->parentItem();
+        ASSERT_TRUE(signIn);
+        const QRectF word = signIn->mapRectToScene({0, 0, signIn->width(), signIn->height()});
+        const QRectF line =
+            signIn->parentItem()->mapRectToScene({0, 0, signIn->parentItem()->width(), signIn->parentItem()->height()});
+        const QRectF column = box->mapRectToScene({0, 0, box->width(), box->height()});
+        EXPECT_EQ(word.height(), line.height()) << "the offer runs over more than one line";
+        EXPECT_NEAR(line.center().x(), column.center().x(), 1);
+        EXPECT_TRUE(column.contains(line)) << "the line runs out of its box";
+        shoot(QStringLiteral("guest_%1").arg(width));
+    }
+}
+
 TEST_P(ProfileViewsTest, EveryRowIsReachedByTabAndActsOnEnter)
 {
     account.logIn("doctor@example.ru");
@@ -284,6 +312,22 @@ TEST_P(ProfileViewsTest, EveryRowIsReachedByTabAndActsOnEnter)
     EXPECT_EQ(syncRuns, 2);
 }
 
+TEST_P(ProfileViewsTest, ASupportLinkThatNoBrowserOpensSaysSo)
+{
+    // The offscreen platform starts no browser, as a desktop without one.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "a real platform would open the browser";
+    ASSERT_TRUE(open());
+    for (const char *action : {"faq", "community"}) {
+        SCOPED_TRACE(action);
+        ASSERT_TRUE(testing_support::tabTo(window, find(rowName(action))));
+        QTest::keyClick(&window, Qt::Key_Return);
+        ASSERT_TRUE(settled([&] { return find("messageText"); }));
+        EXPECT_EQ(find("messageText")->property("text").toString(), "Не удалось открыть ссылку в браузере");
+    }
+    shoot("link_not_opened");
+}
+
 TEST_P(ProfileViewsTest, TheAppearanceDialogChangesTheThemeAtOnceAndEscapeAnswersNothing)
 {
     ASSERT_TRUE(open());
@@ -300,8 +344,18 @@ TEST_P(ProfileViewsTest, TheAppearanceDialogChangesTheThemeAtOnceAndEscapeAnswer
     ASSERT_TRUE(testing_support::tabTo(window, find(rowName("appearance"))));
     QTest::keyClick(&window, Qt::Key_Return);
     ASSERT_TRUE(settled([&] { return find("apply"); }));
-    ASSERT_TRUE(testing_support::tabTo(window, find(wasDark ? "appearance_light" : "appearance_dark")));
-    QTest::keyClick(&window, Qt::Key_Space);
+    // Up and Down move the mark from row to row and stop at the last one, as in a desktop radio group.
+    ASSERT_TRUE(testing_support::tabTo(window, find("appearance_light")));
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down})
+        QTest::keyClick(&window, key);
+    EXPECT_TRUE(testing_support::focusIsIn(window, find("appearance_system")));
+    EXPECT_TRUE(find("appearance_system")->property("selected").toBool());
+    QTest::keyClick(&window, Qt::Key_Up);
+    if (wasDark)
+        QTest::keyClick(&window, Qt::Key_Up);
+    const QString chosen = wasDark ? "appearance_light" : "appearance_dark";
+    EXPECT_TRUE(testing_support::focusIsIn(window, find(chosen)));
+    EXPECT_TRUE(find(chosen)->property("selected").toBool());
     ASSERT_TRUE(testing_support::tabTo(window, find("apply")));
     QTest::keyClick(&window, Qt::Key_Return);
     ASSERT_TRUE(settled([&] {

@@ -216,6 +216,18 @@ TEST_F(TrainingViewsTest, ThemesShowLongNamesTheirCountsAndThePlaceholder)
             EXPECT_LE(chips->mapToScene({0, chips->height()}).y(),
                       testing_support::anyItem(view, "sectionCard_0")->mapToScene({0, 0}).y());
             shown.shoot("training_themes_large", size, dark);
+            // Beside the application's sidebar as well: names and counts wrap between words, in full.
+            const int besideSidebar =
+                size.width() - testing_support::kLargeSidebarWidth - 2 * testing_support::kLargeBodyInset;
+            for (const int width : {besideSidebar, size.width()}) {
+                view->setWidth(width);
+                ASSERT_TRUE(testing_support::settle(*shown.window));
+                for (const char *name : {"sectionCard_0", "sectionCard_1", "sectionCard_2"})
+                    EXPECT_EQ(testing_support::cutTexts(testing_support::anyItem(view, name)).toStdString(), "")
+                        << name << " at " << width;
+                if (width == besideSidebar)
+                    shown.shoot("training_themes_beside_sidebar", size, dark);
+            }
             ASSERT_TRUE(tabTo("sectionCard_1"));
             QTest::keyClick(shown.window.get(), Qt::Key_Return);
             EXPECT_EQ(navigation.calls, QStringList{"learn therapy 2 section"});
@@ -269,6 +281,9 @@ TEST_F(TrainingViewsTest, SmallThemesAreAListOfCards)
                       ->property("text")
                       .toString(),
                   "Всего тестов: 2 / В избранном 0");
+        QQuickItem *progressLine = testing_support::anyItem(view, "progress");
+        ASSERT_TRUE(progressLine);
+        EXPECT_TRUE(progressLine->isVisible());
         shown.shoot("training_themes_small", {360, 640}, dark);
     }
     shown.root.reset();
@@ -286,6 +301,9 @@ TEST_F(TrainingViewsTest, TheTestsTabSwitchesPagesByKeyboardAndRenewsHoldersAcro
             ASSERT_TRUE(view);
             EXPECT_TRUE(testing_support::shownItem(view, "block_0"));
             shown.shoot("training_page_blocks", size, dark);
+
+            EXPECT_EQ(testing_support::shownItem(view, "trainingTabLabel")->property("font").value<QFont>(),
+                      themeAccessor()->textStyles().style10.font());
 
             // The tab bar comes first after the search button; the right arrow moves to "Темы".
             ASSERT_TRUE(tabTo("trainingTab_0"));

@@ -6,6 +6,7 @@
 #include "fake_content.h"
 #include "fake_progress.h"
 #include "ratio_counters.h"
+#include "screens/packs/question_screens_fakes.h"
 #include "screens/search/search_questions_cubit.h"
 #include "screens/search/search_questions_loader.h"
 #include "support/await.h"
@@ -67,6 +68,7 @@ struct Fixture {
     FakeFavoritesRepository favorites;
     FakeMistakesRepository mistakes;
     VirtualTimerSource timers;
+    packs_testing::RecordingNavigation navigation;
     QList<Question> course = generatedCourse();
     std::unique_ptr<SearchQuestionsCubit> cubit;
 
@@ -80,8 +82,8 @@ struct Fixture {
         mistakes.mistakeIds.add(some);
         cubit = std::make_unique<SearchQuestionsCubit>(
             std::make_unique<AllSearchQuestionsLoader>(questions), kCourse,
-            SearchQuestionsCubit::Services{favorites, mistakes,
-                                           std::make_shared<ChangeQuestionFavoriteUseCase>(favorites), timers});
+            SearchQuestionsCubit::Services{
+                favorites, mistakes, std::make_shared<ChangeQuestionFavoriteUseCase>(favorites), timers, navigation});
         testing_support::await(cubit->load());
         timers.advance(SearchQuestionsCubit::debounce);
     }

@@ -39,13 +39,24 @@ InstanceLock::InstanceLock(QString dataFolder, QObject *parent)
 
 InstanceLock::~InstanceLock() = default;
 
-bool InstanceLock::tryClaim()
+InstanceLock::Claim InstanceLock::tryClaim()
 {
+    m_failure.clear();
     if (m_lock.isLocked())
-        return true;
-    if (!QDir().mkpath(m_dataFolder))
-        return false;
-    return m_lock.tryLock(0);
+        return Claim::Owned;
+    if (!QDir().mkpath(m_dataFolder)) {
+        m_failure = QStringLiteral("cannot create the data folder %1").arg(m_dataFolder);
+        return Claim::Failed;
+    }
+    if (m_lock.tryLock(0))
+        return Claim::Owned;
+    // A lock left by a dead copy stays in place only when the folder cannot be written.
+    if (m_lock.error() == QLockFile::LockFailedError && QFileInfo(m_dataFolder).isWritable())
+        return Claim::HeldByAnotherCopy;
+    m_failure = m_lock.error() == QLockFile::UnknownError
+        ? QStringLiteral("cannot write the lock file in %1").arg(m_dataFolder)
+        : QStringLiteral("no permission to write the lock file in %1").arg(m_dataFolder);
+    return Claim::Failed;
 }
 
 void InstanceLock::listen(std::function<void()> activate)

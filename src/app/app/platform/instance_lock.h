@@ -27,8 +27,18 @@ public:
     explicit InstanceLock(QString dataFolder, QObject *parent = nullptr);
     ~InstanceLock() override;
 
-    // True when this process now owns the folder; nothing in the folder is touched otherwise.
-    bool tryClaim();
+    enum class Claim {
+        Owned,
+        // Another running copy holds the lock.
+        HeldByAnotherCopy,
+        // The lock could not be taken at all (a folder that cannot be created or written, a full disk):
+        // `failure` says why.
+        Failed,
+    };
+
+    // Whether this process now owns the folder; nothing in the folder is touched otherwise.
+    Claim tryClaim();
+    QString failure() const { return m_failure; }
 
     // For the owner: `activate` runs whenever a later start asks for the window.
     void listen(std::function<void()> activate);
@@ -45,6 +55,7 @@ public:
 private:
     QString m_dataFolder;
     QLockFile m_lock;
+    QString m_failure;
     std::unique_ptr<QLocalServer> m_server;
 };
 

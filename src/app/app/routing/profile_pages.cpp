@@ -76,14 +76,14 @@ void ProfileNavigationImpl::openEditProfile()
     m_router.push(QStringLiteral("/editProfile"));
 }
 
-void ProfileNavigationImpl::openFaq()
+bool ProfileNavigationImpl::openFaq()
 {
-    RichTextFormatter::openLink(m_services.faqAddress);
+    return RichTextFormatter::openLink(m_services.faqAddress);
 }
 
-void ProfileNavigationImpl::openCommunity()
+bool ProfileNavigationImpl::openCommunity()
 {
-    RichTextFormatter::openLink(m_services.communityAddress);
+    return RichTextFormatter::openLink(m_services.communityAddress);
 }
 
 void ProfileNavigationImpl::showNeedUpdateAppDialog()

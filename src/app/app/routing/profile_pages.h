@@ -36,8 +36,8 @@ public:
     void openRegistration() override;
     void openLogin() override;
     void openEditProfile() override;
-    void openFaq() override;
-    void openCommunity() override;
+    bool openFaq() override;
+    bool openCommunity() override;
     void showNeedUpdateAppDialog() override;
     QCoro::Task<> changeAppearance(AppAppearance current) override;
     QCoro::Task<> removeCourse(CourseId courseId) override;

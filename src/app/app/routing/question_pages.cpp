@@ -25,13 +25,15 @@ T argumentOf(const QVariant &arguments, const char *route)
     return arguments.value<T>();
 }
 
-Page searchPage(AppAssembly &assembly, std::unique_ptr<SearchQuestionsLoader> loader, CourseId courseId, Route &route)
+Page searchPage(AppAssembly &assembly, QuestionScreensNavigation &navigation,
+                std::unique_ptr<SearchQuestionsLoader> loader, CourseId courseId, Route &route)
 {
-    auto *cubit = new SearchQuestionsCubit(
-        std::move(loader), std::move(courseId),
-        {assembly.favoritesRepository(), assembly.mistakesRepository(),
-         std::make_shared<ChangeQuestionFavoriteUseCase>(assembly.favoritesRepository()), assembly.timerSource()},
-        &route);
+    auto *cubit =
+        new SearchQuestionsCubit(std::move(loader), std::move(courseId),
+                                 {assembly.favoritesRepository(), assembly.mistakesRepository(),
+                                  std::make_shared<ChangeQuestionFavoriteUseCase>(assembly.favoritesRepository()),
+                                  assembly.timerSource(), navigation},
+                                 &route);
     runDetached(cubit->load(), QStringLiteral("question search"));
     return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/search/SearchQuestionsPage.qml")),
                 {{QStringLiteral("cubit"), holderProperty(cubit)}}};
@@ -39,9 +41,11 @@ Page searchPage(AppAssembly &assembly, std::unique_ptr<SearchQuestionsLoader> lo
 
 } // namespace
 
-QuestionScreensNavigationImpl::QuestionScreensNavigationImpl(AppRouter &router, StartQuizUseCaseFactory startQuiz)
+QuestionScreensNavigationImpl::QuestionScreensNavigationImpl(AppRouter &router, StartQuizUseCaseFactory startQuiz,
+                                                             OpenImage openImage)
     : m_router(router),
-      m_startQuiz(std::move(startQuiz))
+      m_startQuiz(std::move(startQuiz)),
+      m_openImage(std::move(openImage))
 {
 }
 
@@ -60,6 +64,11 @@ void QuestionScreensNavigationImpl::openPackSearch(QuestionsPackId packId)
             co_await std::move(pushing);
         }(m_router, std::move(packId)),
         QStringLiteral("pack search"));
+}
+
+void QuestionScreensNavigationImpl::openImage(const QString &address)
+{
+    m_openImage(address);
 }
 
 QCoro::Task<> QuestionScreensNavigationImpl::showHint(LearnQuestionsHint)
@@ -82,17 +91,21 @@ void registerQuestionPages(PageFactoryRegistry &pages, QuestionScreensNavigation
             return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/packs/LearnQuestionsPage.qml")),
                         {{QStringLiteral("cubit"), holderProperty(cubit)}}};
         });
-    pages.registerPage(QStringLiteral("/search_questions"), [&assembly](const QVariant &arguments, Route &route) {
-        const auto courseId = arguments.value<CourseId>();
-        return searchPage(assembly, std::make_unique<AllSearchQuestionsLoader>(assembly.questionsRepository()),
-                          courseId, route);
-    });
-    pages.registerPage(QStringLiteral("/pack_search_questions"), [&assembly](const QVariant &arguments, Route &route) {
-        const auto packId = arguments.value<QuestionsPackId>();
-        return searchPage(assembly,
-                          std::make_unique<QuestionPackSearchQuestionsLoader>(packId, assembly.questionsRepository()),
-                          packId.courseId, route);
-    });
+    pages.registerPage(QStringLiteral("/search_questions"),
+                       [&navigation, &assembly](const QVariant &arguments, Route &route) {
+                           const auto courseId = arguments.value<CourseId>();
+                           return searchPage(assembly, navigation,
+                                             std::make_unique<AllSearchQuestionsLoader>(assembly.questionsRepository()),
+                                             courseId, route);
+                       });
+    pages.registerPage(
+        QStringLiteral("/pack_search_questions"), [&navigation, &assembly](const QVariant &arguments, Route &route) {
+            const auto packId = arguments.value<QuestionsPackId>();
+            return searchPage(
+                assembly, navigation,
+                std::make_unique<QuestionPackSearchQuestionsLoader>(packId, assembly.questionsRepository()),
+                packId.courseId, route);
+        });
 }
 
 } // namespace tavrimo

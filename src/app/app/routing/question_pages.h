@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/rich_text/zoom_image_opener.h"
 #include "quiz/domain/start_quiz_use_case.h"
 #include "screens/packs/question_screens_navigation.h"
 
@@ -12,16 +13,18 @@ class PageFactoryRegistry;
 // The question lists' navigation: routes through the app router, quizzes through the quiz engine.
 class QuestionScreensNavigationImpl : public QuestionScreensNavigation {
 public:
-    QuestionScreensNavigationImpl(AppRouter &router, StartQuizUseCaseFactory startQuiz);
+    QuestionScreensNavigationImpl(AppRouter &router, StartQuizUseCaseFactory startQuiz, OpenImage openImage);
 
     QCoro::Task<> startQuiz(QuizType type) override;
     void openPackSearch(QuestionsPackId packId) override;
+    void openImage(const QString &address) override;
     // The hint feature does not exist yet: no hint is shown.
     QCoro::Task<> showHint(LearnQuestionsHint hint) override;
 
 private:
     AppRouter &m_router;
     StartQuizUseCaseFactory m_startQuiz;
+    OpenImage m_openImage;
 };
 
 // "/learn_questions" (a LearnQuestionsInput), "/search_questions" (a CourseId) and

@@ -7,6 +7,7 @@
 #include "common/reactive/first_value.h"
 #include "common/time/timer_source.h"
 #include "crash_reporting/crash_reporter.h"
+#include "data/db/sqlite/database_error.h"
 #include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
 
@@ -61,31 +62,47 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
     // only these copies and the run are used.
     const Services services = m_services;
     std::exception_ptr failure;
+    std::optional<CourseId> courseId;
     try {
         auto first = firstValue(services.courseUserData.defaultCourseId());
-        const std::optional<CourseId> courseId = co_await std::move(first);
-        if (!run->mayChoose())
-            co_return;
-        if (!courseId) {
-            run->screenChosen = true;
-            services.coreRouter.openCoursesPage(true);
-        } else {
-            auto preload = services.courses.preloadCache(*courseId);
-            co_await std::move(preload);
-            if (!run->mayChoose())
-                co_return;
-            services.crashReporter.addBreadcrumb(QStringLiteral("Started with courseId: ") + courseId->id);
-            run->screenChosen = true;
-            services.coreRouter.openMainPage(*courseId);
-            try {
-                auto restore = services.restoreUnfinishedQuiz();
-                co_await std::move(restore);
-            } catch (...) {
-                report(services.crashReporter, "Restoring the unfinished quiz failed:", std::current_exception());
-            }
+        courseId = co_await std::move(first);
+    } catch (const DatabaseError &error) {
+        // The first read of the database: one that cannot be read leaves no screen that works, and the
+        // course list would only blame the internet.
+        if (run->mayChoose()) {
+            qWarning() << "Start-up failed, the database cannot be read:" << error.what();
+            run->frameLetThrough = true;
+            services.failStartup(QString::fromUtf8(error.what()));
         }
+        co_return;
     } catch (...) {
         failure = std::current_exception();
+    }
+    if (!failure) {
+        try {
+            if (!run->mayChoose())
+                co_return;
+            if (!courseId) {
+                run->screenChosen = true;
+                services.coreRouter.openCoursesPage(true);
+            } else {
+                auto preload = services.courses.preloadCache(*courseId);
+                co_await std::move(preload);
+                if (!run->mayChoose())
+                    co_return;
+                services.crashReporter.addBreadcrumb(QStringLiteral("Started with courseId: ") + courseId->id);
+                run->screenChosen = true;
+                services.coreRouter.openMainPage(*courseId);
+                try {
+                    auto restore = services.restoreUnfinishedQuiz();
+                    co_await std::move(restore);
+                } catch (...) {
+                    report(services.crashReporter, "Restoring the unfinished quiz failed:", std::current_exception());
+                }
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
     if (failure && run->mayChoose()) {
         report(services.crashReporter, "Start-up failed, opening the course list:", failure);

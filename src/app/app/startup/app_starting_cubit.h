@@ -29,6 +29,8 @@ public:
         TimerSource &timers;
         // Reopens the quiz that was running when the application stopped; reports its own failures.
         std::function<QCoro::Task<>()> restoreUnfinishedQuiz;
+        // Ends start-up with the start-up error, for a database that cannot be read at all.
+        std::function<void(const QString &error)> failStartup;
     };
 
     // A start that has not let the first frame through by then does so, on the course list when
@@ -38,7 +40,8 @@ public:
     AppStartingCubit(Services services, QObject *parent = nullptr);
     ~AppStartingCubit() override;
 
-    // Never fails: any failure is reported and the course list opens instead. The creator starts it.
+    // Never fails: a database that cannot be read ends start-up with its cause; any other failure is
+    // reported and the course list opens instead. The creator starts it.
     QCoro::Task<> load();
 
 private:

@@ -6,6 +6,7 @@
 #include "app/startup/my_app.h"
 #include "app/startup/qml_views.h"
 #include "app/startup/splash_manager.h"
+#include "common/async/run_detached.h"
 #include "common/async/run_off_thread.h"
 #include "crash_reporting/crash_reporter.h"
 #include "data/web/default_tls_configuration.h"
@@ -55,11 +56,17 @@ QCoro::Task<> AppStartup::run()
                                          {{QStringLiteral("stage"), QStringLiteral("start-up")}});
         failure = QStringLiteral("unknown failure");
     }
-    // The trusted roots fail after the root view is up: the application behind it stops, or it would
-    // run on under the error with its requests held for ever.
+    auto stopping = stopWith(failure);
+    co_await std::move(stopping);
+}
+
+QCoro::Task<> AppStartup::stopWith(QString failure)
+{
+    // A failure after the root view is up (the trusted roots, a database that cannot be read): the
+    // application behind it stops, or it would run on under the error with its requests held for ever.
     delete m_myApp;
     m_myApp = nullptr;
-    auto showing = showFailure(failure);
+    auto showing = showFailure(std::move(failure));
     co_await std::move(showing);
 }
 
@@ -117,7 +124,15 @@ void AppStartup::showRootView()
     // The application's texts are Russian whatever it is.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     prepareQmlEngine(m_engine.qmlEngine());
-    m_myApp = new MyApp(*m_assembly, m_crashReporter, m_engine, this);
+    const auto failStartup = [this](const QString &error) {
+        m_crashReporter.captureException(std::runtime_error(error.toStdString()),
+                                         {{QStringLiteral("stage"), QStringLiteral("start-up")}});
+        // Called from inside the application, which must not be destroyed under its caller.
+        QMetaObject::invokeMethod(
+            this, [this, error] { runDetached(stopWith(error), QStringLiteral("Start-up error")); },
+            Qt::QueuedConnection);
+    };
+    m_myApp = new MyApp(*m_assembly, m_crashReporter, m_engine, failStartup, this);
     m_engine.setRootItem(m_myApp->createView());
     // Either first screen draws pictures, and the image format plugins load with the first one. Loaded
     // here, they load while the database opens; the thread would otherwise wait for it idle.

@@ -37,6 +37,8 @@ public:
 
 private:
     QCoro::Task<> runSteps();
+    // Stops what had started and shows the start-up error in its place.
+    QCoro::Task<> stopWith(QString failure);
     QCoro::Task<> showFailure(QString error);
     QCoro::Task<QSslConfiguration> trustedConfiguration() const;
     void showRootView();

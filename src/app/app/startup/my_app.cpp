@@ -28,11 +28,13 @@
 
 namespace tavrimo {
 
-MyApp::MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::EngineViewController &engine, QObject *parent)
+MyApp::MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::EngineViewController &engine,
+             std::function<void(const QString &error)> failStartup, QObject *parent)
     : QObject(parent),
       m_assembly(assembly),
       m_crashReporter(crashReporter),
       m_engine(engine),
+      m_failStartup(std::move(failStartup)),
       m_appRouter(m_routes, m_pages, crashReporter, engine.lifecycle()),
       m_appThemeCubit(assembly.userSettingsRepository(), m_brightness, m_metrics),
       m_quizRouter(std::make_shared<QuizRouterImpl>(
@@ -66,7 +68,8 @@ void MyApp::registerPages()
                                             m_deepLinks,
                                             m_crashReporter,
                                             m_assembly.timerSource(),
-                                            m_assembly.quizEngine().restoreUnfinishedQuiz(m_quizRouter)};
+                                            m_assembly.quizEngine().restoreUnfinishedQuiz(m_quizRouter),
+                                            m_failStartup};
         auto *cubit = new AppStartingCubit(std::move(services), &route);
         runDetached(cubit->load(), QStringLiteral("Choosing the first screen"));
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};

@@ -20,6 +20,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QQuickItem;
@@ -41,8 +42,10 @@ class StartQuizUseCase;
 class MyApp : public QObject {
     Q_OBJECT
 public:
+    // `failStartup` ends start-up with the start-up error (a database that cannot be read); it is
+    // called from inside the start route, so it must not destroy this object at once.
     MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::EngineViewController &engine,
-          QObject *parent = nullptr);
+          std::function<void(const QString &error)> failStartup, QObject *parent = nullptr);
     // The view goes first: it reads the router and the holders until it is gone.
     ~MyApp() override;
 
@@ -62,6 +65,7 @@ private:
     AppAssembly &m_assembly;
     CrashReporter &m_crashReporter;
     engine::EngineViewController &m_engine;
+    std::function<void(const QString &error)> m_failStartup;
     QPointer<QQuickItem> m_view;
     PageFactoryRegistry m_pages;
     RouteGenerator m_routes{m_pages};
@@ -73,7 +77,10 @@ private:
     CoursesNavigationImpl m_coursesNavigation{m_appRouter, m_coreRouter, m_assembly};
     // The quiz engine navigates the application's navigator.
     std::shared_ptr<QuizRouter> m_quizRouter;
-    QuestionScreensNavigationImpl m_questionNavigation{m_appRouter, [this] { return startQuizUseCase(); }};
+    QuestionScreensNavigationImpl m_questionNavigation{
+        m_appRouter, [this] { return startQuizUseCase(); },
+        zoomImageOpener(*m_appRouter.navigator(),
+                        [this](const RouteSettings &settings) { return m_routes.generateRoute(settings); })};
     LifecycleStandIns m_lifecycleStandIns;
     DeepLinkHandler m_deepLinks{m_lifecycleStandIns.streak};
     HomeNavigationImpl m_homeNavigation{[this] { return startQuizUseCase(); }};

@@ -16,6 +16,7 @@ struct FirstValueState {
     Stream<T> stream;
     Subscription subscription;
     std::optional<T> value;
+    std::exception_ptr failure;
     bool suspended = false;
 };
 
@@ -29,16 +30,26 @@ struct FirstValueAwaiter {
     bool await_suspend(std::coroutine_handle<> waiting)
     {
         FirstValueState<T> *const s = state;
-        s->subscription = s->stream.subscribe([s, waiting](const T &value) {
-            if (s->value)
-                return;
-            s->value = value;
-            if (!s->suspended)
-                return;
-            s->subscription.cancel();
-            waiting.resume();
-        });
-        if (s->value) {
+        s->subscription = s->stream.subscribe(
+            [s, waiting](const T &value) {
+                if (s->value || s->failure)
+                    return;
+                s->value = value;
+                if (!s->suspended)
+                    return;
+                s->subscription.cancel();
+                waiting.resume();
+            },
+            [s, waiting](const std::exception_ptr &failure) {
+                if (s->value || s->failure)
+                    return;
+                s->failure = failure;
+                if (!s->suspended)
+                    return;
+                s->subscription.cancel();
+                waiting.resume();
+            });
+        if (s->value || s->failure) {
             s->subscription.cancel();
             return false;
         }
@@ -46,16 +57,22 @@ struct FirstValueAwaiter {
         return true;
     }
 
-    T await_resume() const { return std::move(*state->value); }
+    T await_resume() const
+    {
+        if (state->failure)
+            std::rethrow_exception(state->failure);
+        return std::move(*state->value);
+    }
 };
 
 } // namespace detail
 
-// The next value of the stream (for a replaying stream: its latest value).
+// The next value of the stream (for a replaying stream: its latest value); a failure of the source
+// that comes first is thrown.
 template <typename T>
 QCoro::Task<T> firstValue(Stream<T> stream)
 {
-    detail::FirstValueState<T> state{std::move(stream), {}, {}, false};
+    detail::FirstValueState<T> state{std::move(stream), {}, {}, {}, false};
     T value = co_await detail::FirstValueAwaiter<T>{&state};
     co_return value;
 }

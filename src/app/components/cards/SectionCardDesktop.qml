@@ -28,9 +28,7 @@ CardTile {
             width: parent.width
             text: root.name
             textStyle: ThemeAccessor.newTextStyles.heading.heading5
-            wrapMode: Text.Wrap
-            maximumLineCount: 3
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
 
         Item { width: 1; height: 4; visible: root.subname !== "" }
@@ -41,9 +39,7 @@ CardTile {
             text: root.subname
             textStyle: ThemeAccessor.newTextStyles.info.info5
             color: ThemeAccessor.colors.text.secondary
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
 
         Item { width: 1; height: 8 }
@@ -53,7 +49,7 @@ CardTile {
             width: parent.width
             text: "Всего тестов " + root.totalQuestionsCount + " / в избранном " + root.favoriteQuestionsCount
             textStyle: ThemeAccessor.newTextStyles.body.body3
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
     }
 

@@ -17,7 +17,9 @@ Item {
     signal activated()
 
     anchors.fill: parent
-    activeFocusOnTab: enabled && visible
+    // A ring that is disabled or hidden while it has the keyboard stays a stop until the keyboard
+    // leaves it: the focused item cannot give up its place in the Tab order.
+    activeFocusOnTab: (enabled && visible) || activeFocus
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName

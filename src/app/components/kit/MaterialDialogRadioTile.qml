@@ -14,6 +14,16 @@ Item {
 
     signal changed(var value)
 
+    // Up and Down choose the row above or below, as in a desktop radio group.
+    function chooseNeighbour(forward) {
+        const next = ring.nextItemInFocusChain(forward)
+        const row = next ? next.parent as MaterialDialogRadioTile : null
+        if (!row)
+            return
+        next.forceActiveFocus(Qt.TabFocusReason)
+        row.changed(row.value)
+    }
+
     implicitWidth: row.implicitWidth
     implicitHeight: Math.max(48, row.implicitHeight)
 
@@ -59,11 +69,14 @@ Item {
     }
 
     FocusRing {
+        id: ring
         radius: 8
         accessibleName: root.label
         Accessible.role: Accessible.RadioButton
         Accessible.checkable: true
         Accessible.checked: root.selected
         onActivated: root.changed(root.selected ? undefined : root.value)
+        Keys.onUpPressed: root.chooseNeighbour(false)
+        Keys.onDownPressed: root.chooseNeighbour(true)
     }
 }

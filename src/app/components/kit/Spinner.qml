@@ -33,7 +33,9 @@ Item {
             }
         }
 
+        // A hidden spinner would still make the window draw a frame every vsync.
         RotationAnimator on rotation {
+            running: root.visible
             from: 0
             to: 360
             duration: 1000

@@ -2,6 +2,7 @@ tavrimo_app_sources(
   tinted_icon_provider.cpp tinted_icon_provider.h
   QML
     TintedIcon.qml
+    Illustration.qml
     FocusRing.qml
     Spinner.qml
     TvButton.qml

@@ -24,7 +24,9 @@ FocusScope {
         id: routeViews
         model: view.router.navigator.routes
         delegate: RouteView {
+            required property int index
             anchors.fill: parent
+            covered: index < routeViews.count - 1 || view.overlayShown
         }
         onItemAdded: view.updateTopRoute()
         onItemRemoved: view.updateTopRoute()

@@ -68,6 +68,18 @@ FocusScope {
 
     Component.onCompleted: entered = true
 
+    // Set while another route or the loading overlay lies above this one. A covered route takes
+    // no pointer input at all: a MouseArea above stops items, but Qt still offers a press it
+    // accepted to the pointer handlers beneath (a card's TapHandler would tap through a dialog's
+    // button). A clipping item whose mask holds no point is skipped with all it holds.
+    property bool covered: false
+    clip: covered
+    containmentMask: covered ? nothingUnderPointer : null
+
+    Item {
+        id: nothingUnderPointer
+    }
+
     function holds(item) {
         for (let ancestor = item; ancestor; ancestor = ancestor.parent) {
             if (ancestor === host)
@@ -95,13 +107,6 @@ FocusScope {
         }
         target.forceActiveFocus(backward ? Qt.BacktabFocusReason : Qt.TabFocusReason)
         event.accepted = true
-    }
-
-    // Keeps pointer input away from the routes below.
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        visible: !host.hasBarrier
     }
 
     Rectangle {
@@ -166,7 +171,7 @@ FocusScope {
         }
     }
 
-    // Swallows the pointer while the route leaves, so nothing below reacts either.
+    // Swallows the pointer while the route leaves: its barrier takes no second tap.
     MouseArea {
         anchors.fill: parent
         visible: host.route.popping

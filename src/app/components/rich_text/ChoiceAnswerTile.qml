@@ -15,7 +15,8 @@ Rectangle {
 
     // 0 shows the rest colours, 1 the state's colours.
     property real progress: 1
-    property string shownState: answerState
+    // The state whose colours are on screen: only a checked answer shows its state.
+    property string shownState: isChecked ? answerState : "idle"
     readonly property alias blinking: blink.running
 
     readonly property color restBorder: ThemeAccessor.colors.background.divider
@@ -37,9 +38,12 @@ Rectangle {
                        from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t)
     }
 
+    // The state and the check may change one after the other in either order: the blink follows
+    // what comes on screen, not which of them changed last.
     function settle() {
-        const becameCorrected = answerState === "corrected" && shownState !== "corrected"
-        shownState = answerState
+        const state = isChecked ? answerState : "idle"
+        const becameCorrected = state === "corrected" && shownState !== "corrected"
+        shownState = state
         if (becameCorrected) {
             blink.restart()
         } else {

@@ -1,11 +1,12 @@
 #include "data/kv/box_file.h"
 
+#include "common/files/write_file_whole.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace tavrimo {
 
@@ -115,7 +116,7 @@ QString BoxFile::setAside() const
 
 void BoxFile::removeInterruptedWrites(const QString &folder)
 {
-    // The temporaries of QSaveFile are the target's name with a random suffix.
+    // The temporaries of a whole-file write are the target's name with a random suffix.
     QDir dir(folder);
     for (const QString &leftover : dir.entryList({QStringLiteral("*.box.*")}, QDir::Files | QDir::Hidden)) {
         if (!dir.remove(leftover))
@@ -132,15 +133,7 @@ QString BoxFile::write(const Entries &entries) const
     out.writeRawData(kMagic, kMagicSize);
     out << kFormatVersion << quint32(payload.size());
 
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(path(), file.errorString());
-    file.write(header);
-    file.write(payload);
-    file.write(QCryptographicHash::hash(payload, kChecksum));
-    if (!file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path(), file.errorString());
-    return {};
+    return writeFileWhole(path(), {header, payload, QCryptographicHash::hash(payload, kChecksum)});
 }
 
 } // namespace tavrimo

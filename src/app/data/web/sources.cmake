@@ -4,6 +4,7 @@ tavrimo_app_sources(
   bounded_reply.cpp bounded_reply.h
   default_tls_configuration.cpp default_tls_configuration.h
   delete_later.h
+  download_failure.cpp download_failure.h
   network.cpp network.h
   url_provider.cpp url_provider.h
   url_segment.cpp url_segment.h

@@ -1,5 +1,6 @@
 #include "quiz/data/disk_current_quiz_state_storage.h"
 
+#include "common/files/write_file_whole.h"
 #include "domain/repositories/questions_repository.h"
 #include "quiz/data/saved_quiz_codec.h"
 #include "quiz/quiz_log.h"
@@ -9,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 
 namespace tavrimo {
 
@@ -28,10 +28,8 @@ void DiskCurrentQuizStateStorage::save(const QuizStateInProgress &state)
 {
     QElapsedTimer stopwatch;
     stopwatch.start();
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodeSavedQuiz(state)) < 0 || !file.commit())
-        throw std::runtime_error(
-            QStringLiteral("cannot write %1: %2").arg(filePath(), file.errorString()).toStdString());
+    if (const QString error = writeFileWhole(filePath(), {encodeSavedQuiz(state)}); !error.isEmpty())
+        throw std::runtime_error(error.toStdString());
     if (stopwatch.elapsed() > 20)
         qCDebug(lcQuiz).noquote() << QStringLiteral("Warning: quiz state save took %1ms").arg(stopwatch.elapsed());
 }

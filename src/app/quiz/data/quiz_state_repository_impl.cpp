@@ -5,6 +5,8 @@
 #include "quiz/domain/start_timer_interactor.h"
 #include "quiz/quiz_log.h"
 
+#include <cmath>
+
 namespace tavrimo {
 
 using namespace std::chrono_literals;
@@ -75,6 +77,11 @@ void QuizStateRepositoryImpl::onCountdownTick()
     }
     const std::function<void()> onTimeOver = std::move(m_countdown.onTimeOver);
     cancelTimer();
+    // The count of time spent ticks on its own timer, due at the same moments: what it has not
+    // counted yet when the countdown ends belongs to the quiz. Both started within a millisecond
+    // or so of each other, so the nearest whole second is the one the countdown ended on.
+    if (m_durationTick.isActive())
+        countDuration(std::llround(double((m_timers.elapsed() - m_durationCount.start).count()) / 1000));
     // The time is over: nothing is left, also for the time spent that the finish derives from it.
     publishRunning([](const QuizStateInProgress &state) { return state.updateQuizTimer(QuizTimerHasTimer{0}); });
     if (onTimeOver)
@@ -105,11 +112,16 @@ void QuizStateRepositoryImpl::onDurationTick()
 {
     const qint64 ticks =
         std::chrono::duration_cast<std::chrono::seconds>(m_timers.elapsed() - m_durationCount.start).count();
+    countDuration(ticks);
+    scheduleDurationTick(ticks + 1);
+}
+
+void QuizStateRepositoryImpl::countDuration(qint64 ticks)
+{
     const qint64 added = ticks - m_durationCount.ticksCounted;
     m_durationCount.ticksCounted = ticks;
     publishRunning(
         [added](const QuizStateInProgress &state) { return state.incrementQuizDuration(std::chrono::seconds(added)); });
-    scheduleDurationTick(ticks + 1);
 }
 
 void QuizStateRepositoryImpl::stopDurationCount()

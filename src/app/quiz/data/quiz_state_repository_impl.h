@@ -39,6 +39,8 @@ private:
     void onCountdownTick();
     void scheduleDurationTick(qint64 tick);
     void onDurationTick();
+    // Adds the whole seconds from the count's start up to `ticks` that were not added yet.
+    void countDuration(qint64 ticks);
     void stopDurationCount();
     // Publishes a change of the running quiz without writing it.
     template <typename Change>

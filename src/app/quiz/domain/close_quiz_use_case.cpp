@@ -16,8 +16,9 @@ QCoro::Task<> CloseQuizUseCase::call()
     const auto self = shared_from_this();
     auto confirming = m_router->confirmQuizExit();
     const bool confirmed = co_await std::move(confirming);
-    // A quiz that ended while the user was asked has its results on screen now; they stay.
-    if (!confirmed || !std::holds_alternative<QuizStateInProgress>(m_quizState.currentState()))
+    // A quiz that ended while the user was asked has its results on screen now; they stay. Any
+    // other state, a quiz still starting among them, is closed, or its page could never be left.
+    if (!confirmed || std::holds_alternative<QuizStateFinished>(m_quizState.currentState()))
         co_return;
     m_quizState.saveState(QuizStateIdle{});
     auto closing = m_router->closeQuiz();

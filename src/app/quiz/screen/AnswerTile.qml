@@ -114,11 +114,16 @@ Item {
             onClicked: root.answered(root.answer.id)
         }
 
+        // The answered tile keeps the keyboard until the user moves on, so Tab goes on from it;
+        // then it leaves the tab order like every tile that takes no answer.
         FocusRing {
             radius: 12
-            enabled: root.answer.isEnabled
+            enabled: root.answer.isEnabled || activeFocus
             accessibleName: root.answer.text
-            onActivated: root.answered(root.answer.id)
+            onActivated: {
+                if (root.answer.isEnabled)
+                    root.answered(root.answer.id)
+            }
         }
     }
 }

@@ -50,6 +50,7 @@ Item {
 
         delegate: QuestionNumberCell {
             required property int index
+            objectName: "numberCell" + index
             y: 1
             onTapped: root.cubit.selectQuestion(index)
         }

@@ -7,6 +7,7 @@ import Tavrimo
 // elsewhere scrolls the pager to it, unless the user is dragging.
 ListView {
     id: root
+    objectName: "questionsPager"
 
     required property QuestionsPagerCubit cubit
     // Made under the answers of each page from its question; it reads `question`.
@@ -14,12 +15,23 @@ ListView {
 
     // Set while the pager scrolls to the current question by itself.
     property bool animating: false
-    // The page in view: the fractional page truncated; -1 while the pager has no size.
-    readonly property int page: width > 0 ? Math.floor(contentX / width + 0.001) : -1
+    // The page whose larger part is in view; -1 while the pager shows none. Found among the laid-out pages:
+    // a resize keeps the page in view where it was, so pages no longer sit at multiples of the width.
+    property int page: -1
+
+    function updatePage() {
+        page = width > 0 && count > 0 ? indexAt(contentX + width / 2, height / 2) : -1
+    }
+
+    // Whether that page fills the pager.
+    function restsOn(index) {
+        const item = itemAtIndex(index)
+        return item !== null && item.x === contentX && item.width === width
+    }
 
     function follow() {
         const target = cubit.currentIndex
-        if (target < 0 || page === target || moving || animating)
+        if (target < 0 || target >= count || restsOn(target) || moving || animating)
             return
         animating = true
         afterFrame.restart()
@@ -31,8 +43,26 @@ ListView {
             animating = false
             return
         }
-        pageAnimation.to = target * width
+        // The list knows where the page lies once laid out: look there, then go back and animate.
+        const from = contentX
+        positionViewAtIndex(target, ListView.Beginning)
+        const to = contentX
+        contentX = from
+        pageAnimation.from = from
+        pageAnimation.to = to
         pageAnimation.restart()
+    }
+
+    // After a resize the current question is put back at once, even halfway through an animation.
+    function settleAfterResize() {
+        pageAnimation.stop()
+        animating = false
+        const target = cubit.currentIndex
+        // The pages take the new width first.
+        forceLayout()
+        if (width > 0 && target >= 0 && target < count && !moving)
+            positionViewAtIndex(target, ListView.Beginning)
+        updatePage()
     }
 
     orientation: ListView.Horizontal
@@ -47,21 +77,46 @@ ListView {
     // The keyboard reaches only the page in view.
     keyNavigationEnabled: false
 
+    // Left and right turn to the pages a swipe could reach. The pager keeps the keyboard, so the
+    // next press turns on and Tab goes into the new page.
+    function turnPage(step) {
+        const target = page + step
+        if (!interactive || target < 0 || target >= count)
+            return
+        forceActiveFocus(Qt.OtherFocusReason)
+        cubit.selectQuestion(target)
+    }
+    Keys.onLeftPressed: turnPage(-1)
+    Keys.onRightPressed: turnPage(1)
+
+    onContentXChanged: updatePage()
+    onContentWidthChanged: updatePage()
+    onOriginXChanged: updatePage()
+    onWidthChanged: afterResize.restart()
+    onHeightChanged: updatePage()
+
     // Only the user's drag selects: positioning after a resize or an animation does not.
     onPageChanged: {
-        if (moving && !animating && page >= 0)
+        if (moving && !animating && page >= 0 && page !== cubit.currentIndex)
             cubit.selectQuestion(page)
     }
-    onWidthChanged: {
-        if (cubit.currentIndex >= 0 && width > 0)
-            contentX = cubit.currentIndex * width
-    }
+    onMovementEnded: follow()
     Component.onCompleted: follow()
 
     // A new current question, or new pages to reach it on, may need the pager to move.
     readonly property int currentQuestion: cubit.currentIndex
     onCurrentQuestionChanged: follow()
-    onCountChanged: follow()
+    onCountChanged: {
+        updatePage()
+        follow()
+    }
+
+    // Once every page has taken the new width; a live resize puts the question back once per turn.
+    Timer {
+        id: afterResize
+        interval: 0
+        onTriggered: root.settleAfterResize()
+    }
 
     // Lets the new pages be laid out before scrolling to the current one.
     Timer {
@@ -76,7 +131,11 @@ ListView {
         property: "contentX"
         duration: 250
         easing.type: Easing.InOutQuad
-        onFinished: root.animating = false
+        onFinished: {
+            root.animating = false
+            // The question may have changed meanwhile.
+            root.follow()
+        }
     }
 
     delegate: QuestionView {

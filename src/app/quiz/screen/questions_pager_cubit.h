@@ -3,10 +3,10 @@
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
 #include "components/models/row_list_model.h"
+#include "components/rich_text/zoom_image_opener.h"
 #include "question_view_state.h"
 
 #include <QtQmlIntegration>
-#include <functional>
 #include <memory>
 
 namespace tavrimo {
@@ -16,9 +16,6 @@ class GetQuizProgressInteractor;
 class GoToActualQuestionUseCase;
 class SelectCurrentQuestionInteractor;
 struct QuizStateInProgress;
-
-// Shows a question image full screen; takes the image's address.
-using OpenImage = std::function<void(const QString &address)>;
 
 struct QuestionsViewPagerState {
     static constexpr const char *kind = "pager";

@@ -1,6 +1,7 @@
 #include "quiz_screen_page.h"
 
 #include "components/navigation/navigator.h"
+#include "components/rich_text/zoom_image_opener.h"
 #include "domain/user_progress/change_question_favorite_use_case.h"
 #include "non_stop_quiz_cubit.h"
 #include "question_numbers_cubit.h"
@@ -16,15 +17,6 @@ namespace tavrimo {
 namespace {
 
 const QUrl quizPageView(QStringLiteral("qrc:/Tavrimo/quiz/screen/QuizPage.qml"));
-
-OpenImage zoomImageOpener(Navigator &navigator, QuizRouterImpl::RouteFactory routes)
-{
-    return [&navigator, routes = std::move(routes)](const QString &address) {
-        const QVariantMap arguments{{QStringLiteral("imageProvider"), QUrl(address)},
-                                    {QStringLiteral("heroTag"), address}};
-        navigator.push(routes(RouteSettings{QStringLiteral("/zoom_image"), arguments}));
-    };
-}
 
 } // namespace
 

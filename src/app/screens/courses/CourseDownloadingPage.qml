@@ -16,6 +16,12 @@ Rectangle {
         width: parent.width - 132
         spacing: 16
 
+        Illustration {
+            objectName: "downloadIllustration"
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "illustration_loading"
+        }
+
         TvText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -80,7 +86,8 @@ Rectangle {
         TvTextButton {
             id: stopButton
             objectName: "stop"
-            title: page.cubit.failed ? "Закрыть" : "Отменить загрузку"
+            // Also after a failure: the way out keeps its name while the page is shown.
+            title: "Отменить загрузку"
             horizontalPadding: 4
             focus: true
             onTapped: page.cubit.onStopLoading()

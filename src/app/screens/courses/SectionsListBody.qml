@@ -21,9 +21,15 @@ Item {
         spacing: 16
         visible: root.cubit.kind === "error" // qmllint disable type
 
+        Illustration {
+            objectName: "errorIllustration"
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "illustration_oops"
+        }
+
         CatalogueMessage {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Не удалось загрузить направления. Возможно нет доступа к интернету."
+            text: root.cubit.errorText // qmllint disable type
         }
 
         TvTextButton {

@@ -77,6 +77,13 @@ void CourseDownloadingBaseCubit::follow(Stream<CourseDownloadEvent> events)
     });
 }
 
+void CourseDownloadingBaseCubit::showFailure(const CourseDownloadFailed &failed)
+{
+    CourseDownloadingState next = state();
+    next.failure = downloadFailureOf(failed.error);
+    emitState(next);
+}
+
 void CourseDownloadingBaseCubit::closePage()
 {
     if (m_closePage)
@@ -97,7 +104,18 @@ CourseDownloadingCubit::CourseDownloadingCubit(Course course, CoursesRepository 
 
 QString CourseDownloadingCubit::failureText() const
 {
-    return QStringLiteral("Не удалось загрузить специальность. Проверьте подключение к интернету и попробуйте снова.");
+    switch (state().failure.value_or(DownloadFailure::other)) {
+    case DownloadFailure::connection:
+        return QStringLiteral(
+            "Не удалось загрузить специальность. Проверьте подключение к интернету и попробуйте снова.");
+    case DownloadFailure::server:
+        return QStringLiteral("Не удалось загрузить специальность: ошибка сервера. Попробуйте позже.");
+    case DownloadFailure::damagedFile:
+        return QStringLiteral("Файл специальности повреждён. Попробуйте позже.");
+    case DownloadFailure::other:
+        break;
+    }
+    return QStringLiteral("Не удалось загрузить специальность. Попробуйте снова.");
 }
 
 void CourseDownloadingCubit::retry()
@@ -116,10 +134,8 @@ void CourseDownloadingCubit::start()
 
 void CourseDownloadingCubit::finish(const CourseDownloadEvent &event)
 {
-    if (std::holds_alternative<CourseDownloadFailed>(event)) {
-        CourseDownloadingState next = state();
-        next.failed = true;
-        emitState(next);
+    if (const auto *failed = std::get_if<CourseDownloadFailed>(&event)) {
+        showFailure(*failed);
         return;
     }
     // Opening the course replaces the whole route stack, this page with it.
@@ -154,10 +170,8 @@ void CourseUpdatingCubit::close()
 void CourseUpdatingCubit::finish(const CourseDownloadEvent &event)
 {
     reloadCaches();
-    if (std::holds_alternative<CourseDownloadFailed>(event)) {
-        CourseDownloadingState next = state();
-        next.failed = true;
-        emitState(next);
+    if (const auto *failed = std::get_if<CourseDownloadFailed>(&event)) {
+        showFailure(*failed);
         return;
     }
     closePage();

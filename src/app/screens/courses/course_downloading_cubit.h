@@ -2,6 +2,7 @@
 
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
+#include "data/web/download_failure.h"
 #include "domain/entities/course.h"
 #include "domain/entities/course_download_event.h"
 #include "domain/repositories/courses_repository.h"
@@ -21,7 +22,7 @@ struct CourseDownloadingState {
     CourseDownloadingType type = CourseDownloadingType::downloading;
     CourseDownloadingPhase phase = CourseDownloadingPhase::testsDownloading;
     // Set when the work stopped with an error; the page then offers what the holder allows.
-    bool failed = false;
+    std::optional<DownloadFailure> failure;
     bool operator==(const CourseDownloadingState &) const = default;
 };
 
@@ -40,7 +41,7 @@ public:
 
     QString heading() const;
     QString phaseText() const;
-    bool failed() const { return state().failed; }
+    bool failed() const { return state().failure.has_value(); }
     virtual QString failureText() const = 0;
     virtual bool canRetry() const = 0;
 
@@ -56,6 +57,8 @@ protected:
 
     // Follows the stream; phases become states, the final event goes to finish.
     void follow(Stream<CourseDownloadEvent> events);
+    // Shows why the work stopped.
+    void showFailure(const CourseDownloadFailed &failed);
     virtual void finish(const CourseDownloadEvent &event) = 0;
     void closePage();
 

@@ -1,6 +1,7 @@
 #include "screens/courses/sections_list_cubit.h"
 
 #include "common/async/run_detached.h"
+#include "data/db/sqlite/database_error.h"
 #include "data/web/web_service_errors.h"
 #include "domain/repositories/courses_repository.h"
 #include "screens/courses/course_search.h"
@@ -90,6 +91,7 @@ QCoro::Task<> SectionsListCubit::reloadPage()
     CoursesRepository &repository = m_courses;
     CoursesNavigation &navigation = m_navigation;
     bool needsUpdate = false;
+    QString errorText = QStringLiteral("Не удалось загрузить направления. Возможно нет доступа к интернету.");
     try {
         auto loadingSections = loadSections();
         QList<Section> sections = co_await std::move(loadingSections);
@@ -107,6 +109,11 @@ QCoro::Task<> SectionsListCubit::reloadPage()
         co_return;
     } catch (const ResourceNotFoundException &) {
         needsUpdate = true;
+    } catch (const DatabaseError &error) {
+        // The installed courses are read from this computer: no connection would help.
+        errorText = QStringLiteral("Не удалось прочитать скачанные специальности. ") + QString::fromUtf8(error.what());
+    } catch (const ContentServerException &) {
+        errorText = QStringLiteral("Не удалось загрузить направления: сервер ответил ошибкой. Попробуйте позже.");
     } catch (const std::exception &) {
     }
     if (!load.isCurrent())
@@ -114,7 +121,13 @@ QCoro::Task<> SectionsListCubit::reloadPage()
     // The catalogue is gone from the server: this version of the application is too old.
     if (needsUpdate)
         navigation.showNeedUpdateAppDialog();
-    emitState(SectionsListError{});
+    emitState(SectionsListError{errorText});
+}
+
+QString SectionsListCubit::errorText() const
+{
+    const auto *error = std::get_if<SectionsListError>(&state());
+    return error ? error->text : QString();
 }
 
 void SectionsListCubit::onSearchBarButtonTapped()

@@ -23,6 +23,7 @@ class SectionsListCubit : public StateHolder<SectionsListState> {
     // Each group: {kind, title, items: [{title, subtitle, accent}]}; accent is "green", "blue" or "yellow".
     Q_PROPERTY(QVariantList groups READ groups NOTIFY stateChanged)
     Q_PROPERTY(bool searchOpen READ searchOpen NOTIFY stateChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
 public:
     using LoadSections = std::function<QCoro::Task<QList<Section>>()>;
 
@@ -32,6 +33,7 @@ public:
 
     QVariantList groups() const;
     bool searchOpen() const;
+    QString errorText() const;
 
     QCoro::Task<> reloadPage();
     // For views: a reload that nobody awaits.

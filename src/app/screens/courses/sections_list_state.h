@@ -53,6 +53,8 @@ struct SectionsListEmptySearch {
 
 struct SectionsListError {
     static constexpr const char *kind = "error";
+    // What went wrong, for the user: the connection, the server or the data on this computer.
+    QString text;
     bool operator==(const SectionsListError &) const = default;
 };
 

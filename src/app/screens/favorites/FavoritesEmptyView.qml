@@ -8,12 +8,10 @@ Item {
         width: parent.width - 120
         spacing: 32
 
-        TintedIcon {
+        Illustration {
+            objectName: "emptyIllustration"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 150
-            height: 150
-            iconSource: "qrc:/assets/icons/star_outline.svg"
-            color: ThemeAccessor.colors.additional.grey
+            name: "illustration_oops"
         }
 
         TvText {

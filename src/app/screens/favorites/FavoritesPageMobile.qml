@@ -23,6 +23,7 @@ Item {
             anchors.fill: parent
             model: root.cubit.cells
             onFavoriteTapped: row => root.cubit.onFavoriteTap(row)
+            onImageOpened: url => root.cubit.openImage(url)
             header: SliverProgressWidget {
                 width: list.width // qmllint disable unqualified
                 label: "Изучено " + root.cubit.completedQuestionsCount + " из " + root.cubit.totalQuestionsCount // qmllint disable unqualified

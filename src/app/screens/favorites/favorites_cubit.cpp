@@ -49,6 +49,11 @@ void FavoritesCubit::onFavoriteTap(int row)
         toggleFavorite(m_services.changeFavorite, ready->cells, row);
 }
 
+void FavoritesCubit::openImage(const QString &address)
+{
+    m_services.navigation.openImage(address);
+}
+
 void FavoritesCubit::onStartFavoritesQuiz()
 {
     // No count: the quiz asks for it.
@@ -127,6 +132,11 @@ void FavoritesLargeCubit::onFavoriteTap(int row)
 {
     if (ready())
         toggleFavorite(m_services.changeFavorite, ready()->list.cells, row);
+}
+
+void FavoritesLargeCubit::openImage(const QString &address)
+{
+    m_services.navigation.openImage(address);
 }
 
 void FavoritesLargeCubit::onCountChanged(const QString &text)

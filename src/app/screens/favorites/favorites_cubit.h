@@ -40,6 +40,8 @@ public:
     QuestionCellsModel *cells() { return &m_cells; }
 
     Q_INVOKABLE void onFavoriteTap(int row);
+    // A card's picture, full screen.
+    Q_INVOKABLE void openImage(const QString &address);
     Q_INVOKABLE void onStartFavoritesQuiz();
 
     void close() override;
@@ -76,6 +78,8 @@ public:
     bool isStartEnabled() const;
 
     Q_INVOKABLE void onFavoriteTap(int row);
+    // A card's picture, full screen.
+    Q_INVOKABLE void openImage(const QString &address);
     Q_INVOKABLE void onCountChanged(const QString &text);
     Q_INVOKABLE void onShortcutSelected(int count);
     Q_INVOKABLE void onOnlyNotLearnedChanged(bool value);

@@ -64,6 +64,7 @@ Item {
                     height: parent.height - mobileActions.height - 18
                     model: page.cubit.cells // qmllint disable unqualified
                     onFavoriteTapped: row => page.cubit.onFavoriteTap(row) // qmllint disable unqualified
+                    onImageOpened: url => page.cubit.openImage(url) // qmllint disable unqualified
                     header: Column {
                         width: mobileList.width // qmllint disable unqualified
                         topPadding: 12
@@ -132,6 +133,7 @@ Item {
                     rightMargin: 16
                     model: page.cubit.cells // qmllint disable unqualified
                     onFavoriteTapped: row => page.cubit.onFavoriteTap(row) // qmllint disable unqualified
+                    onImageOpened: url => page.cubit.openImage(url) // qmllint disable unqualified
                 }
 
                 LargeScrollbar {

@@ -11,6 +11,8 @@ ListView {
     property real cardSpacing: 12
 
     signal favoriteTapped(int row)
+    // A card's picture was clicked; the address of the picture.
+    signal imageOpened(string url)
 
     spacing: cardSpacing
     boundsBehavior: Flickable.StopAtBounds
@@ -34,6 +36,7 @@ ListView {
             width: cell.width - 2 * root.sideInset
             questionState: cell.questionState
             onFavoriteTapped: root.favoriteTapped(cell.index)
+            onZoomRequested: (imageProvider, heroTag) => root.imageOpened(heroTag)
         }
     }
 }

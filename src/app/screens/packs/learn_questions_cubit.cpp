@@ -200,6 +200,11 @@ void LearnQuestionsCubit::onFavoriteTap(int row)
         toggleFavorite(m_services.changeFavorite, ready()->cells, row);
 }
 
+void LearnQuestionsCubit::openImage(const QString &address)
+{
+    m_services.navigation.openImage(address);
+}
+
 void LearnQuestionsCubit::openSearch()
 {
     m_services.navigation.openPackSearch(m_input.packId);

@@ -73,6 +73,8 @@ public:
     Q_INVOKABLE void toggleShowOnlyMistakes();
     // The star of the card in that row of the list.
     Q_INVOKABLE void onFavoriteTap(int row);
+    // A card's picture, full screen.
+    Q_INVOKABLE void openImage(const QString &address);
     Q_INVOKABLE void openSearch();
     Q_INVOKABLE void openTrainingQuiz();
     Q_INVOKABLE void openShortExam();

@@ -19,6 +19,8 @@ public:
     // Completes when the quiz runs or its start was given up.
     virtual QCoro::Task<> startQuiz(QuizType type) = 0;
     virtual void openPackSearch(QuestionsPackId packId) = 0;
+    // Shows a question picture full screen, as the quiz does.
+    virtual void openImage(const QString &address) = 0;
     // Completes when the hint is closed, at once when it is not shown.
     virtual QCoro::Task<> showHint(LearnQuestionsHint hint) = 0;
 };

@@ -26,28 +26,32 @@ Flickable {
         Block {
             title: "Профиль"
 
+            // Two halves side by side; one above the other where a half is too narrow for the account box.
             CardTile {
                 id: userCard
 
-                readonly property real halfWidth: (width - 48 - 24) / 2
+                readonly property bool stacked: (width - 48 - 24) / 2 < account.implicitWidth
+                readonly property real halfWidth: stacked ? width - 48 : (width - 48 - 24) / 2
 
                 width: parent.width
-                height: Math.max(account.implicitHeight, stats.implicitHeight) + 48
+                height: (stacked ? account.implicitHeight + 24 + stats.implicitHeight
+                                 : Math.max(account.implicitHeight, stats.implicitHeight)) + 48
 
                 UserInfoBox {
                     id: account
+                    objectName: "accountBox"
                     x: 24
                     y: 24
                     width: userCard.halfWidth
-                    height: userCard.height - 48
+                    height: userCard.stacked ? implicitHeight : userCard.height - 48
                     large: true
                     cubit: root.holders.userInfo
                 }
 
                 CourseStatsList {
                     id: stats
-                    x: 24 + userCard.halfWidth + 24
-                    y: (userCard.height - implicitHeight) / 2
+                    x: userCard.stacked ? 24 : 24 + userCard.halfWidth + 24
+                    y: userCard.stacked ? 24 + account.height + 24 : (userCard.height - implicitHeight) / 2
                     width: userCard.halfWidth
                     cubit: root.holders.courseStatistic
                 }

@@ -28,7 +28,7 @@ Row {
         TvText {
             width: parent.width
             text: root.title
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             textStyle: ThemeAccessor.newTextStyles.body.body1
             color: ThemeAccessor.colors.text.primary
         }

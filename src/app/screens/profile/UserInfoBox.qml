@@ -9,6 +9,8 @@ Item {
     required property UserInfoCubit cubit
     property bool large: false
 
+    // The sign-in line's width: narrower, it would have to break.
+    implicitWidth: Math.max(260, signInLine.implicitWidth)
     implicitHeight: cubit.kind === "loading" ? spinner.height + (large ? 72 : 32) // qmllint disable type
                   : cubit.kind === "notLoggedIn" ? offer.implicitHeight
                   : user.implicitHeight
@@ -37,15 +39,13 @@ Item {
             onClicked: root.cubit.onSignUpTap()
         }
 
-        // "войти" goes under the question when the column is too narrow for both.
-        Flow {
+        // One centred line; the large profile card gives the box the room for it.
+        Row {
+            id: signInLine
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width, prompt.implicitWidth + signIn.implicitWidth)
 
             TvText {
                 id: prompt
-                width: Math.min(implicitWidth, parent.width)
-                wrapMode: Text.Wrap
                 text: "Уже есть аккаунт? Нажмите "
                 textStyle: ThemeAccessor.newTextStyles.body.body3
                 color: ThemeAccessor.colors.text.primary

@@ -20,6 +20,7 @@ const QString kRemoveProgress = QStringLiteral("removeProgress");
 const QString kRemoveCourse = QStringLiteral("removeCourse");
 const QString kFaq = QStringLiteral("faq");
 const QString kCommunity = QStringLiteral("community");
+const QString kLinkNotOpened = QStringLiteral("Не удалось открыть ссылку в браузере");
 
 QVariantMap row(const QString &action, const QString &title, const QString &icon, const QString &subtitle,
                 bool hasSubtitle, bool chevron = true)
@@ -178,12 +179,14 @@ QCoro::Task<> ProfileCubit::removeCourse()
 
 void ProfileCubit::onFaqTap()
 {
-    m_navigation.openFaq();
+    if (!m_navigation.openFaq())
+        emit messageShown(kLinkNotOpened);
 }
 
 void ProfileCubit::openVk()
 {
-    m_navigation.openCommunity();
+    if (!m_navigation.openCommunity())
+        emit messageShown(kLinkNotOpened);
 }
 
 void ProfileCubit::close()

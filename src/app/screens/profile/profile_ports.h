@@ -40,8 +40,9 @@ public:
     virtual void openRegistration() = 0;
     virtual void openLogin() = 0;
     virtual void openEditProfile() = 0;
-    virtual void openFaq() = 0;
-    virtual void openCommunity() = 0;
+    // The support pages open in the system's browser; false when none could be started.
+    virtual bool openFaq() = 0;
+    virtual bool openCommunity() = 0;
     // Shown once even when asked for again while it is open.
     virtual void showNeedUpdateAppDialog() = 0;
 

@@ -30,6 +30,7 @@ Item {
         bottomMargin: 6
         model: cubit.cells
         onFavoriteTapped: row => list.cubit.onFavoriteTap(row)
+        onImageOpened: url => list.cubit.openImage(url)
     }
 
     Component {

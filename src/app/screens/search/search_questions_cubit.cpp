@@ -3,6 +3,7 @@
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
 #include "screens/packs/favorite_toggle.h"
+#include "screens/packs/question_screens_navigation.h"
 #include "screens/search/search_questions_loader.h"
 
 namespace tavrimo {
@@ -71,6 +72,11 @@ void SearchQuestionsCubit::onFavoriteTap(int row)
 {
     if (const auto *ready = std::get_if<SearchQuestionsReady>(&state()))
         toggleFavorite(m_services.changeFavorite, ready->cells, row);
+}
+
+void SearchQuestionsCubit::openImage(const QString &address)
+{
+    m_services.navigation.openImage(address);
 }
 
 void SearchQuestionsCubit::close()

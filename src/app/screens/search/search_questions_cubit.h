@@ -18,6 +18,7 @@ namespace tavrimo {
 class ChangeQuestionFavoriteUseCase;
 class FavoritesRepository;
 class MistakesRepository;
+class QuestionScreensNavigation;
 class SearchQuestionsLoader;
 class TimerSource;
 
@@ -50,6 +51,7 @@ public:
         MistakesRepository &mistakes;
         std::shared_ptr<ChangeQuestionFavoriteUseCase> changeFavorite;
         TimerSource &timers;
+        QuestionScreensNavigation &navigation;
     };
 
     // courseId: whose favourites and mistakes are shown.
@@ -64,6 +66,8 @@ public:
     // Every change of the field, the empty text when it is cleared.
     Q_INVOKABLE void onSearchTextChanged(const QString &text);
     Q_INVOKABLE void onFavoriteTap(int row);
+    // A card's picture, full screen.
+    Q_INVOKABLE void openImage(const QString &address);
 
     void close() override;
 

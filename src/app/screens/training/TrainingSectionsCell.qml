@@ -25,7 +25,7 @@ CardTile {
             width: parent.width
             text: root.name
             textStyle: ThemeAccessor.newTextStyles.heading.heading5
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
         }
 
         Item { width: 1; height: 4; visible: root.subname !== "" }
@@ -36,7 +36,7 @@ CardTile {
             text: root.subname
             textStyle: ThemeAccessor.newTextStyles.info.info5
             color: ThemeAccessor.colors.text.secondary
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
         }
 
         Item { width: 1; height: 12 }
@@ -46,7 +46,7 @@ CardTile {
             width: parent.width
             text: "Всего тестов: " + root.totalQuestionsCount + " / В избранном " + root.favoriteQuestionsCount
             textStyle: ThemeAccessor.newTextStyles.body.body3
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
         }
     }
 

@@ -1,8 +1,8 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tavrimo
 
-// The themes of the small layout: the progress line and a card per theme.
+// The themes of the small layout: the progress line and a card per theme. Not a bound file: the
+// list builds its header in a context of its own, which a bound component refuses.
 Item {
     id: root
 
@@ -24,9 +24,11 @@ Item {
         keyNavigationEnabled: false
 
         header: SliverProgressWidget {
-            width: list.width
-            label: "Изучено " + root.cubit.completedSectionsCount + " из " + root.cubit.totalSectionsCount + " тем"
-            progress: root.cubit.totalSectionsCount > 0
+            objectName: "progress"
+            width: list.width // qmllint disable unqualified
+            label: "Изучено " + root.cubit.completedSectionsCount + " из " // qmllint disable unqualified
+                   + root.cubit.totalSectionsCount + " тем" // qmllint disable unqualified
+            progress: root.cubit.totalSectionsCount > 0 // qmllint disable unqualified
                       ? root.cubit.completedSectionsCount / root.cubit.totalSectionsCount : 0
         }
         footer: Item { width: 1; height: 4 }
@@ -35,7 +37,7 @@ Item {
             id: row
             required property var modelData
             required property int index
-            width: list.width
+            width: list.width // qmllint disable unqualified
             height: cell.implicitHeight + 8
 
             TrainingSectionsCell {
@@ -50,7 +52,7 @@ Item {
                 totalQuestionsCount: row.modelData.totalQuestionsCount
                 favoriteQuestionsCount: row.modelData.favoriteQuestionsCount
                 isCompleted: row.modelData.isCompleted
-                onTapped: root.cubit.onSectionTap(row.index)
+                onTapped: root.cubit.onSectionTap(row.index) // qmllint disable unqualified
             }
         }
     }

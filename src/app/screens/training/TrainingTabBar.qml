@@ -45,10 +45,11 @@ Flickable {
                 height: tabs.height
 
                 TvText {
+                    objectName: "trainingTabLabel"
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width - 8)
                     text: tab.modelData
-                    textStyle: ThemeAccessor.newTextStyles.body.body2
+                    textStyle: ThemeAccessor.textStyles.style10
                     color: tab.selected ? root.labelColor : root.unselectedLabelColor
                     elide: Text.ElideRight
                 }

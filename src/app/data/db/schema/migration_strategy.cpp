@@ -16,7 +16,12 @@ void inTransaction(SqliteConnection &connection, const std::function<void()> &wo
         work();
         connection.exec(QStringLiteral("COMMIT;"));
     } catch (...) {
-        connection.exec(QStringLiteral("ROLLBACK;"));
+        // SQLite may already have rolled back on its own (a full disk does): the first error is the
+        // one to report, never the rollback's "no transaction is active".
+        try {
+            connection.exec(QStringLiteral("ROLLBACK;"));
+        } catch (const DatabaseError &) {
+        }
         throw;
     }
 }

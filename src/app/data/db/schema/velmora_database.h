@@ -5,6 +5,7 @@
 #include "data/db/query/async_lock.h"
 #include "data/db/query/database_worker.h"
 #include "data/db/schema/database_executor.h"
+#include "data/db/sqlite/database_error.h"
 
 #include <QObject>
 #include <QPointer>
@@ -38,7 +39,8 @@ public:
     template <typename F>
     auto watchQuery(F query) -> std::unique_ptr<WatchedQuery<std::invoke_result_t<F, SqlExecutor &>>>;
     // The same as a stream: each listener gets the query's first value once it has run, then
-    // every new one; a failed run is logged and leaves the listener with its last value.
+    // every new one; a failed run is reported and handed to the listener as a DatabaseError, and
+    // leaves it with its last value.
     template <typename F>
     auto watch(F query) -> Stream<std::invoke_result_t<F, SqlExecutor &>>;
 
@@ -82,14 +84,17 @@ template <typename F>
 auto VelmoraDatabase::watch(F query) -> Stream<std::invoke_result_t<F, SqlExecutor &>>
 {
     using T = std::invoke_result_t<F, SqlExecutor &>;
-    return Stream<T>([database = QPointer<VelmoraDatabase>(this), query](typename Stream<T>::Listener listener) {
+    return Stream<T>([database = QPointer<VelmoraDatabase>(this), query](typename Stream<T>::Listener listener,
+                                                                         typename Stream<T>::FailureListener failed) {
         if (!database)
             return Subscription();
         auto watcher = database->watchQuery(query);
         WatchedQuery<T> *const raw = watcher.get();
         QObject::connect(raw, &WatchedQueryBase::updated, raw, [raw, listener] { listener(*raw->value()); });
-        QObject::connect(raw, &WatchedQueryBase::failed, raw, [](const QString &message) {
-            reportUnawaitedFailure(QStringLiteral("Watched query"), std::runtime_error(message.toStdString()));
+        QObject::connect(raw, &WatchedQueryBase::failed, raw, [failed](const QString &message) {
+            const DatabaseError error(message);
+            reportUnawaitedFailure(QStringLiteral("Watched query"), error);
+            failed(std::make_exception_ptr(error));
         });
         // A listener may cancel from inside its own delivery: silence the watcher now, delete it later.
         return Subscription([raw = watcher.release()] {

@@ -33,73 +33,82 @@ LargeLayoutScaffold {
         anchors.rightMargin: root.bodyRightPadding
         anchors.bottomMargin: 24
 
-        Flickable {
+        // The summary scrolls when the window is short; the buttons stay at its foot, always in view.
+        Item {
             id: left
             width: parent.width - panel.width - 24
             height: parent.height
-            contentWidth: width
-            contentHeight: column.height
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
 
-            Column {
-                id: column
-                // The chart gives up height first when the window is short.
-                readonly property real chartSide: Math.max(160, Math.min(320, width,
-                    left.height - titleText.height - info.height - buttons.height - 3 * spacing))
+            Flickable {
+                id: summary
+                width: parent.width
+                height: parent.height - buttons.height - 24
+                contentWidth: width
+                contentHeight: column.height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                Column {
+                    id: column
+                    // The chart gives up height first when the window is short.
+                    readonly property real chartSide: Math.max(120, Math.min(320, width,
+                        summary.height - titleText.height - info.height - 2 * spacing))
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(680, summary.width)
+                    spacing: 24
+
+                    TvText {
+                        id: titleText
+                        objectName: "titleText"
+                        width: parent.width
+                        text: root.cubit?.title ?? ""
+                        textStyle: ThemeAccessor.newTextStyles.result.result1
+                        color: "white"
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+
+                    ResultsChart {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: column.chartSide
+                        height: column.chartSide
+                        chart: root.cubit?.chart ?? ({})
+                    }
+
+                    ResultsAdditionalInfo {
+                        id: info
+                        width: parent.width
+                        info: root.cubit?.additionalInfo ?? ({})
+                    }
+                }
+            }
+
+            // Side by side where both titles fit, else one above the other.
+            Grid {
+                id: buttons
+                readonly property real buttonWidth: columns === 2 ? (width - columnSpacing) / 2 : width
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(680, left.width)
-                spacing: 24
+                anchors.bottom: parent.bottom
+                width: column.width
+                columns: width >= 440 ? 2 : 1
+                columnSpacing: 16
+                rowSpacing: 12
 
-                TvText {
-                    id: titleText
-                    objectName: "titleText"
-                    width: parent.width
-                    text: root.cubit?.title ?? ""
-                    textStyle: ThemeAccessor.newTextStyles.result.result1
-                    color: "white"
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
+                ResultsPrimaryButton {
+                    width: buttons.buttonWidth
+                    cubit: root.cubit
                 }
 
-                ResultsChart {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: column.chartSide
-                    height: column.chartSide
-                    chart: root.cubit?.chart ?? ({})
-                }
-
-                ResultsAdditionalInfo {
-                    id: info
-                    width: parent.width
-                    info: root.cubit?.additionalInfo ?? ({})
-                }
-
-                // Side by side where both titles fit, else one above the other.
-                Grid {
-                    id: buttons
-                    readonly property real buttonWidth: columns === 2 ? (width - columnSpacing) / 2 : width
-
-                    width: parent.width
-                    columns: width >= 440 ? 2 : 1
-                    columnSpacing: 16
-                    rowSpacing: 12
-
-                    ResultsPrimaryButton {
-                        width: buttons.buttonWidth
-                        cubit: root.cubit
-                    }
-
-                    TvButton {
-                        objectName: "closeButton"
-                        width: buttons.buttonWidth
-                        minWidth: 0
-                        title: "Закрыть"
-                        bordered: true
-                        color: ThemeAccessor.colors.resultsScreen.text
-                        onClicked: root.cubit.closePage()
-                    }
+                TvButton {
+                    objectName: "closeButton"
+                    width: buttons.buttonWidth
+                    minWidth: 0
+                    title: "Закрыть"
+                    bordered: true
+                    color: ThemeAccessor.colors.resultsScreen.text
+                    onClicked: root.cubit.closePage()
                 }
             }
         }

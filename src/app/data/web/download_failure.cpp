@@ -1,0 +1,33 @@
+#include "data/web/download_failure.h"
+
+#include "data/content/content_errors.h"
+#include "data/web/web_service_errors.h"
+
+namespace tavrimo {
+
+DownloadFailure downloadFailureOf(const std::exception_ptr &error)
+{
+    if (!error)
+        return DownloadFailure::other;
+    try {
+        std::rethrow_exception(error);
+    } catch (const NoInternetConnectionException &) {
+        return DownloadFailure::connection;
+    } catch (const ContentTransferException &) {
+        return DownloadFailure::connection;
+    } catch (const ResourceNotFoundException &) {
+        return DownloadFailure::server;
+    } catch (const ContentServerException &) {
+        return DownloadFailure::server;
+    } catch (const ContentDecryptionException &) {
+        return DownloadFailure::damagedFile;
+    } catch (const ContentFormatException &) {
+        return DownloadFailure::damagedFile;
+    } catch (const InvalidContentNameException &) {
+        return DownloadFailure::damagedFile;
+    } catch (...) {
+    }
+    return DownloadFailure::other;
+}
+
+} // namespace tavrimo
