@@ -10,6 +10,7 @@
 #include "engine/engine_view_controller.h"
 #include "support/await.h"
 #include "support/screenshot.h"
+#include "support/view_probes.h"
 
 #include <QFileInfo>
 #include <QQuickItem>
@@ -21,23 +22,52 @@ namespace e2e {
 
 namespace {
 
+// The view the route is drawn in.
+QQuickItem *routeViewUnder(QQuickItem *item, const tavrimo::Route &route)
+{
+    if (item->property("route").value<QObject *>() == &route)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *view = routeViewUnder(child, route))
+            return view;
+    }
+    return nullptr;
+}
+
 // The Loader inside the route's view, which loads the route's page.
 QObject *pageLoader(QQuickItem *item, const tavrimo::Route &route)
 {
-    if (item->property("route").value<QObject *>() == &route) {
-        for (QQuickItem *child : item->childItems()) {
+    if (QQuickItem *view = routeViewUnder(item, route)) {
+        for (QQuickItem *child : view->childItems()) {
             if (child->property("status").isValid() && child->property("item").isValid())
                 return child;
         }
-    }
-    for (QQuickItem *child : item->childItems()) {
-        if (QObject *loader = pageLoader(child, route))
-            return loader;
     }
     return nullptr;
 }
 
 constexpr int kLoaderError = 3; // Loader.Error
+
+// What a person or a test can find on a route: the names and texts of its shown items, for a failure's message.
+QString shownTexts(QQuickItem *item)
+{
+    if (!item || !item->isVisible())
+        return {};
+    QStringList found;
+    if (!item->objectName().isEmpty())
+        found.append(u'#' + item->objectName());
+    for (const char *property : {"text", "title", "label", "accessibleName"}) {
+        const QVariant value = item->property(property);
+        if (value.metaType() == QMetaType::fromType<QString>() && !value.toString().isEmpty())
+            found.append(value.toString().left(60));
+    }
+    for (QQuickItem *child : item->childItems()) {
+        const QString inside = shownTexts(child);
+        if (!inside.isEmpty())
+            found.append(inside);
+    }
+    return found.join(QStringLiteral(" | "));
+}
 
 AppSession *current = nullptr;
 
@@ -138,6 +168,47 @@ QQuickItem *AppSession::pageItem(const tavrimo::Route &route) const
     if (loader->property("status").toInt() == kLoaderError)
         throw std::runtime_error("The page " + route.view().toString().toStdString() + " failed to load");
     return loader->property("item").value<QQuickItem *>();
+}
+
+QQuickItem *AppSession::routeView(const tavrimo::Route &route) const
+{
+    return m_engine->rootItem() ? routeViewUnder(m_engine->rootItem(), route) : nullptr;
+}
+
+QQuickItem &AppSession::waitForShown(const QString &key)
+{
+    QQuickItem *found = nullptr;
+    const auto look = [&] {
+        tavrimo::Route *top = navigator().top();
+        // Not a neighbouring page of a pager, beside the window; one below the fold can be scrolled to.
+        found = top
+            ? testing_support::shownItemWhere(routeView(*top),
+                                              [&](const QQuickItem *item) {
+                                                  const qreal x = item->mapToScene(QPointF(item->width() / 2, 0)).x();
+                                                  return x >= 0 && x < m_window.width()
+                                                      && testing_support::goesBy(item, key);
+                                              })
+            : nullptr;
+        return found != nullptr;
+    };
+    if (!QTest::qWaitFor(look, int(kPatience.count()))) {
+        tavrimo::Route *top = navigator().top();
+        throw std::runtime_error("No \"" + key.toStdString() + "\" on " + (top ? top->name().toStdString() : "no route")
+                                 + "; it shows: " + shownTexts(top ? routeView(*top) : nullptr).toStdString());
+    }
+    return *found;
+}
+
+void AppSession::click(const QString &key)
+{
+    click(waitForShown(key));
+}
+
+void AppSession::click(QQuickItem &item)
+{
+    const ::testing::AssertionResult clicked = testing_support::clickCentre(m_window, &item);
+    if (!clicked)
+        throw std::runtime_error(std::string("Cannot click: ") + clicked.message());
 }
 
 QObject *AppSession::findInTree(const QList<QObject *> &roots, const std::function<bool(QObject *)> &matches)

@@ -83,6 +83,17 @@ public:
 
     // The loaded page item of a route on the stack, or null while it loads.
     QQuickItem *pageItem(const tavrimo::Route &route) const;
+    // What the route is drawn in: its page with the barrier, the frame and the blockers around it.
+    QQuickItem *routeView(const tavrimo::Route &route) const;
+    // The shown item on the top route that goes by `key` (testing_support::goesBy): its object name,
+    // text, title, label or accessible name; not one beside the window (a pager's next page). Waits for
+    // it and throws when it never shows.
+    QQuickItem &waitForShown(const QString &key);
+    // Clicks at the centre of that item with the mouse, as a person does (testing_support::clickCentre);
+    // throws when it cannot.
+    void click(const QString &key);
+    void click(QQuickItem &item);
+    QQuickWindow &window() { return m_window; }
     // Waits until a holder of this type exists under the route or its page: one the page made for
     // what it shows (a tab, a page of a tab) rather than the route's own; returns it.
     template <typename Holder>

@@ -13,21 +13,15 @@
 
 namespace e2e {
 
-// A data folder of its own and the fake server with the standard catalogue, for each test.
-class EndToEndTest : public ::testing::Test {
-protected:
-    static const testing_support::TestCertificateAuthority &authority()
+// A data folder of its own and the fake server with the standard catalogue, listening.
+class ServedFolder {
+public:
+    ServedFolder()
     {
-        static const auto ca = testing_support::TestCertificateAuthority::generate();
-        return ca;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(scratch.isValid());
-        ASSERT_TRUE(QDir().mkpath(dataFolder()));
+        EXPECT_TRUE(scratch.isValid());
+        EXPECT_TRUE(QDir().mkpath(dataFolder()));
         QFile ca(caFile());
-        ASSERT_TRUE(ca.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(ca.open(QIODevice::WriteOnly));
         ca.write(authority().certificatePem());
         ca.close();
         testing_support::mountContent(server, testing_support::standardContent());
@@ -40,6 +34,24 @@ protected:
 
     QTemporaryDir scratch;
     testing_support::FakeServer server{authority()};
+
+private:
+    static const testing_support::TestCertificateAuthority &authority()
+    {
+        static const auto ca = testing_support::TestCertificateAuthority::generate();
+        return ca;
+    }
+};
+
+// A served folder for each test.
+class EndToEndTest : public ::testing::Test {
+protected:
+    QString dataFolder() const { return served.dataFolder(); }
+    QString caFile() const { return served.caFile(); }
+    AppSession::Options options() const { return served.options(); }
+
+    ServedFolder served;
+    testing_support::FakeServer &server = served.server;
 };
 
 } // namespace e2e

@@ -37,6 +37,21 @@ std::pair<int, int> catalogueItem(const tavrimo::SectionsListCubit &cubit, const
     throw std::runtime_error("The catalogue has no " + title.toStdString());
 }
 
+tavrimo::SectionsListCubit &waitForCatalogue(AppSession &session)
+{
+    auto &catalogue =
+        session.holderOn<tavrimo::SectionsListCubit>(session.waitForPage(QStringLiteral("SectionsListPage")));
+    waitUntil([&] { return catalogue.kind() == QLatin1String("data"); }, QStringLiteral("the catalogue"));
+    return catalogue;
+}
+
+tavrimo::CoursesListCubit &waitForCourses(AppSession &session, const QString &course)
+{
+    auto &courses = session.holderOn<tavrimo::CoursesListCubit>(session.waitForPage(QStringLiteral("CoursesListPage")));
+    waitUntil([&] { return courses.courseNames().contains(course); }, QStringLiteral("the section's courses"));
+    return courses;
+}
+
 const tavrimo::QuestionViewState &questionInView(const tavrimo::QuestionsPagerCubit &pager)
 {
     return pager.state().questions.at(pager.currentIndex());
@@ -46,16 +61,25 @@ const tavrimo::QuestionViewState &questionInView(const tavrimo::QuestionsPagerCu
 
 void pickCourse(AppSession &session, const QString &section, const QString &course)
 {
-    auto &catalogue =
-        session.holderOn<tavrimo::SectionsListCubit>(session.waitForPage(QStringLiteral("SectionsListPage")));
-    waitUntil([&] { return catalogue.kind() == QLatin1String("data"); }, QStringLiteral("the catalogue"));
+    tavrimo::SectionsListCubit &catalogue = waitForCatalogue(session);
     const auto [group, item] = catalogueItem(catalogue, section);
     catalogue.onItemTapped(group, item);
-
-    auto &courses = session.holderOn<tavrimo::CoursesListCubit>(session.waitForPage(QStringLiteral("CoursesListPage")));
-    waitUntil([&] { return courses.courseNames().contains(course); }, QStringLiteral("the section's courses"));
+    tavrimo::CoursesListCubit &courses = waitForCourses(session, course);
     courses.onCourseTapped(int(courses.courseNames().indexOf(course)));
+    waitForCourseHome(session);
+}
 
+void pickCourseByMouse(AppSession &session, const QString &section, const QString &course)
+{
+    waitForCatalogue(session);
+    session.click(section);
+    waitForCourses(session, course);
+    session.click(course);
+    waitForCourseHome(session);
+}
+
+void waitForCourseHome(AppSession &session)
+{
     // The download page may already have made way for the home page when a wait first looks.
     QPointer<tavrimo::CourseDownloadingCubit> download;
     waitUntil(

@@ -15,6 +15,12 @@ namespace e2e {
 // home page of the course opens.
 void pickCourse(AppSession &session, const QString &section, const QString &course);
 
+// Waits through the course's download until its home page opens; throws when the download fails.
+void waitForCourseHome(AppSession &session);
+
+// The same by mouse: clicks the section, then the course, and waits for the course's home page.
+void pickCourseByMouse(AppSession &session, const QString &section, const QString &course);
+
 // On the home page's Тесты tab: taps the block that starts at question `firstQuestion` in the
 // blocks view and waits for its block page to show the block's questions; returns its holder.
 tavrimo::LearnQuestionsCubit &openBlock(AppSession &session, int firstQuestion);

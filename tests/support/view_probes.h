@@ -1,5 +1,8 @@
 #pragma once
 
+#include "support/settle.h"
+
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QQuickItem>
@@ -10,22 +13,125 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
-// The shown item of that name under `root`; among several, the one drawn last (the top route's).
-inline QQuickItem *shownItem(QQuickItem *root, const QString &name)
+// The shown item under `root` for which `matches` holds; among several, the one drawn last (the top route's).
+template <typename Matches>
+QQuickItem *shownItemWhere(QQuickItem *root, const Matches &matches)
 {
     if (!root || !root->isVisible())
         return nullptr;
     const QList<QQuickItem *> children = root->childItems();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (QQuickItem *found = shownItem(*it, name))
+        if (QQuickItem *found = shownItemWhere(*it, matches))
             return found;
     }
-    return root->objectName() == name ? root : nullptr;
+    return matches(root) ? root : nullptr;
+}
+
+// The shown item of that name under `root`; among several, the one drawn last (the top route's).
+inline QQuickItem *shownItem(QQuickItem *root, const QString &name)
+{
+    return shownItemWhere(root, [&name](const QQuickItem *item) { return item->objectName() == name; });
+}
+
+// Whether `item` goes by `key` for a person or a test: its object name, the text, title or label it shows, or
+// the name it gives assistive tools.
+inline bool goesBy(const QQuickItem *item, const QString &key)
+{
+    if (item->objectName() == key)
+        return true;
+    for (const char *property : {"text", "title", "label", "accessibleName"}) {
+        const QVariant value = item->property(property);
+        if (value.metaType() == QMetaType::fromType<QString>() && value.toString() == key)
+            return true;
+    }
+    // Accessible.name is kept by an object attached to the item, one of its children.
+    const QObjectList children = item->children();
+    return std::any_of(children.begin(), children.end(), [&key](const QObject *child) {
+        return child->inherits("QQuickAccessibleAttached") && child->property("name").toString() == key;
+    });
+}
+
+// The shown item under `root` that goes by `key` (see goesBy); among several, the one drawn last.
+inline QQuickItem *shownItemBy(QQuickItem *root, const QString &key)
+{
+    return shownItemWhere(root, [&key](const QQuickItem *item) { return goesBy(item, key); });
+}
+
+// The opacity `item` is drawn with, its ancestors' included.
+inline qreal drawnOpacity(const QQuickItem *item)
+{
+    qreal opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+// The nearest scroll view around `item` that has more content than it shows.
+inline QQuickItem *scrollViewAround(const QQuickItem *item)
+{
+    for (QQuickItem *ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->inherits("QQuickFlickable")
+            && ancestor->property("contentHeight").toReal() > ancestor->height() + 0.5)
+            return ancestor;
+    }
+    return nullptr;
+}
+
+// Turns the mouse wheel over the scroll view around `item` until the item's centre is in its sight, as a
+// person scrolls to what they want to click; false when the wheel never gets it there.
+[[nodiscard]] inline bool wheelIntoView(QQuickWindow &window, QQuickItem *item)
+{
+    for (int turn = 0; turn < 100; ++turn) {
+        QQuickItem *view = scrollViewAround(item);
+        if (!view)
+            return true;
+        const qreal centre = view->mapFromItem(item, QPointF(0, item->height() / 2)).y();
+        if (centre >= 0 && centre <= view->height())
+            return true;
+        const QPointF over = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+        const qreal before = view->property("contentY").toReal();
+        QWheelEvent wheel(over, window.mapToGlobal(over), QPoint(), QPoint(0, centre < 0 ? 120 : -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
+        if (!settle(window) || view->property("contentY").toReal() == before)
+            return false;
+    }
+    return false;
+}
+
+// Clicks `item` as a person does: once it is drawn and the window is still, the wheel scrolls it into sight if
+// need be, and the mouse moves to the item's centre and presses and releases there; the window's own event delivery
+// decides what receives it, the item or whatever covers it. Fails, saying why, when the item is not drawn or its centre
+// is outside the window.
+[[nodiscard]] inline ::testing::AssertionResult clickCentre(QQuickWindow &window, QQuickItem *item,
+                                                            Qt::MouseButton button = Qt::LeftButton)
+{
+    if (!item)
+        return ::testing::AssertionFailure() << "no item to click";
+    const QString name =
+        item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName();
+    const bool drawn = settle(window, [&] {
+        return item->window() == &window && item->isVisible() && drawnOpacity(item) > 0 && item->width() > 0
+            && item->height() > 0;
+    });
+    if (!drawn)
+        return ::testing::AssertionFailure() << name.toStdString() << " is not drawn in the window";
+    if (!wheelIntoView(window, item))
+        return ::testing::AssertionFailure() << "the wheel does not bring " << name.toStdString() << " into sight";
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    if (!QRect(QPoint(), window.size()).contains(centre))
+        return ::testing::AssertionFailure()
+            << name.toStdString() << "'s centre (" << centre.x() << ", " << centre.y() << ") is outside the window";
+    QTest::mouseMove(&window, centre);
+    QTest::mouseClick(&window, button, {}, centre);
+    return ::testing::AssertionSuccess();
 }
 
 // The first item of that name under `root`, shown or not (a page kept alive behind another).
@@ -69,13 +175,6 @@ inline bool showsPicturesAt(const QQuickItem *item, QSizeF size)
         return std::all_of(children.cbegin(), children.cend(), loaded);
     };
     return loaded(item);
-}
-
-// Clicks the left button at the item's centre through the window, on whatever lies there.
-inline void clickAtCentre(QQuickWindow &window, const QQuickItem *item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
 }
 
 // What a tab page gets of a large window: the application's sidebar takes this much on its left, and the page's

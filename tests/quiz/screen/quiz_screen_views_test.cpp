@@ -174,7 +174,7 @@ protected:
     void click(QQuickItem *item)
     {
         ASSERT_TRUE(item);
-        testing_support::clickAtCentre(window, item);
+        ASSERT_TRUE(testing_support::clickCentre(window, item));
     }
 
     // The answer tiles of the page in view, by the text they show.

@@ -229,7 +229,7 @@ protected:
     {
         QQuickItem *picture = find("questionImage", "question_0");
         ASSERT_TRUE(picture);
-        testing_support::clickAtCentre(window, picture);
+        ASSERT_TRUE(testing_support::clickCentre(window, picture));
     }
 
     int shownCards() { return find("questionsList") ? find("questionsList")->property("count").toInt() : -1; }

@@ -28,6 +28,7 @@ FocusScope {
 
     // DragHandle: the short rounded bar at the top.
     Rectangle {
+        objectName: "dragHandle"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
         width: 32
