@@ -144,6 +144,15 @@ TEST_F(QuizStateRepositoryTest, ASavedQuizThatCannotRunIsDroppedAndNothingOpens)
     EXPECT_EQ(f.crashReporter.captured.size(), 1u);
 }
 
+// The course's first questions, given these answers in order (none for a question not answered).
+QList<ExamQuestion> firstQuestionsAnswered(const QuizEngineFixture &fixture, const QList<std::optional<int>> &answers)
+{
+    QList<ExamQuestion> questions;
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        questions.append({fixture.courseQuestions.at(i), answers.at(i)});
+    return questions;
+}
+
 TEST_F(QuizStateRepositoryTest, AQuizSavedAfterItsEndingAnswerFinishesOnRestore)
 {
     const std::optional<int> none;
@@ -164,9 +173,7 @@ TEST_F(QuizStateRepositoryTest, AQuizSavedAfterItsEndingAnswerFinishesOnRestore)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QuizEngineFixture restarted(10);
-        QList<ExamQuestion> questions;
-        for (qsizetype i = 0; i < c.answers.size(); ++i)
-            questions.append({restarted.courseQuestions.at(i), c.answers.at(i)});
+        const QList<ExamQuestion> questions = firstQuestionsAnswered(restarted, c.answers);
         restarted.storage.save({restarted.course, c.type, questions, restarted.qid(1),
                                 isExamType(c.type) ? QuizTimer(QuizTimerHasTimer{600}) : QuizTimerNoTimer{},
                                 std::nullopt});
@@ -201,9 +208,7 @@ TEST_F(QuizStateRepositoryTest, AnswersSavedBeforeTheirWriteEndedAreWrittenOnRes
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QuizEngineFixture restarted(10);
-        QList<ExamQuestion> questions;
-        for (qsizetype i = 0; i < c.answers.size(); ++i)
-            questions.append({restarted.courseQuestions.at(i), c.answers.at(i)});
+        const QList<ExamQuestion> questions = firstQuestionsAnswered(restarted, c.answers);
         const ExamQuestion unwritten = questions.at(c.unwritten);
         restarted.storage.save({restarted.course,
                                 QuizTypeTraining{{1, restarted.course, false}},
