@@ -130,10 +130,7 @@ TEST_F(CourseViewsTest, AClickOnAnInstalledCourseThatCannotBeReadShowsWhy)
             QQuickItem *view =
                 show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
             ASSERT_TRUE(view);
-            QQuickItem *cell = testing_support::anyItem(view, "course_cell_0");
-            ASSERT_TRUE(cell);
-            const QPointF centre = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
-            QTest::mouseClick(shown.window.get(), Qt::LeftButton, {}, centre.toPoint());
+            ASSERT_TRUE(testing_support::clickCentre(*shown.window, testing_support::anyItem(view, "course_cell_0")));
             EXPECT_EQ(cubit.kind(), "error");
             EXPECT_TRUE(testing_support::shownItem(view, "retry"));
             shown.shoot("catalogue_course_unreadable", size, dark);
