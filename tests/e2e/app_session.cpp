@@ -3,7 +3,7 @@
 #include "app/platform/default_app_platform.h"
 #include "app/platform/static_config.h"
 #include "app/routing/app_router.h"
-#include "app/startup/app_assembly.h"
+#include "app/services/app_services.h"
 #include "app/startup/app_startup.h"
 #include "app/startup/my_app.h"
 #include "components/navigation/navigator.h"

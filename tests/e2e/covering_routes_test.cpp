@@ -1,9 +1,9 @@
 #include "e2e_fixture.h"
 
 #include "app/routing/app_router.h"
-#include "app/startup/app_assembly.h"
+#include "app/services/app_services.h"
 #include "app/startup/my_app.h"
-#include "app/startup/quiz_engine_assembly.h"
+#include "app/quiz/quiz_engine_assembly.h"
 #include "components/navigation/navigator.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/favorites_repository.h"

@@ -1,6 +1,6 @@
 #include "e2e_fixture.h"
 
-#include "app/startup/app_assembly.h"
+#include "app/services/app_services.h"
 #include "domain/repositories/user_settings_repository.h"
 #include "screens/home/home_page.h"
 #include "screens/home/home_page_bloc.h"

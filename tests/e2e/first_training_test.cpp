@@ -1,6 +1,6 @@
 #include "e2e_fixture.h"
 
-#include "app/startup/app_assembly.h"
+#include "app/services/app_services.h"
 #include "common/reactive/first_value.h"
 #include "components/navigation/navigator.h"
 #include "domain/repositories/questions_repository.h"

@@ -1,7 +1,7 @@
 #include "e2e_fixture.h"
 
-#include "app/startup/app_assembly.h"
-#include "app/startup/quiz_engine_assembly.h"
+#include "app/services/app_services.h"
+#include "app/quiz/quiz_engine_assembly.h"
 #include "common/reactive/first_value.h"
 #include "components/navigation/navigator.h"
 #include "domain/repositories/questions_repository.h"

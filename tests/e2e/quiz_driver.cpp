@@ -4,7 +4,7 @@
 // The plan has one letter per question, "r" for a right and "w" for a wrong answer. Each answer is
 // printed as "answered <question id> <answer id>"; after the last one is chosen the driver prints
 // "mid-answer" at once, without waiting for the answer's writes, and runs on until it is killed.
-#include "app/startup/app_assembly.h"
+#include "app/services/app_services.h"
 #include "app_session.h"
 #include "domain/repositories/questions_repository.h"
 #include "quiz/screen/questions_pager_cubit.h"

@@ -1,8 +1,8 @@
 #include "user_steps.h"
 
-#include "app/startup/app_assembly.h"
+#include "app/services/app_services.h"
 #include "app/startup/my_app.h"
-#include "app/startup/quiz_engine_assembly.h"
+#include "app/quiz/quiz_engine_assembly.h"
 #include "components/navigation/navigator.h"
 #include "quiz/screen/quiz_page_holders.h"
 #include "screens/courses/course_downloading_cubit.h"

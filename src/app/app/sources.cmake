@@ -1,7 +1,13 @@
-# The composition root, in six parts.
-include("${CMAKE_CURRENT_LIST_DIR}/startup/sources.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/routing/sources.cmake")
+# The composition root: the shared parts, the features' assemblies and the start-up that wires them.
 include("${CMAKE_CURRENT_LIST_DIR}/platform/sources.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/usecases/sources.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/routing/sources.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/lifecycle/sources.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/usecases/sources.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/services/sources.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/sync/sources.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/quiz/sources.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/courses/sources.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/training/sources.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/profile/sources.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/home/sources.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/startup/sources.cmake")

@@ -1,4 +1,4 @@
-#include "app/startup/app_assembly.h"
+#include "app/services/app_services.h"
 #include "app/startup/app_startup.h"
 #include "app/startup/my_app.h"
 #include "engine/engine_view_controller.h"

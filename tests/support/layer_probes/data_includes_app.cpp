@@ -1,2 +1,2 @@
 // Must not build: the data layer cannot see the composition root.
-#include "app/startup/app_assembly.h"
+#include "app/services/app_services.h"

@@ -1,6 +1,6 @@
 #include "app/home/home_assembly.h"
 
-#include "app/routing/profile_pages.h"
+#include "app/profile/profile_assembly.h"
 
 namespace tavrimo {
 

@@ -5,14 +5,10 @@ tavrimo_app_sources(
   app_routing_back_stack.cpp app_routing_back_stack.h
   app_screen_tracking_observer.cpp app_screen_tracking_observer.h
   core_router.h
-  course_pages.cpp course_pages.h
-  question_pages.cpp question_pages.h
-  training_pages.cpp training_pages.h
   core_router_impl.cpp core_router_impl.h
   feature_route_generator.h
   loading_overlay_controller.cpp loading_overlay_controller.h
   page_factory_registry.cpp page_factory_registry.h
-  profile_pages.cpp profile_pages.h
   route_generator.cpp route_generator.h
   QML AccountPlaceholderPage.qml
 )

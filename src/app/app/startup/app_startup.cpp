@@ -2,7 +2,7 @@
 
 #include "app/platform/app_platform.h"
 #include "app/platform/trusted_certificates.h"
-#include "app/startup/app_assembly.h"
+#include "app/services/app_services.h"
 #include "app/startup/my_app.h"
 #include "app/startup/qml_views.h"
 #include "app/startup/splash_manager.h"

@@ -1,7 +1,7 @@
 #include "fake_content.h"
 #include "fake_progress.h"
 
-#include "app/startup/quiz_engine_assembly.h"
+#include "app/quiz/quiz_engine_assembly.h"
 #include "components/navigation/navigator.h"
 #include "data/web/default_tls_configuration.h"
 #include "quiz/router/quiz_router_impl.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/platform/static_config.h"
-#include "app/startup/set_once.h"
+#include "app/services/set_once.h"
 
 #include <QCoroTask>
 #include <QString>

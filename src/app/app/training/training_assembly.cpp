@@ -1,7 +1,7 @@
-#include "app/routing/training_pages.h"
+#include "app/training/training_assembly.h"
 
 #include "app/routing/app_router.h"
-#include "app/startup/app_assembly.h"
+#include "app/services/app_services.h"
 #include "common/async/run_detached.h"
 #include "screens/packs/learn_questions_input.h"
 #include "screens/training/training_cubit.h"

@@ -1,7 +1,7 @@
 #include "app/home/home_assembly.h"
 
-#include "app/routing/training_pages.h"
-#include "app/startup/app_assembly.h"
+#include "app/training/training_assembly.h"
+#include "app/services/app_services.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/user_progress/change_question_favorite_use_case.h"
 #include "screens/favorites/favorites_cubit.h"

@@ -1,7 +1,7 @@
-#include "app/startup/progress_sync_questions.h"
+#include "app/sync/sync_assembly.h"
 
 #include "app/routing/core_router.h"
-#include "app/startup/progress_sync_assembly.h"
+#include "app/services/progress_sync_assembly.h"
 
 namespace tavrimo {
 

@@ -1,4 +1,4 @@
-#include "app/startup/quiz_engine_assembly.h"
+#include "app/quiz/quiz_engine_assembly.h"
 
 #include "data/web/default_tls_configuration.h"
 #include "quiz/domain/ports/show_tooltip_interactor.h"

@@ -1,8 +1,8 @@
-#include "app/routing/course_pages.h"
+#include "app/courses/courses_assembly.h"
 
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
-#include "app/startup/app_assembly.h"
+#include "app/services/app_services.h"
 #include "app/usecases/open_course_use_case.h"
 #include "data/content/sections_storage.h"
 #include "screens/courses/course_downloading_cubit.h"

@@ -1,4 +1,4 @@
-#include "app/startup/set_once.h"
+#include "app/services/set_once.h"
 
 #include <gtest/gtest.h>
 

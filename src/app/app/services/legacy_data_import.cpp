@@ -1,4 +1,4 @@
-#include "app/startup/legacy_data_import.h"
+#include "app/services/legacy_data_import.h"
 
 namespace tavrimo {
 

@@ -1,8 +1,8 @@
-#include "app/routing/question_pages.h"
+#include "app/training/question_pages.h"
 
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
-#include "app/startup/app_assembly.h"
+#include "app/services/app_services.h"
 #include "common/async/run_detached.h"
 #include "domain/user_progress/change_question_favorite_use_case.h"
 #include "quiz/domain/start_quiz_use_case.h"

@@ -1,0 +1,4 @@
+# The catalogue, the course download and update pages and the course dialogs.
+tavrimo_app_sources(
+  courses_assembly.cpp courses_assembly.h
+)

@@ -1,0 +1,4 @@
+# The profile tab and its dialogs.
+tavrimo_app_sources(
+  profile_assembly.cpp profile_assembly.h
+)

@@ -1,0 +1,8 @@
+# The services every feature may be handed: folders, the database, boxes, the network, repositories.
+tavrimo_app_sources(
+  app_services.cpp app_services.h
+  legacy_data_import.cpp legacy_data_import.h
+  progress_cleanup_assembly.cpp progress_cleanup_assembly.h
+  progress_sync_assembly.cpp progress_sync_assembly.h
+  set_once.h
+)

@@ -1,0 +1,6 @@
+# The Tests tab, the block page and the question search.
+tavrimo_app_sources(
+  favorites_page.cpp
+  question_pages.cpp question_pages.h
+  training_assembly.cpp training_assembly.h
+)
