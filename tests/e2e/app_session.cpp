@@ -133,9 +133,9 @@ void AppSession::start()
     }
 }
 
-tavrimo::AppAssembly &AppSession::assembly() const
+tavrimo::AppServices &AppSession::services() const
 {
-    return *m_startup->assembly();
+    return *m_startup->services();
 }
 
 tavrimo::MyApp &AppSession::app() const

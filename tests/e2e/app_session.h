@@ -18,7 +18,7 @@ class EngineViewController;
 }
 
 namespace tavrimo {
-class AppAssembly;
+class AppServices;
 class AppStartup;
 class MyApp;
 class Navigator;
@@ -56,7 +56,7 @@ public:
     // Claims the folder and runs start-up to the root view; throws when either fails.
     void start();
 
-    tavrimo::AppAssembly &assembly() const;
+    tavrimo::AppServices &services() const;
     tavrimo::MyApp &app() const;
     tavrimo::Navigator &navigator() const;
     tavrimo::FakeCrashReporter &crashReporter() { return m_crashReporter; }

@@ -1,9 +1,9 @@
 #include "e2e_fixture.h"
 
+#include "app/quiz/quiz_engine_assembly.h"
 #include "app/routing/app_router.h"
 #include "app/services/app_services.h"
 #include "app/startup/my_app.h"
-#include "app/quiz/quiz_engine_assembly.h"
 #include "components/navigation/navigator.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/favorites_repository.h"
@@ -145,7 +145,7 @@ QVariant finishCounts(AppSession &)
 QVariant secondBlock(AppSession &session)
 {
     const QList<RangeQuestionsPackPtr> blocks =
-        await(session.assembly().questionsRepository().loadRangeQuestionPacks());
+        await(session.services().questionsRepository().loadRangeQuestionPacks());
     return QVariant::fromValue(blocks.at(1)->id());
 }
 
@@ -204,13 +204,13 @@ protected:
         session.resize({800, 600});
         pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
         // Mistakes and favourites, so their sheets offer their shortcuts.
-        const QList<Question> questions = await(session.assembly().questionsRepository().loadQuestions());
+        const QList<Question> questions = await(session.services().questionsRepository().loadQuestions());
         QList<QuestionId> some;
         for (int i = 0; i < 10; ++i)
             some.append(questions.at(i).id());
-        await(session.assembly().mistakesRepository().addQuestionToMistakes(some));
+        await(session.services().mistakesRepository().addQuestionToMistakes(some));
         for (const QuestionId &id : some)
-            await(session.assembly().favoritesRepository().addToFavorites(id));
+            await(session.services().favoritesRepository().addToFavorites(id));
     }
 
     static void TearDownTestSuite()
@@ -229,7 +229,7 @@ protected:
     {
         for (int round = 0; round < 3 && (navigator().stack().size() > 1 || round == 0); ++round) {
             navigator().popUntil([](const Route &route) { return route.name() == QLatin1String("/home"); });
-            session().assembly().quizEngine().quizStateRepository().saveState(QuizStateIdle{});
+            session().app().quizEngine().quizStateRepository().saveState(QuizStateIdle{});
             ASSERT_TRUE(testing_support::settleRoutes(window(), navigator()));
         }
         ASSERT_EQ(navigator().stack().size(), 1u) << navigator().top()->name().toStdString() << " stays open";
@@ -254,7 +254,7 @@ protected:
 
     bool quizRuns()
     {
-        const QuizState state = session().assembly().quizEngine().quizStateRepository().currentState();
+        const QuizState state = session().app().quizEngine().quizStateRepository().currentState();
         return std::holds_alternative<QuizStateInProgress>(state);
     }
 

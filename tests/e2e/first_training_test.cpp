@@ -56,7 +56,7 @@ TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyIts
 
     // The second block: questions 101 to 120.
     const QList<RangeQuestionsPackPtr> blocks =
-        await(session.assembly().questionsRepository().loadRangeQuestionPacks());
+        await(session.services().questionsRepository().loadRangeQuestionPacks());
     ASSERT_EQ(blocks.size(), 2);
     const RangeQuestionsPackPtr block = blocks.at(1);
     ASSERT_EQ(block->questions().size(), 20);
@@ -83,9 +83,9 @@ TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyIts
     EXPECT_EQ(chart.value(QStringLiteral("progressPercent")).toInt(), 85);
 
     // What the blocks view's statistics read: the block's mistakes and how often each question was answered.
-    EXPECT_EQ(await(firstValue(session.assembly().mistakesRepository().mistakes(kCardiology))), wrong);
+    EXPECT_EQ(await(firstValue(session.services().mistakesRepository().mistakes(kCardiology))), wrong);
     const QHash<QuestionId, int> frequencies =
-        await(firstValue(session.assembly().frequenciesRepository().getQuestionFrequencies(kCardiology)));
+        await(firstValue(session.services().frequenciesRepository().getQuestionFrequencies(kCardiology)));
     EXPECT_EQ(frequencies.size(), 20);
     for (const QuestionId &question : inBlock)
         EXPECT_EQ(frequencies.value(question), 1) << question.id;

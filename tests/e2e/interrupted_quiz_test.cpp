@@ -1,7 +1,8 @@
 #include "e2e_fixture.h"
 
-#include "app/services/app_services.h"
 #include "app/quiz/quiz_engine_assembly.h"
+#include "app/services/app_services.h"
+#include "app/startup/my_app.h"
 #include "common/reactive/first_value.h"
 #include "components/navigation/navigator.h"
 #include "domain/repositories/questions_repository.h"
@@ -41,7 +42,7 @@ protected:
     static CourseId runningCourse(AppSession &session)
     {
         const std::optional<CourseId> current =
-            testing_support::await(firstValue(session.assembly().courseUserDataRepository().defaultCourseId()));
+            testing_support::await(firstValue(session.services().courseUserDataRepository().defaultCourseId()));
         if (!current)
             throw std::runtime_error("no current course");
         return *current;
@@ -92,7 +93,7 @@ TEST_F(InterruptedQuizTest, AQuizKilledMidAnswerComesBackAtTheSameQuestionWithIt
     EXPECT_EQ(stack, (QStringList{QStringLiteral("/home"), QStringLiteral("/quiz")}));
 
     const QList<RangeQuestionsPackPtr> blocks =
-        testing_support::await(restarted.assembly().questionsRepository().loadRangeQuestionPacks());
+        testing_support::await(restarted.services().questionsRepository().loadRangeQuestionPacks());
     const QuizStateInProgress quiz = runningQuiz(restarted);
     EXPECT_EQ(quiz.quizType, QuizType(QuizTypeTraining{blocks.at(0)->id()}));
     ASSERT_EQ(quiz.examQuestions.size(), 100);
@@ -137,18 +138,18 @@ TEST_F(InterruptedQuizTest, AQuizKilledRightAfterItsLastAnswerShowsItsResultsOnR
     EXPECT_EQ(chart.value(QStringLiteral("completedCount")).toInt(), 18);
     EXPECT_EQ(chart.value(QStringLiteral("totalCount")).toInt(), 20);
 
-    const QuizState state = restarted.assembly().quizEngine().quizStateRepository().currentState();
+    const QuizState state = restarted.app().quizEngine().quizStateRepository().currentState();
     ASSERT_TRUE(std::holds_alternative<QuizStateFinished>(state));
     EXPECT_EQ(std::get<QuizStateFinished>(state).wrongQuestionIds,
               (QSet<QuestionId>{{answered.at(2).questionId, course}, {answered.at(9).questionId, course}}));
     // Every answer the user gave is in the progress, the last one too.
-    EXPECT_EQ(testing_support::await(firstValue(restarted.assembly().mistakesRepository().mistakes(course))),
+    EXPECT_EQ(testing_support::await(firstValue(restarted.services().mistakesRepository().mistakes(course))),
               (QSet<QuestionId>{{answered.at(2).questionId, course}, {answered.at(9).questionId, course}}));
     QHash<QuestionId, int> onceEach;
     for (const Answered &answer : answered)
         onceEach.insert({answer.questionId, course}, 1);
     EXPECT_EQ(
-        testing_support::await(firstValue(restarted.assembly().frequenciesRepository().getQuestionFrequencies(course))),
+        testing_support::await(firstValue(restarted.services().frequenciesRepository().getQuestionFrequencies(course))),
         onceEach);
     EXPECT_TRUE(restarted.qmlWarnings().isEmpty()) << restarted.qmlWarnings().join(u'\n').toStdString();
     EXPECT_TRUE(restarted.crashReporter().captured.isEmpty())

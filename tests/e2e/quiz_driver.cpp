@@ -31,7 +31,7 @@ void run(e2e::AppSession &session, const QStringList &arguments)
     session.waitForPage(QStringLiteral("HomePageView"));
 
     const QList<RangeQuestionsPackPtr> blocks =
-        testing_support::await(session.assembly().questionsRepository().loadRangeQuestionPacks());
+        testing_support::await(session.services().questionsRepository().loadRangeQuestionPacks());
     const RangeQuestionsPackPtr block = blocks.at(arguments.at(4).toInt());
     e2e::trainBlock(session, block->start());
     QuestionsPagerCubit &pager = e2e::waitForQuizPager(session);

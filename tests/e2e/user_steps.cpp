@@ -1,8 +1,8 @@
 #include "user_steps.h"
 
+#include "app/quiz/quiz_engine_assembly.h"
 #include "app/services/app_services.h"
 #include "app/startup/my_app.h"
-#include "app/quiz/quiz_engine_assembly.h"
 #include "components/navigation/navigator.h"
 #include "quiz/screen/quiz_page_holders.h"
 #include "screens/courses/course_downloading_cubit.h"
@@ -176,7 +176,7 @@ tavrimo::QuestionsPagerCubit &waitForQuizPager(AppSession &session)
 
 tavrimo::QuizStateInProgress runningQuiz(AppSession &session)
 {
-    const tavrimo::QuizState state = session.assembly().quizEngine().quizStateRepository().currentState();
+    const tavrimo::QuizState state = session.app().quizEngine().quizStateRepository().currentState();
     const auto *running = std::get_if<tavrimo::QuizStateInProgress>(&state);
     if (!running)
         throw std::runtime_error("No quiz is running");

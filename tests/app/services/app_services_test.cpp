@@ -1,16 +1,12 @@
 #include "app/services/app_services.h"
-#include "app/usecases/change_appearance_use_case.h"
-#include "app/usecases/remove_course_use_case.h"
+#include "app/startup/recording_platform.h"
 #include "data/db/schema/velmora_database.h"
 #include "domain/providers/local_progress_probe.h"
 #include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_settings_repository.h"
 #include "practice/practice_file_storage_impl.h"
-#include "app/startup/recording_platform.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
-#include "support/mock_core_router.h"
-#include "support/ready_tasks.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +18,7 @@ using testing_support::RecordingPlatform;
 
 namespace {
 
-class AppAssemblyInit : public ::testing::Test {
+class AppServicesInit : public ::testing::Test {
 protected:
     QTemporaryDir documents;
     RecordingPlatform platform{documents.path()};
@@ -30,10 +26,10 @@ protected:
     tavrimo::FakeCrashReporter crashReporter;
 };
 
-TEST_F(AppAssemblyInit, RunsItsEagerStepsInOrder)
+TEST_F(AppServicesInit, RunsItsEagerStepsInOrder)
 {
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
-    await(assembly.init());
+    tavrimo::AppServices services(config, platform, crashReporter);
+    await(services.init());
 
     EXPECT_EQ(platform.calls,
               (QStringList{
@@ -50,15 +46,15 @@ TEST_F(AppAssemblyInit, RunsItsEagerStepsInOrder)
                   "openBox streak_box",
                   "openTypedBox exam_attempts 117",
               }));
-    EXPECT_EQ(assembly.cacheFolder(), documents.path() + "/cache");
+    EXPECT_EQ(services.cacheFolder(), documents.path() + "/cache");
     EXPECT_TRUE(QDir(documents.path() + "/cache/practice").exists());
-    EXPECT_EQ(assembly.practiceFileStorage().folder(), documents.path() + "/cache/practice");
-    EXPECT_TRUE(assembly.userSettingsRepository().isUserDataMigrated());
-    EXPECT_TRUE(assembly.userSettingsRepository().isMultiCasesDataMigrated());
-    EXPECT_EQ(assembly.examAttemptsBox().name(), "exam_attempts");
+    EXPECT_EQ(services.practiceFileStorage().folder(), documents.path() + "/cache/practice");
+    EXPECT_TRUE(services.userSettingsRepository().isUserDataMigrated());
+    EXPECT_TRUE(services.userSettingsRepository().isMultiCasesDataMigrated());
+    EXPECT_EQ(services.examAttemptsBox().name(), "exam_attempts");
 }
 
-TEST_F(AppAssemblyInit, KeepsExistingFoldersAndTheirFiles)
+TEST_F(AppServicesInit, KeepsExistingFoldersAndTheirFiles)
 {
     ASSERT_TRUE(QDir().mkpath(documents.path() + "/cache/practice"));
     QFile kept(documents.path() + "/cache/practice/practice_1.bin");
@@ -66,91 +62,71 @@ TEST_F(AppAssemblyInit, KeepsExistingFoldersAndTheirFiles)
     kept.write("data");
     kept.close();
 
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
-    await(assembly.init());
+    tavrimo::AppServices services(config, platform, crashReporter);
+    await(services.init());
 
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "data");
 }
 
-TEST_F(AppAssemblyInit, ImportsRunOnlyOnce)
+TEST_F(AppServicesInit, ImportsRunOnlyOnce)
 {
-    tavrimo::AppAssembly first(config, platform, crashReporter);
+    tavrimo::AppServices first(config, platform, crashReporter);
     await(first.init());
     platform.calls.clear();
 
-    tavrimo::AppAssembly second(config, platform, crashReporter);
+    tavrimo::AppServices second(config, platform, crashReporter);
     await(second.init());
     EXPECT_FALSE(platform.calls.join('\n').contains("write user_settings"));
 }
 
-TEST_F(AppAssemblyInit, AFailingStepEndsInitAndKeepsWhatWasSet)
+TEST_F(AppServicesInit, AFailingStepEndsInitAndKeepsWhatWasSet)
 {
     platform.failOpeningBox = "sync_state";
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    tavrimo::AppServices services(config, platform, crashReporter);
 
-    EXPECT_THROW(await(assembly.init()), std::runtime_error);
+    EXPECT_THROW(await(services.init()), std::runtime_error);
     EXPECT_EQ(platform.calls.last(), "openBox sync_state");
-    EXPECT_FALSE(assembly.userSettingsRepository().isProgressSyncEnabled());
-    EXPECT_THROW(assembly.syncStateRepository(), std::logic_error);
+    EXPECT_FALSE(services.userSettingsRepository().isProgressSyncEnabled());
+    EXPECT_THROW(services.syncStateRepository(), std::logic_error);
 }
 
-TEST_F(AppAssemblyInit, AFolderThatCannotBeCreatedEndsInit)
+TEST_F(AppServicesInit, AFolderThatCannotBeCreatedEndsInit)
 {
     QFile blocker(documents.path() + "/cache");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
-    EXPECT_THROW(await(assembly.init()), std::runtime_error);
+    tavrimo::AppServices services(config, platform, crashReporter);
+    EXPECT_THROW(await(services.init()), std::runtime_error);
     EXPECT_EQ(platform.calls, QStringList{"documentsFolder"});
 }
 
-TEST_F(AppAssemblyInit, OpensTheEncryptedDatabaseInTheDocumentsFolder)
+TEST_F(AppServicesInit, OpensTheEncryptedDatabaseInTheDocumentsFolder)
 {
     config.databasePassphrase = "test-passphrase";
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
-    await(assembly.init());
+    tavrimo::AppServices services(config, platform, crashReporter);
+    await(services.init());
 
-    EXPECT_EQ(await(assembly.velmoraDatabase().getQuestionsCount(tavrimo::CourseId{QStringLiteral("c1")})), 0);
+    EXPECT_EQ(await(services.velmoraDatabase().getQuestionsCount(tavrimo::CourseId{QStringLiteral("c1")})), 0);
     EXPECT_TRUE(QFile::exists(documents.path() + "/velmora.db"));
 }
 
-TEST_F(AppAssemblyInit, HandsOutTheCourseRepositoriesOverItsDatabase)
+TEST_F(AppServicesInit, HandsOutTheCourseRepositoriesOverItsDatabase)
 {
     config.databasePassphrase = "test-passphrase";
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
-    await(assembly.init());
+    tavrimo::AppServices services(config, platform, crashReporter);
+    await(services.init());
 
-    EXPECT_TRUE(await(assembly.coursesRepository().getDownloadedCourses()).isEmpty());
+    EXPECT_TRUE(await(services.coursesRepository().getDownloadedCourses()).isEmpty());
 }
 
-TEST_F(AppAssemblyInit, CreatesTheCourseUseCasesOverItsStores)
+TEST_F(AppServicesInit, LazyServicesAreCreatedOnceOnFirstRead)
 {
-    config.databasePassphrase = "test-passphrase";
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
-    await(assembly.init());
-    testing::StrictMock<testing_support::MockCoreRouter> router;
-    EXPECT_CALL(router, selectAppAppearance(tavrimo::AppAppearance::system)).WillOnce([](auto) {
-        return testing_support::answered<std::optional<tavrimo::AppAppearance>>(tavrimo::AppAppearance::dark);
-    });
-    EXPECT_CALL(router, showConfirmRemovingCourseDialog()).WillOnce([] {
-        return testing_support::answered<std::optional<bool>>(true);
-    });
-    EXPECT_CALL(router, openCoursesPage(true));
-
-    await(assembly.createChangeAppearanceUseCase(router)->run(tavrimo::AppAppearance::system));
-    await(assembly.createRemoveCourseUseCase(router)->call(tavrimo::CourseId{QStringLiteral("c1")}));
-
-    EXPECT_TRUE(platform.calls.contains("write user_settings appearance"));
-}
-
-TEST_F(AppAssemblyInit, LazyServicesAreCreatedOnceOnFirstRead)
-{
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
-    EXPECT_EQ(&assembly.sectionsStorage(), &assembly.sectionsStorage());
-    EXPECT_EQ(&assembly.syncTrigger(), &assembly.syncTrigger());
-    EXPECT_EQ(&assembly.deviceIdPlugin(), &assembly.deviceIdPlugin());
+    tavrimo::AppServices services(config, platform, crashReporter);
+    EXPECT_EQ(&services.sectionsStorage(), &services.sectionsStorage());
+    EXPECT_EQ(&services.syncTrigger(), &services.syncTrigger());
+    EXPECT_EQ(&services.deviceIdPlugin(), &services.deviceIdPlugin());
 }
 
 } // namespace

@@ -62,8 +62,8 @@ TEST_F(AppStartupTest, ShowsTheRootViewAndLiftsTheLaunchView)
     await(startup->run());
 
     EXPECT_TRUE(crashReporter.captured.empty());
-    ASSERT_NE(startup->assembly(), nullptr);
-    EXPECT_EQ(startup->assembly()->cacheFolder(), documents.path() + "/cache");
+    ASSERT_NE(startup->services(), nullptr);
+    EXPECT_EQ(startup->services()->cacheFolder(), documents.path() + "/cache");
     ASSERT_NE(engine.rootItem(), nullptr);
     EXPECT_NE(engine.rootItem()->property("appThemeCubit").value<QObject *>(), nullptr);
     // The first frame follows the choice of the first screen: the course list, as no course is current.

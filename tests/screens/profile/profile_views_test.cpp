@@ -1,7 +1,7 @@
+#include "app/profile/profile_assembly.h"
 #include "app/routing/app_router.h"
 #include "app/routing/core_router_impl.h"
 #include "app/routing/page_factory_registry.h"
-#include "app/profile/profile_assembly.h"
 #include "app/routing/route_generator.h"
 #include "components/kit/tinted_icon_provider.h"
 #include "components/theme/app_theme.h"

@@ -2,8 +2,7 @@
 
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
-#include "app/services/app_services.h"
-#include "app/usecases/open_course_use_case.h"
+#include "app/routing/shared_pages.h"
 #include "data/content/sections_storage.h"
 #include "screens/courses/course_downloading_cubit.h"
 #include "screens/courses/courses_list_cubit.h"
@@ -20,11 +19,6 @@ QUrl coursesView(const char *file)
     return QUrl(QStringLiteral("qrc:/Tavrimo/screens/courses/") + QLatin1StringView(file));
 }
 
-QUrl dialogView(const char *file)
-{
-    return QUrl(QStringLiteral("qrc:/Tavrimo/screens/dialogs/") + QLatin1StringView(file));
-}
-
 // The page's holder stops as soon as its route starts leaving, however it leaves.
 void closeWhenLeaving(Route &route, StateHolderBase *cubit)
 {
@@ -36,63 +30,41 @@ void closeWhenLeaving(Route &route, StateHolderBase *cubit)
 
 } // namespace
 
-QUrl coursesPageView()
+CoursesAssembly::CoursesAssembly(Dependencies dependencies)
+    : m_dependencies(dependencies),
+      m_navigation(dependencies.router, dependencies.coreRouter, dependencies.courseUserData, dependencies.courses)
+{
+}
+
+QUrl CoursesAssembly::coursesPageView()
 {
     return coursesView("SectionsListPage.qml");
 }
 
-CoursesNavigationImpl::CoursesNavigationImpl(AppRouter &router, CoreRouter &coreRouter, AppAssembly &assembly)
-    : m_router(router),
-      m_assembly(assembly),
-      m_coreRouter(coreRouter)
+void CoursesAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
-}
-
-void CoursesNavigationImpl::showNeedUpdateAppDialog()
-{
-    m_coreRouter.showNeedUpdateAppDialog();
-}
-
-void CoursesNavigationImpl::openSectionPage(const Section &section, bool isOddSection)
-{
-    m_router.openSectionPage(section, isOddSection);
-}
-
-void CoursesNavigationImpl::openCourseLoadingPage(const Course &course)
-{
-    m_router.openCourseLoadingPage(course);
-}
-
-QCoro::Task<> CoursesNavigationImpl::openCourse(CourseId courseId)
-{
-    OpenCourseUseCase useCase(m_assembly.courseUserDataRepository(), m_assembly.coursesRepository(), m_coreRouter);
-    auto opening = useCase.call(courseId);
-    co_await std::move(opening);
-}
-
-void registerCoursePages(PageFactoryRegistry &pages, AppRouter &router, CoursesNavigation &navigation,
-                         AppAssembly &assembly)
-{
-    pages.registerPage(QStringLiteral("/courses"), [&navigation, &assembly](const QVariant &, Route &route) {
-        SectionsStorage *storage = &assembly.sectionsStorage();
-        auto *cubit = new SectionsListCubit([storage] { return storage->getSections(); }, assembly.coursesRepository(),
-                                            navigation, &route);
+    CoursesNavigation &navigation = m_navigation;
+    AppRouter &router = m_dependencies.router;
+    SectionsStorage *storage = &m_dependencies.sections;
+    CoursesRepository &courses = m_dependencies.courses;
+    pages.registerPage(QStringLiteral("/courses"), [&navigation, storage, &courses](const QVariant &, Route &route) {
+        auto *cubit = new SectionsListCubit([storage] { return storage->getSections(); }, courses, navigation, &route);
         return Page{coursesPageView(), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
     });
-    pages.setSectionPage([&navigation, &assembly](const Section &section, bool isOddSection, Route &route) {
-        auto *cubit = new CoursesListCubit(section, assembly.coursesRepository(), navigation, &route);
+    pages.setSectionPage([&navigation, &courses](const Section &section, bool isOddSection, Route &route) {
+        auto *cubit = new CoursesListCubit(section, courses, navigation, &route);
         return Page{coursesView("CoursesListPage.qml"),
                     {{QStringLiteral("cubit"), holderProperty(cubit)}, {QStringLiteral("isOddSection"), isOddSection}}};
     });
-    pages.setCourseLoadingPage([&navigation, &assembly](const Course &course, Route &route) {
+    pages.setCourseLoadingPage([&navigation, &courses](const Course &course, Route &route) {
         // The page has no name; going back is taken only while it is on top, so it never closes another.
         auto *cubit = new CourseDownloadingCubit(
-            course, assembly.coursesRepository(), navigation, [&route] { route.goBack(); }, &route);
+            course, courses, navigation, [&route] { route.goBack(); }, &route);
         closeWhenLeaving(route, cubit);
         return Page{coursesView("CourseDownloadingPage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
     });
     pages.registerPage(
-        QStringLiteral("/course_updating_page"), [&router, &assembly](const QVariant &arguments, Route &route) {
+        QStringLiteral("/course_updating_page"), [&router, &courses](const QVariant &arguments, Route &route) {
             const QVariantMap map = arguments.toMap();
             const QVariant course = map.value(QStringLiteral("course"));
             if (course.metaType() != QMetaType::fromType<Course>())
@@ -101,7 +73,7 @@ void registerCoursePages(PageFactoryRegistry &pages, AppRouter &router, CoursesN
             // Course has no empty value, so QVariant::value cannot make one.
             const Course &updated = *static_cast<const Course *>(course.constData());
             auto *cubit = new CourseUpdatingCubit(
-                updated, assembly.coursesRepository(), map.value(QStringLiteral("updateTests")).toBool(),
+                updated, courses, map.value(QStringLiteral("updateTests")).toBool(),
                 map.value(QStringLiteral("updateMultiCases")).toBool(),
                 map.value(QStringLiteral("updatePractice")).toBool(),
                 // By its own name: whatever was pushed above it stays.
@@ -110,23 +82,16 @@ void registerCoursePages(PageFactoryRegistry &pages, AppRouter &router, CoursesN
             return Page{coursesView("CourseDownloadingPage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
         });
 
-    const QVariant routerProperty = QVariant::fromValue<QObject *>(&router);
     pages.registerPage(QStringLiteral("/need_update_application_dialog"), [](const QVariant &, Route &) {
-        return Page{dialogView("NeedUpdateApplicationDialog.qml"), {}};
+        return Page{appDialogView("NeedUpdateApplicationDialog.qml"), {}};
     });
-    for (const auto &[name, file] : {std::pair{"/confirm_course_update_dialog", "ConfirmCourseUpdateDialog.qml"},
-                                     std::pair{"/sync_progress_offer_dialog", "SyncProgressOfferDialog.qml"},
-                                     std::pair{"/discard_unsent_progress_dialog", "DiscardUnsentProgressDialog.qml"},
-                                     std::pair{"/foreign_progress_dialog", "ForeignProgressDialog.qml"}}) {
-        pages.registerPage(QString::fromLatin1(name),
-                           [routerProperty, view = dialogView(file)](const QVariant &, Route &) {
-                               return Page{view, {{QStringLiteral("router"), routerProperty}}};
-                           });
-    }
+    registerRouterDialog(pages, QStringLiteral("/confirm_course_update_dialog"),
+                         appDialogView("ConfirmCourseUpdateDialog.qml"), router);
+    const QVariant routerProperty = QVariant::fromValue<QObject *>(&router);
     pages.registerPage(QStringLiteral("/push_offer_dialog"), [routerProperty](const QVariant &arguments, Route &) {
         // Without a text of its own the dialog says why notifications help.
         const QString text = arguments.metaType() == QMetaType::fromType<QString>() ? arguments.toString() : QString();
-        return Page{dialogView("PushOfferDialog.qml"),
+        return Page{appDialogView("PushOfferDialog.qml"),
                     {{QStringLiteral("router"), routerProperty}, {QStringLiteral("text"), text}}};
     });
 }

@@ -1,35 +1,36 @@
 #pragma once
 
-#include "app/routing/core_router_impl.h"
-#include "screens/courses/courses_navigation.h"
+#include "app/courses/courses_navigation_impl.h"
+
+#include <QUrl>
 
 namespace tavrimo {
 
-class AppAssembly;
-class AppRouter;
 class PageFactoryRegistry;
+class SectionsStorage;
 
-// The course screens' navigation over the app router.
-class CoursesNavigationImpl : public CoursesNavigation {
+// The course catalogue: its pages, the download and update pages and the app-wide dialogs they ask.
+class CoursesAssembly {
 public:
-    CoursesNavigationImpl(AppRouter &router, CoreRouter &coreRouter, AppAssembly &assembly);
+    struct Dependencies {
+        AppRouter &router;
+        CoreRouter &coreRouter;
+        SectionsStorage &sections;
+        CoursesRepository &courses;
+        CourseUserDataRepository &courseUserData;
+    };
 
-    void showNeedUpdateAppDialog() override;
-    void openSectionPage(const Section &section, bool isOddSection) override;
-    void openCourseLoadingPage(const Course &course) override;
-    QCoro::Task<> openCourse(CourseId courseId) override;
+    explicit CoursesAssembly(Dependencies dependencies);
+
+    // The catalogue's view: the first screen of a user without a course.
+    static QUrl coursesPageView();
+
+    // The catalogue, a section's course list, the download and update page and the dialogs.
+    void registerRoutes(PageFactoryRegistry &pages);
 
 private:
-    AppRouter &m_router;
-    AppAssembly &m_assembly;
-    CoreRouter &m_coreRouter;
+    Dependencies m_dependencies;
+    CoursesNavigationImpl m_navigation;
 };
-
-// The catalogue's view: the first screen of a user without a course.
-QUrl coursesPageView();
-
-// The catalogue, a section's course list, the download and update page and the app-wide dialogs.
-void registerCoursePages(PageFactoryRegistry &pages, AppRouter &router, CoursesNavigation &navigation,
-                         AppAssembly &assembly);
 
 } // namespace tavrimo

@@ -1,69 +1,55 @@
 #pragma once
 
+#include "app/home/home_navigation_impl.h"
 #include "components/navigation/route.h"
 #include "domain/entities/course_id.h"
 #include "screens/home/home_tab.h"
 #include "screens/home/on_app_ready_trigger_cubit.h"
 
-#include <memory>
+#include <functional>
 
 namespace tavrimo {
 
-class AppAssembly;
-class AppRouter;
-class CoreRouter;
+class CoursesRepository;
 class CrashReporter;
 class DeepLinkHandler;
-class HomeNavigation;
-class LoadAvailablePagesInteractor;
 class PageFactoryRegistry;
-class ProfileAccount;
-class ProfileNavigation;
-class QuestionScreensNavigation;
-class TrainingNavigation;
 
-// The home page's factories: the page, its tabs and their state holders, over the services of
-// the composition root. Each tab factory describes its view and makes its holders as children of
-// `owner` (the home page), so they live as long as the page.
+// The home page of a course: its shell, the Modes tab and the tabs other features describe. Each
+// tab is built the first time it is shown, its holders children of `owner` (the home page), so
+// they live as long as the page.
 class HomeAssembly {
 public:
+    // Another feature's tab of the course.
+    using TabPage = std::function<Page(const CourseId &courseId, QObject *owner)>;
+
     struct Dependencies {
-        AppAssembly &app;
-        AppRouter &router;
-        CoreRouter &coreRouter;
+        CoursesRepository &courses;
         DeepLinkHandler &deepLinks;
-        HomeNavigation &navigation;
-        TrainingNavigation &trainingNavigation;
-        QuestionScreensNavigation &questionNavigation;
-        ProfileNavigation &profileNavigation;
-        ProfileAccount &profileAccount;
         CrashReporter &crashReporter;
+        // Quizzes start through the quiz engine.
+        StartQuizUseCaseFactory startQuiz;
+        // Run each time the page becomes ready.
+        std::function<QCoro::Task<>()> syncOffer;
+        TabPage testsTab;
+        TabPage profileTab;
     };
 
     explicit HomeAssembly(Dependencies dependencies);
 
     // The view of "/home": the first screen of a user with a course.
     static QUrl homePageView();
-    // The "/home" page of the course; its holders close when the route starts leaving.
-    Page createHomePage(CourseId courseId, Route &route);
-    std::unique_ptr<LoadAvailablePagesInteractor> createLoadAvailablePagesInteractor();
-
-    // One factory per tab.
-    HomeTab createTestsPage(CourseId courseId, QObject *owner);
-    HomeTab createModesPage(CourseId courseId, QObject *owner);
-    HomeTab createPracticePage(CourseId courseId, QObject *owner);
-    HomeTab createMultiCasesPage(CourseId courseId, QObject *owner);
-    HomeTab createProfilePage(CourseId courseId, QObject *owner);
+    // "/home" with the CourseId as its argument.
+    void registerRoutes(PageFactoryRegistry &pages);
 
 private:
+    // Its holders close when the route starts leaving.
+    Page createHomePage(CourseId courseId, Route &route);
+    HomeTabBuilders tabsOf(const CourseId &courseId);
     OnAppReadyTriggerCubit::Actions readyActions();
 
     Dependencies m_dependencies;
+    HomeNavigationImpl m_navigation;
 };
-
-// A tab whose screens do not exist yet: its title and a short note.
-HomeTab homeTabPlaceholder(const QString &title);
-
-void registerHomePage(PageFactoryRegistry &pages, HomeAssembly &home);
 
 } // namespace tavrimo

@@ -1,21 +1,12 @@
 #include "app/profile/profile_assembly.h"
 
-#include "app/platform/static_config.h"
 #include "app/routing/app_router.h"
-#include "app/routing/core_router.h"
 #include "app/routing/page_factory_registry.h"
-#include "app/services/app_services.h"
-#include "app/services/progress_sync_assembly.h"
-#include "app/usecases/change_appearance_use_case.h"
-#include "app/usecases/course_update_interactor.h"
-#include "app/usecases/remove_course_use_case.h"
+#include "app/routing/shared_pages.h"
 #include "common/reactive/value_subject.h"
-#include "components/rich_text/rich_text_formatter.h"
 #include "data/db/query/row_codec.h"
 #include "data/db/schema/velmora_database.h"
-#include "domain/progress_sync/remove_course_progress_use_case.h"
 #include "screens/profile/profile_holders.h"
-#include "screens/profile/sync_progress_settings_cubit.h"
 
 namespace tavrimo {
 
@@ -44,81 +35,6 @@ Stream<int> watchSolvedMultiCases(VelmoraDatabase &database, const CourseId &cou
 
 } // namespace
 
-ProfileNavigationImpl::ProfileNavigationImpl(AppRouter &router, CoreRouter &coreRouter, Services services)
-    : m_router(router),
-      m_coreRouter(coreRouter),
-      m_services(std::move(services))
-{
-}
-
-void ProfileNavigationImpl::openCoursesPage(bool replaceStack)
-{
-    m_coreRouter.openCoursesPage(replaceStack);
-}
-
-void ProfileNavigationImpl::openSyncProgressSettingsPage()
-{
-    m_coreRouter.openSyncProgressSettingsPage();
-}
-
-void ProfileNavigationImpl::openRegistration()
-{
-    m_router.push(QStringLiteral("/registration"));
-}
-
-void ProfileNavigationImpl::openLogin()
-{
-    m_router.push(QStringLiteral("/login"));
-}
-
-void ProfileNavigationImpl::openEditProfile()
-{
-    m_router.push(QStringLiteral("/editProfile"));
-}
-
-bool ProfileNavigationImpl::openFaq()
-{
-    return RichTextFormatter::openLink(m_services.faqAddress);
-}
-
-bool ProfileNavigationImpl::openCommunity()
-{
-    return RichTextFormatter::openLink(m_services.communityAddress);
-}
-
-void ProfileNavigationImpl::showNeedUpdateAppDialog()
-{
-    m_coreRouter.showNeedUpdateAppDialog();
-}
-
-QCoro::Task<> ProfileNavigationImpl::changeAppearance(AppAppearance current)
-{
-    ChangeAppearanceUseCase useCase(m_coreRouter, m_services.settings);
-    auto changing = useCase.run(current);
-    co_await std::move(changing);
-}
-
-QCoro::Task<> ProfileNavigationImpl::removeCourse(CourseId courseId)
-{
-    RemoveCourseUseCase useCase(m_coreRouter, m_services.courses);
-    auto removing = useCase.call(courseId);
-    co_await std::move(removing);
-}
-
-QCoro::Task<> ProfileNavigationImpl::removeCourseProgress(CourseId courseId)
-{
-    const std::unique_ptr<RemoveCourseProgressUseCase> removal = m_services.createRemoveCourseProgress();
-    auto removing = removal->run(std::move(courseId));
-    co_await std::move(removing);
-}
-
-QCoro::Task<> ProfileNavigationImpl::offerCourseUpdate(CourseCheckUpdateResult result)
-{
-    CourseUpdateInteractor interactor(m_coreRouter);
-    auto offering = interactor.run(std::move(result));
-    co_await std::move(offering);
-}
-
 Stream<ProfileAccountState> NotLoggedInProfileAccount::state()
 {
     return Stream<ProfileAccountState>([](const Stream<ProfileAccountState>::Listener &listener) {
@@ -132,22 +48,34 @@ QCoro::Task<> NotLoggedInProfileAccount::logout()
     co_return;
 }
 
-Page createProfilePage(const CourseId &courseId, QObject *parent, ProfileNavigation &navigation,
-                       ProfileAccount &account, AppAssembly &assembly)
+ProfileAssembly::ProfileAssembly(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies)),
+      m_navigation(m_dependencies.router, m_dependencies.coreRouter,
+                   {m_dependencies.courses, m_dependencies.settings, m_dependencies.faqAddress,
+                    m_dependencies.communityAddress, m_dependencies.createRemoveCourseProgress})
 {
+}
+
+void ProfileAssembly::registerRoutes(PageFactoryRegistry &pages)
+{
+    registerProfileDialogs(pages, m_dependencies.router);
+}
+
+Page ProfileAssembly::profileTab(const CourseId &courseId, QObject *parent)
+{
+    const Dependencies &d = m_dependencies;
+    ProfileNavigation &navigation = m_navigation;
+    ProfileAccount &account = m_account;
     ProfileHolders::Factories factories{
-        [courseId, &navigation, &account, &assembly](QObject *owner) {
-            return new ProfileCubit(courseId, assembly.coursesRepository(), account, assembly.userSettingsRepository(),
-                                    navigation, owner);
+        [courseId, &navigation, &account, &d](QObject *owner) {
+            return new ProfileCubit(courseId, d.courses, account, d.settings, navigation, owner);
         },
         [&navigation, &account](QObject *owner) { return new UserInfoCubit(account, navigation, owner); },
-        [&navigation, &assembly](QObject *owner) {
-            return new ProfileCourseStatisticCubit(assembly.coursesRepository(), navigation, owner);
-        },
-        [&assembly](QObject *owner) {
-            VelmoraDatabase *database = &assembly.velmoraDatabase();
+        [&navigation, &d](QObject *owner) { return new ProfileCourseStatisticCubit(d.courses, navigation, owner); },
+        [&d](QObject *owner) {
+            VelmoraDatabase *database = &d.database;
             return new ProfileLearningProgressCubit(
-                assembly.coursesRepository(), assembly.questionsRepository(), assembly.packsProgressRepository(),
+                d.courses, d.questions, d.packsProgress,
                 [database](const CourseId &id) { return watchSolvedMultiCases(*database, id); }, owner);
         }};
     auto *holders = new ProfileHolders(std::move(factories), parent);
@@ -156,15 +84,11 @@ Page createProfilePage(const CourseId &courseId, QObject *parent, ProfileNavigat
 
 void registerProfileDialogs(PageFactoryRegistry &pages, AppRouter &router)
 {
-    const QVariant routerProperty = QVariant::fromValue<QObject *>(&router);
     for (const auto &[name, file] :
          {std::pair{"/remove_course_confirmation_dialog", "RemoveCourseConfirmationDialog.qml"},
-          std::pair{"/remove_course_progress_dialog", "RemoveCourseProgressDialog.qml"}}) {
-        pages.registerPage(QString::fromLatin1(name),
-                           [routerProperty, view = profileView(file)](const QVariant &, Route &) {
-                               return Page{view, {{QStringLiteral("router"), routerProperty}}};
-                           });
-    }
+          std::pair{"/remove_course_progress_dialog", "RemoveCourseProgressDialog.qml"}})
+        registerRouterDialog(pages, QString::fromLatin1(name), profileView(file), router);
+    const QVariant routerProperty = QVariant::fromValue<QObject *>(&router);
     pages.registerPage(
         QStringLiteral("/select_app_appearance_dialog"), [routerProperty](const QVariant &arguments, Route &) {
             const AppAppearance current = arguments.metaType() == QMetaType::fromType<AppAppearance>()
@@ -175,19 +99,6 @@ void registerProfileDialogs(PageFactoryRegistry &pages, AppRouter &router)
                 {{QStringLiteral("router"), routerProperty},
                  {QStringLiteral("appearance"), QString::fromLatin1(kAppAppearanceNames.at(std::size_t(current)))}}};
         });
-}
-
-void registerProfilePages(PageFactoryRegistry &pages, AppRouter &router, AppAssembly &assembly)
-{
-    registerProfileDialogs(pages, router);
-    pages.registerPage(QStringLiteral("/sync_progress_settings_page"), [&assembly](const QVariant &, Route &route) {
-        ProgressSyncAssembly &sync = assembly.progressSync();
-        auto *cubit = new SyncProgressSettingsCubit(
-            assembly.userSettingsRepository(), assembly.syncStateRepository(), [&sync] { return sync.syncRun().run(); },
-            sync.coordinator().inProgress(), &route);
-        return Page{profileView("SyncProgressSettingsPage.qml"),
-                    {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
-    });
 }
 
 } // namespace tavrimo

@@ -1,9 +1,12 @@
 #include "app/quiz/quiz_engine_assembly.h"
 
+#include "app/routing/page_factory_registry.h"
 #include "data/web/default_tls_configuration.h"
 #include "quiz/domain/ports/show_tooltip_interactor.h"
 #include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
+#include "quiz/results/result_pages.h"
+#include "quiz/screen/quiz_screen_page.h"
 
 namespace tavrimo {
 
@@ -77,6 +80,23 @@ QuizAssembly QuizEngineAssembly::createQuizAssembly(std::shared_ptr<QuizRouter> 
 std::function<QCoro::Task<>()> QuizEngineAssembly::restoreUnfinishedQuiz(std::shared_ptr<QuizRouter> router)
 {
     return [this, router = std::move(router)] { return restoreOnceTrusted(createQuizAssembly(router)); };
+}
+
+StartQuizUseCaseFactory QuizEngineAssembly::startQuiz(std::shared_ptr<QuizRouter> router)
+{
+    return [this, router = std::move(router)] { return createQuizAssembly(router).createStartQuizUseCase(); };
+}
+
+void QuizEngineAssembly::registerRoutes(PageFactoryRegistry &pages, Navigator &navigator,
+                                        QuizRouterImpl::RouteFactory routes, std::shared_ptr<QuizRouter> router)
+{
+    for (const QuizPageFactory &page : quizPages(navigator, sheetServices()))
+        pages.registerPage(page.name, page.build);
+    QuizAssembly quiz = createQuizAssembly(std::move(router));
+    for (const QuizPageFactory &page : quizResultPages(navigator, routes, quiz))
+        pages.registerPage(page.name, page.build);
+    const QuizPageFactory quizPage = quizScreenPage({std::move(quiz), engineServices(), navigator, std::move(routes)});
+    pages.registerPage(quizPage.name, quizPage.build);
 }
 
 } // namespace tavrimo

@@ -6,7 +6,9 @@
 #include "quiz/domain/quiz_engine_services.h"
 #include "quiz/domain/quiz_progress_writes.h"
 #include "quiz/domain/random_source.h"
+#include "quiz/domain/start_quiz_use_case.h"
 #include "quiz/quiz_assembly.h"
+#include "quiz/router/quiz_router_impl.h"
 #include "quiz/views/quiz_pages.h"
 
 #include <QCoroTask>
@@ -14,6 +16,8 @@
 #include <memory>
 
 namespace tavrimo {
+
+class PageFactoryRegistry;
 
 // Until the streak work exists no streak exam starts, so nothing reaches the streak's pages.
 class NoStreakQuizRouter final : public StreakQuizRouter {
@@ -23,7 +27,8 @@ public:
 };
 
 // The quiz engine's long-lived services: the one current quiz, mirrored to "current_exam.bin" in
-// the cache folder, its random source, and the stand-ins of the hint and exam-statistics work.
+// the cache folder, its random source, and the stand-ins of the hint and exam-statistics work; and
+// the quiz's pages.
 class QuizEngineAssembly {
 public:
     struct Dependencies {
@@ -48,6 +53,12 @@ public:
     QuizAssembly createQuizAssembly(std::shared_ptr<QuizRouter> router);
     // Reopens the quiz that was running when the application stopped; reports its own failures.
     std::function<QCoro::Task<>()> restoreUnfinishedQuiz(std::shared_ptr<QuizRouter> router);
+    // A new start for each quiz, over the quiz router.
+    StartQuizUseCaseFactory startQuiz(std::shared_ptr<QuizRouter> router);
+    // The quiz screen, its sheets and dialogs and the results, on the navigator whose routes
+    // `routes` makes, the use cases over `router`.
+    void registerRoutes(PageFactoryRegistry &pages, Navigator &navigator, QuizRouterImpl::RouteFactory routes,
+                        std::shared_ptr<QuizRouter> router);
 
 private:
     Dependencies m_dependencies;

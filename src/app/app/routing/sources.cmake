@@ -1,4 +1,4 @@
-# Routing: the route tables of the features and the routers that push them.
+# Routing: the route table, the page registry the features fill and the routers that push them.
 tavrimo_app_sources(
   account_placeholder_routes.cpp account_placeholder_routes.h
   app_router.cpp app_router.h
@@ -10,5 +10,6 @@ tavrimo_app_sources(
   loading_overlay_controller.cpp loading_overlay_controller.h
   page_factory_registry.cpp page_factory_registry.h
   route_generator.cpp route_generator.h
+  shared_pages.cpp shared_pages.h
   QML AccountPlaceholderPage.qml
 )

@@ -2,13 +2,9 @@
 #include "channels/channel_names.h"
 
 #include "app/platform/app_platform.h"
+#include "app/progress/progress_cleanup_assembly.h"
+#include "app/progress/progress_sync_assembly.h"
 #include "app/services/legacy_data_import.h"
-#include "app/services/progress_cleanup_assembly.h"
-#include "app/services/progress_sync_assembly.h"
-#include "app/quiz/quiz_engine_assembly.h"
-#include "app/usecases/change_appearance_use_case.h"
-#include "app/usecases/open_course_use_case.h"
-#include "app/usecases/remove_course_use_case.h"
 #include "common/time/system_timer_source.h"
 #include "crash_reporting/crash_reporter.h"
 #include "data/api/server_api_impl.h"
@@ -69,7 +65,7 @@ QString ensureFolder(const QString &path)
 
 } // namespace
 
-AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter)
+AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter)
     : m_config(std::move(config)),
       m_platform(platform),
       m_crashReporter(crashReporter),
@@ -164,13 +160,6 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
                              m_userSettingsRepository.get(), networkAvailability(), syncTrigger(), timerSource(),
                              m_crashReporter});
                      }),
-      m_quizEngine("quizEngine",
-                   [this] {
-                       return std::make_unique<QuizEngineAssembly>(QuizEngineAssembly::Dependencies{
-                           cacheFolder(), courseUserDataRepository(), questionsRepository(), favoritesRepository(),
-                           mistakesRepository(), frequenciesRepository(), packsProgressRepository(), timerSource(),
-                           m_crashReporter});
-                   }),
       m_progressCleanup("progressCleanup",
                         [this] {
                             return std::make_unique<ProgressCleanupAssembly>(ProgressCleanupAssembly::Dependencies{
@@ -195,104 +184,99 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
 {
 }
 
-AppAssembly::~AppAssembly() = default;
+AppServices::~AppServices() = default;
 
-TimerSource &AppAssembly::timerSource()
+TimerSource &AppServices::timerSource()
 {
     return m_timerSource.get();
 }
 
-StreamSyncTrigger &AppAssembly::syncTrigger()
+StreamSyncTrigger &AppServices::syncTrigger()
 {
     return m_syncTrigger.get();
 }
 
-NetworkAvailability &AppAssembly::networkAvailability()
+NetworkAvailability &AppServices::networkAvailability()
 {
     return m_networkAvailability.get();
 }
 
-const AppSettings &AppAssembly::appSettings()
+const AppSettings &AppServices::appSettings()
 {
     return m_appSettings.get();
 }
 
-Network &AppAssembly::network()
+Network &AppServices::network()
 {
     return m_network.get();
 }
 
-WebService &AppAssembly::webService()
+WebService &AppServices::webService()
 {
     return m_webService.get();
 }
 
-UrlProvider &AppAssembly::urlProvider()
+UrlProvider &AppServices::urlProvider()
 {
     return m_urlProvider.get();
 }
 
-SectionsStorage &AppAssembly::sectionsStorage()
+SectionsStorage &AppServices::sectionsStorage()
 {
     return m_sectionsStorage.get();
 }
 
-SharedPreferences &AppAssembly::sharedPreferences()
+SharedPreferences &AppServices::sharedPreferences()
 {
     return m_sharedPreferences.get();
 }
 
-FallbackDeviceIdPlugin &AppAssembly::deviceIdPlugin()
+FallbackDeviceIdPlugin &AppServices::deviceIdPlugin()
 {
     return m_deviceIdPlugin.get();
 }
 
-PushNotificationsPlugin &AppAssembly::pushNotificationsPlugin()
+PushNotificationsPlugin &AppServices::pushNotificationsPlugin()
 {
     return m_pushNotificationsPlugin.get();
 }
 
-DeviceIdProviderImpl &AppAssembly::deviceIdProvider()
+DeviceIdProviderImpl &AppServices::deviceIdProvider()
 {
     return m_deviceIdProvider.get();
 }
 
-AppInfoProvider &AppAssembly::appInfoProvider()
+AppInfoProvider &AppServices::appInfoProvider()
 {
     return m_appInfoProvider.get();
 }
 
-AuthTokenProvider &AppAssembly::authTokenProvider()
+AuthTokenProvider &AppServices::authTokenProvider()
 {
     return m_authTokenProvider.get();
 }
 
-ServerApi &AppAssembly::serverApi()
+ServerApi &AppServices::serverApi()
 {
     return m_serverApi.get();
 }
 
-VelmoraDatabase &AppAssembly::velmoraDatabase()
+VelmoraDatabase &AppServices::velmoraDatabase()
 {
     return m_velmoraDatabase.get();
 }
 
-ProgressSyncAssembly &AppAssembly::progressSync()
+ProgressSyncAssembly &AppServices::progressSync()
 {
     return m_progressSync.get();
 }
 
-QuizEngineAssembly &AppAssembly::quizEngine()
-{
-    return m_quizEngine.get();
-}
-
-ProgressCleanupAssembly &AppAssembly::progressCleanup()
+ProgressCleanupAssembly &AppServices::progressCleanup()
 {
     return m_progressCleanup.get();
 }
 
-QCoro::Task<> AppAssembly::init()
+QCoro::Task<> AppServices::init()
 {
     auto documentsTask = m_platform.documentsFolder();
     QString documentsPath = co_await std::move(documentsTask);
@@ -338,7 +322,7 @@ QCoro::Task<> AppAssembly::init()
     co_await std::move(examAttempts);
 }
 
-QCoro::Task<KeyValueBox *> AppAssembly::openBoxInto(SetOnce<BoxHandle> &field, QString name)
+QCoro::Task<KeyValueBox *> AppServices::openBoxInto(SetOnce<BoxHandle> &field, QString name)
 {
     auto task = m_platform.openBox(name);
     KeyValueBox *box = co_await std::move(task);
@@ -346,71 +330,56 @@ QCoro::Task<KeyValueBox *> AppAssembly::openBoxInto(SetOnce<BoxHandle> &field, Q
     co_return box;
 }
 
-QCoro::Task<> AppAssembly::openTypedBoxInto(SetOnce<BoxHandle> &field, QString name, int recordTypeId)
+QCoro::Task<> AppServices::openTypedBoxInto(SetOnce<BoxHandle> &field, QString name, int recordTypeId)
 {
     auto task = m_platform.openTypedBox(name, recordTypeId);
     KeyValueBox *box = co_await std::move(task);
     field.set(std::make_unique<BoxHandle>(box));
 }
 
-QuestionsRepository &AppAssembly::questionsRepository()
+QuestionsRepository &AppServices::questionsRepository()
 {
     return m_questionsRepository.get();
 }
 
-CoursesRepository &AppAssembly::coursesRepository()
+CoursesRepository &AppServices::coursesRepository()
 {
     return m_coursesRepository.get();
 }
 
-CourseUserDataRepository &AppAssembly::courseUserDataRepository()
+CourseUserDataRepository &AppServices::courseUserDataRepository()
 {
     return m_courseUserDataRepository.get();
 }
 
-FavoritesRepository &AppAssembly::favoritesRepository()
+FavoritesRepository &AppServices::favoritesRepository()
 {
     return m_favoritesRepository.get();
 }
 
-MistakesRepository &AppAssembly::mistakesRepository()
+MistakesRepository &AppServices::mistakesRepository()
 {
     return m_mistakesRepository.get();
 }
 
-FrequenciesRepository &AppAssembly::frequenciesRepository()
+FrequenciesRepository &AppServices::frequenciesRepository()
 {
     return m_frequenciesRepository.get();
 }
 
-PacksProgressRepository &AppAssembly::packsProgressRepository()
+PacksProgressRepository &AppServices::packsProgressRepository()
 {
     return m_packsProgressRepository.get();
 }
 
-PracticeStationProgressRepository &AppAssembly::practiceStationProgressRepository()
+PracticeStationProgressRepository &AppServices::practiceStationProgressRepository()
 {
     return m_practiceStationProgressRepository.get();
 }
 
-PracticeQuestionFrequenciesRepository &AppAssembly::practiceQuestionFrequenciesRepository()
+PracticeQuestionFrequenciesRepository &AppServices::practiceQuestionFrequenciesRepository()
 {
     return m_practiceQuestionFrequenciesRepository.get();
-}
-
-std::unique_ptr<OpenCourseUseCase> AppAssembly::createOpenCourseUseCase(CoreRouter &router)
-{
-    return std::make_unique<OpenCourseUseCase>(m_courseUserDataRepository.get(), m_coursesRepository.get(), router);
-}
-
-std::unique_ptr<RemoveCourseUseCase> AppAssembly::createRemoveCourseUseCase(CoreRouter &router)
-{
-    return std::make_unique<RemoveCourseUseCase>(router, m_coursesRepository.get());
-}
-
-std::unique_ptr<ChangeAppearanceUseCase> AppAssembly::createChangeAppearanceUseCase(CoreRouter &router)
-{
-    return std::make_unique<ChangeAppearanceUseCase>(router, m_userSettingsRepository.get());
 }
 
 } // namespace tavrimo

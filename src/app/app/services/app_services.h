@@ -15,8 +15,6 @@ class AppPlatform;
 class AppSettings;
 class AuthTokenProvider;
 class AuthTokenProviderImpl;
-class ChangeAppearanceUseCase;
-class CoreRouter;
 class CourseUserDataRepository;
 class CourseUserDataRepositoryImpl;
 class CoursesRepository;
@@ -37,7 +35,6 @@ class LegacyDataImport;
 class Network;
 class NetworkAvailability;
 class NetworkAvailabilityImpl;
-class OpenCourseUseCase;
 class PacksProgressRepository;
 class PacksProgressRepositoryImpl;
 class PracticeDataRepositoryImpl;
@@ -49,8 +46,6 @@ class PracticeStationProgressRepositoryImpl;
 class ProgressCleanupAssembly;
 class ProgressSyncAssembly;
 class QuestionsRepository;
-class QuizEngineAssembly;
-class RemoveCourseUseCase;
 class PushNotificationsPlugin;
 class SectionsStorage;
 class ServerApi;
@@ -65,14 +60,15 @@ class UserSettingsRepository;
 class VelmoraDatabase;
 class WebService;
 
-// The composition root: owns every long-lived service for the life of the process. Eager
-// fields are set by init(); lazy ones are created on first read and then kept.
-class AppAssembly {
+// The services the features are built over, owned for the life of the process. Only the
+// composition root reads them: a feature is handed the few it uses. Eager fields are set by
+// init(); lazy ones are created on first read and then kept.
+class AppServices {
 public:
-    AppAssembly(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter);
-    ~AppAssembly();
-    AppAssembly(const AppAssembly &) = delete;
-    AppAssembly &operator=(const AppAssembly &) = delete;
+    AppServices(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter);
+    ~AppServices();
+    AppServices(const AppServices &) = delete;
+    AppServices &operator=(const AppServices &) = delete;
 
     // Folders, the database, the key-value store, its boxes and the one-time imports, in their
     // fixed order.
@@ -100,8 +96,6 @@ public:
     VelmoraDatabase &velmoraDatabase();
     // The progress synchronisation; the sync trigger feeds its scheduler from creation on.
     ProgressSyncAssembly &progressSync();
-    // The quiz engine's current quiz and the factories of its use cases (after init: it needs the cache folder).
-    QuizEngineAssembly &quizEngine();
     // The clean-up of progress after a course update.
     ProgressCleanupAssembly &progressCleanup();
 
@@ -115,12 +109,6 @@ public:
     PacksProgressRepository &packsProgressRepository();
     PracticeStationProgressRepository &practiceStationProgressRepository();
     PracticeQuestionFrequenciesRepository &practiceQuestionFrequenciesRepository();
-    // A new probe for each sync offer.
-
-    // Course use cases, a new one for each use, over the router of the caller's context.
-    std::unique_ptr<OpenCourseUseCase> createOpenCourseUseCase(CoreRouter &router);
-    std::unique_ptr<RemoveCourseUseCase> createRemoveCourseUseCase(CoreRouter &router);
-    std::unique_ptr<ChangeAppearanceUseCase> createChangeAppearanceUseCase(CoreRouter &router);
 
     // Eager services.
     const QString &cacheFolder() const { return m_cacheFolder.get(); }
@@ -181,7 +169,6 @@ private:
     LazyField<PracticeStationProgressRepositoryImpl> m_practiceStationProgressRepository;
     LazyField<PracticeQuestionFrequenciesRepositoryImpl> m_practiceQuestionFrequenciesRepository;
     LazyField<ProgressSyncAssembly> m_progressSync;
-    LazyField<QuizEngineAssembly> m_quizEngine;
     LazyField<ProgressCleanupAssembly> m_progressCleanup;
 
     SetOnce<QString> m_documentsFolder;

@@ -2,7 +2,5 @@
 tavrimo_app_sources(
   app_services.cpp app_services.h
   legacy_data_import.cpp legacy_data_import.h
-  progress_cleanup_assembly.cpp progress_cleanup_assembly.h
-  progress_sync_assembly.cpp progress_sync_assembly.h
   set_once.h
 )

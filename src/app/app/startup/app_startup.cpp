@@ -89,8 +89,8 @@ QCoro::Task<> AppStartup::runSteps()
     // and requests wait for it.
     auto trusting = trustedConfiguration();
     default_tls::expectInstall();
-    m_assembly = std::make_unique<AppAssembly>(m_config, *m_platform, m_crashReporter);
-    co_await m_assembly->init();
+    m_services = std::make_unique<AppServices>(m_config, *m_platform, m_crashReporter);
+    co_await m_services->init();
     showRootView();
     const QSslConfiguration trusted = co_await std::move(trusting);
     default_tls::install(trusted);
@@ -132,7 +132,7 @@ void AppStartup::showRootView()
             this, [this, error] { runDetached(stopWith(error), QStringLiteral("Start-up error")); },
             Qt::QueuedConnection);
     };
-    m_myApp = new MyApp(*m_assembly, m_crashReporter, m_engine, failStartup, this);
+    m_myApp = new MyApp(*m_services, m_crashReporter, m_engine, failStartup, this);
     m_engine.setRootItem(m_myApp->createView());
     // Either first screen draws pictures, and the image format plugins load with the first one. Loaded
     // here, they load while the database opens; the thread would otherwise wait for it idle.

@@ -14,7 +14,7 @@ class EngineViewController;
 
 namespace tavrimo {
 
-class AppAssembly;
+class AppServices;
 class AppPlatform;
 class CrashReporter;
 class MyApp;
@@ -33,7 +33,7 @@ public:
 
     QCoro::Task<> run();
 
-    AppAssembly *assembly() const { return m_assembly.get(); }
+    AppServices *services() const { return m_services.get(); }
 
 private:
     QCoro::Task<> runSteps();
@@ -47,7 +47,7 @@ private:
     StaticConfig m_config;
     std::unique_ptr<AppPlatform> m_platform;
     CrashReporter &m_crashReporter;
-    std::unique_ptr<AppAssembly> m_assembly;
+    std::unique_ptr<AppServices> m_services;
     MyApp *m_myApp = nullptr;
 };
 

@@ -2,23 +2,16 @@
 
 #include "app/lifecycle/app_cubit.h"
 #include "app/routing/account_placeholder_routes.h"
-#include "app/profile/profile_assembly.h"
+#include "app/routing/shared_pages.h"
 #include "app/services/app_services.h"
 #include "app/startup/app_starting_cubit.h"
-#include "app/sync/sync_assembly.h"
 #include "app/startup/qml_views.h"
-#include "app/quiz/quiz_engine_assembly.h"
 #include "app/usecases/auto_update_interactor_impl.h"
 #include "common/async/run_detached.h"
 #include "components/rich_text/caching_network_access.h"
 #include "components/rich_text/task_image_urls.h"
 #include "data/web/url_provider.h"
 #include "engine/engine_view_controller.h"
-#include "quiz/domain/start_quiz_use_case.h"
-#include "quiz/results/result_pages.h"
-#include "quiz/router/quiz_router_impl.h"
-#include "quiz/screen/quiz_screen_page.h"
-#include "quiz/views/quiz_pages.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -28,26 +21,27 @@
 
 namespace tavrimo {
 
-MyApp::MyApp(AppAssembly &assembly, CrashReporter &crashReporter, engine::EngineViewController &engine,
+MyApp::MyApp(AppServices &services, CrashReporter &crashReporter, engine::EngineViewController &engine,
              std::function<void(const QString &error)> failStartup, QObject *parent)
     : QObject(parent),
-      m_assembly(assembly),
+      m_services(services),
       m_crashReporter(crashReporter),
       m_engine(engine),
       m_failStartup(std::move(failStartup)),
       m_appRouter(m_routes, m_pages, crashReporter, engine.lifecycle()),
-      m_appThemeCubit(assembly.userSettingsRepository(), m_brightness, m_metrics),
+      m_appThemeCubit(services.userSettingsRepository(), m_brightness, m_metrics),
       m_quizRouter(std::make_shared<QuizRouterImpl>(
-          *m_appRouter.navigator(), [this](const RouteSettings &settings) { return m_routes.generateRoute(settings); },
-          std::make_shared<NoStreakQuizRouter>()))
+          *m_appRouter.navigator(), [this](const RouteSettings &settings) { return generateRoute(settings); },
+          std::make_shared<NoStreakQuizRouter>())),
+      m_features({services, crashReporter, m_appRouter, m_coreRouter, m_deepLinks, m_quizRouter,
+                  [this](const RouteSettings &settings) { return generateRoute(settings); }})
 {
     m_metrics.setWindow(&engine.window());
     QQmlEngine &qml = engine.qmlEngine();
     CachingNetworkAccessFactory::install(qml, CachingNetworkAccessFactory::defaultCacheFolder());
     qml.singletonInstance<TaskImageUrls *>(qmlTypeId("Tavrimo", 1, 0, "TaskImageUrls"))
-        ->setProvider([&urls = assembly.urlProvider()](const QString &name) { return urls.taskImageUrl(name); });
+        ->setProvider([&urls = services.urlProvider()](const QString &name) { return urls.taskImageUrl(name); });
     registerPages();
-    askAboutForeignProgressThrough(assembly.progressSync(), m_coreRouter);
 }
 
 MyApp::~MyApp()
@@ -62,44 +56,26 @@ void MyApp::registerPages()
     // The start route shows nothing; its holder, made anew each time the route is built, chooses
     // the first screen.
     m_pages.registerPage(RouteGenerator::startRoute, [this](const QVariant &, Route &route) {
-        AppStartingCubit::Services services{m_assembly.courseUserDataRepository(),
-                                            m_assembly.coursesRepository(),
+        AppStartingCubit::Services services{m_services.courseUserDataRepository(),
+                                            m_services.coursesRepository(),
                                             m_coreRouter,
                                             m_deepLinks,
                                             m_crashReporter,
-                                            m_assembly.timerSource(),
-                                            m_assembly.quizEngine().restoreUnfinishedQuiz(m_quizRouter),
+                                            m_services.timerSource(),
+                                            m_features.quizEngine().restoreUnfinishedQuiz(m_quizRouter),
                                             m_failStartup};
         auto *cubit = new AppStartingCubit(std::move(services), &route);
         runDetached(cubit->load(), QStringLiteral("Choosing the first screen"));
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};
     });
-    registerCoursePages(m_pages, m_appRouter, m_coursesNavigation, m_assembly);
-    registerHomePage(m_pages, m_home);
-    registerQuestionPages(m_pages, m_questionNavigation, m_assembly);
-    registerProfilePages(m_pages, m_appRouter, m_assembly);
+    registerZoomImagePage(m_pages);
     m_routes.setFeatureGenerator(FeatureRoutes::auth, std::make_unique<AccountPlaceholderRoutes>());
-    m_pages.registerPage(QStringLiteral("/zoom_image"), [](const QVariant &arguments, Route &route) {
-        const QVariantMap map = arguments.toMap();
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/rich_text/ZoomImagePage.qml")),
-                    {{QStringLiteral("imageProvider"), map.value(QStringLiteral("imageProvider"))},
-                     {QStringLiteral("heroTag"), map.value(QStringLiteral("heroTag"))},
-                     {QStringLiteral("route"), QVariant::fromValue<QObject *>(&route)}}};
-    });
-    for (const QuizPageFactory &page : quizPages(*m_appRouter.navigator(), m_assembly.quizEngine().sheetServices()))
-        m_pages.registerPage(page.name, page.build);
-    const auto routes = [this](const RouteSettings &settings) { return m_routes.generateRoute(settings); };
-    QuizAssembly quiz = m_assembly.quizEngine().createQuizAssembly(m_quizRouter);
-    for (const QuizPageFactory &page : quizResultPages(*m_appRouter.navigator(), routes, quiz))
-        m_pages.registerPage(page.name, page.build);
-    const QuizPageFactory quizPage =
-        quizScreenPage({std::move(quiz), m_assembly.quizEngine().engineServices(), *m_appRouter.navigator(), routes});
-    m_pages.registerPage(quizPage.name, quizPage.build);
+    m_features.registerRoutes(m_pages);
 }
 
-std::shared_ptr<StartQuizUseCase> MyApp::startQuizUseCase()
+std::unique_ptr<Route> MyApp::generateRoute(const RouteSettings &settings) const
 {
-    return m_assembly.quizEngine().createQuizAssembly(m_quizRouter).createStartQuizUseCase();
+    return m_routes.generateRoute(settings);
 }
 
 QQuickItem *MyApp::createView()
@@ -114,7 +90,7 @@ QQuickItem *MyApp::createView()
     // The start route opens the database and reads it before it chooses the first screen; meanwhile
     // the two screens it can choose are compiled in the background. Not sooner: the start route's
     // own page would wait behind them on the engine's loader thread.
-    for (const QUrl &firstScreen : {coursesPageView(), HomeAssembly::homePageView()})
+    for (const QUrl &firstScreen : {CoursesAssembly::coursesPageView(), HomeAssembly::homePageView()})
         new QQmlComponent(&m_engine.qmlEngine(), firstScreen, QQmlComponent::Asynchronous, this);
     return m_view;
 }
@@ -122,15 +98,15 @@ QQuickItem *MyApp::createView()
 void MyApp::startAppCubit()
 {
     m_autoUpdate = std::make_unique<AutoUpdateInteractorImpl>(
-        m_assembly.coursesRepository(), m_assembly.userSettingsRepository(), m_coreRouter, m_assembly.timerSource());
-    AppCubit::Services services{m_assembly.courseUserDataRepository(),
+        m_services.coursesRepository(), m_services.userSettingsRepository(), m_coreRouter, m_services.timerSource());
+    AppCubit::Services services{m_services.courseUserDataRepository(),
                                 m_lifecycleStandIns.auth,
                                 m_lifecycleStandIns.auth,
                                 *m_autoUpdate,
                                 m_lifecycleStandIns.sync,
                                 m_lifecycleStandIns.streak,
                                 m_deepLinks,
-                                m_assembly.timerSource()};
+                                m_services.timerSource()};
     m_appCubit = std::make_unique<AppCubit>(services, m_engine.lifecycle());
     runDetached(m_appCubit->onAppStartup(), QStringLiteral("Start-up actions"));
 }

@@ -1,5 +1,6 @@
-# Start-up: the composition root, the start sequence and the first views.
+# Start-up: the composition root (the features wired over the services), the start sequence and the first views.
 tavrimo_app_sources(
+  app_features.cpp app_features.h
   app_starting_cubit.cpp app_starting_cubit.h
   app_startup.cpp app_startup.h
   my_app.cpp my_app.h

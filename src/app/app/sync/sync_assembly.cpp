@@ -1,19 +1,51 @@
 #include "app/sync/sync_assembly.h"
 
+#include "app/progress/progress_cleanup_assembly.h"
+#include "app/progress/progress_sync_assembly.h"
 #include "app/routing/core_router.h"
-#include "app/services/progress_sync_assembly.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/routing/shared_pages.h"
+#include "screens/profile/sync_progress_settings_cubit.h"
 
 namespace tavrimo {
 
-void askAboutForeignProgressThrough(ProgressSyncAssembly &sync, CoreRouter &router)
+SyncAssembly::SyncAssembly(Dependencies dependencies) : m_dependencies(dependencies)
 {
-    sync.setForeignProgressQuestion([&router] { return router.showForeignProgressDialog(); });
+    m_dependencies.sync.setForeignProgressQuestion(
+        [&router = m_dependencies.coreRouter] { return router.showForeignProgressDialog(); });
 }
 
-std::function<QCoro::Task<>()> syncOfferThrough(ProgressSyncAssembly &sync, CoreRouter &router)
+SyncAssembly::~SyncAssembly()
 {
-    return
-        [&sync, &router] { return sync.syncOffer().run([&router] { return router.showSyncProgressOfferDialog(); }); };
+    m_dependencies.sync.setForeignProgressQuestion({});
+}
+
+void SyncAssembly::registerRoutes(PageFactoryRegistry &pages)
+{
+    pages.registerPage(QStringLiteral("/sync_progress_settings_page"), [this](const QVariant &, Route &route) {
+        ProgressSyncAssembly &sync = m_dependencies.sync;
+        auto *cubit = new SyncProgressSettingsCubit(
+            m_dependencies.settings, m_dependencies.syncState, [&sync] { return sync.syncRun().run(); },
+            sync.coordinator().inProgress(), &route);
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/profile/SyncProgressSettingsPage.qml")),
+                    {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
+    });
+    for (const auto &[name, file] : {std::pair{"/sync_progress_offer_dialog", "SyncProgressOfferDialog.qml"},
+                                     std::pair{"/discard_unsent_progress_dialog", "DiscardUnsentProgressDialog.qml"},
+                                     std::pair{"/foreign_progress_dialog", "ForeignProgressDialog.qml"}})
+        registerRouterDialog(pages, QString::fromLatin1(name), appDialogView(file), m_dependencies.router);
+}
+
+std::function<QCoro::Task<>()> SyncAssembly::syncOffer()
+{
+    return [&sync = m_dependencies.sync, &router = m_dependencies.coreRouter] {
+        return sync.syncOffer().run([&router] { return router.showSyncProgressOfferDialog(); });
+    };
+}
+
+std::unique_ptr<RemoveCourseProgressUseCase> SyncAssembly::createRemoveCourseProgress()
+{
+    return m_dependencies.cleanup.createRemoveCourseProgressUseCase(m_dependencies.coreRouter);
 }
 
 } // namespace tavrimo

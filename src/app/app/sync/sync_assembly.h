@@ -2,18 +2,48 @@
 
 #include <QCoroTask>
 #include <functional>
+#include <memory>
 
 namespace tavrimo {
 
+class AppRouter;
 class CoreRouter;
+class PageFactoryRegistry;
+class ProgressCleanupAssembly;
 class ProgressSyncAssembly;
+class RemoveCourseProgressUseCase;
+class SyncStateRepository;
+class UserSettingsRepository;
 
-// The progress synchronisation's questions to the user, asked through the app-wide router. Kept
-// apart from the assembly's header, whose sync request type the lifecycle's port also names.
+// The progress synchronisation as the user meets it: its settings page, its questions through the
+// app-wide router, and the actions other features start.
+class SyncAssembly {
+public:
+    struct Dependencies {
+        ProgressSyncAssembly &sync;
+        ProgressCleanupAssembly &cleanup;
+        UserSettingsRepository &settings;
+        SyncStateRepository &syncState;
+        AppRouter &router;
+        CoreRouter &coreRouter;
+    };
 
-// Lets the sync ask what to do with another account's progress.
-void askAboutForeignProgressThrough(ProgressSyncAssembly &sync, CoreRouter &router);
-// The home page's on-ready action: the sync offer.
-std::function<QCoro::Task<>()> syncOfferThrough(ProgressSyncAssembly &sync, CoreRouter &router);
+    // From now on the sync asks through the router what to do with another account's progress.
+    explicit SyncAssembly(Dependencies dependencies);
+    // The sync outlives the router: it stops asking through it.
+    ~SyncAssembly();
+    SyncAssembly(const SyncAssembly &) = delete;
+    SyncAssembly &operator=(const SyncAssembly &) = delete;
+
+    // The settings page and the sync's three dialogs.
+    void registerRoutes(PageFactoryRegistry &pages);
+    // The home page's on-ready action: the sync offer.
+    std::function<QCoro::Task<>()> syncOffer();
+    // A new removal for each request; it asks which progress to remove itself.
+    std::unique_ptr<RemoveCourseProgressUseCase> createRemoveCourseProgress();
+
+private:
+    Dependencies m_dependencies;
+};
 
 } // namespace tavrimo

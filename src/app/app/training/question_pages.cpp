@@ -2,7 +2,6 @@
 
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
-#include "app/services/app_services.h"
 #include "common/async/run_detached.h"
 #include "domain/user_progress/change_question_favorite_use_case.h"
 #include "quiz/domain/start_quiz_use_case.h"
@@ -25,15 +24,14 @@ T argumentOf(const QVariant &arguments, const char *route)
     return arguments.value<T>();
 }
 
-Page searchPage(AppAssembly &assembly, QuestionScreensNavigation &navigation,
+Page searchPage(const TrainingServices &services, QuestionScreensNavigation &navigation,
                 std::unique_ptr<SearchQuestionsLoader> loader, CourseId courseId, Route &route)
 {
-    auto *cubit =
-        new SearchQuestionsCubit(std::move(loader), std::move(courseId),
-                                 {assembly.favoritesRepository(), assembly.mistakesRepository(),
-                                  std::make_shared<ChangeQuestionFavoriteUseCase>(assembly.favoritesRepository()),
-                                  assembly.timerSource(), navigation},
-                                 &route);
+    auto *cubit = new SearchQuestionsCubit(std::move(loader), std::move(courseId),
+                                           {services.favorites, services.mistakes,
+                                            std::make_shared<ChangeQuestionFavoriteUseCase>(services.favorites),
+                                            services.timers, navigation},
+                                           &route);
     runDetached(cubit->load(), QStringLiteral("question search"));
     return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/search/SearchQuestionsPage.qml")),
                 {{QStringLiteral("cubit"), holderProperty(cubit)}}};
@@ -76,35 +74,33 @@ QCoro::Task<> QuestionScreensNavigationImpl::showHint(LearnQuestionsHint)
     co_return;
 }
 
-void registerQuestionPages(PageFactoryRegistry &pages, QuestionScreensNavigation &navigation, AppAssembly &assembly)
+void registerQuestionPages(PageFactoryRegistry &pages, QuestionScreensNavigation &navigation,
+                           const TrainingServices &services)
 {
-    pages.registerPage(
-        QStringLiteral("/learn_questions"), [&navigation, &assembly](const QVariant &arguments, Route &route) {
-            auto input = argumentOf<LearnQuestionsInput>(arguments, "/learn_questions");
-            auto *cubit = new LearnQuestionsCubit(
-                std::move(input),
-                {assembly.questionsRepository(), assembly.favoritesRepository(), assembly.mistakesRepository(),
-                 assembly.packsProgressRepository(),
-                 std::make_shared<ChangeQuestionFavoriteUseCase>(assembly.favoritesRepository()), navigation},
-                &route);
-            runDetached(cubit->load(), QStringLiteral("block page"));
-            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/packs/LearnQuestionsPage.qml")),
-                        {{QStringLiteral("cubit"), holderProperty(cubit)}}};
-        });
-    pages.registerPage(QStringLiteral("/search_questions"),
-                       [&navigation, &assembly](const QVariant &arguments, Route &route) {
-                           const auto courseId = arguments.value<CourseId>();
-                           return searchPage(assembly, navigation,
-                                             std::make_unique<AllSearchQuestionsLoader>(assembly.questionsRepository()),
-                                             courseId, route);
+    pages.registerPage(QStringLiteral("/learn_questions"),
+                       [&navigation, &services](const QVariant &arguments, Route &route) {
+                           auto input = argumentOf<LearnQuestionsInput>(arguments, "/learn_questions");
+                           auto *cubit = new LearnQuestionsCubit(
+                               std::move(input),
+                               {services.questions, services.favorites, services.mistakes, services.packsProgress,
+                                std::make_shared<ChangeQuestionFavoriteUseCase>(services.favorites), navigation},
+                               &route);
+                           runDetached(cubit->load(), QStringLiteral("block page"));
+                           return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/packs/LearnQuestionsPage.qml")),
+                                       {{QStringLiteral("cubit"), holderProperty(cubit)}}};
                        });
     pages.registerPage(
-        QStringLiteral("/pack_search_questions"), [&navigation, &assembly](const QVariant &arguments, Route &route) {
+        QStringLiteral("/search_questions"), [&navigation, &services](const QVariant &arguments, Route &route) {
+            const auto courseId = arguments.value<CourseId>();
+            return searchPage(services, navigation, std::make_unique<AllSearchQuestionsLoader>(services.questions),
+                              courseId, route);
+        });
+    pages.registerPage(
+        QStringLiteral("/pack_search_questions"), [&navigation, &services](const QVariant &arguments, Route &route) {
             const auto packId = arguments.value<QuestionsPackId>();
-            return searchPage(
-                assembly, navigation,
-                std::make_unique<QuestionPackSearchQuestionsLoader>(packId, assembly.questionsRepository()),
-                packId.courseId, route);
+            return searchPage(services, navigation,
+                              std::make_unique<QuestionPackSearchQuestionsLoader>(packId, services.questions),
+                              packId.courseId, route);
         });
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/training/training_services.h"
 #include "components/rich_text/zoom_image_opener.h"
 #include "quiz/domain/start_quiz_use_case.h"
 #include "screens/packs/question_screens_navigation.h"
 
 namespace tavrimo {
 
-class AppAssembly;
 class AppRouter;
 class PageFactoryRegistry;
 
@@ -29,6 +29,7 @@ private:
 
 // "/learn_questions" (a LearnQuestionsInput), "/search_questions" (a CourseId) and
 // "/pack_search_questions" (a QuestionsPackId).
-void registerQuestionPages(PageFactoryRegistry &pages, QuestionScreensNavigation &navigation, AppAssembly &assembly);
+void registerQuestionPages(PageFactoryRegistry &pages, QuestionScreensNavigation &navigation,
+                           const TrainingServices &services);
 
 } // namespace tavrimo

@@ -1,35 +1,45 @@
 #pragma once
 
+#include "app/training/question_pages.h"
+#include "app/training/training_navigation_impl.h"
+#include "app/training/training_services.h"
 #include "components/navigation/route.h"
 #include "domain/entities/course_id.h"
-#include "screens/training/training_navigation.h"
 #include "screens/training/training_tab_page.h"
 
 class QObject;
 
 namespace tavrimo {
 
-class AppAssembly;
 class AppRouter;
+class PageFactoryRegistry;
 
-// The Tests tab's navigation over the application's router.
-class TrainingNavigationImpl final : public TrainingNavigation {
+// The Tests tab of a course, the block page and the question search.
+class TrainingAssembly {
 public:
-    explicit TrainingNavigationImpl(AppRouter &router);
+    struct Dependencies {
+        AppRouter &router;
+        TrainingServices services;
+        // Quizzes start through the quiz engine.
+        StartQuizUseCaseFactory startQuiz;
+        OpenImage openImage;
+    };
 
-    // "/search_questions" with the CourseId as its argument.
-    void openSearch(CourseId courseId) override;
-    // "/learn_questions" with the course and the pack as its argument.
-    void openLearnQuestions(CourseId courseId, QuestionsPackId packId) override;
+    explicit TrainingAssembly(Dependencies dependencies);
+
+    // The block page and the two question searches.
+    void registerRoutes(PageFactoryRegistry &pages);
+    // The Tests tab as a page for the home shell: TrainingPage.qml with its TrainingCubit and the
+    // blocks, themes and favourites pages; their holders are children of `place` and live with it.
+    Page testsTab(const CourseId &courseId, QObject *place);
 
 private:
-    AppRouter &m_router;
-};
+    // The favourites page of the tab: its lists follow every finished load of the course's questions.
+    TrainingTabPageDescription favoritesPage(const CourseId &courseId);
 
-// The Tests tab of a course as a page for the home shell: TrainingPage.qml with its TrainingCubit
-// and the blocks and themes pages; their holders are children of `place` and live with it. The
-// favourites page is another feature's, handed in as a description; an unbuilt one shows a placeholder.
-Page trainingTabPage(AppAssembly &assembly, TrainingNavigation &navigation, const CourseId &courseId, QObject *place,
-                     TrainingTabPageDescription favorites = {});
+    Dependencies m_dependencies;
+    TrainingNavigationImpl m_navigation;
+    QuestionScreensNavigationImpl m_questionNavigation;
+};
 
 } // namespace tavrimo

@@ -1,7 +1,7 @@
-#include "app/services/progress_cleanup_assembly.h"
+#include "app/progress/progress_cleanup_assembly.h"
 
+#include "app/progress/progress_sync_assembly.h"
 #include "app/routing/core_router.h"
-#include "app/services/progress_sync_assembly.h"
 #include "data/progress_sync/progress_sync_channels.h"
 #include "practice/practice_content_keys.h"
 

@@ -1,4 +1,4 @@
-#include "app/services/progress_sync_assembly.h"
+#include "app/progress/progress_sync_assembly.h"
 
 #include "data/progress_sync/progress_sync_channels.h"
 

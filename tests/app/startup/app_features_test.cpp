@@ -1,0 +1,88 @@
+#include "app/lifecycle/deep_link_handler.h"
+#include "app/lifecycle/lifecycle_stand_ins.h"
+#include "app/routing/app_router.h"
+#include "app/routing/core_router_impl.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/routing/route_generator.h"
+#include "app/services/app_services.h"
+#include "app/startup/app_features.h"
+#include "app/startup/recording_platform.h"
+#include "engine/lifecycle.h"
+#include "support/await.h"
+#include "support/fake_crash_reporter.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tavrimo;
+
+// The features wired over real services and a real router, as the root view wires them.
+class AppFeaturesTest : public ::testing::Test {
+protected:
+    AppFeaturesTest() { testing_support::await(services.init()); }
+
+    std::unique_ptr<Route> route(const RouteSettings &settings) const { return routes.generateRoute(settings); }
+
+    QTemporaryDir documents;
+    testing_support::RecordingPlatform platform{documents.path()};
+    StaticConfig config{.practiceKey = QByteArray(64, '\x5a')};
+    FakeCrashReporter crashReporter;
+    AppServices services{config, platform, crashReporter};
+    PageFactoryRegistry pages;
+    RouteGenerator routes{pages};
+    engine::Lifecycle lifecycle;
+    AppRouter router{routes, pages, crashReporter, lifecycle};
+    CoreRouterImpl coreRouter{router};
+    LifecycleStandIns standIns;
+    DeepLinkHandler deepLinks{standIns.streak};
+    QuizRouterImpl::RouteFactory routeFactory = [this](const RouteSettings &settings) { return route(settings); };
+    std::shared_ptr<QuizRouter> quizRouter =
+        std::make_shared<QuizRouterImpl>(*router.navigator(), routeFactory, std::make_shared<NoStreakQuizRouter>());
+};
+
+// Each page the application opens by name has its builder, and no two features claim one name (a second
+// registration throws).
+TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
+{
+    AppFeatures features{{services, crashReporter, router, coreRouter, deepLinks, quizRouter, routeFactory}};
+    ASSERT_NO_THROW(features.registerRoutes(pages));
+
+    for (const char *name : {"/courses",
+                             "/course_updating_page",
+                             "/need_update_application_dialog",
+                             "/confirm_course_update_dialog",
+                             "/push_offer_dialog",
+                             "/sync_progress_settings_page",
+                             "/sync_progress_offer_dialog",
+                             "/discard_unsent_progress_dialog",
+                             "/foreign_progress_dialog",
+                             "/home",
+                             "/learn_questions",
+                             "/search_questions",
+                             "/pack_search_questions",
+                             "/remove_course_confirmation_dialog",
+                             "/remove_course_progress_dialog",
+                             "/select_app_appearance_dialog",
+                             "/quiz",
+                             "/quiz_results",
+                             "/detailed_quiz_results",
+                             "/end_quiz_dialog",
+                             "/confirm_quiz_exit",
+                             "/finish_exam_confirmation",
+                             "/empty_mistakes_dialog",
+                             "/progress_not_saved_dialog",
+                             "/empty_completed_packs_dialog",
+                             "/insufficient_questions_dialog",
+                             "/select_exam_for_passed_question_packs_params",
+                             "/choice_questions_count/short_exam",
+                             "/choice_questions_count/mistakes",
+                             "/choice_questions_count/favorites",
+                             "/choice_sprint_time"})
+        EXPECT_NE(pages.find(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_TRUE(pages.sectionPage());
+    EXPECT_TRUE(pages.courseLoadingPage());
+}
+
+} // namespace
