@@ -39,7 +39,11 @@ AppStartup::AppStartup(engine::EngineViewController &engine, StaticConfig config
 {
 }
 
-AppStartup::~AppStartup() = default;
+AppStartup::~AppStartup()
+{
+    // The application reads the services until it is gone; as a child it would outlive them.
+    delete m_myApp;
+}
 
 QCoro::Task<> AppStartup::run()
 {
