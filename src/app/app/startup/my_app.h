@@ -45,8 +45,6 @@ public:
 
     AppRouter &appRouter() { return m_appRouter; }
     AppThemeCubit &appThemeCubit() { return m_appThemeCubit; }
-    // The quiz router the quiz's use cases are built over (QuizEngineAssembly::createQuizAssembly).
-    const std::shared_ptr<QuizRouter> &quizRouter() const { return m_quizRouter; }
     QuizEngineAssembly &quizEngine() { return m_features.quizEngine(); }
 
 private:
