@@ -4,6 +4,7 @@
 #include "app/routing/page_factory_registry.h"
 #include "app/startup/app_assembly.h"
 #include "app/usecases/open_course_use_case.h"
+#include "app/usecases/remove_course_use_case.h"
 #include "data/content/sections_storage.h"
 #include "screens/courses/course_downloading_cubit.h"
 #include "screens/courses/courses_list_cubit.h"
@@ -70,6 +71,25 @@ QCoro::Task<> CoursesNavigationImpl::openCourse(CourseId courseId)
     co_await std::move(opening);
 }
 
+QCoro::Task<std::optional<DamagedCourseChoice>> CoursesNavigationImpl::askAboutDamagedCourse(const Course &course)
+{
+    auto asking = m_router.push(QStringLiteral("/damaged_course_dialog"), course.name());
+    const QVariant answer = co_await std::move(asking);
+    std::optional<DamagedCourseChoice> choice;
+    if (answer == QStringLiteral("download"))
+        choice = DamagedCourseChoice::downloadAgain;
+    else if (answer == QStringLiteral("remove"))
+        choice = DamagedCourseChoice::remove;
+    co_return choice;
+}
+
+QCoro::Task<> CoursesNavigationImpl::removeCourse(CourseId courseId)
+{
+    const std::unique_ptr<RemoveCourseUseCase> useCase = m_assembly.createRemoveCourseUseCase(m_coreRouter);
+    auto removing = useCase->call(courseId);
+    co_await std::move(removing);
+}
+
 void registerCoursePages(PageFactoryRegistry &pages, AppRouter &router, CoursesNavigation &navigation,
                          AppAssembly &assembly)
 {
@@ -123,6 +143,10 @@ void registerCoursePages(PageFactoryRegistry &pages, AppRouter &router, CoursesN
                                return Page{view, {{QStringLiteral("router"), routerProperty}}};
                            });
     }
+    pages.registerPage(QStringLiteral("/damaged_course_dialog"), [routerProperty](const QVariant &arguments, Route &) {
+        return Page{dialogView("DamagedCourseDialog.qml"),
+                    {{QStringLiteral("router"), routerProperty}, {QStringLiteral("courseName"), arguments.toString()}}};
+    });
     pages.registerPage(QStringLiteral("/push_offer_dialog"), [routerProperty](const QVariant &arguments, Route &) {
         // Without a text of its own the dialog says why notifications help.
         const QString text = arguments.metaType() == QMetaType::fromType<QString>() ? arguments.toString() : QString();
