@@ -149,6 +149,11 @@ QVariant secondBlock(AppSession &session)
     return QVariant::fromValue(blocks.at(1)->id());
 }
 
+QVariant courseName(AppSession &)
+{
+    return QStringLiteral("Кардиология");
+}
+
 QVariant darkAppearance(AppSession &)
 {
     return QVariant::fromValue(AppAppearance::dark);
@@ -180,6 +185,7 @@ const Cover kCovers[] = {
     {"discard_unsent_progress", "/discard_unsent_progress_dialog", none},
     {"foreign_progress", "/foreign_progress_dialog", none},
     {"confirm_course_update", "/confirm_course_update_dialog", none},
+    {"damaged_course", "/damaged_course_dialog", courseName},
     {"sync_progress_offer", "/sync_progress_offer_dialog", none},
     {"push_offer", "/push_offer_dialog", none},
     {"need_update_application", "/need_update_application_dialog", none},

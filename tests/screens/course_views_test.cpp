@@ -187,6 +187,21 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
     }
 }
 
+TEST_F(CourseViewsTest, TheDamagedCourseDialogNamesTheCourseWhole)
+{
+    for (const bool dark : {false, true}) {
+        for (const QSize size : kSizes) {
+            QQuickItem *view = show("DamagedCourseDialog", {{"courseName", kLong}}, size, dark);
+            ASSERT_TRUE(view);
+            EXPECT_TRUE(view->property("message").toString().contains("«" + kLong + "»"));
+            EXPECT_TRUE(testing_support::shownItem(view, "download"));
+            EXPECT_TRUE(testing_support::shownItem(view, "remove"));
+            EXPECT_EQ(testing_support::cutTexts(view), QString());
+            shown.shoot("DamagedCourseDialog", size, dark);
+        }
+    }
+}
+
 TEST_F(CourseViewsTest, TheAppWideDialogsShowTheirTexts)
 {
     // The theme outermost: each change of darkness blends the palette before the next view shows.

@@ -75,6 +75,8 @@ public:
     QStringList calls;
     // What opening an installed course throws, when set.
     std::exception_ptr openFailure;
+    // The answer to the question about a damaged course.
+    std::optional<DamagedCourseChoice> damagedChoice;
 
     void showNeedUpdateAppDialog() override { calls.append(QStringLiteral("needUpdate")); }
     void openSectionPage(const Section &section, bool isOddSection) override
@@ -90,6 +92,16 @@ public:
         calls.append(QStringLiteral("open ") + courseId.id);
         if (openFailure)
             std::rethrow_exception(openFailure);
+        co_return;
+    }
+    QCoro::Task<std::optional<DamagedCourseChoice>> askAboutDamagedCourse(const Course &course) override
+    {
+        calls.append(QStringLiteral("damaged ") + course.id().id);
+        co_return damagedChoice;
+    }
+    QCoro::Task<> removeCourse(CourseId courseId) override
+    {
+        calls.append(QStringLiteral("remove ") + courseId.id);
         co_return;
     }
 };

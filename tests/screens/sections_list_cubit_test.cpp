@@ -191,6 +191,33 @@ TEST_F(SectionsListCubitTest, AnInstalledCourseThatCannotBeOpenedSaysWhy)
     }
 }
 
+TEST_F(SectionsListCubitTest, ADamagedInstalledCourseIsOfferedToBeDownloadedAgainOrRemoved)
+{
+    struct Case {
+        const char *name;
+        std::optional<DamagedCourseChoice> choice;
+        QStringList then;
+    };
+    const std::vector<Case> cases{
+        {"download again", DamagedCourseChoice::downloadAgain, {"download cardio"}},
+        {"remove", DamagedCourseChoice::remove, {"remove cardio"}},
+        {"dismissed", std::nullopt, {}},
+    };
+    repository.downloaded = {course("cardio", "Кардиология")};
+    navigation.openFailure =
+        std::make_exception_ptr(DamagedContentError(QStringLiteral("Stored QuestionAnswerList is damaged")));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.calls.clear();
+        navigation.damagedChoice = c.choice;
+        const auto cubit = make({Section("Врачи", "", {course("cardio", "Кардиология")})});
+        cubit->onItemTapped(0, 0);
+        EXPECT_EQ(navigation.calls, QStringList({"open cardio", "damaged cardio"}) + c.then);
+        // The catalogue stays as it was: a retry would only fail again.
+        EXPECT_EQ(cubit->kind(), "data");
+    }
+}
+
 TEST_F(SectionsListCubitTest, TapsOpenTheSectionWithItsCatalogueAccentTheDownloadOrTheInstalledCourse)
 {
     repository.downloaded = {course("cardio", "Кардиология")};

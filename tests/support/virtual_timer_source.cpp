@@ -9,6 +9,11 @@ QDateTime VirtualTimerSource::now() const
     return m_start.addMSecs(m_elapsed.count());
 }
 
+void VirtualTimerSource::setNow(const QDateTime &now)
+{
+    m_start = now.addMSecs(-m_elapsed.count());
+}
+
 Subscription VirtualTimerSource::schedule(std::chrono::milliseconds delay, std::function<void()> callback)
 {
     const Key key{m_elapsed + std::max(delay, std::chrono::milliseconds(0)), m_nextOrder++};

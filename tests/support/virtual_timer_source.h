@@ -20,6 +20,8 @@ public:
     // Moves time forward, running every timer that falls due on the way in order of its due time,
     // also timers scheduled by those callbacks.
     void advance(std::chrono::milliseconds step);
+    // Sets the wall clock, as a user changing the system time does: elapsed time and timers stay.
+    void setNow(const QDateTime &now);
     std::size_t pendingTimers() const { return m_timers->size(); }
 
 private:

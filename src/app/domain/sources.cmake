@@ -41,6 +41,7 @@ tavrimo_app_sources(
   progress_sync/logout_interactor.cpp progress_sync/logout_interactor.h
   progress_sync/progress_delta.cpp progress_sync/progress_delta.h
   progress_sync/progress_delta_applier.h
+  progress_sync/progress_clock.cpp progress_sync/progress_clock.h
   progress_sync/progress_replace_queue.cpp progress_sync/progress_replace_queue.h
   progress_sync/progress_sync_channel.h
   progress_sync/progress_sync_coordinator.cpp progress_sync/progress_sync_coordinator.h

@@ -16,7 +16,8 @@ SyncDevice::SyncDevice(ServerApi &api)
                                                co_return choice;
                                            }}),
       m_sync(SyncUserProgressInteractor::Services{createProgressSyncChannels(m_db), m_coordinator, m_syncState,
-                                                  m_gateway, m_login, m_owner, m_network, m_applier, m_queue, m_clock})
+                                                  m_gateway, m_login, m_owner, m_network, m_applier, m_queue,
+                                                  m_progressClock})
 {
 }
 

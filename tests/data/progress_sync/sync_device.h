@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/time/system_timer_source.h"
 #include "data/db/schema/atomic_operation.h"
 #include "data/db/schema/velmora_database.h"
 #include "data/progress_sync/apply_progress_delta_interactor.h"
@@ -8,11 +7,13 @@
 #include "data/progress_sync/progress_tables_probe.h"
 #include "data/progress_sync/user_progress_gateway_impl.h"
 #include "data/user/repositories/hive_sync_state_repository.h"
+#include "domain/progress_sync/progress_clock.h"
 #include "domain/progress_sync/progress_owner_guard.h"
 #include "domain/progress_sync/sync_user_progress_interactor.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
 #include "support/in_memory_key_value_box.h"
+#include "support/virtual_timer_source.h"
 
 #include <QTemporaryDir>
 
@@ -40,6 +41,8 @@ public:
     tavrimo::HiveSyncStateRepository &syncState() { return m_syncState; }
     tavrimo::SyncUserProgressInteractor &sync() { return m_sync; }
     tavrimo::ProgressReplaceQueue &queue() { return m_queue; }
+    // The device's system clock; it moves only when a test sets it.
+    tavrimo::VirtualTimerSource &wallClock() { return m_wall; }
     // Who is logged in on the device; nobody after logOut.
     void logIn(QString userId) { m_login.user = std::move(userId); }
     void logOut() { m_login.user.clear(); }
@@ -48,12 +51,18 @@ public:
     std::optional<tavrimo::ForeignProgressChoice> foreignChoice;
     int foreignQuestions = 0;
 
-    // A progress write as the repositories make it: dirty and stamped now.
+    // A progress write as the repositories make it: dirty and stamped by the device's progress clock.
     template <typename Row>
     void write(Row row)
     {
+        writeStamped(std::move(row), m_progressClock.stampChange());
+    }
+    // A dirty row with the given stamp, as an earlier run of the program left it.
+    template <typename Row>
+    void writeStamped(Row row, qint64 stampMs)
+    {
         row.isDirty = true;
-        row.updatedAtMs = QDateTime::currentMSecsSinceEpoch();
+        row.updatedAtMs = stampMs;
         await(m_db.doInBackground([row](tavrimo::SqlExecutor &e) {
             e.insert(Row::table(), row.toColumns(), tavrimo::InsertMode::insertOrReplace);
         }));
@@ -78,7 +87,8 @@ private:
     tavrimo::UserProgressGatewayImpl m_gateway;
     tavrimo::DropProgressSyncCoordinator m_coordinator;
     tavrimo::ProgressReplaceQueue m_queue;
-    tavrimo::SystemTimerSource m_clock;
+    tavrimo::VirtualTimerSource m_wall{QDateTime::currentDateTime()};
+    tavrimo::ProgressClock m_progressClock{m_wall};
     DeviceLogin m_login;
     AlwaysOnline m_network;
     tavrimo::ProgressTablesProbe m_probe{m_db};

@@ -4,7 +4,6 @@
 #include "sync_device.h"
 
 #include <QCoreApplication>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +50,27 @@ protected:
 
     qint32 userId() { return backend.accounts().accountForToken(token)->userId; }
 
+    // The first device's dirty mistake row (3) is sent and cleaned; the second device's later change (5) then
+    // reaches both, and a later change on the first device still goes out.
+    void expectCleanedAndOvertakenByTheSecondDevice()
+    {
+        await(first.sync().run());
+        EXPECT_TRUE(allClean(first.rows<MistakesTableData>()));
+
+        second.write(mistakes(5));
+        await(second.sync().run());
+        await(first.sync().run());
+        await(second.sync().run());
+        EXPECT_EQ(values(first.rows<MistakesTableData>()), values(std::vector{mistakes(5)}));
+        EXPECT_EQ(values(second.rows<MistakesTableData>()), values(std::vector{mistakes(5)}));
+        EXPECT_TRUE(allClean(first.rows<MistakesTableData>()));
+
+        first.write(mistakes(6));
+        await(first.sync().run());
+        await(second.sync().run());
+        EXPECT_EQ(values(second.rows<MistakesTableData>()), values(std::vector{mistakes(6)}));
+    }
+
     QByteArray token;
     SyncDevice first{*api};
     SyncDevice second{*api};
@@ -89,7 +109,6 @@ TEST_F(TwoDevicesSyncTest, ARowChangedWhileTheExchangeIsInFlightKeepsItsValueAnd
     auto run = first.sync().run();
     while (requestsTo(kDevicesSyncPath).isEmpty())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    QThread::msleep(2);
     first.write(mistakes(4));
     await(std::move(run));
     server.clearFaults();
@@ -103,6 +122,21 @@ TEST_F(TwoDevicesSyncTest, ARowChangedWhileTheExchangeIsInFlightKeepsItsValueAnd
     await(second.sync().run());
     EXPECT_TRUE(allClean(first.rows<MistakesTableData>()));
     EXPECT_EQ(values(second.rows<MistakesTableData>()), values(std::vector{mistakes(4)}));
+}
+
+TEST_F(TwoDevicesSyncTest, AClockSetBackAfterAWriteLeavesTheRowCleanAndTheOtherDevicesLaterChangeWins)
+{
+    first.write(mistakes(3));
+    first.wallClock().setNow(first.wallClock().now().addSecs(-3600));
+
+    expectCleanedAndOvertakenByTheSecondDevice();
+}
+
+TEST_F(TwoDevicesSyncTest, ARowStampedAheadOfTheClockByAnEarlierRunIsCleanedAndOvertakenLikeAnyOther)
+{
+    first.writeStamped(mistakes(3), first.wallClock().now().addSecs(3600).toMSecsSinceEpoch());
+
+    expectCleanedAndOvertakenByTheSecondDevice();
 }
 
 TEST_F(TwoDevicesSyncTest, ANewEpochOnTheServerReplacesTheLocalProgress)

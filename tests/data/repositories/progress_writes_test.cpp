@@ -8,9 +8,10 @@
 #include "data/repositories/packs_progress_repository_impl.h"
 #include "data/repositories/practice_question_frequencies_repository_impl.h"
 #include "data/repositories/practice_station_progress_repository_impl.h"
+#include "domain/progress_sync/progress_clock.h"
+#include "support/virtual_timer_source.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <gtest/gtest.h>
 
 using namespace tavrimo;
@@ -20,18 +21,21 @@ using testing_support::latest;
 namespace {
 
 const CourseId kWrittenCourse{QStringLiteral("c1")};
+constexpr qint64 kWrittenAtMs = 1'700'000'000'000;
 
 struct Repositories {
     explicit Repositories(VelmoraDatabase &db)
-        : favorites(db, trigger),
-          mistakes(db, trigger),
-          frequencies(db, trigger),
-          packs(db, trigger),
-          stations(db, trigger),
-          practiceFrequencies(db, trigger)
+        : favorites(db, trigger, clock),
+          mistakes(db, trigger, clock),
+          frequencies(db, trigger, clock),
+          packs(db, trigger, clock),
+          stations(db, trigger, clock),
+          practiceFrequencies(db, trigger, clock)
     {
     }
     testing_support::CountingSyncTrigger trigger;
+    VirtualTimerSource wall{QDateTime::fromMSecsSinceEpoch(kWrittenAtMs)};
+    ProgressClock clock{wall};
     FavoritesRepositoryImpl favorites;
     MistakesRepositoryImpl mistakes;
     FrequenciesRepositoryImpl frequencies;
@@ -139,15 +143,12 @@ TEST_F(ProgressWritesTest, EveryWriteStampsMarksDirtyAndNotifiesAsItShould)
         testing_support::RepositoryDatabase fresh;
         Repositories r(fresh.database);
         seedRows(fresh);
-        const std::int64_t before = QDateTime::currentMSecsSinceEpoch();
         await(c.write(r));
-        const std::int64_t after = QDateTime::currentMSecsSinceEpoch();
         const QString where = QStringLiteral(" FROM ") + QLatin1String(c.table) + QStringLiteral(" WHERE ")
             + keyColumn(QLatin1String(c.table)) + QStringLiteral(" = ?1 AND course_id = ?2");
         const SqlParams key{std::int64_t(c.id), kWrittenCourse.id};
         const std::int64_t stamp = fresh.count(QStringLiteral("SELECT updated_at_ms") + where, key);
-        EXPECT_GE(stamp, before);
-        EXPECT_LE(stamp, after);
+        EXPECT_EQ(stamp, kWrittenAtMs);
         EXPECT_EQ(fresh.count(QStringLiteral("SELECT is_dirty") + where, key), 1);
         EXPECT_EQ(r.trigger.notices, c.notices);
     }

@@ -1,9 +1,11 @@
 #include "repository_fixture.h"
 
+#include "common/time/system_timer_source.h"
 #include "data/db/schema/progress_rows.h"
 #include "data/repositories/favorites_repository_impl.h"
 #include "data/repositories/local_progress_probe_impl.h"
 #include "data/user/repositories/user_settings_repository_impl.h"
+#include "domain/progress_sync/progress_clock.h"
 #include "domain/progress_sync/show_sync_offer_interactor.h"
 #include "domain/user_progress/change_question_favorite_use_case.h"
 #include "support/case_name.h"
@@ -47,7 +49,9 @@ protected:
 
     testing_support::RepositoryDatabase db;
     testing_support::CountingSyncTrigger trigger;
-    FavoritesRepositoryImpl favorites{db.database, trigger};
+    SystemTimerSource wall;
+    ProgressClock clock{wall};
+    FavoritesRepositoryImpl favorites{db.database, trigger, clock};
     ChangeQuestionFavoriteUseCase toggle{favorites};
     LocalProgressProbeImpl probe{{[this] { return favorites.hasAny(); }}};
     InMemoryKeyValueBox box{QStringLiteral("user_settings")};

@@ -69,6 +69,7 @@ public:
     }
     tavrimo::ProgressDeltaKind kind() const override { return m_kind; }
     QCoro::Task<tavrimo::ProgressDeltas> buildRequestPart() override;
+    QCoro::Task<qint64> latestDirtyStampMs() override { co_return latestDirtyStamp; }
     QCoro::Task<> applyResponsePart(tavrimo::ProgressDeltas, qint64, qint64) override { co_return; }
     QCoro::Task<> clearLocal() override
     {
@@ -85,6 +86,7 @@ public:
     tavrimo::ProgressDeltaKind m_kind;
     tavrimo::ProgressDeltas dirty;
     std::function<void()> onBuild;
+    qint64 latestDirtyStamp = 0;
     int builds = 0;
     int clears = 0;
     int markedDirty = 0;

@@ -59,7 +59,8 @@ protected:
     }
     bool cleared() const { return favourites->clears == 1 && state.lastSyncAtMs == 0 && state.epoch == 0; }
 
-    VirtualTimerSource clock;
+    VirtualTimerSource wall;
+    ProgressClock clock{wall};
     FakeLoginState login;
     AnyOwner owner;
     FakeNetwork network;

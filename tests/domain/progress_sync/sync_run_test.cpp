@@ -49,7 +49,8 @@ protected:
         return {9000, epoch, std::move(deltas)};
     }
 
-    VirtualTimerSource clock{QDateTime::fromMSecsSinceEpoch(kStartMs)};
+    VirtualTimerSource wall{QDateTime::fromMSecsSinceEpoch(kStartMs)};
+    ProgressClock clock{wall};
     FakeLoginState login;
     AnyOwner owner;
     FakeNetwork network;
@@ -68,7 +69,7 @@ private:
 TEST_F(SyncRunTest, SendsEveryDirtyRowAndAppliesTheReplyOfTheSameEpoch)
 {
     // The clock moves while the rows are read: the sync time is the one taken before.
-    favourites->onBuild = [this] { clock.advance(std::chrono::seconds(2)); };
+    favourites->onBuild = [this] { wall.advance(std::chrono::seconds(2)); };
     gateway.autoReply = [](const ProgressSyncRequest &) { return reply(4, {kMistake}); };
 
     await(interactor().run());
@@ -84,6 +85,21 @@ TEST_F(SyncRunTest, SendsEveryDirtyRowAndAppliesTheReplyOfTheSameEpoch)
     EXPECT_EQ(applier.applied[0].serverNowMs, 9000);
     EXPECT_EQ(state.lastSyncAtMs, 9000);
     EXPECT_EQ(state.epoch, 4);
+}
+
+TEST_F(SyncRunTest, TheCutOffCoversRowsStampedAheadOfAClockSetBackAndLaterChangesStampAfterIt)
+{
+    constexpr qint64 kStampedBeforeTheClockWentBack = kStartMs + 3'600'000;
+    mistakes->latestDirtyStamp = kStampedBeforeTheClockWentBack;
+    qint64 changedDuringTheExchange = 0;
+    favourites->onBuild = [this, &changedDuringTheExchange] { changedDuringTheExchange = clock.stampChange(); };
+    gateway.autoReply = [](const ProgressSyncRequest &) { return reply(4); };
+
+    await(interactor().run());
+
+    ASSERT_EQ(applier.applied.size(), 1);
+    EXPECT_EQ(applier.applied[0].syncAtMs, kStampedBeforeTheClockWentBack);
+    EXPECT_GT(changedDuringTheExchange, kStampedBeforeTheClockWentBack);
 }
 
 TEST_F(SyncRunTest, DoesNothingLoggedOutOrOffline)

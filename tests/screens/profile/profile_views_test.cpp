@@ -190,7 +190,8 @@ protected:
     testing_support::FakeGateway gateway;
     testing_support::FakeApplier applier;
     ProgressReplaceQueue replaceQueue;
-    VirtualTimerSource clock;
+    VirtualTimerSource wall;
+    ProgressClock clock{wall};
     SyncUserProgressInteractor sync{
         {{}, coordinator, syncState, gateway, login, owner, network, applier, replaceQueue, clock}};
     LocalProgressRemovalFake localRemoval;

@@ -88,6 +88,10 @@ void CoursesAssembly::registerRoutes(PageFactoryRegistry &pages)
     registerRouterDialog(pages, QStringLiteral("/confirm_course_update_dialog"),
                          appDialogView("ConfirmCourseUpdateDialog.qml"), router);
     const QVariant routerProperty = QVariant::fromValue<QObject *>(&router);
+    pages.registerPage(QStringLiteral("/damaged_course_dialog"), [routerProperty](const QVariant &arguments, Route &) {
+        return Page{appDialogView("DamagedCourseDialog.qml"),
+                    {{QStringLiteral("router"), routerProperty}, {QStringLiteral("courseName"), arguments.toString()}}};
+    });
     pages.registerPage(QStringLiteral("/push_offer_dialog"), [routerProperty](const QVariant &arguments, Route &) {
         // Without a text of its own the dialog says why notifications help.
         const QString text = arguments.metaType() == QMetaType::fromType<QString>() ? arguments.toString() : QString();

@@ -19,6 +19,8 @@ public:
     void openSectionPage(const Section &section, bool isOddSection) override;
     void openCourseLoadingPage(const Course &course) override;
     QCoro::Task<> openCourse(CourseId courseId) override;
+    QCoro::Task<std::optional<DamagedCourseChoice>> askAboutDamagedCourse(const Course &course) override;
+    QCoro::Task<> removeCourse(CourseId courseId) override;
 
 private:
     AppRouter &m_router;

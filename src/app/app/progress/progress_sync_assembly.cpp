@@ -13,7 +13,7 @@ ProgressSyncAssembly::ProgressSyncAssembly(Dependencies d)
           m_probe, {createProgressSyncChannels(d.database), d.syncState, m_queue}, [this] { return askForeign(); }}),
       m_sync(SyncUserProgressInteractor::Services{createProgressSyncChannels(d.database), m_coordinator, d.syncState,
                                                   m_gateway, m_login, m_owner, d.network, m_applier, m_queue,
-                                                  d.timers}),
+                                                  d.progressClock}),
       m_scheduler([this] { return m_sync.run(); }, d.timers),
       m_requests(m_login, d.settings, m_scheduler),
       m_syncOffer(m_login, d.settings, m_probe, m_requests),

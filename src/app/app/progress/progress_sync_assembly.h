@@ -34,6 +34,7 @@ public:
         NetworkAvailability &network;
         SyncTrigger &trigger;
         TimerSource &timers;
+        ProgressClock &progressClock;
         CrashReporter &crashReporter;
     };
 

@@ -73,6 +73,7 @@ const std::array table{
     Row{"/select_app_appearance_dialog"_L1, Kind::Dialog, Argument::readByPage, Name::dropped},
     Row{"/on_boarding_page"_L1, Kind::Instant, Argument::readByPage},
     Row{"/confirm_course_update_dialog"_L1, Kind::Dialog, Argument::ignored},
+    Row{"/damaged_course_dialog"_L1, Kind::Dialog, Argument::textOrNone},
     Row{"/course_updating_page"_L1, Kind::Push, Argument::textKeyedMap},
     Row{"/sync_progress_settings_page"_L1, Kind::Push, Argument::ignored},
     Row{"/sync_progress_offer_dialog"_L1, Kind::Dialog, Argument::ignored, Name::kept, Barrier::blocking},

@@ -71,6 +71,7 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
       m_crashReporter(crashReporter),
       m_timerSource("timerSource", [] { return std::make_unique<SystemTimerSource>(); }),
       m_syncTrigger("syncTrigger", [] { return std::make_unique<StreamSyncTrigger>(); }),
+      m_progressClock("progressClock", [this] { return std::make_unique<ProgressClock>(timerSource()); }),
       m_networkAvailability("networkAvailability",
                             [this] { return std::make_unique<NetworkAvailabilityImpl>(timerSource()); }),
       m_appSettings("appSettings", [this] { return std::make_unique<AppSettings>(m_config.contentHost); }),
@@ -133,32 +134,42 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
                                              m_crashReporter.captureException(error, std::move(context));
                                          });
                                  }),
-      m_favoritesRepository(
-          "favoritesRepository",
-          [this] { return std::make_unique<FavoritesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
-      m_mistakesRepository(
-          "mistakesRepository",
-          [this] { return std::make_unique<MistakesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
-      m_frequenciesRepository(
-          "frequenciesRepository",
-          [this] { return std::make_unique<FrequenciesRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
-      m_packsProgressRepository(
-          "packsProgressRepository",
-          [this] { return std::make_unique<PacksProgressRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
-      m_practiceStationProgressRepository(
-          "practiceStationProgressRepository",
-          [this] { return std::make_unique<PracticeStationProgressRepositoryImpl>(velmoraDatabase(), syncTrigger()); }),
+      m_favoritesRepository("favoritesRepository",
+                            [this] {
+                                return std::make_unique<FavoritesRepositoryImpl>(velmoraDatabase(), syncTrigger(),
+                                                                                 progressClock());
+                            }),
+      m_mistakesRepository("mistakesRepository",
+                           [this] {
+                               return std::make_unique<MistakesRepositoryImpl>(velmoraDatabase(), syncTrigger(),
+                                                                               progressClock());
+                           }),
+      m_frequenciesRepository("frequenciesRepository",
+                              [this] {
+                                  return std::make_unique<FrequenciesRepositoryImpl>(velmoraDatabase(), syncTrigger(),
+                                                                                     progressClock());
+                              }),
+      m_packsProgressRepository("packsProgressRepository",
+                                [this] {
+                                    return std::make_unique<PacksProgressRepositoryImpl>(
+                                        velmoraDatabase(), syncTrigger(), progressClock());
+                                }),
+      m_practiceStationProgressRepository("practiceStationProgressRepository",
+                                          [this] {
+                                              return std::make_unique<PracticeStationProgressRepositoryImpl>(
+                                                  velmoraDatabase(), syncTrigger(), progressClock());
+                                          }),
       m_practiceQuestionFrequenciesRepository("practiceQuestionFrequenciesRepository",
                                               [this] {
                                                   return std::make_unique<PracticeQuestionFrequenciesRepositoryImpl>(
-                                                      velmoraDatabase(), syncTrigger());
+                                                      velmoraDatabase(), syncTrigger(), progressClock());
                                               }),
       m_progressSync("progressSync",
                      [this] {
                          return std::make_unique<ProgressSyncAssembly>(ProgressSyncAssembly::Dependencies{
                              velmoraDatabase(), serverApi(), m_syncStateRepository.get(),
                              m_userSettingsRepository.get(), networkAvailability(), syncTrigger(), timerSource(),
-                             m_crashReporter});
+                             progressClock(), m_crashReporter});
                      }),
       m_progressCleanup("progressCleanup",
                         [this] {
@@ -194,6 +205,11 @@ TimerSource &AppServices::timerSource()
 StreamSyncTrigger &AppServices::syncTrigger()
 {
     return m_syncTrigger.get();
+}
+
+ProgressClock &AppServices::progressClock()
+{
+    return m_progressClock.get();
 }
 
 NetworkAvailability &AppServices::networkAvailability()

@@ -44,6 +44,7 @@ class PracticeQuestionFrequenciesRepositoryImpl;
 class PracticeStationProgressRepository;
 class PracticeStationProgressRepositoryImpl;
 class ProgressCleanupAssembly;
+class ProgressClock;
 class ProgressSyncAssembly;
 class QuestionsRepository;
 class PushNotificationsPlugin;
@@ -79,6 +80,8 @@ public:
     // Lazy services, handed out by their interfaces.
     TimerSource &timerSource();
     StreamSyncTrigger &syncTrigger();
+    // The stamps of progress changes and the cut-offs of syncs.
+    ProgressClock &progressClock();
     NetworkAvailability &networkAvailability();
     const AppSettings &appSettings();
     Network &network();
@@ -143,6 +146,7 @@ private:
 
     LazyField<SystemTimerSource> m_timerSource;
     LazyField<StreamSyncTrigger> m_syncTrigger;
+    LazyField<ProgressClock> m_progressClock;
     LazyField<NetworkAvailabilityImpl> m_networkAvailability;
     LazyField<AppSettings> m_appSettings;
     LazyField<Network> m_network;

@@ -28,6 +28,7 @@ TableSyncStatements::TableSyncStatements(const TableSpec &table)
     }
     QStringList key(table.primaryKey.begin(), table.primaryKey.end());
     selectDirty = u"SELECT * FROM %1 WHERE is_dirty = 1"_s.arg(table.name);
+    latestDirtyStamp = u"SELECT COALESCE(MAX(updated_at_ms), 0) FROM %1 WHERE is_dirty = 1"_s.arg(table.name);
     upsert = u"INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5 "
              "WHERE NOT (%1.is_dirty = 1 AND %1.updated_at_ms > ?1)"_s.arg(table.name, columns.join(u", "_s),
                                                                            placeholders.join(u", "_s),

@@ -11,6 +11,7 @@ struct TableSyncStatements {
     explicit TableSyncStatements(const TableSpec &table);
 
     QString selectDirty;
+    QString latestDirtyStamp;
     // ?1 is syncAtMs, then the row's columns without is_dirty in the table's order. An existing
     // row changed locally after syncAtMs keeps its newer value.
     QString upsert;
@@ -51,6 +52,18 @@ public:
         for (const Row &row : dirty)
             deltas.emplace_back(m_toDelta(row));
         co_return deltas;
+    }
+
+    QCoro::Task<qint64> latestDirtyStampMs() override
+    {
+        const QString sql = statements().latestDirtyStamp;
+        auto read = m_database.doInBackground([sql](SqlExecutor &e) {
+            qint64 latest = 0;
+            e.select(sql, {}, [&](const SqliteStatement &row) { latest = row.integer(0); });
+            return latest;
+        });
+        const qint64 latest = co_await std::move(read);
+        co_return latest;
     }
 
     QCoro::Task<> applyResponsePart(ProgressDeltas deltas, qint64 syncAtMs, qint64 serverNowMs) override

@@ -4,12 +4,13 @@
 
 namespace tavrimo {
 
+class ProgressClock;
 class SyncTrigger;
 class VelmoraDatabase;
 
 class FavoritesRepositoryImpl final : public FavoritesRepository {
 public:
-    FavoritesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger);
+    FavoritesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock);
 
     Stream<QSet<QuestionId>> favorites(CourseId courseId) override;
     Stream<QSet<QuestionId>> learnedFavorites(CourseId courseId) override;
@@ -25,6 +26,7 @@ private:
 
     VelmoraDatabase &m_database;
     SyncTrigger &m_syncTrigger;
+    ProgressClock &m_clock;
 };
 
 } // namespace tavrimo

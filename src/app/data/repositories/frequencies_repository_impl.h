@@ -7,8 +7,8 @@ namespace tavrimo {
 
 class FrequenciesRepositoryImpl final : public FrequencyTableRepository<FrequenciesRepository, QuestionId> {
 public:
-    FrequenciesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger)
-        : FrequencyTableRepository(database, syncTrigger, QStringLiteral("questions_frequencies_table"))
+    FrequenciesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock)
+        : FrequencyTableRepository(database, syncTrigger, clock, QStringLiteral("questions_frequencies_table"))
     {
     }
 };

@@ -1,13 +1,15 @@
 #include "data/repositories/frequency_table.h"
 
 #include "data/repositories/progress_statements.h"
+#include "domain/progress_sync/progress_clock.h"
 #include "domain/progress_sync/sync_trigger.h"
 
 namespace tavrimo {
 
-FrequencyTable::FrequencyTable(VelmoraDatabase &database, SyncTrigger &syncTrigger, QString table)
+FrequencyTable::FrequencyTable(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock, QString table)
     : m_database(database),
       m_syncTrigger(syncTrigger),
+      m_clock(clock),
       m_table(std::move(table))
 {
 }
@@ -28,7 +30,7 @@ QCoro::Task<> FrequencyTable::increment(QList<std::pair<int, CourseId>> question
         + QStringLiteral(" (updated_at_ms, is_dirty, question_id, course_id, drops_count) VALUES (?1, 1, ?2, ?3, 1) "
                          "ON CONFLICT (question_id, course_id) DO UPDATE SET updated_at_ms = ?1, is_dirty = 1, "
                          "drops_count = drops_count + 1");
-    auto write = m_database.batch([sql, questions, now = progress::nowMs()](SqlExecutor &e) {
+    auto write = m_database.batch([sql, questions, now = m_clock.stampChange()](SqlExecutor &e) {
         for (const auto &[id, courseId] : questions)
             e.execute(sql, {now, std::int64_t(id), courseId.id});
     });

@@ -10,13 +10,14 @@
 
 namespace tavrimo {
 
+class ProgressClock;
 class SyncTrigger;
 
 // A table counting how often each question (id within a course) was given: the test questions
 // and the practice questions keep the same kind of count.
 class FrequencyTable {
 public:
-    FrequencyTable(VelmoraDatabase &database, SyncTrigger &syncTrigger, QString table);
+    FrequencyTable(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock, QString table);
 
     // Question id to count.
     Stream<QHash<int, int>> counts(CourseId courseId);
@@ -29,6 +30,7 @@ public:
 private:
     VelmoraDatabase &m_database;
     SyncTrigger &m_syncTrigger;
+    ProgressClock &m_clock;
     QString m_table;
 };
 

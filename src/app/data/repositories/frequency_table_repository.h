@@ -48,8 +48,8 @@ public:
     }
 
 protected:
-    FrequencyTableRepository(VelmoraDatabase &database, SyncTrigger &syncTrigger, QString table)
-        : m_table(database, syncTrigger, std::move(table))
+    FrequencyTableRepository(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock, QString table)
+        : m_table(database, syncTrigger, clock, std::move(table))
     {
     }
 

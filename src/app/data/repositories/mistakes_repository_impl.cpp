@@ -1,13 +1,16 @@
 #include "data/repositories/mistakes_repository_impl.h"
 
 #include "data/repositories/progress_statements.h"
+#include "domain/progress_sync/progress_clock.h"
 #include "domain/progress_sync/sync_trigger.h"
 
 namespace tavrimo {
 
-MistakesRepositoryImpl::MistakesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger)
+MistakesRepositoryImpl::MistakesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger,
+                                               ProgressClock &clock)
     : m_database(database),
-      m_syncTrigger(syncTrigger)
+      m_syncTrigger(syncTrigger),
+      m_clock(clock)
 {
 }
 
@@ -22,7 +25,7 @@ Stream<QSet<QuestionId>> MistakesRepositoryImpl::mistakes(CourseId courseId)
 // costs a disk sync each), and a failure writes none of them.
 QCoro::Task<> MistakesRepositoryImpl::addEach(QList<QuestionId> ids)
 {
-    auto write = m_database.batch([ids = std::move(ids), now = progress::nowMs()](SqlExecutor &e) {
+    auto write = m_database.batch([ids = std::move(ids), now = m_clock.stampChange()](SqlExecutor &e) {
         for (const QuestionId &id : ids)
             e.execute(QStringLiteral("INSERT INTO mistakes_table (question_id, course_id, have_mistake, mistake_count, "
                                      "updated_at_ms, is_dirty) VALUES (?1, ?2, 1, 1, ?3, 1) ON CONFLICT (question_id, "
@@ -42,7 +45,7 @@ QCoro::Task<> MistakesRepositoryImpl::addQuestionToMistakes(QList<QuestionId> id
 
 QCoro::Task<> MistakesRepositoryImpl::removeQuestionsFromMistakes(QSet<QuestionId> ids)
 {
-    auto write = m_database.batch([ids, now = progress::nowMs()](SqlExecutor &e) {
+    auto write = m_database.batch([ids, now = m_clock.stampChange()](SqlExecutor &e) {
         for (const QuestionId &id : ids)
             e.execute(QStringLiteral("UPDATE mistakes_table SET updated_at_ms = ?1, is_dirty = 1, have_mistake = 0 "
                                      "WHERE question_id = ?2 AND course_id = ?3 AND have_mistake = 1"),

@@ -4,12 +4,13 @@
 
 namespace tavrimo {
 
+class ProgressClock;
 class SyncTrigger;
 class VelmoraDatabase;
 
 class MistakesRepositoryImpl final : public MistakesRepository {
 public:
-    MistakesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger);
+    MistakesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock);
 
     Stream<QSet<QuestionId>> mistakes(CourseId courseId) override;
     QCoro::Task<> addQuestionToMistakes(QList<QuestionId> ids) override;
@@ -23,6 +24,7 @@ private:
 
     VelmoraDatabase &m_database;
     SyncTrigger &m_syncTrigger;
+    ProgressClock &m_clock;
 };
 
 } // namespace tavrimo

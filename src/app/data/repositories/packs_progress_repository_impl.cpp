@@ -1,13 +1,16 @@
 #include "data/repositories/packs_progress_repository_impl.h"
 
 #include "data/repositories/progress_statements.h"
+#include "domain/progress_sync/progress_clock.h"
 #include "domain/progress_sync/sync_trigger.h"
 
 namespace tavrimo {
 
-PacksProgressRepositoryImpl::PacksProgressRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger)
+PacksProgressRepositoryImpl::PacksProgressRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger,
+                                                         ProgressClock &clock)
     : m_database(database),
-      m_syncTrigger(syncTrigger)
+      m_syncTrigger(syncTrigger),
+      m_clock(clock)
 {
 }
 
@@ -57,7 +60,8 @@ QCoro::Task<> PacksProgressRepositoryImpl::upsert(QuestionsPackId id, QString co
                          "DO UPDATE SET updated_at_ms = ?1, is_dirty = 1, ")
         + column + QStringLiteral(" = ?5");
     auto write = progress::execute(
-        m_database, sql, {progress::nowMs(), std::int64_t(id.id), id.courseId.id, std::int64_t(id.isSection), value});
+        m_database, sql,
+        {m_clock.stampChange(), std::int64_t(id.id), id.courseId.id, std::int64_t(id.isSection), value});
     auto task = m_syncTrigger.use(std::move(write));
     co_await std::move(task);
 }

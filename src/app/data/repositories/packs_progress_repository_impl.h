@@ -5,12 +5,13 @@
 
 namespace tavrimo {
 
+class ProgressClock;
 class SyncTrigger;
 class VelmoraDatabase;
 
 class PacksProgressRepositoryImpl final : public PacksProgressRepository {
 public:
-    PacksProgressRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger);
+    PacksProgressRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock);
 
     Stream<QSet<QuestionsPackId>> completedRanges(CourseId courseId) override;
     Stream<int> watchPackBestResult(QuestionsPackId id) override;
@@ -26,6 +27,7 @@ private:
 
     VelmoraDatabase &m_database;
     SyncTrigger &m_syncTrigger;
+    ProgressClock &m_clock;
 };
 
 } // namespace tavrimo

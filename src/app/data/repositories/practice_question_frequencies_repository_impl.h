@@ -8,8 +8,8 @@ namespace tavrimo {
 class PracticeQuestionFrequenciesRepositoryImpl final
     : public FrequencyTableRepository<PracticeQuestionFrequenciesRepository, PracticeQuestionId> {
 public:
-    PracticeQuestionFrequenciesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger)
-        : FrequencyTableRepository(database, syncTrigger, QStringLiteral("practice_question_frequencies_table"))
+    PracticeQuestionFrequenciesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock)
+        : FrequencyTableRepository(database, syncTrigger, clock, QStringLiteral("practice_question_frequencies_table"))
     {
     }
 };

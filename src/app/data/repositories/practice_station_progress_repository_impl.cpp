@@ -1,14 +1,17 @@
 #include "data/repositories/practice_station_progress_repository_impl.h"
 
 #include "data/repositories/progress_statements.h"
+#include "domain/progress_sync/progress_clock.h"
 #include "domain/progress_sync/sync_trigger.h"
 
 namespace tavrimo {
 
 PracticeStationProgressRepositoryImpl::PracticeStationProgressRepositoryImpl(VelmoraDatabase &database,
-                                                                             SyncTrigger &syncTrigger)
+                                                                             SyncTrigger &syncTrigger,
+                                                                             ProgressClock &clock)
     : m_database(database),
-      m_syncTrigger(syncTrigger)
+      m_syncTrigger(syncTrigger),
+      m_clock(clock)
 {
 }
 
@@ -44,7 +47,7 @@ QCoro::Task<> PracticeStationProgressRepositoryImpl::setStationDone(CourseId cou
             "INSERT INTO practice_station_progress_table (updated_at_ms, is_dirty, course_id, station_id, is_done) "
             "VALUES (?1, 1, ?2, ?3, 1) ON CONFLICT (course_id, station_id) DO UPDATE SET updated_at_ms = ?1, "
             "is_dirty = 1, is_done = 1"),
-        {progress::nowMs(), courseId.id, std::int64_t(stationId)});
+        {m_clock.stampChange(), courseId.id, std::int64_t(stationId)});
     auto task = m_syncTrigger.use(std::move(write));
     co_await std::move(task);
 }

@@ -4,12 +4,13 @@
 
 namespace tavrimo {
 
+class ProgressClock;
 class SyncTrigger;
 class VelmoraDatabase;
 
 class PracticeStationProgressRepositoryImpl final : public PracticeStationProgressRepository {
 public:
-    PracticeStationProgressRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger);
+    PracticeStationProgressRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock);
 
     QCoro::Task<bool> isStationDone(CourseId courseId, int stationId) override;
     Stream<QSet<PracticeStationId>> watchDoneStationIds(CourseId courseId) override;
@@ -21,6 +22,7 @@ public:
 private:
     VelmoraDatabase &m_database;
     SyncTrigger &m_syncTrigger;
+    ProgressClock &m_clock;
 };
 
 } // namespace tavrimo

@@ -1,13 +1,6 @@
 #include "data/repositories/progress_statements.h"
 
-#include <QDateTime>
-
 namespace tavrimo::progress {
-
-std::int64_t nowMs()
-{
-    return QDateTime::currentMSecsSinceEpoch();
-}
 
 QCoro::Task<bool> hasAnyRow(VelmoraDatabase &database, QString table)
 {

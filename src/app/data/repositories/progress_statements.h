@@ -13,9 +13,6 @@ namespace tavrimo {
 // The pieces every progress repository shares.
 namespace progress {
 
-// The stamp of a progress write: milliseconds since the epoch.
-std::int64_t nowMs();
-
 // True when the table holds any row (at most one is read).
 QCoro::Task<bool> hasAnyRow(VelmoraDatabase &database, QString table);
 

@@ -5,7 +5,7 @@ namespace tavrimo {
 FullResyncUserProgressInteractor::FullResyncUserProgressInteractor(SyncStateRepository &syncState,
                                                                    UserProgressGateway &gateway,
                                                                    ProgressDeltaApplier &applier,
-                                                                   ProgressReplaceQueue &queue, TimerSource &clock)
+                                                                   ProgressReplaceQueue &queue, ProgressClock &clock)
     : m_syncState(syncState),
       m_gateway(gateway),
       m_applier(applier),
@@ -16,7 +16,8 @@ FullResyncUserProgressInteractor::FullResyncUserProgressInteractor(SyncStateRepo
 
 QCoro::Task<> FullResyncUserProgressInteractor::run(qint64 newEpoch)
 {
-    const qint64 syncAtMs = m_clock.now().toMSecsSinceEpoch();
+    // Every local row goes: the snapshot's rows are the only ones left, all clean.
+    const qint64 syncAtMs = m_clock.cutOff(0);
     ProgressSyncRequest request{0, newEpoch, {}};
     auto exchange = m_gateway.syncProgress(std::move(request));
     ProgressSyncResult snapshot = co_await std::move(exchange);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/time/timer_source.h"
+#include "domain/progress_sync/progress_clock.h"
 #include "domain/progress_sync/progress_delta_applier.h"
 #include "domain/progress_sync/progress_replace_queue.h"
 #include "domain/progress_sync/sync_state_repository.h"
@@ -14,7 +14,7 @@ namespace tavrimo {
 class FullResyncUserProgressInteractor {
 public:
     FullResyncUserProgressInteractor(SyncStateRepository &syncState, UserProgressGateway &gateway,
-                                     ProgressDeltaApplier &applier, ProgressReplaceQueue &queue, TimerSource &clock);
+                                     ProgressDeltaApplier &applier, ProgressReplaceQueue &queue, ProgressClock &clock);
 
     QCoro::Task<> run(qint64 newEpoch);
 
@@ -23,7 +23,7 @@ private:
     UserProgressGateway &m_gateway;
     ProgressDeltaApplier &m_applier;
     ProgressReplaceQueue &m_queue;
-    TimerSource &m_clock;
+    ProgressClock &m_clock;
 };
 
 } // namespace tavrimo

@@ -16,6 +16,8 @@ public:
     virtual ProgressDeltaKind kind() const = 0;
     // The deltas of every dirty row.
     virtual QCoro::Task<ProgressDeltas> buildRequestPart() = 0;
+    // The latest change stamp of a dirty row; 0 when no row is dirty.
+    virtual QCoro::Task<qint64> latestDirtyStampMs() = 0;
     // Writes the deltas of this channel's kind and cleans the rows changed at or before syncAtMs.
     // A row changed locally after syncAtMs keeps its value and stays dirty. Runs inside the
     // caller's transaction.

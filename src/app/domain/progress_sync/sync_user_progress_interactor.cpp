@@ -3,6 +3,7 @@
 #include "common/reactive/first_value.h"
 
 #include <QDebug>
+#include <algorithm>
 
 namespace tavrimo {
 
@@ -82,8 +83,8 @@ QCoro::Task<bool> SyncUserProgressInteractor::exchange()
 QCoro::Task<bool> SyncUserProgressInteractor::send(bool mayAdoptEpoch)
 {
     Services &s = m_services;
-    // Taken before any row is read: a row changed after this moment stays dirty.
-    const qint64 syncAtMs = s.clock.now().toMSecsSinceEpoch();
+    auto cutting = takeCutOff();
+    const qint64 syncAtMs = co_await std::move(cutting);
     const qint64 lastSyncAtMs = s.syncState.getLastSyncAtMs();
     const qint64 epoch = s.syncState.getProgressEpoch();
     const quint64 generation = s.queue.generation();
@@ -124,6 +125,19 @@ QCoro::Task<bool> SyncUserProgressInteractor::send(bool mayAdoptEpoch)
     auto applied = s.queue.applyIfCurrent(generation, std::move(apply));
     co_await std::move(applied);
     co_return true;
+}
+
+QCoro::Task<qint64> SyncUserProgressInteractor::takeCutOff()
+{
+    // Taken before any row is read: a row changed after it stays dirty, one stored before it is sent
+    // and cleaned, even when a clock set back left rows stamped ahead of the wall clock.
+    qint64 latestStored = 0;
+    for (const auto &channel : m_services.channels) {
+        auto reading = channel->latestDirtyStampMs();
+        const qint64 latest = co_await std::move(reading);
+        latestStored = std::max(latestStored, latest);
+    }
+    co_return m_services.clock.cutOff(latestStored);
 }
 
 } // namespace tavrimo

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/time/timer_source.h"
 #include "domain/network_availability.h"
 #include "domain/progress_sync/full_resync_user_progress_interactor.h"
 #include "domain/progress_sync/login_state.h"
+#include "domain/progress_sync/progress_clock.h"
 #include "domain/progress_sync/progress_ownership.h"
 #include "domain/progress_sync/progress_sync_channel.h"
 #include "domain/progress_sync/progress_sync_coordinator.h"
@@ -28,7 +28,7 @@ public:
         NetworkAvailability &network;
         ProgressDeltaApplier &applier;
         ProgressReplaceQueue &queue;
-        TimerSource &clock;
+        ProgressClock &clock;
     };
 
     explicit SyncUserProgressInteractor(Services services);
@@ -43,6 +43,7 @@ private:
     // False when nothing was exchanged.
     QCoro::Task<bool> exchange();
     QCoro::Task<bool> send(bool mayAdoptEpoch);
+    QCoro::Task<qint64> takeCutOff();
 
     Services m_services;
     FullResyncUserProgressInteractor m_fullResync;

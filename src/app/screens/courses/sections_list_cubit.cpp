@@ -7,6 +7,7 @@
 #include "screens/courses/course_search.h"
 #include "screens/courses/courses_navigation.h"
 
+#include <QDebug>
 #include <QVariantMap>
 
 namespace tavrimo {
@@ -219,18 +220,42 @@ QCoro::Task<> SectionsListCubit::openOrTellWhy(Course course)
     const LoadToken load = startLoad();
     CoursesNavigation &navigation = m_navigation;
     QString cause;
+    bool damaged = false;
     try {
         auto opening = navigation.openCourse(course.id());
         co_await std::move(opening);
         co_return;
+    } catch (const DamagedContentError &error) {
+        qWarning() << "The stored course cannot be read:" << error.what();
+        damaged = true;
     } catch (const DatabaseError &error) {
         cause = QString::fromUtf8(error.what());
     } catch (const std::exception &error) {
         cause = QStringLiteral("Её данные на этом компьютере не удалось прочитать.");
     }
+    if (damaged) {
+        if (load.isCurrent()) {
+            auto repairing = offerRepair(navigation, course);
+            co_await std::move(repairing);
+        }
+        co_return;
+    }
     if (load.isCurrent())
         emitState(
             SectionsListError{QStringLiteral("Не удалось открыть специальность «%1». %2").arg(course.name(), cause)});
+}
+
+QCoro::Task<> SectionsListCubit::offerRepair(CoursesNavigation &navigation, Course course)
+{
+    // Downloading it again writes the content anew; the progress, kept by question, stays.
+    auto asking = navigation.askAboutDamagedCourse(course);
+    const std::optional<DamagedCourseChoice> choice = co_await std::move(asking);
+    if (choice == DamagedCourseChoice::downloadAgain) {
+        navigation.openCourseLoadingPage(course);
+    } else if (choice == DamagedCourseChoice::remove) {
+        auto removing = navigation.removeCourse(course.id());
+        co_await std::move(removing);
+    }
 }
 
 void SectionsListCubit::emitDefaultState(bool searchOpened)

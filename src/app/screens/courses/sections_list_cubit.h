@@ -51,6 +51,8 @@ public:
 private:
     // Opens an installed course; when its data cannot be read, the page says so.
     QCoro::Task<> openOrTellWhy(Course course);
+    // The course's stored content is damaged: offers to download it again or to remove it.
+    static QCoro::Task<> offerRepair(CoursesNavigation &navigation, Course course);
     void emitDefaultState(bool searchOpened);
     QList<Course> downloadedCoursesModels() const;
     QList<Section> filteredSections() const;

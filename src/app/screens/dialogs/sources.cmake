@@ -8,4 +8,5 @@ tavrimo_app_sources(
     PushOfferDialog.qml
     DiscardUnsentProgressDialog.qml
     ForeignProgressDialog.qml
+    DamagedCourseDialog.qml
 )

@@ -71,7 +71,7 @@ constexpr std::uint32_t tagOf(std::uint32_t field, WireType type)
 
 [[noreturn]] void damaged()
 {
-    throw DatabaseError(QStringLiteral("Stored QuestionAnswerList is damaged"));
+    throw DamagedContentError(QStringLiteral("Stored QuestionAnswerList is damaged"));
 }
 
 std::uint64_t readVarint(CodedInputStream &in)

@@ -19,7 +19,7 @@ template <typename Message>
 void parseInto(Message &message, QByteArrayView bytes)
 {
     if (!message.ParseFromArray(bytes.constData(), int(bytes.size())))
-        throw DatabaseError(
+        throw DamagedContentError(
             QStringLiteral("Stored %1 is damaged").arg(QString::fromStdString(Message::descriptor()->name())));
 }
 

@@ -19,6 +19,13 @@ private:
 // A failure reported by the engine; damaged pages read after the open are named as such.
 DatabaseError engineError(int sqliteCode, const QString &engineText);
 
+// Stored bytes that no longer decode: the rows hold what was written once, so writing them again
+// from their source is the cure.
+class DamagedContentError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // A row refused before writing: failure text per row field name.
 class InvalidRowError : public DatabaseError {
 public:
