@@ -87,6 +87,11 @@ TEST_F(InterruptedQuizTest, AQuizKilledMidAnswerComesBackAtTheSameQuestionWithIt
     AppSession restarted(options());
     restarted.start();
     QuestionsPagerCubit &pager = waitForQuizPager(restarted);
+    // The saved quiz is rebuilt from the course the start-up put in the cache, not from a load of its own.
+    int courseLoads = 0;
+    const Subscription loads = restarted.assembly().questionsRepository().cacheLoadedEvents().subscribe(
+        [&courseLoads](const CourseId &) { ++courseLoads; });
+    EXPECT_EQ(courseLoads, 1);
     QStringList stack;
     for (const Route *route : restarted.navigator().stack())
         stack.append(route->name());

@@ -2,15 +2,20 @@
 // middle of answering, so a test can kill it there:
 //   e2e_quiz_driver <data folder> <server host> <ca file> <block index> <plan>
 // The plan has one letter per question, "r" for a right and "w" for a wrong answer. Each answer is
-// printed as "answered <question id> <answer id>"; after the last one is chosen the driver prints
-// "mid-answer" at once, without waiting for the answer's writes, and runs on until it is killed.
+// printed as "answered <question id> <answer id>"; once the last one is chosen and the saved quiz
+// holds it, the driver prints "mid-answer", without waiting for the answer's other writes, and runs
+// on until it is killed.
 #include "app/services/app_services.h"
 #include "app_session.h"
 #include "domain/repositories/questions_repository.h"
+#include "quiz/data/disk_current_quiz_state_storage.h"
+#include "quiz/data/saved_quiz_codec.h"
 #include "quiz/screen/questions_pager_cubit.h"
 #include "support/await.h"
 #include "user_steps.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <cstdio>
@@ -22,6 +27,22 @@ void say(const QByteArray &line)
     std::fputs(line.constData(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+// The saved quiz is written off the UI thread: a kill before that write ends loses the answer.
+bool savedWithAnswer(const QString &cacheFolder, int questionId, int answerId)
+{
+    QFile file(QDir(cacheFolder).filePath(QString::fromLatin1(tavrimo::DiskCurrentQuizStateStorage::kFileName)));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    try {
+        const tavrimo::SavedQuiz saved = tavrimo::decodeSavedQuiz(file.readAll());
+        return std::any_of(saved.questions.begin(), saved.questions.end(), [&](const tavrimo::SavedQuiz::Entry &entry) {
+            return entry.questionId == questionId && entry.answerId == answerId;
+        });
+    } catch (const std::exception &) {
+        return false;
+    }
 }
 
 void run(e2e::AppSession &session, const QStringList &arguments)
@@ -44,6 +65,8 @@ void run(e2e::AppSession &session, const QStringList &arguments)
         say("answered " + QByteArray::number(question.id) + ' ' + QByteArray::number(answer));
         if (position + 1 == plan.size()) {
             pager.answerQuestion(pager.currentIndex(), answer);
+            e2e::waitUntil([&] { return savedWithAnswer(session.services().cacheFolder(), question.id, answer); },
+                           QStringLiteral("the saved quiz with the last answer"));
             say("mid-answer");
             return;
         }

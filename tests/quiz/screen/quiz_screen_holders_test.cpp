@@ -16,12 +16,19 @@
 #include "support/await.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace quiz_testing;
 using namespace std::chrono_literals;
 
 namespace {
+
+// A cell as the views read it: the model's value of the role of that name.
+QVariant cellRole(const QuestionNumbersModel &cells, int row, const QByteArray &role)
+{
+    return cells.data(cells.index(row), cells.roleNames().key(role));
+}
 
 // The quiz page's holders over the whole engine on fakes and virtual time.
 class QuizScreenHoldersTest : public ::testing::Test {
@@ -231,11 +238,10 @@ TEST_F(QuizScreenHoldersTest, RegularNumbersReachUpToTheFirstUnansweredQuestion)
     answerAt(0, true);
     answerAt(1, false);
     answerAt(2, true);
-    const QList<QVariantMap> cells = numbers->cells()->rows();
     QStringList looks;
     for (int i = 0; i < 6; ++i)
-        looks << cells.at(i).value(QStringLiteral("style")).toString()
-                + (cells.at(i).value(QStringLiteral("isEnabled")).toBool() ? "" : "/off");
+        looks << cellRole(*numbers->cells(), i, "style").toString()
+                + (cellRole(*numbers->cells(), i, "isEnabled").toBool() ? "" : "/off");
     EXPECT_EQ(
         looks,
         (QStringList{"correctAnswered", "incorrectAnswered", "correctAnswered", "empty", "empty/off", "empty/off"}));
@@ -243,7 +249,38 @@ TEST_F(QuizScreenHoldersTest, RegularNumbersReachUpToTheFirstUnansweredQuestion)
 
     numbers->selectQuestion(0);
     EXPECT_EQ(numbers->currentIndex(), 0);
-    EXPECT_TRUE(numbers->cells()->rows().at(0).value(QStringLiteral("isCurrent")).toBool());
+    EXPECT_TRUE(cellRole(*numbers->cells(), 0, "isCurrent").toBool());
+}
+
+TEST_F(QuizScreenHoldersTest, NumbersTellTheViewsOnlyAboutTheCellsThatChanged)
+{
+    f.start(QuizTypeRare{});
+    QuestionNumbersCubit *numbers = holders->numbers();
+    numbers->start(false, true);
+    const int count = numbers->cells()->count();
+    QSignalSpy changed(numbers->cells(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(numbers->cells(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(numbers->cells(), &QAbstractItemModel::rowsInserted);
+    const auto changedRows = [&] {
+        QList<int> rows;
+        for (const QList<QVariant> &signal : changed) {
+            for (int row = signal.at(0).toModelIndex().row(); row <= signal.at(1).toModelIndex().row(); ++row)
+                rows << row;
+        }
+        changed.clear();
+        return rows;
+    };
+
+    answerAt(0, true); // its colour, and the next number opens
+    EXPECT_EQ(changedRows(), (QList<int>{0, 1}));
+    select(1); // the current mark moves
+    EXPECT_EQ(changedRows(), (QList<int>{0, 1}));
+    answerAt(1, false);
+    EXPECT_EQ(changedRows(), (QList<int>{1, 2}));
+    select(0);
+    EXPECT_EQ(changedRows(), (QList<int>{0, 1}));
+    EXPECT_EQ(reset.count() + inserted.count(), 0);
+    EXPECT_EQ(numbers->cells()->count(), count);
 }
 
 TEST_F(QuizScreenHoldersTest, FullMockExamNumbersHideResultsAndCountWhatIsLeft)
@@ -253,14 +290,16 @@ TEST_F(QuizScreenHoldersTest, FullMockExamNumbersHideResultsAndCountWhatIsLeft)
     numbers->start(true, false);
     for (int i = 0; i < 10; ++i)
         answerAt(i, i % 2 == 0);
-    const QList<QVariantMap> cells = numbers->cells()->rows();
-    EXPECT_EQ(numbers->remainingCount(), cells.size() - 10);
-    EXPECT_EQ(
-        std::count_if(cells.begin(), cells.end(),
-                      [](const QVariantMap &cell) { return cell.value(QStringLiteral("style")) == "unknownResult"; }),
-        10);
-    EXPECT_TRUE(std::all_of(cells.begin(), cells.end(),
-                            [](const QVariantMap &cell) { return cell.value(QStringLiteral("isEnabled")).toBool(); }));
+    const QuestionNumbersModel &cells = *numbers->cells();
+    EXPECT_EQ(numbers->remainingCount(), cells.count() - 10);
+    int unknown = 0;
+    int enabled = 0;
+    for (int i = 0; i < cells.count(); ++i) {
+        unknown += cellRole(cells, i, "style") == "unknownResult";
+        enabled += cellRole(cells, i, "isEnabled").toBool();
+    }
+    EXPECT_EQ(unknown, 10);
+    EXPECT_EQ(enabled, cells.count());
 }
 
 TEST_F(QuizScreenHoldersTest, FullMockExamButtonsFollowThePosition)

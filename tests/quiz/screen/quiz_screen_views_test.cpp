@@ -376,6 +376,28 @@ TEST_P(QuizScreenViewsTest, EveryLayoutAtBothWindowSizes)
     }
 }
 
+// A correction work over the 200 questions: the grid makes only the numbers near sight, and its first cells
+// still take a click.
+TEST_P(QuizScreenViewsTest, TheGridMakesOnlyTheNumbersNearSight)
+{
+    QSet<QuestionId> failed;
+    for (const Question &question : f.courseQuestions)
+        failed.insert(question.id());
+    open(QuizTypeCorrectionWork(failed, false), {800, 600});
+    const int count = static_cast<int>(f.running().examQuestions.size());
+    ASSERT_EQ(count, 200);
+    int made = 0;
+    for (int i = 0; i < count; ++i)
+        made += numberOf(i) != nullptr;
+    EXPECT_GT(made, 7);
+    EXPECT_LT(made, count);
+
+    f.answerCurrent(true);
+    ASSERT_TRUE(settled());
+    click(numberOf(1));
+    ASSERT_TRUE(settled([&] { return onQuestion(1) && pagerMisstep().isEmpty(); })) << pagerMisstep().toStdString();
+}
+
 // On the last question of the full mock exam "Назад", "Завершить" and the favourite pill stand apart, inside the page.
 TEST_P(QuizScreenViewsTest, TheLastQuestionsButtonsDoNotOverlap)
 {

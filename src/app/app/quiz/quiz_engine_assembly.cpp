@@ -50,7 +50,7 @@ QCoro::Task<bool> NoStreakQuizRouter::askForStreakCorrectionWork()
 QuizEngineAssembly::QuizEngineAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
       m_storage(m_dependencies.cacheFolder, m_dependencies.questions, m_dependencies.courseUserData),
-      m_quizState(m_storage, m_dependencies.timers),
+      m_quizState(m_background, m_dependencies.timers),
       m_progressWrites(m_dependencies.crashReporter),
       m_tooltips(std::make_shared<NoTooltips>()),
       m_examAttempts(std::make_shared<NoExamStatistics>())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/data/background_quiz_state_storage.h"
 #include "quiz/data/disk_current_quiz_state_storage.h"
 #include "quiz/data/quiz_state_repository_impl.h"
 #include "quiz/domain/ports/streak_quiz_router.h"
@@ -27,8 +28,8 @@ public:
 };
 
 // The quiz engine's long-lived services: the one current quiz, mirrored to "current_exam.bin" in
-// the cache folder, its random source, and the stand-ins of the hint and exam-statistics work; and
-// the quiz's pages.
+// the cache folder by a worker thread, its random source, and the stand-ins of the hint and exam-statistics work;
+// and the quiz's pages.
 class QuizEngineAssembly {
 public:
     struct Dependencies {
@@ -63,6 +64,8 @@ public:
 private:
     Dependencies m_dependencies;
     DiskCurrentQuizStateStorage m_storage;
+    // After the file it writes to: its end waits for the last write.
+    BackgroundQuizStateStorage m_background{m_storage};
     QuizStateRepositoryImpl m_quizState;
     SystemRandomSource m_random;
     QuizProgressWrites m_progressWrites;

@@ -12,10 +12,8 @@ Flickable {
     property real padding: 0
     default property alias content: holder.data
 
-    readonly property real scrollOffset: contentY - originY
-    readonly property real maxScrollOffset: Math.max(0, contentHeight - height)
-    readonly property bool showStartFade: scrollOffset > 0.5
-    readonly property bool showEndFade: scrollOffset < maxScrollOffset - 0.5
+    readonly property bool showStartFade: fades.showStart
+    readonly property bool showEndFade: fades.showEnd
 
     contentWidth: width
     contentHeight: holder.childrenRect.height + 2 * padding
@@ -29,21 +27,14 @@ Flickable {
         width: root.width - 2 * root.padding
     }
 
-    FadeEdge {
+    ScrollFades {
+        id: fades
         parent: root
-        anchors.top: parent.top
-        visible: root.fadeAtStart && root.showStartFade
+        anchors.fill: parent
+        view: root
         extent: root.fadeExtent
         color: root.fadeColor
-        opaqueAtTop: true
-    }
-
-    FadeEdge {
-        parent: root
-        anchors.bottom: parent.bottom
-        visible: root.fadeAtEnd && root.showEndFade
-        extent: root.fadeExtent
-        color: root.fadeColor
-        opaqueAtTop: false
+        atStart: root.fadeAtStart
+        atEnd: root.fadeAtEnd
     }
 }

@@ -21,6 +21,7 @@ tavrimo_app_sources(
     CollapsableSection.qml
     FadingScroll.qml
     FadeEdge.qml
+    ScrollFades.qml
     LazyIndexedStack.qml
     AfterRouteTransition.qml
     TransparentTextField.qml

@@ -9,7 +9,6 @@
 #include "quiz/domain/ports/show_tooltip_interactor.h"
 #include "quiz/domain/start_quiz_use_case.h"
 #include "quiz/results/quiz_results_router.h"
-#include "quiz/screen/question_numbers_cell_state.h"
 
 #include <QVariantMap>
 
@@ -56,9 +55,9 @@ QVariantList questionsForViews(const QList<DetailedResultQuestionState> &all, bo
 DetailedResultsCubit::DetailedResultsCubit(Services services, QObject *parent)
     : StateHolder(DetailedResultsState{}, parent),
       m_services(std::move(services)),
-      m_cells(newCellsModel(this))
+      m_cells(new QuestionNumbersModel(this))
 {
-    connect(this, &DetailedResultsCubit::stateChanged, this, [this] { m_cells->update(cellRows(state().cells)); });
+    connect(this, &DetailedResultsCubit::stateChanged, this, [this] { m_cells->update(state().cells); });
     runDetached(load(), QStringLiteral("Reading the detailed results"));
 }
 

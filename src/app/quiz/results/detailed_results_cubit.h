@@ -2,9 +2,9 @@
 
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
-#include "components/models/row_list_model.h"
 #include "quiz/domain/quiz_state.h"
 #include "quiz/results/detailed_results_state.h"
+#include "quiz/screen/question_numbers_model.h"
 
 #include <QCoroTask>
 #include <QVariantList>
@@ -32,7 +32,7 @@ class DetailedResultsCubit : public StateHolder<DetailedResultsState> {
     Q_PROPERTY(QVariantList all READ all NOTIFY stateChanged)
     Q_PROPERTY(QVariantList mistakes READ mistakes NOTIFY stateChanged)
     // Rows of number, isCurrent, isEnabled and style, for the question numbers grid.
-    Q_PROPERTY(tavrimo::RowListModel *cells READ cells CONSTANT)
+    Q_PROPERTY(tavrimo::QuestionNumbersModel *cells READ cells CONSTANT)
     Q_PROPERTY(bool offersCorrectionWork READ offersCorrectionWork NOTIFY stateChanged)
 public:
     struct Services {
@@ -49,7 +49,7 @@ public:
 
     QVariantList all() const;
     QVariantList mistakes() const;
-    RowListModel *cells() const { return m_cells; }
+    QuestionNumbersModel *cells() const { return m_cells; }
     bool offersCorrectionWork() const { return state().offersCorrectionWork; }
 
     // The question at that place in `all`.
@@ -71,7 +71,7 @@ private:
     Subscription m_favorites;
     bool m_tooltipShown = false;
     bool m_correctionWorkStarted = false;
-    RowListModel *m_cells;
+    QuestionNumbersModel *m_cells;
 };
 
 } // namespace tavrimo

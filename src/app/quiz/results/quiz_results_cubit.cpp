@@ -9,7 +9,6 @@
 #include "quiz/domain/get_quiz_progress_interactor.h"
 #include "quiz/results/quiz_results_builder.h"
 #include "quiz/results/quiz_results_router.h"
-#include "quiz/screen/question_numbers_cell_state.h"
 
 namespace tavrimo {
 
@@ -85,10 +84,10 @@ QuizResultsCubit::QuizResultsCubit(CourseUserDataRepository &courses, PacksProgr
       m_packsProgress(packsProgress),
       m_quizEnd(std::move(quizEnd)),
       m_router(std::move(router)),
-      m_cells(newCellsModel(this))
+      m_cells(new QuestionNumbersModel(this))
 {
     connect(this, &QuizResultsCubit::stateChanged, this,
-            [this] { m_cells->update(cellRows(data() ? data()->questionCells : QList<QuestionNumbersCellState>())); });
+            [this] { m_cells->update(data() ? data()->questionCells : QList<QuestionNumbersCellState>()); });
     runDetached(load(), QStringLiteral("Reading the quiz results"));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/state/state_holder.h"
-#include "components/models/row_list_model.h"
 #include "quiz/results/quiz_results_state.h"
+#include "quiz/screen/question_numbers_model.h"
 
 #include <QCoroTask>
 #include <QVariantList>
@@ -31,7 +31,7 @@ class QuizResultsCubit : public StateHolder<QuizResultsState> {
     // {kind: "mistakesBlock", mistakesCount, markMistakesGreen, text}
     Q_PROPERTY(QVariantMap additionalInfo READ additionalInfo NOTIFY stateChanged)
     // Rows of number, isCurrent, isEnabled and style, for the question numbers grid.
-    Q_PROPERTY(tavrimo::RowListModel *questionCells READ questionCells CONSTANT)
+    Q_PROPERTY(tavrimo::QuestionNumbersModel *questionCells READ questionCells CONSTANT)
     // "showDetails" or "markAsCompleted"; empty before the data.
     Q_PROPERTY(QString bottomButton READ bottomButton NOTIFY stateChanged)
 public:
@@ -42,7 +42,7 @@ public:
     QString title() const;
     QVariantMap chart() const;
     QVariantMap additionalInfo() const;
-    RowListModel *questionCells() const { return m_cells; }
+    QuestionNumbersModel *questionCells() const { return m_cells; }
     QString bottomButton() const;
 
     Q_INVOKABLE void showDetailedResults();
@@ -59,7 +59,7 @@ private:
     PacksProgressRepository &m_packsProgress;
     std::shared_ptr<GetQuizEndInteractor> m_quizEnd;
     std::shared_ptr<QuizResultsRouter> m_router;
-    RowListModel *m_cells;
+    QuestionNumbersModel *m_cells;
 };
 
 } // namespace tavrimo

@@ -63,64 +63,74 @@ CardTile {
             text: root.hint
         }
 
-        FadingScroll {
-            id: scroll
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.topMargin: 16
 
-            Grid {
+            // Only the cells in sight have delegates: a quiz may have thousands. The view is one gap wider
+            // than the card's inside, so seven slots of a cell and its gap fill it and the last gap
+            // falls outside.
+            GridView {
                 id: grid
-                readonly property real cell: (scroll.width - 6 * 12) / 7
-                width: scroll.width
-                columns: 7
-                spacing: 12
+                objectName: "numbersGrid"
+                readonly property real cell: Math.max(0, (parent.width - 6 * 12) / 7)
+                width: parent.width + 12
+                height: parent.height
+                cellWidth: cell + 12
+                cellHeight: cell + 12
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                model: root.cells
+                // Each cell is a Tab stop of its own, as the page's other controls; the arrows stay with the page.
+                keyNavigationEnabled: false
 
-                Repeater {
-                    model: root.cells
+                delegate: Rectangle {
+                    id: cell
+                    required property int index
+                    required property int number
+                    required property bool isCurrent
+                    required property bool isEnabled
+                    required property string style
+                    readonly property bool reacts: isEnabled && root.cellsTappable
 
-                    delegate: Rectangle {
-                        id: cell
-                        required property int index
-                        required property int number
-                        required property bool isCurrent
-                        required property bool isEnabled
-                        required property string style
-                        readonly property bool reacts: isEnabled && root.cellsTappable
+                    objectName: "gridCell" + index
+                    width: grid.cell
+                    height: grid.cell
+                    radius: width / 2
+                    color: isCurrent ? ThemeAccessor.colors.primary
+                         : style === "correctAnswered" ? ThemeAccessor.colors.background.success
+                         : style === "incorrectAnswered" ? ThemeAccessor.colors.background.error
+                         : style === "unknownResult" ? ThemeAccessor.colors.additional.lightBlue
+                         : ThemeAccessor.colors.background.card
+                    border.width: isCurrent || style === "empty" ? 1 : 0
+                    border.color: isCurrent ? ThemeAccessor.colors.primary : ThemeAccessor.colors.background.divider
 
-                        objectName: "gridCell" + index
-                        width: grid.cell
-                        height: grid.cell
-                        radius: width / 2
-                        color: isCurrent ? ThemeAccessor.colors.primary
-                             : style === "correctAnswered" ? ThemeAccessor.colors.background.success
-                             : style === "incorrectAnswered" ? ThemeAccessor.colors.background.error
-                             : style === "unknownResult" ? ThemeAccessor.colors.additional.lightBlue
-                             : ThemeAccessor.colors.background.card
-                        border.width: isCurrent || style === "empty" ? 1 : 0
-                        border.color: isCurrent ? ThemeAccessor.colors.primary : ThemeAccessor.colors.background.divider
+                    TvText {
+                        anchors.centerIn: parent
+                        textStyle: ThemeAccessor.newTextStyles.info.info7
+                        color: cell.isCurrent ? "white" : ThemeAccessor.colors.text.primary
+                        text: cell.number
+                    }
 
-                        TvText {
-                            anchors.centerIn: parent
-                            textStyle: ThemeAccessor.newTextStyles.info.info7
-                            color: cell.isCurrent ? "white" : ThemeAccessor.colors.text.primary
-                            text: cell.number
-                        }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: cell.reacts
+                        onClicked: root.cellTapped(cell.index)
+                    }
 
-                        MouseArea {
-                            anchors.fill: parent
-                            enabled: cell.reacts
-                            onClicked: root.cellTapped(cell.index)
-                        }
-
-                        FocusRing {
-                            radius: cell.radius
-                            enabled: cell.reacts
-                            accessibleName: "Вопрос " + cell.number
-                            onActivated: root.cellTapped(cell.index)
-                        }
+                    FocusRing {
+                        radius: cell.radius
+                        enabled: cell.reacts
+                        accessibleName: "Вопрос " + cell.number
+                        onActivated: root.cellTapped(cell.index)
                     }
                 }
+            }
+
+            ScrollFades {
+                anchors.fill: parent
+                view: grid
             }
         }
 

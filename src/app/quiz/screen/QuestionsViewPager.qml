@@ -73,7 +73,8 @@ ListView {
     interactive: !animating
     clip: true
     cacheBuffer: 0
-    model: cubit.pages
+    // Pages as wide as a pager not yet laid out would fill nothing, and the list would make every one of them.
+    model: width > 0 ? cubit.pages : null
     // The keyboard reaches only the page in view.
     keyNavigationEnabled: false
 

@@ -1,7 +1,5 @@
 #include "quiz/screen/question_numbers_cell_state.h"
 
-#include "components/models/row_list_model.h"
-
 namespace tavrimo {
 
 QString toString(QuestionNumberStyle style)
@@ -17,33 +15,6 @@ QString toString(QuestionNumberStyle style)
         return QStringLiteral("unknownResult");
     }
     return {};
-}
-
-namespace {
-
-QList<QByteArray> cellRoles()
-{
-    return {"number", "isCurrent", "isEnabled", "style"};
-}
-
-} // namespace
-
-QList<QVariantMap> cellRows(const QList<QuestionNumbersCellState> &cells)
-{
-    QList<QVariantMap> rows;
-    rows.reserve(cells.size());
-    for (const QuestionNumbersCellState &cell : cells) {
-        rows.append({{QStringLiteral("number"), cell.number},
-                     {QStringLiteral("isCurrent"), cell.isCurrent},
-                     {QStringLiteral("isEnabled"), cell.isEnabled},
-                     {QStringLiteral("style"), toString(cell.style)}});
-    }
-    return rows;
-}
-
-RowListModel *newCellsModel(QObject *parent)
-{
-    return new RowListModel(cellRoles(), parent);
 }
 
 } // namespace tavrimo

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
-#include <QVariantMap>
-
-class QObject;
 
 namespace tavrimo {
 
@@ -23,13 +18,6 @@ struct QuestionNumbersCellState {
     bool operator==(const QuestionNumbersCellState &) const = default;
 };
 
-class RowListModel;
-
 QString toString(QuestionNumberStyle style);
-
-// The rows a cells model holds: number, isCurrent, isEnabled, style (its name).
-QList<QVariantMap> cellRows(const QList<QuestionNumbersCellState> &cells);
-// An empty model with the roles of `cellRows`, the one the numbers grid view reads.
-RowListModel *newCellsModel(QObject *parent);
 
 } // namespace tavrimo

@@ -1,6 +1,5 @@
 #include "question_numbers_cubit.h"
 
-#include "components/models/row_list_model.h"
 #include "quiz/domain/get_quiz_progress_interactor.h"
 #include "quiz/domain/select_current_question_interactor.h"
 
@@ -14,7 +13,7 @@ QuestionNumbersCubit::QuestionNumbersCubit(std::shared_ptr<GetQuizProgressIntera
     : StateHolder(QuestionNumbersState{}, parent),
       m_progress(std::move(progress)),
       m_selectCurrentQuestion(std::move(selectCurrentQuestion)),
-      m_cells(newCellsModel(this))
+      m_cells(new QuestionNumbersModel(this))
 {
 }
 
@@ -47,7 +46,7 @@ void QuestionNumbersCubit::start(bool freeNavigation, bool showResult)
                 next.cells.append(cell);
                 m_questionIds.append(question.question.id());
             }
-            m_cells->update(cellRows(next.cells));
+            m_cells->update(next.cells);
             emitState(std::move(next));
         });
 }

@@ -2,9 +2,9 @@
 
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
-#include "components/models/row_list_model.h"
 #include "domain/entities/question_id.h"
 #include "quiz/screen/question_numbers_cell_state.h"
+#include "quiz/screen/question_numbers_model.h"
 
 #include <QList>
 #include <QtQmlIntegration>
@@ -31,7 +31,7 @@ class QuestionNumbersCubit : public StateHolder<QuestionNumbersState> {
     QML_UNCREATABLE("Created by the quiz page")
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY stateChanged)
     Q_PROPERTY(int remainingCount READ remainingCount NOTIFY stateChanged)
-    Q_PROPERTY(tavrimo::RowListModel *cells READ cells CONSTANT)
+    Q_PROPERTY(tavrimo::QuestionNumbersModel *cells READ cells CONSTANT)
 public:
     QuestionNumbersCubit(std::shared_ptr<GetQuizProgressInteractor> progress,
                          std::shared_ptr<SelectCurrentQuestionInteractor> selectCurrentQuestion,
@@ -40,7 +40,7 @@ public:
     int currentIndex() const { return state().currentIndex; }
     // Cells without a chosen answer.
     int remainingCount() const;
-    RowListModel *cells() const { return m_cells; }
+    QuestionNumbersModel *cells() const { return m_cells; }
 
     Q_INVOKABLE void start(bool freeNavigation, bool showResult);
     Q_INVOKABLE void selectQuestion(int position);
@@ -49,7 +49,7 @@ public:
 private:
     std::shared_ptr<GetQuizProgressInteractor> m_progress;
     std::shared_ptr<SelectCurrentQuestionInteractor> m_selectCurrentQuestion;
-    RowListModel *m_cells;
+    QuestionNumbersModel *m_cells;
     QList<QuestionId> m_questionIds;
     Subscription m_subscription;
 };

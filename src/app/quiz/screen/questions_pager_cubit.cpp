@@ -28,6 +28,7 @@ void QuestionsPagerCubit::start(bool onlyUpToFirstUnanswered, bool answersChange
     Flags flags{onlyUpToFirstUnanswered, answersChangeable, showCorrectness, std::nullopt};
     if (tooltip >= 0)
         flags.tooltip = static_cast<QuestionTooltip>(tooltip);
+    m_shownQuestions.clear();
     m_subscription = m_services.progress->call(true).subscribe(
         [this, flags](const QuizStateInProgress &quiz) { show(quiz, flags); });
 }
@@ -43,12 +44,23 @@ void QuestionsPagerCubit::show(const QuizStateInProgress &quiz, const Flags &fla
             shown = unanswered - all.begin() + 1;
     }
     QuestionsViewPagerState next{static_cast<int>(quiz.indexOf(quiz.currentQuestionId)), !flags.answersChangeable, {}};
+    next.questions.reserve(shown);
     QList<QVariantMap> rows;
+    rows.reserve(shown);
+    // A page whose question and answer are as before keeps its view state and row: an answer in a quiz of
+    // thousands maps one page, not all of them.
+    const QList<QuestionViewState> &before = state().questions;
     for (qsizetype i = 0; i < shown; ++i) {
+        if (i < m_shownQuestions.size() && i < before.size() && m_shownQuestions[i] == all[i]) {
+            next.questions.append(before[i]);
+            rows.append(m_pages->rows()[i]);
+            continue;
+        }
         next.questions.append(
             QuestionsMapper::map(all[i], i == 0, flags.showCorrectness, flags.answersChangeable, flags.tooltip));
         rows.append({{QStringLiteral("question"), next.questions.last().toVariant()}});
     }
+    m_shownQuestions = all.mid(0, shown);
     // The pages first, so a view that follows the current index finds its page.
     m_pages->update(rows);
     emitState(std::move(next));

@@ -74,6 +74,8 @@ private:
 
     Services m_services;
     RowListModel *m_pages;
+    // The questions the pages show now, as the quiz held them.
+    QList<ExamQuestion> m_shownQuestions;
     Subscription m_subscription;
 };
 
