@@ -92,6 +92,41 @@ TEST_F(KitTest, LazyIndexedStackBuildsPagesOnFirstVisitAndKeepsThem)
     EXPECT_EQ(first->property("visits").toInt(), 7);
 }
 
+TEST_F(KitTest, ListViewEndsPutTheHeaderItemAboveTheRowsAndTheGapBelow)
+{
+    const auto list = create(R"(
+        pragma ComponentBehavior: Bound
+        import QtQuick
+        import Tavrimo
+        ListView {
+            id: list
+            property real headerHeight: 40
+            property alias headerContent: ends.header
+            width: 100; height: 100
+            model: 20
+            header: ends.headerSlot
+            footer: ends.footerSlot
+            delegate: Item { width: 100; height: 10 }
+            ListViewEnds {
+                id: ends
+                footerHeight: 24
+                header: Rectangle { width: list.width; height: list.headerHeight }
+            }
+        })");
+    ASSERT_TRUE(list);
+    auto *view = qobject_cast<QQuickItem *>(list.get());
+    auto *header = list->property("headerContent").value<QQuickItem *>();
+    auto *headerSlot = list->property("headerItem").value<QQuickItem *>();
+    ASSERT_TRUE(header && headerSlot);
+    EXPECT_EQ(header->parentItem(), headerSlot);
+    // The list opens on its header, and the header's height moves the rows.
+    EXPECT_EQ(view->property("contentY").toDouble(), -40);
+    EXPECT_EQ(view->property("contentHeight").toDouble(), 40 + 20 * 10 + 24);
+    list->setProperty("headerHeight", 60);
+    EXPECT_EQ(headerSlot->height(), 60);
+    EXPECT_EQ(view->property("contentHeight").toDouble(), 60 + 20 * 10 + 24);
+}
+
 TEST_F(KitTest, AfterRouteTransitionWithoutAnEntryAnimationFiresOnce)
 {
     const auto view = create(R"(

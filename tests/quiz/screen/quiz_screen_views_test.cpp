@@ -398,6 +398,19 @@ TEST_P(QuizScreenViewsTest, TheGridMakesOnlyTheNumbersNearSight)
     ASSERT_TRUE(settled([&] { return onQuestion(1) && pagerMisstep().isEmpty(); })) << pagerMisstep().toStdString();
 }
 
+TEST_P(QuizScreenViewsTest, EveryLayoutShowsTheQuestionsPicture)
+{
+    QList<Question> pictured;
+    for (const Question &question : longQuestions(f.course, 200))
+        pictured.append(Question(question.id(), question.number(), question.text(), question.answers(),
+                                 QStringLiteral("qrc:/assets/profile/avatar.svg")));
+    f.questions.setCourse(f.course, pictured);
+    for (const LayoutCase &layout : layouts) {
+        open(layout.type, QSize(1440, 900));
+        EXPECT_TRUE(one(QStringLiteral("questionImage"))) << layout.name;
+    }
+}
+
 // On the last question of the full mock exam "Назад", "Завершить" and the favourite pill stand apart, inside the page.
 TEST_P(QuizScreenViewsTest, TheLastQuestionsButtonsDoNotOverlap)
 {

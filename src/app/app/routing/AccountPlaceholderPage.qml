@@ -5,7 +5,7 @@ import Tavrimo
 Item {
     id: page
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
     }

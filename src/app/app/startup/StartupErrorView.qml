@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrimo
 
 // Shown instead of the launch view when the application could not start.
 Rectangle {
@@ -9,7 +10,7 @@ Rectangle {
     property string folder: ""
     property string details: ""
 
-    color: "#F3F5F9"
+    color: ThemeAccessor.colors.startupError.background
 
     Column {
         anchors.centerIn: parent
@@ -22,7 +23,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             font.pixelSize: 20
             font.weight: Font.DemiBold
-            color: "#1B1D21"
+            color: ThemeAccessor.colors.startupError.title
             text: root.title
         }
         Text {
@@ -30,7 +31,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 15
-            color: "#3A3F47"
+            color: ThemeAccessor.colors.startupError.message
             text: root.message
         }
         TextEdit {
@@ -42,7 +43,7 @@ Rectangle {
             readOnly: true
             selectByMouse: true
             font.pixelSize: 14
-            color: "#5E6570"
+            color: ThemeAccessor.colors.startupError.folder
             text: "Папка данных: " + root.folder
         }
         TextEdit {
@@ -54,7 +55,7 @@ Rectangle {
             readOnly: true
             selectByMouse: true
             font.pixelSize: 12
-            color: "#8A909A"
+            color: ThemeAccessor.colors.startupError.details
             text: "Подробности: " + root.details
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQmlIntegration>
 #include <memory>
 #include <utility>
 #include <variant>
@@ -14,6 +15,7 @@ namespace tavrimo {
 // properties for the fields of its states, all notified by stateChanged.
 class StateHolderBase : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString kind READ kind NOTIFY stateChanged)
 public:
     explicit StateHolderBase(QObject *parent = nullptr);
@@ -36,6 +38,15 @@ protected:
 private:
     std::shared_ptr<LoadToken::Generation> m_generation = std::make_shared<LoadToken::Generation>();
 };
+
+// A holder's class names its base through this, so moc records StateHolderBase: the templates in between add no
+// meta-object, and the QML tools, which cannot resolve a template's name, would otherwise miss `kind`. The name
+// is qualified because they do not look names up in the namespace either.
+#ifdef Q_MOC_RUN
+#define TAVRIMO_STATE_HOLDER(...) tavrimo::StateHolderBase
+#else
+#define TAVRIMO_STATE_HOLDER(...) __VA_ARGS__
+#endif
 
 // Each case of a state names itself: `static constexpr const char *kind = "data";`.
 template <typename Case>

@@ -8,7 +8,7 @@ BarIconButton {
 
     objectName: "backButton"
     iconSource: "qrc:/assets/icons/back.svg"
-    iconColor: "white"
+    iconColor: ThemeAccessor.colors.text.onPrimary
     accessibleName: "Назад"
     onClicked: enclosingRoute.goBack()
 

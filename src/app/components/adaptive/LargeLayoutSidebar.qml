@@ -53,7 +53,7 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Тавримо"
-                color: "white"
+                color: ThemeAccessor.colors.text.onPrimary
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
             }
@@ -79,7 +79,7 @@ Rectangle {
             Layout.fillHeight: true
         }
 
-        Loader {
+        BoundLoader {
             Layout.alignment: Qt.AlignLeft
             Layout.leftMargin: 22
             Layout.rightMargin: 22

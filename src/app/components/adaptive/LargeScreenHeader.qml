@@ -60,7 +60,7 @@ Item {
             Layout.bottomMargin: 16
             spacing: 0
 
-            Loader {
+            BoundLoader {
                 Layout.rightMargin: 8
                 visible: item !== null
                 sourceComponent: root.leading
@@ -73,14 +73,14 @@ Item {
                 Layout.minimumWidth: Math.min(implicitWidth, 120)
                 text: root.title
                 textStyle: ThemeAccessor.newTextStyles.nav.nav3
-                color: "white"
+                color: ThemeAccessor.colors.text.onPrimary
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
             }
 
             // A view that may shrink (the search pill) says so with Layout.fillWidth and its
             // Layout.minimumWidth; it then gives way to the title down to that width.
-            Loader {
+            BoundLoader {
                 id: trailingLoader
                 readonly property bool shrinks: item !== null && item.Layout.fillWidth
                 Layout.fillWidth: shrinks
@@ -91,7 +91,7 @@ Item {
             }
         }
 
-        Loader {
+        BoundLoader {
             id: bottomLoader
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight

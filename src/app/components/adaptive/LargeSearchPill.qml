@@ -21,7 +21,7 @@ Rectangle {
     implicitWidth: 420
     implicitHeight: 44
     radius: 28
-    color: "white"
+    color: ThemeAccessor.colors.background.searchPill
 
     RowLayout {
         anchors.fill: parent
@@ -36,7 +36,7 @@ Rectangle {
             padding: 0
             background: null
             font: ThemeAccessor.newTextStyles.body.body3.font
-            color: "#DD000000"
+            color: ThemeAccessor.colors.text.searchPill
             verticalAlignment: TextInput.AlignVCenter
             cursorDelegate: Rectangle {
                 width: 2

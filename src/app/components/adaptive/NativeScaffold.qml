@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tavrimo
@@ -32,9 +34,9 @@ Rectangle {
     Component {
         id: titleText
         TvText {
-            text: root.title // qmllint disable unqualified
+            text: root.title
             textStyle: ThemeAccessor.textStyles.style5
-            color: "white"
+            color: ThemeAccessor.colors.text.onPrimary
             elide: Text.ElideRight
         }
     }
@@ -55,23 +57,23 @@ Rectangle {
                 anchors.rightMargin: 4
                 spacing: 0
 
-                Loader {
+                BoundLoader {
                     id: leadingLoader
                     sourceComponent: root.usesDefaultLeading ? (enclosingRoute.canPop ? defaultCloseButton : null) : root.leading
                 }
 
-                Loader {
+                BoundLoader {
                     Layout.fillWidth: true
                     Layout.leftMargin: leadingLoader.item === null ? 12 : 4
                     sourceComponent: root.titleView !== null ? root.titleView : titleText
                 }
 
-                Loader {
+                BoundLoader {
                     sourceComponent: root.streakButton === null && root.trailing === null ? root.action
                                                                                           : root.streakButton
                 }
 
-                Loader {
+                BoundLoader {
                     sourceComponent: root.trailing
                 }
             }

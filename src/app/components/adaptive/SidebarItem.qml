@@ -33,7 +33,7 @@ Item {
             anchors.fill: parent
             radius: parent.radius
             visible: tap.pressed || hover.hovered
-            color: Qt.rgba(1, 1, 1, tap.pressed ? 0.16 : 0.08)
+            color: ThemeAccessor.colors.text.onPrimary.alpha(tap.pressed ? 0.16 : 0.08)
         }
 
         Row {
@@ -46,7 +46,7 @@ Item {
                 id: icon
                 anchors.verticalCenter: parent.verticalCenter
                 iconSource: root.iconSource
-                color: "white"
+                color: ThemeAccessor.colors.text.onPrimary
             }
 
             TvText {
@@ -56,7 +56,7 @@ Item {
                 elide: Text.ElideRight
                 text: root.label
                 textStyle: ThemeAccessor.newTextStyles.nav.nav1
-                color: "white"
+                color: ThemeAccessor.colors.text.onPrimary
             }
         }
 
@@ -68,7 +68,7 @@ Item {
         FocusRing {
             id: ring
             radius: 28
-            color: "white"
+            color: ThemeAccessor.colors.text.onPrimary
             accessibleName: root.label
             Accessible.checkable: true
             Accessible.checked: root.selected

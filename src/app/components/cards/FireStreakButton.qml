@@ -10,7 +10,7 @@ BarIconButton {
     implicitWidth: Math.max(48, implicitContentWidth + leftPadding + rightPadding)
     leftPadding: 12
     rightPadding: 12
-    iconColor: "white"
+    iconColor: ThemeAccessor.colors.text.onPrimary
     accessibleName: "Серия: " + cubit.count
     onClicked: cubit.openStreakPage()
 
@@ -31,7 +31,7 @@ BarIconButton {
             anchors.verticalCenter: parent.verticalCenter
             text: String(root.cubit.count)
             textStyle: ThemeAccessor.textStyles.style6
-            color: "white"
+            color: ThemeAccessor.colors.text.onPrimary
         }
     }
 }

@@ -25,7 +25,7 @@ CardTile {
             width: parent.width
             text: root.title
             textStyle: ThemeAccessor.newTextStyles.body.body4
-            color: "#FF8E8E93"
+            color: ThemeAccessor.colors.text.hint
             elide: Text.ElideRight
         }
 

@@ -3,8 +3,8 @@ import QtQuick
 
 // A lazily built grid whose cells stretch to the tallest cell of their row. The cell delegate
 // declares `required property var modelData` and sizes itself only by its implicit height.
-// A header or footer must come from a file without `pragma ComponentBehavior: Bound`: the view
-// builds them in a context of its own, which a bound component refuses.
+// A header or footer comes from a ListViewEnds: the view builds them in a context of its own, which
+// a bound component refuses.
 ListView {
     id: root
 

@@ -49,7 +49,7 @@ Flow {
                     anchors.verticalCenter: parent.verticalCenter
                     text: chip.modelData.label
                     textStyle: ThemeAccessor.newTextStyles.body.body5
-                    color: chip.isSelected ? "white" : ThemeAccessor.colors.text.primary
+                    color: chip.isSelected ? ThemeAccessor.colors.text.onPrimary : ThemeAccessor.colors.text.primary
                     elide: Text.ElideRight
                 }
 
@@ -58,7 +58,7 @@ Flow {
                     anchors.verticalCenter: parent.verticalCenter
                     text: String(chip.modelData.count)
                     textStyle: ThemeAccessor.newTextStyles.body.body4
-                    color: chip.isSelected ? ThemeAccessor.colors.additional.lightBlue : "#FF8E8E93"
+                    color: chip.isSelected ? ThemeAccessor.colors.additional.lightBlue : ThemeAccessor.colors.text.hint
                 }
             }
 

@@ -23,7 +23,7 @@ struct FireStreakButtonStateReady {
 using FireStreakButtonState = FireStreakButtonStateReady;
 
 // The streak count of app bars and the sidebar, and the way into the streak page.
-class FireStreakButtonCubit : public StateHolder<FireStreakButtonState> {
+class FireStreakButtonCubit : public TAVRIMO_STATE_HOLDER(StateHolder<FireStreakButtonState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the home page")

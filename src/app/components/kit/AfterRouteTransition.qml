@@ -20,7 +20,7 @@ Item {
     onTransitionRunningChanged: fireWhenShown()
     // A pushed page is complete before its route view starts the transition, so the route view is
     // looked up once the push has run.
-    Component.onCompleted: Qt.callLater(findRoute) // qmllint disable type
+    Component.onCompleted: Qt.callLater(findRoute) /* the lint takes Qt.callLater for a property */ // qmllint disable type
 
     function findRoute() {
         for (let item = parent; item && routeView === null; item = item.parent) {

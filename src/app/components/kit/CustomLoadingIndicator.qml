@@ -21,7 +21,7 @@ Item {
             width: 54 + 2 * spread
             height: 54 + 2 * spread
             radius: 12 + spread
-            color: Qt.rgba(0x60 / 255, 0xA4 / 255, 0x33 / 255, 0.2 / 15)
+            color: ThemeAccessor.colors.background.loadingShadow.alpha(0.2 / 15)
         }
     }
 

@@ -26,7 +26,7 @@ Item {
     Repeater {
         model: root.pages.length
 
-        Loader {
+        BoundLoader {
             required property int index
             anchors.fill: parent
             active: root.activated[index] === true

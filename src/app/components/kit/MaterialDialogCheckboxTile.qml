@@ -40,7 +40,7 @@ Item {
                 anchors.margins: 1
                 visible: root.value
                 iconSource: "qrc:/assets/icons/check.svg"
-                color: "white"
+                color: ThemeAccessor.colors.text.onPrimary
             }
         }
     }

@@ -84,7 +84,7 @@ Item {
                             }
                         }
 
-                        Loader {
+                        BoundLoader {
                             id: row
                             width: parent.width
                             sourceComponent: root.rows[entry.index]

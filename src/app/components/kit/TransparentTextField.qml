@@ -13,7 +13,7 @@ TextField {
     signal submitted(string text)
 
     font: ThemeAccessor.textStyles.style3.font
-    color: "white"
+    color: ThemeAccessor.colors.text.onPrimary
     bottomPadding: 12
     topPadding: 0
     leftPadding: 0
@@ -24,7 +24,7 @@ TextField {
     placeholderText: ""
     cursorDelegate: Rectangle {
         width: 2
-        color: "white"
+        color: ThemeAccessor.colors.text.onPrimary
         visible: root.activeFocus
     }
 
@@ -38,7 +38,7 @@ TextField {
         visible: root.text.length === 0
         text: root.hint
         textStyle: ThemeAccessor.textStyles.style5
-        color: Qt.rgba(1, 1, 1, 0.5)
+        color: ThemeAccessor.colors.text.onPrimary.alpha(0.5)
         elide: Text.ElideRight
     }
 }

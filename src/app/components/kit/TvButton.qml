@@ -48,7 +48,7 @@ AbstractButton {
         }
     }
 
-    contentItem: Item { // qmllint disable deferred-property-id
+    contentItem: Item { /* made at once: the width is measured from it */ // qmllint disable deferred-property-id
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
 

@@ -10,7 +10,7 @@ Switch {
                                         : checked ? ThemeAccessor.colors.accent
                                         : ThemeAccessor.colors.background.card
     readonly property color thumbColor: !enabled ? withAlpha(ThemeAccessor.colors.additional.beige, 0.38)
-                                        : checked ? "white"
+                                        : checked ? ThemeAccessor.colors.text.onPrimary
                                         : ThemeAccessor.colors.additional.beige
 
     function withAlpha(color, alpha) {

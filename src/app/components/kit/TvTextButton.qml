@@ -7,7 +7,7 @@ Item {
 
     property string title
     property color color: ThemeAccessor.colors.text.link
-    property color disabledColor: "#FF8E8E93"
+    property color disabledColor: ThemeAccessor.colors.text.hint
     property var textStyle: ThemeAccessor.textStyles.style13
     property real horizontalPadding: 0
     readonly property bool pressed: tap.pressed

@@ -1,5 +1,6 @@
 tavrimo_app_sources(
   tinted_icon_provider.cpp tinted_icon_provider.h
+  bound_loader.cpp bound_loader.h
   QML
     TintedIcon.qml
     Illustration.qml
@@ -26,4 +27,5 @@ tavrimo_app_sources(
     AfterRouteTransition.qml
     TransparentTextField.qml
     TvSwitch.qml
+    ListViewEnds.qml
 )

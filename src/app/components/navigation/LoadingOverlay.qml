@@ -5,7 +5,7 @@ import Tavrimo
 FocusScope {
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.4)
+        color: ThemeAccessor.colors.background.loadingOverlay
     }
 
     MouseArea {

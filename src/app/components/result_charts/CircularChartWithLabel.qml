@@ -38,14 +38,14 @@ Item {
                 objectName: "percentText"
                 text: String(root.progressPercent)
                 textStyle: ThemeAccessor.newTextStyles.result.result2
-                color: "white"
+                color: ThemeAccessor.colors.resultsScreen.text
             }
 
             TvText {
                 anchors.baseline: percent.baseline
                 text: "%"
                 textStyle: ThemeAccessor.newTextStyles.result.result4
-                color: "white"
+                color: ThemeAccessor.colors.resultsScreen.text
             }
         }
 
@@ -54,7 +54,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.completedCount + "/" + root.totalCount
             textStyle: ThemeAccessor.newTextStyles.result.result4
-            color: "white"
+            color: ThemeAccessor.colors.resultsScreen.text
         }
     }
 }

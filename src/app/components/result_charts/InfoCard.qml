@@ -9,8 +9,8 @@ Rectangle {
     property string caption
     property bool isHighlighted
     property url iconSource
-    property color iconColor: "white"
-    readonly property color textColor: isHighlighted ? ThemeAccessor.colors.resultsScreen.cardText : "white"
+    property color iconColor: ThemeAccessor.colors.resultsScreen.text
+    readonly property color textColor: isHighlighted ? ThemeAccessor.colors.resultsScreen.cardText : ThemeAccessor.colors.resultsScreen.text
 
     implicitWidth: 160
     implicitHeight: 100

@@ -29,7 +29,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: cell.modelData.title
                 textStyle: ThemeAccessor.newTextStyles.body.body3
-                color: "white"
+                color: ThemeAccessor.colors.resultsScreen.text
                 wrapMode: Text.Wrap
             }
 
@@ -39,7 +39,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: cell.modelData.value
                 textStyle: ThemeAccessor.newTextStyles.heading.heading5
-                color: "white"
+                color: ThemeAccessor.colors.resultsScreen.text
             }
 
             Rectangle {

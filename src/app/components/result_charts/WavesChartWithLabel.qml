@@ -26,6 +26,6 @@ Item {
                        weight: textStyle.font.weight, letterSpacing: textStyle.font.pixelSize * 0.01})
         lineHeightMode: Text.ProportionalHeight
         lineHeight: 1.17
-        color: "white"
+        color: ThemeAccessor.colors.resultsScreen.text
     }
 }

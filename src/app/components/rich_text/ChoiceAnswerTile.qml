@@ -80,7 +80,7 @@ Rectangle {
                        ThemeAccessor.colors.text.primary.b, 0.08)
     }
 
-    Loader {
+    BoundLoader {
         x: 12
         anchors.verticalCenter: parent.verticalCenter
         width: 20

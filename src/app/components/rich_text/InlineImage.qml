@@ -41,7 +41,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: root.viewState !== "data"
-        color: "#FFEEEEEE"
+        color: ThemeAccessor.colors.background.imagePlaceholder
 
         Spinner {
             anchors.centerIn: parent
@@ -58,7 +58,7 @@ Item {
             wrapMode: Text.Wrap
             elide: Text.ElideRight
             textFormat: Text.StyledText
-            color: "#FF1C1C1E"
+            color: ThemeAccessor.colors.text.imageFailure
             text: "Не удалось загрузить картинку. Проверьте интернет-соединение и<br><u><b>попробуйте снова</b></u>"
         }
     }

@@ -124,7 +124,7 @@ CardTile {
                     height: 14
                     visible: answer.modelData.isCorrect
                     iconSource: "qrc:/assets/icons/check.svg"
-                    color: "#FF52D399"
+                    color: ThemeAccessor.colors.additional.green
                 }
 
                 Rectangle {
@@ -160,6 +160,6 @@ CardTile {
         height: 20
         visible: root.questionState.hasMistake
         iconSource: "qrc:/assets/icons/mistake_marker.svg"
-        color: "#FFF87A71"
+        color: ThemeAccessor.colors.additional.red
     }
 }

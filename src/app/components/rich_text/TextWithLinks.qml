@@ -8,7 +8,7 @@ TvText {
     property string content
 
     textFormat: Text.RichText
-    text: RichTextFormatter.linksHtml(content, "#FF2196F3")
+    text: RichTextFormatter.linksHtml(content, ThemeAccessor.colors.text.contentLink)
     wrapMode: Text.Wrap
     onLinkActivated: link => RichTextFormatter.openLink(link)
 

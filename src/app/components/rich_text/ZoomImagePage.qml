@@ -12,7 +12,7 @@ Rectangle {
 
     readonly property real dismissDistance: 120
 
-    color: "#F0000000"
+    color: ThemeAccessor.colors.background.imageViewer
     focus: true
 
     Image {

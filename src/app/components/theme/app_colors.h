@@ -34,8 +34,16 @@ struct BackgroundColors {
     Q_PROPERTY(QColor success MEMBER success)
     Q_PROPERTY(QColor error MEMBER error)
     Q_PROPERTY(QColor info MEMBER info)
+    Q_PROPERTY(QColor searchPill MEMBER searchPill)
+    Q_PROPERTY(QColor imageViewer MEMBER imageViewer)
+    Q_PROPERTY(QColor imagePlaceholder MEMBER imagePlaceholder)
+    Q_PROPERTY(QColor loadingOverlay MEMBER loadingOverlay)
+    Q_PROPERTY(QColor loadingShadow MEMBER loadingShadow)
 public:
     QColor page, card, divider, dialog, scrim, disabled, success, error, info;
+    // Fixed in both darknesses: the pill on the header, the dark backdrop of a zoomed image, the box of an
+    // image that is not there, the veil over the window while something loads and the spinner box's shadow.
+    QColor searchPill, imageViewer, imagePlaceholder, loadingOverlay, loadingShadow;
     bool operator==(const BackgroundColors &) const = default;
 };
 
@@ -50,8 +58,14 @@ struct TextColors {
     Q_PROPERTY(QColor error MEMBER error)
     Q_PROPERTY(QColor success MEMBER success)
     Q_PROPERTY(QColor highlight MEMBER highlight)
+    Q_PROPERTY(QColor searchPill MEMBER searchPill)
+    Q_PROPERTY(QColor contentLink MEMBER contentLink)
+    Q_PROPERTY(QColor imageFailure MEMBER imageFailure)
 public:
     QColor primary, secondary, hint, link, onPrimary, error, success, highlight;
+    // Fixed in both darknesses: the search pill's text, links inside content texts and the failure text
+    // on an image's placeholder.
+    QColor searchPill, contentLink, imageFailure;
     bool operator==(const TextColors &) const = default;
 };
 
@@ -109,6 +123,20 @@ public:
     bool operator==(const StreakColors &) const = default;
 };
 
+// The start-up error view's greys: it is shown before any appearance is known, so both palettes agree.
+struct StartupErrorColors {
+    Q_GADGET
+    QML_VALUE_TYPE(startupErrorColors)
+    Q_PROPERTY(QColor background MEMBER background)
+    Q_PROPERTY(QColor title MEMBER title)
+    Q_PROPERTY(QColor message MEMBER message)
+    Q_PROPERTY(QColor folder MEMBER folder)
+    Q_PROPERTY(QColor details MEMBER details)
+public:
+    QColor background, title, message, folder, details;
+    bool operator==(const StartupErrorColors &) const = default;
+};
+
 // The palette of one darkness. Views read it through ThemeAccessor.colors.
 struct AppColors {
     Q_GADGET
@@ -122,6 +150,7 @@ struct AppColors {
     Q_PROPERTY(tavrimo::ResultsScreenColors resultsScreen MEMBER resultsScreen)
     Q_PROPERTY(tavrimo::BottomBarColors bottomBar MEMBER bottomBar)
     Q_PROPERTY(tavrimo::StreakColors streak MEMBER streak)
+    Q_PROPERTY(tavrimo::StartupErrorColors startupError MEMBER startupError)
 public:
     QColor primary, appBar, accent;
     AdditionalColors additional;
@@ -130,6 +159,7 @@ public:
     ResultsScreenColors resultsScreen;
     BottomBarColors bottomBar;
     StreakColors streak;
+    StartupErrorColors startupError;
     bool operator==(const AppColors &) const = default;
 
     static const AppColors &light();

@@ -15,7 +15,7 @@ class WindowMetrics;
 
 // Holds the current theme: darkness from the stored appearance (or the platform's while it is "system"),
 // text styles from whether the main window is large.
-class AppThemeCubit : public StateHolder<AppTheme> {
+class AppThemeCubit : public TAVRIMO_STATE_HOLDER(StateHolder<AppTheme>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the composition root")

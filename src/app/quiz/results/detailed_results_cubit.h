@@ -23,7 +23,7 @@ class ShowTooltipInteractor;
 class StartQuizUseCase;
 
 // The finished quiz question by question: the right answer, what the user chose, the favourite marks.
-class DetailedResultsCubit : public StateHolder<DetailedResultsState> {
+class DetailedResultsCubit : public TAVRIMO_STATE_HOLDER(StateHolder<DetailedResultsState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made with the detailed results page")

@@ -19,7 +19,7 @@ class PacksProgressRepository;
 class QuizResultsRouter;
 
 // The results page: the summary of the finished quiz, read once.
-class QuizResultsCubit : public StateHolder<QuizResultsState> {
+class QuizResultsCubit : public TAVRIMO_STATE_HOLDER(StateHolder<QuizResultsState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made with the results page")

@@ -25,7 +25,7 @@ AbstractButton {
         }
     }
 
-    contentItem: Item { // qmllint disable deferred-property-id
+    contentItem: Item { /* made at once: the width is measured from it */ // qmllint disable deferred-property-id
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
 
@@ -38,13 +38,13 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 22
                 height: 22
-                color: "white"
+                color: ThemeAccessor.colors.text.onPrimary
                 iconSource: root.isFavorite ? "qrc:/assets/icons/star.svg" : "qrc:/assets/icons/star_outline.svg"
             }
 
             TvText {
                 anchors.verticalCenter: parent.verticalCenter
-                color: "white"
+                color: ThemeAccessor.colors.text.onPrimary
                 textStyle: ThemeAccessor.newTextStyles.button.button2
                 text: root.text
             }

@@ -48,7 +48,7 @@ ColumnLayout {
 
             TvText {
                 objectName: "nonStopDuration"
-                color: "white"
+                color: ThemeAccessor.colors.text.onPrimary
                 textStyle: ThemeAccessor.newTextStyles.nav.nav6
                 text: root.holders.nonStop.durationText
             }

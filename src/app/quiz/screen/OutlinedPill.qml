@@ -30,7 +30,7 @@ AbstractButton {
         }
     }
 
-    contentItem: TvText { // qmllint disable deferred-property-id
+    contentItem: TvText {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: ThemeAccessor.colors.primary

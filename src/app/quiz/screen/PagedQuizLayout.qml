@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tavrimo
@@ -27,9 +29,6 @@ Item {
             holders.timer.start()
     }
 
-    // The components below are instantiated by the scaffolds and the pager, so they stay unbound
-    // and reach this file's ids through the context.
-    // qmllint disable unqualified
     Component {
         id: hintLine
         Item {
@@ -79,7 +78,7 @@ Item {
             cubit: root.holders.numbers
         }
 
-        Loader {
+        BoundLoader {
             Layout.fillWidth: true
             Layout.fillHeight: true
             active: !root.large
@@ -89,7 +88,7 @@ Item {
             }
         }
 
-        Loader {
+        BoundLoader {
             Layout.fillWidth: true
             active: root.isRealExam && !root.large
             visible: active
@@ -107,7 +106,7 @@ Item {
         visible: root.large
         spacing: 24
 
-        Loader {
+        BoundLoader {
             Layout.fillWidth: true
             Layout.fillHeight: true
             active: root.large

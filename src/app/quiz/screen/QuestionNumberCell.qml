@@ -40,7 +40,7 @@ Item {
             anchors.fill: parent
             radius: 20
             visible: tap.pressed
-            color: Qt.rgba(1, 1, 1, 0.3)
+            color: ThemeAccessor.colors.text.onPrimary.alpha(0.3)
         }
 
         MouseArea {

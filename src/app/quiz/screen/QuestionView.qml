@@ -52,7 +52,7 @@ Item {
 
             Item { width: 1; height: 10 }
 
-            Loader {
+            BoundLoader {
                 width: parent.width
                 active: (root.question.imageRef ?? "") !== ""
                 visible: active
@@ -79,7 +79,7 @@ Item {
             }
 
             // The trailing view reads the page's question from its `question` property.
-            Loader {
+            BoundLoader {
                 width: parent.width
                 active: root.trailing !== null
                 sourceComponent: root.trailing

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -10,15 +12,12 @@ Item {
     readonly property QuizCubit cubit: holders.quiz
     readonly property bool large: Adaptive.isLargeScreen
 
-    // The components below are instantiated by the scaffolds and the pager, so they stay unbound
-    // and reach this file's ids through the context.
-    // qmllint disable unqualified
     Component {
         id: closeButton
         BarIconButton {
             objectName: "closeButton"
             iconSource: "qrc:/assets/icons/close.svg"
-            iconColor: "white"
+            iconColor: ThemeAccessor.colors.text.onPrimary
             accessibleName: "Закрыть"
             onClicked: root.cubit.onClosePage()
         }
@@ -52,12 +51,12 @@ Item {
                 objectName: "subtitle"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: text !== ""
-                color: "white"
+                color: ThemeAccessor.colors.text.onPrimary
                 textStyle: ThemeAccessor.newTextStyles.nav.nav5
                 text: root.cubit.subtitle
             }
 
-            Loader {
+            BoundLoader {
                 anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: actionRow.extra
             }
@@ -74,7 +73,7 @@ Item {
             readonly property string uiType: root.cubit.uiType
             readonly property bool paged: uiType === "regular" || uiType === "exam" || uiType === "realExam"
 
-            Loader {
+            BoundLoader {
                 anchors.fill: parent
                 active: bodyRoot.paged
                 sourceComponent: PagedQuizLayout {
@@ -86,7 +85,7 @@ Item {
                 }
             }
 
-            Loader {
+            BoundLoader {
                 x: bodyRoot.sideInset
                 y: bodyRoot.topInset
                 width: parent.width - 2 * bodyRoot.sideInset
@@ -97,7 +96,7 @@ Item {
                 }
             }
 
-            Loader {
+            BoundLoader {
                 x: bodyRoot.sideInset
                 y: bodyRoot.topInset
                 width: parent.width - 2 * bodyRoot.sideInset
@@ -110,7 +109,7 @@ Item {
         }
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: !root.large
         sourceComponent: NativeScaffold {
@@ -119,14 +118,14 @@ Item {
             leading: closeButton
             action: starButton
 
-            Loader {
+            BoundLoader {
                 anchors.fill: parent
                 sourceComponent: bodyComponent
             }
         }
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: root.large
         sourceComponent: LargeLayoutScaffold {
@@ -135,7 +134,7 @@ Item {
             leading: closeButton
             action: largeAction
 
-            Loader {
+            BoundLoader {
                 anchors.fill: parent
                 sourceComponent: bodyComponent
                 onLoaded: {

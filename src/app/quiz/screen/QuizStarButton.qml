@@ -6,7 +6,7 @@ BarIconButton {
     required property QuizCubit cubit
 
     objectName: "starButton"
-    iconColor: "white"
+    iconColor: ThemeAccessor.colors.text.onPrimary
     iconSource: cubit.isFavorite ? "qrc:/assets/icons/star.svg" : "qrc:/assets/icons/star_outline.svg"
     accessibleName: cubit.isFavorite ? "Убрать из избранного" : "Добавить в избранное"
     onClicked: cubit.toggleFavorite()

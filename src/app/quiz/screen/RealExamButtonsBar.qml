@@ -48,7 +48,7 @@ Item {
                 minWidth: 0
                 visible: root.buttons !== "empty"
                 color: root.buttons === "prevAndFinish" ? ThemeAccessor.colors.accent : ThemeAccessor.colors.primary
-                textColor: "white"
+                textColor: ThemeAccessor.colors.text.onPrimary
                 title: root.buttons === "prevAndFinish" ? "Завершить" : "Далее"
                 onClicked: root.buttons === "prevAndFinish" ? root.cubit.finishExam() : root.cubit.nextQuestion()
             }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -8,10 +10,10 @@ Item {
 
     required property SingleQuestionCubit cubit
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: root.cubit.hasQuestion
-        // qmllint disable unqualified
+
         sourceComponent: QuestionView {
             question: root.cubit.question
             tapEnabled: root.cubit.isAnswered

@@ -15,7 +15,7 @@ Row {
     TvText {
         objectName: "timerLabel"
         anchors.baseline: time.baseline
-        color: "white"
+        color: ThemeAccessor.colors.text.onPrimary
         textStyle: ThemeAccessor.newTextStyles.nav.nav5
         text: root.cubit.headerLabel
     }
@@ -23,7 +23,7 @@ Row {
     TvText {
         id: time
         objectName: "timerTime"
-        color: "white"
+        color: ThemeAccessor.colors.text.onPrimary
         textStyle: ThemeAccessor.newTextStyles.nav.nav6
         text: root.cubit.time
     }

@@ -16,7 +16,7 @@ Rectangle {
         width: parent.width - 32
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
-        color: "white"
+        color: ThemeAccessor.colors.text.onPrimary
         textStyle: ThemeAccessor.newTextStyles.nav.nav6
         text: root.cubit.text
     }

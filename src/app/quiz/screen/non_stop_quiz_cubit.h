@@ -22,7 +22,7 @@ struct NonStopQuizState {
 };
 
 // The progress row of the non-stop quiz: answered share and elapsed time.
-class NonStopQuizCubit : public StateHolder<NonStopQuizState> {
+class NonStopQuizCubit : public TAVRIMO_STATE_HOLDER(StateHolder<NonStopQuizState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the quiz page")

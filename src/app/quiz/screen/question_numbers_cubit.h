@@ -25,7 +25,7 @@ struct QuestionNumbersState {
 };
 
 // One numbered cell per question of the running quiz, for the strip and the grid.
-class QuestionNumbersCubit : public StateHolder<QuestionNumbersState> {
+class QuestionNumbersCubit : public TAVRIMO_STATE_HOLDER(StateHolder<QuestionNumbersState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the quiz page")

@@ -28,7 +28,7 @@ struct QuestionsViewPagerState {
 };
 
 // The pages of the question pager: the quiz's questions as the layout's flags show them.
-class QuestionsPagerCubit : public StateHolder<QuestionsViewPagerState> {
+class QuestionsPagerCubit : public TAVRIMO_STATE_HOLDER(StateHolder<QuestionsViewPagerState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the quiz page")

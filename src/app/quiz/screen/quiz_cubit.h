@@ -40,7 +40,7 @@ struct QuizViewState {
 QuizViewState firstQuizViewState(const QuizType &type, const QuestionId &currentQuestionId);
 
 // The header of the quiz page: title, pack name, layout and the current question's favourite mark.
-class QuizCubit : public StateHolder<QuizViewState> {
+class QuizCubit : public TAVRIMO_STATE_HOLDER(StateHolder<QuizViewState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the quiz page")

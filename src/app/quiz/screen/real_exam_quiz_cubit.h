@@ -45,7 +45,7 @@ using BottomBarButtonsState = std::variant<BottomBarButtonsStateEmpty, BottomBar
                                            BottomBarButtonsStateNextAndPrev, BottomBarButtonsStatePrevAndFinish>;
 
 // The back, next and finish buttons of the full mock exam.
-class RealExamQuizCubit : public StateHolder<BottomBarButtonsState> {
+class RealExamQuizCubit : public TAVRIMO_STATE_HOLDER(StateHolder<BottomBarButtonsState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the quiz page")

@@ -18,7 +18,7 @@ struct SingleQuestionState {
 };
 
 // The current question of the sprint, marathon and non-stop layouts, results shown at once.
-class SingleQuestionCubit : public StateHolder<SingleQuestionState> {
+class SingleQuestionCubit : public TAVRIMO_STATE_HOLDER(StateHolder<SingleQuestionState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the quiz page")

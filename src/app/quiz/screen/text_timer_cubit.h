@@ -26,7 +26,7 @@ struct TextTimerWidgetState {
 };
 
 // The countdown of the running quiz as "mm:ss" under its label.
-class TextTimerCubit : public StateHolder<TextTimerWidgetState> {
+class TextTimerCubit : public TAVRIMO_STATE_HOLDER(StateHolder<TextTimerWidgetState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the quiz page")

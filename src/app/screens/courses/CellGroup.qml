@@ -63,7 +63,7 @@ Column {
                 height: root.columns > 1 ? root.rowHeight(Math.floor(index / root.columns)) : implicitHeight
                 title: modelData.title
                 subtitle: modelData.subtitle
-                accent: modelData.accent === "green" ? "#FFA4F2BF"
+                accent: modelData.accent === "green" ? ThemeAccessor.colors.additional.lightGreen
                       : modelData.accent === "blue" ? ThemeAccessor.colors.additional.lightBlue
                       : ThemeAccessor.colors.additional.lightYellow
                 onTapped: root.itemTapped(index)

@@ -14,7 +14,7 @@ Item {
 
     CatalogueMessage {
         anchors.centerIn: parent
-        visible: root.cubit.kind === "emptySearch" // qmllint disable type
+        visible: root.cubit.kind === "emptySearch"
         text: "Ничего не найдено, убедитесь, что верно набрали текст"
     }
 
@@ -22,7 +22,7 @@ Item {
         id: list
         anchors.fill: parent
         anchors.topMargin: root.topInset + 32
-        visible: root.cubit.kind === "data" // qmllint disable type
+        visible: root.cubit.kind === "data"
         contentWidth: width
         contentHeight: Math.max(group.implicitHeight + 32, height + 1)
         boundsBehavior: Flickable.DragOverBounds
@@ -33,7 +33,7 @@ Item {
             x: 32
             width: list.width - 64
             title: root.showsHeading ? root.cubit.title : ""
-            items: root.cubit.courseNames.map(name => ({title: name, subtitle: "", accent: root.isOddSection ? "blue" : "yellow"})) // qmllint disable type
+            items: Array.from(root.cubit.courseNames, name => ({title: name, subtitle: "", accent: root.isOddSection ? "blue" : "yellow"}))
             onItemTapped: index => root.cubit.onCourseTapped(index)
         }
     }

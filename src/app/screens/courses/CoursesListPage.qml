@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -8,7 +10,7 @@ Item {
     required property CoursesListCubit cubit
     property bool isOddSection: false
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
     }
@@ -19,13 +21,13 @@ Item {
         LargeLayoutScaffold {
             id: scaffold
 
-            title: page.cubit.kind === "data" ? page.cubit.title : " " // qmllint disable unqualified
-            trailing: page.cubit.searchOpen ? searchPill : searchButton // qmllint disable unqualified
+            title: page.cubit.kind === "data" ? page.cubit.title : " "
+            trailing: page.cubit.searchOpen ? searchPill : searchButton
 
             CoursesListBody {
                 anchors.fill: parent
-                cubit: page.cubit // qmllint disable unqualified
-                isOddSection: page.isOddSection // qmllint disable unqualified
+                cubit: page.cubit
+                isOddSection: page.isOddSection
                 topInset: scaffold.bodyTopPadding
             }
         }
@@ -35,13 +37,13 @@ Item {
         id: mobileLayout
 
         NativeScaffold {
-            titleView: page.cubit.searchOpen ? searchField : null // qmllint disable unqualified
-            trailing: page.cubit.searchOpen ? null : searchButton // qmllint disable unqualified
+            titleView: page.cubit.searchOpen ? searchField : null
+            trailing: page.cubit.searchOpen ? null : searchButton
 
             CoursesListBody {
                 anchors.fill: parent
-                cubit: page.cubit // qmllint disable unqualified
-                isOddSection: page.isOddSection // qmllint disable unqualified
+                cubit: page.cubit
+                isOddSection: page.isOddSection
                 showsHeading: true
             }
         }
@@ -54,7 +56,7 @@ Item {
             objectName: "searchButton"
             iconSource: "qrc:/assets/icons/search.svg"
             accessibleName: "Поиск"
-            onClicked: page.cubit.onOpenSearchTapped() // qmllint disable unqualified
+            onClicked: page.cubit.onOpenSearchTapped()
         }
     }
 
@@ -65,10 +67,10 @@ Item {
             objectName: "searchPill"
             Component.onCompleted: field.forceActiveFocus()
             onEdited: text => page.cubit.onSearchTextChanged(text)
-            onCleared: page.cubit.emitDefaultDataState() // qmllint disable unqualified
+            onCleared: page.cubit.emitDefaultDataState()
             // Escape closes the search before it would leave the page.
             Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
-            Keys.onEscapePressed: page.cubit.emitDefaultDataState() // qmllint disable unqualified
+            Keys.onEscapePressed: page.cubit.emitDefaultDataState()
         }
     }
 
@@ -77,7 +79,7 @@ Item {
 
         SearchFieldWithClose {
             onEdited: text => page.cubit.onSearchTextChanged(text)
-            onClosed: page.cubit.emitDefaultDataState() // qmllint disable unqualified
+            onClosed: page.cubit.emitDefaultDataState()
         }
     }
 }

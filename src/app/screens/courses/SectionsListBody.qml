@@ -12,14 +12,14 @@ Item {
 
     Spinner {
         anchors.centerIn: parent
-        visible: root.cubit.kind === "loading" // qmllint disable type
+        visible: root.cubit.kind === "loading"
     }
 
     Column {
         anchors.centerIn: parent
         width: parent.width
         spacing: 16
-        visible: root.cubit.kind === "error" // qmllint disable type
+        visible: root.cubit.kind === "error"
 
         Illustration {
             objectName: "errorIllustration"
@@ -29,7 +29,7 @@ Item {
 
         CatalogueMessage {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: root.cubit.errorText // qmllint disable type
+            text: root.cubit.errorText
         }
 
         TvTextButton {
@@ -49,7 +49,7 @@ Item {
 
     CatalogueMessage {
         anchors.centerIn: parent
-        visible: root.cubit.kind === "emptySearch" // qmllint disable type
+        visible: root.cubit.kind === "emptySearch"
         text: "Ничего не найдено, убедитесь, что верно набрали текст"
     }
 
@@ -57,7 +57,7 @@ Item {
         id: list
         anchors.fill: parent
         anchors.topMargin: root.topInset
-        visible: root.cubit.kind === "data" // qmllint disable type
+        visible: root.cubit.kind === "data"
         contentWidth: width
         // Always scrollable, also when everything fits.
         contentHeight: Math.max(groups.implicitHeight + 32, height + 1)

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -7,7 +9,7 @@ Item {
 
     required property SectionsListCubit cubit
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
     }
@@ -19,11 +21,11 @@ Item {
             id: scaffold
 
             title: "Направления"
-            trailing: page.cubit.searchOpen ? searchPill : searchButton // qmllint disable unqualified
+            trailing: page.cubit.searchOpen ? searchPill : searchButton
 
             SectionsListBody {
                 anchors.fill: parent
-                cubit: page.cubit // qmllint disable unqualified
+                cubit: page.cubit
                 topInset: scaffold.bodyTopPadding
             }
         }
@@ -33,13 +35,13 @@ Item {
         id: mobileLayout
 
         NativeScaffold {
-            title: page.cubit.searchOpen ? "" : "Направления" // qmllint disable unqualified
-            titleView: page.cubit.searchOpen ? searchField : null // qmllint disable unqualified
-            trailing: page.cubit.searchOpen ? null : searchButton // qmllint disable unqualified
+            title: page.cubit.searchOpen ? "" : "Направления"
+            titleView: page.cubit.searchOpen ? searchField : null
+            trailing: page.cubit.searchOpen ? null : searchButton
 
             SectionsListBody {
                 anchors.fill: parent
-                cubit: page.cubit // qmllint disable unqualified
+                cubit: page.cubit
             }
         }
     }
@@ -51,7 +53,7 @@ Item {
             objectName: "searchButton"
             iconSource: "qrc:/assets/icons/search.svg"
             accessibleName: "Поиск"
-            onClicked: page.cubit.onSearchBarButtonTapped() // qmllint disable unqualified
+            onClicked: page.cubit.onSearchBarButtonTapped()
         }
     }
 
@@ -63,10 +65,10 @@ Item {
             // Opened by the search button: the typing goes on here.
             Component.onCompleted: field.forceActiveFocus()
             onEdited: text => page.cubit.onSearchingTextChanged(text)
-            onCleared: page.cubit.onSearchBarClosed() // qmllint disable unqualified
+            onCleared: page.cubit.onSearchBarClosed()
             // Escape closes the search before it would leave the page.
             Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
-            Keys.onEscapePressed: page.cubit.onSearchBarClosed() // qmllint disable unqualified
+            Keys.onEscapePressed: page.cubit.onSearchBarClosed()
         }
     }
 
@@ -75,7 +77,7 @@ Item {
 
         SearchFieldWithClose {
             onEdited: text => page.cubit.onSearchingTextChanged(text)
-            onClosed: page.cubit.onSearchBarClosed() // qmllint disable unqualified
+            onClosed: page.cubit.onSearchBarClosed()
         }
     }
 }

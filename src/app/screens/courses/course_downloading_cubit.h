@@ -27,7 +27,7 @@ struct CourseDownloadingState {
 };
 
 // The download and update page: follows the phases of one course download or update.
-class CourseDownloadingBaseCubit : public StateHolder<CourseDownloadingState> {
+class CourseDownloadingBaseCubit : public TAVRIMO_STATE_HOLDER(StateHolder<CourseDownloadingState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the screen's assembly")

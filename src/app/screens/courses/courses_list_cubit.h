@@ -35,7 +35,7 @@ struct CoursesListEmptySearch {
 using CoursesListPageState = std::variant<CoursesListLoading, CoursesListData, CoursesListEmptySearch>;
 
 // The courses of one catalogue section that are not installed here, with a search over their names.
-class CoursesListCubit : public StateHolder<CoursesListPageState> {
+class CoursesListCubit : public TAVRIMO_STATE_HOLDER(StateHolder<CoursesListPageState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the screen's assembly")

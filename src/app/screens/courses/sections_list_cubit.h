@@ -16,7 +16,7 @@ class CoursesRepository;
 
 // The specialty catalogue: the installed courses, every section that still offers a course, and
 // a search over course names. Read afresh at creation and on every retry.
-class SectionsListCubit : public StateHolder<SectionsListState> {
+class SectionsListCubit : public TAVRIMO_STATE_HOLDER(StateHolder<SectionsListState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the screen's assembly")

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -15,12 +17,12 @@ Item {
 
     FavoritesEmptyView {
         anchors.fill: parent
-        visible: root.cubit.kind === "empty" // qmllint disable type
+        visible: root.cubit.kind === "empty"
     }
 
     Item {
         anchors.fill: parent
-        visible: root.cubit.kind === "ready" // qmllint disable type
+        visible: root.cubit.kind === "ready"
 
         QuestionCardList {
             id: list
@@ -33,8 +35,15 @@ Item {
             model: root.cubit.cells
             onFavoriteTapped: row => root.cubit.onFavoriteTap(row)
             onImageOpened: url => root.cubit.openImage(url)
+            header: ends.headerSlot
+            footer: ends.footerSlot
+        }
+
+        ListViewEnds {
+            id: ends
+            footerHeight: 24
             header: Column {
-                width: list.width - 16 // qmllint disable unqualified
+                width: list.width - 16
                 topPadding: 16
                 bottomPadding: 16
                 spacing: 16
@@ -43,18 +52,17 @@ Item {
                     width: parent.width
                     title: "Изучено"
                     unit: "вопросов"
-                    learned: root.cubit.completedQuestionsCount // qmllint disable unqualified
-                    total: root.cubit.totalQuestionsCount // qmllint disable unqualified
+                    learned: root.cubit.completedQuestionsCount
+                    total: root.cubit.totalQuestionsCount
                 }
 
-                Loader {
+                BoundLoader {
                     width: parent.width
-                    active: !root.sidebarBeside // qmllint disable unqualified
+                    active: !root.sidebarBeside
                     visible: active
-                    sourceComponent: sidebarComponent // qmllint disable unqualified
+                    sourceComponent: sidebarComponent
                 }
             }
-            footer: Item { width: 1; height: 24 }
         }
 
         LargeScrollbar {
@@ -64,7 +72,7 @@ Item {
             visible: list.contentHeight > list.height
         }
 
-        Loader {
+        BoundLoader {
             x: parent.width - width
             y: 16
             width: root.sidebarWidth
@@ -78,7 +86,7 @@ Item {
         id: sidebarComponent
         FavoritesSidebar {
             objectName: "sidebar"
-            cubit: root.cubit // qmllint disable unqualified
+            cubit: root.cubit
         }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -10,12 +12,12 @@ Item {
 
     FavoritesEmptyView {
         anchors.fill: parent
-        visible: root.cubit.kind === "empty" // qmllint disable type
+        visible: root.cubit.kind === "empty"
     }
 
     Item {
         anchors.fill: parent
-        visible: root.cubit.kind === "ready" // qmllint disable type
+        visible: root.cubit.kind === "ready"
 
         QuestionCardList {
             id: list
@@ -24,14 +26,21 @@ Item {
             model: root.cubit.cells
             onFavoriteTapped: row => root.cubit.onFavoriteTap(row)
             onImageOpened: url => root.cubit.openImage(url)
+            header: ends.headerSlot
+            footer: ends.footerSlot
+        }
+
+        ListViewEnds {
+            id: ends
+            // Room for the start button over the last card.
+            footerHeight: 70
             header: SliverProgressWidget {
-                width: list.width // qmllint disable unqualified
-                label: "Изучено " + root.cubit.completedQuestionsCount + " из " + root.cubit.totalQuestionsCount // qmllint disable unqualified
+                width: list.width
+                label: "Изучено " + root.cubit.completedQuestionsCount + " из " + root.cubit.totalQuestionsCount
                        + " вопросов"
-                progress: root.cubit.totalQuestionsCount > 0 // qmllint disable unqualified
+                progress: root.cubit.totalQuestionsCount > 0
                           ? root.cubit.completedQuestionsCount / root.cubit.totalQuestionsCount : 0
             }
-            footer: Item { width: 1; height: 70 }
         }
 
         Rectangle {
@@ -50,7 +59,7 @@ Item {
                 width: 24
                 height: 24
                 iconSource: "qrc:/assets/icons/edit.svg"
-                color: "white"
+                color: ThemeAccessor.colors.text.onPrimary
             }
 
             TapHandler {

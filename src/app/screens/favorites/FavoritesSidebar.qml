@@ -82,7 +82,7 @@ CardTile {
                     Layout.preferredHeight: 44
                     minWidth: 0
                     title: "Решать"
-                    textColor: "white"
+                    textColor: ThemeAccessor.colors.text.onPrimary
                     enabled: root.cubit.isStartEnabled
                     onClicked: root.cubit.onStartTap()
                 }

@@ -24,7 +24,7 @@ struct FavoritesServices {
 
 // The favourites page of the tests tab on small layouts: the list and a start button that lets
 // the quiz ask for the number of questions.
-class FavoritesCubit : public StateHolder<FavoritesState> {
+class FavoritesCubit : public TAVRIMO_STATE_HOLDER(StateHolder<FavoritesState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the tests tab's assembly")
@@ -54,7 +54,7 @@ private:
 
 // The favourites page on large layouts: the list and a sidebar that chooses the number of
 // questions and whether not-learned ones go first. The choices survive reloads of the list.
-class FavoritesLargeCubit : public StateHolder<FavoritesLargeState> {
+class FavoritesLargeCubit : public TAVRIMO_STATE_HOLDER(StateHolder<FavoritesLargeState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the tests tab's assembly")

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -42,26 +44,26 @@ Rectangle {
         width: 36
         height: 36
         strokeWidth: 3
-        visible: root.bloc.kind !== "ready" // qmllint disable type
+        visible: root.bloc.kind !== "ready"
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
-        active: root.bloc.kind === "ready" // qmllint disable type
+        active: root.bloc.kind === "ready"
         sourceComponent: root.Adaptive.isLargeScreen ? large : mobile
     }
 
     Component {
         id: large
         HomePageLarge {
-            home: root.home // qmllint disable unqualified
+            home: root.home
         }
     }
 
     Component {
         id: mobile
         HomePageMobile {
-            home: root.home // qmllint disable unqualified
+            home: root.home
         }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -7,7 +9,7 @@ Item {
 
     required property string title
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: root.Adaptive.isLargeScreen ? large : mobile
     }
@@ -28,11 +30,11 @@ Item {
         id: large
         LargeLayoutScaffold {
             id: scaffold
-            title: root.title // qmllint disable unqualified
-            Loader {
+            title: root.title
+            BoundLoader {
                 anchors.centerIn: parent
                 width: parent.width - scaffold.bodyLeftPadding - scaffold.bodyRightPadding
-                sourceComponent: note // qmllint disable unqualified
+                sourceComponent: note
             }
         }
     }
@@ -40,11 +42,11 @@ Item {
     Component {
         id: mobile
         NativeScaffold {
-            title: root.title // qmllint disable unqualified
-            Loader {
+            title: root.title
+            BoundLoader {
                 anchors.centerIn: parent
                 width: parent.width - 32
-                sourceComponent: note // qmllint disable unqualified
+                sourceComponent: note
             }
         }
     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -10,10 +12,10 @@ LazyIndexedStack {
 
     index: home.bloc.currentPage
     pages: [
-        Component { HomeTabContent { home: root.home; page: 0 } }, // qmllint disable unqualified
-        Component { HomeTabContent { home: root.home; page: 1 } }, // qmllint disable unqualified
-        Component { HomeTabContent { home: root.home; page: 2 } }, // qmllint disable unqualified
-        Component { HomeTabContent { home: root.home; page: 3 } }, // qmllint disable unqualified
-        Component { HomeTabContent { home: root.home; page: 4 } } // qmllint disable unqualified
+        Component { HomeTabContent { home: root.home; page: 0 } },
+        Component { HomeTabContent { home: root.home; page: 1 } },
+        Component { HomeTabContent { home: root.home; page: 2 } },
+        Component { HomeTabContent { home: root.home; page: 3 } },
+        Component { HomeTabContent { home: root.home; page: 4 } }
     ]
 }

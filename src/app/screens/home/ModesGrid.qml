@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -17,7 +19,7 @@ SliverEqualHeightGrid {
     items: entries.map((entry, index) => ({icon: entry.icon, title: entry.title,
                                            description: entry.description, index: index}))
     itemDelegate: ModeCell {
-        objectName: root.cellName + modelData.index // qmllint disable unqualified
-        onStarted: root.started(modelData.index) // qmllint disable unqualified
+        objectName: root.cellName + modelData.index
+        onStarted: root.started(modelData.index)
     }
 }

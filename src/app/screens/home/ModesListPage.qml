@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -7,7 +9,7 @@ Item {
 
     required property ModesListCubit cubit
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: root.Adaptive.isLargeScreen ? large : mobile
     }
@@ -15,14 +17,14 @@ Item {
     Component {
         id: large
         ModesListPageLarge {
-            cubit: root.cubit // qmllint disable unqualified
+            cubit: root.cubit
         }
     }
 
     Component {
         id: mobile
         ModesListPageMobile {
-            cubit: root.cubit // qmllint disable unqualified
+            cubit: root.cubit
         }
     }
 }

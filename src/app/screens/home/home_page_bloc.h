@@ -13,7 +13,7 @@ namespace tavrimo {
 
 // Which home tabs exist for the course and which one is shown. The tab list follows the course's
 // practice and clinical-case flags; the shown tab stays while it is still offered.
-class HomePageBloc : public StateHolder<HomePageState> {
+class HomePageBloc : public TAVRIMO_STATE_HOLDER(StateHolder<HomePageState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the home page")

@@ -28,7 +28,7 @@ struct ModesListStateReady {
 using ModesListState = std::variant<ModesListStateLoading, ModesListStateReady>;
 
 // The "Режимы" tab: the fixed course-wide quiz modes; a tap starts the mode's quiz type.
-class ModesListCubit : public StateHolder<ModesListState> {
+class ModesListCubit : public TAVRIMO_STATE_HOLDER(StateHolder<ModesListState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the home assembly")

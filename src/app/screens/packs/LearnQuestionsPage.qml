@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -6,9 +8,9 @@ Item {
     id: page
 
     required property LearnQuestionsCubit cubit
-    readonly property bool isReady: cubit.kind === "ready" // qmllint disable type
+    readonly property bool isReady: cubit.kind === "ready"
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
     }
@@ -20,7 +22,7 @@ Item {
             objectName: "searchButton"
             iconSource: "qrc:/assets/icons/search.svg"
             accessibleName: "Поиск по вопросам"
-            onClicked: page.cubit.openSearch() // qmllint disable unqualified
+            onClicked: page.cubit.openSearch()
         }
     }
 
@@ -42,19 +44,19 @@ Item {
         id: mobileLayout
 
         NativeScaffold {
-            title: page.isReady ? page.cubit.packName : " " // qmllint disable unqualified
-            trailing: page.isReady ? searchButton : null // qmllint disable unqualified
+            title: page.isReady ? page.cubit.packName : " "
+            trailing: page.isReady ? searchButton : null
 
-            Loader {
+            BoundLoader {
                 anchors.fill: parent
-                active: !page.isReady // qmllint disable unqualified
-                sourceComponent: loadingIndicator // qmllint disable unqualified
+                active: !page.isReady
+                sourceComponent: loadingIndicator
             }
 
             Item {
                 id: mobileBody
                 anchors.fill: parent
-                visible: page.isReady // qmllint disable unqualified
+                visible: page.isReady
                 readonly property real fadeHeight: 22
 
                 QuestionCardList {
@@ -62,21 +64,27 @@ Item {
                     objectName: "questionsList"
                     width: parent.width
                     height: parent.height - mobileActions.height - 18
-                    model: page.cubit.cells // qmllint disable unqualified
-                    onFavoriteTapped: row => page.cubit.onFavoriteTap(row) // qmllint disable unqualified
-                    onImageOpened: url => page.cubit.openImage(url) // qmllint disable unqualified
+                    model: page.cubit.cells
+                    onFavoriteTapped: row => page.cubit.onFavoriteTap(row)
+                    onImageOpened: url => page.cubit.openImage(url)
+                    header: mobileEnds.headerSlot
+                    footer: mobileEnds.footerSlot
+                }
+
+                ListViewEnds {
+                    id: mobileEnds
+                    footerHeight: mobileBody.fadeHeight
                     header: Column {
-                        width: mobileList.width // qmllint disable unqualified
+                        width: mobileList.width
                         topPadding: 12
                         bottomPadding: 16
 
                         LearnQuestionsStatistic {
                             x: 16
                             width: parent.width - 32
-                            cubit: page.cubit // qmllint disable unqualified
+                            cubit: page.cubit
                         }
                     }
-                    footer: Item { width: 1; height: mobileBody.fadeHeight } // qmllint disable unqualified
                 }
 
                 FadeEdge {
@@ -91,7 +99,7 @@ Item {
                     x: 16
                     y: parent.height - height - 18
                     width: parent.width - 32
-                    cubit: page.cubit // qmllint disable unqualified
+                    cubit: page.cubit
                 }
             }
         }
@@ -103,14 +111,14 @@ Item {
         LargeLayoutScaffold {
             id: scaffold
 
-            title: page.isReady ? page.cubit.packName : "" // qmllint disable unqualified
-            trailing: page.isReady ? searchButton : null // qmllint disable unqualified
+            title: page.isReady ? page.cubit.packName : ""
+            trailing: page.isReady ? searchButton : null
 
-            Loader {
+            BoundLoader {
                 anchors.fill: parent
                 anchors.topMargin: scaffold.bodyTopPadding
-                active: !page.isReady // qmllint disable unqualified
-                sourceComponent: loadingIndicator // qmllint disable unqualified
+                active: !page.isReady
+                sourceComponent: loadingIndicator
             }
 
             Item {
@@ -118,7 +126,7 @@ Item {
                 anchors.topMargin: scaffold.bodyTopPadding
                 anchors.leftMargin: scaffold.bodyLeftPadding
                 anchors.rightMargin: scaffold.bodyRightPadding
-                visible: page.isReady // qmllint disable unqualified
+                visible: page.isReady
 
                 QuestionCardList {
                     id: largeList
@@ -131,9 +139,9 @@ Item {
                     bottomMargin: 16
                     // Room for the scrollbar beside the cards.
                     rightMargin: 16
-                    model: page.cubit.cells // qmllint disable unqualified
-                    onFavoriteTapped: row => page.cubit.onFavoriteTap(row) // qmllint disable unqualified
-                    onImageOpened: url => page.cubit.openImage(url) // qmllint disable unqualified
+                    model: page.cubit.cells
+                    onFavoriteTapped: row => page.cubit.onFavoriteTap(row)
+                    onImageOpened: url => page.cubit.openImage(url)
                 }
 
                 LargeScrollbar {
@@ -165,13 +173,13 @@ Item {
 
                             LearnQuestionsStatistic {
                                 width: parent.width
-                                cubit: page.cubit // qmllint disable unqualified
+                                cubit: page.cubit
                             }
 
                             LearnQuestionsActions {
                                 width: parent.width
                                 large: true
-                                cubit: page.cubit // qmllint disable unqualified
+                                cubit: page.cubit
                             }
 
                             QuestionMarksLegend {

@@ -45,7 +45,7 @@ Column {
                 width: 20
                 height: 20
                 iconSource: "qrc:/assets/icons/mistake_marker.svg"
-                color: "#FFF87A71"
+                color: ThemeAccessor.colors.additional.red
             }
         }
 

@@ -26,7 +26,7 @@ class QuestionsRepository;
 // The block and theme page "/learn_questions": the pack's questions with their marks, its
 // statistics, the favourites and mistakes filters and the quizzes over the pack. Follows the
 // watched favourites, mistakes and best result for as long as it is open.
-class LearnQuestionsCubit : public StateHolder<LearnQuestionsPageState> {
+class LearnQuestionsCubit : public TAVRIMO_STATE_HOLDER(StateHolder<LearnQuestionsPageState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the page's assembly")

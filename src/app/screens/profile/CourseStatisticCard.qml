@@ -6,7 +6,7 @@ Item {
     id: root
 
     required property ProfileCourseStatisticCubit cubit
-    readonly property bool hasData: cubit.kind === "data" // qmllint disable type
+    readonly property bool hasData: cubit.kind === "data"
     readonly property string blank: "     "
 
     implicitHeight: card.height

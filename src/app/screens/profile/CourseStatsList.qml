@@ -7,7 +7,7 @@ Column {
 
     required property ProfileCourseStatisticCubit cubit
 
-    visible: cubit.kind === "data" // qmllint disable type
+    visible: cubit.kind === "data"
     spacing: 0
 
     CourseStatCell {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -7,7 +9,7 @@ Item {
 
     required property ProfileHolders holders
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
     }
@@ -22,7 +24,7 @@ Item {
 
             ProfileBodyLarge {
                 anchors.fill: parent
-                holders: page.holders // qmllint disable unqualified
+                holders: page.holders
                 topInset: scaffold.bodyTopPadding
                 sideInset: scaffold.bodyLeftPadding
             }
@@ -37,7 +39,7 @@ Item {
 
             ProfileBodyMobile {
                 anchors.fill: parent
-                holders: page.holders // qmllint disable unqualified
+                holders: page.holders
             }
         }
     }
@@ -51,12 +53,12 @@ Item {
     }
 
     Connections {
-        target: page.holders.courseStatistic // qmllint disable type
+        target: page.holders.courseStatistic
         function onMessageShown(text) { messages.show(text) }
     }
 
     Connections {
-        target: page.holders.profile // qmllint disable type
+        target: page.holders.profile
         function onMessageShown(text) { messages.show(text) }
     }
 }

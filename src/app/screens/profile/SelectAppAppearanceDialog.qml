@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tavrimo
@@ -36,9 +38,9 @@ RawMaterialDialog {
                     label: option.modelData.label
                     iconSource: option.modelData.icon
                     value: option.modelData.value
-                    groupValue: root.appearance // qmllint disable unqualified
+                    groupValue: root.appearance
                     // Tapping the marked row keeps the mark: one scheme is always chosen.
-                    onChanged: root.appearance = option.modelData.value // qmllint disable unqualified
+                    onChanged: root.appearance = option.modelData.value
                 }
 
                 Rectangle {

@@ -105,7 +105,7 @@ ColumnLayout {
         minWidth: 0
         title: "Синхронизировать сейчас"
         color: ThemeAccessor.colors.accent
-        textColor: "white"
+        textColor: ThemeAccessor.colors.text.onPrimary
         enabled: root.cubit.canSyncNow
         onClicked: root.cubit.syncProgressNow()
     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -7,7 +9,7 @@ Item {
 
     required property SyncProgressSettingsCubit cubit
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
     }
@@ -25,7 +27,7 @@ Item {
                 anchors.topMargin: scaffold.bodyTopPadding
                 anchors.leftMargin: scaffold.bodyLeftPadding - 16
                 anchors.rightMargin: scaffold.bodyRightPadding - 16
-                cubit: page.cubit // qmllint disable unqualified
+                cubit: page.cubit
             }
         }
     }
@@ -38,7 +40,7 @@ Item {
 
             SyncProgressSettingsBody {
                 anchors.fill: parent
-                cubit: page.cubit // qmllint disable unqualified
+                cubit: page.cubit
             }
         }
     }

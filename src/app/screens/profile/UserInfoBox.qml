@@ -11,7 +11,7 @@ Item {
 
     // The sign-in line's width: narrower, it would have to break.
     implicitWidth: Math.max(260, signInLine.implicitWidth)
-    implicitHeight: cubit.kind === "loading" ? spinner.height + (large ? 72 : 32) // qmllint disable type
+    implicitHeight: cubit.kind === "loading" ? spinner.height + (large ? 72 : 32)
                   : cubit.kind === "notLoggedIn" ? offer.implicitHeight
                   : user.implicitHeight
 
@@ -20,7 +20,7 @@ Item {
         anchors.centerIn: parent
         width: 24
         height: 24
-        visible: root.cubit.kind === "loading" // qmllint disable type
+        visible: root.cubit.kind === "loading"
     }
 
     Column {
@@ -28,7 +28,7 @@ Item {
         anchors.centerIn: parent
         width: parent.width
         spacing: 12
-        visible: root.cubit.kind === "notLoggedIn" // qmllint disable type
+        visible: root.cubit.kind === "notLoggedIn"
 
         TvButton {
             objectName: "signUp"
@@ -78,7 +78,7 @@ Item {
     Item {
         id: user
         anchors.fill: parent
-        visible: root.cubit.kind === "loggedIn" // qmllint disable type
+        visible: root.cubit.kind === "loggedIn"
         implicitHeight: root.large ? largeUser.implicitHeight : smallUser.implicitHeight
 
         // Small: the avatar left of the texts.
@@ -93,7 +93,8 @@ Item {
             Image {
                 width: 80
                 height: 80
-                sourceSize: Qt.size(160, 160) // qmllint disable type
+                sourceSize.width: 160
+                sourceSize.height: 160
                 source: "qrc:/assets/profile/avatar.svg"
             }
 
@@ -123,7 +124,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 120
                 height: 120
-                sourceSize: Qt.size(240, 240) // qmllint disable type
+                sourceSize.width: 240
+                sourceSize.height: 240
                 source: "qrc:/assets/profile/avatar.svg"
             }
 

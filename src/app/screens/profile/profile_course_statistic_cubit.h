@@ -37,7 +37,7 @@ struct ProfileCourseStatisticStateData {
 using ProfileCourseStatisticState = std::variant<ProfileCourseStatisticStateEmpty, ProfileCourseStatisticStateData>;
 
 // The current course's facts and the check for its updates.
-class ProfileCourseStatisticCubit : public StateHolder<ProfileCourseStatisticState> {
+class ProfileCourseStatisticCubit : public TAVRIMO_STATE_HOLDER(StateHolder<ProfileCourseStatisticState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the profile's assembly")

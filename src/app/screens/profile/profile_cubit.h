@@ -34,7 +34,7 @@ using ProfileState = std::variant<ProfileStateEmpty, ProfileStateReady>;
 
 // The profile tab's course, colour scheme and whether the sync settings are reachable, and the
 // actions of its settings and support rows.
-class ProfileCubit : public StateHolder<ProfileState> {
+class ProfileCubit : public TAVRIMO_STATE_HOLDER(StateHolder<ProfileState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the profile's assembly")

@@ -39,7 +39,7 @@ using ProfileLearningProgressState =
     std::variant<ProfileLearningProgressStateLoading, ProfileLearningProgressStateData>;
 
 // How much of the current course is done: blocks, themes and solved clinical cases.
-class ProfileLearningProgressCubit : public StateHolder<ProfileLearningProgressState> {
+class ProfileLearningProgressCubit : public TAVRIMO_STATE_HOLDER(StateHolder<ProfileLearningProgressState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the profile's assembly")

@@ -24,7 +24,7 @@ struct SyncProgressSettingsState {
 };
 
 // The user's choice to synchronise progress, whether a sync runs and when the last one completed.
-class SyncProgressSettingsCubit : public StateHolder<SyncProgressSettingsState> {
+class SyncProgressSettingsCubit : public TAVRIMO_STATE_HOLDER(StateHolder<SyncProgressSettingsState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the sync settings page's assembly")

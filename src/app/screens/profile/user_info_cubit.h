@@ -30,7 +30,7 @@ struct UserInfoStateLoggedIn {
 using UserInfoState = std::variant<UserInfoStateLoading, UserInfoStateNotLoggedIn, UserInfoStateLoggedIn>;
 
 // The profile's account box: follows the account from its creation.
-class UserInfoCubit : public StateHolder<UserInfoState> {
+class UserInfoCubit : public TAVRIMO_STATE_HOLDER(StateHolder<UserInfoState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the profile's assembly")

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tavrimo
@@ -16,7 +18,7 @@ Item {
         cubit.onSearchTextChanged("")
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
     }
@@ -25,7 +27,7 @@ Item {
         id: list
         required property SearchQuestionsCubit cubit
         objectName: "questionsList"
-        visible: cubit.kind === "ready" // qmllint disable type
+        visible: cubit.kind === "ready"
         topMargin: 6
         bottomMargin: 6
         model: cubit.cells
@@ -42,28 +44,28 @@ Item {
                     id: search
                     spacing: 4
                     Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && field.activeFocus
-                    Keys.onEscapePressed: page.closeSearch(field) // qmllint disable unqualified
+                    Keys.onEscapePressed: page.closeSearch(field)
 
                     TransparentTextField {
                         id: field
                         objectName: "searchField"
                         Layout.fillWidth: true
                         Accessible.name: "Поиск"
-                        onTextEdited: page.cubit.onSearchTextChanged(text) // qmllint disable unqualified
+                        onTextEdited: page.cubit.onSearchTextChanged(text)
                     }
 
                     BarIconButton {
                         objectName: "closeSearch"
                         iconSource: "qrc:/assets/icons/close.svg"
                         accessibleName: "Очистить поиск"
-                        onClicked: page.closeSearch(field) // qmllint disable unqualified
+                        onClicked: page.closeSearch(field)
                     }
                 }
             }
 
             Results {
                 anchors.fill: parent
-                cubit: page.cubit // qmllint disable unqualified
+                cubit: page.cubit
             }
         }
     }
@@ -79,10 +81,10 @@ Item {
                 LargeSearchPill {
                     id: pill
                     objectName: "searchPill"
-                    onEdited: text => page.cubit.onSearchTextChanged(text) // qmllint disable unqualified
-                    onCleared: page.closeSearch(pill.field) // qmllint disable unqualified
+                    onEdited: text => page.cubit.onSearchTextChanged(text)
+                    onCleared: page.closeSearch(pill.field)
                     Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && pill.field.activeFocus
-                    Keys.onEscapePressed: page.closeSearch(pill.field) // qmllint disable unqualified
+                    Keys.onEscapePressed: page.closeSearch(pill.field)
                 }
             }
 
@@ -99,7 +101,7 @@ Item {
                     sideInset: 0
                     // Room for the scrollbar beside the cards.
                     rightMargin: 16
-                    cubit: page.cubit // qmllint disable unqualified
+                    cubit: page.cubit
                 }
 
                 LargeScrollbar {

@@ -38,7 +38,7 @@ using SearchQuestionsState = std::variant<SearchQuestionsLoading, SearchQuestion
 // The question search of "/search_questions" and "/pack_search_questions": the questions whose text
 // or answers contain the typed text, with the first occurrence in each highlighted and the
 // course's favourite and mistake marks. The query waits for a pause in typing.
-class SearchQuestionsCubit : public StateHolder<SearchQuestionsState> {
+class SearchQuestionsCubit : public TAVRIMO_STATE_HOLDER(StateHolder<SearchQuestionsState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the page's assembly")

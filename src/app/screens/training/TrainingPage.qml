@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -16,7 +18,7 @@ Item {
     property FireStreakButtonCubit streakCubit: null
     property int currentIndex: 0
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
     }
@@ -29,7 +31,7 @@ Item {
             iconSource: "qrc:/assets/icons/search.svg"
             iconColor: ThemeAccessor.colors.text.onPrimary
             accessibleName: "Поиск"
-            onClicked: root.cubit.openSearch() // qmllint disable unqualified
+            onClicked: root.cubit.openSearch()
         }
     }
 
@@ -38,8 +40,8 @@ Item {
 
         TrainingTabBar {
             objectName: "trainingTabBar"
-            titles: root.cubit.tabTitles // qmllint disable unqualified
-            currentIndex: root.currentIndex // qmllint disable unqualified
+            titles: root.cubit.tabTitles
+            currentIndex: root.currentIndex
             onTabSelected: index => root.currentIndex = index
         }
     }
@@ -48,11 +50,11 @@ Item {
         id: pages
 
         LazyIndexedStack {
-            index: root.currentIndex // qmllint disable unqualified
+            index: root.currentIndex
             pages: [
-                Component { TrainingTabView { page: root.blocks } }, // qmllint disable unqualified
-                Component { TrainingTabView { page: root.themes } }, // qmllint disable unqualified
-                Component { TrainingTabView { page: root.favorites } } // qmllint disable unqualified
+                Component { TrainingTabView { page: root.blocks } },
+                Component { TrainingTabView { page: root.themes } },
+                Component { TrainingTabView { page: root.favorites } }
             ]
         }
     }
@@ -64,25 +66,25 @@ Item {
             id: scaffold
 
             title: "Тесты"
-            action: searchButton // qmllint disable unqualified
+            action: searchButton
             headerBottom: Component {
                 Item {
                     implicitHeight: 48
-                    Loader {
+                    BoundLoader {
                         x: 50
                         width: parent.width - 50
                         height: parent.height
-                        sourceComponent: tabBar // qmllint disable unqualified
+                        sourceComponent: tabBar
                     }
                 }
             }
 
-            Loader {
+            BoundLoader {
                 anchors.fill: parent
                 anchors.topMargin: scaffold.bodyTopPadding
                 anchors.leftMargin: scaffold.bodyLeftPadding
                 anchors.rightMargin: scaffold.bodyRightPadding
-                sourceComponent: pages // qmllint disable unqualified
+                sourceComponent: pages
             }
         }
     }
@@ -92,8 +94,8 @@ Item {
 
         NativeScaffold {
             title: "Тесты"
-            streakButton: root.streakCubit ? streakButton : null // qmllint disable unqualified
-            trailing: searchButton // qmllint disable unqualified
+            streakButton: root.streakCubit ? streakButton : null
+            trailing: searchButton
 
             Column {
                 anchors.fill: parent
@@ -103,17 +105,17 @@ Item {
                     height: 48
                     color: ThemeAccessor.tabBarBackground
 
-                    Loader {
+                    BoundLoader {
                         anchors.fill: parent
-                        sourceComponent: tabBar // qmllint disable unqualified
+                        sourceComponent: tabBar
                     }
                 }
 
-                Loader {
+                BoundLoader {
                     x: 16
                     width: parent.width - 32
                     height: parent.height - 48
-                    sourceComponent: pages // qmllint disable unqualified
+                    sourceComponent: pages
                 }
             }
         }
@@ -123,7 +125,7 @@ Item {
         id: streakButton
 
         FireStreakButton {
-            cubit: root.streakCubit // qmllint disable unqualified
+            cubit: root.streakCubit
         }
     }
 }

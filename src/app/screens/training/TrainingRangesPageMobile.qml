@@ -10,13 +10,13 @@ Item {
 
     CustomLoadingIndicator {
         anchors.centerIn: parent
-        visible: root.cubit.kind === "loading" // qmllint disable type
+        visible: root.cubit.kind === "loading"
     }
 
     Flickable {
         id: scroll
         anchors.fill: parent
-        visible: root.cubit.kind === "ready" // qmllint disable type
+        visible: root.cubit.kind === "ready"
         contentHeight: content.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -9,53 +11,24 @@ Item {
 
     EmptySectionsWidget {
         anchors.fill: parent
-        visible: root.cubit.kind === "empty" // qmllint disable type
+        visible: root.cubit.kind === "empty"
         courseName: root.cubit.courseName
     }
 
     // The grid builds only the rows in sight; the card and the filter scroll with it as its header.
-    // This file is not bound: the grid builds its header in a context of its own, which a bound
-    // component refuses.
     SliverEqualHeightGrid {
         id: grid
         objectName: "sectionsGrid"
         anchors.fill: parent
-        visible: root.cubit.kind === "ready" // qmllint disable type
+        visible: root.cubit.kind === "ready"
         clip: true
         items: root.cubit.cells
         crossAxisCount: 2
         crossAxisSpacing: 12
         mainAxisSpacing: 12
 
-        header: Column {
-            width: grid.width // qmllint disable unqualified
-
-            Item { width: 1; height: 12 }
-
-            LearningProgressCard {
-                objectName: "progressCard"
-                width: parent.width
-                title: "Изучено"
-                learned: root.cubit.completedSectionsCount // qmllint disable unqualified
-                total: root.cubit.totalSectionsCount // qmllint disable unqualified
-                unit: "тем"
-            }
-
-            Item { width: 1; height: 16 }
-
-            TrainingFilterChips {
-                objectName: "filterChips"
-                width: parent.width
-                filter: root.cubit.filter // qmllint disable unqualified
-                allCount: root.cubit.totalSectionsCount // qmllint disable unqualified
-                completedCount: root.cubit.completedSectionsCount // qmllint disable unqualified
-                notCompletedCount: root.cubit.totalSectionsCount - root.cubit.completedSectionsCount // qmllint disable unqualified
-                onChanged: value => root.cubit.onFilterChanged(value) // qmllint disable unqualified
-            }
-
-            Item { width: 1; height: 12 }
-        }
-        footer: Item { width: 1; height: 12 }
+        header: ends.headerSlot
+        footer: ends.footerSlot
 
         itemDelegate: SectionCardDesktop {
             required property var modelData
@@ -65,7 +38,40 @@ Item {
             totalQuestionsCount: modelData.totalQuestionsCount
             favoriteQuestionsCount: modelData.favoriteQuestionsCount
             isCompleted: modelData.isCompleted
-            onTapped: root.cubit.onSectionTap(modelData.index) // qmllint disable unqualified
+            onTapped: root.cubit.onSectionTap(modelData.index)
+        }
+    }
+
+    ListViewEnds {
+        id: ends
+        footerHeight: 12
+        header: Column {
+            width: grid.width
+
+            Item { width: 1; height: 12 }
+
+            LearningProgressCard {
+                objectName: "progressCard"
+                width: parent.width
+                title: "Изучено"
+                learned: root.cubit.completedSectionsCount
+                total: root.cubit.totalSectionsCount
+                unit: "тем"
+            }
+
+            Item { width: 1; height: 16 }
+
+            TrainingFilterChips {
+                objectName: "filterChips"
+                width: parent.width
+                filter: root.cubit.filter
+                allCount: root.cubit.totalSectionsCount
+                completedCount: root.cubit.completedSectionsCount
+                notCompletedCount: root.cubit.totalSectionsCount - root.cubit.completedSectionsCount
+                onChanged: value => root.cubit.onFilterChanged(value)
+            }
+
+            Item { width: 1; height: 12 }
         }
     }
 }

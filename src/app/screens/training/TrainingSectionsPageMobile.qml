@@ -1,8 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
-// The themes of the small layout: the progress line and a card per theme. Not a bound file: the
-// list builds its header in a context of its own, which a bound component refuses.
+// The themes of the small layout: the progress line and a card per theme.
 Item {
     id: root
 
@@ -10,34 +11,27 @@ Item {
 
     EmptySectionsWidget {
         anchors.fill: parent
-        visible: root.cubit.kind === "empty" // qmllint disable type
+        visible: root.cubit.kind === "empty"
         courseName: root.cubit.courseName
     }
 
     ListView {
         id: list
         anchors.fill: parent
-        visible: root.cubit.kind === "data" // qmllint disable type
+        visible: root.cubit.kind === "data"
         model: root.cubit.cells
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         keyNavigationEnabled: false
 
-        header: SliverProgressWidget {
-            objectName: "progress"
-            width: list.width // qmllint disable unqualified
-            label: "Изучено " + root.cubit.completedSectionsCount + " из " // qmllint disable unqualified
-                   + root.cubit.totalSectionsCount + " тем" // qmllint disable unqualified
-            progress: root.cubit.totalSectionsCount > 0 // qmllint disable unqualified
-                      ? root.cubit.completedSectionsCount / root.cubit.totalSectionsCount : 0
-        }
-        footer: Item { width: 1; height: 4 }
+        header: ends.headerSlot
+        footer: ends.footerSlot
 
         delegate: Item {
             id: row
             required property var modelData
             required property int index
-            width: list.width // qmllint disable unqualified
+            width: list.width
             height: cell.implicitHeight + 8
 
             TrainingSectionsCell {
@@ -52,8 +46,21 @@ Item {
                 totalQuestionsCount: row.modelData.totalQuestionsCount
                 favoriteQuestionsCount: row.modelData.favoriteQuestionsCount
                 isCompleted: row.modelData.isCompleted
-                onTapped: root.cubit.onSectionTap(row.index) // qmllint disable unqualified
+                onTapped: root.cubit.onSectionTap(row.index)
             }
+        }
+    }
+
+    ListViewEnds {
+        id: ends
+        footerHeight: 4
+        header: SliverProgressWidget {
+            objectName: "progress"
+            width: list.width
+            label: "Изучено " + root.cubit.completedSectionsCount + " из "
+                   + root.cubit.totalSectionsCount + " тем"
+            progress: root.cubit.totalSectionsCount > 0
+                      ? root.cubit.completedSectionsCount / root.cubit.totalSectionsCount : 0
         }
     }
 }

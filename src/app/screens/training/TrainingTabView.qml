@@ -16,9 +16,13 @@ Item {
         onSwapped: root.show()
     }
 
+    // The holder the loaded view was given.
+    property QtObject shownHolder: null
+
     function show() {
-        if (loader.item && loader.item.cubit === host.holder) // qmllint disable type
+        if (loader.item && shownHolder === host.holder)
             return
+        shownHolder = host.holder
         if (host.holder)
             loader.setSource(host.view, { cubit: host.holder })
         else

@@ -21,7 +21,7 @@ struct TrainingData {
 };
 
 // The Tests tab of one course: its pages never change; it opens the course-wide search.
-class TrainingCubit final : public StateHolder<TrainingData> {
+class TrainingCubit final : public TAVRIMO_STATE_HOLDER(StateHolder<TrainingData>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the home page's assembly")

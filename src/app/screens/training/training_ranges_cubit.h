@@ -10,7 +10,7 @@ namespace tavrimo {
 class PacksProgressRepository;
 
 // The blocks of the course as numbered circles with their completed marks (small layouts).
-class TrainingRangesCubit final : public TrainingRangesHolder<TrainingRangesReady> {
+class TrainingRangesCubit final : public TAVRIMO_STATE_HOLDER(TrainingRangesHolder<TrainingRangesReady>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")

@@ -13,7 +13,7 @@ class MistakesRepository;
 class PacksProgressRepository;
 
 // The blocks of the course as cards with mistakes, favourites, best result and a filter (large layouts).
-class TrainingRangesLargeCubit final : public TrainingRangesHolder<TrainingRangesLargeReady> {
+class TrainingRangesLargeCubit final : public TAVRIMO_STATE_HOLDER(TrainingRangesHolder<TrainingRangesLargeReady>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")

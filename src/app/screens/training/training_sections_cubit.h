@@ -7,7 +7,7 @@
 namespace tavrimo {
 
 // The themes of the course as a list of cards (small layouts).
-class TrainingSectionsCubit final : public TrainingSectionsHolder<TrainingSectionsData> {
+class TrainingSectionsCubit final : public TAVRIMO_STATE_HOLDER(TrainingSectionsHolder<TrainingSectionsData>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")

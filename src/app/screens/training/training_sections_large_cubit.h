@@ -8,7 +8,8 @@
 namespace tavrimo {
 
 // The themes of the course as a two-column grid of cards with a completed-state filter (large layouts).
-class TrainingSectionsLargeCubit final : public TrainingSectionsHolder<TrainingSectionsLargeReady> {
+class TrainingSectionsLargeCubit final
+    : public TAVRIMO_STATE_HOLDER(TrainingSectionsHolder<TrainingSectionsLargeReady>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")

@@ -3,7 +3,8 @@ import QtQuick.Window
 import Tavrimo
 
 // The large detailed results: filter chips over the question cards, and the question grid that
-// scrolls to a question.
+// scrolls to a question. Not bound: the grid's Loader builds the buttons given to it in a context of its
+// own, which a bound component refuses.
 LargeLayoutScaffold {
     id: root
 
@@ -45,9 +46,9 @@ LargeLayoutScaffold {
         BarIconButton {
             objectName: "closeBarButton"
             iconSource: "qrc:/assets/icons/close.svg"
-            iconColor: "white"
+            iconColor: ThemeAccessor.colors.text.onPrimary
             accessibleName: "Закрыть"
-            onClicked: root.cubit.onClosePage() // qmllint disable unqualified
+            onClicked: root.cubit.onClosePage() /* this file is not bound */ // qmllint disable unqualified
         }
     }
 
@@ -113,9 +114,9 @@ LargeLayoutScaffold {
                             required property var modelData
 
                             objectName: "question_" + modelData.position
-                            width: column.width // qmllint disable unqualified
+                            width: column.width /* this file is not bound */ // qmllint disable unqualified
                             question: modelData
-                            onFavoriteTapped: root.cubit.toggleFavorite(modelData.position) // qmllint disable unqualified
+                            onFavoriteTapped: root.cubit.toggleFavorite(modelData.position) /* this file is not bound */ // qmllint disable unqualified
                         }
                     }
                 }
@@ -137,6 +138,8 @@ LargeLayoutScaffold {
             cells: root.cubit?.cells ?? null
             hint: "Нажмите на номер, чтобы перейти к вопросу."
             onCellTapped: position => root.scrollToQuestion(position)
+            // The grid builds the buttons outside this file's context.
+            // qmllint disable unqualified
             buttons: Component {
                 Column {
                     spacing: 12
@@ -145,9 +148,9 @@ LargeLayoutScaffold {
                         objectName: "correctionWorkButton"
                         width: parent.width
                         minWidth: 0
-                        visible: root.cubit?.offersCorrectionWork ?? false // qmllint disable unqualified
+                        visible: root.cubit?.offersCorrectionWork ?? false
                         title: "Работа над ошибками"
-                        onClicked: root.cubit.onStartCorrectionWork() // qmllint disable unqualified
+                        onClicked: root.cubit.onStartCorrectionWork()
                     }
 
                     TvButton {
@@ -156,10 +159,11 @@ LargeLayoutScaffold {
                         minWidth: 0
                         bordered: true
                         title: "Закрыть"
-                        onClicked: root.cubit.onClosePage() // qmllint disable unqualified
+                        onClicked: root.cubit.onClosePage()
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

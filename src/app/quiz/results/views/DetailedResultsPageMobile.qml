@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -13,9 +15,9 @@ NativeScaffold {
         BarIconButton {
             objectName: "closeBarButton"
             iconSource: "qrc:/assets/icons/close.svg"
-            iconColor: "white"
+            iconColor: ThemeAccessor.colors.text.onPrimary
             accessibleName: "Закрыть"
-            onClicked: root.cubit.onClosePage() // qmllint disable unqualified
+            onClicked: root.cubit.onClosePage()
         }
     }
 
@@ -36,7 +38,7 @@ NativeScaffold {
 
                 required property var modelData
 
-                width: listView.width // qmllint disable unqualified
+                width: listView.width
                 height: card.height + 16
 
                 DetailedResultQuestion {
@@ -45,7 +47,7 @@ NativeScaffold {
                     y: 8
                     width: parent.width - 32
                     question: entry.modelData
-                    onFavoriteTapped: root.cubit.toggleFavorite(entry.modelData.position) // qmllint disable unqualified
+                    onFavoriteTapped: root.cubit.toggleFavorite(entry.modelData.position)
                 }
             }
         }
@@ -69,34 +71,34 @@ NativeScaffold {
                     required property string modelData
                     required property int index
 
-                    width: tabBar.width / 2 // qmllint disable unqualified
-                    height: tabBar.height // qmllint disable unqualified
+                    width: tabBar.width / 2
+                    height: tabBar.height
 
                     TvText {
                         anchors.centerIn: parent
                         text: tabItem.modelData
                         textStyle: ThemeAccessor.newTextStyles.nav.nav5
-                        color: "white"
-                        opacity: root.tab === tabItem.index ? 1 : 0.7 // qmllint disable unqualified
+                        color: ThemeAccessor.colors.text.onPrimary
+                        opacity: root.tab === tabItem.index ? 1 : 0.7
                     }
 
                     Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 2
-                        color: "white"
-                        visible: root.tab === tabItem.index // qmllint disable unqualified
+                        color: ThemeAccessor.colors.text.onPrimary
+                        visible: root.tab === tabItem.index
                     }
 
                     TapHandler {
-                        onTapped: root.tab = tabItem.index // qmllint disable unqualified
+                        onTapped: root.tab = tabItem.index
                     }
 
                     FocusRing {
-                        color: "white"
+                        color: ThemeAccessor.colors.text.onPrimary
                         outset: -2
                         accessibleName: tabItem.modelData
-                        onActivated: root.tab = tabItem.index // qmllint disable unqualified
+                        onActivated: root.tab = tabItem.index
                     }
                 }
             }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -8,7 +10,7 @@ Item {
     // Leaves with its route, before this view: the pages read it null-safe.
     required property QuizResultsCubit cubit
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: root.Adaptive.isLargeScreen ? large : mobile
     }
@@ -16,14 +18,14 @@ Item {
     Component {
         id: large
         QuizResultsPageLarge {
-            cubit: root.cubit // qmllint disable unqualified
+            cubit: root.cubit
         }
     }
 
     Component {
         id: mobile
         QuizResultsPageMobile {
-            cubit: root.cubit // qmllint disable unqualified
+            cubit: root.cubit
         }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -13,9 +15,9 @@ LargeLayoutScaffold {
         BarIconButton {
             objectName: "closeBarButton"
             iconSource: "qrc:/assets/icons/close.svg"
-            iconColor: "white"
+            iconColor: ThemeAccessor.colors.text.onPrimary
             accessibleName: "Закрыть"
-            onClicked: root.cubit.closePage() // qmllint disable unqualified
+            onClicked: root.cubit.closePage()
         }
     }
 
@@ -64,7 +66,7 @@ LargeLayoutScaffold {
                         width: parent.width
                         text: root.cubit?.title ?? ""
                         textStyle: ThemeAccessor.newTextStyles.result.result1
-                        color: "white"
+                        color: ThemeAccessor.colors.resultsScreen.text
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                     }

@@ -27,7 +27,7 @@ ResultsGradient {
             Layout.fillWidth: true
             text: root.cubit?.title ?? ""
             textStyle: ThemeAccessor.newTextStyles.result.result1
-            color: "white"
+            color: ThemeAccessor.colors.resultsScreen.text
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
@@ -68,7 +68,7 @@ ResultsGradient {
             objectName: "closeButton"
             Layout.fillWidth: true
             title: "Закрыть"
-            color: "white"
+            color: ThemeAccessor.colors.resultsScreen.text
             onTapped: root.cubit.closePage()
         }
     }

@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
 // The block under the chart: a statistic list, a text, the exams' two cards or the mistakes card.
-Loader {
+BoundLoader {
     id: root
 
     // The state holder's additionalInfo.
@@ -21,8 +23,8 @@ Loader {
     Component {
         id: statisticList
         StatisticList {
-            width: root.width // qmllint disable unqualified
-            metrics: root.info.metrics // qmllint disable unqualified
+            width: root.width
+            metrics: root.info.metrics
         }
     }
 
@@ -30,10 +32,10 @@ Loader {
         id: text
         TvText {
             objectName: "additionalText"
-            width: root.width // qmllint disable unqualified
-            text: root.info.text // qmllint disable unqualified
+            width: root.width
+            text: root.info.text
             textStyle: ThemeAccessor.newTextStyles.body.body2
-            color: "white"
+            color: ThemeAccessor.colors.resultsScreen.text
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
@@ -42,22 +44,22 @@ Loader {
     Component {
         id: infoBlocks
         InfoBlocksRow {
-            width: root.width // qmllint disable unqualified
-            mistakesCount: root.info.mistakesCount // qmllint disable unqualified
-            markMistakesGreen: root.info.markMistakesGreen // qmllint disable unqualified
-            totalDurationText: root.info.totalDuration // qmllint disable unqualified
+            width: root.width
+            mistakesCount: root.info.mistakesCount
+            markMistakesGreen: root.info.markMistakesGreen
+            totalDurationText: root.info.totalDuration
         }
     }
 
     Component {
         id: mistakesBlock
         BigInfoCard {
-            width: root.width // qmllint disable unqualified
-            value: String(root.info.mistakesCount) // qmllint disable unqualified
+            width: root.width
+            value: String(root.info.mistakesCount)
             caption: "Ошибок"
-            description: root.info.text // qmllint disable unqualified
+            description: root.info.text
             iconSource: "qrc:/assets/icons/error.svg"
-            iconColor: root.info.markMistakesGreen ? ThemeAccessor.colors.additional.green // qmllint disable unqualified
+            iconColor: root.info.markMistakesGreen ? ThemeAccessor.colors.additional.green
                                                    : ThemeAccessor.colors.additional.red
         }
     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -8,7 +10,7 @@ Item {
     // {kind: "circular", progressPercent, completedCount, totalCount, color} or {kind: "waves", count}
     property var chart: ({})
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: root.chart.kind === "waves" ? waves : root.chart.kind === "circular" ? circular : null
     }
@@ -16,17 +18,17 @@ Item {
     Component {
         id: circular
         CircularChartWithLabel {
-            progressPercent: root.chart.progressPercent // qmllint disable unqualified
-            completedCount: root.chart.completedCount // qmllint disable unqualified
-            totalCount: root.chart.totalCount // qmllint disable unqualified
-            color: root.chart.color // qmllint disable unqualified
+            progressPercent: root.chart.progressPercent
+            completedCount: root.chart.completedCount
+            totalCount: root.chart.totalCount
+            color: root.chart.color
         }
     }
 
     Component {
         id: waves
         WavesChartWithLabel {
-            count: root.chart.count // qmllint disable unqualified
+            count: root.chart.count
         }
     }
 }

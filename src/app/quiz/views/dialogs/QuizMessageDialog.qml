@@ -16,7 +16,7 @@ MaterialDialog {
     hasImage: String(iconSource) !== ""
     image: TintedIcon {
         iconSource: root.iconSource
-        color: root.redIcon ? "#FFF87A71" : ThemeAccessor.colors.primary
+        color: root.redIcon ? ThemeAccessor.colors.additional.red : ThemeAccessor.colors.primary
     }
 
     actions: Repeater {
@@ -27,7 +27,7 @@ MaterialDialog {
 
             objectName: "button_" + modelData.title
             title: modelData.title
-            color: modelData.red ? "#FFF87A71" : ThemeAccessor.colors.text.link
+            color: modelData.red ? ThemeAccessor.colors.additional.red : ThemeAccessor.colors.text.link
             onTapped: {
                 if (modelData.answer === undefined)
                     root.closer.close()

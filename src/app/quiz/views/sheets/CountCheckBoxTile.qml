@@ -36,7 +36,7 @@ Item {
                 anchors.margins: 1
                 visible: root.value
                 iconSource: "qrc:/assets/icons/check.svg"
-                color: "white"
+                color: ThemeAccessor.colors.text.onPrimary
             }
         }
 

@@ -24,7 +24,8 @@ struct ChoiceFavoritesQuestionsCountState {
 };
 
 // How many favourite questions to solve: up to all of them.
-class ChoiceFavoritesQuestionsCountCubit : public QuestionsCountHolder<ChoiceFavoritesQuestionsCountState> {
+class ChoiceFavoritesQuestionsCountCubit
+    : public TAVRIMO_STATE_HOLDER(QuestionsCountHolder<ChoiceFavoritesQuestionsCountState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made with the sheet's route")

@@ -22,7 +22,8 @@ struct ChoiceMistakesQuestionsCountState {
 };
 
 // How many of the questions answered wrongly to solve again: up to all of them.
-class ChoiceMistakesQuestionsCountCubit : public QuestionsCountHolder<ChoiceMistakesQuestionsCountState> {
+class ChoiceMistakesQuestionsCountCubit
+    : public TAVRIMO_STATE_HOLDER(QuestionsCountHolder<ChoiceMistakesQuestionsCountState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made with the sheet's route")

@@ -24,7 +24,8 @@ struct ChoiceShortExamQuestionsCountState {
 };
 
 // How many questions of one block or theme a short exam asks: from 30 % of it to all of it.
-class ChoiceShortExamQuestionsCountCubit : public QuestionsCountHolder<ChoiceShortExamQuestionsCountState> {
+class ChoiceShortExamQuestionsCountCubit
+    : public TAVRIMO_STATE_HOLDER(QuestionsCountHolder<ChoiceShortExamQuestionsCountState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made with the sheet's route")

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QtQmlIntegration>
+
+namespace tavrimo {
+
+// The Loader for components declared in files with `pragma ComponentBehavior: Bound`. Qt 6.4's Loader
+// makes its item in a context of its own, which a bound component refuses; this one makes the item in
+// the context the component was declared in, as a bound component needs. It sizes like Loader: with a
+// width or height of its own it gives the item that size, otherwise it takes the item's size as its
+// implicit size. Like Loader it is a focus scope.
+class BoundLoader : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(
+        QQmlComponent *sourceComponent READ sourceComponent WRITE setSourceComponent NOTIFY sourceComponentChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(QObject *item READ item NOTIFY itemChanged)
+public:
+    explicit BoundLoader(QQuickItem *parent = nullptr);
+
+    QQmlComponent *sourceComponent() const { return m_component; }
+    void setSourceComponent(QQmlComponent *component);
+    bool active() const { return m_active; }
+    void setActive(bool active);
+    QObject *item() const { return m_object; }
+
+signals:
+    void sourceComponentChanged();
+    void activeChanged();
+    void itemChanged();
+    void loaded();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    void load();
+    void clear();
+    void updateSize(bool ownGeometryChanged);
+
+    QPointer<QQmlComponent> m_component;
+    bool m_active = true;
+    QPointer<QObject> m_object;
+    QPointer<QQuickItem> m_item;
+    bool m_updatingSize = false;
+};
+
+} // namespace tavrimo

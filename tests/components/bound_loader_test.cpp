@@ -1,0 +1,115 @@
+#include "support/qml_fixture.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace tavrimo {
+namespace {
+
+using BoundLoaderTest = testing::QmlFixture;
+
+QQuickItem *loadedItem(QObject *loader)
+{
+    return qobject_cast<QQuickItem *>(loader->property("item").value<QObject *>());
+}
+
+TEST_F(BoundLoaderTest, LoadsABoundComponentThatReadsItsFilesIds)
+{
+    const auto root = create(R"(
+        pragma ComponentBehavior: Bound
+        import QtQuick
+        import Tavrimo
+        Item {
+            id: page
+            property string word: "слово"
+            property alias loader: loader
+            BoundLoader {
+                id: loader
+                sourceComponent: Text { text: page.word }
+            }
+        })");
+    ASSERT_TRUE(root);
+    auto *loader = root->property("loader").value<QObject *>();
+    QQuickItem *text = loadedItem(loader);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->parentItem(), loader);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("слово"));
+    root->setProperty("word", QStringLiteral("другое"));
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("другое"));
+}
+
+TEST_F(BoundLoaderTest, AGivenSizeIsPassedToTheItem)
+{
+    const auto loader = create(R"(
+        import QtQuick
+        import Tavrimo
+        BoundLoader {
+            width: 300; height: 200
+            sourceComponent: Item { implicitWidth: 40; implicitHeight: 30 }
+        })");
+    ASSERT_TRUE(loader);
+    QQuickItem *item = loadedItem(loader.get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->size(), QSizeF(300, 200));
+    loader->setProperty("width", 120);
+    EXPECT_EQ(item->width(), 120);
+    // The loader's own natural size is still the item's.
+    EXPECT_EQ(loader->property("implicitWidth").toDouble(), 40);
+}
+
+TEST_F(BoundLoaderTest, WithoutASizeItTakesTheItemsSize)
+{
+    const auto loader = create(R"(
+        import QtQuick
+        import Tavrimo
+        BoundLoader {
+            sourceComponent: Item { implicitWidth: 40; implicitHeight: 30 }
+        })");
+    ASSERT_TRUE(loader);
+    auto *self = qobject_cast<QQuickItem *>(loader.get());
+    QQuickItem *item = loadedItem(loader.get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(self->size(), QSizeF(40, 30));
+    item->setImplicitWidth(90);
+    EXPECT_EQ(self->width(), 90);
+    item->setHeight(55);
+    EXPECT_EQ(self->height(), 55);
+}
+
+TEST_F(BoundLoaderTest, ASwitchReplacesTheItemAndInactiveLeavesNone)
+{
+    const auto loader = create(R"(
+        import QtQuick
+        import Tavrimo
+        BoundLoader {
+            property bool second: false
+            sourceComponent: second ? two : one
+            Component { id: one; Item { objectName: "one"; implicitWidth: 10 } }
+            Component { id: two; Item { objectName: "two"; implicitWidth: 20 } }
+        })");
+    ASSERT_TRUE(loader);
+    QSignalSpy loads(loader.get(), SIGNAL(loaded()));
+    QPointer<QQuickItem> first = loadedItem(loader.get());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->objectName(), QStringLiteral("one"));
+
+    loader->setProperty("second", true);
+    QQuickItem *replacement = loadedItem(loader.get());
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_EQ(replacement->objectName(), QStringLiteral("two"));
+    EXPECT_EQ(loads.count(), 1);
+    // The old item leaves the scene at once and is deleted on a later turn.
+    EXPECT_TRUE(!first || first->parentItem() == nullptr);
+    EXPECT_EQ(loader->property("implicitWidth").toDouble(), 20);
+
+    loader->setProperty("active", false);
+    EXPECT_EQ(loadedItem(loader.get()), nullptr);
+    EXPECT_EQ(loader->property("implicitWidth").toDouble(), 0);
+    loader->setProperty("active", true);
+    ASSERT_NE(loadedItem(loader.get()), nullptr);
+    EXPECT_EQ(loadedItem(loader.get())->objectName(), QStringLiteral("two"));
+}
+
+} // namespace
+} // namespace tavrimo
