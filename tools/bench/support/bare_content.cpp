@@ -2,6 +2,8 @@
 
 #include "data/db/schema/blob_converters.h"
 
+#include <benchmark/benchmark.h>
+
 using namespace tavrimo;
 
 BareContent::BareContent(const std::string &path, const QByteArray &passphrase)
@@ -82,15 +84,56 @@ void BareContent::deleteContent(const CourseId &courseId)
     }
 }
 
-std::int64_t BareContent::read(const CourseId &courseId)
+namespace {
+
+// A question as a cache needs it, decoded with nothing around it.
+struct DecodedQuestion {
+    std::int64_t id;
+    std::int64_t number;
+    QString text;
+    QList<Answer> answers;
+    std::optional<QString> imageRef;
+};
+
+struct DecodedPack {
+    std::int64_t id;
+    QString name;
+    std::optional<QString> subname;
+    std::vector<std::int32_t> questionIds;
+};
+
+std::optional<QString> optionalTextAt(const BareStatement &s, int column)
 {
-    std::int64_t bytes = 0;
-    for (const char *sql : {"SELECT * FROM questions_table WHERE course_id = ?",
-                            "SELECT * FROM sectioned_packs_table WHERE course_id = ?",
-                            "SELECT * FROM range_packs_table WHERE course_id = ?"}) {
+    return s.isNullAt(column) ? std::nullopt : std::optional<QString>(s.textAt(column));
+}
+
+} // namespace
+
+qsizetype BareContent::decode(const CourseId &courseId)
+{
+    std::vector<DecodedQuestion> questions;
+    {
+        BareStatement s(m_db,
+                        "SELECT id, number, question_text, answers, image_ref FROM questions_table "
+                        "WHERE course_id = ? ORDER BY rowid");
+        s.text(1, courseId.id);
+        while (s.nextRow()) {
+            questions.push_back({s.integerAt(0), s.integerAt(1), s.textAt(2),
+                                 QuestionAnswersConverter::answersFromSql(s.blobAt(3)), optionalTextAt(s, 4)});
+        }
+    }
+    std::vector<DecodedPack> packs;
+    for (const char *sql :
+         {"SELECT id, section_name, section_subname, question_ids FROM sectioned_packs_table WHERE course_id = ? "
+          "ORDER BY rowid",
+          "SELECT id, NULL, NULL, question_ids FROM range_packs_table WHERE course_id = ? ORDER BY rowid"}) {
         BareStatement s(m_db, sql);
         s.text(1, courseId.id);
-        bytes += s.readAll();
+        while (s.nextRow()) {
+            packs.push_back({s.integerAt(0), s.textAt(1), optionalTextAt(s, 2),
+                             IntArrayConverter::fromSql(s.blobAt(3).toByteArray())});
+        }
     }
-    return bytes;
+    benchmark::DoNotOptimize(packs.data());
+    return qsizetype(questions.size());
 }

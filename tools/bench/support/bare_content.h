@@ -16,8 +16,9 @@ public:
     void insertCourse(const tavrimo::CoursesTableData &course);
     void insertContent(const tavrimo::QuestionsContent &content);
     void deleteContent(const tavrimo::CourseId &courseId);
-    // Reads every column of the course's content rows; returns the bytes read.
-    std::int64_t read(const tavrimo::CourseId &courseId);
+    // Reads the course's content rows and decodes what a question cache holds: every question's
+    // text and answers, every pack's names and question ids. Returns the questions decoded.
+    qsizetype decode(const tavrimo::CourseId &courseId);
 
 private:
     BareDatabase m_db;
