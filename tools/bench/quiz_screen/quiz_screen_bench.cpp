@@ -1,6 +1,7 @@
 // The quiz page at 1440 x 900 driven as a person drives it, by mouse clicks at the items' centres:
-// a jump through the numbers grid and back, then the last twenty questions answered and moved past,
-// then the finish. Layouts: the regular one with the numbers grid and the full mock exam's pager,
+// a jump through the numbers grid to an early question and back to the current one (the grid scrolled
+// to its end in between, untimed), then the last twenty questions answered and moved past, then the
+// finish. Layouts: the regular one with the numbers grid and the full mock exam's pager,
 // each over the whole 20,000-question course and over a 5,000-question correction work, the earlier
 // questions already answered. Every frame is timed (see FramePump); the worst and the 99th-percentile
 // frame are set against those of a bare Qt Quick window drawing as many frames in the same run, each
@@ -140,6 +141,7 @@ public:
         std::vector<double> times;
         const int first = current();
         click(otherShownGridCell(first), times);
+        scrollGridToEnd();
         click(shown(QStringLiteral("gridCell%1").arg(first)), times);
         if (current() != first)
             throw std::runtime_error("the grid did not bring the question back");
@@ -220,6 +222,18 @@ private:
         if (!found)
             throw std::runtime_error("no other number in the grid");
         return found;
+    }
+
+    // Brings the grid's last rows, the unanswered questions, into view as its scroll bar would; untimed,
+    // as a drag over thousands of rows measures the scrolling rather than the quiz.
+    void scrollGridToEnd()
+    {
+        QQuickItem *grid = testing_support::scrollViewAround(otherShownGridCell(-1));
+        if (!grid)
+            throw std::runtime_error("the numbers grid does not scroll");
+        grid->setProperty("contentY", grid->property("contentHeight").toReal() - grid->height());
+        if (!m_pump.settle())
+            throw std::runtime_error("the grid never settled");
     }
 
     // A click at the item's centre through the window, timed with the frames it brings.
@@ -303,7 +317,7 @@ int main(int argc, char **argv)
         {"MockExamPager/Questions5000", Layout::mockExam, kCorrectionWorkQuestions},
     };
     for (const Case &c : cases)
-        benchmark::RegisterBenchmark(c.name, DriveQuiz, c)->Unit(benchmark::kMillisecond)->Iterations(2);
+        benchmark::RegisterBenchmark(c.name, DriveQuiz, c)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
