@@ -73,10 +73,11 @@ void installFrameProbe(QQuickWindow &window, engine::EngineViewController &engin
         return;
     reportAtFirstFrame(window, report, "launch");
     const bool exitAtRoot = exitAt == "root";
-    // The first frame swapped after the launch view is gone shows the root view.
+    // The first frame swapped after the launch view is gone shows the root view; a question shown
+    // before then lay under the launch view.
     QObject::connect(&engine, &engine::EngineViewController::launchViewRemoved, &window, [&window, exitAtRoot] {
         reportAtFirstFrame(window, exitAtRoot ? reportAndExit : report, "root");
+        if (!exitAtRoot)
+            reportQuizFrame(window);
     });
-    if (!exitAtRoot)
-        reportQuizFrame(window);
 }
