@@ -144,7 +144,7 @@ void InstallLargeCourse(benchmark::State &state)
     }
     tavrimo::reportAgainstBare(state, bareTime, layerTime);
 }
-BENCHMARK(InstallLargeCourse)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(InstallLargeCourse)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // Resident bytes of the process. Freed heap pages are handed back first, so that what the cache
 // takes shows as new resident pages rather than reused ones.
@@ -183,7 +183,8 @@ void LoadQuestionCache(benchmark::State &state)
     for (auto _ : state) {
         DatabaseQuestionsRepository repository(env.webService, env.database, env.settings.velmoraUrl());
         const auto start = Clock::now();
-        benchmark::DoNotOptimize(env.bare.decode(id));
+        // Freed after the timing, as the layer's cache is.
+        const BareContent::Decoded decoded = env.bare.decode(id);
         const auto bareDone = Clock::now();
         await(repository.loadToCache(id));
         layerTime += Clock::now() - bareDone;

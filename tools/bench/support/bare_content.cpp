@@ -2,8 +2,6 @@
 
 #include "data/db/schema/blob_converters.h"
 
-#include <benchmark/benchmark.h>
-
 using namespace tavrimo;
 
 BareContent::BareContent(const std::string &path, const QByteArray &passphrase)
@@ -86,22 +84,6 @@ void BareContent::deleteContent(const CourseId &courseId)
 
 namespace {
 
-// A question as a cache needs it, decoded with nothing around it.
-struct DecodedQuestion {
-    std::int64_t id;
-    std::int64_t number;
-    QString text;
-    QList<Answer> answers;
-    std::optional<QString> imageRef;
-};
-
-struct DecodedPack {
-    std::int64_t id;
-    QString name;
-    std::optional<QString> subname;
-    std::vector<std::int32_t> questionIds;
-};
-
 std::optional<QString> optionalTextAt(const BareStatement &s, int column)
 {
     return s.isNullAt(column) ? std::nullopt : std::optional<QString>(s.textAt(column));
@@ -109,9 +91,10 @@ std::optional<QString> optionalTextAt(const BareStatement &s, int column)
 
 } // namespace
 
-qsizetype BareContent::decode(const CourseId &courseId)
+BareContent::Decoded BareContent::decode(const CourseId &courseId)
 {
-    std::vector<DecodedQuestion> questions;
+    Decoded decoded;
+    auto &questions = decoded.questions;
     {
         BareStatement s(m_db,
                         "SELECT id, number, question_text, answers, image_ref FROM questions_table "
@@ -122,7 +105,7 @@ qsizetype BareContent::decode(const CourseId &courseId)
                                  QuestionAnswersConverter::answersFromSql(s.blobAt(3)), optionalTextAt(s, 4)});
         }
     }
-    std::vector<DecodedPack> packs;
+    auto &packs = decoded.packs;
     for (const char *sql :
          {"SELECT id, section_name, section_subname, question_ids FROM sectioned_packs_table WHERE course_id = ? "
           "ORDER BY rowid",
@@ -134,6 +117,5 @@ qsizetype BareContent::decode(const CourseId &courseId)
                              IntArrayConverter::fromSql(s.blobAt(3).toByteArray())});
         }
     }
-    benchmark::DoNotOptimize(packs.data());
-    return qsizetype(questions.size());
+    return decoded;
 }
