@@ -27,8 +27,12 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
+#include <unistd.h>
 
 void qml_register_types_Tavrimo();
 
@@ -42,6 +46,8 @@ constexpr int kCorrectionWorkQuestions = 5'000;
 // The questions left to answer when the measure starts.
 constexpr int kUnanswered = 20;
 const QSize kWindowSize(1440, 900);
+// A page that needs more than this would push the machine into swap: the run stops instead.
+constexpr long long kMostResidentBytes = 6LL << 30;
 
 enum class Layout { regular, mockExam };
 
@@ -298,10 +304,34 @@ void DriveQuiz(benchmark::State &state, Case c)
     state.counters["p99_ratio_to_bare"] = p99 / bareP99;
 }
 
+// Ends the process, saying so, once it holds more than kMostResidentBytes; a page is made in one
+// call that cannot be interrupted otherwise.
+void watchMemory()
+{
+    std::thread([] {
+        for (;;) {
+            long pages = 0;
+            long resident = 0;
+            if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+                    resident = 0;
+                std::fclose(statm);
+            }
+            if (resident * sysconf(_SC_PAGESIZE) > kMostResidentBytes) {
+                std::fprintf(stderr, "quiz_screen_bench: the quiz page took more than %lld GiB; stopped\n",
+                             kMostResidentBytes >> 30);
+                std::_Exit(3);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }).detach();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    watchMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Sync and render on this thread, where the frames are timed.
