@@ -111,6 +111,9 @@ struct BareWindow {
                       QUrl(QStringLiteral("qrc:/Bare.qml")));
         page.reset(qobject_cast<QQuickItem *>(plain.create()));
         showAt(window, page.get());
+        // Its first frames make the glyphs and the scene once; the quiz page's are made before its measure too.
+        if (!pump.settle())
+            std::abort();
     }
 
     std::vector<double> draw(int frames)
