@@ -291,6 +291,8 @@ void DriveQuiz(benchmark::State &state, Case c)
             state.SkipWithError(error.what());
             return;
         }
+        // The page's items that go later go now, not in the bare window's first frame.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const std::vector<double> frames = bare.draw(int(quizFrames.size() - bareFrames.size()));
         bareFrames.insert(bareFrames.end(), frames.begin(), frames.end());
     }
