@@ -54,6 +54,11 @@ struct CoveringRoute {
     Route::Kind kind;
 };
 
+void PrintTo(const CoveringRoute &cover, std::ostream *out)
+{
+    *out << cover.name;
+}
+
 class CoveredSpinnerTest : public EndToEndTest, public ::testing::WithParamInterface<CoveringRoute> {
 protected:
     // A plain page to lay over the catalogue.
@@ -86,7 +91,7 @@ TEST_P(CoveredSpinnerTest, ACoveredSpinnerDrawsNothing)
     session.navigator().push(std::make_unique<Route>(GetParam().kind, std::nullopt, [view](Route &) {
         return Page{view, {}};
     }));
-    settleForPicture(session);
+    ASSERT_TRUE(testing_support::settleRoutes(window, session.navigator()));
     EXPECT_EQ(catalogue.kind(), QLatin1String("loading"));
     EXPECT_EQ(framesSwappedInTwoSeconds(window), 0) << "the spinner under the cover";
 
