@@ -6,7 +6,9 @@ namespace engine {
 class EngineViewController;
 }
 
-// For the start-up benchmark (tools/bench/startup): with TAVRIMO_EXIT_AT_ROOT_FRAME=1, prints
-// "frame launch <ns>" at the launch view's first frame and "frame root <ns>" at the root view's first
-// frame (steady clock), then ends the process. Unset: nothing.
+// For the start-up benchmark (tools/bench/startup), with TAVRIMO_EXIT_AT_FRAME set, prints
+// "frame launch <ns>" at the launch view's first frame, "frame root <ns>" at the root view's first
+// frame and, asked for "quiz", "frame quiz <ns>" at the first frame after it that shows a question of
+// a quiz (steady clock); then ends the process at the frame asked for ("root" or "quiz"). Unset:
+// nothing.
 void installFrameProbe(QQuickWindow &window, engine::EngineViewController &engine);

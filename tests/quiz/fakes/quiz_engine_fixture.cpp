@@ -11,14 +11,19 @@
 
 namespace quiz_testing {
 
-QuizEngineFixture::QuizEngineFixture(int questionCount)
-    : courseQuestions(makeQuestions(course, questionCount)),
-      assembly(QuizEngineServices{quizState, courseUserData, questions, favorites, mistakes, frequencies, packsProgress,
-                                  timers, random, crashReporter, progressWrites},
-               QuizAssembly::Collaborators{router, tooltips, examAttempts})
+QuizEngineFixture::QuizEngineFixture(int questionCount, RandomSource *randomSource)
+    : random(randomSource ? *randomSource : reversing),
+      courseQuestions(makeQuestions(course, questionCount)),
+      assembly(services(), QuizAssembly::Collaborators{router, tooltips, examAttempts})
 {
     questions.setCourse(course, courseQuestions);
     courseUserData.current.add(course);
+}
+
+QuizEngineServices QuizEngineFixture::services()
+{
+    return {quizState,     courseUserData, questions, favorites,     mistakes,      frequencies,
+            packsProgress, timers,         random,    crashReporter, progressWrites};
 }
 
 QuizStateInProgress QuizEngineFixture::running() const

@@ -18,15 +18,17 @@
 namespace quiz_testing {
 
 // The whole quiz engine over in-memory repositories, virtual time and a temporary cache folder.
-// The current course is "therapy" with `questionCount` questions.
+// The current course is "therapy" with `questionCount` questions. Orders are the reverse of the
+// given ones unless another random source is passed.
 class QuizEngineFixture {
 public:
-    explicit QuizEngineFixture(int questionCount = 100);
+    explicit QuizEngineFixture(int questionCount = 100, RandomSource *randomSource = nullptr);
 
     const CourseId course{QStringLiteral("therapy")};
     QTemporaryDir cacheFolder;
     VirtualTimerSource timers;
-    ReversingRandomSource random;
+    ReversingRandomSource reversing;
+    RandomSource &random;
     FakeCrashReporter crashReporter;
     QuizProgressWrites progressWrites{crashReporter};
     FakeQuestionsRepository questions;
@@ -56,6 +58,8 @@ public:
     // Answers the current question correctly (answer 1) or wrongly (answer 2).
     void answerCurrent(bool correctly);
     void advance(std::chrono::milliseconds step) { timers.advance(step); }
+    // What the engine's use cases and the page's holders are made with.
+    QuizEngineServices services();
 };
 
 } // namespace quiz_testing

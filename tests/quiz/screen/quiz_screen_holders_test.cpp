@@ -41,10 +41,7 @@ protected:
 
     QuizScreenServices services()
     {
-        return {f.assembly,
-                QuizEngineServices{f.quizState, f.courseUserData, f.questions, f.favorites, f.mistakes, f.frequencies,
-                                   f.packsProgress, f.timers, f.random, f.crashReporter, f.progressWrites},
-                navigator, [this](const RouteSettings &settings) {
+        return {f.assembly, f.services(), navigator, [this](const RouteSettings &settings) {
                     pushed.append(settings);
                     return std::make_unique<Route>(Route::Kind::Push, settings, [](Route &) {
                         return Page{QUrl(QStringLiteral("qrc:/none.qml")), {}};

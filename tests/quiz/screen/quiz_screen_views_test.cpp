@@ -83,11 +83,8 @@ protected:
         route = std::make_unique<QObject>();
         f.start(type);
         themeAccessor()->setTheme(AppThemeBuilder::build(GetParam(), size.width() >= 800));
-        QuizScreenServices services{f.assembly,
-                                    QuizEngineServices{f.quizState, f.courseUserData, f.questions, f.favorites,
-                                                       f.mistakes, f.frequencies, f.packsProgress, f.timers, f.random,
-                                                       f.crashReporter, f.progressWrites},
-                                    navigator, [](const RouteSettings &) -> std::unique_ptr<Route> { return nullptr; }};
+        QuizScreenServices services{f.assembly, f.services(), navigator,
+                                    [](const RouteSettings &) -> std::unique_ptr<Route> { return nullptr; }};
         QuizPageHolders *holders = createQuizPageHolders(services, route.get());
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/quiz/screen/QuizPage.qml")));
         page.reset(qobject_cast<QQuickItem *>(

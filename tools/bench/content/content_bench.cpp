@@ -1,4 +1,7 @@
-// Decrypting and parsing a 20,000-question course file, against decrypting it alone.
+// Decrypting and parsing a 20,000-question course file, against decrypting it alone. The parse is the
+// program's: into an arena sized for the file.
+//
+//   build/ci/tools/bench/content/content_bench
 #include "data/content/content_decoder.h"
 #include "data/content/crypto.h"
 #include "data/proto/course_content.pb.h"
@@ -48,8 +51,12 @@ void DecryptAndParse(benchmark::State &state)
         const auto start = Clock::now();
         const QByteArray plain = Crypto::decrypt(file);
         const auto decrypted = Clock::now();
-        const QuestionsProto course = ContentDecoder::parse<QuestionsProto>(plain);
-        benchmark::DoNotOptimize(course.questions_size());
+        {
+            // Freed with the arena, as the program frees it.
+            google::protobuf::Arena arena(ContentDecoder::arenaOptionsFor(plain.size()));
+            const QuestionsProto &course = ContentDecoder::parse<QuestionsProto>(plain, arena);
+            benchmark::DoNotOptimize(course.questions_size());
+        }
         decrypting += decrypted - start;
         total += Clock::now() - start;
     }

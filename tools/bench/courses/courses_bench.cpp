@@ -1,7 +1,10 @@
-// The large course (20,000 questions, 200 themes): installing it from the local fake server
-// against decrypting, parsing and storing the same rows with a bare SQLCipher loop (target <= 1.3),
-// and loading it into the question cache against a bare loop reading the same rows (target <= 1.5),
-// with the cache's resident memory per 1,000 questions. Layer and baseline run in every iteration.
+// The large course (20,000 questions, 200 themes): installing it from the local fake server against
+// fetching the same file with a bare request, then decrypting, parsing and storing its rows with a
+// bare SQLCipher loop (target <= 1.3); and loading it into the question cache against a bare loop
+// that reads the same rows and decodes their texts, answers and question lists (target <= 1.5), with
+// the cache's resident memory per 1,000 questions. Layer and baseline run in every iteration.
+//
+//   build/ci/tools/bench/courses/courses_bench
 #include "bare_content.h"
 
 #include "app/platform/debug_print.h"
@@ -12,7 +15,6 @@
 #include "data/web/app_settings.h"
 #include "data/web/network.h"
 #include "data/web/web_service.h"
-#include "fake_server/content_encryption.h"
 #include "fake_server/content_store.h"
 #include "fake_server/course_fixtures.h"
 #include "fake_server/fake_server.h"
@@ -22,6 +24,9 @@
 #include "support/await.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -61,10 +66,6 @@ public:
           database(dir.filePath(QStringLiteral("layer.db")), kPassphrase),
           bare(dir.filePath(QStringLiteral("bare.db")).toStdString(), kPassphrase)
     {
-        const std::string plain =
-            testing_support::generateCourseContent(fixture.name, fixture.questionCount, fixture.questionsPerTheme)
-                .SerializeAsString();
-        file = testing_support::encryptContent(QByteArray(plain.data(), qsizetype(plain.size())));
         const CourseId id = course.id();
         await(database.batch([id](SqlExecutor &e) {
             e.execute(QStringLiteral("INSERT INTO courses_table VALUES (?1, 'Курс', 'Раздел', 'f.bin', 1, 0, 0, 0, 0)"),
@@ -74,10 +75,10 @@ public:
             CoursesTableData{id, QStringLiteral("Курс"), QStringLiteral("Раздел"), QStringLiteral("f.bin"), 1});
     }
 
-    // Decrypts, parses and stores the file the storage serves, without the layer.
+    // Fetches, decrypts, parses and stores the file the storage serves, without the layer.
     void installBare()
     {
-        const QuestionsContent content = questionsContentFromFile(Crypto::decrypt(file), course.id());
+        const QuestionsContent content = questionsContentFromFile(Crypto::decrypt(fetchBare()), course.id());
         bare.db().exec("BEGIN EXCLUSIVE;");
         bare.deleteContent(course.id());
         bare.insertContent(content);
@@ -86,7 +87,6 @@ public:
 
     testing_support::FixtureCourse fixture;
     Course course;
-    QByteArray file;
     const testing_support::TestCertificateAuthority authority = testing_support::TestCertificateAuthority::generate();
     testing_support::FakeServer server{authority};
     AppSettings settings;
@@ -98,6 +98,19 @@ public:
     BareContent bare;
 
 private:
+    // One plain request for the course file, from a manager of its own as the layer's download has.
+    QByteArray fetchBare() const
+    {
+        QNetworkAccessManager manager;
+        QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(settings.velmoraUrl() + u'/' + course.fileName())));
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (reply->error() != QNetworkReply::NoError)
+            std::abort(); // a baseline that fetched nothing would measure nothing
+        return reply->readAll();
+    }
+
     QString startServer()
     {
         testing_support::trustInDefaultTlsConfiguration(authority.certificate());
@@ -131,7 +144,7 @@ void InstallLargeCourse(benchmark::State &state)
     }
     tavrimo::reportAgainstBare(state, bareTime, layerTime);
 }
-BENCHMARK(InstallLargeCourse)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(InstallLargeCourse)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // Resident bytes of the process. Freed heap pages are handed back first, so that what the cache
 // takes shows as new resident pages rather than reused ones.
@@ -170,8 +183,8 @@ void LoadQuestionCache(benchmark::State &state)
     for (auto _ : state) {
         DatabaseQuestionsRepository repository(env.webService, env.database, env.settings.velmoraUrl());
         const auto start = Clock::now();
-        std::int64_t bytes = env.bare.read(id);
-        benchmark::DoNotOptimize(bytes);
+        // Freed after the timing, as the layer's cache is.
+        const BareContent::Decoded decoded = env.bare.decode(id);
         const auto bareDone = Clock::now();
         await(repository.loadToCache(id));
         layerTime += Clock::now() - bareDone;

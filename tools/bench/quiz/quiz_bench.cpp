@@ -1,14 +1,18 @@
-// Starting every quiz type over a 20,000-question course and answering one question, against a bare
-// baseline measured in the same iterations: one shuffle of the course's question list.
+// Starting every quiz type over a 20,000-question course and answering one question, until the saved
+// quiz on disk holds the answer, against a bare baseline measured in the same iterations: one shuffle
+// of the course's question list. Both sides draw from the system's random source; times are wall time.
+//
+//   build/ci/tools/bench/quiz/quiz_bench [--benchmark_filter=Exam]
 #include "quiz_engine_fixture.h"
 
-#include "common/async/run_detached.h"
-#include "quiz/domain/answer_question_use_case.h"
-#include "quiz/domain/start_quiz_use_case.h"
+#include "quiz/data/saved_quiz_codec.h"
+#include "ratio_counters.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QThread>
 #include <benchmark/benchmark.h>
-#include <ctime>
+#include <chrono>
 
 namespace {
 
@@ -17,11 +21,41 @@ using namespace std::chrono_literals;
 
 constexpr int kQuestionCount = 20'000;
 
-double threadCpuMs()
+using Clock = std::chrono::steady_clock;
+
+SystemRandomSource &systemRandom()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    static SystemRandomSource random;
+    return random;
+}
+
+bool savedWithAnswer(const QString &path, const QuestionId &question)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    try {
+        const SavedQuiz saved = decodeSavedQuiz(file.readAll());
+        return std::any_of(saved.questions.begin(), saved.questions.end(), [&](const SavedQuiz::Entry &entry) {
+            return entry.questionId == question.id && entry.answerId;
+        });
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// Runs the events until the saved quiz holds an answer to `question`, wherever the write is made;
+// returns the moment before the look that found it, so reading the file back is not counted.
+Clock::time_point savedAt(const QuizEngineFixture &f, const QuestionId &question)
+{
+    const QString path = f.storage.filePath();
+    for (;;) {
+        QCoreApplication::processEvents();
+        const Clock::time_point now = Clock::now();
+        if (savedWithAnswer(path, question))
+            return now;
+        QThread::yieldCurrentThread();
+    }
 }
 
 // A course with mistakes, favourites, frequencies, a block and completed packs, so every type has
@@ -29,7 +63,7 @@ double threadCpuMs()
 QuizEngineFixture &engine()
 {
     static QuizEngineFixture *f = [] {
-        auto *fixture = new QuizEngineFixture(kQuestionCount);
+        auto *fixture = new QuizEngineFixture(kQuestionCount, &systemRandom());
         QSet<QuestionId> some;
         QHash<QuestionId, int> frequencies;
         for (int id = 1; id <= kQuestionCount; ++id) {
@@ -87,25 +121,25 @@ QList<std::pair<const char *, QuizType>> allTypes()
 void StartAndAnswer(benchmark::State &state, QuizType type)
 {
     QuizEngineFixture &f = engine();
-    SystemRandomSource baselineRandom;
-    double baselineMs = 0;
-    double quizMs = 0;
+    Clock::duration bareTime{};
+    Clock::duration quizTime{};
     for (auto _ : state) {
-        const double start = threadCpuMs();
-        benchmark::DoNotOptimize(baselineRandom.shuffled(f.courseQuestions));
-        const double baselineDone = threadCpuMs();
+        // The last iteration's quiz, answered, must not pass for this one's.
+        QFile::remove(f.storage.filePath());
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(systemRandom().shuffled(f.courseQuestions));
+        const auto bareDone = Clock::now();
         f.start(type);
-        f.answerCurrent(true);
-        const double done = threadCpuMs();
-        if (!std::holds_alternative<QuizStateInProgress>(f.current()))
+        if (!std::holds_alternative<QuizStateInProgress>(f.current())) {
             state.SkipWithError("the quiz did not start");
-        baselineMs += baselineDone - start;
-        quizMs += done - baselineDone;
+            break;
+        }
+        const QuestionId answered = f.running().currentQuestionId;
+        f.answerCurrent(true);
+        quizTime += savedAt(f, answered) - bareDone;
+        bareTime += bareDone - start;
     }
-    const double runs = double(state.iterations());
-    state.counters["start_and_answer_cpu_ms"] = quizMs / runs;
-    state.counters["baseline_cpu_ms"] = baselineMs / runs;
-    state.counters["ratio_to_baseline"] = quizMs / baselineMs;
+    tavrimo::reportAgainstBare(state, bareTime, quizTime);
 }
 
 } // namespace

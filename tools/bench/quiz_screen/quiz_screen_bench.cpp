@@ -1,6 +1,14 @@
-// Moving to the next question on the pager of a 200-question full mock exam: the state change and
-// the frames of the page animation, rendered offscreen, against a bare baseline in the same run: the
-// same window showing a plain page whose text changes once per frame.
+// The quiz page at 1440 x 900 driven as a person drives it, by mouse clicks at the items' centres:
+// a jump through the numbers grid to an early question and back to the current one (the grid scrolled
+// to its end in between, untimed), then the last twenty questions answered and moved past, then the
+// finish. Layouts: the regular one with the numbers grid and the full mock exam's pager,
+// each over the whole 20,000-question course and over a 5,000-question correction work, the earlier
+// questions already answered. Every frame is timed (see FramePump); the worst and the 99th-percentile
+// frame are set against those of a bare Qt Quick window drawing as many frames in the same run, each
+// frame a changed text.
+//
+//   build/ci/tools/bench/quiz_screen/quiz_screen_bench [--benchmark_filter=MockExam]
+#include "frame_pump.h"
 #include "quiz_engine_fixture.h"
 
 #include "components/kit/tinted_icon_provider.h"
@@ -8,11 +16,10 @@
 #include "components/theme/app_theme.h"
 #include "components/theme/bundled_fonts.h"
 #include "components/theme/theme_accessor.h"
-#include "quiz/domain/select_current_question_interactor.h"
 #include "quiz/screen/quiz_page_holders.h"
 #include "quiz/screen/quiz_screen_page.h"
+#include "support/view_probes.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -20,143 +27,332 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
 
 void qml_register_types_Tavrimo();
 
 namespace {
 
 using namespace quiz_testing;
+using namespace std::chrono_literals;
 
-constexpr int kQuestionCount = 200;
-// The pager animates for 250 ms: about sixteen frames at 60 per second.
-constexpr int kFramesPerMove = 16;
+constexpr int kCourseQuestions = 20'000;
+constexpr int kCorrectionWorkQuestions = 5'000;
+// The questions left to answer when the measure starts.
+constexpr int kUnanswered = 20;
+const QSize kWindowSize(1440, 900);
+// A page that needs more than this would push the machine into swap: the run stops instead.
+constexpr long long kMostResidentBytes = 6LL << 30;
 
-struct Screen {
-    QuizEngineFixture f{kQuestionCount};
-    QQmlEngine engine;
-    QObject route;
-    Navigator navigator;
+enum class Layout { regular, mockExam };
+
+struct Case {
+    const char *name;
+    Layout layout;
+    int questions;
+};
+
+SystemRandomSource &systemRandom()
+{
+    static SystemRandomSource random;
+    return random;
+}
+
+SteppedAnimations &animations()
+{
+    static auto *driver = [] {
+        auto *made = new SteppedAnimations;
+        made->install();
+        return made;
+    }();
+    return *driver;
+}
+
+void showAt(QQuickWindow &window, QQuickItem *item)
+{
+    window.resize(kWindowSize);
+    item->setParentItem(window.contentItem());
+    item->setSize(kWindowSize);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        std::abort(); // frames of a window never shown would measure nothing
+}
+
+// The QML engine with the app's types, fonts, icons and light theme.
+QQmlEngine &appQmlEngine()
+{
+    static QQmlEngine *engine = [] {
+        auto *made = new QQmlEngine;
+        made->addImportPath(QStringLiteral("qrc:/"));
+        made->addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
+        made->singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"))
+            ->setTheme(AppThemeBuilder::build(false, true));
+        return made;
+    }();
+    return *engine;
+}
+
+// The baseline: a window showing one line of text, changed for every frame.
+struct BareWindow {
     QQuickWindow window;
     std::unique_ptr<QQuickItem> page;
-    std::unique_ptr<QQuickItem> bare;
+    FramePump pump{window, animations()};
 
-    Screen()
+    BareWindow()
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
-        engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"))
-            ->setTheme(AppThemeBuilder::build(false, true));
-        QList<ExamQuestion> questions;
-        for (const Question &question : f.courseQuestions)
-            questions.append({question, std::nullopt});
-        f.quizState.saveState(QuizStateInProgress{
-            f.course, QuizTypeVelmoraExam{}, questions, questions.first().question.id(), QuizTimerHasTimer{3600}, {}});
-        QuizScreenServices services{f.assembly,
-                                    QuizEngineServices{f.quizState, f.courseUserData, f.questions, f.favorites,
-                                                       f.mistakes, f.frequencies, f.packsProgress, f.timers, f.random,
-                                                       f.crashReporter, f.progressWrites},
-                                    navigator, [](const RouteSettings &) -> std::unique_ptr<Route> { return nullptr; }};
-        QuizPageHolders *holders = createQuizPageHolders(services, &route);
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/quiz/screen/QuizPage.qml")));
-        page.reset(qobject_cast<QQuickItem *>(
-            component.createWithInitialProperties({{QStringLiteral("holders"), QVariant::fromValue(holders)}})));
-        QQmlComponent plain(&engine);
+        QQmlComponent plain(&appQmlEngine());
         plain.setData("import QtQuick\nRectangle { color: \"white\"; property int n: 0\n"
                       "Text { anchors.centerIn: parent; text: \"Вопрос \" + parent.n } }",
                       QUrl(QStringLiteral("qrc:/Bare.qml")));
-        bare.reset(qobject_cast<QQuickItem *>(plain.create()));
-        window.resize(1440, 900);
-        for (QQuickItem *item : {page.get(), bare.get()}) {
-            item->setParentItem(window.contentItem());
-            item->setSize(window.size());
-        }
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            std::abort(); // frames of a window never shown would measure nothing
-        show(page.get());
+        page.reset(qobject_cast<QQuickItem *>(plain.create()));
+        showAt(window, page.get());
+        // Its first frames make the glyphs and the scene once; the quiz page's are made before its measure too.
+        if (!pump.settle())
+            std::abort();
     }
 
-    void show(QQuickItem *item)
+    std::vector<double> draw(int frames)
     {
-        page->setVisible(item == page.get());
-        bare->setVisible(item == bare.get());
-        window.grabWindow();
-    }
-
-    int current() const { return static_cast<int>(f.running().indexOf(f.running().currentQuestionId)); }
-
-    void next()
-    {
-        const int to = (current() + 1) % kQuestionCount;
-        f.assembly.createSelectCurrentQuestionInteractor()->call(f.running().examQuestions.at(to).question.id());
+        std::vector<double> times;
+        pump.draw(
+            frames, [this] { page->setProperty("n", page->property("n").toInt() + 1); }, times);
+        return times;
     }
 };
 
-Screen &screen()
-{
-    static Screen *s = new Screen;
-    return *s;
-}
-
-// One frame: pending events (the animation's timers among them), then sync and render.
-void frame(QQuickWindow &window)
-{
-    QCoreApplication::processEvents();
-    QTest::qWait(1000 / 60);
-    window.grabWindow();
-}
-
-double elapsedMs(QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-void NextQuestionOnPager(benchmark::State &state)
-{
-    Screen &s = screen();
-    double pagerMs = 0;
-    double bareMs = 0;
-    double worstPagerFrameMs = 0;
-    for (auto _ : state) {
-        s.show(s.bare.get());
-        QElapsedTimer timer;
-        for (int i = 0; i < kFramesPerMove; ++i) {
-            timer.restart();
-            s.bare->setProperty("n", s.bare->property("n").toInt() + 1);
-            frame(s.window);
-            bareMs += elapsedMs(timer) - 1000.0 / 60;
-        }
-        s.show(s.page.get());
-        for (int i = 0; i < kFramesPerMove; ++i) {
-            timer.restart();
-            if (i == 0)
-                s.next();
-            frame(s.window);
-            const double ms = elapsedMs(timer) - 1000.0 / 60;
-            pagerMs += ms;
-            worstPagerFrameMs = std::max(worstPagerFrameMs, ms);
-        }
+// One quiz on the page, from its placed state to its finish.
+class QuizRun {
+public:
+    QuizRun(QuizEngineFixture &f, QQuickWindow &window, const Case &c) : m_f(f), m_window(window), m_case(c)
+    {
+        place();
+        QuizScreenServices services{f.assembly, f.services(), m_navigator,
+                                    [](const RouteSettings &) -> std::unique_ptr<Route> { return nullptr; }};
+        m_holders = createQuizPageHolders(services, &m_route);
+        QQmlComponent component(&appQmlEngine(), QUrl(QStringLiteral("qrc:/Tavrimo/quiz/screen/QuizPage.qml")));
+        m_page.reset(qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties({{QStringLiteral("holders"), QVariant::fromValue(m_holders)}})));
+        if (!m_page)
+            throw std::runtime_error(component.errorString().toStdString());
+        showAt(window, m_page.get());
     }
-    const double frames = double(state.iterations()) * kFramesPerMove;
-    state.counters["pager_frame_ms"] = pagerMs / frames;
-    state.counters["worst_pager_frame_ms"] = worstPagerFrameMs;
-    state.counters["bare_frame_ms"] = bareMs / frames;
-    state.counters["ratio_to_bare"] = pagerMs / bareMs;
+
+    // Every frame from the first click to the finish.
+    std::vector<double> drive()
+    {
+        if (!m_pump.settle())
+            throw std::runtime_error("the page never settled");
+        std::vector<double> times;
+        const int first = current();
+        click(otherShownGridCell(first), times);
+        scrollGridToEnd();
+        click(shown(QStringLiteral("gridCell%1").arg(first)), times);
+        if (current() != first)
+            throw std::runtime_error("the grid did not bring the question back");
+        for (int left = kUnanswered; left > 0; --left) {
+            click(shownIn(QStringLiteral("questionPage%1").arg(current()), QStringLiteral("answerTile")), times);
+            if (left > 1 || m_case.layout == Layout::mockExam)
+                click(shown(m_case.layout == Layout::mockExam ? QStringLiteral("forwardButton")
+                                                              : QStringLiteral("nextButton")),
+                      times);
+        }
+        // The finish waits a moment on the quiz's own clock.
+        m_f.advance(1s);
+        if (!m_pump.drive([] {}, times))
+            throw std::runtime_error("the finish never settled");
+        if (!std::holds_alternative<QuizStateFinished>(m_f.current()))
+            throw std::runtime_error("the quiz did not finish");
+        return times;
+    }
+
+private:
+    // The quiz as a user who answered all but the last questions left it.
+    void place()
+    {
+        const int stride = kCourseQuestions / m_case.questions;
+        QList<ExamQuestion> questions;
+        QSet<QuestionId> chosen;
+        for (int i = 0; i < m_case.questions; ++i) {
+            const Question &question = m_f.courseQuestions.at(i * stride);
+            const bool answered = i < m_case.questions - kUnanswered;
+            questions.append({question, answered ? std::optional<int>(1 + i % 2) : std::nullopt});
+            chosen.insert(question.id());
+        }
+        QuizType type = QuizTypeVelmoraExam{};
+        QuizTimer timer = QuizTimerHasTimer{3600};
+        if (m_case.layout == Layout::regular) {
+            timer = QuizTimerNoTimer{};
+            type = m_case.questions == kCourseQuestions ? QuizType(QuizTypeMistakes{})
+                                                        : QuizType(QuizTypeCorrectionWork(chosen, false));
+        }
+        const QuestionId first = questions.at(m_case.questions - kUnanswered).question.id();
+        m_f.quizState.saveState(QuizStateInProgress{m_f.course, type, questions, first, timer, {}});
+    }
+
+    int current() const { return m_holders->pager()->currentIndex(); }
+
+    bool inWindow(const QQuickItem *item) const
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        return QRectF(QPointF(), m_window.size()).contains(centre);
+    }
+
+    QQuickItem *shownIn(const QString &scope, const QString &name) const
+    {
+        QQuickItem *within = shown(scope);
+        QQuickItem *found = testing_support::shownItemWhere(
+            within, [&](const QQuickItem *item) { return item->objectName() == name && inWindow(item); });
+        if (!found)
+            throw std::runtime_error("no " + name.toStdString() + " in " + scope.toStdString());
+        return found;
+    }
+
+    QQuickItem *shown(const QString &name) const
+    {
+        QQuickItem *found = testing_support::shownItemWhere(m_window.contentItem(), [&](const QQuickItem *item) {
+            return item->objectName() == name && inWindow(item);
+        });
+        if (!found)
+            throw std::runtime_error("no " + name.toStdString() + " on screen");
+        return found;
+    }
+
+    QQuickItem *otherShownGridCell(int index) const
+    {
+        QQuickItem *found = testing_support::shownItemWhere(m_window.contentItem(), [&](const QQuickItem *item) {
+            return item->objectName().startsWith(QLatin1String("gridCell"))
+                && item->objectName() != QStringLiteral("gridCell%1").arg(index) && inWindow(item);
+        });
+        if (!found)
+            throw std::runtime_error("no other number in the grid");
+        return found;
+    }
+
+    // Brings the grid's last rows, the unanswered questions, into view as its scroll bar would; untimed,
+    // as a drag over thousands of rows measures the scrolling rather than the quiz.
+    void scrollGridToEnd()
+    {
+        QQuickItem *grid = testing_support::scrollViewAround(otherShownGridCell(-1));
+        if (!grid)
+            throw std::runtime_error("the numbers grid does not scroll");
+        grid->setProperty("contentY", grid->property("contentHeight").toReal() - grid->height());
+        if (!m_pump.settle())
+            throw std::runtime_error("the grid never settled");
+    }
+
+    // A click at the item's centre through the window, timed with the frames it brings.
+    void click(QQuickItem *item, std::vector<double> &times)
+    {
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        const bool settled = m_pump.drive(
+            [&] {
+                QTest::mouseMove(&m_window, centre);
+                QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre);
+            },
+            times);
+        if (!settled)
+            throw std::runtime_error("a click on " + item->objectName().toStdString() + " never settled");
+    }
+
+    QuizEngineFixture &m_f;
+    QQuickWindow &m_window;
+    const Case &m_case;
+    Navigator m_navigator;
+    // Stands for the page's route: the holders live as long as it.
+    QObject m_route;
+    QuizPageHolders *m_holders = nullptr;
+    std::unique_ptr<QQuickItem> m_page;
+    FramePump m_pump{m_window, animations()};
+};
+
+QuizEngineFixture &engine()
+{
+    static auto *fixture = new QuizEngineFixture(kCourseQuestions, &systemRandom());
+    return *fixture;
+}
+
+void DriveQuiz(benchmark::State &state, Case c)
+{
+    QQuickWindow window;
+    BareWindow bare;
+    std::vector<double> quizFrames;
+    std::vector<double> bareFrames;
+    for (auto _ : state) {
+        try {
+            QuizRun run(engine(), window, c);
+            const std::vector<double> frames = run.drive();
+            quizFrames.insert(quizFrames.end(), frames.begin(), frames.end());
+        } catch (const std::exception &error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+        // The page's items that go later go now, not in the bare window's first frame.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const std::vector<double> frames = bare.draw(int(quizFrames.size() - bareFrames.size()));
+        bareFrames.insert(bareFrames.end(), frames.begin(), frames.end());
+    }
+    const double worst = percentile(quizFrames, 1);
+    const double p99 = percentile(quizFrames, 0.99);
+    const double bareWorst = percentile(bareFrames, 1);
+    const double bareP99 = percentile(bareFrames, 0.99);
+    state.counters["frames"] = double(quizFrames.size());
+    state.counters["worst_ms"] = worst;
+    state.counters["p99_ms"] = p99;
+    state.counters["bare_worst_ms"] = bareWorst;
+    state.counters["bare_p99_ms"] = bareP99;
+    state.counters["worst_ratio_to_bare"] = worst / bareWorst;
+    state.counters["p99_ratio_to_bare"] = p99 / bareP99;
+}
+
+// Ends the process, saying so, once it holds more than kMostResidentBytes; a page is made in one
+// call that cannot be interrupted otherwise.
+void watchMemory()
+{
+    std::thread([] {
+        for (;;) {
+            long pages = 0;
+            long resident = 0;
+            if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+                    resident = 0;
+                std::fclose(statm);
+            }
+            if (resident * sysconf(_SC_PAGESIZE) > kMostResidentBytes) {
+                std::fprintf(stderr, "quiz_screen_bench: the quiz page took more than %lld GiB; stopped\n",
+                             kMostResidentBytes >> 30);
+                std::_Exit(3);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }).detach();
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    watchMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Sync and render on this thread, where the frames are timed.
+    qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     qml_register_types_Tavrimo();
     tavrimo::loadBundledFonts();
-    benchmark::RegisterBenchmark("NextQuestionOnPager", NextQuestionOnPager)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(20);
+    animations();
+    const Case cases[] = {
+        {"RegularLayout/Course20000", Layout::regular, kCourseQuestions},
+        {"RegularLayout/CorrectionWork5000", Layout::regular, kCorrectionWorkQuestions},
+        {"MockExamPager/Course20000", Layout::mockExam, kCourseQuestions},
+        {"MockExamPager/Questions5000", Layout::mockExam, kCorrectionWorkQuestions},
+    };
+    for (const Case &c : cases)
+        benchmark::RegisterBenchmark(c.name, DriveQuiz, c)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,5 @@
 // The baseline: a bare Qt Quick Controls window that prints "frame root <ns>" (steady clock) at its
-// first frame and ends, as the program does under TAVRIMO_EXIT_AT_FRAME.
+// first frame and ends, as the program does under TAVRIMO_EXIT_AT_FRAME=root.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>

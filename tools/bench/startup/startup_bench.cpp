@@ -1,9 +1,11 @@
 // Start-up of Tavrimo against a bare Qt Quick Controls window, measured in the same run on a possibly
 // loaded machine: the sides are launched in turn, many times, offscreen, each with a fresh data folder,
 // and medians are compared. Times run from just before the child is started to the frame it reports;
-// peak memory is the child's resident high-water mark.
+// peak memory is the child's resident high-water mark. Sides: a new user, an existing user (the folder
+// one start left), and a user who left a quiz running over the 20,000-question course, timed to the
+// restored quiz's first frame.
 //
-//   startup_bench [runs]      (default 15)
+//   build/ci/tools/bench/startup/startup_bench [runs]      (default 15)
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -34,8 +36,8 @@ long long steadyNs()
         .count();
 }
 
-// Runs a program with its data under dataDir; returns false when it reported no root frame.
-bool runOnce(const char *program, const fs::path &dataDir, Sample &sample)
+// Runs a program with its data under dataDir until it reports `lastFrame`; false when it does not.
+bool runOnce(const char *program, const char *lastFrame, const fs::path &dataDir, Sample &sample)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -49,7 +51,7 @@ bool runOnce(const char *program, const fs::path &dataDir, Sample &sample)
         if (std::FILE *null = std::fopen("/dev/null", "w"))
             dup2(fileno(null), STDERR_FILENO);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("TAVRIMO_EXIT_AT_ROOT_FRAME", "1", 1);
+        setenv("TAVRIMO_EXIT_AT_FRAME", lastFrame, 1);
         setenv("HOME", dataDir.c_str(), 1);
         setenv("XDG_DATA_HOME", (dataDir / "data").c_str(), 1);
         setenv("XDG_CACHE_HOME", (dataDir / "cache").c_str(), 1);
@@ -85,7 +87,29 @@ bool runOnce(const char *program, const fs::path &dataDir, Sample &sample)
         if (!line)
             break;
     }
-    return sample.frameMs.count("root") == 1;
+    return sample.frameMs.count(lastFrame) == 1;
+}
+
+// The program's documents folder under a data folder given as above.
+fs::path documentsIn(const fs::path &dataDir)
+{
+    return dataDir / "data" / "Tavrimo" / "Tavrimo";
+}
+
+// Runs the helper that leaves a quiz running in the documents folder under `dataDir`.
+bool prepareSavedQuiz(const fs::path &dataDir)
+{
+    const std::string documents = documentsIn(dataDir).string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (std::FILE *null = std::fopen("/dev/null", "w"))
+            dup2(fileno(null), STDOUT_FILENO);
+        execl(SAVED_QUIZ_FOLDER_PROGRAM, SAVED_QUIZ_FOLDER_PROGRAM, documents.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 double median(std::vector<double> values)
@@ -99,6 +123,7 @@ struct Side {
     const char *name;
     const char *program;
     const fs::path *seed; // data copied into the fresh folder first, or none
+    const char *lastFrame;
     std::vector<Sample> samples;
 };
 
@@ -131,14 +156,20 @@ int main(int argc, char *argv[])
     // An existing user's folder: what one full start leaves behind.
     const fs::path seed = root / "seed";
     Sample warmup;
-    if (!runOnce(TAVRIMO_PROGRAM, seed, warmup)) {
+    if (!runOnce(TAVRIMO_PROGRAM, "root", seed, warmup)) {
         std::fprintf(stderr, "The program reported no root frame\n");
         return 1;
     }
+    const fs::path quizSeed = root / "quiz-seed";
+    if (!prepareSavedQuiz(quizSeed)) {
+        std::fprintf(stderr, "No folder with a running quiz could be made\n");
+        return 1;
+    }
 
-    std::vector<Side> sides{{"bare window", BARE_PROGRAM, nullptr, {}},
-                            {"new user", TAVRIMO_PROGRAM, nullptr, {}},
-                            {"existing user", TAVRIMO_PROGRAM, &seed, {}}};
+    std::vector<Side> sides{{"bare window", BARE_PROGRAM, nullptr, "root", {}},
+                            {"new user", TAVRIMO_PROGRAM, nullptr, "root", {}},
+                            {"existing user", TAVRIMO_PROGRAM, &seed, "root", {}},
+                            {"saved quiz", TAVRIMO_PROGRAM, &quizSeed, "quiz", {}}};
     int folder = 0;
     for (int run = 0; run < runs; ++run) {
         for (Side &side : sides) {
@@ -147,8 +178,8 @@ int main(int argc, char *argv[])
             if (side.seed)
                 fs::copy(*side.seed, dataDir, fs::copy_options::recursive);
             Sample sample;
-            if (!runOnce(side.program, dataDir, sample)) {
-                std::fprintf(stderr, "%s: no root frame in run %d\n", side.name, run + 1);
+            if (!runOnce(side.program, side.lastFrame, dataDir, sample)) {
+                std::fprintf(stderr, "%s: no %s frame in run %d\n", side.name, side.lastFrame, run + 1);
                 return 1;
             }
             side.samples.push_back(sample);
@@ -169,6 +200,9 @@ int main(int argc, char *argv[])
         std::printf("%-14s %10.1f %8.2f %10.1f %8.2f %10.1f %8.2f\n", side.name, launch, launch / bareFrame, rootFrame,
                     rootFrame / bareFrame, peak, peak / barePeak);
     }
-    std::printf("targets: launch at most 1.2x, root at most 1.5x\n");
+    const double quizFrame = medianOf(sides[3], "quiz");
+    std::printf("%-14s %10s %8s %10.1f %8.2f   (the restored quiz's first frame)\n", "saved quiz", "", "", quizFrame,
+                quizFrame / bareFrame);
+    std::printf("targets: launch at most 1.2x, root at most 1.5x, the restored quiz at most 2x\n");
     return 0;
 }

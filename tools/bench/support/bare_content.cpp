@@ -82,15 +82,40 @@ void BareContent::deleteContent(const CourseId &courseId)
     }
 }
 
-std::int64_t BareContent::read(const CourseId &courseId)
+namespace {
+
+std::optional<QString> optionalTextAt(const BareStatement &s, int column)
 {
-    std::int64_t bytes = 0;
-    for (const char *sql : {"SELECT * FROM questions_table WHERE course_id = ?",
-                            "SELECT * FROM sectioned_packs_table WHERE course_id = ?",
-                            "SELECT * FROM range_packs_table WHERE course_id = ?"}) {
+    return s.isNullAt(column) ? std::nullopt : std::optional<QString>(s.textAt(column));
+}
+
+} // namespace
+
+BareContent::Decoded BareContent::decode(const CourseId &courseId)
+{
+    Decoded decoded;
+    auto &questions = decoded.questions;
+    {
+        BareStatement s(m_db,
+                        "SELECT id, number, question_text, answers, image_ref FROM questions_table "
+                        "WHERE course_id = ? ORDER BY rowid");
+        s.text(1, courseId.id);
+        while (s.nextRow()) {
+            questions.push_back({s.integerAt(0), s.integerAt(1), s.textAt(2),
+                                 QuestionAnswersConverter::answersFromSql(s.blobAt(3)), optionalTextAt(s, 4)});
+        }
+    }
+    auto &packs = decoded.packs;
+    for (const char *sql :
+         {"SELECT id, section_name, section_subname, question_ids FROM sectioned_packs_table WHERE course_id = ? "
+          "ORDER BY rowid",
+          "SELECT id, NULL, NULL, question_ids FROM range_packs_table WHERE course_id = ? ORDER BY rowid"}) {
         BareStatement s(m_db, sql);
         s.text(1, courseId.id);
-        bytes += s.readAll();
+        while (s.nextRow()) {
+            packs.push_back({s.integerAt(0), s.textAt(1), optionalTextAt(s, 2),
+                             IntArrayConverter::fromSql(s.blobAt(3).toByteArray())});
+        }
     }
-    return bytes;
+    return decoded;
 }

@@ -69,18 +69,35 @@ void BareStatement::run()
     sqlite3_reset(m_statement);
 }
 
-std::int64_t BareStatement::readAll()
+bool BareStatement::nextRow()
 {
-    std::int64_t bytes = 0;
-    const int columns = sqlite3_column_count(m_statement);
-    while (sqlite3_step(m_statement) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            if (sqlite3_column_type(m_statement, c) == SQLITE_INTEGER)
-                bytes += sqlite3_column_int64(m_statement, c) & 1;
-            else if (sqlite3_column_blob(m_statement, c))
-                bytes += sqlite3_column_bytes(m_statement, c);
-        }
-    }
+    const int result = sqlite3_step(m_statement);
+    if (result == SQLITE_ROW)
+        return true;
+    if (result != SQLITE_DONE)
+        std::abort();
     sqlite3_reset(m_statement);
-    return bytes;
+    return false;
+}
+
+std::int64_t BareStatement::integerAt(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+bool BareStatement::isNullAt(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+QString BareStatement::textAt(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
+}
+
+QByteArrayView BareStatement::blobAt(int column) const
+{
+    const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
+    return QByteArrayView(bytes, sqlite3_column_bytes(m_statement, column));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -46,8 +47,12 @@ public:
     void integer(int i, std::int64_t value);
     // Steps a statement that returns no rows, then resets it for the next values.
     void run();
-    // Steps through every row, adding up the bytes of its columns.
-    std::int64_t readAll();
+    // Steps to the next row of a query; false past the last one, the statement then reset.
+    bool nextRow();
+    std::int64_t integerAt(int column) const;
+    bool isNullAt(int column) const;
+    QString textAt(int column) const;
+    QByteArrayView blobAt(int column) const;
 
 private:
     sqlite3_stmt *m_statement = nullptr;

@@ -12,6 +12,10 @@ Item {
     implicitWidth: 18
     implicitHeight: 18
 
+    EnclosingRoute {
+        id: route
+    }
+
     Shape {
         anchors.fill: parent
         layer.enabled: true
@@ -33,9 +37,9 @@ Item {
             }
         }
 
-        // A hidden spinner would still make the window draw a frame every vsync.
+        // A hidden or covered spinner would still make the window draw a frame every vsync.
         RotationAnimator on rotation {
-            running: root.visible
+            running: root.visible && !route.covered
             from: 0
             to: 360
             duration: 1000

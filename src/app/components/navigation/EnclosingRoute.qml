@@ -12,6 +12,8 @@ Item {
     // See RouteView: the page's own movement, and the opacity of what is shared between pages.
     readonly property real pageShift: host !== null ? host.pageShift : 0
     readonly property real sharedElementOpacity: host !== null ? host.sharedElementOpacity : 1
+    // Another route or the loading overlay lies above this one: what animates here stops.
+    readonly property bool covered: host !== null && host.covered
 
     // The page's back button: the platform back action of this route.
     function goBack() {

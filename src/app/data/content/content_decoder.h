@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <algorithm>
 #include <google/protobuf/arena.h>
 #include <type_traits>
 
@@ -42,6 +43,18 @@ public:
         if (!message->ParseFromArray(plain.constData(), int(plain.size())))
             throw ContentFormatException();
         return *message;
+    }
+
+    // An arena for parsing a file of `size` bytes: the parsed file is about as large as the file
+    // itself, so one first block of that size, rounded up to a multiple of 8, as the arena lays out
+    // 8-byte records from a block's end.
+    static google::protobuf::ArenaOptions arenaOptionsFor(qsizetype size)
+    {
+        google::protobuf::ArenaOptions options;
+        const std::size_t rounded = (std::size_t(size) + 7) & ~std::size_t(7);
+        options.start_block_size = std::max(rounded, options.start_block_size);
+        options.max_block_size = std::max(options.start_block_size, options.max_block_size);
+        return options;
     }
 };
 

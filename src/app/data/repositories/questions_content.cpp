@@ -25,13 +25,7 @@ std::vector<QuestionAnswer> shuffledAnswers(const proto::courses::QuestionProto 
 
 QuestionsContent questionsContentFromFile(const QByteArray &plain, const CourseId &courseId)
 {
-    // The parsed file is about as large as the file itself: one first block of that size, rounded up
-    // to a multiple of 8, as the arena lays out 8-byte records from a block's end.
-    google::protobuf::ArenaOptions options;
-    const std::size_t fileSize = (std::size_t(plain.size()) + 7) & ~std::size_t(7);
-    options.start_block_size = std::max(fileSize, options.start_block_size);
-    options.max_block_size = std::max(options.start_block_size, options.max_block_size);
-    google::protobuf::Arena arena(options);
+    google::protobuf::Arena arena(ContentDecoder::arenaOptionsFor(plain.size()));
     const auto &file = ContentDecoder::parse<proto::courses::QuestionsProto>(plain, arena);
     QuestionsContent content;
     content.questions.reserve(file.questions_size());

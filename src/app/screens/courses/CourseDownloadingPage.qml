@@ -11,6 +11,10 @@ Rectangle {
 
     color: ThemeAccessor.colors.background.page
 
+    EnclosingRoute {
+        id: route
+    }
+
     Column {
         anchors.centerIn: parent
         width: parent.width - 132
@@ -38,7 +42,8 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(280, parent.width)
             visible: !page.cubit.failed
-            indeterminate: true
+            // Its endless run stops while something covers the page.
+            indeterminate: !route.covered
             background: Rectangle {
                 implicitHeight: 4
                 color: Qt.rgba(ThemeAccessor.colors.primary.r, ThemeAccessor.colors.primary.g,

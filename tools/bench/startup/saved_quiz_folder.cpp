@@ -1,0 +1,65 @@
+// Prepares a user's data folder with a quiz left running, for the start-up benchmark: the large
+// course installed from a local fake server, a block's training started and two questions answered.
+//   startup_saved_quiz_folder <documents folder>
+#include "app_session.h"
+#include "fake_server/content_store.h"
+#include "fake_server/fake_server.h"
+#include "fake_server/standard_content.h"
+#include "fake_server/test_certificate_authority.h"
+#include "quiz/screen/questions_pager_cubit.h"
+#include "user_steps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+void leaveQuizRunning(e2e::AppSession &session)
+{
+    session.start();
+    e2e::pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Терапия (полный банк)"));
+    e2e::trainBlock(session, 1);
+    tavrimo::QuestionsPagerCubit &pager = e2e::waitForQuizPager(session);
+    for (int answered = 0; answered < 2; ++answered) {
+        const tavrimo::QuizStateInProgress quiz = e2e::runningQuiz(session);
+        e2e::answerQuestionInView(pager, e2e::answerOf(quiz, quiz.currentQuestionId, true));
+        e2e::goToNextQuestion(pager);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() != 2) {
+        std::fputs("usage: startup_saved_quiz_folder <documents folder>\n", stderr);
+        return 2;
+    }
+    QTemporaryDir scratch;
+    const auto authority = testing_support::TestCertificateAuthority::generate();
+    const QString caFile = scratch.filePath(QStringLiteral("ca.pem"));
+    QFile ca(caFile);
+    if (!ca.open(QIODevice::WriteOnly) || ca.write(authority.certificatePem()) < 0)
+        return 1;
+    ca.close();
+    testing_support::FakeServer server{authority};
+    testing_support::mountContent(server, testing_support::standardContent());
+    server.listen();
+    QDir().mkpath(arguments.at(1));
+    try {
+        e2e::AppSession session({arguments.at(1), server.hostAndPort(), caFile});
+        leaveQuizRunning(session);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "startup_saved_quiz_folder: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
