@@ -4,7 +4,6 @@
 // with the cache's resident memory per 1,000 questions. Layer and baseline run in every iteration.
 #include "bare_content.h"
 
-#include "app/platform/debug_print.h"
 #include "common/time/system_timer_source.h"
 #include "data/content/crypto.h"
 #include "data/db/schema/velmora_database.h"
@@ -187,7 +186,6 @@ BENCHMARK(LoadQuestionCache)->Unit(benchmark::kMillisecond)->MinTime(3)->UseReal
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    tavrimo::discardDebugOutput(); // as the app does; the cache logs every load
     benchmark::Initialize(&argc, argv);
     Environment env;
     g_environment = &env;
