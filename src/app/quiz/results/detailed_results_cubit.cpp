@@ -58,6 +58,8 @@ DetailedResultsCubit::DetailedResultsCubit(Services services, QObject *parent)
       m_services(std::move(services)),
       m_cells(newCellsModel(this))
 {
+    notifyListSeparately(&DetailedResultsCubit::all, &DetailedResultsCubit::allChanged);
+    notifyListSeparately(&DetailedResultsCubit::mistakes, &DetailedResultsCubit::mistakesChanged);
     connect(this, &DetailedResultsCubit::stateChanged, this, [this] { m_cells->update(cellRows(state().cells)); });
     runDetached(load(), QStringLiteral("Reading the detailed results"));
 }

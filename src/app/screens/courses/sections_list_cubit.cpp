@@ -58,6 +58,7 @@ SectionsListCubit::SectionsListCubit(LoadSections loadSections, CoursesRepositor
       m_courses(courses),
       m_navigation(navigation)
 {
+    notifyListSeparately(&SectionsListCubit::groups, &SectionsListCubit::groupsChanged);
     retry();
 }
 
