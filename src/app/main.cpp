@@ -1,11 +1,11 @@
 #include "app_entry.h"
 
-#include "app/platform/debug_print.h"
 #include "app/platform/default_app_platform.h"
 #include "app/platform/instance_lock.h"
 #include "app/platform/path_provider.h"
 #include "app/startup/app_startup.h"
 #include "common/async/unawaited_failure.h"
+#include "common/logging/log_categories.h"
 #include "common/time/system_timer_source.h"
 #include "crash_reporting/crash_reporter_impl.h"
 #include "engine/engine_view_controller.h"
@@ -37,7 +37,7 @@ QCoro::Task<> giveWayToTheRunningCopy(QPointer<engine::EngineViewController> eng
             QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
         co_return;
     }
-    qWarning("Another copy of the application uses %s", qPrintable(documents));
+    qCWarning(lcApp, "Another copy of the application uses %s", qPrintable(documents));
     if (engine)
         showStartupError(*engine, anotherCopyIsRunning(documents));
 }
@@ -52,7 +52,7 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
         documents = co_await std::move(documentsTask);
     } catch (const std::exception &error) {
         // Nothing can be stored without this folder, not even a crash report.
-        qWarning("Start-up failed: %s", error.what());
+        qCWarning(lcApp, "Start-up failed: %s", error.what());
         if (engine)
             showStartupError(*engine, describeStartupFailure({}, QString::fromUtf8(error.what())));
         co_return;
@@ -73,7 +73,7 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
     }
     case InstanceLock::Claim::Failed:
         // A folder that cannot be written or a full disk: no other copy is involved.
-        qWarning("Start-up failed: %s", qPrintable(lock->failure()));
+        qCWarning(lcApp, "Start-up failed: %s", qPrintable(lock->failure()));
         showStartupError(*engine, describeStartupFailure(documents, lock->failure()));
         delete lock;
         co_return;
@@ -105,6 +105,5 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
 
 void tavrimoAppMain(engine::EngineViewController &engine)
 {
-    tavrimo::discardDebugOutput();
     tavrimo::startApplication(&engine);
 }

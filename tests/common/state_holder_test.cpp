@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <memory>
 
 using testing_support::await;
 
@@ -71,14 +72,20 @@ TEST_F(StateHolderTest, NothingChangesAfterClose)
     EXPECT_TRUE(cubit.isClosed());
 }
 
+// A holder that lets the test keep the token of its load.
+class TokenHandingHolder : public StateHolder<GreetingState> {
+public:
+    TokenHandingHolder() : StateHolder(GreetingLoading{}) {}
+    using StateHolderBase::startLoad;
+};
+
 TEST_F(StateHolderTest, LoadThatEndsAfterTheHolderIsGoneTouchesNothing)
 {
-    auto *cubit = new GreetingCubit(fetch);
-    cubit->load("a");
-    delete cubit;
-    board->answer("a", "too late");
-    QCoreApplication::processEvents();
-    SUCCEED();
+    auto holder = std::make_unique<TokenHandingHolder>();
+    const LoadToken load = holder->startLoad();
+    ASSERT_TRUE(load.isCurrent());
+    holder.reset();
+    EXPECT_FALSE(load.isCurrent()) << "a load ending now would write into a freed holder";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "quiz/views/sheets/questions_count.h"
 #include "support/await.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace quiz_testing {
@@ -146,6 +147,21 @@ TEST_F(CountSheetsTest, TextTypedWhileLoadingIsJudgedOnceLoaded)
     EXPECT_EQ(cubit.mistakesCount(), 41);
     EXPECT_EQ(cubit.countShortcuts().size(), 4);
     EXPECT_EQ(cubit.countShortcuts().last().toMap(), (QVariantMap{{"count", 41}, {"percent", 100}}));
+}
+
+TEST_F(CountSheetsTest, TheShortcutsAreAnnouncedOnlyWhenTheyChange)
+{
+    mistakes.mistakeIds.add(ids(1, 41));
+    ChoiceMistakesQuestionsCountCubit cubit(courseUserData, mistakes, close);
+    QSignalSpy states(&cubit, &StateHolderBase::stateChanged);
+    QSignalSpy shortcuts(&cubit, &ChoiceMistakesQuestionsCountCubit::countShortcutsChanged);
+    await(cubit.load());
+    EXPECT_EQ(shortcuts.count(), 1);
+
+    cubit.onCountChanged("4");
+    cubit.onCountChanged("40");
+    EXPECT_EQ(states.count(), 3);
+    EXPECT_EQ(shortcuts.count(), 1) << "typing a count keeps the shortcut tiles";
 }
 
 TEST_F(CountSheetsTest, MistakesBeyondIntNeverEnable)

@@ -18,6 +18,15 @@ int secondsLeft(const QuizState &state)
     return std::get<QuizTimerHasTimer>(std::get<QuizStateInProgress>(state).quizTimer).seconds;
 }
 
+// The course's first questions, given these answers in order (none for a question not answered).
+QList<ExamQuestion> firstQuestionsAnswered(const QuizEngineFixture &fixture, const QList<std::optional<int>> &answers)
+{
+    QList<ExamQuestion> questions;
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        questions.append({fixture.courseQuestions.at(i), answers.at(i)});
+    return questions;
+}
+
 class QuizStateRepositoryTest : public ::testing::Test {
 protected:
     QuizEngineFixture f{100};
@@ -117,6 +126,41 @@ TEST_F(QuizStateRepositoryTest, ARestartGoesOnAtTheSameQuestionWithTheSavedTime)
     EXPECT_EQ(restarted.finished().questionsCount, 80);
 }
 
+TEST_F(QuizStateRepositoryTest, ARestoredQuizGoesOnCountingItsTimeFromWhatWasSaved)
+{
+    const struct {
+        const char *what;
+        QuizType type;
+        QuizTimer timer;
+    } cases[] = {
+        {"a sprint", QuizTypeSprint{}, QuizTimerHasTimer{500}},
+        {"a marathon", QuizTypeMarathon{}, QuizTimerNoTimer{}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QuizEngineFixture restarted(10);
+        restarted.storage.save({restarted.course, c.type, firstQuestionsAnswered(restarted, {std::nullopt}),
+                                restarted.qid(1), c.timer, QuizDuration(100s)});
+
+        testing_support::await(restarted.assembly.createRestoreUnfinishedQuizInteractor()->call());
+        restarted.advance(5s);
+        EXPECT_EQ(restarted.running().quizDuration, QuizDuration(105s));
+    }
+}
+
+TEST_F(QuizStateRepositoryTest, AQuizWhosePageCannotOpenIsDroppedWithItsTimers)
+{
+    f.router->quizPageFails = true;
+    f.storage.save({f.course, QuizTypeSprint{}, firstQuestionsAnswered(f, {std::nullopt}), f.qid(1),
+                    QuizTimerHasTimer{500}, QuizDuration(100s)});
+
+    restore();
+    EXPECT_TRUE(std::holds_alternative<QuizStateIdle>(f.current()));
+    EXPECT_EQ(f.timers.pendingTimers(), 0u);
+    EXPECT_FALSE(f.savedFileExists());
+    EXPECT_EQ(f.crashReporter.captured.size(), 1u);
+}
+
 TEST_F(QuizStateRepositoryTest, AMockExamSavedBeforeItsCountdownRestoresWithTheFullTime)
 {
     f.quizState.saveState(QuizStateInProgress{
@@ -142,15 +186,6 @@ TEST_F(QuizStateRepositoryTest, ASavedQuizThatCannotRunIsDroppedAndNothingOpens)
     restore(); // nothing left to trip over
     EXPECT_TRUE(f.router->calls.isEmpty());
     EXPECT_EQ(f.crashReporter.captured.size(), 1u);
-}
-
-// The course's first questions, given these answers in order (none for a question not answered).
-QList<ExamQuestion> firstQuestionsAnswered(const QuizEngineFixture &fixture, const QList<std::optional<int>> &answers)
-{
-    QList<ExamQuestion> questions;
-    for (qsizetype i = 0; i < answers.size(); ++i)
-        questions.append({fixture.courseQuestions.at(i), answers.at(i)});
-    return questions;
 }
 
 TEST_F(QuizStateRepositoryTest, AQuizSavedAfterItsEndingAnswerFinishesOnRestore)

@@ -20,7 +20,6 @@ public:
     static Result failure(E error) { return Result(Failure{std::move(error)}); }
 
     bool isSuccess() const { return std::holds_alternative<Success>(m_case); }
-    bool isFailure() const { return !isSuccess(); }
 
     // Calls the handler that fits with the held object and returns what it returns.
     template <typename OnFailure, typename OnSuccess>

@@ -11,6 +11,7 @@ tavrimo_app_sources(
   hash2.h
   lazy.h
   list_ops.h
+  logging/log_categories.cpp logging/log_categories.h
   overloaded.h
   result.h
   time_texts.cpp time_texts.h

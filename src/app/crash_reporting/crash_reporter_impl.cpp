@@ -46,7 +46,7 @@ QCoro::Task<> CrashReporterImpl::start(QString endpoint, std::function<QCoro::Ta
     m_endpoint = CrashEndpoint::parse(endpoint);
     // The address holds the key: it is never printed.
     if (!m_endpoint)
-        qWarning("crash reporting: the endpoint is not a valid reporting address; events stay in the outbox");
+        qCWarning(lcCrash, "crash reporting: the endpoint is not a valid reporting address; events stay in the outbox");
     auto leftovers = flush();
     return runCapturing(std::move(runner));
 }
@@ -97,7 +97,7 @@ void CrashReporterImpl::record(CrashEvent event)
     event.breadcrumbs = QList<CrashBreadcrumb>(m_breadcrumbs.cbegin(), m_breadcrumbs.cend());
     const QString error = m_outbox.add(event.id, event.toJson());
     if (!error.isEmpty()) {
-        qWarning("crash reporting: %s", qPrintable(error));
+        qCWarning(lcCrash, "crash reporting: %s", qPrintable(error));
         return;
     }
     auto sending = flush();
@@ -123,7 +123,7 @@ QCoro::Task<> CrashReporterImpl::flush()
         for (const QString &file : pending) {
             const QByteArray body = m_outbox.read(file);
             if (QJsonDocument::fromJson(body).isNull()) {
-                qWarning("crash reporting: skipping the unreadable outbox event %s", qPrintable(file));
+                qCWarning(lcCrash, "crash reporting: skipping the unreadable outbox event %s", qPrintable(file));
                 continue;
             }
             auto sending = send(body);
@@ -159,8 +159,8 @@ QCoro::Task<bool> CrashReporterImpl::send(QByteArray body)
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-        qWarning("crash reporting: the reporting host did not take the event (status %d, %s)", status,
-                 qPrintable(reply->errorString()));
+        qCWarning(lcCrash, "crash reporting: the reporting host did not take the event (status %d, %s)", status,
+                  qPrintable(reply->errorString()));
         co_return false;
     }
     co_return true;
@@ -168,4 +168,5 @@ QCoro::Task<bool> CrashReporterImpl::send(QByteArray body)
 
 } // namespace tavrimo
 
+#include "common/logging/log_categories.h"
 #include "moc_crash_reporter_impl.cpp"

@@ -10,7 +10,6 @@ tavrimo_app_sources(
   entities/course_download_event.h
   entities/course_downloading_phase.h
   entities/course_id.h
-  entities/course_id_not_found.h
   entities/detailed_course_info.h
   entities/device_info.h
   entities/device_push_token_info.h

@@ -1,12 +1,11 @@
 #include "practice/practice_data_repository_impl.h"
 
+#include "common/logging/log_categories.h"
 #include "data/content/content_decoder.h"
 #include "data/proto/practice_content.pb.h"
 #include "data/web/web_service.h"
 #include "data/web/web_service_errors.h"
 #include "practice/practice_file_storage_impl.h"
-
-#include <QDebug>
 
 namespace tavrimo {
 
@@ -85,7 +84,7 @@ QCoro::Task<bool> PracticeDataRepositoryImpl::downloadPracticeData(CourseId cour
     } catch (const ResourceNotFoundException &) {
         m_files.remove(courseId);
     } catch (const std::exception &error) {
-        qDebug().noquote() << "practice download failed:" << error.what();
+        qCDebug(lcPractice).noquote() << "practice download failed:" << error.what();
     }
     co_return stored;
 }

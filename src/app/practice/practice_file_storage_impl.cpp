@@ -1,6 +1,7 @@
 #include "practice/practice_file_storage_impl.h"
 
 #include "common/files/write_file_whole.h"
+#include "common/logging/log_categories.h"
 #include "data/content/xor_crypto.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ void PracticeFileStorageImpl::write(const CourseId &courseId, const QByteArray &
 {
     QDir().mkpath(m_folder);
     if (const QString error = writeFileWhole(pathOf(courseId), {xorCrypto(plain, m_key)}); !error.isEmpty()) {
-        qWarning("practice: %s", qPrintable(error));
+        qCWarning(lcPractice, "practice: %s", qPrintable(error));
         throw std::runtime_error("Не удалось сохранить материалы практики");
     }
 }

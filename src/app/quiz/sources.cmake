@@ -1,7 +1,6 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
   quiz_assembly.cpp quiz_assembly.h
-  quiz_log.cpp quiz_log.h
   data/background_quiz_state_storage.cpp data/background_quiz_state_storage.h
   data/disk_current_quiz_state_storage.cpp data/disk_current_quiz_state_storage.h
   data/quiz_state_repository_impl.cpp data/quiz_state_repository_impl.h

@@ -1,9 +1,7 @@
-#include "app/platform/debug_print.h"
 #include "app/platform/trusted_certificates.h"
 #include "app/startup/splash_manager.h"
 #include "engine/frame_gate.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -23,24 +21,6 @@ TEST(SplashManager, ASecondRemovalAllowsNothingTwice)
 
     EXPECT_FALSE(gate.isDeferred());
     EXPECT_EQ(allowed.count(), 1);
-}
-
-QStringList captured;
-void capture(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    captured << QString::number(type) + ":" + message;
-}
-
-TEST(DebugPrint, DebugLinesReachNoOutputButWarningsDo)
-{
-    const QtMessageHandler original = qInstallMessageHandler(capture);
-    tavrimo::discardDebugOutput();
-
-    qDebug() << "hidden";
-    qWarning() << "shown";
-
-    qInstallMessageHandler(original);
-    EXPECT_EQ(captured, QStringList{QString::number(QtWarningMsg) + ":shown"});
 }
 
 TEST(TrustedCertificates, AddsTheShippedCertificateOnTopOfThePlatformRoots)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -53,6 +54,7 @@ protected:
 TEST_F(OpenTest, OpeningLogsTheNativeOpenOnceAndReachesVersionSix)
 {
     g_messages.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("tavrimo.db.debug=true"));
     const auto previous = qInstallMessageHandler(collect);
     testing::internal::CaptureStdout();
     open();
@@ -60,8 +62,9 @@ TEST_F(OpenTest, OpeningLogsTheNativeOpenOnceAndReachesVersionSix)
     await(db().getMultiCasesCount(CourseId{QStringLiteral("c1")}));
     const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
     qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules({});
 
-    // On standard output, not through the debug channel the application discards.
+    // On standard output, not as a debug line, which a release build does not write.
     EXPECT_EQ(printed.split(u'\n').count(QStringLiteral("open native database")), 1) << printed.toStdString();
     EXPECT_FALSE(g_messages.contains(QStringLiteral("open native database")));
     EXPECT_EQ(g_messages.filter(QStringLiteral("Database opened in")).size(), 1);

@@ -150,16 +150,22 @@ TEST_F(ChannelsTest, CleansRowsChangedUpToTheSyncTimeAndKeepsLaterChanges)
 
 TEST_F(ChannelsTest, AReplyRowForACleanRowUpdatesItAndLeavesItClean)
 {
-    execute(QStringLiteral("INSERT INTO favorites_table (updated_at_ms, is_dirty, question_id, course_id, is_favorite, "
-                           "is_learned) VALUES (5, 0, 7, 'cardio', 1, 0)"));
+    // A clean row may carry a time later than this exchange's: the server's clock of the one before.
+    for (const qint64 cleanedAtMs : {qint64(5), kServerNowMs}) {
+        SCOPED_TRACE(cleanedAtMs);
+        await(channels[1]->clearLocal());
+        execute(QStringLiteral("INSERT INTO favorites_table (updated_at_ms, is_dirty, question_id, course_id, "
+                               "is_favorite, is_learned) VALUES (?1, 0, 7, 'cardio', 1, 0)"),
+                {std::int64_t(cleanedAtMs)});
 
-    apply(*channels[1], {FavoriteQuestionDelta{{7, kChannelCourse}, false, true}});
+        apply(*channels[1], {FavoriteQuestionDelta{{7, kChannelCourse}, false, true}});
 
-    const auto rows = run([](SqlExecutor &e) {
-        return e.selectRows<FavoritesTableData>(QStringLiteral("SELECT * FROM favorites_table"));
-    });
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0], (FavoritesTableData{kSyncAtMs - 1, false, 7, kChannelCourse, false, true}));
+        const auto rows = run([](SqlExecutor &e) {
+            return e.selectRows<FavoritesTableData>(QStringLiteral("SELECT * FROM favorites_table"));
+        });
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0], (FavoritesTableData{kSyncAtMs - 1, false, 7, kChannelCourse, false, true}));
+    }
 }
 
 TEST_F(ChannelsTest, ClearingRemovesTheRowsOfEveryCourseDirtyOrNot)

@@ -10,6 +10,7 @@
 #include "practice/practice_data_repository_impl.h"
 #include "practice/practice_file_storage_impl.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -169,6 +170,17 @@ TEST_F(CoursesRepositoryTest, AFailedInstallTellsTheServerAndADamagedFileFromThe
     }
 }
 
+TEST_F(CoursesRepositoryTest, ARetryAfterAFailedDownloadDownloadsAgain)
+{
+    const Course course = catalogueCourse(QStringLiteral("cardiology"));
+    server.setFault("/tavrimo/", testing_support::ServerFault{testing_support::ServerFault::Kind::NotFound});
+    ASSERT_TRUE(runToEnd(repository.downloadCourse(course)).error);
+    server.clearFaults();
+
+    EXPECT_FALSE(runToEnd(repository.downloadCourse(course)).error);
+    EXPECT_EQ(count(QStringLiteral("questions_table"), QStringLiteral("cardiology")), 120);
+}
+
 TEST_F(CoursesRepositoryTest, ASecondDownloadOfTheSameCourseJoinsTheRunningOne)
 {
     const Course cardiology = catalogueCourse(QStringLiteral("cardiology"));
@@ -210,6 +222,44 @@ TEST_F(CoursesRepositoryTest, AFailedUpdateLeavesTheOldVersionAndContentAndIsOff
     EXPECT_EQ(courseColumn(QStringLiteral("version"), QStringLiteral("cardiology")), 3);
     EXPECT_EQ(count(QStringLiteral("questions_table"), QStringLiteral("cardiology")), 120);
     EXPECT_TRUE(cleanedUp.isEmpty());
+}
+
+TEST_F(CoursesRepositoryTest, AnUpdateLeftByItsOnlyListenerStoresNothing)
+{
+    install(QStringLiteral("cardiology"));
+    const Course newer =
+        withFile(catalogueCourse(QStringLiteral("cardiology")), 4, QStringLiteral("cardiology_v3.bin"));
+    const auto update = [&] { return repository.downloadCourseUpdate(newer, false, false, true); };
+    bool leftIt = false;
+    Subscription listening;
+    listening = update().subscribe([&](const CourseDownloadEvent &event) {
+        if (event == CourseDownloadEvent(Phase::testsDownloading)) {
+            listening.cancel(); // the dialog is closed while the tests download
+            leftIt = true;
+        }
+    });
+
+    // Asked for while the left update goes on, the update joins it and hears its latest phase at
+    // once; a new one has nothing to tell before it has asked the server.
+    bool joined = true;
+    Subscription again;
+    QElapsedTimer waited;
+    waited.start();
+    while (!leftIt || joined) {
+        ASSERT_LT(waited.elapsed(), 30'000) << "the left update never ended";
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!leftIt)
+            continue;
+        joined = false;
+        again = update().subscribe([&](const CourseDownloadEvent &) { joined = true; });
+        if (joined)
+            again.cancel();
+    }
+    EXPECT_EQ(courseColumn(QStringLiteral("version"), QStringLiteral("cardiology")), 3);
+    EXPECT_EQ(breadcrumbs.size(), 1) << "only the installation wrote the course";
+
+    EXPECT_FALSE(runToEnd(update()).error) << "asked again, the update runs in full";
+    EXPECT_EQ(courseColumn(QStringLiteral("version"), QStringLiteral("cardiology")), 4);
 }
 
 TEST_F(CoursesRepositoryTest, UpdateChecksTurnEveryProblemIntoAFailureValue)

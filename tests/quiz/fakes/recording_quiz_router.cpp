@@ -2,11 +2,15 @@
 
 #include "common/reactive/first_value.h"
 
+#include <stdexcept>
+
 namespace quiz_testing {
 
 QCoro::Task<> RecordingQuizRouter::openQuiz()
 {
     calls.append(QStringLiteral("openQuiz"));
+    if (quizPageFails)
+        throw std::runtime_error("the quiz page cannot be shown");
     co_return;
 }
 

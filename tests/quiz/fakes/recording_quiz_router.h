@@ -25,6 +25,7 @@ public:
     bool confirmFinish = true;
     bool agreeToCorrectionWork = false;
     bool holdConfirmations = false;
+    bool quizPageFails = false; // opening the quiz page throws
 
     // Answers the confirmation that is held open.
     void answerHeldConfirmation(bool answer) { m_heldAnswers.add(answer); }

@@ -7,7 +7,6 @@
 //   build/ci/tools/bench/courses/courses_bench
 #include "bare_content.h"
 
-#include "app/platform/debug_print.h"
 #include "common/time/system_timer_source.h"
 #include "data/content/crypto.h"
 #include "data/db/schema/velmora_database.h"
@@ -200,7 +199,6 @@ BENCHMARK(LoadQuestionCache)->Unit(benchmark::kMillisecond)->MinTime(3)->UseReal
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    tavrimo::discardDebugOutput(); // as the app does; the cache logs every load
     benchmark::Initialize(&argc, argv);
     Environment env;
     g_environment = &env;

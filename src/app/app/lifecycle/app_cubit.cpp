@@ -2,12 +2,12 @@
 
 #include "app/lifecycle/deep_link_handler.h"
 #include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
 #include "common/time/timer_source.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "engine/lifecycle.h"
 
-#include <QDebug>
 #include <QPointer>
 
 namespace tavrimo {
@@ -118,7 +118,7 @@ QCoro::Task<AuthState> AppCubit::checkAuthState()
             m_checkRunning = false;
         throw;
     }
-    qDebug() << "Auth state checked";
+    qCDebug(lcApp) << "Auth state checked";
     if (alive) {
         if (result.loggedInOnline())
             m_lastSuccessfulCheck = timers.elapsed();

@@ -1,5 +1,6 @@
 #include "app/platform/instance_lock.h"
 
+#include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
 #include "common/reactive/value_subject.h"
 #include "common/time/timer_source.h"
@@ -67,7 +68,7 @@ void InstanceLock::listen(std::function<void()> activate)
     // This process holds the lock, so a channel left under the name belongs to an owner that died.
     QLocalServer::removeServer(name);
     if (!m_server->listen(name)) {
-        qWarning("A later start cannot reach this window: %s", qPrintable(m_server->errorString()));
+        qCWarning(lcApp, "A later start cannot reach this window: %s", qPrintable(m_server->errorString()));
         return;
     }
     QLocalServer *const server = m_server.get();

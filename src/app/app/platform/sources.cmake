@@ -5,6 +5,5 @@ tavrimo_app_sources(
   path_provider.cpp path_provider.h
   static_config.cpp static_config.h
   trusted_certificates.cpp trusted_certificates.h
-  debug_print.cpp debug_print.h
   instance_lock.cpp instance_lock.h
 )

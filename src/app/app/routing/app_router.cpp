@@ -2,6 +2,7 @@
 
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "common/logging/log_categories.h"
 #include "domain/entities/course.h"
 #include "domain/entities/section.h"
 
@@ -115,7 +116,7 @@ void AppRouter::pushUnnamedLater(Route::Kind kind, PageBuilder builder)
         try {
             m_navigator.push(std::make_unique<Route>(kind, std::nullopt, builder));
         } catch (const std::exception &error) {
-            qWarning("Could not open a page: %s", error.what());
+            qCWarning(lcApp, "Could not open a page: %s", error.what());
         }
     });
 }

@@ -4,6 +4,7 @@
 #include "app/routing/core_router.h"
 #include "app/startup/splash_manager.h"
 #include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
 #include "common/time/timer_source.h"
 #include "crash_reporting/crash_reporter.h"
@@ -11,7 +12,6 @@
 #include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
 
-#include <QDebug>
 #include <stdexcept>
 
 namespace tavrimo {
@@ -23,10 +23,10 @@ void report(CrashReporter &reporter, const char *what, std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const std::exception &e) {
-        qWarning().noquote() << what << e.what();
+        qCWarning(lcApp).noquote() << what << e.what();
         reporter.captureException(e);
     } catch (...) {
-        qWarning().noquote() << what;
+        qCWarning(lcApp).noquote() << what;
         reporter.captureException(std::runtime_error(what));
     }
 }
@@ -70,7 +70,7 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
         // The first read of the database: one that cannot be read leaves no screen that works, and the
         // course list would only blame the internet.
         if (run->mayChoose()) {
-            qWarning() << "Start-up failed, the database cannot be read:" << error.what();
+            qCWarning(lcApp) << "Start-up failed, the database cannot be read:" << error.what();
             run->frameLetThrough = true;
             services.failStartup(QString::fromUtf8(error.what()));
         }

@@ -8,6 +8,7 @@
 #include "app/startup/splash_manager.h"
 #include "common/async/run_detached.h"
 #include "common/async/run_off_thread.h"
+#include "common/logging/log_categories.h"
 #include "crash_reporting/crash_reporter.h"
 #include "data/web/default_tls_configuration.h"
 #include "engine/engine_view_controller.h"
@@ -52,7 +53,7 @@ QCoro::Task<> AppStartup::run()
         co_await runSteps();
         co_return;
     } catch (const std::exception &error) {
-        qWarning("Start-up failed: %s", error.what());
+        qCWarning(lcApp, "Start-up failed: %s", error.what());
         m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
         failure = QString::fromUtf8(error.what());
     } catch (...) {
@@ -108,7 +109,7 @@ QCoro::Task<QSslConfiguration> AppStartup::trustedConfiguration() const
         if (QFile::exists(m_config.extraCaFile))
             authorities.append(readFile(m_config.extraCaFile));
         else
-            qWarning("The extra certificate authority %s does not exist", qPrintable(m_config.extraCaFile));
+            qCWarning(lcApp, "The extra certificate authority %s does not exist", qPrintable(m_config.extraCaFile));
     }
     // The first default configuration loads the TLS backend (a plugin and the TLS library): that
     // too happens on the worker, while the boxes and the assembly start.

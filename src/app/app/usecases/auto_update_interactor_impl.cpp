@@ -2,11 +2,11 @@
 
 #include "app/routing/core_router.h"
 #include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
 #include "common/time/timer_source.h"
 #include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_settings_repository.h"
 
-#include <QDebug>
 #include <chrono>
 
 namespace tavrimo {
@@ -61,7 +61,7 @@ QCoro::Task<> AutoUpdateInteractorImpl::run(CourseId courseId)
         auto removing = m_courses.removeCourse(courseId);
         co_await std::move(removing);
     } catch (const std::exception &error) {
-        qDebug() << "Course auto-update failed:" << error.what();
+        qCDebug(lcContent) << "Course auto-update failed:" << error.what();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "common/async/unawaited_failure.h"
 
+#include "common/logging/log_categories.h"
+
 #include <QtGlobal>
 
 namespace tavrimo {
@@ -20,7 +22,7 @@ void setUnawaitedFailureSink(UnawaitedFailureSink newSink)
 
 void reportUnawaitedFailure(const QString &what, const std::exception &error)
 {
-    qWarning("%s failed: %s", qPrintable(what), error.what());
+    qCWarning(lcApp, "%s failed: %s", qPrintable(what), error.what());
     if (sink())
         sink()(error, {{QStringLiteral("work"), what}});
 }

@@ -28,7 +28,6 @@ public:
         });
     }
 
-    bool hasValue() const { return m_state->latest.has_value(); }
     const std::optional<T> &value() const { return m_state->latest; }
 
     Stream<T> stream() const

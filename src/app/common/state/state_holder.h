@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 #include <QtQmlIntegration>
+#include <QVariantList>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <variant>
@@ -12,7 +14,7 @@
 namespace tavrimo {
 
 // What every state holder shows to QML: the kind of its current state. Each holder adds typed
-// properties for the fields of its states, all notified by stateChanged.
+// properties for the fields of its states, notified by stateChanged; a list has a signal of its own.
 class StateHolderBase : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -34,6 +36,22 @@ signals:
 protected:
     // Starts a load and supersedes every earlier one.
     LoadToken startLoad();
+
+    // After a change of state `changed` is emitted only when `read` gives another list than before:
+    // a view rebuilds the delegates of the lists that changed, not of every list.
+    template <typename Reader, typename Holder>
+    void notifyListSeparately(QVariantList (Reader::*read)() const, void (Holder::*changed)())
+    {
+        auto *holder = static_cast<Holder *>(this);
+        auto shown = std::make_shared<QVariantList>(std::invoke(read, holder));
+        connect(this, &StateHolderBase::stateChanged, this, [holder, read, changed, shown] {
+            QVariantList now = std::invoke(read, holder);
+            if (now == *shown)
+                return;
+            *shown = std::move(now);
+            std::invoke(changed, holder);
+        });
+    }
 
 private:
     std::shared_ptr<LoadToken::Generation> m_generation = std::make_shared<LoadToken::Generation>();

@@ -1,6 +1,6 @@
 #include "data/api/api_request_frame.h"
 
-#include "data/api/api_log.h"
+#include "common/logging/log_categories.h"
 #include "data/api/api_url.h"
 #include "data/api/server_api_errors.h"
 #include "data/web/bounded_reply.h"

@@ -1,7 +1,7 @@
 #include "data/api/server_api_impl.h"
 
 #include "common/async/run_off_thread.h"
-#include "data/api/api_log.h"
+#include "common/logging/log_categories.h"
 #include "data/api/api_mapping.h"
 #include "data/api/server_api_errors.h"
 #include "data/proto/proto_strings.h"

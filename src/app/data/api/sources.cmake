@@ -1,6 +1,5 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
-  api_log.cpp api_log.h
   api_mapping.cpp api_mapping.h
   api_request_frame.cpp api_request_frame.h
   api_url.cpp api_url.h

@@ -1,6 +1,6 @@
 #include "data/device/device_id_provider_impl.h"
 
-#include "data/device/device_log.h"
+#include "common/logging/log_categories.h"
 
 #include <exception>
 

@@ -7,8 +7,5 @@ tavrimo_app_sources(
   device_id_provider_impl.cpp device_id_provider_impl.h
   device_info_provider_impl.cpp device_info_provider_impl.h
   device_info_sync_interactor.cpp device_info_sync_interactor.h
-  device_log.cpp device_log.h
   device_push_token_info_storage_impl.h
-  network_status_provider.h
-  network_status_provider_impl.cpp network_status_provider_impl.h
 )

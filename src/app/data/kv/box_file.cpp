@@ -1,6 +1,7 @@
 #include "data/kv/box_file.h"
 
 #include "common/files/write_file_whole.h"
+#include "common/logging/log_categories.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -120,7 +121,8 @@ void BoxFile::removeInterruptedWrites(const QString &folder)
     QDir dir(folder);
     for (const QString &leftover : dir.entryList({QStringLiteral("*.box.*")}, QDir::Files | QDir::Hidden)) {
         if (!dir.remove(leftover))
-            qWarning("key-value store: cannot remove the interrupted write %s", qPrintable(dir.filePath(leftover)));
+            qCWarning(lcStorage, "key-value store: cannot remove the interrupted write %s",
+                      qPrintable(dir.filePath(leftover)));
     }
 }
 

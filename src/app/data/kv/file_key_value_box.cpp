@@ -1,5 +1,6 @@
 #include "data/kv/file_key_value_box.h"
 
+#include "common/logging/log_categories.h"
 #include "data/kv/key_value_store_error.h"
 #include "data/kv/value_codec.h"
 
@@ -79,7 +80,7 @@ QCoro::Task<> FileKeyValueBox::writeThrough()
     QFuture<QString> writing = QtConcurrent::run(&m_worker, [file, snapshot] { return file.write(snapshot); });
     const QString error = co_await writing;
     if (!error.isEmpty()) {
-        qWarning("key-value store: %s", qPrintable(error));
+        qCWarning(lcStorage, "key-value store: %s", qPrintable(error));
         throw KeyValueStoreError(error.toStdString());
     }
 }

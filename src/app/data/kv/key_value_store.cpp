@@ -1,5 +1,6 @@
 #include "data/kv/key_value_store.h"
 
+#include "common/logging/log_categories.h"
 #include "data/kv/file_key_value_box.h"
 
 #include <QCoroFuture>
@@ -55,7 +56,7 @@ QCoro::Task<KeyValueBox *> KeyValueStore::openBox(QString name)
     if (FileKeyValueBox *open = m_boxes.value(key))
         co_return open;
     if (!read.error.isEmpty()) {
-        qWarning("key-value store: %s", qPrintable(read.error));
+        qCWarning(lcStorage, "key-value store: %s", qPrintable(read.error));
         throw KeyValueStoreError(read.error.toStdString());
     }
     co_return createBox(key, file, read);
@@ -65,7 +66,7 @@ KeyValueBox *KeyValueStore::createBox(const QString &key, const BoxFile &file, c
 {
     if (!read.damage.isEmpty()) {
         const QString message = QStringLiteral("box \"%1\" was damaged (%2) and was set aside").arg(key, read.damage);
-        qWarning("key-value store: %s as %s", qPrintable(message), qPrintable(read.setAsidePath));
+        qCWarning(lcStorage, "key-value store: %s as %s", qPrintable(message), qPrintable(read.setAsidePath));
         report(KeyValueStoreError(message.toStdString()),
                {{QStringLiteral("box"), key}, {QStringLiteral("setAside"), read.setAsidePath}});
     }
@@ -77,8 +78,8 @@ KeyValueBox *KeyValueStore::createBox(const QString &key, const BoxFile &file, c
             entry.value = m_codec.decode(it.value());
         } catch (const KeyValueStoreError &error) {
             entry.unreadable = QString::fromStdString(error.what());
-            qWarning("key-value store: value \"%s\" of box \"%s\" cannot be read: %s", qPrintable(it.key()),
-                     qPrintable(key), error.what());
+            qCWarning(lcStorage, "key-value store: value \"%s\" of box \"%s\" cannot be read: %s", qPrintable(it.key()),
+                      qPrintable(key), error.what());
             report(error, {{QStringLiteral("box"), key}, {QStringLiteral("key"), it.key()}});
         }
         entries.insert(it.key(), std::move(entry));

@@ -1,9 +1,9 @@
 #include "data/repositories/course_user_data_repository_impl.h"
 
 #include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
 #include "data/db/schema/velmora_database.h"
 
-#include <QDebug>
 #include <stdexcept>
 
 namespace tavrimo {
@@ -37,7 +37,7 @@ Stream<std::optional<CourseId>> CourseUserDataRepositoryImpl::defaultCourseId()
 
 void CourseUserDataRepositoryImpl::repairSeveralCurrent(const QVariantList &courses)
 {
-    qDebug().noquote() << "Multiple courses with isCurrent=true:" << courses << ", fixing...";
+    qCWarning(lcContent).noquote() << "Multiple courses with isCurrent=true:" << courses << ", fixing...";
     m_reportError(std::logic_error("Multiple courses with isCurrent=true"),
                   {{QStringLiteral("duplicate_current_courses"),
                     QVariantMap{{QStringLiteral("count"), courses.size()}, {QStringLiteral("courses"), courses}}}});

@@ -1,11 +1,11 @@
 #include "data/repositories/database_questions_repository.h"
 
+#include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
 #include "data/content/content_decoder.h"
 #include "data/db/schema/velmora_database.h"
 #include "data/web/web_service.h"
 
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -75,7 +75,7 @@ QCoro::Task<> DatabaseQuestionsRepository::loadToCache(CourseId courseId)
         if (error)
             std::rethrow_exception(error);
         if (running->courseId == courseId) {
-            qDebug().noquote() << "waiting for loading questions" << stopwatch.elapsed() << "ms";
+            qCDebug(lcContent).noquote() << "waiting for loading questions" << stopwatch.elapsed() << "ms";
             co_return;
         }
     }
@@ -83,7 +83,7 @@ QCoro::Task<> DatabaseQuestionsRepository::loadToCache(CourseId courseId)
     m_running = load;
     auto running = runLoad(load);
     co_await std::move(running);
-    qDebug().noquote() << "questions loaded in" << stopwatch.elapsed() << "ms";
+    qCDebug(lcContent).noquote() << "questions loaded in" << stopwatch.elapsed() << "ms";
 }
 
 QCoro::Task<> DatabaseQuestionsRepository::ensureCached(CourseId courseId)

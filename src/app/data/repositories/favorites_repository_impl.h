@@ -1,14 +1,11 @@
 #pragma once
 
+#include "data/repositories/question_marks_repository.h"
 #include "domain/repositories/user_data/favorites_repository.h"
 
 namespace tavrimo {
 
-class ProgressClock;
-class SyncTrigger;
-class VelmoraDatabase;
-
-class FavoritesRepositoryImpl final : public FavoritesRepository {
+class FavoritesRepositoryImpl final : public QuestionMarksRepository<FavoritesRepository> {
 public:
     FavoritesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock);
 
@@ -18,15 +15,6 @@ public:
     QCoro::Task<> removeFromFavorites(QuestionId id) override;
     QCoro::Task<> markFavoriteQuestionsLearned(QList<QuestionId> ids) override;
     QCoro::Task<> resetLearned(CourseId courseId) override;
-    QCoro::Task<bool> hasAny() override;
-    QCoro::Task<> deleteEntry(QuestionId id) override;
-
-private:
-    Stream<QSet<QuestionId>> watchIds(CourseId courseId, QString condition);
-
-    VelmoraDatabase &m_database;
-    SyncTrigger &m_syncTrigger;
-    ProgressClock &m_clock;
 };
 
 } // namespace tavrimo

@@ -1,24 +1,17 @@
 #include "data/repositories/mistakes_repository_impl.h"
 
-#include "data/repositories/progress_statements.h"
-#include "domain/progress_sync/progress_clock.h"
 #include "domain/progress_sync/sync_trigger.h"
 
 namespace tavrimo {
 
-MistakesRepositoryImpl::MistakesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger,
-                                               ProgressClock &clock)
-    : m_database(database),
-      m_syncTrigger(syncTrigger),
-      m_clock(clock)
+MistakesRepositoryImpl::MistakesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock)
+    : QuestionMarksRepository(database, syncTrigger, clock, QStringLiteral("mistakes_table"))
 {
 }
 
 Stream<QSet<QuestionId>> MistakesRepositoryImpl::mistakes(CourseId courseId)
 {
-    return progress::watchQuestionIds(
-        m_database, QStringLiteral("SELECT question_id FROM mistakes_table WHERE course_id = ?1 AND have_mistake = 1"),
-        std::move(courseId));
+    return watchMarked(std::move(courseId), QStringLiteral("have_mistake = 1"));
 }
 
 // One transaction for the whole list: a quiz's mistakes are written at once (a commit per question
@@ -59,19 +52,6 @@ QCoro::Task<> MistakesRepositoryImpl::deleteMistakesForCourse(CourseId courseId)
 {
     auto task =
         progress::execute(m_database, QStringLiteral("DELETE FROM mistakes_table WHERE course_id = ?1"), {courseId.id});
-    co_await std::move(task);
-}
-
-QCoro::Task<bool> MistakesRepositoryImpl::hasAny()
-{
-    auto task = progress::hasAnyRow(m_database, QStringLiteral("mistakes_table"));
-    const bool found = co_await std::move(task);
-    co_return found;
-}
-
-QCoro::Task<> MistakesRepositoryImpl::deleteEntry(QuestionId id)
-{
-    auto task = progress::deleteQuestionRow(m_database, QStringLiteral("mistakes_table"), std::move(id));
     co_await std::move(task);
 }
 

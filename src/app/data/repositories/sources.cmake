@@ -7,6 +7,7 @@ tavrimo_app_sources(
   multi_cases_content.cpp multi_cases_content.h
   practice_content.h
   progress_statements.cpp progress_statements.h
+  question_marks_repository.h
   frequency_table.cpp frequency_table.h frequency_table_repository.h
   favorites_repository_impl.cpp favorites_repository_impl.h
   mistakes_repository_impl.cpp mistakes_repository_impl.h

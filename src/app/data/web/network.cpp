@@ -1,12 +1,12 @@
 #include "data/web/network.h"
 
+#include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
 #include "common/reactive/value_subject.h"
 #include "common/time/timer_source.h"
 #include "data/web/app_settings.h"
 
 #include <QCoroFuture>
-#include <QLoggingCategory>
 #include <QPromise>
 #include <QUrl>
 #include <exception>
@@ -16,8 +16,6 @@
 namespace tavrimo {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcNetwork, "tavrimo.network")
 
 QCoro::Task<QHostInfo> lookUpHost(QString hostName)
 {

@@ -1,8 +1,7 @@
 #include "domain/progress_sync/progress_sync_scheduler.h"
 
 #include "common/async/run_detached.h"
-
-#include <QDebug>
+#include "common/logging/log_categories.h"
 
 namespace tavrimo {
 
@@ -14,7 +13,7 @@ QCoro::Task<> runWarningOnFailure(DebouncedProgressSyncScheduler::Run run)
         auto running = run();
         co_await std::move(running);
     } catch (const std::exception &error) {
-        qWarning().noquote() << "Scheduled progress sync failed:" << error.what();
+        qCWarning(lcSync).noquote() << "Scheduled progress sync failed:" << error.what();
     }
 }
 

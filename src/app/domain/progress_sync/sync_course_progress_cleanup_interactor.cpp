@@ -1,6 +1,6 @@
 #include "domain/progress_sync/sync_course_progress_cleanup_interactor.h"
 
-#include <QDebug>
+#include "common/logging/log_categories.h"
 
 namespace tavrimo {
 
@@ -10,7 +10,7 @@ QCoro::Task<> SyncCourseProgressCleanupInteractor::run(CourseId courseId)
         auto task = cleanup(std::move(courseId));
         co_await std::move(task);
     } catch (const std::exception &error) {
-        qDebug() << "Failed to cleanup progress:" << error.what();
+        qCWarning(lcSync) << "Failed to cleanup progress:" << error.what();
     }
 }
 
@@ -19,7 +19,7 @@ QCoro::Task<> SyncCourseProgressCleanupInteractor::cleanup(CourseId courseId)
     Services &s = m_services;
     auto syncing = s.sync.runToCompletion();
     if (!co_await std::move(syncing)) {
-        qDebug() << "Failed to cleanup progress: the sync before it did not complete";
+        qCWarning(lcSync) << "Failed to cleanup progress: the sync before it did not complete";
         co_return;
     }
     auto computing = s.compute.run(std::move(courseId));

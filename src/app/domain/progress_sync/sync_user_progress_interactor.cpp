@@ -1,8 +1,8 @@
 #include "domain/progress_sync/sync_user_progress_interactor.h"
 
+#include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
 
-#include <QDebug>
 #include <algorithm>
 
 namespace tavrimo {
@@ -54,7 +54,7 @@ QCoro::Task<bool> SyncUserProgressInteractor::runToCompletion()
             auto task = m_services.coordinator.run(std::move(action));
             co_await std::move(task);
         } catch (const std::exception &error) {
-            qDebug() << "Sync failed:" << error.what();
+            qCWarning(lcSync) << "Sync failed:" << error.what();
             co_return false;
         }
         if (ran)

@@ -1,6 +1,6 @@
 #include "quiz/data/background_quiz_state_storage.h"
 
-#include "quiz/quiz_log.h"
+#include "common/logging/log_categories.h"
 
 #include <QCoroSignal>
 

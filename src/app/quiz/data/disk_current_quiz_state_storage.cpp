@@ -1,11 +1,11 @@
 #include "quiz/data/disk_current_quiz_state_storage.h"
 
 #include "common/files/write_file_whole.h"
+#include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "quiz/data/saved_quiz_codec.h"
-#include "quiz/quiz_log.h"
 
 #include <QDateTime>
 #include <QDir>

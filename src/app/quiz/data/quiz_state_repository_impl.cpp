@@ -1,9 +1,9 @@
 #include "quiz/data/quiz_state_repository_impl.h"
 
+#include "common/logging/log_categories.h"
 #include "common/time/timer_source.h"
 #include "quiz/domain/current_quiz_state_storage.h"
 #include "quiz/domain/start_timer_interactor.h"
-#include "quiz/quiz_log.h"
 
 #include <cmath>
 

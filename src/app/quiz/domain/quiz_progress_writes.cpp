@@ -1,9 +1,9 @@
 #include "quiz/domain/quiz_progress_writes.h"
 
+#include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
 #include "crash_reporting/crash_reporter.h"
 #include "quiz/domain/quiz_router.h"
-#include "quiz/quiz_log.h"
 
 #include <stdexcept>
 

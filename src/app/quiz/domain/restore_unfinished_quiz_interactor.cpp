@@ -1,13 +1,13 @@
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
 
 #include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
 #include "crash_reporting/crash_reporter.h"
 #include "quiz/domain/capture_question_statistic_interactor.h"
 #include "quiz/domain/finish_quiz_interactor.h"
 #include "quiz/domain/quiz_router.h"
 #include "quiz/domain/quiz_state_repository.h"
 #include "quiz/domain/start_timer_interactor.h"
-#include "quiz/quiz_log.h"
 
 #include <optional>
 #include <stdexcept>

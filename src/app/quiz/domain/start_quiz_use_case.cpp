@@ -1,6 +1,7 @@
 #include "quiz/domain/start_quiz_use_case.h"
 
 #include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
@@ -13,7 +14,6 @@
 #include "quiz/domain/quiz_state_repository.h"
 #include "quiz/domain/random_source.h"
 #include "quiz/domain/start_timer_interactor.h"
-#include "quiz/quiz_log.h"
 
 namespace tavrimo {
 

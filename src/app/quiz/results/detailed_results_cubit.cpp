@@ -57,6 +57,8 @@ DetailedResultsCubit::DetailedResultsCubit(Services services, QObject *parent)
       m_services(std::move(services)),
       m_cells(new QuestionNumbersModel(this))
 {
+    notifyListSeparately(&DetailedResultsCubit::all, &DetailedResultsCubit::allChanged);
+    notifyListSeparately(&DetailedResultsCubit::mistakes, &DetailedResultsCubit::mistakesChanged);
     connect(this, &DetailedResultsCubit::stateChanged, this, [this] { m_cells->update(state().cells); });
     runDetached(load(), QStringLiteral("Reading the detailed results"));
 }

@@ -29,8 +29,8 @@ class DetailedResultsCubit : public TAVRIMO_STATE_HOLDER(StateHolder<DetailedRes
     QML_UNCREATABLE("Made with the detailed results page")
     // [{position, number, text, rightAnswer, answeredCorrectly, answered, chosenAnswer, isFavorite}];
     // position is the question's place in `all`.
-    Q_PROPERTY(QVariantList all READ all NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList mistakes READ mistakes NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList all READ all NOTIFY allChanged)
+    Q_PROPERTY(QVariantList mistakes READ mistakes NOTIFY mistakesChanged)
     // Rows of number, isCurrent, isEnabled and style, for the question numbers grid.
     Q_PROPERTY(tavrimo::QuestionNumbersModel *cells READ cells CONSTANT)
     Q_PROPERTY(bool offersCorrectionWork READ offersCorrectionWork NOTIFY stateChanged)
@@ -62,6 +62,10 @@ public:
     Q_INVOKABLE void onClosePage();
 
     void close() override;
+
+signals:
+    void allChanged();
+    void mistakesChanged();
 
 private:
     QCoro::Task<> load();

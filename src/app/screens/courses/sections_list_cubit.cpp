@@ -1,5 +1,6 @@
 #include "screens/courses/sections_list_cubit.h"
 
+#include "common/logging/log_categories.h"
 #include "common/async/run_detached.h"
 #include "data/db/sqlite/database_error.h"
 #include "data/web/web_service_errors.h"
@@ -7,7 +8,6 @@
 #include "screens/courses/course_search.h"
 #include "screens/courses/courses_navigation.h"
 
-#include <QDebug>
 #include <QVariantMap>
 
 namespace tavrimo {
@@ -59,6 +59,7 @@ SectionsListCubit::SectionsListCubit(LoadSections loadSections, CoursesRepositor
       m_courses(courses),
       m_navigation(navigation)
 {
+    notifyListSeparately(&SectionsListCubit::groups, &SectionsListCubit::groupsChanged);
     retry();
 }
 
@@ -226,7 +227,7 @@ QCoro::Task<> SectionsListCubit::openOrTellWhy(Course course)
         co_await std::move(opening);
         co_return;
     } catch (const DamagedContentError &error) {
-        qWarning() << "The stored course cannot be read:" << error.what();
+        qCWarning(lcContent) << "The stored course cannot be read:" << error.what();
         damaged = true;
     } catch (const DatabaseError &error) {
         cause = QString::fromUtf8(error.what());

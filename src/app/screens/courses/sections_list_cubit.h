@@ -21,7 +21,7 @@ class SectionsListCubit : public TAVRIMO_STATE_HOLDER(StateHolder<SectionsListSt
     QML_ELEMENT
     QML_UNCREATABLE("Created by the screen's assembly")
     // Each group: {kind, title, items: [{title, subtitle, accent}]}; accent is "green", "blue" or "yellow".
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY groupsChanged)
     Q_PROPERTY(bool searchOpen READ searchOpen NOTIFY stateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
 public:
@@ -47,6 +47,9 @@ public:
     void onSectionTapped(const Section &section);
     void onCourseTapped(const Course &course);
     void openDownloadedCourse(const Course &course);
+
+signals:
+    void groupsChanged();
 
 private:
     // Opens an installed course; when its data cannot be read, the page says so.

@@ -71,6 +71,7 @@ FavoritesLargeCubit::FavoritesLargeCubit(CourseId courseId, FavoritesServices se
       m_services(std::move(services)),
       m_feed(m_services.lists, std::move(courseId), m_services.cacheLoaded)
 {
+    notifyListSeparately(&FavoritesLargeCubit::countShortcuts, &FavoritesLargeCubit::countShortcutsChanged);
     m_feed.start([this](std::optional<FavoritesReady> list) { show(std::move(list)); });
 }
 

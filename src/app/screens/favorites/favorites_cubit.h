@@ -62,7 +62,7 @@ class FavoritesLargeCubit : public TAVRIMO_STATE_HOLDER(StateHolder<FavoritesLar
     Q_PROPERTY(int totalQuestionsCount READ totalQuestionsCount NOTIFY stateChanged)
     Q_PROPERTY(tavrimo::QuestionCellsModel *cells READ cells CONSTANT)
     Q_PROPERTY(QString countInput READ countInput NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList countShortcuts READ countShortcuts NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList countShortcuts READ countShortcuts NOTIFY countShortcutsChanged)
     Q_PROPERTY(bool onlyNotLearned READ onlyNotLearned NOTIFY stateChanged)
     Q_PROPERTY(bool isStartEnabled READ isStartEnabled NOTIFY stateChanged)
 public:
@@ -86,6 +86,9 @@ public:
     Q_INVOKABLE void onStartTap();
 
     void close() override;
+
+signals:
+    void countShortcutsChanged();
 
 private:
     void show(std::optional<FavoritesReady> list);

@@ -1,11 +1,11 @@
 #include "screens/favorites/favorites_feed.h"
 
 #include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
 
-#include <QDebug>
 #include <QElapsedTimer>
 #include <algorithm>
 
@@ -53,7 +53,7 @@ QCoro::Task<> computeList(std::shared_ptr<Shared> shared, QuestionsRepository &q
     const QList<Question> found = co_await std::move(reading);
     if (!isWanted(*shared, load, computation))
         co_return;
-    qDebug().noquote() << "favorites loaded in" << elapsed.elapsed() << "ms";
+    qCDebug(lcScreens).noquote() << "favorites loaded in" << elapsed.elapsed() << "ms";
     auto cells = std::make_shared<std::vector<QuestionWidgetState>>();
     cells->reserve(size_t(found.size()));
     for (const Question &question : found)

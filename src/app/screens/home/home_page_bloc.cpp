@@ -6,6 +6,7 @@ HomePageBloc::HomePageBloc(std::unique_ptr<LoadAvailablePagesInteractor> availab
     : StateHolder(HomePageStateIdle{}, parent),
       m_availablePages(std::move(availablePages))
 {
+    notifyListSeparately(&HomePageBloc::pages, &HomePageBloc::pagesChanged);
 }
 
 QVariantList HomePageBloc::pages() const

@@ -18,7 +18,7 @@ class HomePageBloc : public TAVRIMO_STATE_HOLDER(StateHolder<HomePageState>) {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the home page")
     // The offered tabs as HomePages positions, in screen order.
-    Q_PROPERTY(QVariantList pages READ pages NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList pages READ pages NOTIFY pagesChanged)
     // The shown tab as a HomePages position; -1 while idle.
     Q_PROPERTY(int currentPage READ currentPage NOTIFY stateChanged)
     // The shown tab's position in `pages`; -1 while idle.
@@ -38,6 +38,9 @@ public:
     Q_INVOKABLE void selectTabAt(int index);
 
     void close() override;
+
+signals:
+    void pagesChanged();
 
 private:
     void onPages(const QList<HomePages> &pages);

@@ -25,6 +25,8 @@ ModesListCubit::ModesListCubit(HomeNavigation &navigation, QObject *parent)
     : StateHolder(ModesListStateLoading{}, parent),
       m_navigation(navigation)
 {
+    notifyListSeparately(&ModesListCubit::exams, &ModesListCubit::examsChanged);
+    notifyListSeparately(&ModesListCubit::modes, &ModesListCubit::modesChanged);
     emitState(ModesListStateReady{
         {QuizMode::exam(), QuizMode::examForPassed(), QuizMode::realExam()},
         {QuizMode::mistakes(), QuizMode::rare(), QuizMode::marathon(), QuizMode::sprint(), QuizMode::nonstop()}});

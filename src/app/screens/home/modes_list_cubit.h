@@ -33,8 +33,8 @@ class ModesListCubit : public TAVRIMO_STATE_HOLDER(StateHolder<ModesListState>) 
     QML_ELEMENT
     QML_UNCREATABLE("Made by the home assembly")
     // Each entry: {icon, title, description}.
-    Q_PROPERTY(QVariantList exams READ exams NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList modes READ modes NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList exams READ exams NOTIFY examsChanged)
+    Q_PROPERTY(QVariantList modes READ modes NOTIFY modesChanged)
 public:
     // Ready at once: the list depends on nothing.
     explicit ModesListCubit(HomeNavigation &navigation, QObject *parent = nullptr);
@@ -45,6 +45,10 @@ public:
     // For views: a tap on an entry of a section, by its position. Nothing waits for the quiz.
     Q_INVOKABLE void startExam(int index);
     Q_INVOKABLE void startMode(int index);
+
+signals:
+    void examsChanged();
+    void modesChanged();
 
 private:
     void start(const QList<QuizMode> ModesListStateReady::*section, int index);

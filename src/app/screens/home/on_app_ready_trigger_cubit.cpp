@@ -1,5 +1,6 @@
 #include "screens/home/on_app_ready_trigger_cubit.h"
 
+#include "common/logging/log_categories.h"
 #include "crash_reporting/crash_reporter.h"
 
 #include <QPointer>
@@ -15,7 +16,7 @@ QCoro::Task<> runReported(std::function<QCoro::Task<>()> step, CrashReporter &cr
         auto running = step();
         co_await std::move(running);
     } catch (const std::exception &error) {
-        qWarning("The home page's %s failed: %s", name, error.what());
+        qCWarning(lcApp, "The home page's %s failed: %s", name, error.what());
         crashReporter.captureException(error, {{QStringLiteral("homeReadyAction"), QString::fromLatin1(name)}});
     }
 }

@@ -1,6 +1,7 @@
 #include "screens/packs/learn_questions_cubit.h"
 
 #include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
@@ -8,7 +9,6 @@
 #include "screens/packs/favorite_toggle.h"
 #include "screens/packs/question_screens_navigation.h"
 
-#include <QDebug>
 #include <QElapsedTimer>
 
 namespace tavrimo {
@@ -86,7 +86,7 @@ QCoro::Task<> LearnQuestionsCubit::load()
     QuestionsPackPtr pack = co_await std::move(reading);
     if (!token.isCurrent())
         co_return;
-    qDebug().noquote() << "question packs loading time in learn questions:" << elapsed.elapsed() << "ms";
+    qCDebug(lcScreens).noquote() << "question packs loading time in learn questions:" << elapsed.elapsed() << "ms";
     if (!pack)
         co_return;
     m_pack = std::move(pack);

@@ -44,6 +44,8 @@ ProfileCubit::ProfileCubit(CourseId courseId, CoursesRepository &courses, Profil
       m_settings(settings),
       m_navigation(navigation)
 {
+    notifyListSeparately(&ProfileCubit::settingsRows, &ProfileCubit::settingsRowsChanged);
+    notifyListSeparately(&ProfileCubit::settingsTiles, &ProfileCubit::settingsTilesChanged);
     runDetached(load(), QStringLiteral("profile load"));
 }
 

@@ -39,9 +39,9 @@ class ProfileCubit : public TAVRIMO_STATE_HOLDER(StateHolder<ProfileState>) {
     QML_ELEMENT
     QML_UNCREATABLE("Created by the profile's assembly")
     // Each row: {action, title, icon, subtitle, hasSubtitle, chevron}, in the small layout's order.
-    Q_PROPERTY(QVariantList settingsRows READ settingsRows NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList settingsRows READ settingsRows NOTIFY settingsRowsChanged)
     // The same rows in the order of the large layout's two-column grid.
-    Q_PROPERTY(QVariantList settingsTiles READ settingsTiles NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList settingsTiles READ settingsTiles NOTIFY settingsTilesChanged)
     // The support rows; the large layout's tiles carry no chevron.
     Q_PROPERTY(QVariantList supportRows READ supportRows CONSTANT)
     Q_PROPERTY(QVariantList supportTiles READ supportTiles CONSTANT)
@@ -70,6 +70,8 @@ public:
     void close() override;
 
 signals:
+    void settingsRowsChanged();
+    void settingsTilesChanged();
     // A short message for the page's message bar.
     void messageShown(const QString &text);
 

@@ -53,6 +53,7 @@ ProfileLearningProgressCubit::ProfileLearningProgressCubit(CoursesRepository &co
       m_packsProgress(packsProgress),
       m_watchSolvedMultiCases(std::move(watchSolvedMultiCases))
 {
+    notifyListSeparately(&ProfileLearningProgressCubit::columns, &ProfileLearningProgressCubit::columnsChanged);
     m_courseSubscription = courses.watchCurrentCourseInfo().subscribe(
         [this](const std::optional<DetailedCourseInfo> &info) { follow(info); });
 }

@@ -44,7 +44,7 @@ class ProfileLearningProgressCubit : public TAVRIMO_STATE_HOLDER(StateHolder<Pro
     QML_ELEMENT
     QML_UNCREATABLE("Created by the profile's assembly")
     // Each column: {title, done, total, hasTotal}, in the card's order.
-    Q_PROPERTY(QVariantList columns READ columns NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList columns READ columns NOTIFY columnsChanged)
 public:
     // How many of the course's stored clinical cases have a best exam result, watched.
     using WatchSolvedMultiCases = std::function<Stream<int>(CourseId)>;
@@ -57,6 +57,9 @@ public:
     QVariantList columns() const;
 
     void close() override;
+
+signals:
+    void columnsChanged();
 
 private:
     void follow(const std::optional<DetailedCourseInfo> &info);

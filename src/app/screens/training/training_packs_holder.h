@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
 #include "common/reactive/stream.h"
 #include "common/state/state_holder.h"
 #include "domain/entities/course_id.h"
@@ -9,7 +10,6 @@
 #include "screens/training/training_states.h"
 
 #include <QCoroTask>
-#include <QDebug>
 #include <QElapsedTimer>
 #include <utility>
 #include <variant>
@@ -97,8 +97,8 @@ private:
         QList<Pack> packs = co_await std::move(reading);
         if (!token.isCurrent())
             co_return;
-        qDebug().noquote() << this->metaObject()->className() << "(" + m_courseId.id + ") loaded in"
-                           << stopwatch.elapsed() << "ms";
+        qCDebug(lcScreens).noquote() << this->metaObject()->className() << "(" + m_courseId.id + ") loaded in"
+                                     << stopwatch.elapsed() << "ms";
         auto showing = showPacks(token, std::move(packs));
         co_await std::move(showing);
     }

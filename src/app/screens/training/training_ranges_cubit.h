@@ -15,7 +15,7 @@ class TrainingRangesCubit final : public TAVRIMO_STATE_HOLDER(TrainingRangesHold
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")
     // [{start, end, isCompleted}] in pack order.
-    Q_PROPERTY(QVariantList cells READ cells NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
     Q_PROPERTY(int rangesCount READ rangesCount NOTIFY stateChanged)
     Q_PROPERTY(int completedRangesCount READ completedRangesCount NOTIFY stateChanged)
 public:
@@ -27,6 +27,9 @@ public:
 
     // By the cell's position.
     Q_INVOKABLE void onRangeClick(int index) { openCell(index); }
+
+signals:
+    void cellsChanged();
 
 protected:
     Stream<TrainingRangesReady> readyStates(const QList<RangePack> &packs) override;

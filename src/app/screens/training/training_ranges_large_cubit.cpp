@@ -15,6 +15,7 @@ TrainingRangesLargeCubit::TrainingRangesLargeCubit(TrainingNavigation &navigatio
       m_favorites(favorites),
       m_mistakes(mistakes)
 {
+    notifyListSeparately(&TrainingRangesLargeCubit::shownCells, &TrainingRangesLargeCubit::shownCellsChanged);
     reloadOnCacheLoads();
     reload();
 }

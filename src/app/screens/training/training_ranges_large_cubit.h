@@ -19,7 +19,7 @@ class TrainingRangesLargeCubit final : public TAVRIMO_STATE_HOLDER(TrainingRange
     QML_UNCREATABLE("Created by the Tests tab's assembly")
     // The blocks that pass the filter, in pack order:
     // [{index, start, end, isCompleted, mistakesCount, favoritesCount, bestResult}].
-    Q_PROPERTY(QVariantList shownCells READ shownCells NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList shownCells READ shownCells NOTIFY shownCellsChanged)
     Q_PROPERTY(int rangesCount READ rangesCount NOTIFY stateChanged)
     Q_PROPERTY(int completedRangesCount READ completedRangesCount NOTIFY stateChanged)
     // "all", "completed" or "notCompleted".
@@ -37,6 +37,9 @@ public:
     Q_INVOKABLE void onRangeClick(int index) { openCell(index); }
     Q_INVOKABLE void onFilterSelected(const QString &filter);
     void onFilterSelected(TrainingFilter filter);
+
+signals:
+    void shownCellsChanged();
 
 protected:
     Stream<TrainingRangesLargeReady> readyStates(const QList<RangePack> &packs) override;

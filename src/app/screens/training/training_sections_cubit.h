@@ -11,7 +11,7 @@ class TrainingSectionsCubit final : public TAVRIMO_STATE_HOLDER(TrainingSections
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")
-    Q_PROPERTY(QVariantList cells READ cells NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
     Q_PROPERTY(int completedSectionsCount READ completedSectionsCount NOTIFY stateChanged)
     Q_PROPERTY(int totalSectionsCount READ totalSectionsCount NOTIFY stateChanged)
     Q_PROPERTY(QString courseName READ courseName NOTIFY stateChanged)
@@ -23,6 +23,9 @@ public:
 
     // By the cell's position.
     Q_INVOKABLE void onSectionTap(int index) { openCell(index); }
+
+signals:
+    void cellsChanged();
 
 protected:
     Stream<TrainingSectionsData> readyStates(const QList<SectionPack> &packs) override;

@@ -12,6 +12,7 @@ TrainingSectionsLargeCubit::TrainingSectionsLargeCubit(TrainingNavigation &navig
                                                        CourseId courseId, QObject *parent)
     : TrainingSectionsHolder(navigation, questions, favorites, progress, courses, std::move(courseId), parent)
 {
+    notifyListSeparately(&TrainingSectionsLargeCubit::cells, &TrainingSectionsLargeCubit::cellsChanged);
     reloadOnCacheLoads();
 }
 

@@ -14,7 +14,7 @@ class TrainingSectionsLargeCubit final
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")
     // The themes that pass the filter (see sectionCellsForView).
-    Q_PROPERTY(QVariantList cells READ cells NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
     Q_PROPERTY(int completedSectionsCount READ completedSectionsCount NOTIFY stateChanged)
     Q_PROPERTY(int totalSectionsCount READ totalSectionsCount NOTIFY stateChanged)
     Q_PROPERTY(QString courseName READ courseName NOTIFY stateChanged)
@@ -32,6 +32,9 @@ public:
     Q_INVOKABLE void onSectionTap(int index) { openCell(index); }
     Q_INVOKABLE void onFilterChanged(const QString &filter);
     void onFilterChanged(TrainingFilter filter);
+
+signals:
+    void cellsChanged();
 
 protected:
     Stream<TrainingSectionsLargeReady> readyStates(const QList<SectionPack> &packs) override;

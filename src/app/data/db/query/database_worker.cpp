@@ -1,10 +1,10 @@
 #include "data/db/query/database_worker.h"
 
+#include "common/logging/log_categories.h"
 #include "data/db/schema/migration_strategy.h"
 #include "data/db/sqlite/database_error.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <cstdio>
@@ -25,13 +25,13 @@ void DatabaseWorker::open(const QString &path, const QByteArray &passphrase)
     stopwatch.start();
     const QFileInfo file(path);
     if (file.exists())
-        qDebug().noquote() << "Database size:" << double(file.size()) / 1024 / 1024 << "MB";
+        qCDebug(lcDb).noquote() << "Database size:" << double(file.size()) / 1024 / 1024 << "MB";
     try {
         m_connection = std::make_unique<SqliteConnection>(path, passphrase);
         m_executor = std::make_unique<SqlExecutor>(*m_connection);
         MigrationStrategy::run(*m_executor, [] { return QDateTime::currentMSecsSinceEpoch(); });
         m_executor->takeAccess();
-        qDebug().noquote() << QStringLiteral("Database opened in %1ms").arg(stopwatch.elapsed());
+        qCDebug(lcDb).noquote() << QStringLiteral("Database opened in %1ms").arg(stopwatch.elapsed());
     } catch (...) {
         m_openError = std::current_exception();
         m_executor.reset();

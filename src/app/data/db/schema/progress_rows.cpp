@@ -38,7 +38,11 @@ struct MistakesFields {
 };
 
 // Frequencies tables of both kinds share their columns.
-struct FrequenciesColumns {
+template <typename Table>
+struct FrequenciesFields {
+    using Row = FrequenciesTableData<Table>;
+    static const char *const table;
+
     template <typename R, typename Visit>
     static void fields(R &row, Visit &&visit)
     {
@@ -49,15 +53,10 @@ struct FrequenciesColumns {
     }
 };
 
-struct QuestionsFrequenciesFields : FrequenciesColumns {
-    using Row = QuestionsFrequenciesTableData;
-    static constexpr const char *table = "questions_frequencies_table";
-};
-
-struct PracticeQuestionFrequenciesFields : FrequenciesColumns {
-    using Row = PracticeQuestionFrequenciesTableData;
-    static constexpr const char *table = "practice_question_frequencies_table";
-};
+template <>
+const char *const FrequenciesFields<QuestionsFrequenciesTable>::table = "questions_frequencies_table";
+template <>
+const char *const FrequenciesFields<PracticeQuestionFrequenciesTable>::table = "practice_question_frequencies_table";
 
 struct QuestionsPackUserProgressFields {
     using Row = QuestionsPackUserProgressTableData;
@@ -101,11 +100,11 @@ const TableSpec &tables::mistakesTable()
 }
 const TableSpec &tables::questionsFrequenciesTable()
 {
-    return tableOf<QuestionsFrequenciesFields>();
+    return tableOf<FrequenciesFields<QuestionsFrequenciesTable>>();
 }
 const TableSpec &tables::practiceQuestionFrequenciesTable()
 {
-    return tableOf<PracticeQuestionFrequenciesFields>();
+    return tableOf<FrequenciesFields<PracticeQuestionFrequenciesTable>>();
 }
 const TableSpec &tables::questionsPackUserProgressTable()
 {
@@ -132,14 +131,6 @@ const TableSpec &MistakesTableCompanion::table()
 {
     return tables::mistakesTable();
 }
-const TableSpec &QuestionsFrequenciesTableData::table()
-{
-    return tables::questionsFrequenciesTable();
-}
-const TableSpec &QuestionsFrequenciesTableCompanion::table()
-{
-    return tables::questionsFrequenciesTable();
-}
 const TableSpec &QuestionsPackUserProgressTableData::table()
 {
     return tables::questionsPackUserProgressTable();
@@ -155,14 +146,6 @@ const TableSpec &PracticeStationProgressTableData::table()
 const TableSpec &PracticeStationProgressTableCompanion::table()
 {
     return tables::practiceStationProgressTable();
-}
-const TableSpec &PracticeQuestionFrequenciesTableData::table()
-{
-    return tables::practiceQuestionFrequenciesTable();
-}
-const TableSpec &PracticeQuestionFrequenciesTableCompanion::table()
-{
-    return tables::practiceQuestionFrequenciesTable();
 }
 
 FavoritesTableData FavoritesTableData::fromRow(const SqliteStatement &row, const QString &prefix)
@@ -189,19 +172,6 @@ ColumnMap MistakesTableData::toColumns() const
 ColumnMap MistakesTableCompanion::toColumns() const
 {
     return writePresentFields<MistakesFields>(*this);
-}
-
-QuestionsFrequenciesTableData QuestionsFrequenciesTableData::fromRow(const SqliteStatement &row, const QString &prefix)
-{
-    return readFields<QuestionsFrequenciesFields>(row, prefix);
-}
-ColumnMap QuestionsFrequenciesTableData::toColumns() const
-{
-    return writeFields<QuestionsFrequenciesFields>(*this);
-}
-ColumnMap QuestionsFrequenciesTableCompanion::toColumns() const
-{
-    return writePresentFields<QuestionsFrequenciesFields>(*this);
 }
 
 QuestionsPackUserProgressTableData QuestionsPackUserProgressTableData::fromRow(const SqliteStatement &row,
@@ -232,18 +202,35 @@ ColumnMap PracticeStationProgressTableCompanion::toColumns() const
     return writePresentFields<PracticeStationProgressFields>(*this);
 }
 
-PracticeQuestionFrequenciesTableData PracticeQuestionFrequenciesTableData::fromRow(const SqliteStatement &row,
-                                                                                   const QString &prefix)
+template <typename Table>
+const TableSpec &FrequenciesTableData<Table>::table()
 {
-    return readFields<PracticeQuestionFrequenciesFields>(row, prefix);
+    return tableOf<FrequenciesFields<Table>>();
 }
-ColumnMap PracticeQuestionFrequenciesTableData::toColumns() const
+template <typename Table>
+const TableSpec &FrequenciesTableCompanion<Table>::table()
 {
-    return writeFields<PracticeQuestionFrequenciesFields>(*this);
+    return tableOf<FrequenciesFields<Table>>();
 }
-ColumnMap PracticeQuestionFrequenciesTableCompanion::toColumns() const
+template <typename Table>
+FrequenciesTableData<Table> FrequenciesTableData<Table>::fromRow(const SqliteStatement &row, const QString &prefix)
 {
-    return writePresentFields<PracticeQuestionFrequenciesFields>(*this);
+    return readFields<FrequenciesFields<Table>>(row, prefix);
 }
+template <typename Table>
+ColumnMap FrequenciesTableData<Table>::toColumns() const
+{
+    return writeFields<FrequenciesFields<Table>>(*this);
+}
+template <typename Table>
+ColumnMap FrequenciesTableCompanion<Table>::toColumns() const
+{
+    return writePresentFields<FrequenciesFields<Table>>(*this);
+}
+
+template struct FrequenciesTableData<QuestionsFrequenciesTable>;
+template struct FrequenciesTableCompanion<QuestionsFrequenciesTable>;
+template struct FrequenciesTableData<PracticeQuestionFrequenciesTable>;
+template struct FrequenciesTableCompanion<PracticeQuestionFrequenciesTable>;
 
 } // namespace tavrimo

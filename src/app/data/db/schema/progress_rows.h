@@ -66,7 +66,10 @@ struct MistakesTableCompanion {
     bool operator==(const MistakesTableCompanion &) const = default;
 };
 
-struct QuestionsFrequenciesTableData {
+// How often each question was missed: the tests and the practice keep tables of one form, told
+// apart by `Table`.
+template <typename Table>
+struct FrequenciesTableData {
     std::int64_t updatedAtMs = 0;
     bool isDirty = true;
     std::int64_t questionId = 0;
@@ -74,13 +77,14 @@ struct QuestionsFrequenciesTableData {
     std::int64_t dropsCount = 0;
 
     static const TableSpec &table();
-    static QuestionsFrequenciesTableData fromRow(const SqliteStatement &row, const QString &prefix = {});
+    static FrequenciesTableData fromRow(const SqliteStatement &row, const QString &prefix = {});
     ColumnMap toColumns() const;
-    bool operator==(const QuestionsFrequenciesTableData &) const = default;
+    bool operator==(const FrequenciesTableData &) const = default;
 };
 
 // Also the form of the increment upserts: a value may be an SqlExpression.
-struct QuestionsFrequenciesTableCompanion {
+template <typename Table>
+struct FrequenciesTableCompanion {
     std::optional<SqlValue> updatedAtMs;
     std::optional<SqlValue> isDirty;
     std::optional<SqlValue> questionId;
@@ -89,8 +93,15 @@ struct QuestionsFrequenciesTableCompanion {
 
     static const TableSpec &table();
     ColumnMap toColumns() const;
-    bool operator==(const QuestionsFrequenciesTableCompanion &) const = default;
+    bool operator==(const FrequenciesTableCompanion &) const = default;
 };
+
+struct QuestionsFrequenciesTable;
+struct PracticeQuestionFrequenciesTable;
+using QuestionsFrequenciesTableData = FrequenciesTableData<QuestionsFrequenciesTable>;
+using QuestionsFrequenciesTableCompanion = FrequenciesTableCompanion<QuestionsFrequenciesTable>;
+using PracticeQuestionFrequenciesTableData = FrequenciesTableData<PracticeQuestionFrequenciesTable>;
+using PracticeQuestionFrequenciesTableCompanion = FrequenciesTableCompanion<PracticeQuestionFrequenciesTable>;
 
 struct QuestionsPackUserProgressTableData {
     std::int64_t updatedAtMs = 0;
@@ -144,32 +155,6 @@ struct PracticeStationProgressTableCompanion {
     static const TableSpec &table();
     ColumnMap toColumns() const;
     bool operator==(const PracticeStationProgressTableCompanion &) const = default;
-};
-
-struct PracticeQuestionFrequenciesTableData {
-    std::int64_t updatedAtMs = 0;
-    bool isDirty = true;
-    std::int64_t questionId = 0;
-    CourseId courseId;
-    std::int64_t dropsCount = 0;
-
-    static const TableSpec &table();
-    static PracticeQuestionFrequenciesTableData fromRow(const SqliteStatement &row, const QString &prefix = {});
-    ColumnMap toColumns() const;
-    bool operator==(const PracticeQuestionFrequenciesTableData &) const = default;
-};
-
-// Also the form of the increment upserts: a value may be an SqlExpression.
-struct PracticeQuestionFrequenciesTableCompanion {
-    std::optional<SqlValue> updatedAtMs;
-    std::optional<SqlValue> isDirty;
-    std::optional<SqlValue> questionId;
-    std::optional<SqlValue> courseId;
-    std::optional<SqlValue> dropsCount;
-
-    static const TableSpec &table();
-    ColumnMap toColumns() const;
-    bool operator==(const PracticeQuestionFrequenciesTableCompanion &) const = default;
 };
 
 } // namespace tavrimo

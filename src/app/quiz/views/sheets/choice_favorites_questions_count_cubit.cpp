@@ -12,6 +12,8 @@ ChoiceFavoritesQuestionsCountCubit::ChoiceFavoritesQuestionsCountCubit(CourseUse
       m_courseUserData(courseUserData),
       m_favorites(favorites)
 {
+    notifyListSeparately(&ChoiceFavoritesQuestionsCountCubit::countShortcuts,
+                         &ChoiceFavoritesQuestionsCountCubit::countShortcutsChanged);
 }
 
 QVariantList ChoiceFavoritesQuestionsCountCubit::countShortcuts() const

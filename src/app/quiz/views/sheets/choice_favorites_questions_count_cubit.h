@@ -34,7 +34,7 @@ class ChoiceFavoritesQuestionsCountCubit
     Q_PROPERTY(int notLearnedQuestionsCount READ notLearnedQuestionsCount NOTIFY stateChanged)
     Q_PROPERTY(bool isButtonEnabled READ isButtonEnabled NOTIFY stateChanged)
     Q_PROPERTY(bool isOnlyNotLearnedQuestions READ isOnlyNotLearnedQuestions NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList countShortcuts READ countShortcuts NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList countShortcuts READ countShortcuts NOTIFY countShortcutsChanged)
 public:
     ChoiceFavoritesQuestionsCountCubit(CourseUserDataRepository &courseUserData, FavoritesRepository &favorites,
                                        CloseWithCount close, QObject *parent = nullptr);
@@ -52,6 +52,9 @@ public:
     // Closes the sheet with the count, only when it is allowed.
     Q_INVOKABLE void onConfirm(const QString &text) { confirm(text); }
     Q_INVOKABLE void onOnlyNotLearnedQuestionsChanged(bool value);
+
+signals:
+    void countShortcutsChanged();
 
 private:
     CourseUserDataRepository &m_courseUserData;

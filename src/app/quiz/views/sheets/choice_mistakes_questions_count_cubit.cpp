@@ -12,6 +12,8 @@ ChoiceMistakesQuestionsCountCubit::ChoiceMistakesQuestionsCountCubit(CourseUserD
       m_courseUserData(courseUserData),
       m_mistakes(mistakes)
 {
+    notifyListSeparately(&ChoiceMistakesQuestionsCountCubit::countShortcuts,
+                         &ChoiceMistakesQuestionsCountCubit::countShortcutsChanged);
 }
 
 QVariantList ChoiceMistakesQuestionsCountCubit::countShortcuts() const

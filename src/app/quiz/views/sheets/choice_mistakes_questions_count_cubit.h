@@ -31,7 +31,7 @@ class ChoiceMistakesQuestionsCountCubit
     Q_PROPERTY(int mistakesCount READ mistakesCount NOTIFY stateChanged)
     Q_PROPERTY(bool isButtonEnabled READ isButtonEnabled NOTIFY stateChanged)
     // Each: { count, percent }.
-    Q_PROPERTY(QVariantList countShortcuts READ countShortcuts NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList countShortcuts READ countShortcuts NOTIFY countShortcutsChanged)
 public:
     ChoiceMistakesQuestionsCountCubit(CourseUserDataRepository &courseUserData, MistakesRepository &mistakes,
                                       CloseWithCount close, QObject *parent = nullptr);
@@ -46,6 +46,9 @@ public:
     Q_INVOKABLE void onShortcutSelected(int count) { selectShortcut(count); }
     // Closes the sheet with the count, only when it is allowed.
     Q_INVOKABLE void onConfirm(const QString &text) { confirm(text); }
+
+signals:
+    void countShortcutsChanged();
 
 private:
     CourseUserDataRepository &m_courseUserData;

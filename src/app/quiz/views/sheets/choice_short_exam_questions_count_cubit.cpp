@@ -13,6 +13,8 @@ ChoiceShortExamQuestionsCountCubit::ChoiceShortExamQuestionsCountCubit(
       m_availableCount(std::move(availableCount)),
       m_packId(std::move(packId))
 {
+    notifyListSeparately(&ChoiceShortExamQuestionsCountCubit::countShortcuts,
+                         &ChoiceShortExamQuestionsCountCubit::countShortcutsChanged);
 }
 
 QVariantList ChoiceShortExamQuestionsCountCubit::countShortcuts() const

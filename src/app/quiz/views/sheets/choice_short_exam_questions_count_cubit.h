@@ -33,7 +33,7 @@ class ChoiceShortExamQuestionsCountCubit
     Q_PROPERTY(int minValue READ minValue NOTIFY stateChanged)
     Q_PROPERTY(int maxValue READ maxValue NOTIFY stateChanged)
     Q_PROPERTY(bool isButtonEnabled READ isButtonEnabled NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList countShortcuts READ countShortcuts NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList countShortcuts READ countShortcuts NOTIFY countShortcutsChanged)
 public:
     ChoiceShortExamQuestionsCountCubit(std::shared_ptr<GetShortExamAvailableCountInteractor> availableCount,
                                        QuestionsPackId packId, CloseWithCount close, QObject *parent = nullptr);
@@ -49,6 +49,9 @@ public:
     Q_INVOKABLE void onShortcutSelected(int count) { selectShortcut(count); }
     // Closes the sheet with the count, only when it is allowed.
     Q_INVOKABLE void onConfirm(const QString &text) { confirm(text); }
+
+signals:
+    void countShortcutsChanged();
 
 private:
     std::shared_ptr<GetShortExamAvailableCountInteractor> m_availableCount;

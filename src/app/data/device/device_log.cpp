@@ -1,7 +1,0 @@
-#include "data/device/device_log.h"
-
-namespace tavrimo {
-
-Q_LOGGING_CATEGORY(lcDevice, "tavrimo.device")
-
-} // namespace tavrimo
