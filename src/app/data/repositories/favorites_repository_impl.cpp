@@ -44,11 +44,11 @@ QCoro::Task<> FavoritesRepositoryImpl::removeFromFavorites(QuestionId id)
 
 QCoro::Task<> FavoritesRepositoryImpl::markFavoriteQuestionsLearned(QList<QuestionId> ids)
 {
-    auto write = m_database.batch([ids](SqlExecutor &e) {
+    auto write = m_database.batch([ids, now = m_clock.stampChange()](SqlExecutor &e) {
         for (const QuestionId &id : ids)
             e.execute(QStringLiteral("UPDATE favorites_table SET updated_at_ms = ?1, is_dirty = 1, is_learned = 1 "
                                      "WHERE question_id = ?2 AND course_id = ?3"),
-                      {m_clock.stampChange(), std::int64_t(id.id), id.courseId.id});
+                      {now, std::int64_t(id.id), id.courseId.id});
     });
     auto task = m_syncTrigger.use(std::move(write));
     co_await std::move(task);
