@@ -66,6 +66,17 @@ TEST_F(UnawaitedFailureTest, DetachedWorkThatFailsIsWarnedAboutAndCaptured)
     EXPECT_TRUE(g_lines[0].second.contains("progress save failed: disk full")) << g_lines[0].second.toStdString();
 }
 
+TEST_F(UnawaitedFailureTest, DetachedWorkWhoseSourceWentAwayIsNoFailure)
+{
+    auto trigger = std::make_unique<EventSubject<int>>();
+    runDetached(failAfter(trigger->stream()), QStringLiteral("progress save"));
+    trigger.reset();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(captured.isEmpty());
+    EXPECT_TRUE(g_lines.isEmpty());
+}
+
 TEST_F(UnawaitedFailureTest, WithoutASinkTheWarningIsStillWritten)
 {
     setUnawaitedFailureSink({});

@@ -2,6 +2,7 @@
 #include "app/usecases/change_appearance_use_case.h"
 #include "app/usecases/remove_course_use_case.h"
 #include "data/db/schema/velmora_database.h"
+#include "data/web/trusted_roots.h"
 #include "domain/providers/local_progress_probe.h"
 #include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_settings_repository.h"
@@ -28,11 +29,12 @@ protected:
     RecordingPlatform platform{documents.path()};
     tavrimo::StaticConfig config{.practiceKey = QByteArray(64, '\x5a')};
     tavrimo::FakeCrashReporter crashReporter;
+    const tavrimo::TrustedRoots trustedRoots{QSslConfiguration::defaultConfiguration()};
 };
 
 TEST_F(AppAssemblyInit, RunsItsEagerStepsInOrder)
 {
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter, trustedRoots);
     await(assembly.init());
 
     EXPECT_EQ(platform.calls,
@@ -66,7 +68,7 @@ TEST_F(AppAssemblyInit, KeepsExistingFoldersAndTheirFiles)
     kept.write("data");
     kept.close();
 
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter, trustedRoots);
     await(assembly.init());
 
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -75,11 +77,11 @@ TEST_F(AppAssemblyInit, KeepsExistingFoldersAndTheirFiles)
 
 TEST_F(AppAssemblyInit, ImportsRunOnlyOnce)
 {
-    tavrimo::AppAssembly first(config, platform, crashReporter);
+    tavrimo::AppAssembly first(config, platform, crashReporter, trustedRoots);
     await(first.init());
     platform.calls.clear();
 
-    tavrimo::AppAssembly second(config, platform, crashReporter);
+    tavrimo::AppAssembly second(config, platform, crashReporter, trustedRoots);
     await(second.init());
     EXPECT_FALSE(platform.calls.join('\n').contains("write user_settings"));
 }
@@ -87,7 +89,7 @@ TEST_F(AppAssemblyInit, ImportsRunOnlyOnce)
 TEST_F(AppAssemblyInit, AFailingStepEndsInitAndKeepsWhatWasSet)
 {
     platform.failOpeningBox = "sync_state";
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter, trustedRoots);
 
     EXPECT_THROW(await(assembly.init()), std::runtime_error);
     EXPECT_EQ(platform.calls.last(), "openBox sync_state");
@@ -101,7 +103,7 @@ TEST_F(AppAssemblyInit, AFolderThatCannotBeCreatedEndsInit)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter, trustedRoots);
     EXPECT_THROW(await(assembly.init()), std::runtime_error);
     EXPECT_EQ(platform.calls, QStringList{"documentsFolder"});
 }
@@ -109,7 +111,7 @@ TEST_F(AppAssemblyInit, AFolderThatCannotBeCreatedEndsInit)
 TEST_F(AppAssemblyInit, OpensTheEncryptedDatabaseInTheDocumentsFolder)
 {
     config.databasePassphrase = "test-passphrase";
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter, trustedRoots);
     await(assembly.init());
 
     EXPECT_EQ(await(assembly.velmoraDatabase().getQuestionsCount(tavrimo::CourseId{QStringLiteral("c1")})), 0);
@@ -119,7 +121,7 @@ TEST_F(AppAssemblyInit, OpensTheEncryptedDatabaseInTheDocumentsFolder)
 TEST_F(AppAssemblyInit, HandsOutTheCourseRepositoriesOverItsDatabase)
 {
     config.databasePassphrase = "test-passphrase";
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter, trustedRoots);
     await(assembly.init());
 
     EXPECT_TRUE(await(assembly.coursesRepository().getDownloadedCourses()).isEmpty());
@@ -128,7 +130,7 @@ TEST_F(AppAssemblyInit, HandsOutTheCourseRepositoriesOverItsDatabase)
 TEST_F(AppAssemblyInit, CreatesTheCourseUseCasesOverItsStores)
 {
     config.databasePassphrase = "test-passphrase";
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter, trustedRoots);
     await(assembly.init());
     testing::StrictMock<testing_support::MockCoreRouter> router;
     EXPECT_CALL(router, selectAppAppearance(tavrimo::AppAppearance::system)).WillOnce([](auto) {
@@ -147,7 +149,7 @@ TEST_F(AppAssemblyInit, CreatesTheCourseUseCasesOverItsStores)
 
 TEST_F(AppAssemblyInit, LazyServicesAreCreatedOnceOnFirstRead)
 {
-    tavrimo::AppAssembly assembly(config, platform, crashReporter);
+    tavrimo::AppAssembly assembly(config, platform, crashReporter, trustedRoots);
     EXPECT_EQ(&assembly.sectionsStorage(), &assembly.sectionsStorage());
     EXPECT_EQ(&assembly.syncTrigger(), &assembly.syncTrigger());
     EXPECT_EQ(&assembly.deviceIdPlugin(), &assembly.deviceIdPlugin());

@@ -69,17 +69,20 @@ QString ensureFolder(const QString &path)
 
 } // namespace
 
-AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter)
+AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter,
+                         const TrustedRoots &trustedRoots)
     : m_config(std::move(config)),
       m_platform(platform),
       m_crashReporter(crashReporter),
+      m_trustedRoots(trustedRoots),
       m_timerSource("timerSource", [] { return std::make_unique<SystemTimerSource>(); }),
       m_syncTrigger("syncTrigger", [] { return std::make_unique<StreamSyncTrigger>(); }),
       m_networkAvailability("networkAvailability",
                             [this] { return std::make_unique<NetworkAvailabilityImpl>(timerSource()); }),
       m_appSettings("appSettings", [this] { return std::make_unique<AppSettings>(m_config.contentHost); }),
       m_network("network", [this] { return std::make_unique<Network>(appSettings(), timerSource()); }),
-      m_webService("_webService", [this] { return std::make_unique<WebService>(appSettings(), network()); }),
+      m_webService("_webService",
+                   [this] { return std::make_unique<WebService>(appSettings(), network(), m_trustedRoots); }),
       m_urlProvider("urlProvider", [this] { return std::make_unique<UrlProvider>(appSettings()); }),
       m_sectionsStorage("sectionsStorage", [this] { return std::make_unique<SectionsStorage>(webService()); }),
       m_sharedPreferences("sharedPreferences",
@@ -103,7 +106,7 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
       m_serverApi("serverApi",
                   [this] {
                       return std::make_unique<ServerApiImpl>(ApiRequestFrame::Settings{.apiHost = m_config.apiHost},
-                                                             deviceIdProvider(), appInfoProvider(),
+                                                             m_trustedRoots, deviceIdProvider(), appInfoProvider(),
                                                              authTokenProvider());
                   }),
       m_velmoraDatabase(
@@ -169,7 +172,7 @@ AppAssembly::AppAssembly(StaticConfig config, AppPlatform &platform, CrashReport
                        return std::make_unique<QuizEngineAssembly>(QuizEngineAssembly::Dependencies{
                            cacheFolder(), courseUserDataRepository(), questionsRepository(), favoritesRepository(),
                            mistakesRepository(), frequenciesRepository(), packsProgressRepository(), timerSource(),
-                           m_crashReporter});
+                           m_crashReporter, m_trustedRoots});
                    }),
       m_progressCleanup("progressCleanup",
                         [this] {

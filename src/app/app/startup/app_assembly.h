@@ -60,6 +60,7 @@ class StreamSyncTrigger;
 class SyncStateRepository;
 class SystemTimerSource;
 class TimerSource;
+class TrustedRoots;
 class UrlProvider;
 class UserSettingsRepository;
 class VelmoraDatabase;
@@ -69,7 +70,9 @@ class WebService;
 // fields are set by init(); lazy ones are created on first read and then kept.
 class AppAssembly {
 public:
-    AppAssembly(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter);
+    // Requests wait for the trusted roots, which must outlive the assembly.
+    AppAssembly(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter,
+                const TrustedRoots &trustedRoots);
     ~AppAssembly();
     AppAssembly(const AppAssembly &) = delete;
     AppAssembly &operator=(const AppAssembly &) = delete;
@@ -152,6 +155,7 @@ private:
     StaticConfig m_config;
     AppPlatform &m_platform;
     CrashReporter &m_crashReporter;
+    const TrustedRoots &m_trustedRoots;
 
     LazyField<SystemTimerSource> m_timerSource;
     LazyField<StreamSyncTrigger> m_syncTrigger;

@@ -15,6 +15,8 @@
 
 namespace tavrimo {
 
+class TrustedRoots;
+
 // Until the streak work exists no streak exam starts, so nothing reaches the streak's pages.
 class NoStreakQuizRouter final : public StreakQuizRouter {
 public:
@@ -36,6 +38,7 @@ public:
         PacksProgressRepository &packsProgress;
         TimerSource &timers;
         CrashReporter &crashReporter;
+        const TrustedRoots &trustedRoots;
     };
 
     explicit QuizEngineAssembly(Dependencies dependencies);
