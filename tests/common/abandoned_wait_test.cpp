@@ -15,29 +15,22 @@ namespace tavrimo {
 namespace {
 
 // Keeps `held` in its frame for as long as the frame lives.
-QCoro::Task<> waitHolding(std::shared_ptr<const int> held, std::function<QCoro::Task<>()> wait)
+QCoro::Task<> waitHolding(std::shared_ptr<const int> held, QCoro::Task<> wait)
 {
-    auto waiting = wait();
-    co_await std::move(waiting);
+    co_await std::move(wait);
 }
 
 template <typename T>
-std::function<QCoro::Task<>()> firstOf(Stream<T> stream)
+QCoro::Task<> firstOf(Stream<T> stream)
 {
-    return [stream]() -> QCoro::Task<> {
-        auto reading = firstValue(stream);
-        co_await std::move(reading);
-    };
-}
-
-std::function<QCoro::Task<>()> sleepOn(TimerSource &timers)
-{
-    return [&timers] { return timers.sleep(1h); };
+    // Moved on, so that this frame keeps no source alive.
+    auto reading = firstValue(std::move(stream));
+    co_await std::move(reading);
 }
 
 // A wait over sources that never deliver, and the end of those sources.
 struct Waiting {
-    std::function<QCoro::Task<>()> wait;
+    QCoro::Task<> wait;
     std::function<void()> dropSources;
 };
 
@@ -67,8 +60,9 @@ const Case kCases[] = {
      [] {
          auto outer = std::make_shared<ValueSubject<int>>(1);
          auto inner = std::make_shared<EventSubject<QString>>();
-         const Stream<QString> stream = outer->stream().switchMap([inner](int) { return inner->stream(); });
-         return Waiting{firstOf(stream.map([](const QString &text) { return text.size(); })), [outer, inner]() mutable {
+         const Stream<QString> switched = outer->stream().switchMap([inner](int) { return inner->stream(); });
+         return Waiting{firstOf(switched.map([](const QString &text) { return text.size(); })),
+                        [outer, inner]() mutable {
                             outer.reset();
                             inner.reset();
                         }};
@@ -76,12 +70,12 @@ const Case kCases[] = {
     {"sleep on virtual time",
      [] {
          auto timers = std::make_shared<VirtualTimerSource>();
-         return Waiting{sleepOn(*timers), dropping(timers)};
+         return Waiting{timers->sleep(1h), dropping(timers)};
      }},
     {"sleep on real time",
      [] {
          auto timers = std::make_shared<SystemTimerSource>();
-         return Waiting{sleepOn(*timers), dropping(timers)};
+         return Waiting{timers->sleep(1h), dropping(timers)};
      }},
 };
 

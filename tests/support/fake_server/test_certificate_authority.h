@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QString>
 
