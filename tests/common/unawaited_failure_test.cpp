@@ -43,9 +43,9 @@ protected:
     QList<Captured> captured;
 };
 
-QCoro::Task<> failAfter(Stream<int> trigger)
+QCoro::Task<> failAfter(Stream<int> trigger, std::shared_ptr<const int> held = {})
 {
-    auto waiting = firstValue(trigger);
+    auto waiting = firstValue(std::move(trigger));
     co_await std::move(waiting);
     throw std::runtime_error("disk full");
 }
@@ -69,10 +69,13 @@ TEST_F(UnawaitedFailureTest, DetachedWorkThatFailsIsWarnedAboutAndCaptured)
 TEST_F(UnawaitedFailureTest, DetachedWorkWhoseSourceWentAwayIsNoFailure)
 {
     auto trigger = std::make_unique<EventSubject<int>>();
-    runDetached(failAfter(trigger->stream()), QStringLiteral("progress save"));
+    auto held = std::make_shared<const int>(0);
+    const std::weak_ptr<const int> work = held;
+    runDetached(failAfter(trigger->stream(), std::move(held)), QStringLiteral("progress save"));
     trigger.reset();
     QCoreApplication::processEvents();
 
+    EXPECT_TRUE(work.expired()) << "the work still waits";
     EXPECT_TRUE(captured.isEmpty());
     EXPECT_TRUE(g_lines.isEmpty());
 }
