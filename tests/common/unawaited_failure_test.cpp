@@ -43,9 +43,9 @@ protected:
     QList<Captured> captured;
 };
 
-QCoro::Task<> failAfter(Stream<int> trigger)
+QCoro::Task<> failAfter(Stream<int> trigger, std::shared_ptr<const int> held = {})
 {
-    auto waiting = firstValue(trigger);
+    auto waiting = firstValue(std::move(trigger));
     co_await std::move(waiting);
     throw std::runtime_error("disk full");
 }
@@ -64,6 +64,20 @@ TEST_F(UnawaitedFailureTest, DetachedWorkThatFailsIsWarnedAboutAndCaptured)
     // A warning: debug lines are discarded by the application.
     EXPECT_EQ(g_lines[0].first, QtWarningMsg);
     EXPECT_TRUE(g_lines[0].second.contains("progress save failed: disk full")) << g_lines[0].second.toStdString();
+}
+
+TEST_F(UnawaitedFailureTest, DetachedWorkWhoseSourceWentAwayIsNoFailure)
+{
+    auto trigger = std::make_unique<EventSubject<int>>();
+    auto held = std::make_shared<const int>(0);
+    const std::weak_ptr<const int> work = held;
+    runDetached(failAfter(trigger->stream(), std::move(held)), QStringLiteral("progress save"));
+    trigger.reset();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(work.expired()) << "the work still waits";
+    EXPECT_TRUE(captured.isEmpty());
+    EXPECT_TRUE(g_lines.isEmpty());
 }
 
 TEST_F(UnawaitedFailureTest, WithoutASinkTheWarningIsStillWritten)

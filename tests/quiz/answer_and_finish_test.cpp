@@ -1,6 +1,7 @@
 #include "quiz_engine_fixture.h"
 
 #include "common/async/run_detached.h"
+#include "quiz/domain/answer_question_use_case.h"
 #include "quiz/domain/close_quiz_use_case.h"
 #include "quiz/domain/finish_exam_use_case.h"
 #include "quiz/domain/get_quiz_progress_interactor.h"
@@ -189,6 +190,22 @@ TEST(QuizFinishRaces, AnExamIsFinishedOnceHoweverItsEndComes)
         EXPECT_EQ(fx.frequencies.incremented.size(), 1);
         EXPECT_EQ(fx.router->calls.count(QStringLiteral("showQuizResults")), 1);
     }
+}
+
+TEST(QuizEngineTeardown, AnAnswerPausingBeforeTheFinishEndsWithTheEngine)
+{
+    auto fx = std::make_unique<QuizEngineFixture>(100);
+    const QuestionsPackId block{1, fx->course, false};
+    fx->questions.addPack(block, fx->courseQuestions.mid(0, 1));
+    fx->start(QuizTypeTraining{block});
+    std::shared_ptr<AnswerQuestionUseCase> answering = fx->assembly.createAnswerQuestionUseCase();
+    const std::weak_ptr<AnswerQuestionUseCase> running = answering;
+    runDetached(answering->call(fx->qid(1), 1), QStringLiteral("answer"));
+    answering.reset();
+    ASSERT_FALSE(running.expired()) << "the finish did not pause";
+
+    fx.reset();
+    EXPECT_TRUE(running.expired());
 }
 
 TEST_F(AnswerAndFinishTest, FailedProgressWritesAreReportedOnceAndTheQuizStillFinishes)

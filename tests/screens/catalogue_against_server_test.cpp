@@ -71,7 +71,7 @@ TEST_F(CatalogueAgainstServerTest, AMissingCatalogueAsksForANewVersionOfTheAppli
 TEST_F(CatalogueAgainstServerTest, OfflineIsAnErrorWithNothingRequested)
 {
     const Network offline(settings, timers, offlineLookup());
-    const WebService service(settings, offline);
+    const WebService service(settings, offline, trustedRoots);
     const SectionsStorage offlineStorage(service);
     SectionsListCubit cubit([&offlineStorage] { return offlineStorage.getSections(); }, repository, navigation);
     testing_support::await(cubit.reloadPage());

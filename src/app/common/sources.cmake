@@ -1,6 +1,8 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
+  async/abandoned_wait.h
   async/await_all.cpp async/await_all.h
+  async/resumable_wait.h
   async/run_detached.cpp async/run_detached.h
   async/run_off_thread.h
   async/unawaited_failure.cpp async/unawaited_failure.h

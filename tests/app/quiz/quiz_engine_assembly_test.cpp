@@ -3,7 +3,7 @@
 
 #include "app/quiz/quiz_engine_assembly.h"
 #include "components/navigation/navigator.h"
-#include "data/web/default_tls_configuration.h"
+#include "data/web/trusted_roots.h"
 #include "quiz/router/quiz_router_impl.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
@@ -51,7 +51,11 @@ protected:
         return engine.restoreUnfinishedQuiz(router)();
     }
 
-    void restore() { await(startRestoring()); }
+    void restore()
+    {
+        trustedRoots.install(QSslConfiguration::defaultConfiguration());
+        await(startRestoring());
+    }
 
     void saveAnExamInProgress()
     {
@@ -76,8 +80,9 @@ protected:
     FakeFrequenciesRepository frequencies;
     FakePacksProgressRepository packsProgress;
     Navigator navigator;
+    TrustedRoots trustedRoots;
     QuizEngineAssembly engine{{cacheFolder.path(), courseUserData, questions, favorites, mistakes, frequencies,
-                               packsProgress, timers, crashReporter}};
+                               packsProgress, timers, crashReporter, trustedRoots}};
 };
 
 TEST_F(QuizEngineAssemblyTest, AnUnfinishedQuizIsRestoredOnTopOfTheHomePage)
@@ -98,14 +103,13 @@ TEST_F(QuizEngineAssemblyTest, AnUnfinishedQuizIsRestoredOnTopOfTheHomePage)
 TEST_F(QuizEngineAssemblyTest, TheRestoredQuizOpensOnlyOnceTheTrustedRootsAreIn)
 {
     saveAnExamInProgress();
-    default_tls::expectInstall();
 
     auto restoring = startRestoring();
     QCoreApplication::processEvents();
     // Its pictures would be asked for before the roots could check the server.
     EXPECT_EQ(names(), QStringList{"/home"});
 
-    default_tls::install(QSslConfiguration::defaultConfiguration());
+    trustedRoots.install(QSslConfiguration::defaultConfiguration());
     await(std::move(restoring));
     EXPECT_EQ(names(), (QStringList{"/home", "/quiz"}));
 }

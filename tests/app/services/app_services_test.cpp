@@ -1,6 +1,7 @@
 #include "app/services/app_services.h"
 #include "app/startup/recording_platform.h"
 #include "data/db/schema/velmora_database.h"
+#include "data/web/trusted_roots.h"
 #include "domain/providers/local_progress_probe.h"
 #include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_settings_repository.h"
@@ -24,11 +25,12 @@ protected:
     RecordingPlatform platform{documents.path()};
     tavrimo::StaticConfig config{.practiceKey = QByteArray(64, '\x5a')};
     tavrimo::FakeCrashReporter crashReporter;
+    const tavrimo::TrustedRoots trustedRoots{QSslConfiguration::defaultConfiguration()};
 };
 
 TEST_F(AppServicesInit, RunsItsEagerStepsInOrder)
 {
-    tavrimo::AppServices services(config, platform, crashReporter);
+    tavrimo::AppServices services(config, platform, crashReporter, trustedRoots);
     await(services.init());
 
     EXPECT_EQ(platform.calls,
@@ -62,7 +64,7 @@ TEST_F(AppServicesInit, KeepsExistingFoldersAndTheirFiles)
     kept.write("data");
     kept.close();
 
-    tavrimo::AppServices services(config, platform, crashReporter);
+    tavrimo::AppServices services(config, platform, crashReporter, trustedRoots);
     await(services.init());
 
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -71,11 +73,11 @@ TEST_F(AppServicesInit, KeepsExistingFoldersAndTheirFiles)
 
 TEST_F(AppServicesInit, ImportsRunOnlyOnce)
 {
-    tavrimo::AppServices first(config, platform, crashReporter);
+    tavrimo::AppServices first(config, platform, crashReporter, trustedRoots);
     await(first.init());
     platform.calls.clear();
 
-    tavrimo::AppServices second(config, platform, crashReporter);
+    tavrimo::AppServices second(config, platform, crashReporter, trustedRoots);
     await(second.init());
     EXPECT_FALSE(platform.calls.join('\n').contains("write user_settings"));
 }
@@ -83,7 +85,7 @@ TEST_F(AppServicesInit, ImportsRunOnlyOnce)
 TEST_F(AppServicesInit, AFailingStepEndsInitAndKeepsWhatWasSet)
 {
     platform.failOpeningBox = "sync_state";
-    tavrimo::AppServices services(config, platform, crashReporter);
+    tavrimo::AppServices services(config, platform, crashReporter, trustedRoots);
 
     EXPECT_THROW(await(services.init()), std::runtime_error);
     EXPECT_EQ(platform.calls.last(), "openBox sync_state");
@@ -97,7 +99,7 @@ TEST_F(AppServicesInit, AFolderThatCannotBeCreatedEndsInit)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    tavrimo::AppServices services(config, platform, crashReporter);
+    tavrimo::AppServices services(config, platform, crashReporter, trustedRoots);
     EXPECT_THROW(await(services.init()), std::runtime_error);
     EXPECT_EQ(platform.calls, QStringList{"documentsFolder"});
 }
@@ -105,7 +107,7 @@ TEST_F(AppServicesInit, AFolderThatCannotBeCreatedEndsInit)
 TEST_F(AppServicesInit, OpensTheEncryptedDatabaseInTheDocumentsFolder)
 {
     config.databasePassphrase = "test-passphrase";
-    tavrimo::AppServices services(config, platform, crashReporter);
+    tavrimo::AppServices services(config, platform, crashReporter, trustedRoots);
     await(services.init());
 
     EXPECT_EQ(await(services.velmoraDatabase().getQuestionsCount(tavrimo::CourseId{QStringLiteral("c1")})), 0);
@@ -115,7 +117,7 @@ TEST_F(AppServicesInit, OpensTheEncryptedDatabaseInTheDocumentsFolder)
 TEST_F(AppServicesInit, HandsOutTheCourseRepositoriesOverItsDatabase)
 {
     config.databasePassphrase = "test-passphrase";
-    tavrimo::AppServices services(config, platform, crashReporter);
+    tavrimo::AppServices services(config, platform, crashReporter, trustedRoots);
     await(services.init());
 
     EXPECT_TRUE(await(services.coursesRepository().getDownloadedCourses()).isEmpty());
@@ -123,7 +125,7 @@ TEST_F(AppServicesInit, HandsOutTheCourseRepositoriesOverItsDatabase)
 
 TEST_F(AppServicesInit, LazyServicesAreCreatedOnceOnFirstRead)
 {
-    tavrimo::AppServices services(config, platform, crashReporter);
+    tavrimo::AppServices services(config, platform, crashReporter, trustedRoots);
     EXPECT_EQ(&services.sectionsStorage(), &services.sectionsStorage());
     EXPECT_EQ(&services.syncTrigger(), &services.syncTrigger());
     EXPECT_EQ(&services.deviceIdPlugin(), &services.deviceIdPlugin());

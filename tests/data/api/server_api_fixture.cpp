@@ -8,11 +8,6 @@ const TestCertificateAuthority &ServerApiFixture::authority()
     return ca;
 }
 
-void ServerApiFixture::SetUpTestSuite()
-{
-    trustInDefaultTlsConfiguration(authority().certificate());
-}
-
 ServerApiFixture::ServerApiFixture()
     : deviceIds([]() -> QCoro::Task<std::optional<QString>> { co_return QString::fromLatin1(kDeviceId); })
 {
@@ -32,7 +27,7 @@ std::unique_ptr<tavrimo::ServerApiImpl> ServerApiFixture::makeApi(QString host,
 
 std::unique_ptr<tavrimo::ServerApiImpl> ServerApiFixture::makeApi(tavrimo::ApiRequestFrame::Settings settings)
 {
-    return std::make_unique<tavrimo::ServerApiImpl>(std::move(settings), deviceIds, appInfo, tokens,
+    return std::make_unique<tavrimo::ServerApiImpl>(std::move(settings), trustedRoots, deviceIds, appInfo, tokens,
                                                     [this] { return today; });
 }
 

@@ -3,6 +3,7 @@
 #include "data/api/server_api_impl.h"
 #include "data/device/app_info_provider_impl.h"
 #include "data/device/auth_token_provider_impl.h"
+#include "data/web/trusted_roots.h"
 #include "fake_server/api/fake_api_backend.h"
 #include "fake_server/fake_server.h"
 #include "in_memory_secure_storage.h"
@@ -24,7 +25,6 @@ protected:
     static constexpr const char *kPassword = FakeAccounts::kCannedPassword;
 
     static const TestCertificateAuthority &authority();
-    static void SetUpTestSuite();
 
     ServerApiFixture();
 
@@ -38,6 +38,7 @@ protected:
 
     FakeApiBackend backend;
     FakeServer server{authority()};
+    const tavrimo::TrustedRoots trustedRoots{trustingAuthority(authority().certificate())};
     engine::BinaryMessenger messenger;
     InMemorySecureStorage storage{messenger};
     engine::MethodChannel packageInfo{QStringLiteral("tavrimo/package_info"), messenger};

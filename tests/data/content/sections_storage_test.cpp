@@ -101,7 +101,7 @@ TEST_F(SectionsStorageTest, FailuresReachTheCaller)
 TEST_F(SectionsStorageTest, WithoutConnectionNothingIsRequested)
 {
     const Network offline(settings, timers, offlineLookup());
-    const WebService service(settings, offline);
+    const WebService service(settings, offline, trustedRoots);
     const SectionsStorage offlineStorage(service);
     EXPECT_THROW(testing_support::await(offlineStorage.getSections()), NoInternetConnectionException);
     EXPECT_TRUE(server.requests().isEmpty());

@@ -16,11 +16,18 @@ struct Fetched {
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
 };
 
+const TestCertificateAuthority &authority()
+{
+    static const TestCertificateAuthority ca = TestCertificateAuthority::generate();
+    return ca;
+}
+
 QCoro::Task<Fetched> fetch(QString url, QByteArray method)
 {
     // Deleted later: this coroutine resumes inside the reply's finished signal.
     auto *manager = new QNetworkAccessManager;
     QNetworkRequest request{QUrl(url)};
+    request.setSslConfiguration(trustingAuthority(authority().certificate()));
     QNetworkReply *reply = manager->sendCustomRequest(request, method);
     co_await reply;
     Fetched fetched{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
@@ -31,13 +38,6 @@ QCoro::Task<Fetched> fetch(QString url, QByteArray method)
 
 class FakeServerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { trustInDefaultTlsConfiguration(authority().certificate()); }
-    static const TestCertificateAuthority &authority()
-    {
-        static const TestCertificateAuthority ca = TestCertificateAuthority::generate();
-        return ca;
-    }
-
     void SetUp() override
     {
         server.router().add("GET", "/a/", [](const FakeRequest &) { return FakeResponse::ok("short prefix"); });

@@ -1,3 +1,4 @@
+#include "common/async/abandoned_wait.h"
 #include "common/reactive/event_subject.h"
 #include "common/reactive/first_value.h"
 #include "data/web/app_settings.h"
@@ -86,6 +87,33 @@ TEST_F(NetworkTest, ALookupThatNeverAnswersCountsAsOfflineAfterTheTimeLimit)
     EXPECT_FALSE(check.isReady());
     timers.advance(std::chrono::milliseconds(1));
     EXPECT_FALSE(testing_support::await(std::move(check)));
+}
+
+TEST(NetworkSourcesTest, ACheckWaitsForTheLookupWhileItCanAnswerAndEndsWhenNothingCan)
+{
+    using Resolver = std::unique_ptr<EventSubject<QHostInfo>>;
+    const auto lookingUpIn = [](Resolver &resolver) -> Network::HostLookup {
+        return [&resolver](QString) { return firstValue(resolver->stream()); };
+    };
+    const AppSettings settings(QStringLiteral("content.example"));
+    auto timers = std::make_unique<VirtualTimerSource>();
+    Resolver answering = std::make_unique<EventSubject<QHostInfo>>();
+    Resolver silent = std::make_unique<EventSubject<QHostInfo>>();
+    const Network first(settings, *timers, lookingUpIn(answering));
+    const Network second(settings, *timers, lookingUpIn(silent));
+    auto answered = first.checkInternetConnection();
+    auto unanswered = second.checkInternetConnection();
+
+    timers.reset(); // no time limit any more: the lookups alone decide
+    EXPECT_FALSE(answered.isReady());
+    EXPECT_FALSE(unanswered.isReady());
+    QHostInfo info;
+    info.setAddresses({QHostAddress(QStringLiteral("192.0.2.1"))});
+    answering->add(info);
+    EXPECT_TRUE(testing_support::await(std::move(answered)));
+
+    silent.reset();
+    EXPECT_THROW(testing_support::await(std::move(unanswered)), AbandonedWait);
 }
 
 TEST_F(NetworkTest, SystemLookupResolvesAnAddressLiteral)

@@ -1,4 +1,5 @@
-#include "data/web/default_tls_configuration.h"
+#include "common/async/abandoned_wait.h"
+#include "data/web/trusted_roots.h"
 #include "data/web/web_service_errors.h"
 #include "fake_server/content_server_test.h"
 #include "support/await.h"
@@ -70,7 +71,7 @@ TEST_F(WebServiceTest, FetchesEachFileAtItsAddressWithoutHeadersOfItsOwn)
 TEST_F(WebServiceTest, WithoutConnectionNothingIsSent)
 {
     const Network offline(settings, timers, offlineLookup());
-    const WebService service(settings, offline);
+    const WebService service(settings, offline, trustedRoots);
     for (const auto &op : kOperations)
         EXPECT_THROW(fetch(op.run, service), NoInternetConnectionException) << op.name;
     EXPECT_TRUE(server.requests().isEmpty());
@@ -104,7 +105,7 @@ TEST_F(WebServiceTest, ServerFaultsBecomeErrorsNeverContent)
 
 TEST_F(WebServiceTest, StalledTransferRunsIntoTheTimeLimit)
 {
-    const WebService impatient(settings, network, std::chrono::milliseconds(200));
+    const WebService impatient(settings, network, trustedRoots, std::chrono::milliseconds(200));
     for (const ServerFault &fault :
          {ServerFault::slow(std::chrono::milliseconds(3'000)), ServerFault{ServerFault::Kind::Stall}}) {
         server.setFault("/tavrimo/", fault);
@@ -115,7 +116,7 @@ TEST_F(WebServiceTest, StalledTransferRunsIntoTheTimeLimit)
 TEST_F(WebServiceTest, TrickleOfBytesEndsAtTheDeadline)
 {
     // Each byte comes well within the transfer limit; only the overall deadline can end this.
-    const WebService bounded(settings, network, std::chrono::seconds(5), std::chrono::milliseconds(700));
+    const WebService bounded(settings, network, trustedRoots, std::chrono::seconds(5), std::chrono::milliseconds(700));
     server.setFault("/tavrimo/", ServerFault::trickle(std::chrono::milliseconds(50)));
     QElapsedTimer stopwatch;
     stopwatch.start();
@@ -175,18 +176,31 @@ TEST_F(WebServiceTest, DotSegmentsAreRefusedWithNothingSent)
 
 TEST_F(WebServiceTest, ADownloadWaitsUntilTheTrustedRootsAreInstalled)
 {
-    const QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
-    default_tls::expectInstall();
+    TrustedRoots pending;
+    const WebService service(settings, network, pending);
     std::optional<QByteArray> body;
-    auto fetching = fetchSectionsInto(webService, body);
+    auto fetching = fetchSectionsInto(service, body);
     // Nothing marks a request that is not sent: this is long enough for one sent at once to reach the local server.
     QTest::qWait(100);
 
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_FALSE(body);
 
-    default_tls::install(trusted);
+    pending.install(trustingAuthority(authority().certificate()));
     await(std::move(fetching));
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_TRUE(body);
+}
+
+TEST_F(WebServiceTest, ADownloadWaitingForRootsThatGoAwayEndsWithNothingSent)
+{
+    auto pending = std::make_unique<TrustedRoots>();
+    const WebService service(settings, network, *pending);
+    std::optional<QByteArray> body;
+    auto fetching = fetchSectionsInto(service, body);
+    QTest::qWait(100);
+
+    pending.reset();
+    EXPECT_THROW(await(std::move(fetching)), AbandonedWait);
+    EXPECT_TRUE(server.requests().isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "common/time/system_timer_source.h"
 #include "data/web/app_settings.h"
 #include "data/web/network.h"
+#include "data/web/trusted_roots.h"
 #include "data/web/web_service.h"
 #include "fake_server/fake_server.h"
 #include "fake_server/standard_content.h"
@@ -20,8 +21,6 @@ protected:
         static const TestCertificateAuthority ca = TestCertificateAuthority::generate();
         return ca;
     }
-    static void SetUpTestSuite() { trustInDefaultTlsConfiguration(authority().certificate()); }
-
     static tavrimo::Network::HostLookup offlineLookup()
     {
         return [](QString) -> QCoro::Task<QHostInfo> {
@@ -36,7 +35,8 @@ protected:
     tavrimo::AppSettings settings{startServer()};
     tavrimo::SystemTimerSource timers;
     tavrimo::Network network{settings, timers};
-    tavrimo::WebService webService{settings, network, std::chrono::milliseconds(2'000)};
+    const tavrimo::TrustedRoots trustedRoots{trustingAuthority(authority().certificate())};
+    tavrimo::WebService webService{settings, network, trustedRoots, std::chrono::milliseconds(2'000)};
 
 private:
     QString startServer()

@@ -181,11 +181,11 @@ ServerIdentity TestCertificateAuthority::issueServerIdentity() const
     return {QSslCertificate(toPem(cert.get()), QSsl::Pem), QSslKey(toPem(key.get()), QSsl::Ec, QSsl::Pem)};
 }
 
-void trustInDefaultTlsConfiguration(const QSslCertificate &authority)
+QSslConfiguration trustingAuthority(const QSslCertificate &authority)
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.addCaCertificates({authority});
-    QSslConfiguration::setDefaultConfiguration(configuration);
+    return configuration;
 }
 
 } // namespace testing_support

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QString>
 
@@ -36,8 +37,8 @@ private:
     QByteArray keyPem_;
 };
 
-// Trusts the authority the way the application trusts its shipped certificate: added to the
-// default TLS configuration on top of what is there. Verification stays on.
-void trustInDefaultTlsConfiguration(const QSslCertificate &authority);
+// Trusts the authority the way the application trusts its shipped certificate: added on top of the
+// default TLS configuration, which is left as it is. Verification stays on.
+QSslConfiguration trustingAuthority(const QSslCertificate &authority);
 
 } // namespace testing_support

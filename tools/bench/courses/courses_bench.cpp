@@ -13,6 +13,7 @@
 #include "data/repositories/database_questions_repository.h"
 #include "data/web/app_settings.h"
 #include "data/web/network.h"
+#include "data/web/trusted_roots.h"
 #include "data/web/web_service.h"
 #include "fake_server/content_store.h"
 #include "fake_server/course_fixtures.h"
@@ -91,7 +92,8 @@ public:
     AppSettings settings;
     SystemTimerSource timers;
     Network network{settings, timers};
-    WebService webService{settings, network, std::chrono::seconds(60)};
+    const TrustedRoots trustedRoots{testing_support::trustingAuthority(authority.certificate())};
+    WebService webService{settings, network, trustedRoots, std::chrono::seconds(60)};
     QTemporaryDir dir;
     VelmoraDatabase database;
     BareContent bare;
@@ -112,7 +114,6 @@ private:
 
     QString startServer()
     {
-        testing_support::trustInDefaultTlsConfiguration(authority.certificate());
         testing_support::mountContent(server, testing_support::standardContent());
         server.listen();
         return server.hostAndPort();

@@ -1,7 +1,7 @@
 #include "app/quiz/quiz_engine_assembly.h"
 
 #include "app/routing/page_factory_registry.h"
-#include "data/web/default_tls_configuration.h"
+#include "data/web/trusted_roots.h"
 #include "quiz/domain/ports/show_tooltip_interactor.h"
 #include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
@@ -26,9 +26,9 @@ public:
 
 // The restored quiz shows its question's pictures at once, and they come over TLS: the trusted roots
 // must be in first, or a picture would fail for good.
-QCoro::Task<> restoreOnceTrusted(QuizAssembly quiz)
+QCoro::Task<> restoreOnceTrusted(QuizAssembly quiz, const TrustedRoots &trustedRoots)
 {
-    auto trusting = default_tls::installed();
+    auto trusting = trustedRoots.configuration();
     co_await std::move(trusting);
     // The interactor keeps itself alive while it runs.
     auto restoring = quiz.createRestoreUnfinishedQuizInteractor()->call();
@@ -79,7 +79,9 @@ QuizAssembly QuizEngineAssembly::createQuizAssembly(std::shared_ptr<QuizRouter> 
 
 std::function<QCoro::Task<>()> QuizEngineAssembly::restoreUnfinishedQuiz(std::shared_ptr<QuizRouter> router)
 {
-    return [this, router = std::move(router)] { return restoreOnceTrusted(createQuizAssembly(router)); };
+    return [this, router = std::move(router)] {
+        return restoreOnceTrusted(createQuizAssembly(router), m_dependencies.trustedRoots);
+    };
 }
 
 StartQuizUseCaseFactory QuizEngineAssembly::startQuiz(std::shared_ptr<QuizRouter> router)

@@ -19,6 +19,7 @@
 namespace tavrimo {
 
 class PageFactoryRegistry;
+class TrustedRoots;
 
 // Until the streak work exists no streak exam starts, so nothing reaches the streak's pages.
 class NoStreakQuizRouter final : public StreakQuizRouter {
@@ -42,6 +43,7 @@ public:
         PacksProgressRepository &packsProgress;
         TimerSource &timers;
         CrashReporter &crashReporter;
+        const TrustedRoots &trustedRoots;
     };
 
     explicit QuizEngineAssembly(Dependencies dependencies);

@@ -65,10 +65,12 @@ QString ensureFolder(const QString &path)
 
 } // namespace
 
-AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter)
+AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter,
+                         const TrustedRoots &trustedRoots)
     : m_config(std::move(config)),
       m_platform(platform),
       m_crashReporter(crashReporter),
+      m_trustedRoots(trustedRoots),
       m_timerSource("timerSource", [] { return std::make_unique<SystemTimerSource>(); }),
       m_syncTrigger("syncTrigger", [] { return std::make_unique<StreamSyncTrigger>(); }),
       m_progressClock("progressClock", [this] { return std::make_unique<ProgressClock>(timerSource()); }),
@@ -76,7 +78,8 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
                             [this] { return std::make_unique<NetworkAvailabilityImpl>(timerSource()); }),
       m_appSettings("appSettings", [this] { return std::make_unique<AppSettings>(m_config.contentHost); }),
       m_network("network", [this] { return std::make_unique<Network>(appSettings(), timerSource()); }),
-      m_webService("_webService", [this] { return std::make_unique<WebService>(appSettings(), network()); }),
+      m_webService("_webService",
+                   [this] { return std::make_unique<WebService>(appSettings(), network(), m_trustedRoots); }),
       m_urlProvider("urlProvider", [this] { return std::make_unique<UrlProvider>(appSettings()); }),
       m_sectionsStorage("sectionsStorage", [this] { return std::make_unique<SectionsStorage>(webService()); }),
       m_sharedPreferences("sharedPreferences",
@@ -100,7 +103,7 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
       m_serverApi("serverApi",
                   [this] {
                       return std::make_unique<ServerApiImpl>(ApiRequestFrame::Settings{.apiHost = m_config.apiHost},
-                                                             deviceIdProvider(), appInfoProvider(),
+                                                             m_trustedRoots, deviceIdProvider(), appInfoProvider(),
                                                              authTokenProvider());
                   }),
       m_velmoraDatabase(

@@ -56,6 +56,7 @@ class StreamSyncTrigger;
 class SyncStateRepository;
 class SystemTimerSource;
 class TimerSource;
+class TrustedRoots;
 class UrlProvider;
 class UserSettingsRepository;
 class VelmoraDatabase;
@@ -66,7 +67,9 @@ class WebService;
 // init(); lazy ones are created on first read and then kept.
 class AppServices {
 public:
-    AppServices(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter);
+    // Requests wait for the trusted roots, which must outlive the services.
+    AppServices(StaticConfig config, AppPlatform &platform, CrashReporter &crashReporter,
+                const TrustedRoots &trustedRoots);
     ~AppServices();
     AppServices(const AppServices &) = delete;
     AppServices &operator=(const AppServices &) = delete;
@@ -82,6 +85,7 @@ public:
     StreamSyncTrigger &syncTrigger();
     // The stamps of progress changes and the cut-offs of syncs.
     ProgressClock &progressClock();
+    const TrustedRoots &trustedRoots() const { return m_trustedRoots; }
     NetworkAvailability &networkAvailability();
     const AppSettings &appSettings();
     Network &network();
@@ -143,6 +147,7 @@ private:
     StaticConfig m_config;
     AppPlatform &m_platform;
     CrashReporter &m_crashReporter;
+    const TrustedRoots &m_trustedRoots;
 
     LazyField<SystemTimerSource> m_timerSource;
     LazyField<StreamSyncTrigger> m_syncTrigger;

@@ -19,7 +19,8 @@ QuizEngineAssembly::Dependencies quizEngineOver(AppServices &services, CrashRepo
             services.frequenciesRepository(),
             services.packsProgressRepository(),
             services.timerSource(),
-            crashReporter};
+            crashReporter,
+            services.trustedRoots()};
 }
 
 } // namespace

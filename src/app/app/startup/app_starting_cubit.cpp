@@ -3,6 +3,7 @@
 #include "app/lifecycle/deep_link_handler.h"
 #include "app/routing/core_router.h"
 #include "app/startup/splash_manager.h"
+#include "common/async/abandoned_wait.h"
 #include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
@@ -75,6 +76,9 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
             services.failStartup(QString::fromUtf8(error.what()));
         }
         co_return;
+    } catch (const AbandonedWait &) {
+        // The application is closing: no screen to choose.
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -96,10 +100,14 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
                 try {
                     auto restore = services.restoreUnfinishedQuiz();
                     co_await std::move(restore);
+                } catch (const AbandonedWait &) {
+                    throw;
                 } catch (...) {
                     report(services.crashReporter, "Restoring the unfinished quiz failed:", std::current_exception());
                 }
             }
+        } catch (const AbandonedWait &) {
+            throw;
         } catch (...) {
             failure = std::current_exception();
         }

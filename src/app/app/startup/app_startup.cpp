@@ -6,11 +6,11 @@
 #include "app/startup/my_app.h"
 #include "app/startup/qml_views.h"
 #include "app/startup/splash_manager.h"
+#include "common/async/abandoned_wait.h"
 #include "common/async/run_detached.h"
 #include "common/async/run_off_thread.h"
 #include "common/logging/log_categories.h"
 #include "crash_reporting/crash_reporter.h"
-#include "data/web/default_tls_configuration.h"
 #include "engine/engine_view_controller.h"
 
 #include <QFile>
@@ -51,6 +51,9 @@ QCoro::Task<> AppStartup::run()
     QString failure;
     try {
         co_await runSteps();
+        co_return;
+    } catch (const AbandonedWait &) {
+        // Closed during start-up: nothing failed.
         co_return;
     } catch (const std::exception &error) {
         qCWarning(lcApp, "Start-up failed: %s", error.what());
@@ -93,12 +96,11 @@ QCoro::Task<> AppStartup::runSteps()
     // Reading the platform's roots takes longer than the first screen: it runs beside the next steps,
     // and requests wait for it.
     auto trusting = trustedConfiguration();
-    default_tls::expectInstall();
-    m_services = std::make_unique<AppServices>(m_config, *m_platform, m_crashReporter);
+    m_services = std::make_unique<AppServices>(m_config, *m_platform, m_crashReporter, m_trustedRoots);
     co_await m_services->init();
     showRootView();
     const QSslConfiguration trusted = co_await std::move(trusting);
-    default_tls::install(trusted);
+    m_trustedRoots.install(trusted);
 }
 
 QCoro::Task<QSslConfiguration> AppStartup::trustedConfiguration() const

@@ -2,6 +2,7 @@
 
 #include "app/platform/static_config.h"
 #include "app/startup/startup_problem.h"
+#include "data/web/trusted_roots.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -47,6 +48,8 @@ private:
     StaticConfig m_config;
     std::unique_ptr<AppPlatform> m_platform;
     CrashReporter &m_crashReporter;
+    // Outlives the services, whose requests wait for it.
+    TrustedRoots m_trustedRoots;
     std::unique_ptr<AppServices> m_services;
     MyApp *m_myApp = nullptr;
 };

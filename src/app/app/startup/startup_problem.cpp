@@ -22,13 +22,14 @@ QString causeIn(const QString &folder)
         return QStringLiteral("На месте папки данных находится файл.");
     if (!info.exists())
         return QStringLiteral("Папки данных нет, и создать её не удалось. Проверьте права на запись в папку выше.");
-    if (!info.isReadable() || !info.isWritable())
-        return QStringLiteral("Нет прав на чтение или запись в папку данных.");
     const QStorageInfo storage(folder);
-    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < kLowDiskSpace)
-        return QStringLiteral("На диске с папкой данных закончилось свободное место.");
+    // Before the rights: a folder on a read-only disk is not writable either, whatever its rights say.
     if (storage.isValid() && storage.isReadOnly())
         return QStringLiteral("Диск с папкой данных доступен только для чтения.");
+    if (!info.isReadable() || !info.isWritable())
+        return QStringLiteral("Нет прав на чтение или запись в папку данных.");
+    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < kLowDiskSpace)
+        return QStringLiteral("На диске с папкой данных закончилось свободное место.");
     return QStringLiteral("Данные приложения в этой папке не удалось прочитать или записать.");
 }
 

@@ -1,5 +1,6 @@
 #include "common/async/run_detached.h"
 
+#include "common/async/abandoned_wait.h"
 #include "common/async/unawaited_failure.h"
 
 #include <stdexcept>
@@ -12,6 +13,8 @@ QCoro::Task<> awaitAndReport(QCoro::Task<> task, QString what)
 {
     try {
         co_await std::move(task);
+    } catch (const AbandonedWait &) {
+        // Its source went away with nothing more to do: not a failure.
     } catch (const std::exception &error) {
         reportUnawaitedFailure(what, error);
     } catch (...) {

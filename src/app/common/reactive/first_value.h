@@ -1,79 +1,30 @@
 #pragma once
 
+#include "common/async/resumable_wait.h"
 #include "common/reactive/stream.h"
 
 #include <QCoroTask>
-#include <coroutine>
-#include <optional>
+#include <memory>
 
 namespace tavrimo {
 
-namespace detail {
-
-// Lives in the awaiting coroutine's frame, so the subscription ends with it.
-template <typename T>
-struct FirstValueState {
-    Stream<T> stream;
-    Subscription subscription;
-    std::optional<T> value;
-    std::exception_ptr failure;
-    bool suspended = false;
-};
-
-// Trivially destructible on purpose: what needs cleaning up lives in FirstValueState.
-template <typename T>
-struct FirstValueAwaiter {
-    FirstValueState<T> *state;
-
-    bool await_ready() const noexcept { return false; }
-
-    bool await_suspend(std::coroutine_handle<> waiting)
-    {
-        FirstValueState<T> *const s = state;
-        s->subscription = s->stream.subscribe(
-            [s, waiting](const T &value) {
-                if (s->value || s->failure)
-                    return;
-                s->value = value;
-                if (!s->suspended)
-                    return;
-                s->subscription.cancel();
-                waiting.resume();
-            },
-            [s, waiting](const std::exception_ptr &failure) {
-                if (s->value || s->failure)
-                    return;
-                s->failure = failure;
-                if (!s->suspended)
-                    return;
-                s->subscription.cancel();
-                waiting.resume();
-            });
-        if (s->value || s->failure) {
-            s->subscription.cancel();
-            return false;
-        }
-        s->suspended = true;
-        return true;
-    }
-
-    T await_resume() const
-    {
-        if (state->failure)
-            std::rethrow_exception(state->failure);
-        return std::move(*state->value);
-    }
-};
-
-} // namespace detail
-
 // The next value of the stream (for a replaying stream: its latest value); a failure of the source
-// that comes first is thrown.
+// that comes first is thrown. When every source the stream reads goes away first, AbandonedWait is
+// thrown: the stream is only held while subscribing, so the wait keeps no source alive itself.
 template <typename T>
 QCoro::Task<T> firstValue(Stream<T> stream)
 {
-    detail::FirstValueState<T> state{std::move(stream), {}, {}, {}, false};
-    T value = co_await detail::FirstValueAwaiter<T>{&state};
+    using Wait = detail::ResumableWait<T>;
+    const auto wait = std::make_shared<Wait>();
+    Subscription subscription;
+    {
+        const Stream<T> source = std::move(stream);
+        const auto callback = std::make_shared<typename Wait::Callback>(wait);
+        subscription =
+            source.subscribe([callback](const T &value) { callback->wait().succeed(value); },
+                             [callback](const std::exception_ptr &failure) { callback->wait().fail(failure); });
+    }
+    T value = co_await detail::ResumableWaitAwaiter<T>{*wait};
     co_return value;
 }
 

@@ -1,6 +1,5 @@
 #include "common/time/system_timer_source.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -23,7 +22,7 @@ QDateTime SystemTimerSource::now() const
 
 Subscription SystemTimerSource::schedule(std::chrono::milliseconds delay, std::function<void()> callback)
 {
-    auto *timer = new QTimer(QCoreApplication::instance());
+    auto *timer = new QTimer(&m_timers);
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, callback = std::move(callback)] {

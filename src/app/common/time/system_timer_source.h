@@ -3,6 +3,7 @@
 #include "common/time/timer_source.h"
 
 #include <QElapsedTimer>
+#include <QObject>
 
 namespace tavrimo {
 
@@ -17,6 +18,8 @@ public:
 
 private:
     QElapsedTimer m_clock;
+    // Parent of the pending timers: they go with the source, and the sleeps on them end.
+    QObject m_timers;
 };
 
 } // namespace tavrimo

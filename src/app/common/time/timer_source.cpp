@@ -1,35 +1,20 @@
 #include "common/time/timer_source.h"
 
-#include <coroutine>
+#include "common/async/resumable_wait.h"
+
+#include <memory>
+#include <variant>
 
 namespace tavrimo {
 
-namespace {
-
-struct SleepState {
-    TimerSource &timers;
-    std::chrono::milliseconds delay;
-    Subscription timer;
-};
-
-// Trivially destructible on purpose: what needs cleaning up lives in the coroutine's named state.
-struct SleepAwaiter {
-    SleepState *state;
-
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> waiting)
-    {
-        state->timer = state->timers.schedule(state->delay, [waiting] { waiting.resume(); });
-    }
-    void await_resume() const noexcept {}
-};
-
-} // namespace
-
 QCoro::Task<> TimerSource::sleep(std::chrono::milliseconds delay)
 {
-    SleepState state{*this, delay, {}};
-    co_await SleepAwaiter{&state};
+    // A timer source that goes away drops the callback uncalled, and the sleep ends with AbandonedWait.
+    using Wait = detail::ResumableWait<std::monostate>;
+    const auto wait = std::make_shared<Wait>();
+    const Subscription timer = schedule(
+        delay, [callback = std::make_shared<Wait::Callback>(wait)] { callback->wait().succeed(std::monostate{}); });
+    co_await detail::ResumableWaitAwaiter<std::monostate>{*wait};
 }
 
 } // namespace tavrimo

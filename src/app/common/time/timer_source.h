@@ -21,7 +21,7 @@ public:
     // Runs the callback once on the UI thread after the delay, unless the subscription ends first.
     [[nodiscard]] virtual Subscription schedule(std::chrono::milliseconds delay, std::function<void()> callback) = 0;
 
-    // Completes after the delay.
+    // Completes after the delay; throws AbandonedWait when this source goes away first.
     QCoro::Task<> sleep(std::chrono::milliseconds delay);
 };
 

@@ -4,8 +4,8 @@
 #include "data/api/api_url.h"
 #include "data/api/server_api_errors.h"
 #include "data/web/bounded_reply.h"
-#include "data/web/default_tls_configuration.h"
 #include "data/web/delete_later.h"
+#include "data/web/trusted_roots.h"
 
 #include <QCoroNetworkReply>
 #include <QElapsedTimer>
@@ -15,9 +15,10 @@
 
 namespace tavrimo {
 
-ApiRequestFrame::ApiRequestFrame(Settings settings, DeviceIdProviderImpl &deviceIds, AppInfoProvider &appInfo,
-                                 AuthTokenProvider &tokens)
+ApiRequestFrame::ApiRequestFrame(Settings settings, const TrustedRoots &trustedRoots, DeviceIdProviderImpl &deviceIds,
+                                 AppInfoProvider &appInfo, AuthTokenProvider &tokens)
     : m_settings(std::move(settings)),
+      m_trustedRoots(trustedRoots),
       m_deviceIds(deviceIds),
       m_appInfo(appInfo),
       m_tokens(tokens)
@@ -69,8 +70,8 @@ QCoro::Task<QByteArray> ApiRequestFrame::send(Verb verb, QString path, QByteArra
         request.setRawHeader("token", token->toUtf8());
     }
 
-    auto trusting = default_tls::installed();
-    co_await std::move(trusting);
+    auto trusting = m_trustedRoots.configuration();
+    request.setSslConfiguration(co_await std::move(trusting));
     request.setTransferTimeout(int(m_settings.transferTimeout.count()));
     // The token must never leave the API host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);

@@ -11,6 +11,8 @@
 
 namespace tavrimo {
 
+class TrustedRoots;
+
 // Whether a request carries the user's token.
 enum class AuthRequirements {
     strict, // a stored, non-empty token is required; without one nothing is sent
@@ -33,8 +35,8 @@ public:
     // Of an error body only this much is kept, for the error and the log.
     static constexpr qint64 kErrorBodyPrefixBytes = 1024;
 
-    ApiRequestFrame(Settings settings, DeviceIdProviderImpl &deviceIds, AppInfoProvider &appInfo,
-                    AuthTokenProvider &tokens);
+    ApiRequestFrame(Settings settings, const TrustedRoots &trustedRoots, DeviceIdProviderImpl &deviceIds,
+                    AppInfoProvider &appInfo, AuthTokenProvider &tokens);
 
     // Both yield the body of a 200 reply.
     QCoro::Task<QByteArray> post(QString path, QByteArray body, AuthRequirements auth = AuthRequirements::none);
@@ -47,6 +49,7 @@ private:
     QCoro::Task<QByteArray> send(Verb verb, QString path, QByteArray body, AuthRequirements auth, bool logged);
 
     Settings m_settings;
+    const TrustedRoots &m_trustedRoots;
     DeviceIdProviderImpl &m_deviceIds;
     AppInfoProvider &m_appInfo;
     AuthTokenProvider &m_tokens;

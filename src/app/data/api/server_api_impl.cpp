@@ -44,9 +44,10 @@ using proto_strings::utf8;
 
 } // namespace
 
-ServerApiImpl::ServerApiImpl(ApiRequestFrame::Settings settings, DeviceIdProviderImpl &deviceIds,
-                             AppInfoProvider &appInfo, AuthTokenProvider &tokens, Today today)
-    : m_frame(std::move(settings), deviceIds, appInfo, tokens),
+ServerApiImpl::ServerApiImpl(ApiRequestFrame::Settings settings, const TrustedRoots &trustedRoots,
+                             DeviceIdProviderImpl &deviceIds, AppInfoProvider &appInfo, AuthTokenProvider &tokens,
+                             Today today)
+    : m_frame(std::move(settings), trustedRoots, deviceIds, appInfo, tokens),
       m_today(std::move(today))
 {
 }

@@ -13,8 +13,8 @@ class ServerApiImpl : public ServerApi {
 public:
     using Today = std::function<QDate()>;
 
-    ServerApiImpl(ApiRequestFrame::Settings settings, DeviceIdProviderImpl &deviceIds, AppInfoProvider &appInfo,
-                  AuthTokenProvider &tokens, Today today = &QDate::currentDate);
+    ServerApiImpl(ApiRequestFrame::Settings settings, const TrustedRoots &trustedRoots, DeviceIdProviderImpl &deviceIds,
+                  AppInfoProvider &appInfo, AuthTokenProvider &tokens, Today today = &QDate::currentDate);
 
     QCoro::Task<LoginResult> login(QString email, QString password) override;
     QCoro::Task<proto::api::SignUpEventOut::Response> signUp(QString email, QString password) override;

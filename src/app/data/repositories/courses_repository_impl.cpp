@@ -1,5 +1,6 @@
 #include "data/repositories/courses_repository_impl.h"
 
+#include "common/async/abandoned_wait.h"
 #include "common/async/await_all.h"
 #include "data/content/sections_storage.h"
 #include "data/db/schema/velmora_database.h"
@@ -315,6 +316,8 @@ QCoro::Task<CourseCheckUpdateOutcome> CoursesRepositoryImpl::checkCourseUpdates(
         error = CourseCheckUpdateError::noNetwork;
     } catch (const ResourceNotFoundException &) {
         error = CourseCheckUpdateError::resourceNotFound;
+    } catch (const AbandonedWait &) {
+        throw;
     } catch (...) {
         error = CourseCheckUpdateError::failure;
     }

@@ -70,10 +70,15 @@ QCoro::Task<bool> Network::checkInternetConnection() const
 {
     // Whichever comes first decides: the lookup or the time limit.
     const std::chrono::milliseconds limit = m_lookupTimeLimit;
-    auto outcome = std::make_shared<ValueSubject<LookupOutcome>>();
-    const Subscription deadline = m_timers.schedule(limit, [outcome, limit] { outcome->add(timedOut(limit)); });
-    forwardLookup(m_lookup(m_hostName), outcome);
-    auto decided = firstValue(outcome->stream());
+    Subscription deadline;
+    auto decided = [&] {
+        // Only the lookup and the deadline hold the outcome: with both gone the check ends
+        // (AbandonedWait) instead of holding its frame for ever.
+        auto outcome = std::make_shared<ValueSubject<LookupOutcome>>();
+        deadline = m_timers.schedule(limit, [outcome, limit] { outcome->add(timedOut(limit)); });
+        forwardLookup(m_lookup(m_hostName), outcome);
+        return firstValue(outcome->stream());
+    }();
     const LookupOutcome result = co_await std::move(decided);
     if (const auto *error = std::get_if<std::exception_ptr>(&result))
         std::rethrow_exception(*error);

@@ -1,9 +1,9 @@
 #include "data/web/web_service.h"
 
 #include "data/web/bounded_reply.h"
-#include "data/web/default_tls_configuration.h"
 #include "data/web/delete_later.h"
 #include "data/web/network.h"
+#include "data/web/trusted_roots.h"
 #include "data/web/url_segment.h"
 #include "data/web/web_service_errors.h"
 
@@ -23,10 +23,11 @@ QString path(const QString &root, const QString &segment)
 
 } // namespace
 
-WebService::WebService(AppSettings settings, const Network &network, std::chrono::milliseconds transferTimeout,
-                       std::chrono::milliseconds deadline)
+WebService::WebService(AppSettings settings, const Network &network, const TrustedRoots &trustedRoots,
+                       std::chrono::milliseconds transferTimeout, std::chrono::milliseconds deadline)
     : m_settings(std::move(settings)),
       m_network(network),
+      m_trustedRoots(trustedRoots),
       m_transferTimeout(transferTimeout),
       m_deadline(deadline)
 {
@@ -78,11 +79,12 @@ QCoro::Task<QByteArray> WebService::download(QString address) const
     auto check = m_network.checkInternetConnection();
     if (!co_await std::move(check))
         throw NoInternetConnectionException();
-    auto trusting = default_tls::installed();
-    co_await std::move(trusting);
+    auto trusting = m_trustedRoots.configuration();
+    const QSslConfiguration trusted = co_await std::move(trusting);
 
     std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(new QNetworkAccessManager);
     QNetworkRequest request(QUrl(address, QUrl::StrictMode));
+    request.setSslConfiguration(trusted);
     request.setTransferTimeout(int(m_transferTimeout.count()));
     QNetworkReply *reply = manager->get(request); // owned by the manager
     BoundedReply bounded(reply, {m_deadline});

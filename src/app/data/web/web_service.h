@@ -11,10 +11,11 @@
 namespace tavrimo {
 
 class Network;
+class TrustedRoots;
 
 // Fetches the content files from the content storage, still encrypted. Sends no header, token or
 // device id. Every download first checks the connection (NoInternetConnectionException, nothing
-// sent), then GETs the file through a client made for that one request: 404 raises
+// sent) and waits for the trusted roots, then GETs the file through a client made for that one request: 404 raises
 // ResourceNotFoundException, any other status outside 2xx ContentServerException, a broken or
 // stalled transfer, or one still running at the deadline, ContentTransferException.
 class WebService {
@@ -24,7 +25,7 @@ public:
 
     // `transferTimeout` aborts a transfer that moves no data for that long; `deadline` aborts
     // any transfer still running after it.
-    WebService(AppSettings settings, const Network &network,
+    WebService(AppSettings settings, const Network &network, const TrustedRoots &trustedRoots,
                std::chrono::milliseconds transferTimeout = kDefaultTransferTimeout,
                std::chrono::milliseconds deadline = kDefaultDeadline);
 
@@ -41,6 +42,7 @@ private:
 
     AppSettings m_settings;
     const Network &m_network;
+    const TrustedRoots &m_trustedRoots;
     std::chrono::milliseconds m_transferTimeout;
     std::chrono::milliseconds m_deadline;
 };

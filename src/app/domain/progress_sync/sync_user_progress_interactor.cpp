@@ -24,7 +24,8 @@ QCoro::Task<> untilIdle(const ProgressSyncCoordinator &coordinator)
                 out(false);
         });
     });
-    auto waiting = firstValue(idle);
+    // Moved on: a frame that kept the stream would keep the coordinator's flag, and so itself, alive.
+    auto waiting = firstValue(std::move(idle));
     co_await std::move(waiting);
 }
 

@@ -1,10 +1,13 @@
 #include "quiz/domain/quiz_progress_writes.h"
 
+#include "common/async/abandoned_wait.h"
 #include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
 #include "crash_reporting/crash_reporter.h"
 #include "quiz/domain/quiz_router.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace tavrimo {
@@ -44,6 +47,12 @@ QCoro::Task<bool> QuizProgressWrites::writeKept()
         try {
             auto writing = next.write();
             co_await std::move(writing);
+        } catch (const AbandonedWait &) {
+            // Its source went away: every write not done stays kept, unreported.
+            failed.push_back(std::move(next));
+            std::move(m_kept.begin(), m_kept.end(), std::back_inserter(failed));
+            m_kept = std::move(failed);
+            throw;
         } catch (const std::exception &error) {
             failure.emplace(error.what());
         } catch (...) {

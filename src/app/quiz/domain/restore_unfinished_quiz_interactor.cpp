@@ -1,5 +1,6 @@
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
 
+#include "common/async/abandoned_wait.h"
 #include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
 #include "crash_reporting/crash_reporter.h"
@@ -43,6 +44,9 @@ QCoro::Task<> RestoreUnfinishedQuizInteractor::call()
         auto writing = writeUnwrittenAnswers();
         co_await std::move(writing);
         finishIfAlreadyOver();
+    } catch (const AbandonedWait &) {
+        // Closed while restoring: the saved quiz stays for the next start.
+        throw;
     } catch (const std::exception &error) {
         failure.emplace(error.what());
     } catch (...) {
