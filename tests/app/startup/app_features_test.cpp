@@ -8,6 +8,7 @@
 #include "app/startup/app_features.h"
 #include "app/startup/recording_platform.h"
 #include "engine/lifecycle.h"
+#include "data/web/trusted_roots.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
 
@@ -29,7 +30,8 @@ protected:
     testing_support::RecordingPlatform platform{documents.path()};
     StaticConfig config{.practiceKey = QByteArray(64, '\x5a')};
     FakeCrashReporter crashReporter;
-    AppServices services{config, platform, crashReporter};
+    const TrustedRoots trustedRoots{QSslConfiguration::defaultConfiguration()};
+    AppServices services{config, platform, crashReporter, trustedRoots};
     PageFactoryRegistry pages;
     RouteGenerator routes{pages};
     engine::Lifecycle lifecycle;
