@@ -24,6 +24,7 @@ tavrimo_app_sources(
     ScrollFades.qml
     LazyIndexedStack.qml
     AfterRouteTransition.qml
+    IncrementalLoader.qml
     TransparentTextField.qml
     TvSwitch.qml
 )

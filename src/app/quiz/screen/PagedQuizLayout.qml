@@ -79,7 +79,7 @@ Item {
             cubit: root.holders.numbers
         }
 
-        Loader {
+        IncrementalLoader {
             Layout.fillWidth: true
             Layout.fillHeight: true
             active: !root.large
@@ -107,7 +107,7 @@ Item {
         visible: root.large
         spacing: 24
 
-        Loader {
+        IncrementalLoader {
             Layout.fillWidth: true
             Layout.fillHeight: true
             active: root.large
@@ -117,15 +117,18 @@ Item {
             }
         }
 
-        QuestionNumbersGridView {
+        IncrementalLoader {
             Layout.preferredWidth: 380
             Layout.fillHeight: true
             Layout.topMargin: 16
             Layout.bottomMargin: 24
-            cells: root.large ? root.holders.numbers.cells : null
-            remainingCount: root.large ? root.holders.numbers.remainingCount : 0
-            showRemaining: true
-            onCellTapped: position => root.holders.numbers.selectQuestion(position)
+            active: root.large
+            sourceComponent: QuestionNumbersGridView {
+                cells: root.holders.numbers.cells
+                remainingCount: root.holders.numbers.remainingCount
+                showRemaining: true
+                onCellTapped: position => root.holders.numbers.selectQuestion(position)
+            }
         }
     }
 }

@@ -86,7 +86,7 @@ Item {
                 }
             }
 
-            Loader {
+            IncrementalLoader {
                 x: bodyRoot.sideInset
                 y: bodyRoot.topInset
                 width: parent.width - 2 * bodyRoot.sideInset
@@ -97,7 +97,7 @@ Item {
                 }
             }
 
-            Loader {
+            IncrementalLoader {
                 x: bodyRoot.sideInset
                 y: bodyRoot.topInset
                 width: parent.width - 2 * bodyRoot.sideInset
