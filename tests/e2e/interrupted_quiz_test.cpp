@@ -89,7 +89,7 @@ TEST_F(InterruptedQuizTest, AQuizKilledMidAnswerComesBackAtTheSameQuestionWithIt
     QuestionsPagerCubit &pager = waitForQuizPager(restarted);
     // The saved quiz is rebuilt from the course the start-up put in the cache, not from a load of its own.
     int courseLoads = 0;
-    const Subscription loads = restarted.assembly().questionsRepository().cacheLoadedEvents().subscribe(
+    const Subscription loads = restarted.services().questionsRepository().cacheLoadedEvents().subscribe(
         [&courseLoads](const CourseId &) { ++courseLoads; });
     EXPECT_EQ(courseLoads, 1);
     QStringList stack;

@@ -80,10 +80,14 @@ Item {
         }
 
         IncrementalLoader {
+            id: smallPager
             Layout.fillWidth: true
             Layout.fillHeight: true
             active: !root.large
+            // Sized from the start, so the pager makes its first page while it is itself being made.
             sourceComponent: QuestionsViewPager {
+                width: smallPager.width
+                height: smallPager.height
                 cubit: root.holders.pager
                 trailingComponent: hintLine
             }
@@ -108,10 +112,13 @@ Item {
         spacing: 24
 
         IncrementalLoader {
+            id: largePager
             Layout.fillWidth: true
             Layout.fillHeight: true
             active: root.large
             sourceComponent: QuestionsViewPager {
+                width: largePager.width
+                height: largePager.height
                 cubit: root.holders.pager
                 trailingComponent: root.isRealExam ? largeRealExamButtons : largeButtons
             }
