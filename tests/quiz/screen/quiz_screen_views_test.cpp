@@ -290,8 +290,8 @@ TEST_P(QuizScreenViewsTest, ThePageShowsItsFrameFirstAndTheQuestionsAfter)
             window.show();
             ASSERT_TRUE(settled([&] { return one(QStringLiteral("questionText")) != nullptr; }));
             EXPECT_FALSE(one(QStringLiteral("incrementalLoaderSpinner")));
-            const bool paged = std::string_view(layout.uiType) == "regular"
-                || std::string_view(layout.uiType) == "exam" || std::string_view(layout.uiType) == "realExam";
+            const bool paged = std::string_view(layout.uiType) == "regular" || std::string_view(layout.uiType) == "exam"
+                || std::string_view(layout.uiType) == "realExam";
             if (paged)
                 EXPECT_EQ(pagerMisstep(), QString());
             if (paged && size.width() >= 800)

@@ -137,7 +137,8 @@ void StartQuiz(benchmark::State &state, QuizType type, int questionCount, QuizTi
         bareMs += measureStart(w, w.plainPage, {}).firstFrameMs;
         w.run(type, questionCount, quizTimer);
         QObject route;
-        const Start start = measureStart(w, w.quizPage, {{QStringLiteral("holders"), QVariant::fromValue(w.holders(&route))}});
+        const Start start =
+            measureStart(w, w.quizPage, {{QStringLiteral("holders"), QVariant::fromValue(w.holders(&route))}});
         firstMs += start.firstFrameMs;
         worstMs = std::max(worstMs, start.worstLaterFrameMs);
         laterFrames += start.laterFrames;
