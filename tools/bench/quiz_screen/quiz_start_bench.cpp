@@ -1,4 +1,4 @@
-// Starting a quiz over a 20,000-question course: UI-thread time from creating the quiz page to its
+// Starting a quiz over a 20,000-question course: UI-thread CPU time from creating the quiz page to its
 // first drawn frame, and the worst frame after it while the rest of the page is still being made,
 // against a bare baseline in the same run: the same window showing a new plain page. Each quiz is
 // started twice: with the window's incubation controller, as the application runs, and without one,
@@ -13,7 +13,6 @@
 #include "quiz/screen/quiz_page_holders.h"
 #include "quiz/screen/quiz_screen_page.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -24,6 +23,7 @@
 #include <QThread>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <ctime>
 
 void qml_register_types_Tavrimo();
 
@@ -87,10 +87,22 @@ Window &shared()
     return *w;
 }
 
-double elapsedMs(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+// CPU time of the UI thread: on a loaded machine, wall time would count the turns other processes take.
+class ThreadTimer {
+public:
+    ThreadTimer() { restart(); }
+    void restart() { m_start = now(); }
+    double elapsedMs() const { return (now() - m_start) / 1e6; }
+
+private:
+    static double now()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) * 1e9 + double(time.tv_nsec);
+    }
+    double m_start = 0;
+};
 
 struct Start {
     double firstFrameMs = 0;
@@ -102,15 +114,14 @@ struct Start {
 Start measureStart(Window &w, QQmlComponent &component, const QVariantMap &properties)
 {
     Start start;
-    QElapsedTimer timer;
-    timer.start();
+    ThreadTimer timer;
     std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
     if (!page)
         std::abort();
     page->setParentItem(w.window.contentItem());
     page->setSize(w.window.size());
     w.window.grabWindow();
-    start.firstFrameMs = elapsedMs(timer);
+    start.firstFrameMs = timer.elapsedMs();
     const QQmlIncubationController *controller = w.engine.incubationController();
     // A list made last lays out its pages in the frame after.
     int framesAfterMade = 2;
@@ -122,7 +133,7 @@ Start measureStart(Window &w, QQmlComponent &component, const QVariantMap &prope
         timer.restart();
         QCoreApplication::processEvents();
         w.window.grabWindow();
-        start.worstLaterFrameMs = std::max(start.worstLaterFrameMs, elapsedMs(timer));
+        start.worstLaterFrameMs = std::max(start.worstLaterFrameMs, timer.elapsedMs());
         ++start.laterFrames;
     }
     return start;
