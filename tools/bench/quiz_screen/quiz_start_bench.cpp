@@ -143,7 +143,7 @@ void StartQuiz(benchmark::State &state, QuizType type, int questionCount, QuizTi
 {
     Window &w = shared();
     w.engine.setIncubationController(incremental ? w.window.incubationController() : nullptr);
-    double firstMs = 0, worstMs = 0, bareMs = 0, laterFrames = 0;
+    double firstMs = 0, worstMs = 0, worstSumMs = 0, bareMs = 0, laterFrames = 0;
     for (auto _ : state) {
         bareMs += measureStart(w, w.plainPage, {}).firstFrameMs;
         w.run(type, questionCount, quizTimer);
@@ -152,11 +152,14 @@ void StartQuiz(benchmark::State &state, QuizType type, int questionCount, QuizTi
             measureStart(w, w.quizPage, {{QStringLiteral("holders"), QVariant::fromValue(w.holders(&route))}});
         firstMs += start.firstFrameMs;
         worstMs = std::max(worstMs, start.worstLaterFrameMs);
+        worstSumMs += start.worstLaterFrameMs;
         laterFrames += start.laterFrames;
     }
     const double n = double(state.iterations());
     state.counters["first_frame_ms"] = firstMs / n;
     state.counters["worst_later_frame_ms"] = worstMs;
+    // Of each start's worst frame after the first: one slow start does not stand for all.
+    state.counters["mean_worst_later_frame_ms"] = worstSumMs / n;
     state.counters["frames_to_ready"] = laterFrames / n;
     state.counters["bare_first_frame_ms"] = bareMs / n;
     state.counters["ratio_to_bare"] = firstMs / bareMs;
