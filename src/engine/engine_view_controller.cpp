@@ -41,8 +41,12 @@ EngineViewController::~EngineViewController()
 
 QQmlEngine &EngineViewController::qmlEngine()
 {
-    if (!m_qmlEngine)
+    if (!m_qmlEngine) {
         m_qmlEngine = std::make_unique<QQmlEngine>();
+        // Asynchronous loaders make their items in the window's spare time between frames; without a
+        // controller they would make them all at once.
+        m_qmlEngine->setIncubationController(m_window->incubationController());
+    }
     return *m_qmlEngine;
 }
 

@@ -75,9 +75,20 @@ protected:
     {
         f.questions.setCourse(f.course, longQuestions(f.course, 200));
         f.router->sprintTime = 20min;
+        // As in the application: the page's heavy parts are made between frames.
+        engine.setIncubationController(window.incubationController());
     }
 
     void open(const QuizType &type, QSize size)
+    {
+        make(type, size);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(settled());
+    }
+
+    // The page as it stands when made: nothing has had a turn of the event loop.
+    void make(const QuizType &type, QSize size)
     {
         page.reset();
         route = std::make_unique<QObject>();
@@ -93,17 +104,17 @@ protected:
         window.resize(size);
         page->setParentItem(window.contentItem());
         page->setSize(size);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(settled());
     }
 
-    // Waits until `ready` holds, the colours have reached the theme and nothing moves.
+    // Waits until `ready` holds, the colours have reached the theme, every part of the page is made and
+    // nothing moves.
     template <typename Ready>
     [[nodiscard]] bool settled(Ready ready)
     {
-        return testing_support::settle(window,
-                                       [&] { return testing_support::coloursSettled(*themeAccessor()) && ready(); });
+        return testing_support::settle(window, [&] {
+            return testing_support::coloursSettled(*themeAccessor()) && !testing_support::loadingShown(window)
+                && ready();
+        });
     }
 
     [[nodiscard]] bool settled()
@@ -256,6 +267,35 @@ protected:
         return false;
     }
 };
+
+// The page comes with its bar and close button at once; the pager and the grid follow over the next frames, a
+// spinner in their place meanwhile.
+TEST_P(QuizScreenViewsTest, ThePageShowsItsFrameFirstAndTheQuestionsAfter)
+{
+    for (const LayoutCase &layout : layouts) {
+        for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
+            SCOPED_TRACE(std::string(layout.name) + " " + std::to_string(size.width()));
+            // A shown window could draw on the resize, and make some of the page in that frame's spare time.
+            window.hide();
+            make(layout.type, size);
+            EXPECT_TRUE(one(QStringLiteral("closeButton")));
+            EXPECT_TRUE(one(QStringLiteral("incrementalLoaderSpinner")));
+            EXPECT_FALSE(one(QStringLiteral("questionText")));
+            EXPECT_FALSE(one(QStringLiteral("questionsPager")));
+            EXPECT_FALSE(one(QStringLiteral("gridCell0")));
+
+            window.show();
+            ASSERT_TRUE(settled([&] { return one(QStringLiteral("questionText")) != nullptr; }));
+            EXPECT_FALSE(one(QStringLiteral("incrementalLoaderSpinner")));
+            const bool paged = std::string_view(layout.uiType) == "regular" || std::string_view(layout.uiType) == "exam"
+                || std::string_view(layout.uiType) == "realExam";
+            if (paged)
+                EXPECT_EQ(pagerMisstep(), QString());
+            if (paged && size.width() >= 800)
+                EXPECT_TRUE(one(QStringLiteral("gridCell0")));
+        }
+    }
+}
 
 TEST_P(QuizScreenViewsTest, AWrongAnswerTurnsRedShowsTheRightOneAndOffersTheNextQuestion)
 {

@@ -5,9 +5,37 @@
 
 namespace tavrimo {
 
+class BoundLoader::Incubator : public QQmlIncubator {
+public:
+    explicit Incubator(BoundLoader &loader) : QQmlIncubator(Asynchronous), m_loader(loader) {}
+
+protected:
+    void setInitialState(QObject *object) override { m_loader.adopt(object); }
+    void statusChanged(Status status) override { m_loader.incubationEnded(status); }
+
+private:
+    BoundLoader &m_loader;
+};
+
 BoundLoader::BoundLoader(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemIsFocusScope);
+}
+
+BoundLoader::~BoundLoader()
+{
+    // An unfinished incubation ends here, and its callbacks find no incubator to report on.
+    const std::unique_ptr<Incubator> incubator = std::move(m_incubator);
+    if (incubator)
+        incubator->clear();
+}
+
+void BoundLoader::setAsynchronous(bool asynchronous)
+{
+    if (m_asynchronous == asynchronous)
+        return;
+    m_asynchronous = asynchronous;
+    emit asynchronousChanged();
 }
 
 void BoundLoader::setSourceComponent(QQmlComponent *component)
@@ -51,28 +79,63 @@ void BoundLoader::load()
     QQmlContext *context = m_component->creationContext();
     if (context == nullptr)
         context = qmlContext(this);
+    if (m_asynchronous) {
+        m_incubator = std::make_unique<Incubator>(*this);
+        m_component->create(*m_incubator, context);
+        if (m_incubator && m_incubator->isLoading())
+            emit loadingChanged();
+        return;
+    }
     QObject *object = m_component->beginCreate(context);
     if (object == nullptr) {
         qmlWarning(this) << m_component->errors();
         return;
     }
+    adopt(object);
+    m_component->completeCreate();
+    finish();
+}
+
+void BoundLoader::adopt(QObject *object)
+{
     object->setParent(this);
     m_object = object;
     m_item = qobject_cast<QQuickItem *>(object);
-    if (m_item) {
-        m_item->setParentItem(this);
-        for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged,
-                                  &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
-            connect(m_item, signal, this, [this] { updateSize(false); });
-        updateSize(true);
-    }
-    m_component->completeCreate();
+    if (!m_item)
+        return;
+    m_item->setParentItem(this);
+    for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::implicitWidthChanged,
+                              &QQuickItem::implicitHeightChanged})
+        connect(m_item, signal, this, [this] { updateSize(false); });
+    updateSize(true);
+}
+
+void BoundLoader::finish()
+{
     emit itemChanged();
     emit loaded();
 }
 
+void BoundLoader::incubationEnded(QQmlIncubator::Status status)
+{
+    if (status == QQmlIncubator::Loading || !m_incubator)
+        return;
+    if (status == QQmlIncubator::Error)
+        qmlWarning(this) << m_incubator->errors();
+    emit loadingChanged();
+    if (status == QQmlIncubator::Ready)
+        finish();
+}
+
 void BoundLoader::clear()
 {
+    if (m_incubator && m_incubator->isLoading()) {
+        // The incubator deletes the half-made item itself.
+        m_incubator->clear();
+        m_object = nullptr;
+        m_item = nullptr;
+        emit loadingChanged();
+    }
     if (!m_object)
         return;
     // The item may be what asked for the change, so it goes on a later turn; it leaves the scene now.

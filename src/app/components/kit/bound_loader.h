@@ -2,8 +2,11 @@
 
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QtQmlIntegration>
+
+#include <memory>
 
 namespace tavrimo {
 
@@ -11,26 +14,35 @@ namespace tavrimo {
 // makes its item in a context of its own, which a bound component refuses; this one makes the item in
 // the context the component was declared in, as a bound component needs. It sizes like Loader: with a
 // width or height of its own it gives the item that size, otherwise it takes the item's size as its
-// implicit size. Like Loader it is a focus scope.
+// implicit size. Like Loader it is a focus scope. An asynchronous one makes its item a slice per frame
+// through the engine's incubation controller (at once where the engine has none) and is `loading` meanwhile.
 class BoundLoader : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(
         QQmlComponent *sourceComponent READ sourceComponent WRITE setSourceComponent NOTIFY sourceComponentChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QObject *item READ item NOTIFY itemChanged)
 public:
     explicit BoundLoader(QQuickItem *parent = nullptr);
+    ~BoundLoader() override;
 
     QQmlComponent *sourceComponent() const { return m_component; }
     void setSourceComponent(QQmlComponent *component);
     bool active() const { return m_active; }
     void setActive(bool active);
+    bool asynchronous() const { return m_asynchronous; }
+    void setAsynchronous(bool asynchronous);
+    bool loading() const { return m_incubator != nullptr && m_incubator->isLoading(); }
     QObject *item() const { return m_object; }
 
 signals:
     void sourceComponentChanged();
     void activeChanged();
+    void asynchronousChanged();
+    void loadingChanged();
     void itemChanged();
     void loaded();
 
@@ -39,12 +51,19 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    class Incubator;
+
     void load();
+    void adopt(QObject *object);
+    void finish();
+    void incubationEnded(QQmlIncubator::Status status);
     void clear();
     void updateSize(bool ownGeometryChanged);
 
     QPointer<QQmlComponent> m_component;
     bool m_active = true;
+    bool m_asynchronous = false;
+    std::unique_ptr<Incubator> m_incubator;
     QPointer<QObject> m_object;
     QPointer<QQuickItem> m_item;
     bool m_updatingSize = false;

@@ -25,6 +25,7 @@ tavrimo_app_sources(
     ScrollFades.qml
     LazyIndexedStack.qml
     AfterRouteTransition.qml
+    IncrementalLoader.qml
     TransparentTextField.qml
     TvSwitch.qml
     ListViewEnds.qml

@@ -78,11 +78,15 @@ Item {
             cubit: root.holders.numbers
         }
 
-        BoundLoader {
+        IncrementalLoader {
+            id: smallPager
             Layout.fillWidth: true
             Layout.fillHeight: true
             active: !root.large
+            // Sized from the start, so the pager makes its first page while it is itself being made.
             sourceComponent: QuestionsViewPager {
+                width: smallPager.width
+                height: smallPager.height
                 cubit: root.holders.pager
                 trailingComponent: hintLine
             }
@@ -106,25 +110,31 @@ Item {
         visible: root.large
         spacing: 24
 
-        BoundLoader {
+        IncrementalLoader {
+            id: largePager
             Layout.fillWidth: true
             Layout.fillHeight: true
             active: root.large
             sourceComponent: QuestionsViewPager {
+                width: largePager.width
+                height: largePager.height
                 cubit: root.holders.pager
                 trailingComponent: root.isRealExam ? largeRealExamButtons : largeButtons
             }
         }
 
-        QuestionNumbersGridView {
+        IncrementalLoader {
             Layout.preferredWidth: 380
             Layout.fillHeight: true
             Layout.topMargin: 16
             Layout.bottomMargin: 24
-            cells: root.large ? root.holders.numbers.cells : null
-            remainingCount: root.large ? root.holders.numbers.remainingCount : 0
-            showRemaining: true
-            onCellTapped: position => root.holders.numbers.selectQuestion(position)
+            active: root.large
+            sourceComponent: QuestionNumbersGridView {
+                cells: root.holders.numbers.cells
+                remainingCount: root.holders.numbers.remainingCount
+                showRemaining: true
+                onCellTapped: position => root.holders.numbers.selectQuestion(position)
+            }
         }
     }
 }

@@ -85,7 +85,7 @@ Item {
                 }
             }
 
-            BoundLoader {
+            IncrementalLoader {
                 x: bodyRoot.sideInset
                 y: bodyRoot.topInset
                 width: parent.width - 2 * bodyRoot.sideInset
@@ -96,7 +96,7 @@ Item {
                 }
             }
 
-            BoundLoader {
+            IncrementalLoader {
                 x: bodyRoot.sideInset
                 y: bodyRoot.topInset
                 width: parent.width - 2 * bodyRoot.sideInset
