@@ -30,6 +30,11 @@ BoundLoader::~BoundLoader()
         incubator->clear();
 }
 
+bool BoundLoader::loading() const
+{
+    return m_incubator != nullptr && m_incubator->isLoading();
+}
+
 void BoundLoader::setAsynchronous(bool asynchronous)
 {
     if (m_asynchronous == asynchronous)

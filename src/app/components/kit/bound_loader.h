@@ -35,7 +35,7 @@ public:
     void setActive(bool active);
     bool asynchronous() const { return m_asynchronous; }
     void setAsynchronous(bool asynchronous);
-    bool loading() const { return m_incubator != nullptr && m_incubator->isLoading(); }
+    bool loading() const;
     QObject *item() const { return m_object; }
 
 signals:
