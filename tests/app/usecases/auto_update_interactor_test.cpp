@@ -4,6 +4,8 @@
 #include "support/mock_core_router.h"
 #include "support/ready_tasks.h"
 #include "support/virtual_timer_source.h"
+
+#include <QCoroSignal>
 #include "use_case_mocks.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,13 @@ const tavrimo::Course kCatalogueCourse(kUpdatedCourse, QStringLiteral("Кард�
 CourseCheckUpdateOutcome found(bool tests, bool multiCases, bool practice)
 {
     return CourseCheckUpdateOutcome::success({kCatalogueCourse, tests, multiCases, practice});
+}
+
+// A check the server answers only once the gate is opened.
+QCoro::Task<CourseCheckUpdateOutcome> afterGate(QObject *gate, CourseCheckUpdateOutcome outcome)
+{
+    co_await qCoro(gate, &QObject::objectNameChanged);
+    co_return outcome;
 }
 
 class AutoUpdate : public ::testing::Test {
@@ -171,6 +180,22 @@ TEST_F(AutoUpdate, TwoRunsWithinTheHourCheckOnce)
     await(interactor.run(kUpdatedCourse));
     clock.advance(30min);
     await(interactor.run(kUpdatedCourse));
+}
+
+// The check runs detached: one that ends after its interactor is gone must touch nothing of it.
+TEST_F(AutoUpdate, ACheckThatEndsAfterTheInteractorIsGoneTouchesNothing)
+{
+    QObject gate;
+    EXPECT_CALL(courses, checkCourseUpdates(kUpdatedCourse)).WillOnce([&gate](auto) {
+        return afterGate(&gate, found(false, false, false));
+    });
+    EXPECT_CALL(settings, setLastUpdateCheckTime(_)).Times(0);
+    auto shortLived = std::make_unique<tavrimo::AutoUpdateInteractorImpl>(courses, settings, router, clock);
+    QCoro::Task<> running = shortLived->run(kUpdatedCourse);
+    shortLived.reset();
+
+    gate.setObjectName(QStringLiteral("answered"));
+    await(std::move(running));
 }
 
 } // namespace

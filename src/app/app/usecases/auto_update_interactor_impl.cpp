@@ -42,8 +42,11 @@ QCoro::Task<> AutoUpdateInteractorImpl::run(CourseId courseId)
 {
     if (!isCheckDue())
         co_return;
+    const std::weak_ptr<bool> alive = m_alive;
     auto checking = m_courses.checkCourseUpdates(courseId);
     const CourseCheckUpdateOutcome outcome = co_await std::move(checking);
+    if (alive.expired())
+        co_return;
     try {
         if (outcome.isSuccess()) {
             runDetached(m_courseUpdate.run(outcome.getOrThrow()), QStringLiteral("Course update offer"));

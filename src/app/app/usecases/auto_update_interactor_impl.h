@@ -3,6 +3,8 @@
 #include "app/lifecycle/lifecycle_ports.h"
 #include "app/usecases/course_update_interactor.h"
 
+#include <memory>
+
 namespace tavrimo {
 
 class CoreRouter;
@@ -28,6 +30,8 @@ private:
     CoreRouter &m_router;
     TimerSource &m_clock;
     CourseUpdateInteractor m_courseUpdate;
+    // A check runs detached and may end after the interactor is gone; it then touches nothing.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace tavrimo
