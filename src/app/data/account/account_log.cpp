@@ -1,0 +1,7 @@
+#include "data/account/account_log.h"
+
+namespace tavrimo {
+
+Q_LOGGING_CATEGORY(lcAccount, "tavrimo.account")
+
+} // namespace tavrimo
