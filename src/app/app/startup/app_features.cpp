@@ -6,6 +6,7 @@
 #include "app/services/app_services.h"
 #include "components/rich_text/zoom_image_opener.h"
 #include "data/account/auth_repository_impl.h"
+#include "device_id/fallback_device_id_plugin.h"
 #include "domain/progress_sync/remove_course_progress_use_case.h"
 
 namespace tavrimo {
