@@ -7,6 +7,7 @@
 #include "app/services/legacy_data_import.h"
 #include "common/time/system_timer_source.h"
 #include "crash_reporting/crash_reporter.h"
+#include "data/account/auth_repository_impl.h"
 #include "data/api/server_api_impl.h"
 #include "data/content/sections_storage.h"
 #include "data/db/schema/velmora_database.h"
@@ -106,6 +107,12 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
                                                              m_trustedRoots, deviceIdProvider(), appInfoProvider(),
                                                              authTokenProvider());
                   }),
+      m_cachedUser("cachedUser", [this] { return std::make_unique<CachedUserStore>(userBox()); }),
+      m_authRepository("authRepository",
+                       [this] {
+                           return std::make_unique<AuthRepositoryImpl>(serverApi(), authTokenProvider(),
+                                                                       m_cachedUser.get());
+                       }),
       m_velmoraDatabase(
           "_velmoraDatabase",
           [this] { return VelmoraDatabase::createDB(m_documentsFolder.get(), m_config.databasePassphrase); }),
@@ -172,7 +179,7 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
                          return std::make_unique<ProgressSyncAssembly>(ProgressSyncAssembly::Dependencies{
                              velmoraDatabase(), serverApi(), m_syncStateRepository.get(),
                              m_userSettingsRepository.get(), networkAvailability(), syncTrigger(), timerSource(),
-                             progressClock(), m_crashReporter});
+                             progressClock(), m_crashReporter, authRepository()});
                      }),
       m_progressCleanup("progressCleanup",
                         [this] {
@@ -273,6 +280,11 @@ AppInfoProvider &AppServices::appInfoProvider()
 AuthTokenProvider &AppServices::authTokenProvider()
 {
     return m_authTokenProvider.get();
+}
+
+AuthRepositoryImpl &AppServices::authRepository()
+{
+    return m_authRepository.get();
 }
 
 ServerApi &AppServices::serverApi()

@@ -15,6 +15,8 @@ class AppPlatform;
 class AppSettings;
 class AuthTokenProvider;
 class AuthTokenProviderImpl;
+class AuthRepositoryImpl;
+class CachedUserStore;
 class CourseUserDataRepository;
 class CourseUserDataRepositoryImpl;
 class CoursesRepository;
@@ -98,6 +100,8 @@ public:
     DeviceIdProviderImpl &deviceIdProvider();
     AppInfoProvider &appInfoProvider();
     AuthTokenProvider &authTokenProvider();
+    // The login; the progress sync reads it, the account feature moves it.
+    AuthRepositoryImpl &authRepository();
     ServerApi &serverApi();
     // Creating it starts opening the encrypted database file in the background.
     VelmoraDatabase &velmoraDatabase();
@@ -165,6 +169,8 @@ private:
     LazyField<AppInfoProviderImpl> m_appInfoProvider;
     LazyField<AuthTokenProviderImpl> m_authTokenProvider;
     LazyField<ServerApiImpl> m_serverApi;
+    LazyField<CachedUserStore> m_cachedUser;
+    LazyField<AuthRepositoryImpl> m_authRepository;
     LazyField<VelmoraDatabase> m_velmoraDatabase;
     LazyField<DatabaseQuestionsRepository> m_questionsRepository;
     LazyField<MultiCasesContent> m_multiCasesContent;
