@@ -1,0 +1,61 @@
+#include "data/multi_cases/multi_cases_search_service.h"
+
+#include "data/multi_cases/multi_case_search.h"
+
+#include <QCoroFuture>
+#include <QPromise>
+
+namespace tavrimo {
+
+// Lives on the service's thread; only messages posted to it touch its index.
+class MultiCasesSearchWorker : public QObject {
+public:
+    MultiCaseSearchIndex index;
+};
+
+SearchMultiCasesService::SearchMultiCasesService() : m_worker(new MultiCasesSearchWorker)
+{
+    m_thread.setObjectName(QStringLiteral("multi-cases-search"));
+    m_worker->moveToThread(&m_thread);
+    QObject::connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.start();
+}
+
+// Queries still queued are dropped with the worker; their callers get no hits.
+SearchMultiCasesService::~SearchMultiCasesService()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void SearchMultiCasesService::pushMultiCases(MultiCaseList cases)
+{
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker.data(), cases = std::move(cases)]() mutable {
+            worker->index = MultiCaseSearchIndex(std::move(cases));
+        },
+        Qt::QueuedConnection);
+}
+
+QCoro::Task<std::vector<FoundMultiCase>> SearchMultiCasesService::search(QString query)
+{
+    auto promise = std::make_shared<QPromise<std::vector<FoundMultiCase>>>();
+    QFuture<std::vector<FoundMultiCase>> reply = promise->future();
+    promise->start();
+    // Only the message holds the promise: a message dropped at shutdown finishes the reply empty.
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker.data(), promise = std::move(promise), query] {
+            promise->addResult(worker->index.search(query));
+            promise->finish();
+        },
+        Qt::QueuedConnection);
+    co_await reply;
+    std::vector<FoundMultiCase> hits;
+    if (reply.resultCount() > 0)
+        hits = reply.result();
+    co_return hits;
+}
+
+} // namespace tavrimo
