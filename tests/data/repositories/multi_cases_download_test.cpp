@@ -147,24 +147,21 @@ TEST_F(MultiCasesDownloadTest, ABadCaseFileFailsTheUpdateAndChangesNoRow)
     const QByteArray good = encryptContent(casesFile(standardCases(2)));
     const struct {
         const char *name;
-        std::function<void(MultiCasesDownloadTest &)> spoil;
+        std::function<void()> spoil;
     } files[] = {
-        {"truncated", [&](MultiCasesDownloadTest &t) { t.content->put(kCasesDataPath, good.left(good.size() / 2)); }},
+        {"truncated", [&] { content->put(kCasesDataPath, good.left(good.size() / 2)); }},
         {"wrong key",
-         [](MultiCasesDownloadTest &t) {
-             t.content->put(kCasesDataPath,
-                            encryptContent(casesFile(standardCases(2)), QByteArray(16, 'w'), QByteArray(16, 'i')));
+         [this] {
+             content->put(kCasesDataPath,
+                          encryptContent(casesFile(standardCases(2)), QByteArray(16, 'w'), QByteArray(16, 'i')));
          }},
-        {"garbage",
-         [](MultiCasesDownloadTest &t) { t.server.setFault(kCasesDataPath, ServerFault{ServerFault::Kind::Garbage}); }},
+        {"garbage", [this] { server.setFault(kCasesDataPath, ServerFault{ServerFault::Kind::Garbage}); }},
         {"server error page",
-         [](MultiCasesDownloadTest &t) {
-             t.server.setFault(kCasesDataPath, ServerFault{ServerFault::Kind::ServerErrorPage});
-         }},
+         [this] { server.setFault(kCasesDataPath, ServerFault{ServerFault::Kind::ServerErrorPage}); }},
     };
     for (const auto &file : files) {
         SCOPED_TRACE(file.name);
-        file.spoil(*this);
+        file.spoil();
         EXPECT_TRUE(updateCases().error);
         EXPECT_EQ(storedCases(), std::make_tuple(std::int64_t(2), std::optional<int>(1), std::int64_t(2)));
         server.clearFaults();

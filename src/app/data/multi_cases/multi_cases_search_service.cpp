@@ -40,22 +40,21 @@ void SearchMultiCasesService::pushMultiCases(MultiCaseList cases)
 
 QCoro::Task<std::vector<FoundMultiCase>> SearchMultiCasesService::search(QString query)
 {
-    auto promise = std::make_shared<QPromise<std::vector<FoundMultiCase>>>();
-    QFuture<std::vector<FoundMultiCase>> reply = promise->future();
-    promise->start();
-    // Only the message holds the promise: a message dropped at shutdown finishes the reply empty.
+    auto hits = std::make_shared<std::vector<FoundMultiCase>>();
+    auto answered = std::make_shared<QPromise<void>>();
+    QFuture<void> reply = answered->future();
+    answered->start();
+    // Only the message holds the promise: a message dropped at shutdown finishes the reply, cancelled
+    // and without hits. The future's lock orders the worker's write before the read below.
     QMetaObject::invokeMethod(
         m_worker,
-        [worker = m_worker.data(), promise = std::move(promise), query] {
-            promise->addResult(worker->index.search(query));
-            promise->finish();
+        [worker = m_worker.data(), answered = std::move(answered), hits, query] {
+            *hits = worker->index.search(query);
+            answered->finish();
         },
         Qt::QueuedConnection);
     co_await reply;
-    std::vector<FoundMultiCase> hits;
-    if (reply.resultCount() > 0)
-        hits = reply.result();
-    co_return hits;
+    co_return std::vector<FoundMultiCase>(std::move(*hits));
 }
 
 } // namespace tavrimo
