@@ -9,6 +9,7 @@
 
 #include "data/content/crypto.h"
 #include "data/db/schema/blob_converters.h"
+#include "data/db/schema/content_rows.h"
 #include "data/db/schema/multi_case_converters.h"
 #include "data/db/schema/multi_case_rows.h"
 #include "data/db/schema/velmora_database.h"
@@ -89,9 +90,13 @@ class BareCases {
 public:
     explicit BareCases(const std::string &path)
         : m_db(path, kCasesPassphrase,
-               {&MultiCaseInfoTableData::table(), &MultiCaseVersionTableData::table(),
+               {&CoursesTableData::table(), &MultiCaseInfoTableData::table(), &MultiCaseVersionTableData::table(),
                 &MultiCasesTopicsTableData::table()})
     {
+        // The topics belong to a stored course, as in the application's database.
+        BareStatement course(m_db, "INSERT INTO courses_table VALUES (?1, 'Курс', 'Раздел', 'f.bin', 1, 0, 1, 0, 0)");
+        course.text(1, kBenchCasesCourse.id);
+        course.run();
     }
 
     void install(const QByteArray &file)
@@ -171,7 +176,10 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("SearchDiagnosis", SearchCases, QStringLiteral("номер 1999"))
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SearchNoHit", SearchCases, QStringLiteral("инсулин"))->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("InstallCases", InstallCases)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("InstallCases", InstallCases)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(3)
+        ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -81,8 +81,8 @@ MultiCaseSearchIndex::MultiCaseSearchIndex(MultiCaseList cases) : m_cases(std::m
     }
 }
 
-// The diagnosis is tried after each text that misses, so a diagnosis hit can come before a
-// later text's hit: the result list shows where the case first matched in that order.
+// The diagnosis is tried after each text that misses, so a diagnosis that holds the query wins
+// over every text but the first: the result shows where the case first matched in that order.
 std::vector<FoundMultiCase> MultiCaseSearchIndex::search(const QString &query) const
 {
     std::vector<FoundMultiCase> hits;
@@ -90,22 +90,22 @@ std::vector<FoundMultiCase> MultiCaseSearchIndex::search(const QString &query) c
         return hits;
     for (const Entry &entry : m_entries) {
         const std::optional<QString> &diagnosis = entry.multiCase->diagnosis;
+        const bool inDiagnosis = diagnosis && diagnosis->contains(query, Qt::CaseInsensitive);
+        const QString *found = nullptr;
         for (const QString &text : entry.texts) {
-            const QString *found = nullptr;
-            TextFoundType type = TextFoundType::description;
-            if (text.contains(query, Qt::CaseInsensitive)) {
+            if (text.contains(query, Qt::CaseInsensitive))
                 found = &text;
-            } else if (diagnosis && diagnosis->contains(query, Qt::CaseInsensitive)) {
-                found = &*diagnosis;
-                type = TextFoundType::diagnosis;
-            }
-            if (!found)
-                continue;
-            if (std::optional<CaseSnippet> snippet = cutCaseSnippet(*found, query))
-                hits.push_back({std::shared_ptr<const MultiCaseInfo>(m_cases, entry.multiCase),
-                                std::move(snippet->text), snippet->start, snippet->end, type});
-            break;
+            if (found || inDiagnosis)
+                break;
         }
+        const TextFoundType type = found ? TextFoundType::description : TextFoundType::diagnosis;
+        if (!found && inDiagnosis)
+            found = &*diagnosis;
+        if (!found)
+            continue;
+        if (std::optional<CaseSnippet> snippet = cutCaseSnippet(*found, query))
+            hits.push_back({std::shared_ptr<const MultiCaseInfo>(m_cases, entry.multiCase), std::move(snippet->text),
+                            snippet->start, snippet->end, type});
     }
     return hits;
 }
