@@ -14,13 +14,15 @@
 #include "data/device/app_info_provider_impl.h"
 #include "data/device/auth_token_provider_impl.h"
 #include "data/device/device_id_provider_impl.h"
+#include "data/multi_cases/multi_cases_legacy_import.h"
+#include "data/multi_cases/multi_cases_repository.h"
+#include "data/multi_cases/multi_cases_search_service.h"
 #include "data/repositories/course_user_data_repository_impl.h"
 #include "data/repositories/courses_repository_impl.h"
 #include "data/repositories/database_questions_repository.h"
 #include "data/repositories/favorites_repository_impl.h"
 #include "data/repositories/frequencies_repository_impl.h"
 #include "data/repositories/mistakes_repository_impl.h"
-#include "data/repositories/multi_cases_content.h"
 #include "data/repositories/packs_progress_repository_impl.h"
 #include "data/repositories/practice_question_frequencies_repository_impl.h"
 #include "data/repositories/practice_station_progress_repository_impl.h"
@@ -121,8 +123,12 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
                                 return std::make_unique<DatabaseQuestionsRepository>(webService(), velmoraDatabase(),
                                                                                      appSettings().velmoraUrl());
                             }),
+      m_searchMultiCasesService("searchMultiCasesService", [] { return std::make_unique<SearchMultiCasesService>(); }),
       m_multiCasesContent("multiCasesRepository",
-                          [this] { return std::make_unique<MultiCasesContent>(webService(), velmoraDatabase()); }),
+                          [this] {
+                              return std::make_unique<MultiCasesRepository>(webService(), velmoraDatabase(),
+                                                                            m_searchMultiCasesService.get());
+                          }),
       m_practiceDataRepository(
           "practiceDataRepository",
           [this] { return std::make_unique<PracticeDataRepositoryImpl>(webService(), practiceFileStorage()); }),
@@ -336,9 +342,9 @@ QCoro::Task<> AppServices::init()
     auto &courseUserData = m_courseUserDataImport.set(std::make_unique<LegacyDataImport>(
         [&settings] { return settings.isUserDataMigrated(); }, [&settings] { return settings.setUserDataMigrated(); }));
     co_await courseUserData.init();
-    auto &multiCasesUserInfo = m_multiCasesUserInfoImport.set(
-        std::make_unique<LegacyDataImport>([&settings] { return settings.isMultiCasesDataMigrated(); },
-                                           [&settings] { return settings.setMultiCasesDataMigrated(); }));
+    auto &multiCasesUserInfo = m_multiCasesUserInfoImport.set(std::make_unique<MultiCasesLegacyImport>(
+        velmoraDatabase(), [this] { return m_platform.openBox(QStringLiteral("tasks_user_info")); }, settings,
+        progressClock()));
     co_await multiCasesUserInfo.init();
     serverApi();
     progressSync();
