@@ -15,6 +15,7 @@ packages=(
   libprotobuf-dev protobuf-compiler libssl-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-roboto xvfb xauth clang-format
+  dbus gnome-keyring libsecret-1-0
   clang-14 libclang-rt-14-dev
 )
 

@@ -25,6 +25,8 @@ tavrimo_app_sources(
   entities/questions_pack_id.h
   entities/quiz_type.cpp entities/quiz_type.h
   entities/section.cpp entities/section.h
+  multi_cases/multi_case_exam.cpp multi_cases/multi_case_exam.h
+  multi_cases/multi_case_values.h multi_cases/multi_cases.h
   network_availability.h
   providers/local_progress_probe.h
   entities/multi_case_id.h

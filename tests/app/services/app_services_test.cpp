@@ -42,6 +42,7 @@ TEST_F(AppServicesInit, RunsItsEagerStepsInOrder)
                   "openBox user_settings",
                   "openBox sync_state",
                   "write user_settings isUserDataMigrated",
+                  "openBox tasks_user_info",
                   "write user_settings isMultiCasesDataMigrated",
                   "openBox tooltips",
                   "openBox onBoarding",

@@ -143,6 +143,7 @@ TEST_F(ServerApiFrameTest, OtherStatusesAreCommonErrorsWithTheBodyAsText)
         {apiError(204), 204, QString()},
         {apiError(500, "\xff\xfe boom"), 500, QStringLiteral("\uFFFD\uFFFD boom")},
         {apiError(403, "Доступ запрещён"), 403, QStringLiteral("Доступ запрещён")},
+        {apiError(400, "bad event"), 400, QStringLiteral("bad event")},
     };
     for (const auto &c : cases) {
         backend.respondNext("/user_progress/sync", c.response);

@@ -91,6 +91,8 @@ TEST_F(ServerApiUserDataTest, ExamHistoryEndpoints)
     passed.set_clientattemptid("attempt-1");
     passed.mutable_passedexam()->set_examtype(api::velmora);
     passed.mutable_passedexam()->set_passedat(1'765'000'000'123);
+    passed.mutable_passedexam()->set_courseid("course-7");
+    passed.mutable_passedexam()->set_totalquestions(20);
     await(api->examPassed(passed));
     EXPECT_TRUE(MessageDifferencer::Equals(lastBodyTo<api::ExamPassedRequest>("/user_progress/exam_passed"), passed));
 

@@ -1,118 +1,12 @@
-#include "repository_fixture.h"
+#include "courses_repository_fixture.h"
 
-#include "data/content/sections_storage.h"
-#include "data/repositories/courses_repository_impl.h"
-#include "data/repositories/database_questions_repository.h"
-#include "data/repositories/multi_cases_content.h"
 #include "data/web/download_failure.h"
 #include "data/web/web_service_errors.h"
-#include "fake_server/content_server_test.h"
-#include "practice/practice_data_repository_impl.h"
-#include "practice/practice_file_storage_impl.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
-#include <gtest/gtest.h>
 
 using namespace tavrimo;
-using testing_support::await;
-using testing_support::latest;
-using Phase = CourseDownloadingPhase;
-
-namespace {
-
-const QByteArray kPracticeKey(64, 'k');
-
-// The phases a download reported, and how it ended.
-struct Outcome {
-    QList<Phase> phases;
-    std::exception_ptr error;
-    bool finished = false;
-};
-
-Outcome runToEnd(const Stream<CourseDownloadEvent> &stream)
-{
-    Outcome outcome;
-    QEventLoop loop;
-    Subscription subscription = stream.subscribe([&](const CourseDownloadEvent &event) {
-        if (const auto *phase = std::get_if<Phase>(&event))
-            outcome.phases.append(*phase);
-        else if (const auto *failed = std::get_if<CourseDownloadFailed>(&event))
-            outcome.error = failed->error;
-        if (isFinal(event)) {
-            outcome.finished = true;
-            loop.quit();
-        }
-    });
-    QTimer::singleShot(30'000, &loop, &QEventLoop::quit);
-    if (!outcome.finished)
-        loop.exec();
-    EXPECT_TRUE(outcome.finished);
-    return outcome;
-}
-
-template <typename E>
-bool failedWith(const Outcome &outcome)
-{
-    try {
-        if (outcome.error)
-            std::rethrow_exception(outcome.error);
-    } catch (const E &) {
-        return true;
-    } catch (...) {
-    }
-    return false;
-}
-
-class CoursesRepositoryTest : public testing_support::ContentServerTest {
-protected:
-    Course catalogueCourse(const QString &id)
-    {
-        for (const Section &section : await(sections.getSections()))
-            for (const Course &course : section.courses())
-                if (course.id().id == id)
-                    return course;
-        throw std::runtime_error("no such course");
-    }
-    Course withFile(const Course &course, int version, const QString &fileName)
-    {
-        return Course(course.id(), course.name(), course.sectionName(), fileName, version, course.generatedDate());
-    }
-    std::int64_t count(const QString &table, const QString &courseId)
-    {
-        return db.count(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE course_id = ?1"),
-                        {courseId});
-    }
-    std::int64_t courseColumn(const QString &column, const QString &courseId)
-    {
-        return db.count(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM courses_table WHERE id = ?1"),
-                        {courseId});
-    }
-    void install(const QString &id) { ASSERT_FALSE(runToEnd(repository.downloadCourse(catalogueCourse(id))).error); }
-
-    testing_support::RepositoryDatabase db;
-    QTemporaryDir practiceDir;
-    PracticeFileStorageImpl practiceFiles{practiceDir.path(), kPracticeKey};
-    SectionsStorage sections{webService};
-    DatabaseQuestionsRepository questions{webService, db.database, settings.velmoraUrl()};
-    MultiCasesContent multiCases{webService, db.database};
-    PracticeDataRepositoryImpl practice{webService, practiceFiles};
-    QList<CourseId> cleanedUp;
-    QStringList breadcrumbs;
-    CoursesRepositoryImpl repository{questions,
-                                     multiCases,
-                                     practice,
-                                     [this](CourseId id) -> QCoro::Task<> {
-                                         cleanedUp.append(id);
-                                         co_return;
-                                     },
-                                     sections,
-                                     db.database,
-                                     [this](QString message, QVariantMap) { breadcrumbs.append(message); }};
-};
-
-} // namespace
+using namespace testing_support;
 
 TEST_F(CoursesRepositoryTest, InstallsACourseWithEveryContentKindInPhaseOrder)
 {
@@ -126,7 +20,7 @@ TEST_F(CoursesRepositoryTest, InstallsACourseWithEveryContentKindInPhaseOrder)
     EXPECT_EQ(count(QStringLiteral("questions_table"), QStringLiteral("cardiology")), 120);
     EXPECT_EQ(count(QStringLiteral("range_packs_table"), QStringLiteral("cardiology")), 2);
     EXPECT_EQ(count(QStringLiteral("sectioned_packs_table"), QStringLiteral("cardiology")), 1);
-    EXPECT_EQ(count(QStringLiteral("multi_case_info_table"), QStringLiteral("cardiology")), 1);
+    EXPECT_EQ(count(QStringLiteral("multi_case_info_table"), QStringLiteral("cardiology")), 2);
     EXPECT_EQ(await(multiCases.getCurrentMultiCasesVersion(CourseId{QStringLiteral("cardiology")})), 1);
     EXPECT_EQ(breadcrumbs, QStringList{QStringLiteral("insertCourse: CourseId(cardiology), isCurrent: false")});
 }
@@ -311,7 +205,7 @@ TEST_F(CoursesRepositoryTest, TheCurrentCourseInfoFollowsOnlyTheLatestCurrentCou
     const auto cardiology = latest(repository.watchCurrentCourseInfo());
     ASSERT_TRUE(cardiology);
     EXPECT_EQ(cardiology->questionsCount, 120);
-    EXPECT_EQ(cardiology->multiCasesCount, 1);
+    EXPECT_EQ(cardiology->multiCasesCount, 2);
 
     db.run([](SqlExecutor &e) { e.execute(QStringLiteral("UPDATE courses_table SET is_current = (id = 'nursing')")); });
     const auto nursing = latest(repository.watchCurrentCourseInfo());

@@ -33,8 +33,9 @@ QList<FixtureSection> standardCatalogue()
                                 kGeneratedDate,
                                 20'000,
                                 true,
-                                false,
-                                100};
+                                true,
+                                100,
+                                2'000};
     const FixtureCourse nursing{QStringLiteral("nursing"),
                                 QStringLiteral("Сестринское дело"),
                                 QStringLiteral("nursing_v5.bin"),

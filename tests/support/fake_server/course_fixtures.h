@@ -17,6 +17,8 @@ struct FixtureCourse {
     bool hasPractice = false;
     bool hasCases = false;
     int questionsPerTheme = 250;
+    // Generated cases instead of the hand-made ones.
+    int generatedCases = 0;
 };
 
 struct FixtureSection {
@@ -26,7 +28,7 @@ struct FixtureSection {
 };
 
 // A few sections and courses with Russian names; one course sits in two sections, one is the
-// large 20,000-question bank with 200 themes.
+// large 20,000-question bank with 200 themes and 2,000 cases. Courses without cases answer 404.
 QList<FixtureSection> standardCatalogue();
 
 tavrimo::proto::courses::Sections catalogueMessage(const QList<FixtureSection> &sections);

@@ -1,7 +1,8 @@
 #include "standard_content.h"
 
+#include "case_fixtures.h"
 #include "course_fixtures.h"
-#include "placeholder_case_and_practice_files.h"
+#include "placeholder_practice_files.h"
 #include "task_images.h"
 
 namespace testing_support {
@@ -30,12 +31,17 @@ ContentStore buildStandardContent()
                 store.putEncrypted(ContentStore::kPracticeRoot + id + "/data.bin", placeholderPracticeData("v1"));
             }
             if (course.hasCases) {
-                store.putEncrypted(ContentStore::kCasesRoot + id + "/index.bin", placeholderTaskVersion(1));
-                store.putEncrypted(ContentStore::kCasesRoot + id + "/data.bin", placeholderTasksInfo(course.id, 1));
+                tavrimo::proto::tasks::TaskVersion version;
+                version.set_version(1);
+                store.putEncrypted(ContentStore::kCasesRoot + id + "/index.bin", serialised(version));
+                store.putEncrypted(ContentStore::kCasesRoot + id + "/data.bin",
+                                   serialised(course.generatedCases > 0
+                                                  ? generatedCases(course.id, course.generatedCases, 1)
+                                                  : standardCases(1)));
             }
         }
     }
-    for (const char *name : kPlaceholderTaskImages) {
+    for (const char *name : kCaseImageNames) {
         const bool table = QByteArray(name).startsWith("table");
         store.put(ContentStore::kImagesRoot + QByteArray(name) + (table ? ".png" : ".jpg"),
                   taskImage(table ? "png" : "jpg"), table ? "image/png" : "image/jpeg");

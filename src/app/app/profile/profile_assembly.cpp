@@ -35,19 +35,6 @@ Stream<int> watchSolvedMultiCases(VelmoraDatabase &database, const CourseId &cou
 
 } // namespace
 
-Stream<ProfileAccountState> NotLoggedInProfileAccount::state()
-{
-    return Stream<ProfileAccountState>([](const Stream<ProfileAccountState>::Listener &listener) {
-        listener(ProfileAccountState{ProfileAccountState::Kind::notLoggedIn, {}});
-        return Subscription();
-    });
-}
-
-QCoro::Task<> NotLoggedInProfileAccount::logout()
-{
-    co_return;
-}
-
 ProfileAssembly::ProfileAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
       m_navigation(m_dependencies.router, m_dependencies.coreRouter,
@@ -65,7 +52,7 @@ Page ProfileAssembly::profileTab(const CourseId &courseId, QObject *parent)
 {
     const Dependencies &d = m_dependencies;
     ProfileNavigation &navigation = m_navigation;
-    ProfileAccount &account = m_account;
+    ProfileAccount &account = m_dependencies.account;
     ProfileHolders::Factories factories{
         [courseId, &navigation, &account, &d](QObject *owner) {
             return new ProfileCubit(courseId, d.courses, account, d.settings, navigation, owner);

@@ -10,19 +10,13 @@ class PageFactoryRegistry;
 class QuestionsRepository;
 class VelmoraDatabase;
 
-// Until the account feature exists nobody is logged in.
-class NotLoggedInProfileAccount final : public ProfileAccount {
-public:
-    Stream<ProfileAccountState> state() override;
-    QCoro::Task<> logout() override;
-};
-
 // The profile tab of a course and its dialogs.
 class ProfileAssembly {
 public:
     struct Dependencies {
         AppRouter &router;
         CoreRouter &coreRouter;
+        ProfileAccount &account;
         CoursesRepository &courses;
         UserSettingsRepository &settings;
         QuestionsRepository &questions;
@@ -46,7 +40,6 @@ public:
 private:
     Dependencies m_dependencies;
     ProfileNavigationImpl m_navigation;
-    NotLoggedInProfileAccount m_account;
 };
 
 // The profile's three dialogs, answering through the router.

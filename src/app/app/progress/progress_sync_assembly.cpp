@@ -5,7 +5,8 @@
 namespace tavrimo {
 
 ProgressSyncAssembly::ProgressSyncAssembly(Dependencies d)
-    : m_atomic(d.database),
+    : m_login(d.login),
+      m_atomic(d.database),
       m_applier(createProgressSyncChannels(d.database), m_atomic, d.crashReporter),
       m_gateway(d.api),
       m_probe(d.database),

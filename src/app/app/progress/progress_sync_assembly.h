@@ -15,13 +15,6 @@
 
 namespace tavrimo {
 
-// Until accounts exist nobody is logged in, so no sync is ever requested.
-class NotLoggedInState final : public LoginState {
-public:
-    bool isLoggedIn() const override { return false; }
-    QString userId() const override { return {}; }
-};
-
 // The progress synchronisation's long-lived services: one coordinator, one replace queue, one
 // scheduler over one sync run, and the listening of the sync trigger that feeds the scheduler.
 class ProgressSyncAssembly {
@@ -36,6 +29,7 @@ public:
         TimerSource &timers;
         ProgressClock &progressClock;
         CrashReporter &crashReporter;
+        LoginState &login;
     };
 
     explicit ProgressSyncAssembly(Dependencies dependencies);
@@ -57,7 +51,7 @@ public:
 private:
     QCoro::Task<std::optional<ForeignProgressChoice>> askForeign();
 
-    NotLoggedInState m_login;
+    LoginState &m_login;
     ProgressOwnerGuard::AskUser m_askForeign;
     DriftAtomicOperation m_atomic;
     ApplyProgressDeltaInteractor m_applier;

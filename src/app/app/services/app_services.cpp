@@ -7,19 +7,22 @@
 #include "app/services/legacy_data_import.h"
 #include "common/time/system_timer_source.h"
 #include "crash_reporting/crash_reporter.h"
+#include "data/account/auth_repository_impl.h"
 #include "data/api/server_api_impl.h"
 #include "data/content/sections_storage.h"
 #include "data/db/schema/velmora_database.h"
 #include "data/device/app_info_provider_impl.h"
 #include "data/device/auth_token_provider_impl.h"
 #include "data/device/device_id_provider_impl.h"
+#include "data/multi_cases/multi_cases_legacy_import.h"
+#include "data/multi_cases/multi_cases_repository.h"
+#include "data/multi_cases/multi_cases_search_service.h"
 #include "data/repositories/course_user_data_repository_impl.h"
 #include "data/repositories/courses_repository_impl.h"
 #include "data/repositories/database_questions_repository.h"
 #include "data/repositories/favorites_repository_impl.h"
 #include "data/repositories/frequencies_repository_impl.h"
 #include "data/repositories/mistakes_repository_impl.h"
-#include "data/repositories/multi_cases_content.h"
 #include "data/repositories/packs_progress_repository_impl.h"
 #include "data/repositories/practice_question_frequencies_repository_impl.h"
 #include "data/repositories/practice_station_progress_repository_impl.h"
@@ -106,6 +109,12 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
                                                              m_trustedRoots, deviceIdProvider(), appInfoProvider(),
                                                              authTokenProvider());
                   }),
+      m_cachedUser("cachedUser", [this] { return std::make_unique<CachedUserStore>(userBox()); }),
+      m_authRepository("authRepository",
+                       [this] {
+                           return std::make_unique<AuthRepositoryImpl>(serverApi(), authTokenProvider(),
+                                                                       m_cachedUser.get());
+                       }),
       m_velmoraDatabase(
           "_velmoraDatabase",
           [this] { return VelmoraDatabase::createDB(m_documentsFolder.get(), m_config.databasePassphrase); }),
@@ -114,8 +123,12 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
                                 return std::make_unique<DatabaseQuestionsRepository>(webService(), velmoraDatabase(),
                                                                                      appSettings().velmoraUrl());
                             }),
+      m_searchMultiCasesService("searchMultiCasesService", [] { return std::make_unique<SearchMultiCasesService>(); }),
       m_multiCasesContent("multiCasesRepository",
-                          [this] { return std::make_unique<MultiCasesContent>(webService(), velmoraDatabase()); }),
+                          [this] {
+                              return std::make_unique<MultiCasesRepository>(webService(), velmoraDatabase(),
+                                                                            m_searchMultiCasesService.get());
+                          }),
       m_practiceDataRepository(
           "practiceDataRepository",
           [this] { return std::make_unique<PracticeDataRepositoryImpl>(webService(), practiceFileStorage()); }),
@@ -172,7 +185,7 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
                          return std::make_unique<ProgressSyncAssembly>(ProgressSyncAssembly::Dependencies{
                              velmoraDatabase(), serverApi(), m_syncStateRepository.get(),
                              m_userSettingsRepository.get(), networkAvailability(), syncTrigger(), timerSource(),
-                             progressClock(), m_crashReporter});
+                             progressClock(), m_crashReporter, authRepository()});
                      }),
       m_progressCleanup("progressCleanup",
                         [this] {
@@ -275,6 +288,11 @@ AuthTokenProvider &AppServices::authTokenProvider()
     return m_authTokenProvider.get();
 }
 
+AuthRepositoryImpl &AppServices::authRepository()
+{
+    return m_authRepository.get();
+}
+
 ServerApi &AppServices::serverApi()
 {
     return m_serverApi.get();
@@ -324,9 +342,9 @@ QCoro::Task<> AppServices::init()
     auto &courseUserData = m_courseUserDataImport.set(std::make_unique<LegacyDataImport>(
         [&settings] { return settings.isUserDataMigrated(); }, [&settings] { return settings.setUserDataMigrated(); }));
     co_await courseUserData.init();
-    auto &multiCasesUserInfo = m_multiCasesUserInfoImport.set(
-        std::make_unique<LegacyDataImport>([&settings] { return settings.isMultiCasesDataMigrated(); },
-                                           [&settings] { return settings.setMultiCasesDataMigrated(); }));
+    auto &multiCasesUserInfo = m_multiCasesUserInfoImport.set(std::make_unique<MultiCasesLegacyImport>(
+        velmoraDatabase(), [this] { return m_platform.openBox(QStringLiteral("tasks_user_info")); }, settings,
+        progressClock()));
     co_await multiCasesUserInfo.init();
     serverApi();
     progressSync();

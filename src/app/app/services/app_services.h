@@ -15,6 +15,8 @@ class AppPlatform;
 class AppSettings;
 class AuthTokenProvider;
 class AuthTokenProviderImpl;
+class AuthRepositoryImpl;
+class CachedUserStore;
 class CourseUserDataRepository;
 class CourseUserDataRepositoryImpl;
 class CoursesRepository;
@@ -30,8 +32,10 @@ class FallbackDeviceIdPlugin;
 class KeyValueBox;
 class MistakesRepository;
 class MistakesRepositoryImpl;
-class MultiCasesContent;
+class MultiCasesRepository;
+class SearchMultiCasesService;
 class LegacyDataImport;
+class MultiCasesLegacyImport;
 class Network;
 class NetworkAvailability;
 class NetworkAvailabilityImpl;
@@ -98,6 +102,8 @@ public:
     DeviceIdProviderImpl &deviceIdProvider();
     AppInfoProvider &appInfoProvider();
     AuthTokenProvider &authTokenProvider();
+    // The login; the progress sync reads it, the account feature moves it.
+    AuthRepositoryImpl &authRepository();
     ServerApi &serverApi();
     // Creating it starts opening the encrypted database file in the background.
     VelmoraDatabase &velmoraDatabase();
@@ -123,7 +129,7 @@ public:
     UserSettingsRepository &userSettingsRepository() const { return m_userSettingsRepository.get(); }
     SyncStateRepository &syncStateRepository() const { return m_syncStateRepository.get(); }
     LegacyDataImport &courseUserDataImport() const { return m_courseUserDataImport.get(); }
-    LegacyDataImport &multiCasesUserInfoImport() const { return m_multiCasesUserInfoImport.get(); }
+    MultiCasesLegacyImport &multiCasesUserInfoImport() const { return m_multiCasesUserInfoImport.get(); }
 
     // Boxes whose stores come with their features.
     KeyValueBox &streakCacheBox() const { return *m_streakCacheBox.get(); }
@@ -165,9 +171,12 @@ private:
     LazyField<AppInfoProviderImpl> m_appInfoProvider;
     LazyField<AuthTokenProviderImpl> m_authTokenProvider;
     LazyField<ServerApiImpl> m_serverApi;
+    LazyField<CachedUserStore> m_cachedUser;
+    LazyField<AuthRepositoryImpl> m_authRepository;
     LazyField<VelmoraDatabase> m_velmoraDatabase;
     LazyField<DatabaseQuestionsRepository> m_questionsRepository;
-    LazyField<MultiCasesContent> m_multiCasesContent;
+    LazyField<SearchMultiCasesService> m_searchMultiCasesService;
+    LazyField<MultiCasesRepository> m_multiCasesContent;
     LazyField<PracticeDataRepositoryImpl> m_practiceDataRepository;
     LazyField<CoursesRepositoryImpl> m_coursesRepository;
     LazyField<CourseUserDataRepositoryImpl> m_courseUserDataRepository;
@@ -190,7 +199,7 @@ private:
     SetOnce<BoxHandle> m_syncStateBox;
     SetOnce<SyncStateRepository> m_syncStateRepository;
     SetOnce<LegacyDataImport> m_courseUserDataImport;
-    SetOnce<LegacyDataImport> m_multiCasesUserInfoImport;
+    SetOnce<MultiCasesLegacyImport> m_multiCasesUserInfoImport;
     SetOnce<BoxHandle> m_tooltipsBox;
     SetOnce<BoxHandle> m_onBoardingBox;
     SetOnce<BoxHandle> m_streakBox;

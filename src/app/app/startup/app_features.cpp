@@ -1,8 +1,12 @@
 #include "app/startup/app_features.h"
 
+#include "app/progress/progress_cleanup_assembly.h"
+#include "app/progress/progress_sync_assembly.h"
 #include "app/routing/app_router.h"
 #include "app/services/app_services.h"
 #include "components/rich_text/zoom_image_opener.h"
+#include "data/account/auth_repository_impl.h"
+#include "device_id/fallback_device_id_plugin.h"
 #include "domain/progress_sync/remove_course_progress_use_case.h"
 
 namespace tavrimo {
@@ -32,6 +36,12 @@ AppFeatures::AppFeatures(Dependencies d)
       m_quiz(quizEngineOver(d.services, d.crashReporter)),
       m_sync({d.services.progressSync(), d.services.progressCleanup(), d.services.userSettingsRepository(),
               d.services.syncStateRepository(), d.router, d.coreRouter}),
+      m_account({d.services.authRepository(), d.services.serverApi(), d.crashReporter,
+                 d.services.progressSync().requests(), d.services.streakCacheBox(), d.services.streakBox(),
+                 d.services.examAttemptsBox(), d.services.courseUserDataRepository(), d.services.deviceIdPlugin(),
+                 d.services.deviceIdProvider(),
+                 [&cleanup = d.services.progressCleanup(), &coreRouter = d.coreRouter,
+                  &auth = d.services.authRepository()] { return cleanup.createLogoutInteractor(coreRouter, auth); }}),
       m_courses({d.router, d.coreRouter, d.services.sectionsStorage(), d.services.coursesRepository(),
                  d.services.courseUserDataRepository()}),
       m_training({d.router,
@@ -39,10 +49,10 @@ AppFeatures::AppFeatures(Dependencies d)
                    d.services.packsProgressRepository(), d.services.coursesRepository(), d.services.timerSource()},
                   m_quiz.startQuiz(d.quizRouter),
                   zoomImageOpener(*d.router.navigator(), d.routes)}),
-      m_profile({d.router, d.coreRouter, d.services.coursesRepository(), d.services.userSettingsRepository(),
-                 d.services.questionsRepository(), d.services.packsProgressRepository(), d.services.velmoraDatabase(),
-                 d.services.config().faqAddress, d.services.config().communityAddress,
-                 [this] { return m_sync.createRemoveCourseProgress(); }}),
+      m_profile({d.router, d.coreRouter, m_account.profileAccount(), d.services.coursesRepository(),
+                 d.services.userSettingsRepository(), d.services.questionsRepository(),
+                 d.services.packsProgressRepository(), d.services.velmoraDatabase(), d.services.config().faqAddress,
+                 d.services.config().communityAddress, [this] { return m_sync.createRemoveCourseProgress(); }}),
       m_home({d.services.coursesRepository(), d.deepLinks, d.crashReporter, m_quiz.startQuiz(d.quizRouter),
               m_sync.syncOffer(),
               [this](const CourseId &courseId, QObject *owner) { return m_training.testsTab(courseId, owner); },

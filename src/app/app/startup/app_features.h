@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/account/account_assembly.h"
 #include "app/courses/courses_assembly.h"
 #include "app/home/home_assembly.h"
 #include "app/profile/profile_assembly.h"
@@ -36,6 +37,7 @@ public:
     void registerRoutes(PageFactoryRegistry &pages);
 
     QuizEngineAssembly &quizEngine() { return m_quiz; }
+    AccountAssembly &account() { return m_account; }
 
 private:
     AppRouter &m_router;
@@ -43,6 +45,7 @@ private:
     QuizRouterImpl::RouteFactory m_routes;
     QuizEngineAssembly m_quiz;
     SyncAssembly m_sync;
+    AccountAssembly m_account;
     CoursesAssembly m_courses;
     TrainingAssembly m_training;
     ProfileAssembly m_profile;

@@ -100,11 +100,11 @@ void MyApp::startAppCubit()
     m_autoUpdate = std::make_unique<AutoUpdateInteractorImpl>(
         m_services.coursesRepository(), m_services.userSettingsRepository(), m_coreRouter, m_services.timerSource());
     AppCubit::Services services{m_services.courseUserDataRepository(),
-                                m_lifecycleStandIns.auth,
-                                m_lifecycleStandIns.auth,
+                                m_features.account().lifecycle(),
+                                m_features.account().lifecycle(),
                                 *m_autoUpdate,
-                                m_lifecycleStandIns.sync,
-                                m_lifecycleStandIns.streak,
+                                m_features.account().lifecycle(),
+                                m_features.account().lifecycle(),
                                 m_deepLinks,
                                 m_services.timerSource()};
     m_appCubit = std::make_unique<AppCubit>(services, m_engine.lifecycle());

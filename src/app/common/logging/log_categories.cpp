@@ -14,6 +14,7 @@ constexpr QtMsgType kLeastLogged = QtDebugMsg;
 Q_LOGGING_CATEGORY(lcApp, "tavrimo.app", kLeastLogged)
 Q_LOGGING_CATEGORY(lcApi, "tavrimo.api", kLeastLogged)
 Q_LOGGING_CATEGORY(lcContent, "tavrimo.content", kLeastLogged)
+Q_LOGGING_CATEGORY(lcCases, "tavrimo.cases", kLeastLogged)
 Q_LOGGING_CATEGORY(lcCrash, "tavrimo.crash", kLeastLogged)
 Q_LOGGING_CATEGORY(lcDb, "tavrimo.db", kLeastLogged)
 Q_LOGGING_CATEGORY(lcDevice, "tavrimo.device", kLeastLogged)

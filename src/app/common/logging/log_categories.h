@@ -10,6 +10,7 @@ namespace tavrimo {
 Q_DECLARE_LOGGING_CATEGORY(lcApp) // start-up, windows and pages
 Q_DECLARE_LOGGING_CATEGORY(lcApi)
 Q_DECLARE_LOGGING_CATEGORY(lcContent) // courses and their questions
+Q_DECLARE_LOGGING_CATEGORY(lcCases) // clinical cases
 Q_DECLARE_LOGGING_CATEGORY(lcCrash)
 Q_DECLARE_LOGGING_CATEGORY(lcDb)
 Q_DECLARE_LOGGING_CATEGORY(lcDevice)

@@ -184,11 +184,11 @@ QCoro::Task<> CoursesRepositoryImpl::install(Course course, std::shared_ptr<Cour
     auto questionsFetch = m_questions.fetchQuestions(course);
     QuestionsContent fetchedQuestions = co_await std::move(questionsFetch);
     auto questions = std::make_shared<const QuestionsContent>(std::move(fetchedQuestions));
-    auto cases = std::make_shared<std::optional<MultiCasesDownload>>();
+    auto cases = std::make_shared<std::optional<MultiCases>>();
     if (remoteVersion) {
         announce(*run, CourseDownloadingPhase::multiCasesDownloading, false);
         auto casesFetch = m_multiCases.fetchMultiCases(courseId);
-        std::optional<MultiCasesDownload> fetched = co_await std::move(casesFetch);
+        std::optional<MultiCases> fetched = co_await std::move(casesFetch);
         *cases = std::move(fetched);
     }
     const CoursesTableData row = rowOf(course, remoteVersion.has_value(), remotePractice, false);
@@ -226,12 +226,12 @@ QCoro::Task<> CoursesRepositoryImpl::update(Course course, Update parts, std::sh
         QuestionsContent fetched = co_await std::move(questionsFetch);
         questions = std::make_shared<const QuestionsContent>(std::move(fetched));
     }
-    std::shared_ptr<const std::optional<MultiCasesDownload>> cases;
+    std::shared_ptr<const std::optional<MultiCases>> cases;
     if (parts.multiCases) {
         announce(*run, CourseDownloadingPhase::multiCasesDownloading, true);
         auto casesFetch = m_multiCases.fetchMultiCases(courseId);
-        std::optional<MultiCasesDownload> fetched = co_await std::move(casesFetch);
-        cases = std::make_shared<const std::optional<MultiCasesDownload>>(std::move(fetched));
+        std::optional<MultiCases> fetched = co_await std::move(casesFetch);
+        cases = std::make_shared<const std::optional<MultiCases>>(std::move(fetched));
     }
     if (!run->isWanted())
         throw CourseUpdateCancelled();

@@ -24,7 +24,7 @@ template <typename Result, typename Add>
 Stream<Result> watchRows(VelmoraDatabase &database, QString sql, SqlParams params, Add add)
 {
     return database.watch([sql, params, add](SqlExecutor &e) {
-        Result result;
+        Result result{};
         e.select(sql, params, [&](const SqliteStatement &row) { add(result, row); });
         return result;
     });

@@ -70,8 +70,10 @@ bool isTransportFailure(QNetworkReply::NetworkError error, int status)
         return false;
     if (status >= 200 && status <= 299)
         return true;
+    // Qt files a 400 under the protocol errors; it is still the server's answer.
     const bool httpStatus = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError)
+        || (error == QNetworkReply::ProtocolInvalidOperationError && status == 400);
     const bool redirectNotFollowed =
         error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError;
     return !httpStatus && !redirectNotFollowed;

@@ -1,11 +1,44 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <optional>
+
 namespace tavrimo {
 
-// The user's streak as the app frame reads it.
+enum class StreakStatus { unspecified, notStarted, broken, frozen, completed, todayCompleted };
+enum class DayStatus { empty, completed, frozen };
+enum class StreakDialogType { unspecified, streakInitiated, streakBroken, freezeUsed };
+enum class FinishStreakDayResult { added, alreadyExist, timeError, error };
+
+// A status message from the server, shown once per dedupe key.
+struct StreakDialog {
+    StreakDialogType type = StreakDialogType::unspecified;
+    QString title;
+    QString text;
+    QString dedupeKey;
+    bool operator==(const StreakDialog &) const = default;
+};
+
+// The user's streak as the server last reported it. The default value is the zero streak:
+// nothing known (logged out, or a cache from another day).
 struct Streak {
     int currentStreak = 0;
+    int bestStreak = 0;
+    int freezesRemaining = 0;
+    StreakStatus streakStatus = StreakStatus::unspecified;
+    QList<DayStatus> weekDayStatuses = QList<DayStatus>(7, DayStatus::empty); // Monday first
+    QString motivationText;
+    QString motivationEmoji;
+    std::optional<StreakDialog> dialog;
     bool operator==(const Streak &) const = default;
+};
+
+struct FinishStreakDay {
+    FinishStreakDayResult result = FinishStreakDayResult::error;
+    Streak streak;
+    std::optional<QString> rewardText;
+    bool operator==(const FinishStreakDay &) const = default;
 };
 
 } // namespace tavrimo

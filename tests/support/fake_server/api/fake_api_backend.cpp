@@ -47,19 +47,25 @@ std::optional<QByteArray> frameFault(const FakeRequest &request)
 
 } // namespace
 
+template <typename Event, typename Answer>
+void FakeApiBackend::addUserEndpoint(const QByteArray &method, const QByteArray &path, Answer answer)
+{
+    addEndpoint(method, path, true, [this, path, answer](const FakeRequest &request) {
+        if (m_cannedReplies.contains(path))
+            return FakeResponse::ok(m_cannedReplies.value(path), "application/protobuf");
+        const qint32 user = userOf(request);
+        return answerWith<Event>(request, [&](const Event &event) { return answer(user, event); });
+    });
+}
+
 FakeApiBackend::FakeApiBackend(FakeAccounts accounts) : m_accounts(std::move(accounts))
 {
     addAccountEndpoints();
 
-    addCannedEndpoint("POST", "/quiz_streak/status");
-    addCannedEndpoint("POST", "/quiz_streak/finish_day");
-    addCannedEndpoint("GET", "/quiz_streak/get_first_completed_day");
-    addCannedEndpoint("POST", "/quiz_streak/month");
+    addStreakEndpoints();
     addCannedEndpoint("GET", "/notifications/streak-reminder");
     addCannedEndpoint("POST", "/notifications/streak-reminder/set");
-    addCannedEndpoint("POST", "/user_progress/exam_passed");
-    addCannedEndpoint("POST", "/user_progress/exams_history");
-    addCannedEndpoint("POST", "/user_progress/clear_exam_history");
+    addExamHistoryEndpoints();
     addProgressSyncEndpoint();
     addCannedEndpoint("POST", "/user_progress/cleanup");
     addCannedEndpoint("POST", "/user_progress/clear");
@@ -122,15 +128,55 @@ void FakeApiBackend::addAccountEndpoints()
     });
 }
 
+void FakeApiBackend::addStreakEndpoints()
+{
+    addUserEndpoint<api::GetStreakStatusEvent>(
+        "POST", "/quiz_streak/status", [this](qint32 user, const auto &event) { return m_streak.status(user, event); });
+    addUserEndpoint<api::FinishStreakDayEvent>(
+        "POST", "/quiz_streak/finish_day",
+        [this](qint32 user, const auto &event) { return m_streak.finishDay(user, event); });
+    addUserEndpoint<api::GetMonthStreakStateEvent>(
+        "POST", "/quiz_streak/month", [this](qint32 user, const auto &event) { return m_streak.month(user, event); });
+    const QByteArray firstDay = "/quiz_streak/get_first_completed_day";
+    addEndpoint("GET", firstDay, true, [this, firstDay](const FakeRequest &request) {
+        if (m_cannedReplies.contains(firstDay))
+            return FakeResponse::ok(m_cannedReplies.value(firstDay), "application/protobuf");
+        return apiReply(m_streak.firstCompletedDay(userOf(request)));
+    });
+}
+
+void FakeApiBackend::addExamHistoryEndpoints()
+{
+    const QByteArray passed = "/user_progress/exam_passed";
+    addEndpoint("POST", passed, true, [this, passed](const FakeRequest &request) {
+        if (m_cannedReplies.contains(passed))
+            return FakeResponse::ok(m_cannedReplies.value(passed), "application/protobuf");
+        const std::optional<api::ExamPassedRequest> event = parse<api::ExamPassedRequest>(request.body);
+        if (!event || !m_exams.add(userOf(request), *event))
+            return apiError(400, "not an exam attempt");
+        return FakeResponse::ok({});
+    });
+    addUserEndpoint<api::GetExamHistoryRequest>(
+        "POST", "/user_progress/exams_history",
+        [this](qint32 user, const auto &event) { return m_exams.history(user, event); });
+    addUserEndpoint<api::ClearExamHistoryRequest>(
+        "POST", "/user_progress/clear_exam_history",
+        [this](qint32 user, const auto &event) { return m_exams.clear(user, event); });
+}
+
+qint32 FakeApiBackend::userOf(const FakeRequest &request) const
+{
+    return m_accounts.accountForToken(request.header("token"))->userId;
+}
+
 void FakeApiBackend::addProgressSyncEndpoint()
 {
     const QByteArray path = "/user_progress/sync";
     addEndpoint("POST", path, true, [this, path](const FakeRequest &request) {
         if (m_cannedReplies.contains(path))
             return FakeResponse::ok(m_cannedReplies.value(path), "application/protobuf");
-        const qint32 userId = m_accounts.accountForToken(request.header("token"))->userId;
         return answerWith<api::UserProgressSyncEvent>(
-            request, [&](const auto &event) { return m_progress.sync(userId, event); });
+            request, [&](const auto &event) { return m_progress.sync(userOf(request), event); });
     });
 }
 

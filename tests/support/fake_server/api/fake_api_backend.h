@@ -1,7 +1,9 @@
 #pragma once
 
 #include "fake_server/api/fake_accounts.h"
+#include "fake_server/api/fake_exam_history.h"
 #include "fake_server/api/fake_progress_store.h"
+#include "fake_server/api/fake_streak_store.h"
 #include "fake_server/fake_request.h"
 #include "fake_server/fake_response.h"
 
@@ -16,9 +18,9 @@ class FakeServer;
 
 // The API server's endpoints, independent of the transport: a request in, a response out.
 // Every request must carry the common frame headers; endpoints that need the user answer 401
-// without a known token. The account endpoints and the progress sync keep real state; the streak,
-// exam, clean-up and clear endpoints answer what a test put in with setReply (an empty message
-// by default). A reply set for the sync replaces the store's answer.
+// without a known token. The account, streak, exam-history and progress-sync endpoints keep real
+// state per user; the reminder, clean-up and clear endpoints answer what a test put in with
+// setReply (an empty message by default). A reply set for a stateful endpoint replaces its answer.
 class FakeApiBackend {
 public:
     explicit FakeApiBackend(FakeAccounts accounts = FakeAccounts::withCannedUsers());
@@ -27,6 +29,8 @@ public:
 
     FakeAccounts &accounts() { return m_accounts; }
     FakeProgressStore &progress() { return m_progress; }
+    FakeStreakStore &streak() { return m_streak; }
+    FakeExamHistory &exams() { return m_exams; }
 
     // The next request to `path` gets this answer instead of the endpoint's own (a 401, a
     // redirect, a reply no client should accept, ...). Answers queue up per path.
@@ -48,9 +52,17 @@ private:
     void addCannedEndpoint(const QByteArray &method, const QByteArray &path);
     void addAccountEndpoints();
     void addProgressSyncEndpoint();
+    void addStreakEndpoints();
+    void addExamHistoryEndpoints();
+    // A token endpoint whose body is `Event`, answered by `answer`(user id, event) unless a reply is set.
+    template <typename Event, typename Answer>
+    void addUserEndpoint(const QByteArray &method, const QByteArray &path, Answer answer);
+    qint32 userOf(const FakeRequest &request) const;
 
     FakeAccounts m_accounts;
     FakeProgressStore m_progress;
+    FakeStreakStore m_streak;
+    FakeExamHistory m_exams;
     QHash<QByteArray, Endpoint> m_endpoints;
     QHash<QByteArray, QByteArray> m_cannedReplies;
     QHash<QByteArray, QList<FakeResponse>> m_nextResponses;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/db/schema/multi_case_values.h"
+#include "domain/multi_cases/multi_case_values.h"
 
 #include <QByteArray>
 #include <QString>

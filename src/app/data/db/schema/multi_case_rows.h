@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/db/query/table_spec.h"
-#include "data/db/schema/multi_case_values.h"
 #include "data/db/sqlite/sql_value.h"
 #include "data/db/sqlite/sqlite_statement.h"
 #include "domain/entities/course_id.h"
+#include "domain/multi_cases/multi_case_values.h"
 
 #include <optional>
 

@@ -3,7 +3,6 @@ tavrimo_app_sources(
   velmora_schema.cpp velmora_schema.h
   blob_message.h
   blob_converters.cpp blob_converters.h
-  multi_case_values.h
   multi_case_converters.cpp multi_case_converters.h
   column_codecs.h
   content_rows.cpp content_rows.h

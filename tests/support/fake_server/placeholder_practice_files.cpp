@@ -1,4 +1,4 @@
-#include "placeholder_case_and_practice_files.h"
+#include "placeholder_practice_files.h"
 
 #include "wire_writer.h"
 
@@ -17,49 +17,6 @@ WireWriter question(int id, const QString &text, int kindField, const WireWriter
 }
 
 } // namespace
-
-QByteArray placeholderTaskVersion(int version)
-{
-    return WireWriter().varint(1, version).encoded();
-}
-
-QByteArray placeholderTasksInfo(const QString &courseId, int version)
-{
-    const WireWriter condition =
-        WireWriter()
-            .text(1,
-                  QStringLiteral("Мужчина 58 лет доставлен бригадой скорой помощи. Результаты обследования: "
-                                 "<<<image:table_1>>> ЭКГ: <<<image:ecg_1>>>"))
-            .text(2, QStringLiteral("Давящая боль за грудиной в течение двух часов"))
-            .text(3, QStringLiteral("Курит 30 лет, артериальная гипертензия"))
-            .text(4, QStringLiteral("Боль возникла в покое, нитроглицерин без эффекта"))
-            .text(5, QStringLiteral("Состояние тяжёлое, АД 100/60 мм рт. ст., ЧСС 98 в минуту"))
-            .message(6,
-                     WireWriter()
-                         .text(1, QStringLiteral("Лабораторные данные"))
-                         .text(2, QStringLiteral("Тропонин повышен")));
-    const WireWriter test =
-        WireWriter()
-            .text(1, QStringLiteral("Какой диагноз наиболее вероятен?"))
-            .text(2, QStringLiteral("Тромбоэмболия лёгочной артерии"))
-            .text(2, QStringLiteral("Расслаивающая аневризма аорты"))
-            .message(3,
-                     WireWriter()
-                         .text(1, QStringLiteral("Острый инфаркт миокарда"))
-                         .text(2, QStringLiteral("Типичная боль, изменения ЭКГ и повышение тропонина")))
-            .text(5, QStringLiteral("--empty"));
-    const WireWriter task = WireWriter()
-                                .message(1, condition)
-                                .message(2, test)
-                                .text(3, courseId + QStringLiteral("_case_1"))
-                                .text(5, QStringLiteral("Острый инфаркт миокарда"));
-    const WireWriter topic = WireWriter()
-                                 .varint(1, 1)
-                                 .text(2, QStringLiteral("Неотложные состояния"))
-                                 .text(3, QStringLiteral("Острый коронарный синдром"))
-                                 .text(4, courseId + QStringLiteral("_case_1"));
-    return WireWriter().message(1, task).varint(2, version).message(3, topic).encoded();
-}
 
 QByteArray placeholderPracticeIndex(const QString &hash)
 {

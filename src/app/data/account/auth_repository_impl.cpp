@@ -1,0 +1,210 @@
+#include "data/account/auth_repository_impl.h"
+
+#include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
+#include "data/account/account_notices.h"
+#include "data/api/server_api.h"
+#include "data/api/server_api_errors.h"
+#include "data/device/auth_token_provider.h"
+#include "engine/method_channel.h"
+
+namespace tavrimo {
+
+namespace api = proto::api;
+
+namespace {
+
+QString authFailureText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+bool isSecureStoreFailure(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const engine::PlatformException &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+AuthRepositoryImpl::AuthRepositoryImpl(ServerApi &api, AuthTokenProvider &tokens, CachedUserStore &users)
+    : m_api(api),
+      m_tokens(tokens),
+      m_users(users)
+{
+}
+
+QString AuthRepositoryImpl::userId() const
+{
+    const AccountState state = currentAuthState();
+    return state.isLoggedIn() ? QString::number(state.user->userId) : QString();
+}
+
+void AuthRepositoryImpl::publish(AccountState state)
+{
+    if (m_state.value() == state)
+        return;
+    m_state.add(std::move(state));
+}
+
+QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
+{
+    std::exception_ptr failure;
+    try {
+        auto request = m_api.getAuthUserInfo();
+        const User user = co_await std::move(request);
+        runDetached(m_users.save(user), QStringLiteral("saving the logged-in user"));
+        // A notice of this login stays: the token is still only in memory.
+        const AccountState current = currentAuthState();
+        publish(AccountState::loggedIn(user, true, current.user == user ? current.notice : QString()));
+        co_return currentAuthState();
+    } catch (const TokenExpiredServerApiError &) {
+        qCDebug(lcAccount) << "Auth token not valid";
+    } catch (const NotAuthorizedServerApiError &) {
+        qCDebug(lcAccount) << "No saved auth token";
+        publish(AccountState::notLoggedIn());
+        co_return currentAuthState();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    if (!failure) { // the token expired
+        auto forget = forgetLogin();
+        co_await std::move(forget);
+        publish(AccountState::notLoggedIn());
+        co_return currentAuthState();
+    }
+
+    // Offline, a server error or a store that cannot be read right now: the stored login stays.
+    qCDebug(lcAccount) << "Error while automatic authorization:" << qUtf8Printable(authFailureText(failure));
+    const std::optional<User> cached = m_users.read();
+    if (!cached) {
+        qCDebug(lcAccount) << "Current user info not found in cache";
+        publish(
+            AccountState::notLoggedIn(isSecureStoreFailure(failure) ? account_notices::storeUnavailable() : QString()));
+    } else {
+        publish(AccountState::loggedIn(*cached, false));
+    }
+    co_return currentAuthState();
+}
+
+QCoro::Task<LoginResult> AuthRepositoryImpl::login(QString email, QString password)
+{
+    publish(AccountState::authorization());
+    auto request = m_api.login(std::move(email), std::move(password));
+    const LoginResult result = co_await std::move(request);
+
+    const auto *success = std::get_if<LoginResultSuccess>(&result);
+    if (!success) {
+        try {
+            auto removal = m_users.remove();
+            co_await std::move(removal);
+        } catch (const std::exception &error) {
+            qCDebug(lcAccount) << "Error while deleting cached user:" << error.what();
+        }
+        publish(AccountState::notLoggedIn());
+        co_return result;
+    }
+
+    const User user{success->userId, success->email};
+    QString notice;
+    try {
+        auto saving = m_tokens.saveAuthToken(success->token);
+        co_await std::move(saving);
+    } catch (const std::exception &error) {
+        // The token store keeps it in memory: the user stays logged in until the application closes.
+        qCDebug(lcAccount) << "Auth token kept for this session only:" << error.what();
+        notice = account_notices::tokenKeptForSession();
+    }
+    try {
+        auto saving = m_users.save(user);
+        co_await std::move(saving);
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while saving the logged-in user:" << error.what();
+        publish(AccountState::notLoggedIn(account_notices::loginNotCompleted()));
+        co_return LoginResult(LoginResultError{LoginResultErrorCode::unknownError, {}});
+    }
+    publish(AccountState::loggedIn(user, true, notice));
+    co_return result;
+}
+
+QCoro::Task<> AuthRepositoryImpl::logout()
+{
+    if (!currentAuthState().isLoggedIn())
+        co_return;
+    publish(AccountState::authorization());
+    try {
+        auto request = m_api.logout();
+        co_await std::move(request);
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while logout:" << error.what();
+    }
+    auto forget = forgetLogin();
+    co_await std::move(forget);
+    publish(AccountState::notLoggedIn());
+}
+
+QCoro::Task<> AuthRepositoryImpl::forgetLogin()
+{
+    try {
+        auto token = m_tokens.deleteAuthToken();
+        co_await std::move(token);
+        auto user = m_users.remove();
+        co_await std::move(user);
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while deleting auth token:" << error.what();
+    }
+}
+
+QCoro::Task<RegistrationResult> AuthRepositoryImpl::registration(QString email, QString password)
+{
+    try {
+        auto request = m_api.signUp(std::move(email), std::move(password));
+        switch (co_await std::move(request)) {
+        case api::SignUpEventOut::verificationRequired:
+            co_return RegistrationResult::verificationRequired;
+        case api::SignUpEventOut::emailExist:
+            co_return RegistrationResult::emailExists;
+        case api::SignUpEventOut::weakPassword:
+            co_return RegistrationResult::weakPassword;
+        default:
+            co_return RegistrationResult::internalError;
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while registration:" << error.what();
+    }
+    co_return RegistrationResult::internalError;
+}
+
+QCoro::Task<VerifyEmailResult> AuthRepositoryImpl::verifyEmail(QString email, int code)
+{
+    try {
+        auto request = m_api.verifyEmail(std::move(email), code);
+        switch (co_await std::move(request)) {
+        case api::VerifyEmailEventOut::success:
+            co_return VerifyEmailResult::success;
+        case api::VerifyEmailEventOut::incorrectCode:
+            co_return VerifyEmailResult::incorrectCode;
+        case api::VerifyEmailEventOut::userNotCreated:
+            co_return VerifyEmailResult::userNotCreated;
+        default:
+            co_return VerifyEmailResult::internalError;
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while verify email:" << error.what();
+    }
+    co_return VerifyEmailResult::internalError;
+}
+
+} // namespace tavrimo

@@ -1,0 +1,8 @@
+# Sources of this folder, relative to it.
+tavrimo_app_sources(
+  account_notices.h
+  account_state.h
+  auth_repository_impl.cpp auth_repository_impl.h
+  cached_user_store.cpp cached_user_store.h
+  listen_auth_state_interactor_impl.cpp listen_auth_state_interactor_impl.h
+)

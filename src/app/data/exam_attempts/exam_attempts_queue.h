@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/exam_attempts/exam_attempt.h"
+
+#include <QCoroTask>
+#include <QList>
+
+namespace tavrimo {
+
+class KeyValueBox;
+
+// The attempts not yet accepted by the server, in the box "exam_attempts" under their ids.
+class ExamAttemptsQueue {
+public:
+    explicit ExamAttemptsQueue(KeyValueBox &box);
+
+    QCoro::Task<> save(PendingExamAttemptRequest request);
+    // Oldest first; records without an id or unreadable are left out.
+    QList<PendingExamAttemptRequest> pendingRequests() const;
+    QCoro::Task<> remove(QString clientAttemptId);
+    bool hasPendingRequest() const;
+
+private:
+    KeyValueBox &m_box;
+};
+
+} // namespace tavrimo

@@ -1,0 +1,134 @@
+#include "data/streak/streak_repository_impl.h"
+
+#include "data/api/server_api.h"
+#include "data/api/server_api_errors.h"
+#include "common/logging/log_categories.h"
+#include "data/streak/streak_mapper.h"
+#include "domain/progress_sync/login_state.h"
+
+namespace tavrimo {
+
+namespace {
+
+// The server refused the report for good: sending it again would change nothing.
+bool isFinalStreakRefusal(const ServerApiCommonError &error)
+{
+    return error.returnCode >= 400 && error.returnCode < 500 && error.returnCode != 408 && error.returnCode != 429;
+}
+
+} // namespace
+
+StreakRepositoryImpl::StreakRepositoryImpl(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
+
+QCoro::Task<std::optional<Streak>> StreakRepositoryImpl::getCachedStreak()
+{
+    return m_dependencies.cache.getStreak();
+}
+
+QCoro::Task<std::optional<Streak>> StreakRepositoryImpl::getStreak()
+{
+    if (!m_dependencies.login.isLoggedIn())
+        co_return Streak{};
+    try {
+        auto request = m_dependencies.api.getStreak();
+        const Streak streak = streak_mapper::fromProto(co_await std::move(request));
+        m_dependencies.cache.saveStreak(streak);
+        m_streak.add(StreakUpdate::success(streak));
+        co_return streak;
+    } catch (const std::exception &error) {
+        qCDebug(lcStreak) << "Error while loading the streak:" << error.what();
+    }
+    auto cached = m_dependencies.cache.getStreak();
+    co_return co_await std::move(cached);
+}
+
+QCoro::Task<> StreakRepositoryImpl::loadStreak()
+{
+    try {
+        auto load = getStreak();
+        co_await std::move(load);
+    } catch (const std::exception &error) {
+        qCDebug(lcStreak) << "Error while reading the cached streak:" << error.what();
+    }
+}
+
+void StreakRepositoryImpl::clearCachedStreak()
+{
+    m_dependencies.cache.clearStreak();
+    m_streak.add(StreakUpdate::success(std::nullopt));
+}
+
+QCoro::Task<FinishStreakDay> StreakRepositoryImpl::finishStreakDay(QString clientAttemptId, QString localDate)
+{
+    const PendingStreakRequest report{localDate, clientAttemptId, m_dependencies.login.userId()};
+    std::exception_ptr failure;
+    bool keepForLater = true;
+    try {
+        auto request = m_dependencies.api.finishStreakDay(clientAttemptId, localDate);
+        const FinishStreakDay finished = streak_mapper::mapFinishStreakDay(co_await std::move(request));
+        m_dependencies.cache.saveStreak(finished.streak);
+        m_streak.add(StreakUpdate::success(finished.streak));
+        auto answered = forgetReportOf(report);
+        co_await std::move(answered);
+        co_return finished;
+    } catch (const ServerApiCommonError &error) {
+        failure = std::current_exception();
+        keepForLater = !isFinalStreakRefusal(error);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    auto saving =
+        keepForLater && !report.userId.isEmpty() ? m_dependencies.pending.save(report) : forgetReportOf(report);
+    co_await std::move(saving);
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<> StreakRepositoryImpl::forgetReportOf(PendingStreakRequest report)
+{
+    const std::optional<PendingStreakRequest> saved = m_dependencies.pending.get();
+    if (saved && saved->localDate == report.localDate && saved->userId == report.userId) {
+        auto clearing = m_dependencies.pending.clear();
+        co_await std::move(clearing);
+    }
+}
+
+QCoro::Task<> StreakRepositoryImpl::runPendingFinish()
+{
+    try {
+        auto stale = dropStalePending();
+        if (co_await std::move(stale))
+            co_return;
+        const std::optional<PendingStreakRequest> report = m_dependencies.pending.get();
+        if (!report || report->userId != m_dependencies.login.userId())
+            co_return;
+        auto finishing = finishStreakDay(report->clientAttemptId, report->localDate);
+        co_await std::move(finishing);
+    } catch (const std::exception &error) {
+        qCDebug(lcStreak) << "Saved streak day not sent:" << error.what();
+    }
+}
+
+QCoro::Task<bool> StreakRepositoryImpl::hasPendingFinish()
+{
+    auto stale = dropStalePending();
+    if (co_await std::move(stale))
+        co_return false;
+    const std::optional<PendingStreakRequest> report = m_dependencies.pending.get();
+    co_return report && report->userId == m_dependencies.login.userId();
+}
+
+QCoro::Task<bool> StreakRepositoryImpl::dropStalePending()
+{
+    const std::optional<PendingStreakRequest> report = m_dependencies.pending.get();
+    if (!report)
+        co_return false;
+    const QDate day = QDate::fromString(report->localDate, QStringLiteral("yyyy-MM-dd"));
+    if (day.isValid() && day >= m_dependencies.today().addDays(-1))
+        co_return false;
+    auto clearing = m_dependencies.pending.clear();
+    co_await std::move(clearing);
+    co_return true;
+}
+
+} // namespace tavrimo

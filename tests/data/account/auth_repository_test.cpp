@@ -1,0 +1,210 @@
+#include "channels/secure_storage_codes.h"
+#include "data/account/account_notices.h"
+#include "data/account/auth_repository_impl.h"
+#include "server_api_fixture.h"
+#include "support/await.h"
+#include "support/in_memory_key_value_box.h"
+
+#include <QLoggingCategory>
+
+namespace {
+
+using namespace testing_support;
+using namespace tavrimo;
+
+const QString kStoreError = QString(channels::secure_storage::kStoreError);
+const User kCannedUser{42, QStringLiteral("doctor@example.ru")};
+
+class AuthRepositoryTest : public ServerApiFixture {
+protected:
+    AuthRepositoryTest()
+    {
+        states = std::make_shared<QList<AccountState>>();
+        listening = auth->authState().subscribe([list = states](const AccountState &state) { list->append(state); });
+    }
+
+    std::unique_ptr<AuthRepositoryImpl> repositoryOver(ServerApi &server)
+    {
+        return std::make_unique<AuthRepositoryImpl>(server, tokens, users);
+    }
+    LoginResult login(const char *password = kPassword)
+    {
+        return await(auth->login(QString::fromLatin1(kEmail), QString::fromLatin1(password)));
+    }
+    QList<AuthStatus> statuses() const
+    {
+        QList<AuthStatus> seen;
+        for (const AccountState &state : *states)
+            seen.append(state.status);
+        return seen;
+    }
+    void storeLogin(const QString &token, std::optional<User> user)
+    {
+        storage.entries.insert(QStringLiteral("token"), token);
+        if (user)
+            await(store.save(*user));
+    }
+
+    InMemoryKeyValueBox userBox{QStringLiteral("user")};
+    CachedUserStore store{userBox};
+    CachedUserStore &users = store;
+    std::unique_ptr<AuthRepositoryImpl> auth = repositoryOver(*api);
+    std::shared_ptr<QList<AccountState>> states;
+    Subscription listening;
+};
+
+TEST_F(AuthRepositoryTest, AFreshInstallIsNotLoggedInWithoutAskingTheServer)
+{
+    EXPECT_EQ(await(auth->checkAuthState()), AccountState::notLoggedIn());
+    EXPECT_EQ(statuses(), (QList{AuthStatus::authorization, AuthStatus::notLoggedIn}));
+    EXPECT_TRUE(requestsTo("/checkToken").isEmpty());
+}
+
+TEST_F(AuthRepositoryTest, LoginStoresTheTokenAndTheUserTheServerNamed)
+{
+    const LoginResult result = login();
+    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(result));
+    EXPECT_EQ(statuses(), (QList{AuthStatus::authorization, AuthStatus::loggedIn}));
+    EXPECT_EQ(auth->currentAuthState(), AccountState::loggedIn(kCannedUser, true));
+    EXPECT_EQ(storage.entries.value(QStringLiteral("token")), std::get<LoginResultSuccess>(result).token);
+    EXPECT_EQ(store.read(), kCannedUser);
+    EXPECT_EQ(auth->userId(), QStringLiteral("42"));
+
+    // A second start confirms the stored login with the server.
+    AuthRepositoryImpl restarted(*api, tokens, users);
+    EXPECT_EQ(await(restarted.checkAuthState()), AccountState::loggedIn(kCannedUser, true));
+}
+
+TEST_F(AuthRepositoryTest, AFailedLoginForgetsTheCachedUserAndKeepsTheToken)
+{
+    storeLogin(QStringLiteral("older-token"), kCannedUser);
+    EXPECT_EQ(login("wrong"), LoginResult(LoginResultError{LoginResultErrorCode::incorrectPassword, {}}));
+    EXPECT_EQ(statuses(), (QList{AuthStatus::authorization, AuthStatus::notLoggedIn}));
+    EXPECT_EQ(store.read(), std::nullopt);
+    EXPECT_EQ(storage.entries.value(QStringLiteral("token")), QStringLiteral("older-token"));
+}
+
+TEST_F(AuthRepositoryTest, OfflineStartRestoresTheCachedUserAndTheNextReachableCheckGoesOnline)
+{
+    logIn();
+    await(store.save(kCannedUser));
+    const auto offlineApi = makeApi(QStringLiteral("127.0.0.1:1"), std::chrono::seconds(5));
+    AuthRepositoryImpl offline(*offlineApi, tokens, users);
+    EXPECT_EQ(await(offline.checkAuthState()), AccountState::loggedIn(kCannedUser, false));
+    EXPECT_TRUE(offline.isLoggedIn()); // the sync may still run for this user later
+
+    EXPECT_EQ(await(auth->checkAuthState()), AccountState::loggedIn(kCannedUser, true));
+    EXPECT_EQ(statuses(), (QList{AuthStatus::authorization, AuthStatus::loggedIn}));
+}
+
+TEST_F(AuthRepositoryTest, ARejectedTokenEndsTheLoginEvenOneRestoredOffline)
+{
+    storeLogin(QStringLiteral("revoked"), kCannedUser);
+    EXPECT_EQ(await(auth->checkAuthState()), AccountState::notLoggedIn());
+    EXPECT_FALSE(storage.entries.contains(QStringLiteral("token")));
+    EXPECT_EQ(store.read(), std::nullopt);
+}
+
+TEST_F(AuthRepositoryTest, WithoutAStoreWorkingTheTokenLastsForTheSessionAndTheUserIsTold)
+{
+    storage.writeErrorCode = kStoreError;
+    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(login()));
+    EXPECT_EQ(auth->currentAuthState(),
+              AccountState::loggedIn(kCannedUser, true, account_notices::tokenKeptForSession()));
+    EXPECT_TRUE(storage.entries.isEmpty()); // nothing written anywhere else either
+    EXPECT_TRUE(userBox.get(QStringLiteral("user")).toMap().keys().contains(QStringLiteral("userId")));
+    EXPECT_FALSE(userBox.get(QStringLiteral("user")).toString().contains(QStringLiteral("token")));
+
+    // The session goes on with the token in memory.
+    EXPECT_TRUE(await(auth->checkAuthState()).isLoggedInOnline());
+}
+
+TEST_F(AuthRepositoryTest, AStoreThatCannotBeReadNowNeverLogsTheUserOutOrHangsInAuthorization)
+{
+    const struct {
+        const char *name;
+        std::optional<User> cached;
+        AccountState expected;
+    } cases[] = {
+        {"cached user", kCannedUser, AccountState::loggedIn(kCannedUser, false)},
+        {"no cached user", std::nullopt, AccountState::notLoggedIn(account_notices::storeUnavailable())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        storage.entries.insert(QStringLiteral("token"), QStringLiteral("kept"));
+        storage.readErrorCode = kStoreError;
+        InMemoryKeyValueBox box{QStringLiteral("user")};
+        CachedUserStore cache{box};
+        if (c.cached)
+            await(cache.save(*c.cached));
+        AuthRepositoryImpl repository(*api, tokens, cache);
+        EXPECT_EQ(await(repository.checkAuthState()), c.expected);
+        EXPECT_EQ(storage.entries.value(QStringLiteral("token")), QStringLiteral("kept"));
+        EXPECT_EQ(cache.read(), c.cached);
+    }
+}
+
+TEST_F(AuthRepositoryTest, LogoutEndsTheLoginAlsoWithoutTheServer)
+{
+    await(auth->logout());
+    EXPECT_EQ(statuses(), QList{AuthStatus::authorization}); // not logged in: nothing happens
+
+    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(login()));
+    server.setFault("/logout", ServerFault{ServerFault::Kind::DropConnection});
+    await(auth->logout());
+    EXPECT_EQ(statuses().mid(2), (QList{AuthStatus::authorization, AuthStatus::notLoggedIn}));
+    EXPECT_FALSE(storage.entries.contains(QStringLiteral("token")));
+    EXPECT_EQ(store.read(), std::nullopt);
+    EXPECT_EQ(await(tokens.getAuthToken()), std::nullopt);
+}
+
+TEST_F(AuthRepositoryTest, RegistrationWithTheCodeTheServerSent)
+{
+    const QString email = QStringLiteral("new@example.ru");
+    const QString password = QStringLiteral("long-enough");
+    EXPECT_EQ(await(auth->registration(email, QStringLiteral("1"))), RegistrationResult::weakPassword);
+    EXPECT_EQ(await(auth->registration(email, password)), RegistrationResult::verificationRequired);
+    EXPECT_EQ(await(auth->registration(QString::fromLatin1(kEmail), password)), RegistrationResult::emailExists);
+    EXPECT_EQ(await(auth->verifyEmail(email, 1)), VerifyEmailResult::incorrectCode);
+    const int code = backend.accounts().lastCode(email).toInt();
+    EXPECT_EQ(await(auth->verifyEmail(email, code)), VerifyEmailResult::success);
+    EXPECT_TRUE(std::holds_alternative<LoginResultSuccess>(await(auth->login(email, password))));
+
+    server.setFault("/signUp", ServerFault{ServerFault::Kind::ServerErrorPage});
+    EXPECT_EQ(await(auth->registration(QStringLiteral("other@example.ru"), password)),
+              RegistrationResult::internalError);
+}
+
+// Every line the account and the API write, at every level, while secrets pass through them.
+TEST_F(AuthRepositoryTest, PasswordsCodesAndTokensNeverReachALogLine)
+{
+    static QStringList lines;
+    lines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("tavrimo.*=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { lines.append(message); });
+
+    const QString email = QStringLiteral("secret-keeper@example.ru");
+    const QString password = QStringLiteral("Pa55-word-xyz");
+    await(auth->registration(email, password));
+    const QString code = backend.accounts().lastCode(email);
+    await(auth->verifyEmail(email, code.toInt()));
+    await(auth->login(email, QStringLiteral("Wr0ng-pass-abc")));
+    const LoginResult result = await(auth->login(email, password));
+    storage.readErrorCode = kStoreError;
+    storage.writeErrorCode = kStoreError;
+    await(auth->checkAuthState());
+    await(auth->logout());
+
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(result));
+    const QString token = std::get<LoginResultSuccess>(result).token;
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString &line : std::as_const(lines)) {
+        for (const QString &secret : {password, QStringLiteral("Wr0ng-pass-abc"), code, token})
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    }
+}
+
+} // namespace
