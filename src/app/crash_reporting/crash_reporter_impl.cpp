@@ -1,5 +1,7 @@
 #include "crash_reporting/crash_reporter_impl.h"
 
+#include "common/logging/log_categories.h"
+
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QCoroSignal>
@@ -168,5 +170,4 @@ QCoro::Task<bool> CrashReporterImpl::send(QByteArray body)
 
 } // namespace tavrimo
 
-#include "common/logging/log_categories.h"
 #include "moc_crash_reporter_impl.cpp"

@@ -11,6 +11,7 @@ constexpr QtMsgType kLeastLogged = QtDebugMsg;
 
 } // namespace
 
+Q_LOGGING_CATEGORY(lcAccount, "tavrimo.account", kLeastLogged)
 Q_LOGGING_CATEGORY(lcApp, "tavrimo.app", kLeastLogged)
 Q_LOGGING_CATEGORY(lcApi, "tavrimo.api", kLeastLogged)
 Q_LOGGING_CATEGORY(lcContent, "tavrimo.content", kLeastLogged)
@@ -23,6 +24,7 @@ Q_LOGGING_CATEGORY(lcPractice, "tavrimo.practice", kLeastLogged)
 Q_LOGGING_CATEGORY(lcQuiz, "tavrimo.quiz", kLeastLogged)
 Q_LOGGING_CATEGORY(lcScreens, "tavrimo.screens", kLeastLogged)
 Q_LOGGING_CATEGORY(lcStorage, "tavrimo.storage", kLeastLogged)
+Q_LOGGING_CATEGORY(lcStreak, "tavrimo.streak", kLeastLogged)
 Q_LOGGING_CATEGORY(lcSync, "tavrimo.sync", kLeastLogged)
 
 } // namespace tavrimo
