@@ -5,8 +5,8 @@
 #include "support/ready_tasks.h"
 #include "support/virtual_timer_source.h"
 
-#include <QCoroSignal>
 #include "use_case_mocks.h"
+#include <QCoroSignal>
 
 #include <gtest/gtest.h>
 

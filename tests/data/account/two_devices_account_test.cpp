@@ -91,8 +91,8 @@ protected:
     std::unique_ptr<Installation> install()
     {
         return std::make_unique<Installation>([this](AuthTokenProvider &tokens) {
-            return std::make_unique<ServerApiImpl>(ApiRequestFrame::Settings{.apiHost = server.hostAndPort()}, trustedRoots,
-                                                   deviceIds, appInfo, tokens, [this] { return today; });
+            return std::make_unique<ServerApiImpl>(ApiRequestFrame::Settings{.apiHost = server.hostAndPort()},
+                                                   trustedRoots, deviceIds, appInfo, tokens, [this] { return today; });
         });
     }
 

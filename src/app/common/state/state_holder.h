@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQmlIntegration>
 #include <QVariantList>
+#include <QtQmlIntegration>
 #include <functional>
 #include <memory>
 #include <utility>

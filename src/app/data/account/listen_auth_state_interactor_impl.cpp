@@ -1,8 +1,8 @@
 #include "data/account/listen_auth_state_interactor_impl.h"
 
 #include "common/async/run_detached.h"
-#include "crash_reporting/crash_reporter.h"
 #include "common/logging/log_categories.h"
+#include "crash_reporting/crash_reporter.h"
 #include "data/account/auth_repository_impl.h"
 #include "domain/progress_sync/request_sync_progress_interactor.h"
 #include "domain/streak/streak_session.h"

@@ -1,10 +1,10 @@
 #include "data/exam_attempts/exam_attempts_upload.h"
 
 #include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
 #include "data/api/server_api.h"
 #include "data/api/server_api_errors.h"
 #include "data/exam_attempts/exam_attempts_queue.h"
-#include "common/logging/log_categories.h"
 #include "domain/progress_sync/login_state.h"
 
 #include <QUuid>

@@ -8,7 +8,9 @@
 
 namespace tavrimo {
 
-MultiCasesUserProgressRepositoryImpl::MultiCasesUserProgressRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock)
+MultiCasesUserProgressRepositoryImpl::MultiCasesUserProgressRepositoryImpl(VelmoraDatabase &database,
+                                                                           SyncTrigger &syncTrigger,
+                                                                           ProgressClock &clock)
     : m_database(database),
       m_syncTrigger(syncTrigger),
       m_clock(clock)
@@ -80,7 +82,8 @@ QCoro::Task<bool> MultiCasesUserProgressRepositoryImpl::hasAny()
     return progress::hasAnyRow(m_database, QStringLiteral("multi_case_user_progress_table"));
 }
 
-MultiCasesFavoritesRepositoryImpl::MultiCasesFavoritesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock)
+MultiCasesFavoritesRepositoryImpl::MultiCasesFavoritesRepositoryImpl(VelmoraDatabase &database,
+                                                                     SyncTrigger &syncTrigger, ProgressClock &clock)
     : m_database(database),
       m_syncTrigger(syncTrigger),
       m_clock(clock)

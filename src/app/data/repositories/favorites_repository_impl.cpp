@@ -4,7 +4,8 @@
 
 namespace tavrimo {
 
-FavoritesRepositoryImpl::FavoritesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock)
+FavoritesRepositoryImpl::FavoritesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger,
+                                                 ProgressClock &clock)
     : QuestionMarksRepository(database, syncTrigger, clock, QStringLiteral("favorites_table"))
 {
 }

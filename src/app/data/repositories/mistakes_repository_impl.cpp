@@ -4,7 +4,8 @@
 
 namespace tavrimo {
 
-MistakesRepositoryImpl::MistakesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger, ProgressClock &clock)
+MistakesRepositoryImpl::MistakesRepositoryImpl(VelmoraDatabase &database, SyncTrigger &syncTrigger,
+                                               ProgressClock &clock)
     : QuestionMarksRepository(database, syncTrigger, clock, QStringLiteral("mistakes_table"))
 {
 }

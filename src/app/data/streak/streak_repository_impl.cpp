@@ -1,8 +1,8 @@
 #include "data/streak/streak_repository_impl.h"
 
+#include "common/logging/log_categories.h"
 #include "data/api/server_api.h"
 #include "data/api/server_api_errors.h"
-#include "common/logging/log_categories.h"
 #include "data/streak/streak_mapper.h"
 #include "domain/progress_sync/login_state.h"
 

@@ -1,7 +1,7 @@
 #include "screens/courses/sections_list_cubit.h"
 
-#include "common/logging/log_categories.h"
 #include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
 #include "data/db/sqlite/database_error.h"
 #include "data/web/web_service_errors.h"
 #include "domain/repositories/courses_repository.h"
