@@ -7,6 +7,7 @@ tavrimo_app_sources(
   entities/answer.cpp entities/answer.h
   entities/course.cpp entities/course.h
   entities/course_check_update.h
+  entities/exam_attempt.h
   entities/course_download_event.h
   entities/course_downloading_phase.h
   entities/course_id.h

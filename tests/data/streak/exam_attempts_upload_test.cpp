@@ -32,7 +32,7 @@ protected:
                                       10,
                                       8,
                                       QDateTime::fromMSecsSinceEpoch(1'700'000'000'000 + 60'000 * ++queued),
-                                      90,
+                                      std::chrono::seconds(90),
                                       std::nullopt};
             await(attempts.save({id, user, attempt}));
         }
@@ -103,7 +103,7 @@ TEST_F(ExamAttemptsUploadTest, ASubmittedExamIsQueuedUnderTheUserAndSent)
 {
     server.setFault(kPassedPath, ServerFault{ServerFault::Kind::DropConnection});
     await(upload.submit({CourseId{QStringLiteral("cardio")}, ExamAttemptType::basic, 20, 15,
-                         QDateTime::fromMSecsSinceEpoch(1'700'000'000'123), 61, std::nullopt}));
+                         QDateTime::fromMSecsSinceEpoch(1'700'000'000'123), std::chrono::seconds(61), std::nullopt}));
     // The run it started fails on its own; the attempt waits in the queue.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !requestsTo(kPassedPath).isEmpty(); }, 10'000));
     await(upload.run()); // ends at once while that run is still going, or runs into the fault again

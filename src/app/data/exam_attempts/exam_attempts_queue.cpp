@@ -5,6 +5,8 @@
 #include <QVariantMap>
 #include <algorithm>
 
+#include <chrono>
+
 namespace tavrimo {
 
 namespace {
@@ -28,7 +30,7 @@ QVariantMap attemptRecord(const PendingExamAttemptRequest &request)
             {kAttemptTotal, attempt.totalQuestions},
             {kAttemptCorrect, attempt.correctAnswers},
             {kAttemptPassedAt, attempt.passedAt.toMSecsSinceEpoch()},
-            {kAttemptDuration, attempt.durationSeconds}};
+            {kAttemptDuration, qint64(std::chrono::duration_cast<std::chrono::seconds>(attempt.duration).count())}};
 }
 
 PendingExamAttemptRequest attemptFromRecord(const QVariantMap &record)
@@ -40,7 +42,7 @@ PendingExamAttemptRequest attemptFromRecord(const QVariantMap &record)
                         record.value(kAttemptTotal).toInt(),
                         record.value(kAttemptCorrect).toInt(),
                         QDateTime::fromMSecsSinceEpoch(record.value(kAttemptPassedAt).toLongLong()),
-                        record.value(kAttemptDuration).toLongLong(),
+                        std::chrono::seconds(record.value(kAttemptDuration).toLongLong()),
                         std::nullopt};
     return {record.value(kAttemptRecordId).toString(), record.value(kAttemptUser).toString(), std::move(attempt)};
 }

@@ -8,6 +8,7 @@
 #include "domain/progress_sync/login_state.h"
 
 #include <QUuid>
+#include <chrono>
 
 namespace tavrimo {
 
@@ -26,7 +27,7 @@ api::ExamPassedRequest examPassedRequest(const PendingExamAttemptRequest &reques
     exam->set_totalquestions(attempt.totalQuestions);
     exam->set_correctanswers(attempt.correctAnswers);
     exam->set_passedat(attempt.passedAt.toMSecsSinceEpoch());
-    exam->set_spenttime(attempt.durationSeconds);
+    exam->set_spenttime(std::chrono::duration_cast<std::chrono::seconds>(attempt.duration).count());
     return out;
 }
 

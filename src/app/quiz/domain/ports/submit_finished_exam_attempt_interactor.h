@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/domain/ports/exam_attempt.h"
+#include "domain/entities/exam_attempt.h"
 
 #include <QCoroTask>
 

@@ -11,7 +11,7 @@ namespace tavrimo {
 // Stored by position: keep the order.
 enum class ExamAttemptType { basic, passedCategories, velmora };
 
-// A finished exam handed to the exam statistics.
+// A finished exam: handed by the quiz engine to the exam statistics and queued for the server.
 struct ExamAttempt {
     CourseId courseId;
     ExamAttemptType type = ExamAttemptType::basic;
