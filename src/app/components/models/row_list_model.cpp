@@ -12,22 +12,35 @@ void RowListModel::update(const QList<QVariantMap> &rows)
 {
     const qsizetype kept = std::min(rows.size(), m_rows.size());
     for (qsizetype i = 0; i < kept; ++i) {
-        if (m_rows[i] == rows[i])
-            continue;
-        m_rows[i] = rows[i];
-        emit dataChanged(index(static_cast<int>(i)), index(static_cast<int>(i)));
+        if (m_rows[i] != rows[i])
+            replaceRows(i, {rows[i]});
     }
-    if (rows.size() > m_rows.size()) {
-        beginInsertRows({}, static_cast<int>(m_rows.size()), static_cast<int>(rows.size() - 1));
-        m_rows.append(rows.mid(m_rows.size()));
-        endInsertRows();
-        emit countChanged();
-    } else if (rows.size() < m_rows.size()) {
-        beginRemoveRows({}, static_cast<int>(rows.size()), static_cast<int>(m_rows.size() - 1));
-        m_rows.resize(rows.size());
+    replaceTail(kept, rows.mid(kept));
+}
+
+void RowListModel::replaceRows(qsizetype first, const QList<QVariantMap> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    std::copy(rows.begin(), rows.end(), m_rows.begin() + first);
+    emit dataChanged(index(static_cast<int>(first)), index(static_cast<int>(first + rows.size() - 1)));
+}
+
+void RowListModel::replaceTail(qsizetype kept, const QList<QVariantMap> &tail)
+{
+    const qsizetype before = m_rows.size();
+    if (kept < before) {
+        beginRemoveRows({}, static_cast<int>(kept), static_cast<int>(m_rows.size() - 1));
+        m_rows.resize(kept);
         endRemoveRows();
-        emit countChanged();
     }
+    if (!tail.isEmpty()) {
+        beginInsertRows({}, static_cast<int>(kept), static_cast<int>(kept + tail.size() - 1));
+        m_rows.append(tail);
+        endInsertRows();
+    }
+    if (m_rows.size() != before)
+        emit countChanged();
 }
 
 int RowListModel::rowCount(const QModelIndex &parent) const

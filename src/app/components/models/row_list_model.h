@@ -28,6 +28,12 @@ public:
 signals:
     void countChanged();
 
+protected:
+    // Replaces the rows from `first` on with `rows`, all within the list, as one change.
+    void replaceRows(qsizetype first, const QList<QVariantMap> &rows);
+    // Keeps the first `kept` rows and puts `tail` after them.
+    void replaceTail(qsizetype kept, const QList<QVariantMap> &tail);
+
 private:
     QList<QByteArray> m_roles;
     QList<QVariantMap> m_rows;
