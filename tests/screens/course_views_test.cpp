@@ -29,6 +29,11 @@ QList<Section> longCatalogue()
             Section("Фармацевты", "Провизоры", {course("f", "Фармация")})};
 }
 
+QCoro::Task<QList<Section>> loadLongCatalogue()
+{
+    co_return longCatalogue();
+}
+
 class CourseViewsTest : public QmlFixture {
 protected:
     CourseViewsTest() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
@@ -50,6 +55,14 @@ protected:
         return view;
     }
 
+    // The catalogue page over a new holder with that loader; the holder lives until the next one.
+    QQuickItem *showCatalogue(SectionsListCubit::LoadSections load, QSize size, bool dark)
+    {
+        shown.root.reset(); // before the holder it reads
+        catalogue = std::make_unique<SectionsListCubit>(std::move(load), repository, navigation);
+        return show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(catalogue.get())}}, size, dark);
+    }
+
     static QString textOf(QQuickItem *view, const char *name)
     {
         auto *item = testing_support::anyItem(view, QString::fromLatin1(name));
@@ -58,6 +71,7 @@ protected:
 
     FakeCoursesRepository repository;
     FakeCoursesNavigation navigation;
+    std::unique_ptr<SectionsListCubit> catalogue;
     testing_support::ShownView shown;
 };
 
@@ -68,10 +82,7 @@ TEST_F(CourseViewsTest, TheCatalogueShowsItsGroupsItsErrorAndItsEmptySearchAtEve
     repository.downloaded = {course("b", "Терапия")};
     for (const QSize size : kSizes) {
         for (const bool dark : {false, true}) {
-            SectionsListCubit cubit([]() -> QCoro::Task<QList<Section>> { co_return longCatalogue(); }, repository,
-                                    navigation);
-            QQuickItem *view =
-                show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
+            QQuickItem *view = showCatalogue(loadLongCatalogue, size, dark);
             ASSERT_TRUE(view);
             EXPECT_TRUE(testing_support::anyItem(view, "course_cell_0"));
             shown.shoot("catalogue", size, dark);
@@ -87,10 +98,9 @@ TEST_F(CourseViewsTest, TheCatalogueShowsItsGroupsItsErrorAndItsEmptySearchAtEve
             EXPECT_EQ(navigation.calls, QStringList{"open b"});
             navigation.calls.clear();
 
-            cubit.onSearchBarButtonTapped();
-            cubit.onSearchingTextChanged("нет такого");
+            catalogue->onSearchBarButtonTapped();
+            catalogue->onSearchingTextChanged("нет такого");
             shown.shoot("catalogue_empty_search", size, dark);
-            shown.root.reset(); // before the holder it reads
         }
     }
 }
@@ -99,10 +109,8 @@ TEST_F(CourseViewsTest, TheCatalogueErrorOffersARetry)
 {
     for (const QSize size : kSizes) {
         for (const bool dark : {false, true}) {
-            SectionsListCubit cubit([]() -> QCoro::Task<QList<Section>> { throw std::runtime_error("offline"); },
-                                    repository, navigation);
             QQuickItem *view =
-                show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
+                showCatalogue([]() -> QCoro::Task<QList<Section>> { throw std::runtime_error("offline"); }, size, dark);
             ASSERT_TRUE(view);
             auto *retry = testing_support::anyItem(view, "retry");
             ASSERT_TRUE(retry);
@@ -113,7 +121,6 @@ TEST_F(CourseViewsTest, TheCatalogueErrorOffersARetry)
                                                         {150, 150});
             }));
             shown.shoot("catalogue_error", size, dark);
-            shown.root.reset(); // before the holder it reads
         }
     }
 }
@@ -125,16 +132,12 @@ TEST_F(CourseViewsTest, AClickOnAnInstalledCourseThatCannotBeReadShowsWhy)
         std::make_exception_ptr(DatabaseError(QStringLiteral("Файл базы данных повреждён: страница 7 не читается")));
     for (const QSize size : kSizes) {
         for (const bool dark : {false, true}) {
-            SectionsListCubit cubit([]() -> QCoro::Task<QList<Section>> { co_return longCatalogue(); }, repository,
-                                    navigation);
-            QQuickItem *view =
-                show("SectionsListPage", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, size, dark);
+            QQuickItem *view = showCatalogue(loadLongCatalogue, size, dark);
             ASSERT_TRUE(view);
             ASSERT_TRUE(testing_support::clickCentre(*shown.window, testing_support::anyItem(view, "course_cell_0")));
-            EXPECT_EQ(cubit.kind(), "error");
+            EXPECT_EQ(catalogue->kind(), "error");
             EXPECT_TRUE(testing_support::shownItem(view, "retry"));
             shown.shoot("catalogue_course_unreadable", size, dark);
-            shown.root.reset(); // before the holder it reads
         }
     }
 }
