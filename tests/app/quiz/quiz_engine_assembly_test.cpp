@@ -81,8 +81,10 @@ protected:
     FakePacksProgressRepository packsProgress;
     Navigator navigator;
     TrustedRoots trustedRoots;
-    QuizEngineAssembly engine{{cacheFolder.path(), courseUserData, questions, favorites, mistakes, frequencies,
-                               packsProgress, timers, crashReporter, trustedRoots}};
+    QuizEngineAssembly engine{
+        {cacheFolder.path(),
+         {courseUserData, questions, favorites, mistakes, frequencies, packsProgress, timers, crashReporter},
+         trustedRoots}};
 };
 
 TEST_F(QuizEngineAssemblyTest, AnUnfinishedQuizIsRestoredOnTopOfTheHomePage)

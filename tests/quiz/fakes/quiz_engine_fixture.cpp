@@ -22,8 +22,10 @@ QuizEngineFixture::QuizEngineFixture(int questionCount, RandomSource *randomSour
 
 QuizEngineServices QuizEngineFixture::services()
 {
-    return {quizState,     courseUserData, questions, favorites,     mistakes,      frequencies,
-            packsProgress, timers,         random,    crashReporter, progressWrites};
+    return {{courseUserData, questions, favorites, mistakes, frequencies, packsProgress, timers, crashReporter},
+            quizState,
+            random,
+            progressWrites};
 }
 
 QuizStateInProgress QuizEngineFixture::running() const

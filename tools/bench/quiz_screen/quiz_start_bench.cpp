@@ -63,11 +63,8 @@ struct Window {
 
     QuizPageHolders *holders(QObject *route)
     {
-        QuizScreenServices services{f.assembly,
-                                    QuizEngineServices{f.quizState, f.courseUserData, f.questions, f.favorites,
-                                                       f.mistakes, f.frequencies, f.packsProgress, f.timers, f.random,
-                                                       f.crashReporter, f.progressWrites},
-                                    navigator, [](const RouteSettings &) -> std::unique_ptr<Route> { return nullptr; }};
+        QuizScreenServices services{f.assembly, f.services(), navigator,
+                                    [](const RouteSettings &) -> std::unique_ptr<Route> { return nullptr; }};
         return createQuizPageHolders(services, route);
     }
 

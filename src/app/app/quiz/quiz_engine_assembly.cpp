@@ -49,9 +49,9 @@ QCoro::Task<bool> NoStreakQuizRouter::askForStreakCorrectionWork()
 
 QuizEngineAssembly::QuizEngineAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
-      m_storage(m_dependencies.cacheFolder, m_dependencies.questions, m_dependencies.courseUserData),
-      m_quizState(m_background, m_dependencies.timers),
-      m_progressWrites(m_dependencies.crashReporter),
+      m_storage(m_dependencies.cacheFolder, m_dependencies.sources.questions, m_dependencies.sources.courseUserData),
+      m_quizState(m_background, m_dependencies.sources.timers),
+      m_progressWrites(m_dependencies.sources.crashReporter),
       m_tooltips(std::make_shared<NoTooltips>()),
       m_examAttempts(std::make_shared<NoExamStatistics>())
 {
@@ -61,15 +61,13 @@ QuizEngineAssembly::~QuizEngineAssembly() = default;
 
 QuizSheetServices QuizEngineAssembly::sheetServices() const
 {
-    return {m_dependencies.courseUserData, m_dependencies.questions, m_dependencies.favorites, m_dependencies.mistakes};
+    const QuizEngineSources &s = m_dependencies.sources;
+    return {s.courseUserData, s.questions, s.favorites, s.mistakes};
 }
 
 QuizEngineServices QuizEngineAssembly::engineServices()
 {
-    const Dependencies &d = m_dependencies;
-    return QuizEngineServices{m_quizState, d.courseUserData, d.questions,     d.favorites,
-                              d.mistakes,  d.frequencies,    d.packsProgress, d.timers,
-                              m_random,    d.crashReporter,  m_progressWrites};
+    return QuizEngineServices{m_dependencies.sources, m_quizState, m_random, m_progressWrites};
 }
 
 QuizAssembly QuizEngineAssembly::createQuizAssembly(std::shared_ptr<QuizRouter> router)

@@ -35,14 +35,7 @@ class QuizEngineAssembly {
 public:
     struct Dependencies {
         QString cacheFolder;
-        CourseUserDataRepository &courseUserData;
-        QuestionsRepository &questions;
-        FavoritesRepository &favorites;
-        MistakesRepository &mistakes;
-        FrequenciesRepository &frequencies;
-        PacksProgressRepository &packsProgress;
-        TimerSource &timers;
-        CrashReporter &crashReporter;
+        QuizEngineSources sources;
         const TrustedRoots &trustedRoots;
     };
 

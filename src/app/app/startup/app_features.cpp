@@ -16,14 +16,9 @@ namespace {
 QuizEngineAssembly::Dependencies quizEngineOver(AppServices &services, CrashReporter &crashReporter)
 {
     return {services.cacheFolder(),
-            services.courseUserDataRepository(),
-            services.questionsRepository(),
-            services.favoritesRepository(),
-            services.mistakesRepository(),
-            services.frequenciesRepository(),
-            services.packsProgressRepository(),
-            services.timerSource(),
-            crashReporter,
+            {services.courseUserDataRepository(), services.questionsRepository(), services.favoritesRepository(),
+             services.mistakesRepository(), services.frequenciesRepository(), services.packsProgressRepository(),
+             services.timerSource(), crashReporter},
             services.trustedRoots()};
 }
 

@@ -14,9 +14,8 @@ class QuizStateRepository;
 class RandomSource;
 class TimerSource;
 
-// The long-lived services the quiz use cases work with; all outlive every use case.
-struct QuizEngineServices {
-    QuizStateRepository &quizState;
+// What the quiz engine takes from the rest of the application.
+struct QuizEngineSources {
     CourseUserDataRepository &courseUserData;
     QuestionsRepository &questions;
     FavoritesRepository &favorites;
@@ -24,8 +23,14 @@ struct QuizEngineServices {
     FrequenciesRepository &frequencies;
     PacksProgressRepository &packsProgress;
     TimerSource &timers;
-    RandomSource &random;
     CrashReporter &crashReporter;
+};
+
+// The long-lived services the quiz use cases work with: the sources and what the engine keeps of its
+// own. All outlive every use case.
+struct QuizEngineServices : QuizEngineSources {
+    QuizStateRepository &quizState;
+    RandomSource &random;
     QuizProgressWrites &progressWrites;
 };
 
