@@ -3,6 +3,9 @@
 #include "data/db/schema/database_transaction.h"
 #include "data/db/schema/named_queries.h"
 
+#include "common/async/resumable_wait.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <coroutine>
 
@@ -11,9 +14,12 @@ namespace tavrimo {
 namespace {
 
 // Runs one job on the database thread and resumes the awaiting coroutine on the context's thread,
-// in the given transaction context.
+// in the given transaction context. An answer that can no longer be delivered (the thread had
+// stopped, or the context went away with the answer queued) ends the wait with AbandonedWait.
 class JobAwaiter {
 public:
+    using Wait = detail::ResumableWait<JobResult>;
+
     JobAwaiter(DatabaseThread &thread, QObject *context, std::function<void(SqlExecutor &)> job,
                TransactionContextPtr resumeIn)
         : m_thread(thread),
@@ -23,27 +29,30 @@ public:
     {
     }
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> awaiting)
+    bool await_suspend(std::coroutine_handle<> awaiting)
     {
-        m_thread.post([this, awaiting](DatabaseWorker &worker) {
-            m_result = worker.run(m_job);
+        auto callback = std::make_unique<Wait::Callback>(m_wait);
+        m_thread.post([callback = std::shared_ptr<Wait::Callback>(std::move(callback)), job = std::move(m_job),
+                       context = m_context, resumeIn = m_resumeIn](DatabaseWorker &worker) mutable {
+            // Moved on, so the answer's lambda holds the only reference and its end abandons the wait.
             QMetaObject::invokeMethod(
-                m_context,
-                [awaiting, resumeIn = m_resumeIn] {
+                context,
+                [callback = std::move(callback), resumeIn = std::move(resumeIn), result = worker.run(job)]() mutable {
                     TransactionContextScope scope(resumeIn);
-                    awaiting.resume();
+                    callback->wait().succeed(std::move(result));
                 },
                 Qt::QueuedConnection);
         });
+        return m_wait->suspend(awaiting);
     }
-    JobResult await_resume() { return std::move(m_result); }
+    JobResult await_resume() { return m_wait->take(); }
 
 private:
     DatabaseThread &m_thread;
     QObject *m_context;
     std::function<void(SqlExecutor &)> m_job;
     TransactionContextPtr m_resumeIn;
-    JobResult m_result;
+    std::shared_ptr<Wait> m_wait = std::make_shared<Wait>();
 };
 
 } // namespace
@@ -55,7 +64,13 @@ VelmoraDatabase::VelmoraDatabase(const QString &path, const QByteArray &passphra
 {
 }
 
-VelmoraDatabase::~VelmoraDatabase() = default;
+VelmoraDatabase::~VelmoraDatabase()
+{
+    // Once the thread stops every job sent has run. The answers still queued here are dropped now,
+    // while the locks their coroutines hold are still alive, and those coroutines end with AbandonedWait.
+    m_thread.stop();
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+}
 
 std::unique_ptr<VelmoraDatabase> VelmoraDatabase::createDB(const QString &documentsFolder, const QByteArray &passphrase)
 {
