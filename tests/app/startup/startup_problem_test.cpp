@@ -1,5 +1,7 @@
+#include "app/platform/instance_lock.h"
 #include "app/startup/qml_views.h"
 #include "app/startup/startup_problem.h"
+#include "support/full_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,10 +11,48 @@
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
 
 using namespace tavrimo;
 
 namespace {
+
+// A disk the system reports read-only, without a mount.
+FolderDisk readOnlyDisk(const QString &)
+{
+    return {.readOnly = true, .bytesAvailable = 1'000'000'000};
+}
+
+// While it lives, nothing new can be written into the folder: its rights forbid it, or, for root,
+// whom rights do not stop, the disk has no room.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(QString path) : m_path(std::move(path))
+    {
+        if (geteuid() == 0)
+            m_full.emplace();
+        else
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~UnwritableFolder() { QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+    UnwritableFolder(const UnwritableFolder &) = delete;
+    UnwritableFolder &operator=(const UnwritableFolder &) = delete;
+
+private:
+    QString m_path;
+    std::optional<testing_support::FullDisk> m_full;
+};
+
+QMap<QString, QByteArray> filesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        QFile file(entry.filePath());
+        files.insert(entry.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+    }
+    return files;
+}
 
 TEST(StartupProblemTest, NamesTheFolderAndTheCauseInPlainRussian)
 {
@@ -44,6 +84,34 @@ TEST(StartupProblemTest, NamesTheFolderAndTheCauseInPlainRussian)
     }
 }
 
+// The start on a read-only data folder: the folder is not claimed, the user is told the disk is
+// read-only (not that another copy runs), and the data of the earlier run stays as it was.
+TEST(StartupProblemTest, AReadOnlyDataFolderIsNamedAndKeepsItsData)
+{
+    QTemporaryDir dir;
+    const QMap<QString, QByteArray> earlier{{"velmora.db", QByteArray("база данных").repeated(100)},
+                                            {"user_settings.box", QByteArray("настройки")}};
+    for (auto file = earlier.begin(); file != earlier.end(); ++file) {
+        QFile written(dir.filePath(file.key()));
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(file.value());
+    }
+
+    std::optional<StartupProblem> problem;
+    {
+        const UnwritableFolder unwritable(dir.path());
+        InstanceLock lock(dir.path());
+        ASSERT_EQ(lock.tryClaim(), InstanceLock::Claim::Failed);
+        problem = describeStartupFailure(dir.path(), lock.failure(), readOnlyDisk);
+    }
+
+    EXPECT_EQ(problem->title, "Не удалось запустить приложение");
+    EXPECT_TRUE(problem->message.startsWith("Диск с папкой данных доступен только для чтения."))
+        << problem->message.toStdString();
+    EXPECT_EQ(problem->folder, dir.path());
+    EXPECT_EQ(filesIn(dir.path()), earlier);
+}
+
 // The page shows what the problem says; long texts wrap inside the window.
 TEST(StartupProblemTest, ThePageShowsTitleMessageFolderAndDetails)
 {
@@ -55,8 +123,13 @@ TEST(StartupProblemTest, ThePageShowsTitleMessageFolderAndDetails)
                        "документы и данные"),
         QStringLiteral("cannot read /home/пользователь/.local/share/user_settings.box: Permission denied"));
     const StartupProblem running = anotherCopyIsRunning(QStringLiteral("/home/пользователь/данные"));
+    const QTemporaryDir readOnlyFolder;
+    const StartupProblem readOnly = describeStartupFailure(
+        readOnlyFolder.path(), QStringLiteral("no permission to write the lock file in ") + readOnlyFolder.path(),
+        readOnlyDisk);
 
-    for (const auto &[name, shown] : {std::pair{"failure", problem}, std::pair{"another_copy", running}}) {
+    for (const auto &[name, shown] :
+         {std::pair{"failure", problem}, std::pair{"another_copy", running}, std::pair{"read_only", readOnly}}) {
         for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
             QQuickWindow view;
             std::unique_ptr<QQuickItem> page(

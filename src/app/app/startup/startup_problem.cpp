@@ -13,7 +13,7 @@ constexpr qint64 kLowDiskSpace = 1024 * 1024;
 const QString kTitle = QStringLiteral("Не удалось запустить приложение");
 const QString kTryAgain = QStringLiteral(" Исправьте это и откройте приложение снова.");
 
-QString causeIn(const QString &folder)
+QString causeIn(const QString &folder, const FolderDiskProbe &probe)
 {
     if (folder.isEmpty())
         return QStringLiteral("Система не сообщила, где хранить данные приложения.");
@@ -22,13 +22,13 @@ QString causeIn(const QString &folder)
         return QStringLiteral("На месте папки данных находится файл.");
     if (!info.exists())
         return QStringLiteral("Папки данных нет, и создать её не удалось. Проверьте права на запись в папку выше.");
-    const QStorageInfo storage(folder);
+    const FolderDisk disk = probe(folder);
     // Before the rights: a folder on a read-only disk is not writable either, whatever its rights say.
-    if (storage.isValid() && storage.isReadOnly())
+    if (disk.readOnly)
         return QStringLiteral("Диск с папкой данных доступен только для чтения.");
     if (!info.isReadable() || !info.isWritable())
         return QStringLiteral("Нет прав на чтение или запись в папку данных.");
-    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < kLowDiskSpace)
+    if (disk.bytesAvailable >= 0 && disk.bytesAvailable < kLowDiskSpace)
         return QStringLiteral("На диске с папкой данных закончилось свободное место.");
     return QStringLiteral("Данные приложения в этой папке не удалось прочитать или записать.");
 }
@@ -43,9 +43,17 @@ QVariantMap StartupProblem::toProperties() const
             {QStringLiteral("details"), details}};
 }
 
-StartupProblem describeStartupFailure(const QString &dataFolder, const QString &error)
+FolderDisk systemFolderDisk(const QString &folder)
 {
-    return {kTitle, causeIn(dataFolder) + kTryAgain, dataFolder, error};
+    const QStorageInfo storage(folder);
+    if (!storage.isValid())
+        return {};
+    return {storage.isReadOnly(), storage.bytesAvailable()};
+}
+
+StartupProblem describeStartupFailure(const QString &dataFolder, const QString &error, const FolderDiskProbe &disk)
+{
+    return {kTitle, causeIn(dataFolder, disk) + kTryAgain, dataFolder, error};
 }
 
 StartupProblem anotherCopyIsRunning(const QString &dataFolder)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 namespace tavrimo {
 
@@ -19,9 +20,21 @@ struct StartupProblem {
     QVariantMap toProperties() const;
 };
 
+// What is known of the disk that holds a folder.
+struct FolderDisk {
+    bool readOnly = false;
+    // Negative when not known.
+    qint64 bytesAvailable = -1;
+};
+using FolderDiskProbe = std::function<FolderDisk(const QString &folder)>;
+
+// The disk as the system reports it.
+FolderDisk systemFolderDisk(const QString &folder);
+
 // Looks at the data folder to name the cause of a failed start: no folder, one that cannot be
-// created or written, a full disk, or data that cannot be read.
-StartupProblem describeStartupFailure(const QString &dataFolder, const QString &error);
+// created or written, a read-only or full disk, or data that cannot be read.
+StartupProblem describeStartupFailure(const QString &dataFolder, const QString &error,
+                                      const FolderDiskProbe &disk = systemFolderDisk);
 
 // Another copy of the application already works with this data folder.
 StartupProblem anotherCopyIsRunning(const QString &dataFolder);
