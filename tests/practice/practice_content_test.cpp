@@ -4,6 +4,12 @@
 #include "practice/content/practice_data_domain_mapper.h"
 #include "practice/practice_data_repository_impl.h"
 #include "practice/practice_file_storage_impl.h"
+#include "practice/quiz/answer_practice_question.h"
+#include "practice/quiz/practice_quiz_navigation.h"
+#include "practice/quiz/practice_quiz_state_repository_impl.h"
+#include "practice/quiz/start_practice_quiz_interactor.h"
+#include "practice_fakes.h"
+#include "quiz/fakes/fake_content.h"
 #include "support/await.h"
 
 #include <QDir>
@@ -293,6 +299,63 @@ TEST_F(PracticeRepositoryTest, StoredPracticeIsComparedEvenBeforeItIsLoaded)
     PracticeFileStorageImpl nextStart(folder.path(), kKey);
     PracticeDataRepositoryImpl fresh(webService, nextStart);
     EXPECT_FALSE(await(fresh.hasPracticeUpdates(kCourse, true))) << "the file's hash is the server's";
+}
+
+// Runs the quiz to its end: choice questions answered wrongly, the others rightly. Gives the ids of
+// the questions not judged right.
+QList<int> runToResults(PracticeQuizStateRepository &state, PracticeQuestionFrequenciesRepository &frequencies)
+{
+    const PracticeQuestionTypeDomainRegistry registry = PracticeQuestionTypeDomainRegistry::standard();
+    for (;;) {
+        const PracticeQuizState current = state.getCurrentState();
+        const auto *running = std::get_if<PracticeQuizInProgressState>(&current);
+        if (!running)
+            break;
+        const PracticeQuizQuestionPtr question = running->session->currentQuestion(*running->content);
+        for (const PracticeQuestionAction &action : practice_testing::rightAnswer(*question)) {
+            const bool choice = std::holds_alternative<ChoiceAnswerAction>(action);
+            DispatchPracticeQuestionActionInteractor(state, registry).run(choice ? ChoiceAnswerAction{-1} : action);
+        }
+        AskPracticeQuestionInteractor asking(state, registry, PracticeQuizActionsProvider(frequencies));
+        await(asking.run());
+        DispatchPracticeQuizActionInteractor(state).run(NextQuestionAction{});
+    }
+    const auto end = std::get<PracticeQuizCompletedState>(state.getCurrentState());
+    QList<int> failed;
+    for (const PracticeQuizQuestionPtr &question : end.content->questions) {
+        if (!end.session->progressFor(question->id)->isCorrect.value_or(false))
+            failed.append(question->id);
+    }
+    return failed;
+}
+
+TEST_F(PracticeRepositoryTest, DownloadedPracticeRunsAsAQuizAndItsCorrectionWork)
+{
+    ASSERT_TRUE(await(repository.downloadPracticeData(kCourse)));
+    practice_testing::FakePracticeFrequencies frequencies;
+    practice_testing::MemoryQuizStorage storage;
+    PracticeQuizStateRepositoryImpl state(storage);
+    quiz_testing::FakeCourseUserDataRepository course;
+    course.current.add(kCourse);
+    StartPracticeQuizInteractor start({repository, PracticeQuizQuestionShuffler(), state,
+                                       GetRarePracticeQuestionsInteractor(frequencies, repository), course,
+                                       PracticeQuestionTypeDomainRegistry::standard()});
+
+    ASSERT_TRUE(await(start.run(PracticeQuizTypeAllStations{})));
+    EXPECT_EQ(std::get<PracticeQuizInProgressState>(state.getCurrentState()).content->questions.size(), 6);
+    QList<int> failed = runToResults(state, frequencies);
+    std::sort(failed.begin(), failed.end());
+    EXPECT_EQ(failed, (QList<int>{101, 102, 201, 202}));
+    for (const int id : {101, 102, 103, 104, 201, 202})
+        EXPECT_EQ(frequencies.counts.value()->value(PracticeQuestionId{id, kCourse}), 1) << id;
+
+    const PracticeQuizTypeCorrectionWork correction{failed};
+    ASSERT_TRUE(await(start.run(correction)));
+    const auto again = std::get<PracticeQuizInProgressState>(state.getCurrentState());
+    EXPECT_EQ(again.content->questions.size(), failed.size());
+    runToResults(state, frequencies);
+    EXPECT_EQ(frequencies.counts.value()->value(PracticeQuestionId{failed.value(0), kCourse}), 1)
+        << "a correction work counts no practice";
 }
 
 } // namespace practice_content_test
