@@ -25,7 +25,12 @@ std::optional<StoredCourseProgressKeys::PracticeKeys> readPracticeContentKeys(co
                                                                               const CourseId &courseId)
 {
     StoredCourseProgressKeys::PracticeKeys keys;
-    const std::optional<QByteArray> plain = files.read(courseId);
+    std::optional<QByteArray> plain;
+    try {
+        plain = files.read(courseId);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
     if (!plain)
         return keys;
     proto::practice::PracticeData data;

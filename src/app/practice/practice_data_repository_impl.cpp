@@ -5,33 +5,20 @@
 #include "data/proto/practice_content.pb.h"
 #include "data/web/web_service.h"
 #include "data/web/web_service_errors.h"
+#include "practice/content/practice_data_domain_mapper.h"
 #include "practice/practice_file_storage_impl.h"
 
 namespace tavrimo {
 
-namespace {
-
-// The practice file's hash, trimmed; empty when the bytes are not a practice file.
-QString hashOf(const QByteArray &plain)
-{
-    proto::practice::PracticeData data;
-    if (!data.ParseFromArray(plain.constData(), int(plain.size())))
-        return {};
-    return QString::fromStdString(data.hash()).trimmed();
-}
-
-} // namespace
-
-PracticeDataRepositoryImpl::PracticeDataRepositoryImpl(const WebService &webService,
-                                                       const PracticeFileStorageImpl &files)
+PracticeDataRepositoryImpl::PracticeDataRepositoryImpl(const WebService &webService, PracticeFileStorageImpl &files)
     : m_webService(webService),
       m_files(files)
 {
 }
 
-QCoro::Task<std::optional<QString>> PracticeDataRepositoryImpl::fetchRemoteHash(CourseId courseId)
+QCoro::Task<PracticeDataRepositoryImpl::RemoteHash> PracticeDataRepositoryImpl::fetchRemoteHash(CourseId courseId)
 {
-    std::optional<QString> hash;
+    RemoteHash remote;
     try {
         auto download = m_webService.getPracticeIndex(courseId);
         QByteArray encrypted = co_await std::move(download);
@@ -39,32 +26,49 @@ QCoro::Task<std::optional<QString>> PracticeDataRepositoryImpl::fetchRemoteHash(
             return QString::fromStdString(ContentDecoder::parse<proto::practice::PracticeIndex>(plain).hash())
                 .trimmed();
         });
-        QString remote = co_await std::move(decoding);
-        if (!remote.isEmpty())
-            hash = std::move(remote);
-    } catch (const std::exception &) {
-        hash.reset();
+        remote.hash = co_await std::move(decoding);
+        remote.answer = remote.hash.isEmpty() ? RemoteHash::Answer::noPractice : RemoteHash::Answer::hash;
+    } catch (const ResourceNotFoundException &) {
+        remote.answer = RemoteHash::Answer::noPractice;
+    } catch (const std::exception &error) {
+        qCDebug(lcPractice).noquote() << "practice index of" << courseId.id << "unknown:" << error.what();
+        remote.answer = RemoteHash::Answer::unknown;
     }
-    co_return hash;
+    co_return remote;
+}
+
+QString PracticeDataRepositoryImpl::storedHash(const CourseId &courseId) const
+{
+    if (const std::optional<QString> cached = m_files.getStoredPracticeHash(courseId))
+        return *cached;
+    try {
+        const std::optional<QByteArray> plain = m_files.read(courseId);
+        proto::practice::PracticeData data;
+        if (plain && data.ParseFromArray(plain->constData(), int(plain->size())))
+            return trimmedPracticeHash(data);
+    } catch (const std::exception &) {
+        // A file above the size cap tells nothing.
+    }
+    return {};
 }
 
 QCoro::Task<bool> PracticeDataRepositoryImpl::hasRemotePractice(CourseId courseId)
 {
     auto fetching = fetchRemoteHash(courseId);
-    const std::optional<QString> hash = co_await std::move(fetching);
-    co_return hash.has_value();
+    const RemoteHash remote = co_await std::move(fetching);
+    co_return remote.answer == RemoteHash::Answer::hash;
 }
 
 QCoro::Task<bool> PracticeDataRepositoryImpl::hasPracticeUpdates(CourseId courseId, std::optional<bool> storedFlag)
 {
     auto fetching = fetchRemoteHash(courseId);
-    const std::optional<QString> remote = co_await std::move(fetching);
-    if (storedFlag.value_or(false)) {
-        const std::optional<QByteArray> stored = m_files.read(courseId);
-        const bool changed = !remote || !stored || hashOf(*stored) != *remote;
-        co_return changed;
-    }
-    co_return remote.has_value();
+    const RemoteHash remote = co_await std::move(fetching);
+    // A check that learnt nothing offers nothing: it must not remove the practice the user has.
+    if (remote.answer == RemoteHash::Answer::unknown)
+        co_return false;
+    if (!storedFlag.value_or(false))
+        co_return remote.answer == RemoteHash::Answer::hash;
+    co_return remote.answer == RemoteHash::Answer::noPractice || storedHash(courseId) != remote.hash;
 }
 
 QCoro::Task<bool> PracticeDataRepositoryImpl::downloadPracticeData(CourseId courseId)
@@ -74,30 +78,61 @@ QCoro::Task<bool> PracticeDataRepositoryImpl::downloadPracticeData(CourseId cour
         auto download = m_webService.getPracticeData(courseId);
         QByteArray encrypted = co_await std::move(download);
         auto decoding = ContentDecoder::decode(std::move(encrypted), [](const QByteArray &plain) {
-            if (hashOf(plain).isEmpty())
-                throw ContentFormatException();
-            return plain;
+            auto data = std::make_shared<proto::practice::PracticeData>(
+                ContentDecoder::parse<proto::practice::PracticeData>(plain));
+            const QString hash = trimmedPracticeHash(*data);
+            if (hash.isEmpty())
+                throw PracticeContentFormatError();
+            data->set_hash(hash.toStdString());
+            return std::shared_ptr<const proto::practice::PracticeData>(std::move(data));
         });
-        const QByteArray plain = co_await std::move(decoding);
-        m_files.write(courseId, plain);
+        std::shared_ptr<const proto::practice::PracticeData> data = co_await std::move(decoding);
+        auto saving = m_files.savePracticeData(courseId, std::move(data));
+        co_await std::move(saving);
         stored = true;
     } catch (const ResourceNotFoundException &) {
-        m_files.remove(courseId);
+        m_files.clearPractice(courseId);
     } catch (const std::exception &error) {
         qCDebug(lcPractice).noquote() << "practice download failed:" << error.what();
     }
+    if (stored)
+        m_updated.add(courseId);
     co_return stored;
 }
 
 QCoro::Task<> PracticeDataRepositoryImpl::clearPractice(CourseId courseId)
 {
-    m_files.remove(courseId);
+    m_files.clearPractice(courseId);
+    m_updated.add(courseId);
     co_return;
 }
 
-QCoro::Task<> PracticeDataRepositoryImpl::preloadCache(CourseId)
+QCoro::Task<> PracticeDataRepositoryImpl::preloadCache(CourseId courseId)
 {
-    co_return;
+    auto loading = m_files.loadCache(courseId);
+    co_await std::move(loading);
+}
+
+std::optional<PracticeMainContent> PracticeDataRepositoryImpl::getMainContent(const CourseId &courseId) const
+{
+    return m_files.getMainContent(courseId);
+}
+
+std::optional<PracticeStationData> PracticeDataRepositoryImpl::getStationData(const CourseId &courseId,
+                                                                              int stationId) const
+{
+    return m_files.getStationData(courseId, stationId);
+}
+
+QList<PracticeQuizQuestionPtr> PracticeDataRepositoryImpl::getStationQuestions(const CourseId &courseId,
+                                                                               int stationId) const
+{
+    return m_files.getStationQuestions(courseId, stationId);
+}
+
+QList<PracticeQuizQuestionPtr> PracticeDataRepositoryImpl::getAllStationQuestions(const CourseId &courseId) const
+{
+    return m_files.getAllStationQuestions(courseId);
 }
 
 } // namespace tavrimo

@@ -1,8 +1,11 @@
 #include "practice/practice_file_storage_impl.h"
 
+#include "common/async/run_off_thread.h"
 #include "common/files/write_file_whole.h"
 #include "common/logging/log_categories.h"
 #include "data/content/xor_crypto.h"
+#include "data/proto/practice_content.pb.h"
+#include "practice/content/practice_data_domain_mapper.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,33 +14,134 @@
 
 namespace tavrimo {
 
-QString PracticeFileStorageImpl::pathOf(const CourseId &courseId) const
+PracticeFileStorageImpl::PracticeFileStorageImpl(QString folder, QByteArray key)
+    : m_file{std::move(folder), std::move(key)}
+{
+    if (m_file.key.size() != 64)
+        throw std::invalid_argument("xorKey.length: Expected 64");
+}
+
+QString PracticeFileStorageImpl::Files::pathOf(const CourseId &courseId) const
 {
     const QString name = QStringLiteral("practice_") + QString::fromLatin1(QUrl::toPercentEncoding(courseId.id))
         + QStringLiteral(".bin");
-    return QDir(m_folder).filePath(name);
+    return QDir(folder).filePath(name);
 }
 
-std::optional<QByteArray> PracticeFileStorageImpl::read(const CourseId &courseId) const
+std::optional<QByteArray> PracticeFileStorageImpl::Files::read(const CourseId &courseId) const
 {
     QFile file(pathOf(courseId));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return xorCrypto(file.readAll(), m_key);
+    if (file.size() > kMaxFileSize)
+        throw std::runtime_error("the practice file is larger than any practice content");
+    return xorCrypto(file.readAll(), key);
 }
 
-void PracticeFileStorageImpl::write(const CourseId &courseId, const QByteArray &plain) const
+void PracticeFileStorageImpl::Files::write(const CourseId &courseId, const QByteArray &plain) const
 {
-    QDir().mkpath(m_folder);
-    if (const QString error = writeFileWhole(pathOf(courseId), {xorCrypto(plain, m_key)}); !error.isEmpty()) {
+    QDir().mkpath(folder);
+    if (const QString error = writeFileWhole(pathOf(courseId), {xorCrypto(plain, key)}); !error.isEmpty()) {
         qCWarning(lcPractice, "practice: %s", qPrintable(error));
         throw std::runtime_error("Не удалось сохранить материалы практики");
     }
 }
 
-void PracticeFileStorageImpl::remove(const CourseId &courseId) const
+void PracticeFileStorageImpl::Files::remove(const CourseId &courseId) const
 {
     QFile::remove(pathOf(courseId));
+}
+
+QCoro::Task<> PracticeFileStorageImpl::savePracticeData(CourseId courseId,
+                                                        std::shared_ptr<const proto::practice::PracticeData> data)
+{
+    auto saving = runOffThread([file = m_file, courseId, data] {
+        auto content = std::make_shared<const PracticeCourseContent>(buildPracticeCourseContent(*data, courseId));
+        const std::string encoded = data->SerializeAsString();
+        file.write(courseId, QByteArray::fromRawData(encoded.data(), qsizetype(encoded.size())));
+        return content;
+    });
+    ContentPtr content = co_await std::move(saving);
+    m_contents.insert(courseId, std::move(content));
+}
+
+QCoro::Task<> PracticeFileStorageImpl::loadCache(CourseId courseId)
+{
+    if (m_contents.contains(courseId))
+        co_return;
+    std::optional<ContentPtr> loaded;
+    bool unreadable = false;
+    try {
+        auto loading = runOffThread([file = m_file, courseId]() -> std::optional<ContentPtr> {
+            const std::optional<QByteArray> plain = file.read(courseId);
+            if (!plain || plain->isEmpty())
+                return std::nullopt;
+            proto::practice::PracticeData data;
+            if (!data.ParseFromArray(plain->constData(), int(plain->size())))
+                throw std::runtime_error("the practice file is not practice content");
+            return std::make_shared<const PracticeCourseContent>(buildPracticeCourseContent(data, courseId));
+        });
+        loaded = co_await std::move(loading);
+    } catch (const std::exception &error) {
+        qCWarning(lcPractice).noquote() << "practice file of" << courseId.id << "dropped:" << error.what();
+        unreadable = true;
+    }
+    if (unreadable)
+        clearPractice(courseId);
+    else if (loaded)
+        m_contents.insert(courseId, std::move(*loaded));
+}
+
+void PracticeFileStorageImpl::clearPractice(const CourseId &courseId)
+{
+    m_contents.remove(courseId);
+    m_file.remove(courseId);
+}
+
+const PracticeCourseContent *PracticeFileStorageImpl::contentOf(const CourseId &courseId) const
+{
+    const auto found = m_contents.constFind(courseId);
+    return found == m_contents.cend() ? nullptr : found->get();
+}
+
+std::optional<QString> PracticeFileStorageImpl::getStoredPracticeHash(const CourseId &courseId) const
+{
+    if (const PracticeCourseContent *content = contentOf(courseId))
+        return content->hash;
+    return std::nullopt;
+}
+
+std::optional<PracticeMainContent> PracticeFileStorageImpl::getMainContent(const CourseId &courseId) const
+{
+    if (const PracticeCourseContent *content = contentOf(courseId))
+        return content->mainContent;
+    return std::nullopt;
+}
+
+std::optional<PracticeStationData> PracticeFileStorageImpl::getStationData(const CourseId &courseId,
+                                                                           int stationId) const
+{
+    const PracticeCourseContent *content = contentOf(courseId);
+    if (!content || !content->stationsById.contains(stationId))
+        return std::nullopt;
+    return content->stationsById.value(stationId);
+}
+
+QList<PracticeQuizQuestionPtr> PracticeFileStorageImpl::getStationQuestions(const CourseId &courseId,
+                                                                            int stationId) const
+{
+    const PracticeCourseContent *content = contentOf(courseId);
+    return content ? content->questionsByStationId.value(stationId) : QList<PracticeQuizQuestionPtr>{};
+}
+
+QList<PracticeQuizQuestionPtr> PracticeFileStorageImpl::getAllStationQuestions(const CourseId &courseId) const
+{
+    QList<PracticeQuizQuestionPtr> questions;
+    if (const PracticeCourseContent *content = contentOf(courseId)) {
+        for (const int stationId : content->stationOrder)
+            questions.append(content->questionsByStationId.value(stationId));
+    }
+    return questions;
 }
 
 } // namespace tavrimo

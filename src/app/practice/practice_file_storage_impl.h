@@ -1,32 +1,74 @@
 #pragma once
 
-#include "domain/entities/course_id.h"
+#include "practice/content/practice_content_values.h"
 
 #include <QByteArray>
+#include <QCoroTask>
+#include <QHash>
 #include <QString>
+
+#include <memory>
 #include <optional>
 
 namespace tavrimo {
 
-// The store of the per-course practice files, obscured with the 64-byte practice key.
+namespace proto::practice {
+class PracticeData;
+}
+
+// The per-course practice files, obscured with the 64-byte practice key, and the parsed content
+// of the courses loaded from them. Decoding and mapping run off the UI thread; the parsed
+// content changes only on the UI thread, at the end of a save, a load or a clear.
 class PracticeFileStorageImpl {
 public:
-    PracticeFileStorageImpl(QString folder, QByteArray key) : m_folder(std::move(folder)), m_key(std::move(key)) {}
+    // Anything larger is not a practice file of ours and is not decoded.
+    static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
-    const QString &folder() const { return m_folder; }
+    // Throws std::invalid_argument for a key of another length than 64 bytes.
+    PracticeFileStorageImpl(QString folder, QByteArray key);
 
-    // The course's file, restored; absent when there is none. Runs on the caller's thread.
-    std::optional<QByteArray> read(const CourseId &courseId) const;
+    const QString &folder() const { return m_file.folder; }
+
+    // The course's file, restored; absent when there is none. Throws for a file above the cap.
+    // Runs on the caller's thread.
+    std::optional<QByteArray> read(const CourseId &courseId) const { return m_file.read(courseId); }
     // Replaces the course's file whole (a temporary file, then a rename); throws when it cannot.
-    void write(const CourseId &courseId, const QByteArray &plain) const;
-    void remove(const CourseId &courseId) const;
+    void write(const CourseId &courseId, const QByteArray &plain) const { m_file.write(courseId, plain); }
+    void remove(const CourseId &courseId) const { m_file.remove(courseId); }
+
+    // Maps the content (a message without a hash fails before the file is touched), writes its
+    // file and then keeps the content for the course.
+    QCoro::Task<> savePracticeData(CourseId courseId, std::shared_ptr<const proto::practice::PracticeData> data);
+    // Reads the course's file once; a file that cannot be read is deleted. Never fails.
+    QCoro::Task<> loadCache(CourseId courseId);
+    void clearPractice(const CourseId &courseId);
+
+    std::optional<QString> getStoredPracticeHash(const CourseId &courseId) const;
+    std::optional<PracticeMainContent> getMainContent(const CourseId &courseId) const;
+    std::optional<PracticeStationData> getStationData(const CourseId &courseId, int stationId) const;
+    QList<PracticeQuizQuestionPtr> getStationQuestions(const CourseId &courseId, int stationId) const;
+    // Station after station, in the order the stations first appear.
+    QList<PracticeQuizQuestionPtr> getAllStationQuestions(const CourseId &courseId) const;
 
 private:
-    // The course id is percent-encoded, so it stays one file name inside the folder.
-    QString pathOf(const CourseId &courseId) const;
+    // The files alone: copied into the work that runs off the UI thread.
+    struct Files {
+        QString folder;
+        QByteArray key;
 
-    QString m_folder;
-    QByteArray m_key;
+        // The course id is percent-encoded, so it stays one file name inside the folder.
+        QString pathOf(const CourseId &courseId) const;
+        std::optional<QByteArray> read(const CourseId &courseId) const;
+        void write(const CourseId &courseId, const QByteArray &plain) const;
+        void remove(const CourseId &courseId) const;
+    };
+
+    using ContentPtr = std::shared_ptr<const PracticeCourseContent>;
+
+    const PracticeCourseContent *contentOf(const CourseId &courseId) const;
+
+    Files m_file;
+    QHash<CourseId, ContentPtr> m_contents;
 };
 
 } // namespace tavrimo

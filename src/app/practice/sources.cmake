@@ -1,6 +1,28 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
+  content/practice_content_values.h
+  content/practice_data_domain_mapper.cpp content/practice_data_domain_mapper.h
+  content/practice_data_repository.h
+  model/practice_question_action.h
+  model/practice_question_progress.h
+  model/practice_quiz_question.h
+  model/practice_quiz_state.cpp model/practice_quiz_state.h
+  model/practice_quiz_type.h
   practice_content_keys.cpp practice_content_keys.h
   practice_data_repository_impl.cpp practice_data_repository_impl.h
   practice_file_storage_impl.cpp practice_file_storage_impl.h
+  question_types/match_pairs_question_rules.cpp question_types/match_pairs_question_rules.h
+  question_types/multi_choice_question_rules.cpp question_types/multi_choice_question_rules.h
+  question_types/ordering_question_rules.cpp question_types/ordering_question_rules.h
+  question_types/practice_question_type_domain_registry.cpp question_types/practice_question_type_domain_registry.h
+  question_types/practice_question_type_rules.h
+  question_types/single_choice_question_rules.cpp question_types/single_choice_question_rules.h
+  quiz/answer_practice_question.cpp quiz/answer_practice_question.h
+  quiz/disk_current_practice_quiz_state_storage.cpp quiz/disk_current_practice_quiz_state_storage.h
+  quiz/practice_quiz_navigation.cpp quiz/practice_quiz_navigation.h
+  quiz/practice_quiz_state_proto_mapper.cpp quiz/practice_quiz_state_proto_mapper.h
+  quiz/practice_quiz_state_repository.h
+  quiz/practice_quiz_state_repository_impl.cpp quiz/practice_quiz_state_repository_impl.h
+  quiz/practice_router.h
+  quiz/start_practice_quiz_interactor.cpp quiz/start_practice_quiz_interactor.h
 )

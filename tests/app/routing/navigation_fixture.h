@@ -79,7 +79,11 @@ protected:
                                  "/foreign_progress_dialog",
                                  "/choice_sprint_time",
                                  "/zoom_image",
-                                 "/set_reminder_dialog"}) {
+                                 "/set_reminder_dialog",
+                                 "/finish_exam_confirmation",
+                                 "/practice/quiz",
+                                 "/practice/quiz_result",
+                                 "/practice/detailed_quiz_results"}) {
             pages.registerPage(QString::fromLatin1(name), [this, name](const QVariant &arguments, tavrimo::Route &) {
                 builtWith[QString::fromLatin1(name)] = arguments;
                 return tavrimo::Page{};

@@ -35,7 +35,8 @@ QList<FixtureSection> standardCatalogue()
                                 true,
                                 true,
                                 100,
-                                2'000};
+                                2'000,
+                                100};
     const FixtureCourse nursing{QStringLiteral("nursing"),
                                 QStringLiteral("Сестринское дело"),
                                 QStringLiteral("nursing_v5.bin"),

@@ -19,6 +19,8 @@ struct FixtureCourse {
     int questionsPerTheme = 250;
     // Generated cases instead of the hand-made ones.
     int generatedCases = 0;
+    // Generated practice stations of 50 questions each instead of the hand-made practice.
+    int generatedPracticeStations = 0;
 };
 
 struct FixtureSection {
@@ -28,7 +30,8 @@ struct FixtureSection {
 };
 
 // A few sections and courses with Russian names; one course sits in two sections, one is the
-// large 20,000-question bank with 200 themes and 2,000 cases. Courses without cases answer 404.
+// large 20,000-question bank with 200 themes, 2,000 cases and 100 practice stations of 50 questions. Courses without
+// cases answer 404.
 QList<FixtureSection> standardCatalogue();
 
 tavrimo::proto::courses::Sections catalogueMessage(const QList<FixtureSection> &sections);

@@ -2,7 +2,7 @@
 
 #include "case_fixtures.h"
 #include "course_fixtures.h"
-#include "placeholder_practice_files.h"
+#include "practice_fixtures.h"
 #include "task_images.h"
 
 namespace testing_support {
@@ -27,8 +27,11 @@ ContentStore buildStandardContent()
                 ContentStore::kCourseRoot + course.fileName.toUtf8(),
                 serialised(generateCourseContent(course.name, course.questionCount, course.questionsPerTheme)));
             if (course.hasPractice) {
-                store.putEncrypted(ContentStore::kPracticeRoot + id + "/index.bin", placeholderPracticeIndex("v1"));
-                store.putEncrypted(ContentStore::kPracticeRoot + id + "/data.bin", placeholderPracticeData("v1"));
+                store.putEncrypted(ContentStore::kPracticeRoot + id + "/index.bin", serialised(practiceIndex("v1")));
+                store.putEncrypted(ContentStore::kPracticeRoot + id + "/data.bin",
+                                   serialised(course.generatedPracticeStations > 0
+                                                  ? generatedPractice(course.generatedPracticeStations, 50, "v1")
+                                                  : standardPractice("v1")));
             }
             if (course.hasCases) {
                 tavrimo::proto::tasks::TaskVersion version;

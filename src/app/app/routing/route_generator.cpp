@@ -84,6 +84,15 @@ const std::array table{
     Row{"/push_offer_dialog"_L1, Kind::Dialog, Argument::readByPage, Name::kept, Barrier::blocking},
     Row{"/need_update_application_dialog"_L1, Kind::Dialog, Argument::ignored, Name::kept, Barrier::blocking},
     Row{"/zoom_image"_L1, Kind::HeroDialog, Argument::textKeyedMap},
+    Row{"/practice/station"_L1, Kind::Push, Argument::readByPage},
+    Row{"/practice/official_document_hint_dialog"_L1, Kind::Dialog, Argument::ignored},
+    Row{"/practice/tavrimo_preparation_hint_dialog"_L1, Kind::Dialog, Argument::ignored},
+    Row{"/practice/quiz"_L1, Kind::Push, Argument::ignored},
+    Row{"/practice/quiz_result"_L1, Kind::Push, Argument::ignored},
+    Row{"/practice/detailed_quiz_results"_L1, Kind::Push, Argument::ignored},
+    Row{"/practice/document_viewer"_L1, Kind::Push, Argument::textKeyedMap},
+    Row{"/practice/external_link_confirm_dialog"_L1, Kind::Dialog, Argument::ignored},
+    Row{"/practice/articles_viewer"_L1, Kind::Push, Argument::textKeyedMap},
 };
 
 bool isTextKeyedMap(const QVariant &value)

@@ -419,4 +419,9 @@ PracticeQuestionFrequenciesRepository &AppServices::practiceQuestionFrequenciesR
     return m_practiceQuestionFrequenciesRepository.get();
 }
 
+PracticeDataRepository &AppServices::practiceDataRepository()
+{
+    return m_practiceDataRepository.get();
+}
+
 } // namespace tavrimo

@@ -41,6 +41,7 @@ class NetworkAvailability;
 class NetworkAvailabilityImpl;
 class PacksProgressRepository;
 class PacksProgressRepositoryImpl;
+class PracticeDataRepository;
 class PracticeDataRepositoryImpl;
 class PracticeFileStorageImpl;
 class PracticeQuestionFrequenciesRepository;
@@ -122,6 +123,7 @@ public:
     PacksProgressRepository &packsProgressRepository();
     PracticeStationProgressRepository &practiceStationProgressRepository();
     PracticeQuestionFrequenciesRepository &practiceQuestionFrequenciesRepository();
+    PracticeDataRepository &practiceDataRepository();
 
     // Eager services.
     const QString &cacheFolder() const { return m_cacheFolder.get(); }

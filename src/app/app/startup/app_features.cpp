@@ -29,6 +29,8 @@ AppFeatures::AppFeatures(Dependencies d)
       m_quizRouter(d.quizRouter),
       m_routes(d.routes),
       m_quiz(quizEngineOver(d.services, d.crashReporter)),
+      m_practice({d.services.cacheFolder(), d.services.practiceDataRepository(),
+                  d.services.practiceQuestionFrequenciesRepository(), d.services.courseUserDataRepository(), d.router}),
       m_sync({d.services.progressSync(), d.services.progressCleanup(), d.services.userSettingsRepository(),
               d.services.syncStateRepository(), d.router, d.coreRouter}),
       m_account({d.services.authRepository(), d.services.serverApi(), d.crashReporter,
@@ -53,6 +55,18 @@ AppFeatures::AppFeatures(Dependencies d)
               [this](const CourseId &courseId, QObject *owner) { return m_training.testsTab(courseId, owner); },
               [this](const CourseId &courseId, QObject *owner) { return m_profile.profileTab(courseId, owner); }})
 {
+}
+
+std::function<QCoro::Task<>()> AppFeatures::restoreUnfinishedQuiz()
+{
+    return [this, restoreQuiz = m_quiz.restoreUnfinishedQuiz(m_quizRouter)]() -> QCoro::Task<> {
+        RestoreUnfinishedPracticeQuizInteractor restorer = m_practice.createRestoreUnfinishedPracticeQuizInteractor();
+        auto restoringPractice = restorer.run();
+        if (co_await std::move(restoringPractice))
+            co_return;
+        auto restoring = restoreQuiz();
+        co_await std::move(restoring);
+    };
 }
 
 void AppFeatures::registerRoutes(PageFactoryRegistry &pages)

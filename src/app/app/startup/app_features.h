@@ -3,6 +3,7 @@
 #include "app/account/account_assembly.h"
 #include "app/courses/courses_assembly.h"
 #include "app/home/home_assembly.h"
+#include "app/practice/practice_assembly.h"
 #include "app/profile/profile_assembly.h"
 #include "app/quiz/quiz_engine_assembly.h"
 #include "app/sync/sync_assembly.h"
@@ -38,12 +39,18 @@ public:
 
     QuizEngineAssembly &quizEngine() { return m_quiz; }
     AccountAssembly &account() { return m_account; }
+    PracticeAssembly &practice() { return m_practice; }
+
+    // Reopens the quiz that was running when the application stopped: a practice quiz, else an
+    // ordinary one. Reports its own failures.
+    std::function<QCoro::Task<>()> restoreUnfinishedQuiz();
 
 private:
     AppRouter &m_router;
     std::shared_ptr<QuizRouter> m_quizRouter;
     QuizRouterImpl::RouteFactory m_routes;
     QuizEngineAssembly m_quiz;
+    PracticeAssembly m_practice;
     SyncAssembly m_sync;
     AccountAssembly m_account;
     CoursesAssembly m_courses;

@@ -62,7 +62,7 @@ void MyApp::registerPages()
                                             m_deepLinks,
                                             m_crashReporter,
                                             m_services.timerSource(),
-                                            m_features.quizEngine().restoreUnfinishedQuiz(m_quizRouter),
+                                            m_features.restoreUnfinishedQuiz(),
                                             m_failStartup};
         auto *cubit = new AppStartingCubit(std::move(services), &route);
         runDetached(cubit->load(), QStringLiteral("Choosing the first screen"));

@@ -1,5 +1,8 @@
 #include "common/files/write_file_whole.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -33,6 +36,20 @@ QString writeFileWhole(const QString &path, std::initializer_list<QByteArrayView
     if (!file.commit())
         return failure(path, file.errorString());
     return {};
+}
+
+void removeLeftTemporaries(const QString &path)
+{
+    // QSaveFile's temporaries: the file's name and six more characters.
+    const QFileInfo info(path);
+    const QRegularExpression temporaryName(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDir folder = info.dir();
+    const QStringList names = folder.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files);
+    for (const QString &name : names) {
+        if (temporaryName.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 } // namespace tavrimo

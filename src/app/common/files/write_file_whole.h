@@ -13,4 +13,7 @@ namespace tavrimo {
 // temporary file is removed.
 QString writeFileWhole(const QString &path, std::initializer_list<QByteArrayView> parts);
 
+// Removes the temporary files that writes of `path` left when the process ended during one.
+void removeLeftTemporaries(const QString &path);
+
 } // namespace tavrimo

@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 
 namespace tavrimo {
 
@@ -22,7 +21,7 @@ DiskCurrentQuizStateStorage::DiskCurrentQuizStateStorage(QString cacheFolder, Qu
       m_questions(questions),
       m_courseUserData(courseUserData)
 {
-    removeLeftTemporaries();
+    removeLeftTemporaries(filePath());
 }
 
 QString DiskCurrentQuizStateStorage::filePath() const
@@ -119,19 +118,6 @@ QCoro::Task<QuizStateInProgress> DiskCurrentQuizStateStorage::rebuild(SavedQuiz 
         courseId,        saved.quizType,     std::move(examQuestions),   QuestionId{saved.currentQuestionId, courseId},
         saved.quizTimer, saved.quizDuration, std::move(unwrittenAnswers)};
     co_return state;
-}
-
-void DiskCurrentQuizStateStorage::removeLeftTemporaries() const
-{
-    // Temporaries of the whole-file write (QSaveFile's): the file's name and six more characters.
-    static const QRegularExpression temporaryName(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(QString::fromLatin1(kFileName)) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    const QDir folder(m_cacheFolder);
-    const QStringList names = folder.entryList({QString::fromLatin1(kFileName) + QStringLiteral(".*")}, QDir::Files);
-    for (const QString &name : names) {
-        if (temporaryName.match(name).hasMatch())
-            QFile::remove(folder.filePath(name));
-    }
 }
 
 void DiskCurrentQuizStateStorage::setAside(const QString &reason) const

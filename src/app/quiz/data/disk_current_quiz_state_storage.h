@@ -32,7 +32,6 @@ private:
     QCoro::Task<QuizStateInProgress> rebuild(SavedQuiz saved);
     SavedQuiz readSaved() const;
     void setAside(const QString &reason) const;
-    void removeLeftTemporaries() const;
 
     QString m_cacheFolder;
     QuestionsRepository &m_questions;

@@ -1,0 +1,61 @@
+#include "app/practice/practice_assembly.h"
+
+namespace tavrimo {
+
+PracticeAssembly::PracticeAssembly(Dependencies dependencies)
+    : m_d(std::move(dependencies)),
+      m_storage(m_d.cacheFolder, m_mapper),
+      m_router(m_d.router)
+{
+}
+
+GetRarePracticeQuestionsInteractor PracticeAssembly::createGetRarePracticeQuestionsInteractor()
+{
+    return GetRarePracticeQuestionsInteractor(m_d.frequencies, m_d.content);
+}
+
+StartPracticeQuizInteractor PracticeAssembly::createStartPracticeQuizInteractor()
+{
+    return StartPracticeQuizInteractor({m_d.content, PracticeQuizQuestionShuffler(), m_quizState,
+                                        createGetRarePracticeQuestionsInteractor(), m_d.courseUserData,
+                                        PracticeQuestionTypeDomainRegistry::standard()});
+}
+
+AskPracticeQuestionInteractor PracticeAssembly::createAskPracticeQuestionInteractor()
+{
+    return AskPracticeQuestionInteractor(m_quizState, PracticeQuestionTypeDomainRegistry::standard(),
+                                         PracticeQuizActionsProvider(m_d.frequencies));
+}
+
+DispatchPracticeQuestionActionInteractor PracticeAssembly::createDispatchPracticeQuestionActionInteractor()
+{
+    return DispatchPracticeQuestionActionInteractor(m_quizState, PracticeQuestionTypeDomainRegistry::standard());
+}
+
+DispatchPracticeQuizActionInteractor PracticeAssembly::createDispatchPracticeQuizActionInteractor()
+{
+    return DispatchPracticeQuizActionInteractor(m_quizState);
+}
+
+FinishPracticeQuizUseCase PracticeAssembly::createFinishPracticeQuizUseCase()
+{
+    return FinishPracticeQuizUseCase(m_quizState, m_router);
+}
+
+RestoreUnfinishedPracticeQuizInteractor PracticeAssembly::createRestoreUnfinishedPracticeQuizInteractor()
+{
+    return RestoreUnfinishedPracticeQuizInteractor(m_quizState, m_router);
+}
+
+OpenPracticeQuizUseCase PracticeAssembly::createOpenPracticeQuizUseCase()
+{
+    auto start = std::make_shared<StartPracticeQuizInteractor>(createStartPracticeQuizInteractor());
+    return OpenPracticeQuizUseCase(
+        [start](PracticeQuizType type) -> QCoro::Task<bool> {
+            auto starting = start->run(std::move(type));
+            co_return co_await std::move(starting);
+        },
+        m_router);
+}
+
+} // namespace tavrimo

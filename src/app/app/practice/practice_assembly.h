@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/practice/practice_router_impl.h"
+#include "practice/question_types/practice_question_type_domain_registry.h"
+#include "practice/quiz/answer_practice_question.h"
+#include "practice/quiz/disk_current_practice_quiz_state_storage.h"
+#include "practice/quiz/practice_quiz_navigation.h"
+#include "practice/quiz/practice_quiz_state_proto_mapper.h"
+#include "practice/quiz/practice_quiz_state_repository_impl.h"
+#include "practice/quiz/start_practice_quiz_interactor.h"
+
+#include <functional>
+
+namespace tavrimo {
+
+class AppRouter;
+class CourseUserDataRepository;
+class PracticeDataRepository;
+class PracticeQuestionFrequenciesRepository;
+
+// The practice feature's long-lived parts (the one practice quiz, mirrored to
+// "current_practice_quiz.bin" in the cache folder, and the practice navigation) and its operations,
+// a new one for each request.
+class PracticeAssembly {
+public:
+    struct Dependencies {
+        QString cacheFolder;
+        PracticeDataRepository &content;
+        PracticeQuestionFrequenciesRepository &frequencies;
+        CourseUserDataRepository &courseUserData;
+        AppRouter &router;
+    };
+
+    explicit PracticeAssembly(Dependencies dependencies);
+
+    PracticeQuizStateRepository &practiceQuizStateRepository() { return m_quizState; }
+    PracticeRouter &practiceRouter() { return m_router; }
+
+    StartPracticeQuizInteractor createStartPracticeQuizInteractor();
+    GetRarePracticeQuestionsInteractor createGetRarePracticeQuestionsInteractor();
+    AskPracticeQuestionInteractor createAskPracticeQuestionInteractor();
+    DispatchPracticeQuestionActionInteractor createDispatchPracticeQuestionActionInteractor();
+    DispatchPracticeQuizActionInteractor createDispatchPracticeQuizActionInteractor();
+    FinishPracticeQuizUseCase createFinishPracticeQuizUseCase();
+    RestoreUnfinishedPracticeQuizInteractor createRestoreUnfinishedPracticeQuizInteractor();
+    // Starts a quiz of the type and opens its screen once started.
+    OpenPracticeQuizUseCase createOpenPracticeQuizUseCase();
+
+private:
+    Dependencies m_d;
+    PracticeQuestionTypeDomainRegistry m_restoreRegistry = PracticeQuestionTypeDomainRegistry::standard();
+    PracticeQuizStateProtoMapper m_mapper{m_d.content, m_restoreRegistry};
+    DiskCurrentPracticeQuizStateStorage m_storage;
+    PracticeQuizStateRepositoryImpl m_quizState{m_storage};
+    PracticeRouterImpl m_router;
+};
+
+} // namespace tavrimo

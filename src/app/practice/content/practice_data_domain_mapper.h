@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/proto/practice_content.pb.h"
+#include "practice/content/practice_content_values.h"
+
+#include <stdexcept>
+
+namespace tavrimo {
+
+// A practice message without a hash is not practice content.
+class PracticeContentFormatError : public std::runtime_error {
+public:
+    PracticeContentFormatError() : std::runtime_error("PracticeData.hash is empty") {}
+};
+
+// The message's hash, trimmed.
+QString trimmedPracticeHash(const proto::practice::PracticeData &data);
+
+// The station as its page shows it, with the given label.
+PracticeStationData mapStationData(const proto::practice::PracticeStation &station, const QString &label);
+
+// The questions of the tests among the product's own materials of a station, in content order.
+// Questions that could never be submitted (nothing to choose, fewer answers than slots, fewer
+// right items than left ones) are left out.
+QList<PracticeQuizQuestionPtr> mapStationQuestions(const proto::practice::PracticeMaterials &materials);
+
+// Numbers the stations and groups and maps every station; throws PracticeContentFormatError
+// for a message without a hash.
+PracticeCourseContent buildPracticeCourseContent(const proto::practice::PracticeData &data, const CourseId &courseId);
+
+} // namespace tavrimo
