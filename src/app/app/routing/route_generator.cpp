@@ -84,6 +84,13 @@ const std::array table{
     Row{"/push_offer_dialog"_L1, Kind::Dialog, Argument::readByPage, Name::kept, Barrier::blocking},
     Row{"/need_update_application_dialog"_L1, Kind::Dialog, Argument::ignored, Name::kept, Barrier::blocking},
     Row{"/zoom_image"_L1, Kind::HeroDialog, Argument::textKeyedMap},
+    Row{"/streak/streak_status_dialog"_L1, Kind::Dialog, Argument::textKeyedMap, Name::kept, Barrier::blocking},
+    Row{"/streak"_L1, Kind::Push, Argument::ignored},
+    Row{"/streak/day_finished"_L1, Kind::Instant, Argument::ignored},
+    Row{"/streak/calendar"_L1, Kind::CrossFade, Argument::ignored},
+    Row{"/streak/correction_work_dialog"_L1, Kind::Dialog, Argument::textKeyedMap, Name::kept, Barrier::blocking},
+    Row{"/streak/entrance_blocked_dialog"_L1, Kind::Dialog, Argument::ignored},
+    Row{"/streak/disable_steak_access_dialog"_L1, Kind::Dialog, Argument::readByPage},
 };
 
 bool isTextKeyedMap(const QVariant &value)

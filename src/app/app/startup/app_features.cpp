@@ -56,7 +56,11 @@ AppFeatures::AppFeatures(Dependencies d)
       m_home({d.services.coursesRepository(), d.deepLinks, d.crashReporter, m_quiz.startQuiz(d.quizRouter),
               m_sync.syncOffer(),
               [this](const CourseId &courseId, QObject *owner) { return m_training.testsTab(courseId, owner); },
-              [this](const CourseId &courseId, QObject *owner) { return m_profile.profileTab(courseId, owner); }})
+              [this](const CourseId &courseId, QObject *owner) { return m_profile.profileTab(courseId, owner); },
+              d.router, d.streakRouter, m_account.streak(), d.services.networkAvailability()}),
+      m_streak({d.router, d.streakRouter, m_account.streak(), m_account.streak(), m_account.streak(),
+                d.services.streakBox(), d.services.networkAvailability(), d.services.timerSource(),
+                streakExamStarter(m_quiz.startQuiz(d.quizRouter))})
 {
 }
 
@@ -68,6 +72,7 @@ void AppFeatures::registerRoutes(PageFactoryRegistry &pages)
     m_profile.registerRoutes(pages);
     m_sync.registerRoutes(pages);
     m_quiz.registerRoutes(pages, *m_router.navigator(), m_routes, m_quizRouter);
+    m_streak.registerRoutes(pages);
 }
 
 } // namespace tavrimo

@@ -6,11 +6,21 @@ LargeLayoutScaffold {
     id: root
 
     required property HomePage home
+    property FireStreakButtonCubit streakCubit: null
 
     navigation: NavigationDescription {
         destinations: root.home.destinations
         selectedIndex: root.home.bloc.currentIndex
         onDestinationSelected: index => root.home.bloc.selectTabAt(index)
+    }
+
+    streakButton: streakCubit ? streakButtonComponent : null
+
+    Component {
+        id: streakButtonComponent
+        FireStreakButton {
+            cubit: root.streakCubit
+        }
     }
 
     HomeTabs {
