@@ -1,7 +1,7 @@
+#include "common/async/run_detached.h"
 #include "screens/streak/calendar_cubit.h"
 #include "screens/streak/calendar_grid.h"
 #include "streak_fakes.h"
-#include "support/await.h"
 
 #include <gtest/gtest.h>
 #include <time.h>
@@ -113,7 +113,8 @@ class CalendarCubitTest : public ::testing::Test {
 protected:
     void open()
     {
-        await(cubit.init());
+        // Ends once the month is answered: the test answers it later.
+        runDetached(cubit.init(), QStringLiteral("opening the calendar"));
         ASSERT_EQ(calendar.reads.size(), 1);
     }
     void answer(int read, CalendarMonthState state) { calendar.reads[read].answer->add(std::move(state)); }

@@ -11,6 +11,7 @@
 #include "components/theme/theme_accessor.h"
 #include "engine/lifecycle.h"
 #include "screens/streak/streak_cubit.h"
+#include "screens/streak/streak_quiz_result_cubit.h"
 #include "streak_fakes.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
@@ -210,7 +211,7 @@ TEST_P(StreakViewsTest, TheDayFinishedPageRevealsTheDayOnceTheFireIsFarEnough)
     reports.reply = FinishStreakDay{FinishStreakDayResult::added, streak, kLongMotivation};
     push(QStringLiteral("/streak/day_finished"));
     ASSERT_TRUE(settled([&] { return find("close") && drawnOpacity(find("close")) == 1; }));
-    EXPECT_EQ(textOf("title"), "Отличная работа сегодня");
+    EXPECT_TRUE(StreakQuizResultCubit::rewardTitles().contains(textOf("title"))) << textOf("title").toStdString();
     EXPECT_EQ(textOf("text"), kLongMotivation);
     EXPECT_EQ(textOf("count"), "21");
     EXPECT_EQ(textOf("countCaption"), "день в ударе!");

@@ -87,7 +87,8 @@ const std::array table{
     Row{"/streak/streak_status_dialog"_L1, Kind::Dialog, Argument::textKeyedMap, Name::kept, Barrier::blocking},
     Row{"/streak"_L1, Kind::Push, Argument::ignored},
     Row{"/streak/day_finished"_L1, Kind::Instant, Argument::ignored},
-    Row{"/streak/calendar"_L1, Kind::CrossFade, Argument::ignored},
+    // A card over the dimmed page below, which stays in place.
+    Row{"/streak/calendar"_L1, Kind::Dialog, Argument::ignored},
     Row{"/streak/correction_work_dialog"_L1, Kind::Dialog, Argument::textKeyedMap, Name::kept, Barrier::blocking},
     Row{"/streak/entrance_blocked_dialog"_L1, Kind::Dialog, Argument::ignored},
     Row{"/streak/disable_steak_access_dialog"_L1, Kind::Dialog, Argument::readByPage},

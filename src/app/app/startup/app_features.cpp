@@ -4,6 +4,7 @@
 #include "app/progress/progress_sync_assembly.h"
 #include "app/routing/app_router.h"
 #include "app/services/app_services.h"
+#include "app/streak/streak_router_impl.h"
 #include "components/rich_text/zoom_image_opener.h"
 #include "data/account/auth_repository_impl.h"
 #include "device_id/fallback_device_id_plugin.h"

@@ -3,9 +3,9 @@
 #include "app/routing/app_router.h"
 #include "app/streak/streak_routes.h"
 
-#include <algorithm>
 #include <QRandomGenerator>
 #include <QVariantMap>
+#include <algorithm>
 #include <array>
 
 namespace tavrimo {

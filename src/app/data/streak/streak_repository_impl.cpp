@@ -41,7 +41,8 @@ QCoro::Task<std::optional<Streak>> StreakRepositoryImpl::getStreak()
         co_return Streak{};
     try {
         auto request = m_dependencies.api.getStreak();
-        const Streak streak = streak_mapper::fromProto(co_await std::move(request));
+        const proto::api::GetStreakStatusEventOut reply = co_await std::move(request);
+        const Streak streak = streak_mapper::fromProto(reply);
         m_dependencies.cache.saveStreak(streak);
         m_streak.add(StreakUpdate::success(streak));
         co_return streak;
@@ -123,7 +124,8 @@ QCoro::Task<FinishStreakDay> StreakRepositoryImpl::finishStreakDay(QString clien
     bool keepForLater = true;
     try {
         auto request = m_dependencies.api.finishStreakDay(clientAttemptId, localDate);
-        const FinishStreakDay finished = streak_mapper::mapFinishStreakDay(co_await std::move(request));
+        const proto::api::FinishStreakDayEventOut reply = co_await std::move(request);
+        const FinishStreakDay finished = streak_mapper::mapFinishStreakDay(reply);
         m_dependencies.cache.saveStreak(finished.streak);
         m_streak.add(StreakUpdate::success(finished.streak));
         if (finished.result == FinishStreakDayResult::added || finished.result == FinishStreakDayResult::alreadyExist)

@@ -18,7 +18,8 @@ Item {
         anchors.centerIn: parent
         width: 40
         height: 40
-        sourceSize: Qt.size(80, 80)
+        sourceSize.width: 80
+        sourceSize.height: 80
         source: root.picture
         visible: root.picture !== ""
     }

@@ -4,14 +4,15 @@ import QtQuick
 import QtQuick.Layouts
 import Tavrimo
 
-// "/streak/calendar": one month as a card over the dimmed screen; completed days carry a fire,
-// frozen days ice, and today's number is blue.
-Rectangle {
+// "/streak/calendar": one month as a card over the screen its route dims; completed days carry a
+// fire, frozen days ice, and today's number is blue.
+FocusScope {
     id: page
 
     required property CalendarCubit cubit
 
-    color: Qt.rgba(0, 0, 0, 0.38)
+    implicitWidth: Math.min(Window.width - 52, 360)
+    implicitHeight: Math.max(card.visible ? card.height : 0, errorCard.visible ? errorCard.height : 0, 80)
 
     EnclosingRoute {
         id: route
@@ -23,10 +24,11 @@ Rectangle {
     }
 
     Rectangle {
+        id: errorCard
         objectName: "errorCard"
         anchors.centerIn: parent
         visible: page.cubit.kind === "error"
-        width: Math.min(parent.width - 52, 360)
+        width: parent.width
         height: errorColumn.implicitHeight + 32
         radius: 16
         color: ThemeAccessor.colors.background.card
@@ -61,7 +63,7 @@ Rectangle {
         objectName: "card"
         anchors.centerIn: parent
         visible: page.cubit.kind === "loaded"
-        width: Math.min(parent.width - 52, 360)
+        width: parent.width
         height: cardColumn.implicitHeight + 32
         radius: 16
         color: ThemeAccessor.colors.background.card

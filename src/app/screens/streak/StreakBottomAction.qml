@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import Tavrimo
 
 // The foot of the streak page: the invitation to log in, today's note, or the day's exam.
-ColumnLayout {
+Column {
     id: root
 
     required property StreakCubit cubit
@@ -12,7 +11,7 @@ ColumnLayout {
 
     TvText {
         objectName: "bottomNote"
-        Layout.fillWidth: true
+        width: root.width
         visible: root.cubit.bottomAction !== "start"
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -24,7 +23,7 @@ ColumnLayout {
 
     TvButton {
         objectName: "signIn"
-        Layout.alignment: Qt.AlignHCenter
+        anchors.horizontalCenter: parent.horizontalCenter
         visible: root.cubit.bottomAction === "signIn"
         title: "Авторизоваться"
         onClicked: root.cubit.onSignInTap()
@@ -32,7 +31,7 @@ ColumnLayout {
 
     TvButton {
         objectName: "startExam"
-        Layout.alignment: Qt.AlignHCenter
+        anchors.horizontalCenter: parent.horizontalCenter
         visible: root.cubit.bottomAction === "start"
         title: "Начать решать"
         onClicked: root.cubit.openStreakExam()

@@ -10,7 +10,8 @@ MaterialDialog {
     imageWidth: 96
     imageHeight: 96
     image: Image {
-        sourceSize: Qt.size(192, 192)
+        sourceSize.width: 192
+        sourceSize.height: 192
         source: "qrc:/assets/streak/fire_count.svg"
     }
     actions: [

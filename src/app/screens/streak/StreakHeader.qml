@@ -50,7 +50,8 @@ CardTile {
                 objectName: "headerPicture"
                 Layout.preferredWidth: 111
                 Layout.preferredHeight: 111
-                sourceSize: Qt.size(222, 222)
+                sourceSize.width: 222
+                sourceSize.height: 222
                 source: root.cubit.headerPicture
             }
         }

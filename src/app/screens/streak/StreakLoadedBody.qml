@@ -6,7 +6,7 @@ import QtQuick.Layouts
 import Tavrimo
 
 // The loaded streak: the header, the week and the statistics in a scrolling column, and the bottom
-// action outside it.
+// action below it.
 Item {
     id: root
 
@@ -16,11 +16,6 @@ Item {
         anchors.fill: parent
         anchors.margins: 16
         spacing: 16
-
-        StreakHeader {
-            Layout.fillWidth: true
-            cubit: root.cubit
-        }
 
         Flickable {
             id: scroll
@@ -36,6 +31,12 @@ Item {
                 id: column
                 width: scroll.width
                 spacing: 12
+
+                // Inside the scrolling part: a window 600 high leaves too little room beside it.
+                StreakHeader {
+                    Layout.fillWidth: true
+                    cubit: root.cubit
+                }
 
                 StreakSectionTitle { text: "Моя текущая серия" }
 

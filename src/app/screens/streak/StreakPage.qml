@@ -20,9 +20,12 @@ Item {
         LargeLayoutScaffold {
             id: scaffold
 
+            // A title brings the header with its back button.
+            title: "Ударный режим"
+
             StreakPageContent {
                 anchors.fill: parent
-                anchors.topMargin: scaffold.bodyTopPadding + 56
+                anchors.topMargin: scaffold.bodyTopPadding
                 cubit: page.cubit
                 maxWidth: 900
             }

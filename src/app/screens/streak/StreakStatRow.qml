@@ -16,7 +16,8 @@ RowLayout {
     Image {
         Layout.preferredWidth: 32
         Layout.preferredHeight: 32
-        sourceSize: Qt.size(64, 64)
+        sourceSize.width: 64
+        sourceSize.height: 64
         source: root.picture
     }
 

@@ -51,7 +51,7 @@ Item {
 
                 SequentialAnimation {
                     id: appear
-                    PauseAnimation { duration: root.delay + cell.cascadeIndex * 350 }
+                    PauseAnimation { duration: root.delay + Math.max(0, cell.cascadeIndex) * 350 }
                     NumberAnimation {
                         target: cell
                         property: "reveal"
@@ -127,7 +127,8 @@ Item {
                     Image {
                         objectName: "dayIcon"
                         anchors.fill: parent
-                        sourceSize: Qt.size(64, 64)
+                        sourceSize.width: 64
+                        sourceSize.height: 64
                         source: cell.status === "completed" ? "qrc:/assets/streak/complete_streak_icon.svg"
                               : cell.status === "frozen" ? "qrc:/assets/streak/freeze_streak_icon.svg" : ""
                         visible: cell.status !== "empty" && cell.reveal > 0

@@ -5,8 +5,8 @@
 #include "domain/streak/streak_calendar_source.h"
 #include "screens/streak/calendar_grid.h"
 
-#include <algorithm>
 #include <QPointer>
+#include <algorithm>
 
 namespace tavrimo {
 
@@ -88,7 +88,8 @@ QCoro::Task<> CalendarCubit::init()
     QDate first = m_currentMonth;
     try {
         auto reading = calendar.getFirstCompletedMonth();
-        first = firstOfMonth(co_await std::move(reading));
+        const QDate firstDay = co_await std::move(reading);
+        first = firstOfMonth(firstDay);
     } catch (...) {
         // Without the first day only the current month is offered.
     }

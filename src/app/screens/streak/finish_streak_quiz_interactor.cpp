@@ -8,8 +8,8 @@
 #include "domain/streak/streak_day_reports.h"
 #include "domain/streak/streak_repository.h"
 
-#include <algorithm>
 #include <QUuid>
+#include <algorithm>
 #include <memory>
 #include <variant>
 
@@ -82,7 +82,9 @@ QCoro::Task<FinishStreakDay> FinishStreakQuizInteractor::offlineResult(QDate tod
     Streak base;
     try {
         auto cached = m_dependencies.repository.getCachedStreak();
-        base = (co_await std::move(cached)).value_or(Streak{});
+        const std::optional<Streak> stored = co_await std::move(cached);
+        if (stored)
+            base = *stored;
     } catch (...) {
         // An unreadable cache counts as none.
     }

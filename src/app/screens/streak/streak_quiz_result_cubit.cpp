@@ -3,8 +3,8 @@
 #include "common/texts/russian_plural.h"
 #include "screens/streak/streak_texts.h"
 
-#include <algorithm>
 #include <QPointer>
+#include <algorithm>
 
 namespace tavrimo {
 
