@@ -16,6 +16,7 @@ tavrimo_app_sources(
   logging/log_categories.cpp logging/log_categories.h
   overloaded.h
   result.h
+  texts/russian_plural.cpp texts/russian_plural.h
   time_texts.cpp time_texts.h
   reactive/event_subject.h
   reactive/first_value.h

@@ -71,6 +71,13 @@ tavrimo_app_sources(
   repositories/user_data/practice_question_frequencies_repository.h
   repositories/user_data/practice_station_progress_repository.h
   repositories/user_settings_repository.h
+  streak/streak.cpp streak/streak.h
+  streak/streak_calendar_source.h
+  streak/streak_day_reports.h
+  streak/streak_dialog_memory.h
+  streak/streak_repository.h
+  streak/streak_router.h
+  streak/streak_session.h
   user_progress/change_question_favorite_use_case.cpp user_progress/change_question_favorite_use_case.h
   user_progress/question_count_rules.cpp user_progress/question_count_rules.h
 )

@@ -4,6 +4,7 @@
 #include "app/quiz/quiz_engine_assembly.h"
 #include "components/navigation/navigator.h"
 #include "data/web/trusted_roots.h"
+#include "quiz/domain/ports/streak_quiz_router.h"
 #include "quiz/router/quiz_router_impl.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
@@ -15,6 +16,13 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// No streak exam runs in these tests.
+class NoStreakExams final : public tavrimo::StreakQuizRouter {
+public:
+    QCoro::Task<> showStreakQuizResult() override { co_return; }
+    QCoro::Task<bool> askForStreakCorrectionWork() override { co_return false; }
+};
 
 using namespace tavrimo;
 using namespace quiz_testing;
@@ -47,7 +55,7 @@ protected:
 
     QCoro::Task<> startRestoring()
     {
-        const auto router = std::make_shared<QuizRouterImpl>(navigator, &route, std::make_shared<NoStreakQuizRouter>());
+        const auto router = std::make_shared<QuizRouterImpl>(navigator, &route, std::make_shared<NoStreakExams>());
         return engine.restoreUnfinishedQuiz(router)();
     }
 

@@ -1,5 +1,4 @@
 #include "app/lifecycle/deep_link_handler.h"
-#include "app/lifecycle/lifecycle_stand_ins.h"
 #include "app/routing/app_router.h"
 #include "app/routing/core_router_impl.h"
 #include "app/routing/page_factory_registry.h"
@@ -7,6 +6,7 @@
 #include "app/services/app_services.h"
 #include "app/startup/app_features.h"
 #include "app/startup/recording_platform.h"
+#include "app/streak/streak_router_impl.h"
 #include "data/web/trusted_roots.h"
 #include "engine/lifecycle.h"
 #include "support/await.h"
@@ -37,18 +37,19 @@ protected:
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
     CoreRouterImpl coreRouter{router};
-    LifecycleStandIns standIns;
-    DeepLinkHandler deepLinks{standIns.streak};
+    std::shared_ptr<StreakRouterImpl> streakRouter = std::make_shared<StreakRouterImpl>(router);
+    DeepLinkHandler deepLinks{*streakRouter};
     QuizRouterImpl::RouteFactory routeFactory = [this](const RouteSettings &settings) { return route(settings); };
     std::shared_ptr<QuizRouter> quizRouter =
-        std::make_shared<QuizRouterImpl>(*router.navigator(), routeFactory, std::make_shared<NoStreakQuizRouter>());
+        std::make_shared<QuizRouterImpl>(*router.navigator(), routeFactory, streakRouter);
 };
 
 // Each page the application opens by name has its builder, and no two features claim one name (a second
 // registration throws).
 TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
 {
-    AppFeatures features{{services, crashReporter, router, coreRouter, deepLinks, quizRouter, routeFactory}};
+    AppFeatures features{
+        {services, crashReporter, router, coreRouter, deepLinks, *streakRouter, quizRouter, routeFactory}};
     ASSERT_NO_THROW(features.registerRoutes(pages));
 
     for (const char *name : {"/courses",
@@ -81,7 +82,14 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
                              "/choice_questions_count/short_exam",
                              "/choice_questions_count/mistakes",
                              "/choice_questions_count/favorites",
-                             "/choice_sprint_time"})
+                             "/choice_sprint_time",
+                             "/streak",
+                             "/streak/day_finished",
+                             "/streak/calendar",
+                             "/streak/streak_status_dialog",
+                             "/streak/correction_work_dialog",
+                             "/streak/entrance_blocked_dialog",
+                             "/streak/disable_steak_access_dialog"})
         EXPECT_NE(pages.find(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_TRUE(pages.sectionPage());
     EXPECT_TRUE(pages.courseLoadingPage());

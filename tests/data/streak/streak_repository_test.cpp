@@ -5,6 +5,8 @@
 #include "support/in_memory_key_value_box.h"
 #include "test_login_state.h"
 
+#include <QTest>
+
 namespace {
 
 using namespace testing_support;
@@ -141,6 +143,97 @@ TEST_F(StreakRepositoryTest, ASavedReportEndsWithAFinalAnswerOrWhenItsDayIsPast)
     EXPECT_EQ(pending.get(), std::nullopt);
     await(pending.save({day(-1), QStringLiteral("yesterday"), QStringLiteral("42")}));
     EXPECT_TRUE(await(repository.hasPendingFinish()));
+}
+
+TEST_F(StreakRepositoryTest, LoggedOutAMonthIsEveryDayEmptyWithoutAsking)
+{
+    const CalendarMonthState february = await(repository.getMonthStreak(2026, 2));
+    EXPECT_EQ(february.days.size(), 28);
+    EXPECT_EQ(february.days.firstKey(), QDate(2026, 2, 1));
+    EXPECT_EQ(february.days.values(), QList<CalendarDayStatus>(28, CalendarDayStatus::empty));
+    EXPECT_TRUE(requestsTo("/quiz_streak/month").isEmpty());
+}
+
+TEST_F(StreakRepositoryTest, CalendarReadsAreKeptUntilAFinishedDayOrALogoutChangesThem)
+{
+    logInAs42();
+    const QByteArray month = "/quiz_streak/month";
+    const QByteArray first = "/quiz_streak/get_first_completed_day";
+    await(repository.getMonthStreak(localToday.year(), localToday.month()));
+    await(repository.getMonthStreak(localToday.year(), localToday.month()));
+    await(repository.getFirstCompletedMonth());
+    await(repository.getFirstCompletedMonth());
+    EXPECT_EQ(requestsTo(month).size(), 1);
+    EXPECT_EQ(requestsTo(first).size(), 1);
+
+    // A refused day changes nothing; a day the server took refreshes its month and the first day.
+    proto::api::FinishStreakDayEventOut refused;
+    refused.set_result(proto::api::FinishStreakDayEventOut::TIME_ERROR);
+    backend.respondNext("/quiz_streak/finish_day", apiReply(refused));
+    await(repository.finishStreakDay(QStringLiteral("a-0"), day(0)));
+    await(repository.finishStreakDay(QStringLiteral("a-1"), day(0)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo(month).size() == 2 && requestsTo(first).size() == 2; }));
+    const CalendarMonthState refreshed = await(repository.getMonthStreak(localToday.year(), localToday.month()));
+    EXPECT_EQ(refreshed.days.value(localToday), CalendarDayStatus::completed);
+    EXPECT_EQ(await(repository.getFirstCompletedMonth()), localToday);
+    EXPECT_EQ(requestsTo(month).size(), 2);
+
+    repository.clearCachedStreak();
+    await(repository.getMonthStreak(localToday.year(), localToday.month()));
+    await(repository.getFirstCompletedMonth());
+    EXPECT_EQ(requestsTo(month).size(), 3);
+    EXPECT_EQ(requestsTo(first).size(), 3);
+}
+
+TEST_F(StreakRepositoryTest, MonthRepliesAreReadDayByDayAndAnUnreadableOneIsNotKept)
+{
+    logInAs42();
+    proto::api::GetMonthStreakStateEventOut reply;
+    const auto addDay = [&reply](const char *date, proto::api::GetMonthStreakStateEventOut::DayStatus status) {
+        auto *day = reply.add_days();
+        day->set_date(date);
+        day->set_status(status);
+    };
+    addDay("2026-3-5", proto::api::GetMonthStreakStateEventOut::COMPLETED);
+    addDay("2026-03-06", proto::api::GetMonthStreakStateEventOut::FROZEN);
+    addDay("2026-03-05", proto::api::GetMonthStreakStateEventOut::FROZEN); // listed twice: the last wins
+    addDay("2026-03-07", proto::api::GetMonthStreakStateEventOut::DAY_STATUS_UNSPECIFIED);
+    backend.respondNext("/quiz_streak/month", apiReply(reply));
+    const CalendarMonthState march = await(repository.getMonthStreak(2026, 3));
+    EXPECT_EQ(march.days,
+              (QMap<QDate, CalendarDayStatus>{{QDate(2026, 3, 5), CalendarDayStatus::frozen},
+                                              {QDate(2026, 3, 6), CalendarDayStatus::frozen},
+                                              {QDate(2026, 3, 7), CalendarDayStatus::empty}}));
+
+    for (const char *date : {"2026-04", "2026-04-x1", "2026-13-01"}) {
+        SCOPED_TRACE(date);
+        proto::api::GetMonthStreakStateEventOut broken;
+        auto *day = broken.add_days();
+        day->set_date(date);
+        backend.respondNext("/quiz_streak/month", apiReply(broken));
+        const qsizetype asked = requestsTo("/quiz_streak/month").size();
+        EXPECT_ANY_THROW(await(repository.getMonthStreak(2026, 4)));
+        EXPECT_NO_THROW(await(repository.getMonthStreak(2026, 4))); // asked again, the real month this time
+        EXPECT_EQ(requestsTo("/quiz_streak/month").size(), asked + 2);
+        repository.clearCachedStreak();
+    }
+}
+
+TEST_F(StreakRepositoryTest, TheFirstCompletedDayIsTodayWhenEmptyAndFailsWhenUnreadable)
+{
+    logInAs42();
+    const QByteArray path = "/quiz_streak/get_first_completed_day";
+    proto::api::GetFirstCompletedStreakDayEventOut reply;
+    backend.respondNext(path, apiReply(reply));
+    EXPECT_EQ(await(repository.getFirstCompletedMonth()), localToday);
+
+    repository.clearCachedStreak();
+    reply.set_localdate("5 марта");
+    backend.respondNext(path, apiReply(reply));
+    EXPECT_ANY_THROW(await(repository.getFirstCompletedMonth()));
+    reply.set_localdate("2025-11-30");
+    backend.respondNext(path, apiReply(reply));
+    EXPECT_EQ(await(repository.getFirstCompletedMonth()), QDate(2025, 11, 30));
 }
 
 } // namespace

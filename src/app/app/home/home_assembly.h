@@ -10,10 +10,14 @@
 
 namespace tavrimo {
 
+class AppRouter;
 class CoursesRepository;
 class CrashReporter;
 class DeepLinkHandler;
+class NetworkAvailability;
 class PageFactoryRegistry;
+class StreakRepository;
+class StreakRouter;
 
 // The home page of a course: its shell, the Modes tab and the tabs other features describe. Each
 // tab is built the first time it is shown, its holders children of `owner` (the home page), so
@@ -33,6 +37,11 @@ public:
         std::function<QCoro::Task<>()> syncOffer;
         TabPage testsTab;
         TabPage profileTab;
+        // The streak button of the sidebar.
+        AppRouter &router;
+        StreakRouter &streakRouter;
+        StreakRepository &streak;
+        NetworkAvailability &network;
     };
 
     explicit HomeAssembly(Dependencies dependencies);

@@ -3,5 +3,4 @@ tavrimo_app_sources(
   app_cubit.cpp app_cubit.h
   deep_link_handler.cpp deep_link_handler.h
   lifecycle_ports.h
-  lifecycle_stand_ins.cpp lifecycle_stand_ins.h
 )

@@ -37,16 +37,6 @@ QCoro::Task<> restoreOnceTrusted(QuizAssembly quiz, const TrustedRoots &trustedR
 
 } // namespace
 
-QCoro::Task<> NoStreakQuizRouter::showStreakQuizResult()
-{
-    co_return;
-}
-
-QCoro::Task<bool> NoStreakQuizRouter::askForStreakCorrectionWork()
-{
-    co_return false;
-}
-
 QuizEngineAssembly::QuizEngineAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
       m_storage(m_dependencies.cacheFolder, m_dependencies.sources.questions, m_dependencies.sources.courseUserData),

@@ -3,7 +3,6 @@
 #include "quiz/data/background_quiz_state_storage.h"
 #include "quiz/data/disk_current_quiz_state_storage.h"
 #include "quiz/data/quiz_state_repository_impl.h"
-#include "quiz/domain/ports/streak_quiz_router.h"
 #include "quiz/domain/quiz_engine_services.h"
 #include "quiz/domain/quiz_progress_writes.h"
 #include "quiz/domain/random_source.h"
@@ -20,13 +19,6 @@ namespace tavrimo {
 
 class PageFactoryRegistry;
 class TrustedRoots;
-
-// Until the streak work exists no streak exam starts, so nothing reaches the streak's pages.
-class NoStreakQuizRouter final : public StreakQuizRouter {
-public:
-    QCoro::Task<> showStreakQuizResult() override;
-    QCoro::Task<bool> askForStreakCorrectionWork() override;
-};
 
 // The quiz engine's long-lived services: the one current quiz, mirrored to "current_exam.bin" in
 // the cache folder by a worker thread, its random source, and the stand-ins of the hint and exam-statistics work;

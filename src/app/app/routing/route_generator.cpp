@@ -93,6 +93,14 @@ const std::array table{
     Row{"/practice/document_viewer"_L1, Kind::Push, Argument::textKeyedMap},
     Row{"/practice/external_link_confirm_dialog"_L1, Kind::Dialog, Argument::ignored},
     Row{"/practice/articles_viewer"_L1, Kind::Push, Argument::textKeyedMap},
+    Row{"/streak/streak_status_dialog"_L1, Kind::Dialog, Argument::textKeyedMap, Name::kept, Barrier::blocking},
+    Row{"/streak"_L1, Kind::Push, Argument::ignored},
+    Row{"/streak/day_finished"_L1, Kind::Instant, Argument::ignored},
+    // A card over the dimmed page below, which stays in place.
+    Row{"/streak/calendar"_L1, Kind::Dialog, Argument::ignored},
+    Row{"/streak/correction_work_dialog"_L1, Kind::Dialog, Argument::textKeyedMap, Name::kept, Barrier::blocking},
+    Row{"/streak/entrance_blocked_dialog"_L1, Kind::Dialog, Argument::ignored},
+    Row{"/streak/disable_steak_access_dialog"_L1, Kind::Dialog, Argument::readByPage},
 };
 
 bool isTextKeyedMap(const QVariant &value)

@@ -4,6 +4,7 @@
 #include "app/progress/progress_sync_assembly.h"
 #include "app/routing/app_router.h"
 #include "app/services/app_services.h"
+#include "app/streak/streak_router_impl.h"
 #include "components/rich_text/zoom_image_opener.h"
 #include "data/account/auth_repository_impl.h"
 #include "device_id/fallback_device_id_plugin.h"
@@ -53,7 +54,11 @@ AppFeatures::AppFeatures(Dependencies d)
       m_home({d.services.coursesRepository(), d.deepLinks, d.crashReporter, m_quiz.startQuiz(d.quizRouter),
               m_sync.syncOffer(),
               [this](const CourseId &courseId, QObject *owner) { return m_training.testsTab(courseId, owner); },
-              [this](const CourseId &courseId, QObject *owner) { return m_profile.profileTab(courseId, owner); }})
+              [this](const CourseId &courseId, QObject *owner) { return m_profile.profileTab(courseId, owner); },
+              d.router, d.streakRouter, m_account.streak(), d.services.networkAvailability()}),
+      m_streak({d.router, d.streakRouter, m_account.streak(), m_account.streak(), m_account.streak(),
+                d.services.streakBox(), d.services.networkAvailability(), d.services.timerSource(),
+                streakExamStarter(m_quiz.startQuiz(d.quizRouter))})
 {
 }
 
@@ -77,6 +82,7 @@ void AppFeatures::registerRoutes(PageFactoryRegistry &pages)
     m_profile.registerRoutes(pages);
     m_sync.registerRoutes(pages);
     m_quiz.registerRoutes(pages, *m_router.navigator(), m_routes, m_quizRouter);
+    m_streak.registerRoutes(pages);
 }
 
 } // namespace tavrimo

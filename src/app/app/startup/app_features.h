@@ -6,6 +6,7 @@
 #include "app/practice/practice_assembly.h"
 #include "app/profile/profile_assembly.h"
 #include "app/quiz/quiz_engine_assembly.h"
+#include "app/streak/streak_assembly.h"
 #include "app/sync/sync_assembly.h"
 #include "app/training/training_assembly.h"
 
@@ -27,6 +28,8 @@ public:
         AppRouter &router;
         CoreRouter &coreRouter;
         DeepLinkHandler &deepLinks;
+        // The streak's navigation, made before the features: the quiz router and the deep links use it too.
+        StreakRouterImpl &streakRouter;
         // The quiz engine navigates the application's navigator through it.
         std::shared_ptr<QuizRouter> quizRouter;
         // The routes of the application's navigator.
@@ -57,6 +60,7 @@ private:
     TrainingAssembly m_training;
     ProfileAssembly m_profile;
     HomeAssembly m_home;
+    StreakAssembly m_streak;
 };
 
 } // namespace tavrimo

@@ -32,8 +32,8 @@ MyApp::MyApp(AppServices &services, CrashReporter &crashReporter, engine::Engine
       m_appThemeCubit(services.userSettingsRepository(), m_brightness, m_metrics),
       m_quizRouter(std::make_shared<QuizRouterImpl>(
           *m_appRouter.navigator(), [this](const RouteSettings &settings) { return generateRoute(settings); },
-          std::make_shared<NoStreakQuizRouter>())),
-      m_features({services, crashReporter, m_appRouter, m_coreRouter, m_deepLinks, m_quizRouter,
+          m_streakRouter)),
+      m_features({services, crashReporter, m_appRouter, m_coreRouter, m_deepLinks, *m_streakRouter, m_quizRouter,
                   [this](const RouteSettings &settings) { return generateRoute(settings); }})
 {
     m_metrics.setWindow(&engine.window());

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/lifecycle/deep_link_handler.h"
-#include "app/lifecycle/lifecycle_stand_ins.h"
 #include "app/routing/app_router.h"
 #include "app/routing/core_router_impl.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
 #include "app/startup/app_features.h"
+#include "app/streak/streak_router_impl.h"
 #include "components/theme/app_theme_cubit.h"
 #include "components/theme/platform_brightness.h"
 #include "components/theme/window_metrics.h"
@@ -64,10 +64,11 @@ private:
     MainWindowMetrics m_metrics;
     AppThemeCubit m_appThemeCubit;
     CoreRouterImpl m_coreRouter{m_appRouter};
+    // Before the quiz router and the deep links, which open the streak's pages through it.
+    std::shared_ptr<StreakRouterImpl> m_streakRouter = std::make_shared<StreakRouterImpl>(m_appRouter);
     // The quiz engine navigates the application's navigator.
     std::shared_ptr<QuizRouter> m_quizRouter;
-    LifecycleStandIns m_lifecycleStandIns;
-    DeepLinkHandler m_deepLinks{m_lifecycleStandIns.streak};
+    DeepLinkHandler m_deepLinks{*m_streakRouter};
     AppFeatures m_features;
     std::unique_ptr<AutoUpdateInteractor> m_autoUpdate;
     std::unique_ptr<AppCubit> m_appCubit;

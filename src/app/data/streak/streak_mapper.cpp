@@ -1,5 +1,7 @@
 #include "data/streak/streak_mapper.h"
 
+#include <stdexcept>
+
 namespace tavrimo::streak_mapper {
 
 namespace api = proto::api;
@@ -64,6 +66,37 @@ FinishStreakDayResult finishResultOf(api::FinishStreakDayEventOut::Result value)
     }
 }
 
+CalendarDayStatus calendarDayStatusOf(api::GetMonthStreakStateEventOut::DayStatus value)
+{
+    switch (value) {
+    case api::GetMonthStreakStateEventOut::COMPLETED:
+        return CalendarDayStatus::completed;
+    case api::GetMonthStreakStateEventOut::FROZEN:
+        return CalendarDayStatus::frozen;
+    default:
+        return CalendarDayStatus::empty;
+    }
+}
+
+// "2026-3-5" or "2026-03-05": three decimal parts joined by "-".
+QDate calendarDateOf(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('-'));
+    if (parts.size() < 3)
+        throw std::invalid_argument("Not a calendar date: " + text.toStdString());
+    int numbers[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        numbers[i] = parts.at(i).toInt(&ok);
+        if (!ok)
+            throw std::invalid_argument("Not a calendar date: " + text.toStdString());
+    }
+    const QDate date(numbers[0], numbers[1], numbers[2]);
+    if (!date.isValid())
+        throw std::invalid_argument("Not a calendar date: " + text.toStdString());
+    return date;
+}
+
 QString textOf(const std::string &value)
 {
     return QString::fromStdString(value);
@@ -101,6 +134,25 @@ FinishStreakDay mapFinishStreakDay(const api::FinishStreakDayEventOut &reply)
     if (!reply.rewardtext().empty())
         finished.rewardText = textOf(reply.rewardtext());
     return finished;
+}
+
+QMap<QDate, CalendarDayStatus> calendarFromProto(const api::GetMonthStreakStateEventOut &reply)
+{
+    QMap<QDate, CalendarDayStatus> days;
+    for (const api::GetMonthStreakStateEventOut::Day &day : reply.days())
+        days.insert(calendarDateOf(textOf(day.date())), calendarDayStatusOf(day.status()));
+    return days;
+}
+
+QDate mapFirstCompletedMonth(const api::GetFirstCompletedStreakDayEventOut &reply, QDate today)
+{
+    if (reply.localdate().empty())
+        return today;
+    const QString text = textOf(reply.localdate());
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        throw std::invalid_argument("Not an ISO date: " + text.toStdString());
+    return date;
 }
 
 } // namespace tavrimo::streak_mapper

@@ -1,5 +1,6 @@
 #include "data/streak/streak_repository_impl.h"
 
+#include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
 #include "data/api/server_api.h"
 #include "data/api/server_api_errors.h"
@@ -18,7 +19,16 @@ bool isFinalStreakRefusal(const ServerApiCommonError &error)
 
 } // namespace
 
-StreakRepositoryImpl::StreakRepositoryImpl(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
+StreakRepositoryImpl::StreakRepositoryImpl(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies)),
+      m_months([&api = m_dependencies.api](MonthKey key) { return api.getMonthStreak(key.first, key.second); },
+               [](MonthReply reply) { return CalendarMonthState{streak_mapper::calendarFromProto(reply)}; }),
+      m_firstCompleted([&api = m_dependencies.api] { return api.getFirstCompletedMonth(); },
+                       [today = m_dependencies.today](FirstCompletedReply reply) {
+                           return streak_mapper::mapFirstCompletedMonth(reply, today());
+                       })
+{
+}
 
 QCoro::Task<std::optional<Streak>> StreakRepositoryImpl::getCachedStreak()
 {
@@ -31,7 +41,8 @@ QCoro::Task<std::optional<Streak>> StreakRepositoryImpl::getStreak()
         co_return Streak{};
     try {
         auto request = m_dependencies.api.getStreak();
-        const Streak streak = streak_mapper::fromProto(co_await std::move(request));
+        const proto::api::GetStreakStatusEventOut reply = co_await std::move(request);
+        const Streak streak = streak_mapper::fromProto(reply);
         m_dependencies.cache.saveStreak(streak);
         m_streak.add(StreakUpdate::success(streak));
         co_return streak;
@@ -56,6 +67,54 @@ void StreakRepositoryImpl::clearCachedStreak()
 {
     m_dependencies.cache.clearStreak();
     m_streak.add(StreakUpdate::success(std::nullopt));
+    m_months.clear();
+    m_firstCompleted.invalidate();
+}
+
+QCoro::Task<CalendarMonthState> StreakRepositoryImpl::getMonthStreak(int year, int month)
+{
+    if (!isLoggedIn())
+        co_return CalendarMonthState::empty(QDate(year, month, 1));
+    auto reading = m_months.get(MonthKey(year, month));
+    co_return co_await std::move(reading);
+}
+
+QCoro::Task<QDate> StreakRepositoryImpl::getFirstCompletedMonth()
+{
+    return m_firstCompleted.get();
+}
+
+QCoro::Task<> StreakRepositoryImpl::refreshCalendar(StreakRepositoryImpl *repository, QString localDate)
+{
+    try {
+        QDate day = QDate::fromString(localDate, Qt::ISODate);
+        if (!day.isValid())
+            day = repository->m_dependencies.today();
+        repository->m_months.invalidate(MonthKey(day.year(), day.month()));
+        repository->m_firstCompleted.invalidate();
+        // Both asked at once.
+        auto month = repository->getMonthStreak(day.year(), day.month());
+        auto first = repository->getFirstCompletedMonth();
+        co_await std::move(month);
+        co_await std::move(first);
+    } catch (const std::exception &error) {
+        qCDebug(lcStreak) << "Error refreshing streak calendar cache:" << error.what();
+    }
+}
+
+bool StreakRepositoryImpl::isLoggedIn() const
+{
+    return m_dependencies.login.isLoggedIn();
+}
+
+bool StreakRepositoryImpl::keepUnsentFinish(QString clientAttemptId, QString localDate)
+{
+    const QString userId = m_dependencies.login.userId();
+    if (userId.isEmpty())
+        return false;
+    runDetached(m_dependencies.pending.save({localDate, clientAttemptId, userId}),
+                QStringLiteral("saving an unanswered streak day"));
+    return true;
 }
 
 QCoro::Task<FinishStreakDay> StreakRepositoryImpl::finishStreakDay(QString clientAttemptId, QString localDate)
@@ -65,9 +124,12 @@ QCoro::Task<FinishStreakDay> StreakRepositoryImpl::finishStreakDay(QString clien
     bool keepForLater = true;
     try {
         auto request = m_dependencies.api.finishStreakDay(clientAttemptId, localDate);
-        const FinishStreakDay finished = streak_mapper::mapFinishStreakDay(co_await std::move(request));
+        const proto::api::FinishStreakDayEventOut reply = co_await std::move(request);
+        const FinishStreakDay finished = streak_mapper::mapFinishStreakDay(reply);
         m_dependencies.cache.saveStreak(finished.streak);
         m_streak.add(StreakUpdate::success(finished.streak));
+        if (finished.result == FinishStreakDayResult::added || finished.result == FinishStreakDayResult::alreadyExist)
+            runDetached(refreshCalendar(this, localDate), QStringLiteral("refreshing the streak calendar"));
         auto answered = forgetReportOf(report);
         co_await std::move(answered);
         co_return finished;

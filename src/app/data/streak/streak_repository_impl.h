@@ -1,8 +1,13 @@
 #pragma once
 
+#include "common/async_keyed_cache.h"
+#include "common/async_value_cache.h"
 #include "common/reactive/value_subject.h"
+#include "data/proto/api_streak.pb.h"
 #include "data/streak/pending_streak_finish.h"
 #include "data/streak/streak_day_cache.h"
+#include "domain/streak/streak_calendar_source.h"
+#include "domain/streak/streak_day_reports.h"
 #include "domain/streak/streak_repository.h"
 #include "domain/streak/streak_session.h"
 
@@ -14,8 +19,13 @@ class ServerApi;
 // The one source of the streak: loads it from the server, keeps today's copy, and reports
 // finished days. A day the server did not get (offline, a server fault) is saved with its user
 // and reported again later, only for that user; a saved report ends with the server's answer or
-// once its day is older than yesterday, so it can never block the streak exam for good.
-class StreakRepositoryImpl final : public StreakRepository, public StreakSession {
+// once its day is older than yesterday, so it can never block the streak exam for good. Calendar
+// months and the first completed day are kept once read, until a finished day changes them or
+// the user logs out.
+class StreakRepositoryImpl final : public StreakRepository,
+                                   public StreakSession,
+                                   public StreakCalendarSource,
+                                   public StreakDayReports {
 public:
     struct Dependencies {
         ServerApi &api;
@@ -34,23 +44,34 @@ public:
     // server cannot be asked, today's cached streak.
     QCoro::Task<std::optional<Streak>> getStreak();
     QCoro::Task<> loadStreak() override;
+    // Also forgets the calendar.
     void clearCachedStreak() override;
 
-    // Fails when the server did not answer; the day is then saved for a later report unless the
-    // server refused it for good.
-    QCoro::Task<FinishStreakDay> finishStreakDay(QString clientAttemptId, QString localDate);
-    // Sends the saved report of the logged-in user, if any; never fails.
-    QCoro::Task<> runPendingFinish();
-    // Whether a saved report of the logged-in user still waits for the server; a stale one is dropped.
-    QCoro::Task<bool> hasPendingFinish();
+    QCoro::Task<CalendarMonthState> getMonthStreak(int year, int month) override;
+    QCoro::Task<QDate> getFirstCompletedMonth() override;
+
+    bool isLoggedIn() const override;
+    // A day the server took refreshes its month and the first completed day, without waiting.
+    QCoro::Task<FinishStreakDay> finishStreakDay(QString clientAttemptId, QString localDate) override;
+    bool keepUnsentFinish(QString clientAttemptId, QString localDate) override;
+    QCoro::Task<> runPendingFinish() override;
+    // A stale saved report is dropped.
+    QCoro::Task<bool> hasPendingFinish() override;
 
 private:
+    using MonthKey = QPair<int, int>; // year, month
+    using MonthReply = proto::api::GetMonthStreakStateEventOut;
+    using FirstCompletedReply = proto::api::GetFirstCompletedStreakDayEventOut;
+
+    static QCoro::Task<> refreshCalendar(StreakRepositoryImpl *repository, QString localDate);
     QCoro::Task<bool> dropStalePending();
     // The server answered for this day and user: a saved report of it is done with.
     QCoro::Task<> forgetReportOf(PendingStreakRequest report);
 
     Dependencies m_dependencies;
     ValueSubject<StreakUpdate> m_streak{StreakUpdate::success(std::nullopt)};
+    AsyncKeyedCache<MonthKey, MonthReply, CalendarMonthState> m_months;
+    AsyncValueCache<FirstCompletedReply, QDate> m_firstCompleted;
 };
 
 } // namespace tavrimo

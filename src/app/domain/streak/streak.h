@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -10,6 +12,7 @@ enum class StreakStatus { unspecified, notStarted, broken, frozen, completed, to
 enum class DayStatus { empty, completed, frozen };
 enum class StreakDialogType { unspecified, streakInitiated, streakBroken, freezeUsed };
 enum class FinishStreakDayResult { added, alreadyExist, timeError, error };
+enum class CalendarDayStatus { empty, completed, frozen };
 
 // A status message from the server, shown once per dedupe key.
 struct StreakDialog {
@@ -39,6 +42,16 @@ struct FinishStreakDay {
     Streak streak;
     std::optional<QString> rewardText;
     bool operator==(const FinishStreakDay &) const = default;
+};
+
+// The days of one calendar month that have a status. Dates are local calendar dates, so a day
+// is one cell whatever its length in hours.
+struct CalendarMonthState {
+    QMap<QDate, CalendarDayStatus> days;
+    bool operator==(const CalendarMonthState &) const = default;
+
+    // Every day of the month of `month`, each empty.
+    static CalendarMonthState empty(QDate month);
 };
 
 } // namespace tavrimo

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo
 
@@ -6,11 +8,21 @@ LargeLayoutScaffold {
     id: root
 
     required property HomePage home
+    property FireStreakButtonCubit streakCubit: null
 
     navigation: NavigationDescription {
         destinations: root.home.destinations
         selectedIndex: root.home.bloc.currentIndex
         onDestinationSelected: index => root.home.bloc.selectTabAt(index)
+    }
+
+    streakButton: streakCubit ? streakButtonComponent : null
+
+    Component {
+        id: streakButtonComponent
+        FireStreakButton {
+            cubit: root.streakCubit
+        }
     }
 
     HomeTabs {
