@@ -27,6 +27,7 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -92,7 +93,9 @@ public:
     AppSettings settings;
     SystemTimerSource timers;
     Network network{settings, timers};
-    const TrustedRoots trustedRoots{testing_support::trustingAuthority(authority.certificate())};
+    // The layer's requests and the bare one trust the same roots: the server's authority is in no default store.
+    const QSslConfiguration trusting = testing_support::trustingAuthority(authority.certificate());
+    const TrustedRoots trustedRoots{trusting};
     WebService webService{settings, network, trustedRoots, std::chrono::seconds(60)};
     QTemporaryDir dir;
     VelmoraDatabase database;
@@ -103,7 +106,9 @@ private:
     QByteArray fetchBare() const
     {
         QNetworkAccessManager manager;
-        QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(settings.velmoraUrl() + u'/' + course.fileName())));
+        QNetworkRequest request(QUrl(settings.velmoraUrl() + u'/' + course.fileName()));
+        request.setSslConfiguration(trusting);
+        QNetworkReply *reply = manager.get(request);
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         loop.exec();

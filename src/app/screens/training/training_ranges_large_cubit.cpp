@@ -15,7 +15,16 @@ TrainingRangesLargeCubit::TrainingRangesLargeCubit(TrainingNavigation &navigatio
       m_favorites(favorites),
       m_mistakes(mistakes)
 {
-    notifyListSeparately(&TrainingRangesLargeCubit::shownCells, &TrainingRangesLargeCubit::shownCellsChanged);
+    // QML reads a list property again at every use (each card reads an element and the length), so the
+    // list is made once per change and kept; it is announced only when it differs.
+    m_shownCells = makeShownCells();
+    connect(this, &StateHolderBase::stateChanged, this, [this] {
+        QVariantList now = makeShownCells();
+        if (now == m_shownCells)
+            return;
+        m_shownCells = std::move(now);
+        emit shownCellsChanged();
+    });
     reloadOnCacheLoads();
     reload();
 }
@@ -32,7 +41,7 @@ Stream<TrainingRangesLargeReady> TrainingRangesLargeCubit::readyStates(const QLi
         m_progress.watchRangeBestResults(m_courseId), m_filter.stream());
 }
 
-QVariantList TrainingRangesLargeCubit::shownCells() const
+QVariantList TrainingRangesLargeCubit::makeShownCells() const
 {
     QVariantList cells;
     const TrainingRangesLargeReady *shown = ready();

@@ -30,7 +30,7 @@ public:
                              QuestionsRepository &questions, FavoritesRepository &favorites,
                              MistakesRepository &mistakes, CourseId courseId, QObject *parent = nullptr);
 
-    QVariantList shownCells() const;
+    QVariantList shownCells() const { return m_shownCells; }
     QString filter() const;
 
     // By the block's position among all blocks (the `index` of a shown cell).
@@ -45,10 +45,13 @@ protected:
     Stream<TrainingRangesLargeReady> readyStates(const QList<RangePack> &packs) override;
 
 private:
+    QVariantList makeShownCells() const;
+
     PacksProgressRepository &m_progress;
     FavoritesRepository &m_favorites;
     MistakesRepository &m_mistakes;
     ValueSubject<TrainingFilter> m_filter{TrainingFilter::all};
+    QVariantList m_shownCells;
 };
 
 } // namespace tavrimo
