@@ -13,6 +13,7 @@
 #include "support/view_probes.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSet>
 #include <QTest>
@@ -201,7 +202,17 @@ QQuickItem &AppSession::waitForShown(const QString &key)
 
 void AppSession::click(const QString &key)
 {
-    click(waitForShown(key));
+    // What goes by the key may leave while the window settles before the click (a pager's page scrolled away);
+    // then what goes by it now is clicked.
+    for (int look = 0; look < 3; ++look) {
+        const QPointer<QQuickItem> item(&waitForShown(key));
+        const ::testing::AssertionResult clicked = testing_support::clickCentre(m_window, item);
+        if (clicked)
+            return;
+        if (item)
+            throw std::runtime_error(std::string("Cannot click: ") + clicked.message());
+    }
+    throw std::runtime_error("\"" + key.toStdString() + "\" keeps going away before it can be clicked");
 }
 
 void AppSession::click(QQuickItem &item)
@@ -234,13 +245,19 @@ QObject *AppSession::findInTree(const QList<QObject *> &roots, const std::functi
 tavrimo::Route &AppSession::waitForPage(const QString &view)
 {
     tavrimo::Route *found = nullptr;
-    waitUntil(
+    const bool shown = QTest::qWaitFor(
         [&] {
             tavrimo::Route *top = navigator().top();
             found = top && QFileInfo(top->view().path()).baseName() == view && pageItem(*top) ? top : nullptr;
             return found != nullptr;
         },
-        "the page " + view);
+        int(kPatience.count()));
+    if (!shown) {
+        const tavrimo::Route *top = navigator().top();
+        throw std::runtime_error("Timed out waiting for the page " + view.toStdString() + "; on top: "
+                                 + (top ? top->name().toStdString() + " (" + top->view().toString().toStdString() + ")"
+                                        : std::string("no route")));
+    }
     return *found;
 }
 
