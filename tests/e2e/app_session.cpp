@@ -181,15 +181,12 @@ QQuickItem &AppSession::waitForShown(const QString &key)
     QQuickItem *found = nullptr;
     const auto look = [&] {
         tavrimo::Route *top = navigator().top();
-        // Not a neighbouring page of a pager, beside the window; one below the fold can be scrolled to.
-        found = top
-            ? testing_support::shownItemWhere(routeView(*top),
-                                              [&](const QQuickItem *item) {
-                                                  const qreal x = item->mapToScene(QPointF(item->width() / 2, 0)).x();
-                                                  return x >= 0 && x < m_window.width()
-                                                      && testing_support::goesBy(item, key);
-                                              })
-            : nullptr;
+        found = top ? testing_support::shownItemWhere(routeView(*top),
+                                                      [&](const QQuickItem *item) {
+                                                          return testing_support::goesBy(item, key)
+                                                              && testing_support::acrossInSight(item);
+                                                      })
+                    : nullptr;
         return found != nullptr;
     };
     if (!QTest::qWaitFor(look, int(kPatience.count()))) {
@@ -202,17 +199,18 @@ QQuickItem &AppSession::waitForShown(const QString &key)
 
 void AppSession::click(const QString &key)
 {
-    // What goes by the key may leave while the window settles before the click (a pager's page scrolled away);
-    // then what goes by it now is clicked.
+    // What goes by the key may leave, or move out of sight, while the window settles (a pager's page scrolled
+    // away): it is looked for again once the window is still.
     for (int look = 0; look < 3; ++look) {
         const QPointer<QQuickItem> item(&waitForShown(key));
-        const ::testing::AssertionResult clicked = testing_support::clickCentre(m_window, item);
-        if (clicked)
+        if (!testing_support::settle(m_window))
+            throw std::runtime_error("The window never stands still");
+        if (item && testing_support::acrossInSight(item)) {
+            click(*item);
             return;
-        if (item)
-            throw std::runtime_error(std::string("Cannot click: ") + clicked.message());
+        }
     }
-    throw std::runtime_error("\"" + key.toStdString() + "\" keeps going away before it can be clicked");
+    throw std::runtime_error("\"" + key.toStdString() + "\" keeps going out of sight before it can be clicked");
 }
 
 void AppSession::click(QQuickItem &item)

@@ -265,9 +265,7 @@ void lookThroughResults(AppSession &session)
 // The whole road a new user takes, by mouse alone (keys only to type), in the smallest window: the
 // catalogue and the download, each mode to its results and their details, the favourites, the search
 // and the profile's dialogs. Every step fails by its name, and so does a QML warning it raised.
-// Disabled while three steps fail: the full mock exam's finish at its last question, and "nextButton" under
-// the answers of Редкие and Общий, which the wheel does not bring into sight.
-TEST_F(EndToEndTest, DISABLED_ANewUserTakesTheWholeRoadByMouseInTheSmallestWindow)
+TEST_F(EndToEndTest, ANewUserTakesTheWholeRoadByMouseInTheSmallestWindow)
 {
     AppSession session(options());
     session.start();

@@ -65,6 +65,19 @@ inline QQuickItem *shownItemBy(QQuickItem *root, const QString &key)
     return shownItemWhere(root, [&key](const QQuickItem *item) { return goesBy(item, key); });
 }
 
+// Whether the middle of `item`'s width lies inside the window and every clipping item around it: not on a pager's
+// neighbouring page, laid out beside the one in view. Below the fold counts as in sight, as the wheel gets there.
+inline bool acrossInSight(const QQuickItem *item)
+{
+    const qreal middle = item->width() / 2;
+    for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+        const qreal x = item->mapToItem(around, QPointF(middle, 0)).x();
+        if ((around->clip() || !around->parentItem()) && (x < 0 || x >= around->width()))
+            return false;
+    }
+    return true;
+}
+
 // The opacity `item` is drawn with, its ancestors' included.
 inline qreal drawnOpacity(const QQuickItem *item)
 {
