@@ -57,8 +57,11 @@ QCoro::Task<bool> PracticeDataRepositoryImpl::hasRemotePractice(CourseId courseI
 
 QCoro::Task<bool> PracticeDataRepositoryImpl::hasPracticeUpdates(CourseId courseId, std::optional<bool> storedFlag)
 {
+    const std::weak_ptr<bool> alive = m_alive;
     auto fetching = fetchRemoteHash(courseId);
     const std::optional<QString> remote = co_await std::move(fetching);
+    if (alive.expired())
+        co_return false;
     if (storedFlag.value_or(false)) {
         const std::optional<QByteArray> stored = m_files.read(courseId);
         const bool changed = !remote || !stored || hashOf(*stored) != *remote;
@@ -70,9 +73,12 @@ QCoro::Task<bool> PracticeDataRepositoryImpl::hasPracticeUpdates(CourseId course
 QCoro::Task<bool> PracticeDataRepositoryImpl::downloadPracticeData(CourseId courseId)
 {
     bool stored = false;
+    const std::weak_ptr<bool> alive = m_alive;
     try {
         auto download = m_webService.getPracticeData(courseId);
         QByteArray encrypted = co_await std::move(download);
+        if (alive.expired())
+            co_return false;
         auto decoding = ContentDecoder::decode(std::move(encrypted), [](const QByteArray &plain) {
             if (hashOf(plain).isEmpty())
                 throw ContentFormatException();

@@ -2,6 +2,8 @@
 
 #include "data/repositories/practice_content.h"
 
+#include <memory>
+
 namespace tavrimo {
 
 class PracticeFileStorageImpl;
@@ -24,6 +26,9 @@ private:
 
     const WebService &m_webService;
     const PracticeFileStorageImpl &m_files;
+    // A check or download may end after the repository is gone (the application closed meanwhile); it then
+    // touches nothing of it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace tavrimo
