@@ -13,6 +13,7 @@
 #include "support/view_probes.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSet>
 #include <QTest>
@@ -180,15 +181,12 @@ QQuickItem &AppSession::waitForShown(const QString &key)
     QQuickItem *found = nullptr;
     const auto look = [&] {
         tavrimo::Route *top = navigator().top();
-        // Not a neighbouring page of a pager, beside the window; one below the fold can be scrolled to.
-        found = top
-            ? testing_support::shownItemWhere(routeView(*top),
-                                              [&](const QQuickItem *item) {
-                                                  const qreal x = item->mapToScene(QPointF(item->width() / 2, 0)).x();
-                                                  return x >= 0 && x < m_window.width()
-                                                      && testing_support::goesBy(item, key);
-                                              })
-            : nullptr;
+        found = top ? testing_support::shownItemWhere(routeView(*top),
+                                                      [&](const QQuickItem *item) {
+                                                          return testing_support::goesBy(item, key)
+                                                              && testing_support::acrossInSight(item);
+                                                      })
+                    : nullptr;
         return found != nullptr;
     };
     if (!QTest::qWaitFor(look, int(kPatience.count()))) {
@@ -201,7 +199,18 @@ QQuickItem &AppSession::waitForShown(const QString &key)
 
 void AppSession::click(const QString &key)
 {
-    click(waitForShown(key));
+    // What goes by the key may leave, or move out of sight, while the window settles (a pager's page scrolled
+    // away): it is looked for again once the window is still.
+    for (int look = 0; look < 3; ++look) {
+        const QPointer<QQuickItem> item(&waitForShown(key));
+        if (!testing_support::settle(m_window))
+            throw std::runtime_error("The window never stands still");
+        if (item && testing_support::acrossInSight(item)) {
+            click(*item);
+            return;
+        }
+    }
+    throw std::runtime_error("\"" + key.toStdString() + "\" keeps going out of sight before it can be clicked");
 }
 
 void AppSession::click(QQuickItem &item)
@@ -234,13 +243,19 @@ QObject *AppSession::findInTree(const QList<QObject *> &roots, const std::functi
 tavrimo::Route &AppSession::waitForPage(const QString &view)
 {
     tavrimo::Route *found = nullptr;
-    waitUntil(
+    const bool shown = QTest::qWaitFor(
         [&] {
             tavrimo::Route *top = navigator().top();
             found = top && QFileInfo(top->view().path()).baseName() == view && pageItem(*top) ? top : nullptr;
             return found != nullptr;
         },
-        "the page " + view);
+        int(kPatience.count()));
+    if (!shown) {
+        const tavrimo::Route *top = navigator().top();
+        throw std::runtime_error("Timed out waiting for the page " + view.toStdString() + "; on top: "
+                                 + (top ? top->name().toStdString() + " (" + top->view().toString().toStdString() + ")"
+                                        : std::string("no route")));
+    }
     return *found;
 }
 

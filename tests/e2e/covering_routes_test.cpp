@@ -229,16 +229,10 @@ protected:
     QQuickWindow &window() { return session().window(); }
     Navigator &navigator() { return session().navigator(); }
 
-    // The modes tab of the course's home page alone on the stack, with no quiz running. A card tapped by a
-    // click that fell through may still open its route after the first clean-up.
+    // The modes tab of the course's home page alone on the stack, with no quiz running.
     void showModes()
     {
-        for (int round = 0; round < 3 && (navigator().stack().size() > 1 || round == 0); ++round) {
-            navigator().popUntil([](const Route &route) { return route.name() == QLatin1String("/home"); });
-            session().app().quizEngine().quizStateRepository().saveState(QuizStateIdle{});
-            ASSERT_TRUE(testing_support::settleRoutes(window(), navigator()));
-        }
-        ASSERT_EQ(navigator().stack().size(), 1u) << navigator().top()->name().toStdString() << " stays open";
+        leaveToHome(session());
         session().click(QStringLiteral("Режимы"));
         session().waitForShown(QStringLiteral("Аккредитация"));
         ASSERT_TRUE(testing_support::settleRoutes(window(), navigator()));
@@ -256,12 +250,6 @@ protected:
         });
         EXPECT_TRUE(shown) << cover.route << " never showed";
         return shown ? page : nullptr;
-    }
-
-    bool quizRuns()
-    {
-        const QuizState state = session().app().quizEngine().quizStateRepository().currentState();
-        return std::holds_alternative<QuizStateInProgress>(state);
     }
 
     // Clicks on the open route and checks that nothing under it acted: no card tapped, the routes below it
@@ -291,7 +279,7 @@ protected:
         EXPECT_LE(after.size(), below.size() + 1) << "a route was opened: " << navigator().top()->name().toStdString();
         after.resize(std::min(after.size(), below.size()));
         EXPECT_EQ(after, below) << "the routes below changed";
-        EXPECT_FALSE(quizRuns()) << "a quiz started";
+        EXPECT_FALSE(quizRuns(session())) << "a quiz started";
     }
 
     std::optional<QCoro::Task<QVariant>> pending;

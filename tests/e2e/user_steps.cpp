@@ -174,6 +174,25 @@ tavrimo::QuestionsPagerCubit &waitForQuizPager(AppSession &session)
     return *pager;
 }
 
+bool quizRuns(AppSession &session)
+{
+    const tavrimo::QuizState state = session.app().quizEngine().quizStateRepository().currentState();
+    return std::holds_alternative<tavrimo::QuizStateInProgress>(state);
+}
+
+void leaveToHome(AppSession &session)
+{
+    tavrimo::Navigator &navigator = session.navigator();
+    for (int round = 0; round < 3 && (round == 0 || navigator.stack().size() > 1); ++round) {
+        navigator.popUntil([](const tavrimo::Route &route) { return route.name() == QLatin1String("/home"); });
+        session.app().quizEngine().quizStateRepository().saveState(tavrimo::QuizStateIdle{});
+        if (!testing_support::settleRoutes(session.window(), navigator))
+            throw std::runtime_error("The window never settled on the home page");
+    }
+    if (navigator.stack().size() != 1 || navigator.top()->name() != QLatin1String("/home"))
+        throw std::runtime_error(navigator.top()->name().toStdString() + " stays open over the home page");
+}
+
 tavrimo::QuizStateInProgress runningQuiz(AppSession &session)
 {
     const tavrimo::QuizState state = session.app().quizEngine().quizStateRepository().currentState();

@@ -41,6 +41,14 @@ void goBack(AppSession &session);
 // Waits for the quiz page and for its pager to show a question; returns the pager.
 tavrimo::QuestionsPagerCubit &waitForQuizPager(AppSession &session);
 
+// Whether the quiz engine holds a running quiz.
+bool quizRuns(AppSession &session);
+
+// Leaves whatever lies above the course's home page, and the running quiz if any, as a clean-up after a
+// step that went wrong does; a route still on its way (a card's, a quiz's results) is left in turn once it
+// opens. Throws when the home page does not stay alone on the stack.
+void leaveToHome(AppSession &session);
+
 // The running quiz as the quiz engine holds it; throws when no quiz runs.
 tavrimo::QuizStateInProgress runningQuiz(AppSession &session);
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -64,6 +65,19 @@ inline QQuickItem *shownItemBy(QQuickItem *root, const QString &key)
     return shownItemWhere(root, [&key](const QQuickItem *item) { return goesBy(item, key); });
 }
 
+// Whether the middle of `item`'s width lies inside the window and every clipping item around it: not on a pager's
+// neighbouring page, laid out beside the one in view. Below the fold counts as in sight, as the wheel gets there.
+inline bool acrossInSight(const QQuickItem *item)
+{
+    const qreal middle = item->width() / 2;
+    for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+        const qreal x = item->mapToItem(around, QPointF(middle, 0)).x();
+        if ((around->clip() || !around->parentItem()) && (x < 0 || x >= around->width()))
+            return false;
+    }
+    return true;
+}
+
 // The opacity `item` is drawn with, its ancestors' included.
 inline qreal drawnOpacity(const QQuickItem *item)
 {
@@ -73,22 +87,27 @@ inline qreal drawnOpacity(const QQuickItem *item)
     return opacity;
 }
 
-// The nearest scroll view around `item` that has more content than it shows.
+// The nearest scroll view around `item` that a person can scroll: one that has more content than it shows and
+// takes the wheel.
 inline QQuickItem *scrollViewAround(const QQuickItem *item)
 {
     for (QQuickItem *ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-        if (ancestor->inherits("QQuickFlickable")
+        if (ancestor->inherits("QQuickFlickable") && ancestor->property("interactive").toBool()
             && ancestor->property("contentHeight").toReal() > ancestor->height() + 0.5)
             return ancestor;
     }
     return nullptr;
 }
 
+// How long a person takes from one notch of the wheel to the next.
+inline constexpr int kWheelNotchMs = 50;
+
 // Turns the mouse wheel over the scroll view around `item` until the item's centre is in its sight, as a
 // person scrolls to what they want to click; false when the wheel never gets it there.
 [[nodiscard]] inline bool wheelIntoView(QQuickWindow &window, QQuickItem *item)
 {
-    for (int turn = 0; turn < 100; ++turn) {
+    const QPointer<QQuickItem> alive(item);
+    for (int turn = 0; turn < 100 && alive; ++turn) {
         QQuickItem *view = scrollViewAround(item);
         if (!view)
             return true;
@@ -99,6 +118,10 @@ inline QQuickItem *scrollViewAround(const QQuickItem *item)
         const qreal before = view->property("contentY").toReal();
         QWheelEvent wheel(over, window.mapToGlobal(over), QPoint(), QPoint(0, centre < 0 ? 120 : -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        // On the clock of QTest's mouse events, a notch later than the last: a view ignores a wheel event that is
+        // no later than the one before, as it cannot tell its speed.
+        QTest::lastMouseTimestamp += kWheelNotchMs;
+        wheel.setTimestamp(QTest::lastMouseTimestamp);
         QCoreApplication::sendEvent(&window, &wheel);
         if (!settle(window) || view->property("contentY").toReal() == before)
             return false;
@@ -115,15 +138,22 @@ inline QQuickItem *scrollViewAround(const QQuickItem *item)
 {
     if (!item)
         return ::testing::AssertionFailure() << "no item to click";
-    const QString name =
-        item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName();
+    const QString text = item->property("text").toString();
+    const QString name = !item->objectName().isEmpty() ? item->objectName()
+        : !text.isEmpty()                              ? u'"' + text.left(40) + u'"'
+                                                       : QString::fromLatin1(item->metaObject()->className());
+    // A list may drop the item while the window settles (a page scrolled away), and the wait must not read it then.
+    const QPointer<QQuickItem> alive(item);
     const bool drawn = settle(window, [&] {
-        return item->window() == &window && item->isVisible() && drawnOpacity(item) > 0 && item->width() > 0
-            && item->height() > 0;
+        return !alive
+            || (item->window() == &window && item->isVisible() && drawnOpacity(item) > 0 && item->width() > 0
+                && item->height() > 0);
     });
+    if (!alive)
+        return ::testing::AssertionFailure() << name.toStdString() << " went away before it could be clicked";
     if (!drawn)
         return ::testing::AssertionFailure() << name.toStdString() << " is not drawn in the window";
-    if (!wheelIntoView(window, item))
+    if (!wheelIntoView(window, item) || !alive)
         return ::testing::AssertionFailure() << "the wheel does not bring " << name.toStdString() << " into sight";
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     if (!QRect(QPoint(), window.size()).contains(centre))

@@ -61,8 +61,11 @@ QCoro::Task<bool> PracticeDataRepositoryImpl::hasRemotePractice(CourseId courseI
 
 QCoro::Task<bool> PracticeDataRepositoryImpl::hasPracticeUpdates(CourseId courseId, std::optional<bool> storedFlag)
 {
+    const std::weak_ptr<bool> alive = m_alive;
     auto fetching = fetchRemoteHash(courseId);
     const RemoteHash remote = co_await std::move(fetching);
+    if (alive.expired())
+        co_return false;
     // A check that learnt nothing offers nothing: it must not remove the practice the user has.
     if (remote.answer == RemoteHash::Answer::unknown)
         co_return false;
@@ -74,9 +77,12 @@ QCoro::Task<bool> PracticeDataRepositoryImpl::hasPracticeUpdates(CourseId course
 QCoro::Task<bool> PracticeDataRepositoryImpl::downloadPracticeData(CourseId courseId)
 {
     bool stored = false;
+    const std::weak_ptr<bool> alive = m_alive;
     try {
         auto download = m_webService.getPracticeData(courseId);
         QByteArray encrypted = co_await std::move(download);
+        if (alive.expired())
+            co_return false;
         auto decoding = ContentDecoder::decode(std::move(encrypted), [](const QByteArray &plain) {
             auto data = std::make_shared<proto::practice::PracticeData>(
                 ContentDecoder::parse<proto::practice::PracticeData>(plain));
@@ -87,15 +93,19 @@ QCoro::Task<bool> PracticeDataRepositoryImpl::downloadPracticeData(CourseId cour
             return std::shared_ptr<const proto::practice::PracticeData>(std::move(data));
         });
         std::shared_ptr<const proto::practice::PracticeData> data = co_await std::move(decoding);
+        if (alive.expired())
+            co_return false;
         auto saving = m_files.savePracticeData(courseId, std::move(data));
         co_await std::move(saving);
         stored = true;
     } catch (const ResourceNotFoundException &) {
+        if (alive.expired())
+            co_return false;
         m_files.clearPractice(courseId);
     } catch (const std::exception &error) {
         qCDebug(lcPractice).noquote() << "practice download failed:" << error.what();
     }
-    if (stored)
+    if (stored && !alive.expired())
         m_updated.add(courseId);
     co_return stored;
 }

@@ -3,6 +3,8 @@
 #include "common/reactive/event_subject.h"
 #include "practice/content/practice_data_repository.h"
 
+#include <memory>
+
 namespace tavrimo {
 
 class PracticeFileStorageImpl;
@@ -41,6 +43,9 @@ private:
     const WebService &m_webService;
     PracticeFileStorageImpl &m_files;
     EventSubject<CourseId> m_updated;
+    // A check or download may end after the repository is gone (the application closed meanwhile); it then
+    // touches nothing of it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace tavrimo

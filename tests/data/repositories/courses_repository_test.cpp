@@ -4,6 +4,10 @@
 #include "data/web/web_service_errors.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
 
 using namespace tavrimo;
 using namespace testing_support;
@@ -219,4 +223,22 @@ TEST_F(CoursesRepositoryTest, TheCurrentCourseInfoFollowsOnlyTheLatestCurrentCou
     latest(repository.watchCurrentCourseInfo());
     for (const auto &info : seen)
         EXPECT_EQ(info->course.id().id, QStringLiteral("nursing"));
+}
+
+// The practice check runs detached under the update check: one the server answers after the application closed
+// must touch nothing of the repository gone meanwhile (the address sanitizer build sees the read it once made).
+TEST_F(CoursesRepositoryTest, APracticeCheckThatEndsAfterItsRepositoryIsGoneTouchesNothing)
+{
+    server.setFault("/", ServerFault::slow(std::chrono::milliseconds(300)));
+    QTemporaryDir folder;
+    auto files = std::make_unique<PracticeFileStorageImpl>(folder.path(), kCoursesPracticeKey);
+    auto gone = std::make_unique<PracticeDataRepositoryImpl>(webService, *files);
+    std::optional<bool> changed;
+    auto checking = [](PracticeContent &practice, std::optional<bool> &out) -> QCoro::Task<> {
+        out = co_await practice.hasPracticeUpdates(CourseId{QStringLiteral("cardiology")}, true);
+    }(*gone, changed);
+    gone.reset();
+    files.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.has_value(); }, 10'000));
+    EXPECT_FALSE(*changed);
 }

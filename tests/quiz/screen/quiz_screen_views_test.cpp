@@ -9,8 +9,10 @@
 #include "support/settle.h"
 #include "support/view_probes.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quiz_testing;
@@ -70,6 +72,8 @@ protected:
     Navigator navigator;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> page;
+    // The names of the routes the page opened.
+    QStringList opened;
 
     QuizScreenViewsTest()
     {
@@ -95,7 +99,12 @@ protected:
         f.start(type);
         themeAccessor()->setTheme(AppThemeBuilder::build(GetParam(), size.width() >= 800));
         QuizScreenServices services{f.assembly, f.services(), navigator,
-                                    [](const RouteSettings &) -> std::unique_ptr<Route> { return nullptr; }};
+                                    [this](const RouteSettings &settings) -> std::unique_ptr<Route> {
+                                        opened << settings.name;
+                                        return std::make_unique<Route>(Route::Kind::Push, settings, [](Route &) {
+                                            return Page{QUrl(QStringLiteral("qrc:/none.qml")), {}};
+                                        });
+                                    }};
         QuizPageHolders *holders = createQuizPageHolders(services, route.get());
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/quiz/screen/QuizPage.qml")));
         page.reset(qobject_cast<QQuickItem *>(
@@ -373,6 +382,36 @@ TEST_P(QuizScreenViewsTest, TheArrowsTurnToThePagesASwipeCouldReach)
     QTest::keyClick(&window, Qt::Key_Space);
     QTest::keyClick(&window, Qt::Key_Right);
     EXPECT_TRUE(settled([&] { return onQuestion(1); }));
+}
+
+// A question's picture stands between its text and its answers, and a click opens it full screen.
+TEST_P(QuizScreenViewsTest, AQuestionsPictureShowsAboveItsAnswersAndOpensFullScreen)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("picture.png"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(file));
+    QList<Question> questions;
+    for (const Question &plain : longQuestions(f.course, 200))
+        questions << Question(plain.id(), plain.number(), plain.text(), plain.answers(),
+                              QUrl::fromLocalFile(file).toString());
+    f.questions.setCourse(f.course, questions);
+    open(QuizTypeRare{}, QSize(800, 600));
+
+    QQuickItem *first = one(QStringLiteral("questionPage0"));
+    ASSERT_TRUE(first);
+    QQuickItem *image = one(QStringLiteral("questionImage"), first);
+    ASSERT_TRUE(image) << "the picture is not shown";
+    ASSERT_TRUE(settled([&] { return image->property("status").toInt() == 1; })); // Image.Ready
+    const qreal top = image->mapToItem(first, QPointF()).y();
+    EXPECT_GT(top, one(QStringLiteral("questionText"), first)->mapToItem(first, QPointF()).y());
+    EXPECT_LT(top + image->height(), tileOf(first, 1)->mapToItem(first, QPointF()).y());
+    shoot(QStringLiteral("picture"));
+
+    click(image);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("/zoom_image")});
 }
 
 TEST_P(QuizScreenViewsTest, TheFullMockExamHidesResultsAndNavigatesWithItsButtons)

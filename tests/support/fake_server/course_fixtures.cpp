@@ -109,7 +109,7 @@ tavrimo::proto::courses::QuestionsProto generateCourseContent(const QString &cou
         }
         question->set_correct_answer_id(i % 4 + 1);
         question->set_deleted(id % 500 == 0);
-        if (id % 50 == 0)
+        if (id % kQuestionImageEvery == 0)
             question->set_image_ref(QStringLiteral("question_%1").arg(id).toStdString());
         if (i % questionsPerTheme == 0) {
             auto *theme = content.add_categories();

@@ -36,6 +36,9 @@ QList<FixtureSection> standardCatalogue();
 
 tavrimo::proto::courses::Sections catalogueMessage(const QList<FixtureSection> &sections);
 
+// Every this many questions, one has a picture ("question_<id>.jpg" beside the course files).
+inline constexpr int kQuestionImageEvery = 50;
+
 // A course file of `questionCount` questions (four answers each, every 50th with an image,
 // every 500th withdrawn) and one theme per `questionsPerTheme` questions.
 tavrimo::proto::courses::QuestionsProto generateCourseContent(const QString &courseName, int questionCount,

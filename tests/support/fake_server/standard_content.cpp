@@ -5,6 +5,8 @@
 #include "practice_fixtures.h"
 #include "task_images.h"
 
+#include <algorithm>
+
 namespace testing_support {
 
 namespace {
@@ -44,6 +46,15 @@ ContentStore buildStandardContent()
             }
         }
     }
+    // The questions' pictures, which every course names alike.
+    int mostQuestions = 0;
+    for (const auto &section : catalogue) {
+        for (const auto &course : section.courses)
+            mostQuestions = std::max(mostQuestions, course.questionCount);
+    }
+    for (int id = kQuestionImageEvery; id <= mostQuestions; id += kQuestionImageEvery)
+        store.put(ContentStore::kCourseRoot + QStringLiteral("question_%1.jpg").arg(id).toUtf8(), taskImage("jpg"),
+                  "image/jpeg");
     for (const char *name : kCaseImageNames) {
         const bool table = QByteArray(name).startsWith("table");
         store.put(ContentStore::kImagesRoot + QByteArray(name) + (table ? ".png" : ".jpg"),
