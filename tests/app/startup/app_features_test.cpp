@@ -49,7 +49,7 @@ protected:
 TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
 {
     AppFeatures features{{services, crashReporter, router, coreRouter, deepLinks, quizRouter, routeFactory}};
-    ASSERT_NO_THROW(features.registerRoutes(pages));
+    ASSERT_NO_THROW(features.registerRoutes(pages, routes));
 
     for (const char *name : {"/courses",
                              "/course_updating_page",
@@ -81,7 +81,13 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
                              "/choice_questions_count/short_exam",
                              "/choice_questions_count/mistakes",
                              "/choice_questions_count/favorites",
-                             "/choice_sprint_time"})
+                             "/choice_sprint_time",
+                             "/multicases_learn",
+                             "/multicases_exam",
+                             "/multicases_exam/results",
+                             "/multicases_image",
+                             "/multicases_question_explanation",
+                             "/multicase_select_mode_dialog"})
         EXPECT_NE(pages.find(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_TRUE(pages.sectionPage());
     EXPECT_TRUE(pages.courseLoadingPage());

@@ -6,6 +6,7 @@
 #include "app/services/app_services.h"
 #include "components/rich_text/zoom_image_opener.h"
 #include "data/account/auth_repository_impl.h"
+#include "data/multi_cases/multi_cases_progress_repositories.h"
 #include "device_id/fallback_device_id_plugin.h"
 #include "domain/progress_sync/remove_course_progress_use_case.h"
 
@@ -56,11 +57,13 @@ AppFeatures::AppFeatures(Dependencies d)
       m_home({d.services.coursesRepository(), d.deepLinks, d.crashReporter, m_quiz.startQuiz(d.quizRouter),
               m_sync.syncOffer(),
               [this](const CourseId &courseId, QObject *owner) { return m_training.testsTab(courseId, owner); },
-              [this](const CourseId &courseId, QObject *owner) { return m_profile.profileTab(courseId, owner); }})
+              [this](const CourseId &courseId, QObject *owner) { return m_profile.profileTab(courseId, owner); }}),
+      m_multiCases({d.router, d.services.multiCasesUserProgressRepository(), d.services.multiCasesFavoritesRepository(),
+                    d.services.courseUserDataRepository(), m_random})
 {
 }
 
-void AppFeatures::registerRoutes(PageFactoryRegistry &pages)
+void AppFeatures::registerRoutes(PageFactoryRegistry &pages, RouteGenerator &routes)
 {
     m_courses.registerRoutes(pages);
     m_home.registerRoutes(pages);
@@ -68,6 +71,7 @@ void AppFeatures::registerRoutes(PageFactoryRegistry &pages)
     m_profile.registerRoutes(pages);
     m_sync.registerRoutes(pages);
     m_quiz.registerRoutes(pages, *m_router.navigator(), m_routes, m_quizRouter);
+    m_multiCases.registerRoutes(pages, routes);
 }
 
 } // namespace tavrimo
