@@ -99,6 +99,10 @@ inline QQuickItem *scrollViewAround(const QQuickItem *item)
         const qreal before = view->property("contentY").toReal();
         QWheelEvent wheel(over, window.mapToGlobal(over), QPoint(), QPoint(0, centre < 0 ? 120 : -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        // A Flickable takes a turn only when its time is later than the last event's, as a person's are;
+        // the test's clicks share the one clock.
+        QTest::lastMouseTimestamp += 1000;
+        wheel.setTimestamp(ulong(QTest::lastMouseTimestamp));
         QCoreApplication::sendEvent(&window, &wheel);
         if (!settle(window) || view->property("contentY").toReal() == before)
             return false;

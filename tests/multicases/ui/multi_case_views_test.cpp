@@ -252,6 +252,7 @@ TEST_P(MultiCaseViewsTest, TheMouseAnswersOnceAndLeavingWithoutAnswersAsksNothin
     ASSERT_TRUE(testing_support::clickCentre(window, find("answer_1")));
     QQuickItem *answer = find("answerButton");
     ASSERT_TRUE(answer && answer->isEnabled());
+    ASSERT_TRUE(testing_support::wheelIntoView(window, answer));
     const QPoint centre = answer->mapToScene(QPointF(answer->width() / 2, answer->height() / 2)).toPoint();
     QTest::mouseDClick(&window, Qt::LeftButton, {}, centre);
     ASSERT_TRUE(testing_support::settle(window));

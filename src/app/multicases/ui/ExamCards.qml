@@ -10,6 +10,12 @@ Item {
 
     required property MultiCaseExamCubit cubit
     property bool keyboardFollows: false
+    // Each card as tall as its content, for a page that scrolls as a whole; else as tall as this and
+    // scrolling by itself.
+    property bool fitContent: false
+    readonly property ExamQuestionCard shownCard: cards.count > 0 ? cardAt(root.cubit.shownIndex) : null
+
+    implicitHeight: shownCard ? shownCard.contentHeight : 0
 
     function cardAt(index) {
         return cards.itemAt(index) as ExamQuestionCard
@@ -33,7 +39,8 @@ Item {
 
         ExamQuestionCard {
             width: root.width
-            height: root.height
+            height: root.fitContent ? contentHeight : root.height
+            interactive: !root.fitContent
             visible: index === root.cubit.shownIndex
             selection: root.cubit.selection
             hasBack: index > 0

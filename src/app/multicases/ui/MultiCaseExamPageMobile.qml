@@ -72,11 +72,14 @@ NativeScaffold {
                 total: root.cubit.total
             }
 
+            // At least as tall as what the page shows below the progress line, so moving between
+            // cards keeps that line at the top.
             ExamCards {
                 x: 12
                 width: parent.width - 24
-                height: Math.max(0, page.height - progress.height)
+                height: Math.max(implicitHeight, page.height - progress.height)
                 cubit: root.cubit
+                fitContent: true
             }
         }
     }

@@ -11,7 +11,8 @@ LargeLayoutScaffold {
 
     MultiCaseConditionPanelLarge {
         id: condition
-        width: 460
+        // Narrower in a small window, so the questions keep room.
+        width: Math.min(460, parent.width * 0.4)
         height: parent.height
         topInset: root.bodyTopPadding
         number: root.cubit.number
