@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -49,6 +50,28 @@ protected:
     QString dataFolder() const { return served.dataFolder(); }
     QString caFile() const { return served.caFile(); }
     AppSession::Options options() const { return served.options(); }
+
+    // Runs a driver (a copy of the application in a process of its own) over the data folder, the
+    // server and its CA, followed by `arguments`, until it prints the line `until`, then kills it
+    // (SIGKILL); returns its output.
+    QByteArray runUntilKilled(const QString &driverProgram, const QStringList &arguments, const QByteArray &until)
+    {
+        QProcess driver;
+        QByteArray output;
+        QByteArray errors;
+        QObject::connect(&driver, &QProcess::readyReadStandardOutput,
+                         [&] { output += driver.readAllStandardOutput(); });
+        QObject::connect(&driver, &QProcess::readyReadStandardError, [&] { errors += driver.readAllStandardError(); });
+        driver.start(driverProgram, QStringList{dataFolder(), server.hostAndPort(), caFile()} + arguments);
+        const QByteArray line = until + '\n';
+        waitUntil([&] { return output.contains(line) || driver.state() == QProcess::NotRunning; },
+                  QStringLiteral("the driver's line ") + QString::fromUtf8(until));
+        EXPECT_TRUE(output.contains(line)) << output.toStdString() << errors.toStdString();
+        driver.kill();
+        waitUntil([&] { return driver.state() == QProcess::NotRunning; }, QStringLiteral("the driver's end"));
+        EXPECT_EQ(driver.exitStatus(), QProcess::CrashExit);
+        return output;
+    }
 
     ServedFolder served;
     testing_support::FakeServer &server = served.server;

@@ -13,8 +13,6 @@
 #include "quiz/screen/questions_pager_cubit.h"
 #include "support/await.h"
 
-#include <QProcess>
-
 namespace e2e {
 namespace {
 
@@ -48,25 +46,10 @@ protected:
         return *current;
     }
 
-    // Runs the driver over the data folder until it is in the middle of the plan's last answer,
-    // then kills it (SIGKILL); returns its output.
+    // Runs the driver until it is in the middle of the plan's last answer, then kills it; returns its output.
     QByteArray killMidAnswer(int blockIndex, const QString &plan)
     {
-        QProcess driver;
-        QByteArray output;
-        QByteArray errors;
-        QObject::connect(&driver, &QProcess::readyReadStandardOutput,
-                         [&] { output += driver.readAllStandardOutput(); });
-        QObject::connect(&driver, &QProcess::readyReadStandardError, [&] { errors += driver.readAllStandardError(); });
-        driver.start(QStringLiteral(E2E_QUIZ_DRIVER),
-                     {dataFolder(), server.hostAndPort(), caFile(), QString::number(blockIndex), plan});
-        waitUntil([&] { return output.contains("mid-answer\n") || driver.state() == QProcess::NotRunning; },
-                  QStringLiteral("the driver's last answer"));
-        EXPECT_TRUE(output.contains("mid-answer\n")) << output.toStdString() << errors.toStdString();
-        driver.kill();
-        waitUntil([&] { return driver.state() == QProcess::NotRunning; }, QStringLiteral("the driver's end"));
-        EXPECT_EQ(driver.exitStatus(), QProcess::CrashExit);
-        return output;
+        return runUntilKilled(QStringLiteral(E2E_QUIZ_DRIVER), {QString::number(blockIndex), plan}, "mid-answer");
     }
 };
 

@@ -15,6 +15,7 @@ tavrimo_app_sources(
   list_ops.h
   logging/log_categories.cpp logging/log_categories.h
   overloaded.h
+  random_source.cpp random_source.h
   result.h
   texts/russian_plural.cpp texts/russian_plural.h
   time_texts.cpp time_texts.h

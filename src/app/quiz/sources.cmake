@@ -26,7 +26,6 @@ tavrimo_app_sources(
   domain/quiz_state.cpp domain/quiz_state.h
   domain/quiz_state_repository.h
   domain/quiz_timer.h
-  domain/random_source.cpp domain/random_source.h
   domain/restore_unfinished_quiz_interactor.cpp domain/restore_unfinished_quiz_interactor.h
   domain/select_current_question_interactor.cpp domain/select_current_question_interactor.h
   domain/start_quiz_use_case.cpp domain/start_quiz_use_case.h

@@ -50,7 +50,7 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
 {
     AppFeatures features{
         {services, crashReporter, router, coreRouter, deepLinks, *streakRouter, quizRouter, routeFactory}};
-    ASSERT_NO_THROW(features.registerRoutes(pages));
+    ASSERT_NO_THROW(features.registerRoutes(pages, routes));
 
     for (const char *name : {"/courses",
                              "/course_updating_page",
@@ -89,7 +89,13 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
                              "/streak/streak_status_dialog",
                              "/streak/correction_work_dialog",
                              "/streak/entrance_blocked_dialog",
-                             "/streak/disable_steak_access_dialog"})
+                             "/streak/disable_steak_access_dialog",
+                             "/multicases_learn",
+                             "/multicases_exam",
+                             "/multicases_exam/results",
+                             "/multicases_image",
+                             "/multicases_question_explanation",
+                             "/multicase_select_mode_dialog"})
         EXPECT_NE(pages.find(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_TRUE(pages.sectionPage());
     EXPECT_TRUE(pages.courseLoadingPage());

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/random_source.h"
 #include "common/reactive/event_subject.h"
 #include "quiz/domain/ports/show_tooltip_interactor.h"
 #include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
-#include "quiz/domain/random_source.h"
 
 #include <QList>
 

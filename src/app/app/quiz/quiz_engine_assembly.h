@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/random_source.h"
 #include "quiz/data/background_quiz_state_storage.h"
 #include "quiz/data/disk_current_quiz_state_storage.h"
 #include "quiz/data/quiz_state_repository_impl.h"
 #include "quiz/domain/quiz_engine_services.h"
 #include "quiz/domain/quiz_progress_writes.h"
-#include "quiz/domain/random_source.h"
 #include "quiz/domain/start_quiz_use_case.h"
 #include "quiz/quiz_assembly.h"
 #include "quiz/router/quiz_router_impl.h"

@@ -15,6 +15,7 @@
 #include "data/device/auth_token_provider_impl.h"
 #include "data/device/device_id_provider_impl.h"
 #include "data/multi_cases/multi_cases_legacy_import.h"
+#include "data/multi_cases/multi_cases_progress_repositories.h"
 #include "data/multi_cases/multi_cases_repository.h"
 #include "data/multi_cases/multi_cases_search_service.h"
 #include "data/repositories/course_user_data_repository_impl.h"
@@ -180,6 +181,16 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
                                                   return std::make_unique<PracticeQuestionFrequenciesRepositoryImpl>(
                                                       velmoraDatabase(), syncTrigger(), progressClock());
                                               }),
+      m_multiCasesUserProgressRepository("multiCasesUserProgressRepository",
+                                         [this] {
+                                             return std::make_unique<MultiCasesUserProgressRepositoryImpl>(
+                                                 velmoraDatabase(), syncTrigger(), progressClock());
+                                         }),
+      m_multiCasesFavoritesRepository("multiCasesFavoritesRepository",
+                                      [this] {
+                                          return std::make_unique<MultiCasesFavoritesRepositoryImpl>(
+                                              velmoraDatabase(), syncTrigger(), progressClock());
+                                      }),
       m_progressSync("progressSync",
                      [this] {
                          return std::make_unique<ProgressSyncAssembly>(ProgressSyncAssembly::Dependencies{
@@ -422,6 +433,21 @@ PracticeQuestionFrequenciesRepository &AppServices::practiceQuestionFrequenciesR
 PracticeDataRepository &AppServices::practiceDataRepository()
 {
     return m_practiceDataRepository.get();
+}
+
+MultiCasesRepository &AppServices::multiCasesRepository()
+{
+    return m_multiCasesContent.get();
+}
+
+MultiCasesUserProgressRepositoryImpl &AppServices::multiCasesUserProgressRepository()
+{
+    return m_multiCasesUserProgressRepository.get();
+}
+
+MultiCasesFavoritesRepositoryImpl &AppServices::multiCasesFavoritesRepository()
+{
+    return m_multiCasesFavoritesRepository.get();
 }
 
 } // namespace tavrimo

@@ -33,6 +33,8 @@ class KeyValueBox;
 class MistakesRepository;
 class MistakesRepositoryImpl;
 class MultiCasesRepository;
+class MultiCasesUserProgressRepositoryImpl;
+class MultiCasesFavoritesRepositoryImpl;
 class SearchMultiCasesService;
 class LegacyDataImport;
 class MultiCasesLegacyImport;
@@ -124,6 +126,10 @@ public:
     PracticeStationProgressRepository &practiceStationProgressRepository();
     PracticeQuestionFrequenciesRepository &practiceQuestionFrequenciesRepository();
     PracticeDataRepository &practiceDataRepository();
+    // The clinical cases of the current course, held in memory, and the user's progress on them.
+    MultiCasesRepository &multiCasesRepository();
+    MultiCasesUserProgressRepositoryImpl &multiCasesUserProgressRepository();
+    MultiCasesFavoritesRepositoryImpl &multiCasesFavoritesRepository();
 
     // Eager services.
     const QString &cacheFolder() const { return m_cacheFolder.get(); }
@@ -188,6 +194,8 @@ private:
     LazyField<PacksProgressRepositoryImpl> m_packsProgressRepository;
     LazyField<PracticeStationProgressRepositoryImpl> m_practiceStationProgressRepository;
     LazyField<PracticeQuestionFrequenciesRepositoryImpl> m_practiceQuestionFrequenciesRepository;
+    LazyField<MultiCasesUserProgressRepositoryImpl> m_multiCasesUserProgressRepository;
+    LazyField<MultiCasesFavoritesRepositoryImpl> m_multiCasesFavoritesRepository;
     LazyField<ProgressSyncAssembly> m_progressSync;
     LazyField<ProgressCleanupAssembly> m_progressCleanup;
 

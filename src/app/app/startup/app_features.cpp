@@ -7,6 +7,7 @@
 #include "app/streak/streak_router_impl.h"
 #include "components/rich_text/zoom_image_opener.h"
 #include "data/account/auth_repository_impl.h"
+#include "data/multi_cases/multi_cases_progress_repositories.h"
 #include "device_id/fallback_device_id_plugin.h"
 #include "domain/progress_sync/remove_course_progress_use_case.h"
 
@@ -58,7 +59,9 @@ AppFeatures::AppFeatures(Dependencies d)
               d.router, d.streakRouter, m_account.streak(), d.services.networkAvailability()}),
       m_streak({d.router, d.streakRouter, m_account.streak(), m_account.streak(), m_account.streak(),
                 d.services.streakBox(), d.services.networkAvailability(), d.services.timerSource(),
-                streakExamStarter(m_quiz.startQuiz(d.quizRouter))})
+                streakExamStarter(m_quiz.startQuiz(d.quizRouter))}),
+      m_multiCases({d.router, d.services.multiCasesUserProgressRepository(), d.services.multiCasesFavoritesRepository(),
+                    d.services.courseUserDataRepository(), m_random})
 {
 }
 
@@ -74,7 +77,7 @@ std::function<QCoro::Task<>()> AppFeatures::restoreUnfinishedQuiz()
     };
 }
 
-void AppFeatures::registerRoutes(PageFactoryRegistry &pages)
+void AppFeatures::registerRoutes(PageFactoryRegistry &pages, RouteGenerator &routes)
 {
     m_courses.registerRoutes(pages);
     m_home.registerRoutes(pages);
@@ -83,6 +86,7 @@ void AppFeatures::registerRoutes(PageFactoryRegistry &pages)
     m_sync.registerRoutes(pages);
     m_quiz.registerRoutes(pages, *m_router.navigator(), m_routes, m_quizRouter);
     m_streak.registerRoutes(pages);
+    m_multiCases.registerRoutes(pages, routes);
 }
 
 } // namespace tavrimo

@@ -3,6 +3,7 @@
 #include "app/account/account_assembly.h"
 #include "app/courses/courses_assembly.h"
 #include "app/home/home_assembly.h"
+#include "app/multicases/multi_cases_assembly.h"
 #include "app/practice/practice_assembly.h"
 #include "app/profile/profile_assembly.h"
 #include "app/quiz/quiz_engine_assembly.h"
@@ -17,6 +18,7 @@ namespace tavrimo {
 class AppServices;
 class CrashReporter;
 class DeepLinkHandler;
+class RouteGenerator;
 
 // The features, each handed the few services it uses by the one place that sees them all. A new
 // feature is a member here, built over what it needs, and one line of registerRoutes.
@@ -38,7 +40,8 @@ public:
 
     explicit AppFeatures(Dependencies dependencies);
 
-    void registerRoutes(PageFactoryRegistry &pages);
+    // Features with a route table of their own give it to `routes`.
+    void registerRoutes(PageFactoryRegistry &pages, RouteGenerator &routes);
 
     QuizEngineAssembly &quizEngine() { return m_quiz; }
     AccountAssembly &account() { return m_account; }
@@ -61,6 +64,8 @@ private:
     ProfileAssembly m_profile;
     HomeAssembly m_home;
     StreakAssembly m_streak;
+    SystemRandomSource m_random;
+    MultiCasesAssembly m_multiCases;
 };
 
 } // namespace tavrimo

@@ -70,7 +70,7 @@ void MyApp::registerPages()
     });
     registerZoomImagePage(m_pages);
     m_routes.setFeatureGenerator(FeatureRoutes::auth, std::make_unique<AccountPlaceholderRoutes>());
-    m_features.registerRoutes(m_pages);
+    m_features.registerRoutes(m_pages, m_routes);
 }
 
 std::unique_ptr<Route> MyApp::generateRoute(const RouteSettings &settings) const

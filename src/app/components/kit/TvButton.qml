@@ -18,6 +18,12 @@ AbstractButton {
     // The state layer: the content colour over a filled button, the button colour over a bordered one.
     readonly property color stateColor: bordered ? color : textColor
     readonly property real stateOpacity: !enabled ? 0 : pressed ? 80 / 255 : hovered ? 0.1 : 0
+    readonly property bool hasKeyboard: ring.activeFocus
+
+    // Moves the keyboard here, as Tab would.
+    function takeKeyboard() {
+        ring.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     text: title
     focusPolicy: Qt.NoFocus
@@ -28,7 +34,7 @@ AbstractButton {
     leftPadding: 16
     rightPadding: 16
 
-    background: Rectangle {
+    background: Rectangle { // qmllint disable deferred-property-id
         radius: root.height / 2
         color: root.bordered ? "transparent" : (root.enabled ? root.color : root.disabledColor)
         border.width: root.bordered ? 1 : 0
@@ -41,6 +47,7 @@ AbstractButton {
         }
 
         FocusRing {
+            id: ring
             radius: parent.radius
             enabled: root.enabled
             accessibleName: root.title

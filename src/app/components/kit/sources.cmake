@@ -29,4 +29,6 @@ tavrimo_app_sources(
     TransparentTextField.qml
     TvSwitch.qml
     ListViewEnds.qml
+    FakeRadio.qml
+    FakeCheckbox.qml
 )

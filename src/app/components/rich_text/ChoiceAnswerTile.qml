@@ -33,6 +33,11 @@ Rectangle {
 
     signal tapped()
 
+    // Moves the keyboard here, as Tab would.
+    function takeKeyboard() {
+        ring.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     function mix(from, to, t) {
         return Qt.rgba(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
                        from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t)
@@ -104,6 +109,7 @@ Rectangle {
     }
 
     FocusRing {
+        id: ring
         radius: 12
         accessibleName: root.text
         onActivated: root.tapped()

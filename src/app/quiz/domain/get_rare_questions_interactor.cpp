@@ -1,9 +1,9 @@
 #include "quiz/domain/get_rare_questions_interactor.h"
 
+#include "common/random_source.h"
 #include "common/reactive/first_value.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/frequencies_repository.h"
-#include "quiz/domain/random_source.h"
 
 #include <map>
 

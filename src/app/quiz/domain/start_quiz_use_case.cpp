@@ -2,6 +2,7 @@
 
 #include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
+#include "common/random_source.h"
 #include "common/reactive/first_value.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
@@ -12,7 +13,6 @@
 #include "quiz/domain/ports/show_tooltip_interactor.h"
 #include "quiz/domain/quiz_router.h"
 #include "quiz/domain/quiz_state_repository.h"
-#include "quiz/domain/random_source.h"
 #include "quiz/domain/start_timer_interactor.h"
 
 namespace tavrimo {

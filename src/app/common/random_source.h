@@ -5,7 +5,7 @@
 
 namespace tavrimo {
 
-// Where the quiz engine's randomness comes from; injected so that selections can be checked exactly.
+// Where randomness comes from; injected so that shuffles and selections can be checked exactly.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;

@@ -1,4 +1,4 @@
-#include "quiz/domain/random_source.h"
+#include "common/random_source.h"
 
 #include <QRandomGenerator>
 #include <algorithm>

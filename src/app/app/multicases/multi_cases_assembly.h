@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/multicases/multi_cases_navigation_impl.h"
+#include "common/random_source.h"
+#include "multicases/exam/task_exam_repository.h"
+
+namespace tavrimo {
+
+class AppRouter;
+class CourseUserDataRepository;
+class MultiCasesFavoritesRepositoryImpl;
+class MultiCasesUserProgressRepositoryImpl;
+class PageFactoryRegistry;
+class RouteGenerator;
+
+// The clinical case screens: mode choice, view, exam, results, explanation and image. Holds the one
+// running exam for the life of the application.
+class MultiCasesAssembly {
+public:
+    struct Dependencies {
+        AppRouter &router;
+        MultiCasesUserProgressRepositoryImpl &progress;
+        MultiCasesFavoritesRepositoryImpl &favorites;
+        CourseUserDataRepository &courses;
+        // The answers' order; the application's is the system's random source.
+        RandomSource &random;
+    };
+
+    explicit MultiCasesAssembly(Dependencies dependencies);
+
+    void registerRoutes(PageFactoryRegistry &pages, RouteGenerator &routes);
+
+    TaskExamRepository &taskExamRepository() { return m_taskExam; }
+
+private:
+    Dependencies m_dependencies;
+    TaskExamRepository m_taskExam;
+    MultiCasesNavigationImpl m_navigation;
+};
+
+} // namespace tavrimo

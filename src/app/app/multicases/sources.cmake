@@ -1,0 +1,7 @@
+# The clinical case screens' assembly, navigation and route table.
+tavrimo_app_sources(
+  multi_cases_assembly.cpp multi_cases_assembly.h
+  multi_cases_navigation_impl.cpp multi_cases_navigation_impl.h
+  multi_cases_route_generator.cpp multi_cases_route_generator.h
+  multi_cases_route_names.h
+)

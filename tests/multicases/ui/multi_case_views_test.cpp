@@ -1,0 +1,334 @@
+#include "app/multicases/multi_cases_assembly.h"
+#include "app/routing/app_router.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/routing/route_generator.h"
+#include "components/rich_text/task_image_urls.h"
+#include "components/theme/app_theme.h"
+#include "data/multi_cases/multi_cases_progress_repositories.h"
+#include "data/repositories/repository_fixture.h"
+#include "domain/progress_sync/progress_clock.h"
+#include "engine/lifecycle.h"
+#include "multicases/multi_cases_fixtures.h"
+#include "support/case_name.h"
+#include "support/fake_crash_reporter.h"
+#include "support/navigator_view.h"
+#include "support/qml_fixture.h"
+#include "support/screenshot.h"
+#include "support/settle.h"
+#include "support/view_probes.h"
+#include "support/virtual_timer_source.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <QSGRendererInterface>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tavrimo;
+using tavrimo::testing::QmlFixture;
+
+struct Layout {
+    const char *name;
+    QSize size;
+    bool dark;
+};
+
+const Layout kLayouts[] = {{"large_light", {1440, 900}, false},
+                           {"large_dark", {1440, 900}, true},
+                           {"smallest_window_light", {800, 600}, false},
+                           {"smallest_window_dark", {800, 600}, true},
+                           {"small_light", {420, 760}, false}};
+
+const QString kLong = QStringLiteral(
+    "Пациентка 54 лет, бухгалтер, обратилась к участковому терапевту с жалобами на давящие боли за грудиной "
+    "при подъёме на второй этаж, проходящие в покое через 3–5 минут, одышку при умеренной физической нагрузке "
+    "и периодические головные боли в затылочной области на фоне повышения артериального давления.");
+
+// A long case of three questions with a picture in its condition; question 2 has two right answers.
+MultiCaseInfo longCase()
+{
+    MultiCaseInfo info = multi_cases_testing::clinicalCase(3);
+    info.description.situation = kLong + QStringLiteral("\n<<<image:17>>>\nЭКГ при поступлении.");
+    info.description.complaints = kLong;
+    info.description.status = kLong + QStringLiteral(" ЧСС 86 в минуту, АД 165/100 мм рт. ст.");
+    info.description.additionalConditions = {{QStringLiteral("Лабораторные исследования"), kLong}};
+    info.questions[1] = multi_cases_testing::caseQuestion(2, 2, 2, QStringLiteral("Обоснование выбора\n") + kLong);
+    for (MultiCaseQuestion &question : info.questions) {
+        question.question = kLong + QStringLiteral(" Какова тактика врача?");
+        for (MultiCaseCorrectAnswer &answer : question.correctAnswers)
+            answer.answer += QStringLiteral(": госпитализация в кардиологическое отделение с мониторированием ЭКГ");
+    }
+    return info;
+}
+
+// The case screens as the application shows them: the case assembly's pages under the real navigator
+// and route table, over an encrypted database in a temporary folder.
+class MultiCaseViewsTest : public QmlFixture, public ::testing::WithParamInterface<Layout> {
+protected:
+    MultiCaseViewsTest()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QImage picture(320, 180, QImage::Format_RGB32);
+        picture.fill(QColor(0xe8, 0xf0, 0xfa));
+        QPainter(&picture).drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("ЭКГ"));
+        picture.save(pictures.filePath("17.png"));
+        engine.singletonInstance<TaskImageUrls *>(qmlTypeId("Tavrimo", 1, 0, "TaskImageUrls"))
+            ->setProvider([this](const QString &name) {
+                return QUrl::fromLocalFile(pictures.filePath(name + ".png")).toString();
+            });
+        pages.registerPage("/", [](const QVariant &, Route &) { return Page{}; });
+        assembly.registerRoutes(pages, routes);
+        const AppTheme theme = AppThemeBuilder::build(GetParam().dark, large());
+        themeAccessor()->setTheme(theme);
+        window.setColor(theme.colors.background.page);
+        view = testing_support::showNavigatorView(engine, router, window, GetParam().size);
+        router.openInitialRoute();
+        window.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    ~MultiCaseViewsTest() override
+    {
+        view.reset();
+        db.count(QStringLiteral("SELECT 1"));
+        QCoreApplication::processEvents();
+    }
+
+    bool large() const { return GetParam().size.width() >= 800; }
+
+    [[nodiscard]] bool settledOn(const QString &name)
+    {
+        Navigator &navigator = *router.navigator();
+        return testing_support::settleRoutes(window, navigator,
+                                             [&] { return navigator.top() && navigator.top()->name() == name; });
+    }
+
+    // The results page once it shows the score.
+    [[nodiscard]] bool resultsShown()
+    {
+        return settledOn("/multicases_exam/results") && testing_support::settle(window, [&] { return find("score"); });
+    }
+
+    void shoot(const QString &name)
+    {
+        EXPECT_TRUE(testing_support::settleRoutes(window, *router.navigator())) << name.toStdString();
+        testing_support::saveScreenshot(window.grabWindow(), QStringLiteral("case_%1_%2").arg(name, GetParam().name));
+    }
+
+    QQuickItem *find(const QString &name) { return testing_support::shownItem(view.get(), name); }
+
+    void openModeChoice()
+    {
+        pushes.push_back(router.push(QStringLiteral("/multicase_select_mode_dialog"), QVariant::fromValue(theCase)));
+        ASSERT_TRUE(settledOn("/multicase_select_mode_dialog"));
+    }
+
+    void press(Qt::Key key)
+    {
+        QTest::keyClick(&window, key);
+        ASSERT_TRUE(testing_support::settle(window));
+    }
+
+    // Tabs to the control and presses it with the key.
+    void pressOn(const QString &name, Qt::Key key = Qt::Key_Return)
+    {
+        QQuickItem *item = find(name);
+        ASSERT_TRUE(item) << name.toStdString();
+        ASSERT_TRUE(testing_support::tabTo(window, item)) << name.toStdString();
+        press(key);
+    }
+
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+
+    QStringList routeNames()
+    {
+        QStringList names;
+        for (const Route *route : router.navigator()->stack())
+            names << route->name();
+        return names;
+    }
+
+    QTemporaryDir pictures;
+    testing_support::RepositoryDatabase db;
+    testing_support::CountingSyncTrigger trigger;
+    VirtualTimerSource wall;
+    ProgressClock clock{wall};
+    MultiCasesUserProgressRepositoryImpl progress{db.database, trigger, clock};
+    MultiCasesFavoritesRepositoryImpl favorites{db.database, trigger, clock};
+    multi_cases_testing::FakeCurrentCourse courses;
+    multi_cases_testing::ReversingRandomSource random;
+    MultiCaseInfo theCase = longCase();
+
+    PageFactoryRegistry pages;
+    RouteGenerator routes{pages};
+    FakeCrashReporter crashReporter;
+    engine::Lifecycle lifecycle;
+    AppRouter router{routes, pages, crashReporter, lifecycle};
+    MultiCasesAssembly assembly{{router, progress, favorites, courses, random}};
+    std::vector<QCoro::Task<QVariant>> pushes;
+
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> view;
+};
+
+// Answers are reversed by the random source: the right answer of a single-choice question is the last
+// row, "answer_1".
+TEST_P(MultiCaseViewsTest, ACaseIsSolvedWithTheKeyboardAlone)
+{
+    openModeChoice();
+    EXPECT_EQ(textOf("bestResult"), "Лучший результат: нет");
+    shoot("mode_choice");
+    pressOn("solve");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    EXPECT_EQ(routeNames(), (QStringList{"/", "/multicases_exam"}));
+    EXPECT_FALSE(find("answerButton")->isEnabled());
+    EXPECT_FALSE(find("previousQuestion"));
+    shoot("exam_start");
+
+    // Question 1: the right answer.
+    pressOn("answer_1", Qt::Key_Space);
+    ASSERT_TRUE(find("answerButton")->isEnabled());
+    pressOn("answerButton");
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("nextButton") && find("resultCard"); }));
+    shoot("exam_answered");
+
+    // Escape in the middle asks; staying keeps the exam.
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(settledOn("/multicases_exam_leave_dialog"));
+    shoot("exam_leave");
+    pressOn("stay");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+
+    // The keyboard is on "Далее": it goes on to question 2, a multi-choice one; one right, one wrong.
+    pressOn("nextButton");
+    ASSERT_TRUE(find("answer_1"));
+    pressOn("answer_1", Qt::Key_Space);
+    pressOn("answer_4", Qt::Key_Space);
+    pressOn("answerButton");
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("nextButton"); }));
+    shoot("exam_multi_answered");
+    // A second Return on the same place goes on; it never answers question 3.
+    press(Qt::Key_Return);
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("answerButton"); }));
+    EXPECT_FALSE(find("answerButton")->isEnabled());
+
+    pressOn("answer_1", Qt::Key_Space);
+    pressOn("answerButton");
+    pressOn("nextButton");
+    ASSERT_TRUE(resultsShown());
+    EXPECT_EQ(textOf("score"), "2/3");
+    EXPECT_EQ(textOf("motivation"),
+              QStringLiteral("Возможно эта задача показалась вам сложной?\n\n Добавьте её в избранное"));
+    EXPECT_FALSE(find("medalBlock"));
+    shoot("results");
+
+    // Back to the answers and on to the results again; "Закрыть" leaves the exam too.
+    pressOn("showAnswers");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    pressOn("nextButton");
+    ASSERT_TRUE(settledOn("/multicases_exam/results"));
+    pressOn("closeExam");
+    ASSERT_TRUE(settledOn("/"));
+    EXPECT_EQ(testing_support::await(progress.getBestExamResult(theCase.id)), (MultiCaseExamResult{2, 3}));
+
+    openModeChoice();
+    EXPECT_TRUE(testing_support::settle(window, [&] { return textOf("bestResult") == "Лучший результат: 2/3"; }));
+}
+
+// A double click on "Ответить" answers the question once and leaves the next one unanswered.
+TEST_P(MultiCaseViewsTest, TheMouseAnswersOnceAndLeavingWithoutAnswersAsksNothing)
+{
+    openModeChoice();
+    ASSERT_TRUE(testing_support::clickCentre(window, find("solve")));
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    ASSERT_TRUE(testing_support::clickCentre(window, find("answer_1")));
+    QQuickItem *answer = find("answerButton");
+    ASSERT_TRUE(answer && answer->isEnabled());
+    ASSERT_TRUE(testing_support::wheelIntoView(window, answer));
+    const QPoint centre = answer->mapToScene(QPointF(answer->width() / 2, answer->height() / 2)).toPoint();
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(testing_support::settle(window));
+    const TaskExamState state = assembly.taskExamRepository().getCurrentState();
+    const auto *exam = std::get_if<TaskExamInProgressState>(&state);
+    ASSERT_TRUE(exam);
+    EXPECT_EQ(exam->answered.size(), 1u);
+
+    // The star follows the stored favourites.
+    ASSERT_TRUE(testing_support::clickCentre(window, find("favoriteStar")));
+    EXPECT_TRUE(testing_support::settle(window, [&] { return find("favoriteStar")->property("isFavorite").toBool(); }));
+
+    // A fresh exam has nothing to lose: Escape leaves at once.
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(settledOn("/multicases_exam_leave_dialog"));
+    pressOn("leave");
+    ASSERT_TRUE(settledOn("/"));
+    openModeChoice();
+    pressOn("solve");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(settledOn("/"));
+}
+
+TEST_P(MultiCaseViewsTest, TheViewScreenShowsTheConditionAndOpensExplanations)
+{
+    openModeChoice();
+    pressOn("learn");
+    ASSERT_TRUE(settledOn("/multicases_learn"));
+    EXPECT_FALSE(find("explanationLink"));
+    shoot("learn");
+    pressOn("questionHeader", Qt::Key_Space);
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("explanationLink"); }));
+    shoot("learn_open");
+    pressOn("explanationLink");
+    ASSERT_TRUE(settledOn("/multicases_question_explanation"));
+    EXPECT_LE(find("explanationScroller")->height(), 400);
+    shoot("explanation");
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(settledOn("/multicases_learn"));
+    EXPECT_EQ(testing_support::await(progress.getBestExamResult(theCase.id)), std::nullopt);
+}
+
+TEST_P(MultiCaseViewsTest, ResultsWithAMedalAndACaseWithoutQuestions)
+{
+    theCase = multi_cases_testing::clinicalCase(12);
+    openModeChoice();
+    pressOn("solve");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    for (int question = 1; question <= 12; ++question) {
+        pressOn("answer_1", Qt::Key_Space);
+        pressOn("answerButton");
+        pressOn("nextButton");
+    }
+    ASSERT_TRUE(resultsShown());
+    EXPECT_EQ(textOf("score"), "12/12");
+    EXPECT_EQ(textOf("medalText"), "Ваша награда: Золото");
+    EXPECT_EQ(textOf("motivation"), "Отлично! Вы прекрасно справились с этой задачей");
+    shoot("results_gold");
+    EXPECT_TRUE(testing_support::settle(
+        window, [&] { return testing_support::latest(progress.getMedal(theCase.id)) == MultiCaseMedal::gold; }));
+
+    pressOn("closeExam");
+    ASSERT_TRUE(settledOn("/"));
+    theCase.questions.clear();
+    openModeChoice();
+    EXPECT_FALSE(find("solve")->isEnabled());
+}
+
+TEST_P(MultiCaseViewsTest, AWrongArgumentFallsBackToTheStartRoute)
+{
+    pushes.push_back(router.push(QStringLiteral("/multicases_exam/results"), QVariant::fromValue(theCase)));
+    ASSERT_TRUE(settledOn("/"));
+    EXPECT_EQ(routeNames(), (QStringList{"/", "/"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MultiCaseViewsTest, ::testing::ValuesIn(kLayouts), testing_support::byName);
+
+} // namespace
