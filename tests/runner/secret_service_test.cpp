@@ -18,18 +18,24 @@ namespace {
 
 // A session bus of the test's own, optionally with a keyring daemon on it, so the system's
 // real secret store is exercised without touching the user's. The process keeps talking to
-// the first bus it reached, so only the first such suite of a process runs.
+// the first bus it reached, so only the first such suite of a process runs. The bus stays up
+// until the process ends: the secret store's connection ends the whole process (SIGTERM) once
+// its bus goes, which would kill every case that runs after.
 class PrivateSessionBus {
 public:
-    static bool used;
+    static PrivateSessionBus &forProcess()
+    {
+        static PrivateSessionBus bus;
+        return bus;
+    }
 
     bool start(bool withKeyring)
     {
         const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         const QString keyring = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        if (used || dbus.isEmpty() || (withKeyring && keyring.isEmpty()))
+        if (m_used || dbus.isEmpty() || (withKeyring && keyring.isEmpty()))
             return false;
-        used = true;
+        m_used = true;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
@@ -65,9 +71,12 @@ public:
     QTemporaryDir home;
     QProcess bus;
     QProcess daemon;
-};
 
-bool PrivateSessionBus::used = false;
+private:
+    PrivateSessionBus() = default;
+
+    bool m_used = false;
+};
 
 class SecretStoreFixture : public ::testing::Test {
 protected:
@@ -85,12 +94,7 @@ protected:
 
 class SecretServiceTest : public SecretStoreFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        session = new PrivateSessionBus;
-        available = session->start(true);
-    }
-    static void TearDownTestSuite() { delete session; }
+    static void SetUpTestSuite() { available = PrivateSessionBus::forProcess().start(true); }
 
     void SetUp() override
     {
@@ -99,7 +103,6 @@ protected:
         SecretStoreFixture::SetUp();
     }
 
-    static inline PrivateSessionBus *session = nullptr;
     static inline bool available = false;
 };
 
@@ -122,7 +125,8 @@ TEST_F(SecretServiceTest, TheTokenOutlivesTheProcessInTheKeyringAndNowhereInClea
     tavrimo::AuthTokenProviderImpl restarted{channel()}; // nothing in memory
     EXPECT_EQ(await(restarted.getAuthToken()), token);
 
-    QDirIterator files(session->home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator files(PrivateSessionBus::forProcess().home.path(), QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         if (file.open(QIODevice::ReadOnly))
@@ -136,12 +140,7 @@ TEST_F(SecretServiceTest, TheTokenOutlivesTheProcessInTheKeyringAndNowhereInClea
 
 class NoSecretServiceTest : public SecretStoreFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        session = new PrivateSessionBus;
-        available = session->start(false);
-    }
-    static void TearDownTestSuite() { delete session; }
+    static void SetUpTestSuite() { available = PrivateSessionBus::forProcess().start(false); }
 
     void SetUp() override
     {
@@ -150,7 +149,6 @@ protected:
         SecretStoreFixture::SetUp();
     }
 
-    static inline PrivateSessionBus *session = nullptr;
     static inline bool available = false;
 };
 
@@ -168,7 +166,8 @@ TEST_F(NoSecretServiceTest, TheTokenIsKeptForTheSessionOnlyAndNeverInClear)
     }
     EXPECT_EQ(await(tokens.getAuthToken()), token);
 
-    QDirIterator files(session->home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator files(PrivateSessionBus::forProcess().home.path(), QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         if (file.open(QIODevice::ReadOnly))

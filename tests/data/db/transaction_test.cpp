@@ -1,11 +1,9 @@
-#include "common/async/run_detached.h"
 #include "data/db/schema/atomic_operation.h"
 #include "data/db/sqlite/database_error.h"
 #include "database_fixture.h"
 
 #include <QCoroTimer>
 #include <QSignalSpy>
-#include <QTest>
 
 using namespace tavrimo;
 using testing_support::await;
@@ -285,41 +283,3 @@ TEST_F(TransactionTest, OuterHandleUsedFromInsideANestedOneFailsAtOnce)
     }));
     EXPECT_EQ(courseIds(), std::vector<QString>{QStringLiteral("right")});
 }
-
-namespace {
-
-// Keeps `held` in its frame for as long as the frame lives.
-template <typename T>
-QCoro::Task<> waitHolding(std::shared_ptr<const int> held, QCoro::Task<T> wait)
-{
-    co_await std::move(wait);
-}
-
-// The database goes with the application while work is still in flight (as after a failed start):
-// every wait on it ends, and frees its frame, instead of waiting for an answer that can no longer come.
-TEST_F(TransactionTest, WorkInFlightWhenTheDatabaseGoesAwayEndsAndFreesItsFrames)
-{
-    auto held = std::make_shared<const int>(0);
-    const std::weak_ptr<const int> frames = held;
-    auto started = std::make_shared<bool>(false);
-    const auto read = [](SqlExecutor &e) {
-        return e.selectRows<CoursesTableData>(QStringLiteral("SELECT * FROM courses_table"));
-    };
-    // A transaction waiting for its statement, and reads waiting for the transaction to end.
-    runDetached(waitHolding(held, db().transaction([started](DatabaseExecutor &tx) -> QCoro::Task<> {
-                    *started = true;
-                    auto write = insert(tx, QStringLiteral("a"));
-                    co_await std::move(write);
-                })),
-                QStringLiteral("transaction"));
-    ASSERT_TRUE(QTest::qWaitFor([started] { return *started; }, 5000));
-    for (int i = 0; i < 3; ++i)
-        runDetached(waitHolding(held, db().doInBackground(read)), QStringLiteral("read"));
-    held.reset();
-
-    close();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(frames.expired());
-}
-
-} // namespace

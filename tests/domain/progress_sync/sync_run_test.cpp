@@ -289,28 +289,4 @@ TEST(ProgressReplaceQueueTest, RunsOneOperationAtATimeInOrderOfArrival)
     EXPECT_EQ(queue.generation(), 1u);
 }
 
-// The queue goes with its assembly while a sync still runs and another operation waits behind it.
-TEST(ProgressReplaceQueueTest, AQueueThatGoesAwayEndsItsWaitersAndTheRunningOperationTouchesNothingOfIt)
-{
-    auto queue = std::make_unique<ProgressReplaceQueue>();
-    EventSubject<int> gate;
-    bool waiterRan = false;
-    auto running = queue->replace([&]() -> QCoro::Task<> {
-        auto opened = firstValue(gate.stream());
-        co_await std::move(opened);
-    });
-    auto waiting = queue->replace([&]() -> QCoro::Task<> {
-        waiterRan = true;
-        co_return;
-    });
-    settle();
-    ASSERT_FALSE(waiting.isReady());
-
-    queue.reset();
-    EXPECT_THROW(await(std::move(waiting)), AbandonedWait);
-    gate.add(1);
-    EXPECT_NO_THROW(await(std::move(running)));
-    EXPECT_FALSE(waiterRan);
-}
-
 } // namespace

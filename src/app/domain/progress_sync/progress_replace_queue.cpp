@@ -2,72 +2,51 @@
 
 namespace tavrimo {
 
-ProgressReplaceQueue::~ProgressReplaceQueue()
+void ProgressReplaceQueue::release()
 {
-    // Taken out first: a waiter that ends here must find no queue left to change.
-    const auto abandoned = std::exchange(m_turns->waiters, {});
-}
-
-void ProgressReplaceQueue::Turns::release()
-{
-    busy = false;
-    if (waiters.empty())
+    m_busy = false;
+    if (m_waiters.empty())
         return;
-    const std::shared_ptr<Wait::Callback> next = std::move(waiters.front());
-    waiters.pop_front();
-    next->wait().succeed(std::monostate{});
+    const std::coroutine_handle<> next = m_waiters.front();
+    m_waiters.pop_front();
+    next.resume();
 }
 
-bool ProgressReplaceQueue::Turn::await_suspend(std::coroutine_handle<> waiter)
+QCoro::Task<> ProgressReplaceQueue::runInTurn(std::function<QCoro::Task<>()> action)
 {
-    wait = std::make_shared<Wait>();
-    turns.waiters.push_back(std::make_shared<Wait::Callback>(wait));
-    return wait->suspend(waiter);
-}
-
-void ProgressReplaceQueue::Turn::await_resume()
-{
-    if (wait)
-        wait->take();
-    turns.busy = true;
-}
-
-QCoro::Task<> ProgressReplaceQueue::runInTurn(std::shared_ptr<Turns> turns, std::function<QCoro::Task<>()> action)
-{
-    co_await Turn{*turns, nullptr};
+    co_await Turn{this};
     try {
         auto task = action();
         co_await std::move(task);
     } catch (...) {
-        turns->release();
+        release();
         throw;
     }
-    turns->release();
+    release();
 }
 
 QCoro::Task<> ProgressReplaceQueue::replace(std::function<QCoro::Task<>()> action)
 {
-    std::function<QCoro::Task<>()> replacing = [turns = m_turns, action = std::move(action)]() -> QCoro::Task<> {
+    std::function<QCoro::Task<>()> replacing = [this, action = std::move(action)]() -> QCoro::Task<> {
         auto task = action();
         co_await std::move(task);
-        ++turns->generation;
+        ++m_generation;
     };
-    auto task = runInTurn(m_turns, std::move(replacing));
+    auto task = runInTurn(std::move(replacing));
     co_await std::move(task);
 }
 
 QCoro::Task<bool> ProgressReplaceQueue::applyIfCurrent(quint64 since, std::function<QCoro::Task<>()> action)
 {
     bool ran = false;
-    std::function<QCoro::Task<>()> guarded = [turns = m_turns, since, &ran,
-                                              action = std::move(action)]() -> QCoro::Task<> {
-        if (turns->generation != since)
+    std::function<QCoro::Task<>()> guarded = [this, since, &ran, action = std::move(action)]() -> QCoro::Task<> {
+        if (m_generation != since)
             co_return;
         ran = true;
         auto task = action();
         co_await std::move(task);
     };
-    auto task = runInTurn(m_turns, std::move(guarded));
+    auto task = runInTurn(std::move(guarded));
     co_await std::move(task);
     co_return ran;
 }

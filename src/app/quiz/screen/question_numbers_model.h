@@ -11,7 +11,8 @@ namespace tavrimo {
 // The numbered cells for the strip and the grid, with the roles number, isCurrent, isEnabled and
 // style (its name). A new list tells the views only about the cells that differ, one change per run
 // of them, so an answer in a quiz of thousands of questions touches two or three delegates.
-class QuestionNumbersModel : public RowListModel {
+// The base is named in full: the QML type registration resolves only a qualified one.
+class QuestionNumbersModel : public tavrimo::RowListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the state holders")

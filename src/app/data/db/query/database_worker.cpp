@@ -71,27 +71,17 @@ DatabaseThread::DatabaseThread(const QString &path, const QByteArray &passphrase
 
 DatabaseThread::~DatabaseThread()
 {
-    stop();
-    delete m_worker;
-}
-
-void DatabaseThread::stop()
-{
-    if (m_stopped)
-        return;
     // Closing runs after every job already posted; the thread ends with it.
     post([](DatabaseWorker &worker) {
         worker.close();
         QThread::currentThread()->quit();
     });
-    m_stopped = true;
     m_thread.wait();
+    delete m_worker;
 }
 
 void DatabaseThread::post(std::function<void(DatabaseWorker &)> job)
 {
-    if (m_stopped)
-        return;
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker, job = std::move(job)] { job(*worker); }, Qt::QueuedConnection);
 }

@@ -42,15 +42,11 @@ public:
     DatabaseThread(const DatabaseThread &) = delete;
     DatabaseThread &operator=(const DatabaseThread &) = delete;
 
-    // A job posted once the thread has stopped is dropped unrun.
     void post(std::function<void(DatabaseWorker &)> job);
-    // Runs every job already posted, closes the database and ends the thread.
-    void stop();
 
 private:
     QThread m_thread;
     DatabaseWorker *m_worker;
-    bool m_stopped = false;
 };
 
 } // namespace tavrimo

@@ -3,9 +3,6 @@
 #include "data/db/schema/database_transaction.h"
 #include "data/db/schema/named_queries.h"
 
-#include "common/async/resumable_wait.h"
-
-#include <QCoreApplication>
 #include <QDir>
 #include <coroutine>
 
@@ -14,12 +11,9 @@ namespace tavrimo {
 namespace {
 
 // Runs one job on the database thread and resumes the awaiting coroutine on the context's thread,
-// in the given transaction context. An answer that can no longer be delivered (the thread had
-// stopped, or the context went away with the answer queued) ends the wait with AbandonedWait.
+// in the given transaction context.
 class JobAwaiter {
 public:
-    using Wait = detail::ResumableWait<JobResult>;
-
     JobAwaiter(DatabaseThread &thread, QObject *context, std::function<void(SqlExecutor &)> job,
                TransactionContextPtr resumeIn)
         : m_thread(thread),
@@ -29,30 +23,27 @@ public:
     {
     }
     bool await_ready() const noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<> awaiting)
+    void await_suspend(std::coroutine_handle<> awaiting)
     {
-        auto callback = std::make_unique<Wait::Callback>(m_wait);
-        m_thread.post([callback = std::shared_ptr<Wait::Callback>(std::move(callback)), job = std::move(m_job),
-                       context = m_context, resumeIn = m_resumeIn](DatabaseWorker &worker) mutable {
-            // Moved on, so the answer's lambda holds the only reference and its end abandons the wait.
+        m_thread.post([this, awaiting](DatabaseWorker &worker) {
+            m_result = worker.run(m_job);
             QMetaObject::invokeMethod(
-                context,
-                [callback = std::move(callback), resumeIn = std::move(resumeIn), result = worker.run(job)]() mutable {
+                m_context,
+                [awaiting, resumeIn = m_resumeIn] {
                     TransactionContextScope scope(resumeIn);
-                    callback->wait().succeed(std::move(result));
+                    awaiting.resume();
                 },
                 Qt::QueuedConnection);
         });
-        return m_wait->suspend(awaiting);
     }
-    JobResult await_resume() { return m_wait->take(); }
+    JobResult await_resume() { return std::move(m_result); }
 
 private:
     DatabaseThread &m_thread;
     QObject *m_context;
     std::function<void(SqlExecutor &)> m_job;
     TransactionContextPtr m_resumeIn;
-    std::shared_ptr<Wait> m_wait = std::make_shared<Wait>();
+    JobResult m_result;
 };
 
 } // namespace
@@ -64,13 +55,7 @@ VelmoraDatabase::VelmoraDatabase(const QString &path, const QByteArray &passphra
 {
 }
 
-VelmoraDatabase::~VelmoraDatabase()
-{
-    // Once the thread stops every job sent has run. The answers still queued here are dropped now,
-    // while the locks their coroutines hold are still alive, and those coroutines end with AbandonedWait.
-    m_thread.stop();
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-}
+VelmoraDatabase::~VelmoraDatabase() = default;
 
 std::unique_ptr<VelmoraDatabase> VelmoraDatabase::createDB(const QString &documentsFolder, const QByteArray &passphrase)
 {
