@@ -81,7 +81,16 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
                              "/choice_questions_count/short_exam",
                              "/choice_questions_count/mistakes",
                              "/choice_questions_count/favorites",
-                             "/choice_sprint_time"})
+                             "/choice_sprint_time",
+                             "/exam_statistics",
+                             "/clear_exam_statistics_dialog",
+                             "/failed_sync_exam_attempt_dialog",
+                             "tooltip_dialog",
+                             "/notifications_page",
+                             "/set_reminder_dialog",
+                             "/too_many_reminders_dialog",
+                             "/notifications_sync_failed_dialog",
+                             "/on_boarding_page"})
         EXPECT_NE(pages.find(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_TRUE(pages.sectionPage());
     EXPECT_TRUE(pages.courseLoadingPage());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reactive/event_subject.h"
-#include "quiz/domain/ports/show_tooltip_interactor.h"
+#include "domain/tooltips/show_tooltip_interactor.h"
 #include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
 #include "quiz/domain/random_source.h"
 

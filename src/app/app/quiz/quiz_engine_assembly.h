@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/entities/exam_attempt.h"
 #include "quiz/data/background_quiz_state_storage.h"
 #include "quiz/data/disk_current_quiz_state_storage.h"
 #include "quiz/data/quiz_state_repository_impl.h"
@@ -29,7 +30,7 @@ public:
 };
 
 // The quiz engine's long-lived services: the one current quiz, mirrored to "current_exam.bin" in
-// the cache folder by a worker thread, its random source, and the stand-ins of the hint and exam-statistics work;
+// the cache folder by a worker thread, its random source, and what it hands hints and finished exams to;
 // and the quiz's pages.
 class QuizEngineAssembly {
 public:
@@ -44,6 +45,10 @@ public:
         TimerSource &timers;
         CrashReporter &crashReporter;
         const TrustedRoots &trustedRoots;
+        // The one-time hints of the quizzes.
+        std::shared_ptr<ShowTooltipInteractor> tooltips;
+        // Queues a finished exam for the exam statistics.
+        std::function<QCoro::Task<>(ExamAttempt)> submitExamAttempt;
     };
 
     explicit QuizEngineAssembly(Dependencies dependencies);

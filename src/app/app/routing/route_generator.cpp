@@ -54,6 +54,8 @@ const std::array table{
     Row{"/confirm_quiz_exit"_L1, Kind::Dialog, Argument::ignored},
     Row{"/finish_exam_confirmation"_L1, Kind::Dialog, Argument::readByPage},
     Row{"/exam_statistics"_L1, Kind::Push, Argument::readByPage},
+    Row{"/clear_exam_statistics_dialog"_L1, Kind::Dialog, Argument::ignored},
+    Row{"/failed_sync_exam_attempt_dialog"_L1, Kind::Dialog, Argument::ignored, Name::dropped},
     Row{"/empty_mistakes_dialog"_L1, Kind::Dialog, Argument::ignored},
     Row{"/choice_questions_count/short_exam"_L1, Kind::Sheet, Argument::readByPage},
     Row{"/choice_questions_count/mistakes"_L1, Kind::Sheet, Argument::ignored},
@@ -84,6 +86,7 @@ const std::array table{
     Row{"/push_offer_dialog"_L1, Kind::Dialog, Argument::readByPage, Name::kept, Barrier::blocking},
     Row{"/need_update_application_dialog"_L1, Kind::Dialog, Argument::ignored, Name::kept, Barrier::blocking},
     Row{"/zoom_image"_L1, Kind::HeroDialog, Argument::textKeyedMap},
+    Row{"tooltip_dialog"_L1, Kind::Dialog, Argument::readByPage, Name::dropped},
 };
 
 bool isTextKeyedMap(const QVariant &value)
