@@ -12,7 +12,6 @@ RawMaterialDialog {
 
     title: "Подсказка"
     image: TintedIcon {
-        anchors.fill: parent
         iconSource: "qrc:/assets/icons/mobile_friendly.svg"
         color: ThemeAccessor.colors.accent
     }

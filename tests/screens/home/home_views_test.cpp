@@ -186,7 +186,8 @@ TEST_F(HomeViewsTest, TheSidebarAndTheBottomBarSelectTabsByArrowKeysAndEnterStar
         QTest::keyClick(window.get(), Qt::Key_Return);
         EXPECT_EQ(navigation.started, QList<QuizType>{QuizTypeSprint{}});
         // The exam history of the page's course, on either layout.
-        ASSERT_TRUE(testing_support::clickCentre(*window, testing_support::shownItem(view, "examStatisticsButton")));
+        ASSERT_TRUE(testing_support::tabTo(*window, testing_support::shownItem(view, "examStatisticsButton")));
+        QTest::keyClick(window.get(), Qt::Key_Return);
         EXPECT_EQ(navigation.statisticsOpened, QList<CourseId>{CourseId{QStringLiteral("cardio")}}) << size.width();
         root.reset();
     }

@@ -10,7 +10,6 @@ MaterialDialog {
     title: "Нет интернета"
     message: "Не удалось сохранить изменения уведомлений. Проверьте подключение и настройте уведомления заново."
     image: TintedIcon {
-        anchors.fill: parent
         iconSource: "qrc:/assets/icons/no_internet.svg"
         color: ThemeAccessor.colors.text.primary
     }
