@@ -17,22 +17,28 @@ RawMaterialDialog {
     // At most 320 wide.
     areaWidth: Math.min(Window.width, 410)
     title: "Установка уведомления"
-    content: RowLayout {
-        Layout.alignment: Qt.AlignHCenter
-        spacing: 24
+    content: Item {
+        Layout.fillWidth: true
+        implicitHeight: wheels.implicitHeight
 
-        TimeWheel {
-            id: hours
-            objectName: "hours"
-            model: 24
-            start: root.startHour
-        }
+        RowLayout {
+            id: wheels
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 24
 
-        TimeWheel {
-            id: minutes
-            objectName: "minutes"
-            model: 60
-            start: root.startMinute
+            TimeWheel {
+                id: hours
+                objectName: "hours"
+                model: 24
+                start: root.startHour
+            }
+
+            TimeWheel {
+                id: minutes
+                objectName: "minutes"
+                model: 60
+                start: root.startMinute
+            }
         }
     }
     actions: [

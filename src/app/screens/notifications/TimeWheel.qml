@@ -16,7 +16,8 @@ Tumbler {
     wrap: false
     visibleItemCount: 5
     activeFocusOnTab: true
-    Component.onCompleted: currentIndex = start
+    // Once its items exist, the wheel turns to the starting value.
+    Component.onCompleted: Qt.callLater(() => currentIndex = start)
     Keys.onUpPressed: currentIndex = Math.max(0, currentIndex - 1)
     Keys.onDownPressed: currentIndex = Math.min(count - 1, currentIndex + 1)
 
