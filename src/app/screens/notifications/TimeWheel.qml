@@ -16,8 +16,6 @@ Tumbler {
     wrap: false
     visibleItemCount: 5
     activeFocusOnTab: true
-    // Once its items exist, the wheel turns to the starting value.
-    Component.onCompleted: Qt.callLater(() => currentIndex = start)
     Keys.onUpPressed: currentIndex = Math.max(0, currentIndex - 1)
     Keys.onDownPressed: currentIndex = Math.min(count - 1, currentIndex + 1)
 
@@ -36,5 +34,12 @@ Tumbler {
         radius: 8
         border.width: root.activeFocus ? 2 : 0
         border.color: ThemeAccessor.colors.primary
+    }
+
+    // Once its items exist, the wheel turns to the starting value.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: root.currentIndex = root.start
     }
 }
