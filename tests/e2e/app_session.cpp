@@ -7,6 +7,7 @@
 #include "app/startup/app_startup.h"
 #include "app/startup/my_app.h"
 #include "components/navigation/navigator.h"
+#include "data/kv/key_value_box.h"
 #include "engine/engine_view_controller.h"
 #include "support/await.h"
 #include "support/screenshot.h"
@@ -132,6 +133,8 @@ void AppSession::start()
         const QString details = m_engine->rootItem() ? m_engine->rootItem()->property("details").toString() : QString();
         throw std::runtime_error("Start-up failed: " + details.toStdString());
     }
+    // A user who has switched the one-time hints off: the walks do not stop at them.
+    testing_support::await(services().tooltipsBox().put(QStringLiteral("AllTooltipsDisabled"), true));
 }
 
 tavrimo::AppServices &AppSession::services() const

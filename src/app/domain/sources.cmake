@@ -80,4 +80,5 @@ tavrimo_app_sources(
   streak/streak_session.h
   user_progress/change_question_favorite_use_case.cpp user_progress/change_question_favorite_use_case.h
   user_progress/question_count_rules.cpp user_progress/question_count_rules.h
+  tooltips/show_tooltip_interactor.cpp tooltips/show_tooltip_interactor.h
 )

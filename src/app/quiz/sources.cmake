@@ -16,7 +16,6 @@ tavrimo_app_sources(
   domain/get_rare_questions_interactor.cpp domain/get_rare_questions_interactor.h
   domain/get_short_exam_available_count_interactor.cpp domain/get_short_exam_available_count_interactor.h
   domain/go_to_actual_question_use_case.cpp domain/go_to_actual_question_use_case.h
-  domain/ports/show_tooltip_interactor.h
   domain/ports/streak_quiz_router.h
   domain/ports/submit_finished_exam_attempt_interactor.h
   domain/quiz_dialog_values.h

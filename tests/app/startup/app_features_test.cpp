@@ -95,7 +95,16 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
                              "/multicases_exam/results",
                              "/multicases_image",
                              "/multicases_question_explanation",
-                             "/multicase_select_mode_dialog"})
+                             "/multicase_select_mode_dialog",
+                             "/exam_statistics",
+                             "/clear_exam_statistics_dialog",
+                             "/failed_sync_exam_attempt_dialog",
+                             "tooltip_dialog",
+                             "/notifications_page",
+                             "/set_reminder_dialog",
+                             "/too_many_reminders_dialog",
+                             "/notifications_sync_failed_dialog",
+                             "/on_boarding_page"})
         EXPECT_NE(pages.find(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_TRUE(pages.sectionPage());
     EXPECT_TRUE(pages.courseLoadingPage());

@@ -100,3 +100,27 @@ TEST(FakeExamHistoryTest, KeepsEachAttemptOncePerUserAndCourse)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FakeReminderSchedulesTest, EachUserKeepsUpToFiveTimes)
+{
+    FakeReminderSchedules schedules;
+    api::SetStreakReminderScheduleRequest request;
+    for (const char *time : {"07:30", "21:00"}) {
+        api::StreakReminderTime *reminder = request.add_times();
+        reminder->set_time(time);
+        reminder->set_enabled(true);
+    }
+    EXPECT_EQ(schedules.set(42, request).response(), api::SetStreakReminderScheduleResponse::success);
+    EXPECT_EQ(schedules.schedule(42).times_size(), 2);
+    EXPECT_EQ(schedules.schedule(7).times_size(), 0);
+
+    for (const char *time : {"08:00", "09:00", "10:00", "11:00"})
+        request.add_times()->set_time(time);
+    EXPECT_EQ(schedules.set(42, request).response(), api::SetStreakReminderScheduleResponse::tooManyReminders);
+    ASSERT_EQ(schedules.schedule(42).times_size(), 2);
+    EXPECT_EQ(schedules.schedule(42).times(0).time(), "07:30");
+}
+
+} // namespace

@@ -54,8 +54,10 @@ private:
 class FakeHomeNavigation : public HomeNavigation {
 public:
     QList<QuizType> started;
+    QList<CourseId> statisticsOpened;
 
     void startQuiz(QuizType type) override { started.append(std::move(type)); }
+    void openExamStatisticsPage(const CourseId &courseId) override { statisticsOpened.append(courseId); }
 };
 
 } // namespace tavrimo::testing

@@ -40,7 +40,7 @@ protected:
             };
         };
         const auto modes = [this](QObject *owner) {
-            auto *cubit = new ModesListCubit(navigation, owner);
+            auto *cubit = new ModesListCubit(navigation, CourseId{QStringLiteral("cardio")}, owner);
             return HomeTab{homeView("ModesListPage.qml"),
                            {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
         };
@@ -163,6 +163,7 @@ TEST_F(HomeViewsTest, TheSidebarAndTheBottomBarSelectTabsByArrowKeysAndEnterStar
 {
     for (const QSize size : {kLarge[1], kSmall}) {
         navigation.started.clear();
+        navigation.statisticsOpened.clear();
         makePage();
         QQuickItem *view = show(size, false);
         ASSERT_TRUE(view);
@@ -184,6 +185,10 @@ TEST_F(HomeViewsTest, TheSidebarAndTheBottomBarSelectTabsByArrowKeysAndEnterStar
         ASSERT_TRUE(tabTo(QStringLiteral("Спринт"))) << size.width();
         QTest::keyClick(window.get(), Qt::Key_Return);
         EXPECT_EQ(navigation.started, QList<QuizType>{QuizTypeSprint{}});
+        // The exam history of the page's course, on either layout.
+        ASSERT_TRUE(testing_support::tabTo(*window, testing_support::shownItem(view, "examStatisticsButton")));
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        EXPECT_EQ(navigation.statisticsOpened, QList<CourseId>{CourseId{QStringLiteral("cardio")}}) << size.width();
         root.reset();
     }
 }

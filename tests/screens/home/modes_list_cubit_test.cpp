@@ -17,7 +17,7 @@ QStringList titles(const QVariantList &entries)
 TEST(ModesListCubitTest, IsReadyAtOnceWithThreeExamsAndFiveTrainingModesInOrder)
 {
     FakeHomeNavigation navigation;
-    ModesListCubit cubit(navigation);
+    ModesListCubit cubit(navigation, CourseId{QStringLiteral("cardio")});
     EXPECT_EQ(cubit.kind(), "ready");
     EXPECT_EQ(titles(cubit.exams()), (QStringList{"Общий", "По пройденным", "Аккредитация"}));
     EXPECT_EQ(titles(cubit.modes()), (QStringList{"Ошибки", "Редкие", "Марафон", "Спринт", "Нон-стоп"}));
@@ -28,7 +28,7 @@ TEST(ModesListCubitTest, IsReadyAtOnceWithThreeExamsAndFiveTrainingModesInOrder)
 TEST(ModesListCubitTest, EachEntryStartsItsQuizTypeAndTheListStaysAsItWas)
 {
     FakeHomeNavigation navigation;
-    ModesListCubit cubit(navigation);
+    ModesListCubit cubit(navigation, CourseId{QStringLiteral("cardio")});
     const ModesListState before = cubit.state();
     for (int i = 0; i < 3; ++i)
         cubit.startExam(i);

@@ -57,8 +57,8 @@ TEST_F(ProfileCubitTest, RowsFollowTheOrderOfEachLayoutAndTheLogin)
          {"appearance", "changeCourse", "removeProgress", "removeCourse"},
          {"appearance", "changeCourse", "removeProgress", "removeCourse"}},
         {true,
-         {"appearance", "changeCourse", "syncProgress", "removeProgress", "removeCourse"},
-         {"appearance", "changeCourse", "removeProgress", "syncProgress", "removeCourse"}},
+         {"appearance", "changeCourse", "syncProgress", "notifications", "removeProgress", "removeCourse"},
+         {"appearance", "changeCourse", "removeProgress", "syncProgress", "notifications", "removeCourse"}},
     };
     for (const Case &c : cases) {
         if (c.loggedIn)
@@ -118,12 +118,12 @@ TEST_F(ProfileCubitTest, EveryRowLeadsWhereItSays)
     settings.storedAppearance.add(AppAppearance::light);
     account.logIn("doctor@example.ru");
     auto cubit = make();
-    for (const char *action :
-         {"appearance", "changeCourse", "syncProgress", "removeProgress", "removeCourse", "faq", "community"})
+    for (const char *action : {"appearance", "changeCourse", "syncProgress", "notifications", "removeProgress",
+                               "removeCourse", "faq", "community"})
         cubit->onRowTapped(action);
     EXPECT_EQ(navigation.calls,
-              (QStringList{"appearance AppAppearance.light", "courses", "sync settings", "remove progress c1",
-                           "remove course c1", "faq", "community"}));
+              (QStringList{"appearance AppAppearance.light", "courses", "sync settings", "notifications",
+                           "remove progress c1", "remove course c1", "faq", "community"}));
     EXPECT_EQ(actionsOf(cubit->supportRows()), (QStringList{"faq", "community"}));
     EXPECT_TRUE(rowOf(cubit->supportRows(), "faq").value("chevron").toBool());
     EXPECT_FALSE(rowOf(cubit->supportTiles(), "faq").value("chevron").toBool());

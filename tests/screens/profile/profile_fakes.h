@@ -143,6 +143,7 @@ public:
 
     void openCoursesPage(bool replaceStack) override { calls.append(replaceStack ? "courses only" : "courses"); }
     void openSyncProgressSettingsPage() override { calls.append("sync settings"); }
+    void openNotificationsPage() override { calls.append("notifications"); }
     void openRegistration() override { calls.append("registration"); }
     void openLogin() override { calls.append("login"); }
     void openEditProfile() override { calls.append("edit profile"); }

@@ -49,6 +49,8 @@ public:
     AccountLifecycle &lifecycle() { return m_lifecycle; }
     StreakRepositoryImpl &streak() { return m_streak; }
     ExamAttemptsUpload &examAttempts() { return m_examUpload; }
+    ExamAttemptsQueue &examQueue() { return m_examQueue; }
+    DevicePushTokenInfoStorage &pushTokens() { return m_pushTokens; }
     ProfileAccount &profileAccount() { return m_profileAccount; }
 
 private:

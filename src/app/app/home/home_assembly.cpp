@@ -37,7 +37,7 @@ HomeTabBuilder tabOf(const HomeAssembly::TabPage &page, const CourseId &courseId
 
 HomeAssembly::HomeAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
-      m_navigation(m_dependencies.startQuiz)
+      m_navigation(m_dependencies.startQuiz, m_dependencies.router)
 {
 }
 
@@ -79,8 +79,8 @@ HomeTabBuilders HomeAssembly::tabsOf(const CourseId &courseId)
 {
     HomeNavigation *navigation = &m_navigation;
     return {tabOf(m_dependencies.testsTab, courseId),
-            [navigation](QObject *owner) {
-                auto *cubit = new ModesListCubit(*navigation, owner);
+            [navigation, courseId](QObject *owner) {
+                auto *cubit = new ModesListCubit(*navigation, courseId, owner);
                 return HomeTab{homeView("ModesListPage.qml"),
                                {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
             },
@@ -91,8 +91,7 @@ HomeTabBuilders HomeAssembly::tabsOf(const CourseId &courseId)
 OnAppReadyTriggerCubit::Actions HomeAssembly::readyActions()
 {
     return {m_dependencies.syncOffer,
-            // No one-time hints are shown until the hint work exists.
-            []() -> QCoro::Task<> { co_return; },
+            [tooltips = m_dependencies.tooltips] { return tooltips->run(TavrimoTooltip::startupChangeCourse); },
             [&deepLinks = m_dependencies.deepLinks] { deepLinks.enableNavigation(); }};
 }
 

@@ -3,6 +3,7 @@
 #include "app/home/home_navigation_impl.h"
 #include "components/navigation/route.h"
 #include "domain/entities/course_id.h"
+#include "domain/tooltips/show_tooltip_interactor.h"
 #include "screens/home/home_tab.h"
 #include "screens/home/on_app_ready_trigger_cubit.h"
 
@@ -28,6 +29,7 @@ public:
     using TabPage = std::function<Page(const CourseId &courseId, QObject *owner)>;
 
     struct Dependencies {
+        AppRouter &router;
         CoursesRepository &courses;
         DeepLinkHandler &deepLinks;
         CrashReporter &crashReporter;
@@ -35,10 +37,11 @@ public:
         StartQuizUseCaseFactory startQuiz;
         // Run each time the page becomes ready.
         std::function<QCoro::Task<>()> syncOffer;
+        // The hint about changing the specialty, after the sync offer.
+        std::shared_ptr<ShowTooltipInteractor> tooltips;
         TabPage testsTab;
         TabPage profileTab;
         // The streak button of the sidebar.
-        AppRouter &router;
         StreakRouter &streakRouter;
         StreakRepository &streak;
         NetworkAvailability &network;

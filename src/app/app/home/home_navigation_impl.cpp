@@ -1,5 +1,6 @@
 #include "app/home/home_navigation_impl.h"
 
+#include "app/routing/app_router.h"
 #include "common/async/run_detached.h"
 
 namespace tavrimo {
@@ -15,11 +16,25 @@ QCoro::Task<> startWith(std::shared_ptr<StartQuizUseCase> useCase, QuizType type
 
 } // namespace
 
-HomeNavigationImpl::HomeNavigationImpl(StartQuizUseCaseFactory startQuiz) : m_startQuiz(std::move(startQuiz)) {}
+HomeNavigationImpl::HomeNavigationImpl(StartQuizUseCaseFactory startQuiz, AppRouter &router)
+    : m_router(router),
+      m_startQuiz(std::move(startQuiz))
+{
+}
 
 void HomeNavigationImpl::startQuiz(QuizType type)
 {
     runDetached(startWith(m_startQuiz(), std::move(type)), QStringLiteral("Starting a quiz"));
+}
+
+void HomeNavigationImpl::openExamStatisticsPage(const CourseId &courseId)
+{
+    runDetached(
+        [](AppRouter &router, CourseId course) -> QCoro::Task<> {
+            auto opening = router.push(QStringLiteral("/exam_statistics"), QVariant::fromValue(course));
+            co_await std::move(opening);
+        }(m_router, courseId),
+        QStringLiteral("Opening the exam statistics"));
 }
 
 } // namespace tavrimo

@@ -5,14 +5,18 @@
 
 namespace tavrimo {
 
-// The home screens' navigation: quizzes start through the quiz engine's start use case.
+class AppRouter;
+
+// The home screens' navigation: quizzes start through the quiz engine's start use case, pages open by name.
 class HomeNavigationImpl : public HomeNavigation {
 public:
-    explicit HomeNavigationImpl(StartQuizUseCaseFactory startQuiz);
+    HomeNavigationImpl(StartQuizUseCaseFactory startQuiz, AppRouter &router);
 
     void startQuiz(QuizType type) override;
+    void openExamStatisticsPage(const CourseId &courseId) override;
 
 private:
+    AppRouter &m_router;
     StartQuizUseCaseFactory m_startQuiz;
 };
 

@@ -27,6 +27,11 @@ void ProfileNavigationImpl::openSyncProgressSettingsPage()
     m_coreRouter.openSyncProgressSettingsPage();
 }
 
+void ProfileNavigationImpl::openNotificationsPage()
+{
+    m_coreRouter.openNotificationsPage();
+}
+
 void ProfileNavigationImpl::openRegistration()
 {
     m_router.push(QStringLiteral("/registration"));

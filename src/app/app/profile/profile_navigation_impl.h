@@ -30,6 +30,7 @@ public:
 
     void openCoursesPage(bool replaceStack) override;
     void openSyncProgressSettingsPage() override;
+    void openNotificationsPage() override;
     void openRegistration() override;
     void openLogin() override;
     void openEditProfile() override;

@@ -2,7 +2,7 @@
 
 #include "app/routing/page_factory_registry.h"
 #include "data/web/trusted_roots.h"
-#include "quiz/domain/ports/show_tooltip_interactor.h"
+#include "domain/tooltips/show_tooltip_interactor.h"
 #include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
 #include "quiz/results/result_pages.h"
@@ -12,16 +12,16 @@ namespace tavrimo {
 
 namespace {
 
-// Until the hint work exists no hint is shown.
-class NoTooltips final : public ShowTooltipInteractor {
+class SubmitFinishedExamAttemptThrough final : public SubmitFinishedExamAttemptInteractor {
 public:
-    QCoro::Task<> run(TavrimoTooltip) override { co_return; }
-};
+    explicit SubmitFinishedExamAttemptThrough(std::function<QCoro::Task<>(ExamAttempt)> submit)
+        : m_submit(std::move(submit))
+    {
+    }
+    QCoro::Task<> run(ExamAttempt attempt) override { return m_submit(std::move(attempt)); }
 
-// Until the exam statistics exist a finished exam is not kept for upload.
-class NoExamStatistics final : public SubmitFinishedExamAttemptInteractor {
-public:
-    QCoro::Task<> run(ExamAttempt) override { co_return; }
+private:
+    std::function<QCoro::Task<>(ExamAttempt)> m_submit;
 };
 
 // The restored quiz shows its question's pictures at once, and they come over TLS: the trusted roots
@@ -42,8 +42,8 @@ QuizEngineAssembly::QuizEngineAssembly(Dependencies dependencies)
       m_storage(m_dependencies.cacheFolder, m_dependencies.sources.questions, m_dependencies.sources.courseUserData),
       m_quizState(m_background, m_dependencies.sources.timers),
       m_progressWrites(m_dependencies.sources.crashReporter),
-      m_tooltips(std::make_shared<NoTooltips>()),
-      m_examAttempts(std::make_shared<NoExamStatistics>())
+      m_tooltips(m_dependencies.tooltips),
+      m_examAttempts(std::make_shared<SubmitFinishedExamAttemptThrough>(m_dependencies.submitExamAttempt))
 {
 }
 

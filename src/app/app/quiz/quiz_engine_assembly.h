@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/random_source.h"
+#include "domain/entities/exam_attempt.h"
 #include "quiz/data/background_quiz_state_storage.h"
 #include "quiz/data/disk_current_quiz_state_storage.h"
 #include "quiz/data/quiz_state_repository_impl.h"
@@ -21,7 +22,7 @@ class PageFactoryRegistry;
 class TrustedRoots;
 
 // The quiz engine's long-lived services: the one current quiz, mirrored to "current_exam.bin" in
-// the cache folder by a worker thread, its random source, and the stand-ins of the hint and exam-statistics work;
+// the cache folder by a worker thread, its random source, and what it hands hints and finished exams to;
 // and the quiz's pages.
 class QuizEngineAssembly {
 public:
@@ -29,6 +30,10 @@ public:
         QString cacheFolder;
         QuizEngineSources sources;
         const TrustedRoots &trustedRoots;
+        // The one-time hints of the quizzes.
+        std::shared_ptr<ShowTooltipInteractor> tooltips;
+        // Queues a finished exam for the exam statistics.
+        std::function<QCoro::Task<>(ExamAttempt)> submitExamAttempt;
     };
 
     explicit QuizEngineAssembly(Dependencies dependencies);

@@ -54,6 +54,8 @@ const std::array table{
     Row{"/confirm_quiz_exit"_L1, Kind::Dialog, Argument::ignored},
     Row{"/finish_exam_confirmation"_L1, Kind::Dialog, Argument::readByPage},
     Row{"/exam_statistics"_L1, Kind::Push, Argument::readByPage},
+    Row{"/clear_exam_statistics_dialog"_L1, Kind::Dialog, Argument::ignored},
+    Row{"/failed_sync_exam_attempt_dialog"_L1, Kind::Dialog, Argument::ignored, Name::dropped},
     Row{"/empty_mistakes_dialog"_L1, Kind::Dialog, Argument::ignored},
     Row{"/choice_questions_count/short_exam"_L1, Kind::Sheet, Argument::readByPage},
     Row{"/choice_questions_count/mistakes"_L1, Kind::Sheet, Argument::ignored},
@@ -101,6 +103,7 @@ const std::array table{
     Row{"/streak/correction_work_dialog"_L1, Kind::Dialog, Argument::textKeyedMap, Name::kept, Barrier::blocking},
     Row{"/streak/entrance_blocked_dialog"_L1, Kind::Dialog, Argument::ignored},
     Row{"/streak/disable_steak_access_dialog"_L1, Kind::Dialog, Argument::readByPage},
+    Row{"tooltip_dialog"_L1, Kind::Dialog, Argument::readByPage, Name::dropped},
 };
 
 bool isTextKeyedMap(const QVariant &value)

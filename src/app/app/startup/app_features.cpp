@@ -15,13 +15,17 @@ namespace tavrimo {
 
 namespace {
 
-QuizEngineAssembly::Dependencies quizEngineOver(AppServices &services, CrashReporter &crashReporter)
+QuizEngineAssembly::Dependencies quizEngineOver(AppServices &services, CrashReporter &crashReporter,
+                                                std::shared_ptr<ShowTooltipInteractor> tooltips,
+                                                std::function<QCoro::Task<>(ExamAttempt)> submitExamAttempt)
 {
     return {services.cacheFolder(),
             {services.courseUserDataRepository(), services.questionsRepository(), services.favoritesRepository(),
              services.mistakesRepository(), services.frequenciesRepository(), services.packsProgressRepository(),
              services.timerSource(), crashReporter},
-            services.trustedRoots()};
+            services.trustedRoots(),
+            std::move(tooltips),
+            std::move(submitExamAttempt)};
 }
 
 } // namespace
@@ -30,7 +34,11 @@ AppFeatures::AppFeatures(Dependencies d)
     : m_router(d.router),
       m_quizRouter(d.quizRouter),
       m_routes(d.routes),
-      m_quiz(quizEngineOver(d.services, d.crashReporter)),
+      // The account is made after the quiz engine; a finished exam reaches it only once both exist.
+      m_tooltips({d.router, d.services.tooltipsBox()}),
+      m_quiz(
+          quizEngineOver(d.services, d.crashReporter, m_tooltips.showTooltip(),
+                         [this](ExamAttempt attempt) { return m_account.examAttempts().submit(std::move(attempt)); })),
       m_practice({d.services.cacheFolder(), d.services.practiceDataRepository(),
                   d.services.practiceQuestionFrequenciesRepository(), d.services.courseUserDataRepository(), d.router}),
       m_sync({d.services.progressSync(), d.services.progressCleanup(), d.services.userSettingsRepository(),
@@ -41,22 +49,29 @@ AppFeatures::AppFeatures(Dependencies d)
                  d.services.deviceIdProvider(),
                  [&cleanup = d.services.progressCleanup(), &coreRouter = d.coreRouter,
                   &auth = d.services.authRepository()] { return cleanup.createLogoutInteractor(coreRouter, auth); }}),
+      m_examStatistics({d.router, d.services.serverApi(), d.services.authRepository(), d.services.timerSource(),
+                        [this] { return m_account.examAttempts().run(); },
+                        [this] { return m_account.examQueue().hasPendingRequest(); }}),
+      m_notifications({d.router, d.services.serverApi(), d.services.networkAvailability(),
+                       d.services.pushNotificationsPlugin(), m_account.pushTokens()}),
+      m_onBoarding(d.router),
       m_courses({d.router, d.coreRouter, d.services.sectionsStorage(), d.services.coursesRepository(),
                  d.services.courseUserDataRepository()}),
       m_training({d.router,
                   {d.services.questionsRepository(), d.services.favoritesRepository(), d.services.mistakesRepository(),
                    d.services.packsProgressRepository(), d.services.coursesRepository(), d.services.timerSource()},
                   m_quiz.startQuiz(d.quizRouter),
-                  zoomImageOpener(*d.router.navigator(), d.routes)}),
+                  zoomImageOpener(*d.router.navigator(), d.routes),
+                  m_tooltips.showTooltip()}),
       m_profile({d.router, d.coreRouter, m_account.profileAccount(), d.services.coursesRepository(),
                  d.services.userSettingsRepository(), d.services.questionsRepository(),
                  d.services.packsProgressRepository(), d.services.velmoraDatabase(), d.services.config().faqAddress,
                  d.services.config().communityAddress, [this] { return m_sync.createRemoveCourseProgress(); }}),
-      m_home({d.services.coursesRepository(), d.deepLinks, d.crashReporter, m_quiz.startQuiz(d.quizRouter),
-              m_sync.syncOffer(),
+      m_home({d.router, d.services.coursesRepository(), d.deepLinks, d.crashReporter, m_quiz.startQuiz(d.quizRouter),
+              m_sync.syncOffer(), m_tooltips.showTooltip(),
               [this](const CourseId &courseId, QObject *owner) { return m_training.testsTab(courseId, owner); },
               [this](const CourseId &courseId, QObject *owner) { return m_profile.profileTab(courseId, owner); },
-              d.router, d.streakRouter, m_account.streak(), d.services.networkAvailability()}),
+              d.streakRouter, m_account.streak(), d.services.networkAvailability()}),
       m_streak({d.router, d.streakRouter, m_account.streak(), m_account.streak(), m_account.streak(),
                 d.services.streakBox(), d.services.networkAvailability(), d.services.timerSource(),
                 streakExamStarter(m_quiz.startQuiz(d.quizRouter))}),
@@ -84,6 +99,10 @@ void AppFeatures::registerRoutes(PageFactoryRegistry &pages, RouteGenerator &rou
     m_training.registerRoutes(pages);
     m_profile.registerRoutes(pages);
     m_sync.registerRoutes(pages);
+    m_examStatistics.registerRoutes(pages);
+    m_tooltips.registerRoutes(pages);
+    m_notifications.registerRoutes(pages);
+    m_onBoarding.registerRoutes(pages);
     m_quiz.registerRoutes(pages, *m_router.navigator(), m_routes, m_quizRouter);
     m_streak.registerRoutes(pages);
     m_multiCases.registerRoutes(pages, routes);

@@ -2,13 +2,17 @@
 
 #include "app/account/account_assembly.h"
 #include "app/courses/courses_assembly.h"
+#include "app/exam_statistics/exam_statistics_assembly.h"
 #include "app/home/home_assembly.h"
 #include "app/multicases/multi_cases_assembly.h"
+#include "app/notifications/notifications_assembly.h"
+#include "app/onboarding/on_boarding_assembly.h"
 #include "app/practice/practice_assembly.h"
 #include "app/profile/profile_assembly.h"
 #include "app/quiz/quiz_engine_assembly.h"
 #include "app/streak/streak_assembly.h"
 #include "app/sync/sync_assembly.h"
+#include "app/tooltips/tooltips_assembly.h"
 #include "app/training/training_assembly.h"
 
 #include <memory>
@@ -55,10 +59,14 @@ private:
     AppRouter &m_router;
     std::shared_ptr<QuizRouter> m_quizRouter;
     QuizRouterImpl::RouteFactory m_routes;
+    TooltipsAssembly m_tooltips;
     QuizEngineAssembly m_quiz;
     PracticeAssembly m_practice;
     SyncAssembly m_sync;
     AccountAssembly m_account;
+    ExamStatisticsAssembly m_examStatistics;
+    NotificationsAssembly m_notifications;
+    OnBoardingAssembly m_onBoarding;
     CoursesAssembly m_courses;
     TrainingAssembly m_training;
     ProfileAssembly m_profile;

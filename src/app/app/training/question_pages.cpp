@@ -40,10 +40,12 @@ Page searchPage(const TrainingServices &services, QuestionScreensNavigation &nav
 } // namespace
 
 QuestionScreensNavigationImpl::QuestionScreensNavigationImpl(AppRouter &router, StartQuizUseCaseFactory startQuiz,
-                                                             OpenImage openImage)
+                                                             OpenImage openImage,
+                                                             std::shared_ptr<ShowTooltipInteractor> tooltips)
     : m_router(router),
       m_startQuiz(std::move(startQuiz)),
-      m_openImage(std::move(openImage))
+      m_openImage(std::move(openImage)),
+      m_tooltips(std::move(tooltips))
 {
 }
 
@@ -69,9 +71,16 @@ void QuestionScreensNavigationImpl::openImage(const QString &address)
     m_openImage(address);
 }
 
-QCoro::Task<> QuestionScreensNavigationImpl::showHint(LearnQuestionsHint)
+QCoro::Task<> QuestionScreensNavigationImpl::showHint(LearnQuestionsHint hint)
 {
-    co_return;
+    TavrimoTooltip tooltip = TavrimoTooltip::learnQuestions;
+    if (hint == LearnQuestionsHint::learnQuestionsFavorites)
+        tooltip = TavrimoTooltip::learnQuestionsFavorites;
+    else if (hint == LearnQuestionsHint::learnQuestionsMistakes)
+        tooltip = TavrimoTooltip::learnQuestionsMistakes;
+    // The interactor lives as long as the application.
+    auto showing = m_tooltips->run(tooltip);
+    co_await std::move(showing);
 }
 
 void registerQuestionPages(PageFactoryRegistry &pages, QuestionScreensNavigation &navigation,

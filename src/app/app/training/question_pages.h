@@ -2,6 +2,7 @@
 
 #include "app/training/training_services.h"
 #include "components/rich_text/zoom_image_opener.h"
+#include "domain/tooltips/show_tooltip_interactor.h"
 #include "quiz/domain/start_quiz_use_case.h"
 #include "screens/packs/question_screens_navigation.h"
 
@@ -13,7 +14,8 @@ class PageFactoryRegistry;
 // The question lists' navigation: routes through the app router, quizzes through the quiz engine.
 class QuestionScreensNavigationImpl : public QuestionScreensNavigation {
 public:
-    QuestionScreensNavigationImpl(AppRouter &router, StartQuizUseCaseFactory startQuiz, OpenImage openImage);
+    QuestionScreensNavigationImpl(AppRouter &router, StartQuizUseCaseFactory startQuiz, OpenImage openImage,
+                                  std::shared_ptr<ShowTooltipInteractor> tooltips);
 
     QCoro::Task<> startQuiz(QuizType type) override;
     void openPackSearch(QuestionsPackId packId) override;
@@ -25,6 +27,7 @@ private:
     AppRouter &m_router;
     StartQuizUseCaseFactory m_startQuiz;
     OpenImage m_openImage;
+    std::shared_ptr<ShowTooltipInteractor> m_tooltips;
 };
 
 // "/learn_questions" (a LearnQuestionsInput), "/search_questions" (a CourseId) and

@@ -20,7 +20,8 @@ QUrl trainingView(const char *file)
 TrainingAssembly::TrainingAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
       m_navigation(m_dependencies.router),
-      m_questionNavigation(m_dependencies.router, m_dependencies.startQuiz, m_dependencies.openImage)
+      m_questionNavigation(m_dependencies.router, m_dependencies.startQuiz, m_dependencies.openImage,
+                           m_dependencies.tooltips)
 {
 }
 

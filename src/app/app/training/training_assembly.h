@@ -23,6 +23,8 @@ public:
         // Quizzes start through the quiz engine.
         StartQuizUseCaseFactory startQuiz;
         OpenImage openImage;
+        // The block page's one-time hints.
+        std::shared_ptr<ShowTooltipInteractor> tooltips;
     };
 
     explicit TrainingAssembly(Dependencies dependencies);

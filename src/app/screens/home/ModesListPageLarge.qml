@@ -27,9 +27,9 @@ LargeLayoutScaffold {
             width: scroll.width - root.bodyLeftPadding - root.bodyRightPadding
             spacing: 16
 
-            ModesSectionHeading {
+            ExamHeadingRow {
                 width: parent.width
-                text: "Экзамен"
+                onStatisticsRequested: root.cubit.openExamStatisticsPage()
             }
 
             ModesGrid {

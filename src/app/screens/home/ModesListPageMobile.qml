@@ -27,9 +27,9 @@ NativeScaffold {
             width: scroll.width - 32
             spacing: 12
 
-            ModesSectionHeading {
+            ExamHeadingRow {
                 width: parent.width
-                text: "Экзамен"
+                onStatisticsRequested: root.cubit.openExamStatisticsPage()
             }
 
             Repeater {

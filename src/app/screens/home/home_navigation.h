@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/entities/course_id.h"
 #include "domain/entities/quiz_type.h"
 
 namespace tavrimo {
@@ -12,6 +13,8 @@ public:
     // Starts a quiz of the current course; the quiz engine asks for whatever the type needs.
     // Nobody waits for it.
     virtual void startQuiz(QuizType type) = 0;
+    // The course's exam history.
+    virtual void openExamStatisticsPage(const CourseId &courseId) = 0;
 };
 
 } // namespace tavrimo

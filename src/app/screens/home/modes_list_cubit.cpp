@@ -21,9 +21,10 @@ QVariantList entries(const ModesListState &state, const QList<QuizMode> ModesLis
 
 } // namespace
 
-ModesListCubit::ModesListCubit(HomeNavigation &navigation, QObject *parent)
+ModesListCubit::ModesListCubit(HomeNavigation &navigation, CourseId courseId, QObject *parent)
     : StateHolder(ModesListStateLoading{}, parent),
-      m_navigation(navigation)
+      m_navigation(navigation),
+      m_courseId(std::move(courseId))
 {
     notifyListSeparately(&ModesListCubit::exams, &ModesListCubit::examsChanged);
     notifyListSeparately(&ModesListCubit::modes, &ModesListCubit::modesChanged);
@@ -50,6 +51,12 @@ void ModesListCubit::startExam(int index)
 void ModesListCubit::startMode(int index)
 {
     start(&ModesListStateReady::modes, index);
+}
+
+void ModesListCubit::openExamStatisticsPage()
+{
+    if (!isClosed())
+        m_navigation.openExamStatisticsPage(m_courseId);
 }
 
 void ModesListCubit::start(const QList<QuizMode> ModesListStateReady::*section, int index)

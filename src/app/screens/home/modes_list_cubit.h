@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/state/state_holder.h"
+#include "domain/entities/course_id.h"
 #include "screens/home/quiz_mode.h"
 
 #include <QList>
@@ -37,7 +38,7 @@ class ModesListCubit : public TAVRIMO_STATE_HOLDER(StateHolder<ModesListState>) 
     Q_PROPERTY(QVariantList modes READ modes NOTIFY modesChanged)
 public:
     // Ready at once: the list depends on nothing.
-    explicit ModesListCubit(HomeNavigation &navigation, QObject *parent = nullptr);
+    ModesListCubit(HomeNavigation &navigation, CourseId courseId, QObject *parent = nullptr);
 
     QVariantList exams() const;
     QVariantList modes() const;
@@ -45,6 +46,8 @@ public:
     // For views: a tap on an entry of a section, by its position. Nothing waits for the quiz.
     Q_INVOKABLE void startExam(int index);
     Q_INVOKABLE void startMode(int index);
+    // "Посмотреть статистику": the exam history of the course.
+    Q_INVOKABLE void openExamStatisticsPage();
 
 signals:
     void examsChanged();
@@ -54,6 +57,7 @@ private:
     void start(const QList<QuizMode> ModesListStateReady::*section, int index);
 
     HomeNavigation &m_navigation;
+    CourseId m_courseId;
 };
 
 } // namespace tavrimo

@@ -11,6 +11,7 @@ tavrimo_app_sources(
   quiz_mode.cpp quiz_mode.h
   modes_list_cubit.cpp modes_list_cubit.h
   QML
+    ExamHeadingRow.qml
     HomePageView.qml
     HomePageLarge.qml
     HomePageMobile.qml

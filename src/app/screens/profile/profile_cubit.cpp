@@ -16,6 +16,7 @@ namespace {
 const QString kAppearance = QStringLiteral("appearance");
 const QString kChangeCourse = QStringLiteral("changeCourse");
 const QString kSyncProgress = QStringLiteral("syncProgress");
+const QString kNotifications = QStringLiteral("notifications");
 const QString kRemoveProgress = QStringLiteral("removeProgress");
 const QString kRemoveCourse = QStringLiteral("removeCourse");
 const QString kFaq = QStringLiteral("faq");
@@ -88,9 +89,12 @@ QVariantList ProfileCubit::rows(bool large) const
     QVariantList rows{appearanceRow, courseRow};
     if (large)
         rows.append(removeProgressRow);
-    if (ready && ready->isSyncProgressAvailable)
+    // Both need an account: the server keeps the progress and sends the reminders.
+    if (ready && ready->isSyncProgressAvailable) {
         rows.append(row(kSyncProgress, QStringLiteral("Синхронизация прогресса"), QStringLiteral("sync_progress.svg"),
                         {}, false));
+        rows.append(row(kNotifications, QStringLiteral("Уведомления"), QStringLiteral("notifications.svg"), {}, false));
+    }
     if (!large)
         rows.append(removeProgressRow);
     rows.append(removeCourseRow);
@@ -131,6 +135,8 @@ void ProfileCubit::onRowTapped(const QString &action)
         changeCurrentCourse();
     else if (action == kSyncProgress)
         openSyncProgressPage();
+    else if (action == kNotifications)
+        m_navigation.openNotificationsPage();
     else if (action == kRemoveProgress)
         runDetached(removeCourseProgress(), QStringLiteral("course progress removal"));
     else if (action == kRemoveCourse)

@@ -37,6 +37,8 @@ public:
     // Replacing makes the course list the only route.
     virtual void openCoursesPage(bool replaceStack) = 0;
     virtual void openSyncProgressSettingsPage() = 0;
+    // The streak reminders.
+    virtual void openNotificationsPage() = 0;
     virtual void openRegistration() = 0;
     virtual void openLogin() = 0;
     virtual void openEditProfile() = 0;

@@ -63,8 +63,7 @@ FakeApiBackend::FakeApiBackend(FakeAccounts accounts) : m_accounts(std::move(acc
     addAccountEndpoints();
 
     addStreakEndpoints();
-    addCannedEndpoint("GET", "/notifications/streak-reminder");
-    addCannedEndpoint("POST", "/notifications/streak-reminder/set");
+    addReminderEndpoints();
     addExamHistoryEndpoints();
     addProgressSyncEndpoint();
     addCannedEndpoint("POST", "/user_progress/cleanup");
@@ -162,6 +161,19 @@ void FakeApiBackend::addExamHistoryEndpoints()
     addUserEndpoint<api::ClearExamHistoryRequest>(
         "POST", "/user_progress/clear_exam_history",
         [this](qint32 user, const auto &event) { return m_exams.clear(user, event); });
+}
+
+void FakeApiBackend::addReminderEndpoints()
+{
+    const QByteArray schedule = "/notifications/streak-reminder";
+    addEndpoint("GET", schedule, true, [this, schedule](const FakeRequest &request) {
+        if (m_cannedReplies.contains(schedule))
+            return FakeResponse::ok(m_cannedReplies.value(schedule), "application/protobuf");
+        return apiReply(m_reminders.schedule(userOf(request)));
+    });
+    addUserEndpoint<api::SetStreakReminderScheduleRequest>(
+        "POST", "/notifications/streak-reminder/set",
+        [this](qint32 user, const auto &request) { return m_reminders.set(user, request); });
 }
 
 qint32 FakeApiBackend::userOf(const FakeRequest &request) const

@@ -3,6 +3,7 @@
 #include "fake_server/api/fake_accounts.h"
 #include "fake_server/api/fake_exam_history.h"
 #include "fake_server/api/fake_progress_store.h"
+#include "fake_server/api/fake_reminder_schedules.h"
 #include "fake_server/api/fake_streak_store.h"
 #include "fake_server/fake_request.h"
 #include "fake_server/fake_response.h"
@@ -18,9 +19,9 @@ class FakeServer;
 
 // The API server's endpoints, independent of the transport: a request in, a response out.
 // Every request must carry the common frame headers; endpoints that need the user answer 401
-// without a known token. The account, streak, exam-history and progress-sync endpoints keep real
-// state per user; the reminder, clean-up and clear endpoints answer what a test put in with
-// setReply (an empty message by default). A reply set for a stateful endpoint replaces its answer.
+// without a known token. The account, streak, reminder, exam-history and progress-sync endpoints keep
+// real state per user; the clean-up and clear endpoints answer what a test put in with setReply (an
+// empty message by default). A reply set for a stateful endpoint replaces its answer.
 class FakeApiBackend {
 public:
     explicit FakeApiBackend(FakeAccounts accounts = FakeAccounts::withCannedUsers());
@@ -31,6 +32,7 @@ public:
     FakeProgressStore &progress() { return m_progress; }
     FakeStreakStore &streak() { return m_streak; }
     FakeExamHistory &exams() { return m_exams; }
+    FakeReminderSchedules &reminders() { return m_reminders; }
 
     // The next request to `path` gets this answer instead of the endpoint's own (a 401, a
     // redirect, a reply no client should accept, ...). Answers queue up per path.
@@ -54,6 +56,7 @@ private:
     void addProgressSyncEndpoint();
     void addStreakEndpoints();
     void addExamHistoryEndpoints();
+    void addReminderEndpoints();
     // A token endpoint whose body is `Event`, answered by `answer`(user id, event) unless a reply is set.
     template <typename Event, typename Answer>
     void addUserEndpoint(const QByteArray &method, const QByteArray &path, Answer answer);
@@ -63,6 +66,7 @@ private:
     FakeProgressStore m_progress;
     FakeStreakStore m_streak;
     FakeExamHistory m_exams;
+    FakeReminderSchedules m_reminders;
     QHash<QByteArray, Endpoint> m_endpoints;
     QHash<QByteArray, QByteArray> m_cannedReplies;
     QHash<QByteArray, QList<FakeResponse>> m_nextResponses;

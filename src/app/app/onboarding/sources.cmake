@@ -1,0 +1,4 @@
+# The onboarding page.
+tavrimo_app_sources(
+  on_boarding_assembly.cpp on_boarding_assembly.h
+)

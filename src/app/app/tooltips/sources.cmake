@@ -1,0 +1,4 @@
+# The one-time hints and their dialog.
+tavrimo_app_sources(
+  tooltips_assembly.cpp tooltips_assembly.h
+)
