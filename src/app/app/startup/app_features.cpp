@@ -27,6 +27,14 @@ QuizEngineAssembly::Dependencies quizEngineOver(AppServices &services, CrashRepo
             services.trustedRoots()};
 }
 
+// The sync's logout over the account, made anew for each use.
+AccountProfileState::CreateLogout logoutOver(AppFeatures::Dependencies &d)
+{
+    return [&cleanup = d.services.progressCleanup(), &coreRouter = d.coreRouter, &auth = d.services.authRepository()] {
+        return cleanup.createLogoutInteractor(coreRouter, auth);
+    };
+}
+
 } // namespace
 
 AppFeatures::AppFeatures(Dependencies d)
@@ -39,9 +47,9 @@ AppFeatures::AppFeatures(Dependencies d)
       m_account({d.services.authRepository(), d.services.serverApi(), d.crashReporter,
                  d.services.progressSync().requests(), d.services.streakCacheBox(), d.services.streakBox(),
                  d.services.examAttemptsBox(), d.services.courseUserDataRepository(), d.services.deviceIdPlugin(),
-                 d.services.deviceIdProvider(),
-                 [&cleanup = d.services.progressCleanup(), &coreRouter = d.coreRouter,
-                  &auth = d.services.authRepository()] { return cleanup.createLogoutInteractor(coreRouter, auth); }}),
+                 d.services.deviceIdProvider(), logoutOver(d)}),
+      m_accountScreens({d.services.authRepository(), d.router, d.services.timerSource(),
+                        d.services.config().documentsSite, logoutOver(d)}),
       m_courses({d.router, d.coreRouter, d.services.sectionsStorage(), d.services.coursesRepository(),
                  d.services.courseUserDataRepository()}),
       m_training({d.router,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/account/account_assembly.h"
+#include "app/account/auth_assembly.h"
 #include "app/courses/courses_assembly.h"
 #include "app/home/home_assembly.h"
 #include "app/profile/profile_assembly.h"
@@ -38,6 +39,7 @@ public:
 
     QuizEngineAssembly &quizEngine() { return m_quiz; }
     AccountAssembly &account() { return m_account; }
+    AuthAssembly &accountScreens() { return m_accountScreens; }
 
 private:
     AppRouter &m_router;
@@ -46,6 +48,7 @@ private:
     QuizEngineAssembly m_quiz;
     SyncAssembly m_sync;
     AccountAssembly m_account;
+    AuthAssembly m_accountScreens;
     CoursesAssembly m_courses;
     TrainingAssembly m_training;
     ProfileAssembly m_profile;

@@ -1,0 +1,46 @@
+import QtQuick
+import Tavrimo
+
+// An underlined link inside the account screens' texts; reachable with Tab, pressed with Enter or Space.
+Item {
+    id: root
+
+    property string title
+    property var textStyle: ThemeAccessor.newTextStyles.body.body3
+    property color color: ThemeAccessor.colors.text.link
+
+    signal tapped()
+
+    implicitWidth: label.implicitWidth
+    implicitHeight: 32
+
+    TvText {
+        id: label
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, root.width)
+        text: root.title
+        textFormat: Text.PlainText
+        textStyle: root.textStyle
+        font.underline: true
+        wrapMode: Text.Wrap
+        color: !root.enabled ? ThemeAccessor.colors.text.hint
+             : tap.pressed ? Qt.rgba(root.color.r, root.color.g, root.color.b, 0.5) : root.color
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    TapHandler {
+        id: tap
+        enabled: root.enabled
+        onTapped: root.tapped()
+    }
+
+    FocusRing {
+        radius: 4
+        enabled: root.enabled
+        accessibleName: root.title
+        onActivated: root.tapped()
+    }
+}
