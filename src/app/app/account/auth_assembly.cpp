@@ -28,15 +28,18 @@ Page codeEntryPage(CodeEntryCubit *cubit, const QString &title, const QString &h
                  {QStringLiteral("namesAddress"), namesAddress}}};
 }
 
-// The removal's logout: no last sync, the account is gone.
-QCoro::Task<> logoutWithoutSync(std::function<std::unique_ptr<LogoutInteractor>()> createLogout)
+QCoro::Task<> runWithoutSync(std::unique_ptr<LogoutInteractor> logout)
 {
-    const std::unique_ptr<LogoutInteractor> logout = createLogout();
     auto running = logout->run(true);
     co_await std::move(running);
 }
 
 } // namespace
+
+std::function<QCoro::Task<>()> logoutWithoutSync(std::function<std::unique_ptr<LogoutInteractor>()> createLogout)
+{
+    return [createLogout = std::move(createLogout)] { return runWithoutSync(createLogout()); };
+}
 
 AuthAssembly::AuthAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
@@ -92,9 +95,8 @@ Page AuthAssembly::createDropLoggedDevicesPage(const QString &email, const QStri
 
 Page AuthAssembly::createEditProfilePage(Route &route)
 {
-    auto *cubit = new EditProfileCubit(
-        m_dependencies.account, m_navigation,
-        [createLogout = m_dependencies.createLogout] { return logoutWithoutSync(createLogout); }, &route);
+    auto *cubit =
+        new EditProfileCubit(m_dependencies.account, m_navigation, m_dependencies.logoutWithoutSync, &route);
     return Page{accountView("EditProfilePage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
 }
 

@@ -3,6 +3,7 @@
 #include "app/account/account_navigation_impl.h"
 #include "app/routing/feature_route_generator.h"
 
+#include <QCoroTask>
 #include <functional>
 #include <memory>
 
@@ -24,8 +25,8 @@ public:
         TimerSource &timers;
         // Where the terms of use and the privacy policy are published.
         QString documentsSite;
-        // The sync's logout; the account removal runs it without a last sync.
-        std::function<std::unique_ptr<LogoutInteractor>()> createLogout;
+        // Ends the login after the account's removal.
+        std::function<QCoro::Task<>()> logoutWithoutSync;
     };
 
     explicit AuthAssembly(Dependencies dependencies);
@@ -49,5 +50,8 @@ private:
     Dependencies m_dependencies;
     AccountNavigationImpl m_navigation;
 };
+
+// The sync's logout without a last sync: the account it would send to is gone.
+std::function<QCoro::Task<>()> logoutWithoutSync(std::function<std::unique_ptr<LogoutInteractor>()> createLogout);
 
 } // namespace tavrimo

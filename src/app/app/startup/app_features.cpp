@@ -49,7 +49,7 @@ AppFeatures::AppFeatures(Dependencies d)
                  d.services.examAttemptsBox(), d.services.courseUserDataRepository(), d.services.deviceIdPlugin(),
                  d.services.deviceIdProvider(), logoutOver(d)}),
       m_accountScreens({d.services.authRepository(), d.router, d.services.timerSource(),
-                        d.services.config().documentsSite, logoutOver(d)}),
+                        d.services.config().documentsSite, logoutWithoutSync(logoutOver(d))}),
       m_courses({d.router, d.coreRouter, d.services.sectionsStorage(), d.services.coursesRepository(),
                  d.services.courseUserDataRepository()}),
       m_training({d.router,

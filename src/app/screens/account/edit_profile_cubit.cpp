@@ -18,7 +18,7 @@ EditProfileCubit::EditProfileCubit(AccountRepository &account, AccountNavigation
     // The account shown is the one logged in when the page opened.
     const AccountState current = m_account.currentAuthState();
     if (current.isLoggedIn())
-        emitState({current.user->email});
+        emitState({current.user->email, {}, false});
 }
 
 void EditProfileCubit::deleteAccount()
