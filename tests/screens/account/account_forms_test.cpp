@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tavrimo::testing {
+namespace tavrimo::testing::account_forms {
 namespace {
 
 using namespace testing_support;
@@ -229,4 +229,4 @@ TEST(RegistrationPageCubit, TheServersAnswerLandsOnItsField)
 }
 
 } // namespace
-} // namespace tavrimo::testing
+} // namespace tavrimo::testing::account_forms

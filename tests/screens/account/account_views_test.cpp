@@ -29,7 +29,7 @@
 
 void qml_register_types_Tavrimo();
 
-namespace tavrimo::testing {
+namespace tavrimo::testing::account_views {
 namespace {
 
 using namespace testing_support;
@@ -340,12 +340,18 @@ TEST_P(AccountViewsTest, AccountRemovalAsksFirstAndAFailedOneKeepsTheLogin)
     EXPECT_TRUE(requestsTo("/deleteUser").size() == 2);
 }
 
-TEST_P(AccountViewsTest, LongAddressesStayPlainTextAndWrap)
+TEST_P(AccountViewsTest, AddressesShowAsPlainTextAndLongOnesAreNeverCut)
 {
-    open(QStringLiteral("/restorePassword/confirmEmail"), QStringLiteral("<b>") + kLongEmail);
+    const QString address = QStringLiteral("<b>") + kLongEmail;
+    open(QStringLiteral("/restorePassword/confirmEmail"), address);
     shoot("long_address");
-    const QString cut = cutTexts(view.get(), {"hint"});
-    EXPECT_EQ(cut.toStdString(), "");
+    QQuickItem *intro = find("codeIntro");
+    ASSERT_TRUE(intro);
+    EXPECT_EQ(intro->property("textFormat").toInt(), int(Qt::PlainText));
+    EXPECT_TRUE(intro->property("text").toString().contains(address));
+    // Only the address itself may break inside: it is longer than the column.
+    for (const QString &line : cutTexts(view.get()).split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith(QStringLiteral("broken word \"") + kLongEmail)) << line.toStdString();
 }
 
 const Layout kLayouts[] = {
@@ -358,4 +364,4 @@ const Layout kLayouts[] = {
 INSTANTIATE_TEST_SUITE_P(Layouts, AccountViewsTest, ::testing::ValuesIn(kLayouts), byName);
 
 } // namespace
-} // namespace tavrimo::testing
+} // namespace tavrimo::testing::account_views

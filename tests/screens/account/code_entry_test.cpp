@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tavrimo::testing {
+namespace tavrimo::testing::account_codes {
 namespace {
 
 using namespace testing_support;
@@ -276,4 +276,4 @@ TEST(EditProfileCubit, RemovalNeedsConsentAndAFailedOneKeepsTheLogin)
 }
 
 } // namespace
-} // namespace tavrimo::testing
+} // namespace tavrimo::testing::account_codes

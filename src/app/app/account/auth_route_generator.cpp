@@ -36,11 +36,12 @@ std::pair<QString, QString> requirePair(const RouteSettings &settings, const QSt
 std::unique_ptr<Route> AuthRouteGenerator::generateRoute(const RouteSettings &settings)
 {
     using namespace account_routes;
+    // The route keeps its name only: the argument went to its builder and leaves with the route.
     const auto page = [&](PageBuilder builder) {
-        return std::make_unique<Route>(Route::Kind::Push, settings, std::move(builder));
+        return std::make_unique<Route>(Route::Kind::Push, RouteSettings{settings.name, {}}, std::move(builder));
     };
     const auto dialog = [&](PageBuilder builder) {
-        return std::make_unique<Route>(Route::Kind::Dialog, settings, std::move(builder));
+        return std::make_unique<Route>(Route::Kind::Dialog, RouteSettings{settings.name, {}}, std::move(builder));
     };
     const QString email = QStringLiteral("email");
     AuthAssembly &assembly = m_assembly;

@@ -24,7 +24,7 @@ ColumnLayout {
     // The text after every edit, on Enter, and when the field loses the keyboard.
     signal edited(string text)
     signal submitted(string text)
-    signal left(string text)
+    signal fieldLeft(string text)
 
     readonly property color outlineColor: root.error !== "" ? "#FFF87A71"
                                         : (field.activeFocus || field.text !== "") ? ThemeAccessor.colors.accent
@@ -82,7 +82,7 @@ ColumnLayout {
         onAccepted: root.submitted(text)
         onActiveFocusChanged: {
             if (!activeFocus)
-                root.left(text)
+                root.fieldLeft(text)
         }
 
         Rectangle {

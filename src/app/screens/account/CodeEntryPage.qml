@@ -33,8 +33,10 @@ AccountPage {
     }
 
     TvText {
+        objectName: "codeIntro"
         Layout.fillWidth: true
-        wrapMode: Text.Wrap
+        // A long address breaks where it must rather than run past the column.
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         textFormat: Text.PlainText
         text: page.namesAddress
               ? "На почтовый адрес " + page.cubit.email + " было выслано письмо с кодом подтверждения.\nПожалуйста введите его в поле ниже."
@@ -68,7 +70,7 @@ AccountPage {
 
     Item {
         Layout.alignment: Qt.AlignHCenter
-        implicitWidth: page.cubit.canResend ? resend.implicitWidth : wait.implicitWidth
+        implicitWidth: page.cubit.resendWaiting ? wait.implicitWidth : resend.implicitWidth
         implicitHeight: 32
         visible: page.cubit.offersResend
 
@@ -76,7 +78,7 @@ AccountPage {
             id: wait
             objectName: "resendWait"
             anchors.centerIn: parent
-            visible: !page.cubit.canResend
+            visible: page.cubit.resendWaiting
             text: page.cubit.resendWaitText
             color: ThemeAccessor.colors.text.hint
         }
@@ -85,7 +87,8 @@ AccountPage {
             id: resend
             objectName: "resend"
             anchors.centerIn: parent
-            visible: page.cubit.canResend
+            visible: !page.cubit.resendWaiting
+            enabled: page.cubit.canResend
             title: "Выслать код повторно"
             onTapped: page.cubit.onCodeResendTap()
         }

@@ -26,7 +26,7 @@ AccountPage {
         field.focus: true
         onEdited: text => page.cubit.onEmailChanged(text)
         onSubmitted: password.field.forceActiveFocus()
-        onLeft: text => page.cubit.onEmailSubmitted(text)
+        onFieldLeft: text => page.cubit.onEmailSubmitted(text)
     }
 
     AuthTextField {
@@ -42,7 +42,7 @@ AccountPage {
             page.cubit.onPasswordSubmitted(text)
             page.cubit.onLoginButtonTap()
         }
-        onLeft: text => page.cubit.onPasswordSubmitted(text)
+        onFieldLeft: text => page.cubit.onPasswordSubmitted(text)
     }
 
     AccountLink {

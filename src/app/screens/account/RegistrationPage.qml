@@ -27,7 +27,7 @@ AccountPage {
         field.focus: true
         onEdited: text => page.cubit.onEmailChanged(text)
         onSubmitted: password.field.forceActiveFocus()
-        onLeft: text => page.cubit.onEmailSubmitted(text)
+        onFieldLeft: text => page.cubit.onEmailSubmitted(text)
     }
 
     AuthTextField {
@@ -43,7 +43,7 @@ AccountPage {
             page.cubit.onPasswordSubmitted(text)
             page.cubit.onRegisterButtonTap()
         }
-        onLeft: text => page.cubit.onPasswordSubmitted(text)
+        onFieldLeft: text => page.cubit.onPasswordSubmitted(text)
     }
 
     Flow {

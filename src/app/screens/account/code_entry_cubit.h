@@ -34,6 +34,7 @@ class CodeEntryCubit : public TAVRIMO_STATE_HOLDER(StateHolder<CodeEntryState>) 
     Q_PROPERTY(bool sendEnabled READ sendEnabled NOTIFY stateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(bool offersResend READ offersResend CONSTANT)
+    Q_PROPERTY(bool resendWaiting READ resendWaiting NOTIFY stateChanged)
     Q_PROPERTY(bool canResend READ canResend NOTIFY stateChanged)
     Q_PROPERTY(QString resendWaitText READ resendWaitText NOTIFY stateChanged)
 public:
@@ -45,7 +46,9 @@ public:
     bool sendEnabled() const { return state().entry.sendEnabled && !state().isLoading; }
     bool isLoading() const { return state().isLoading; }
     bool offersResend() const { return m_countdown.has_value(); }
-    bool canResend() const { return offersResend() && state().resendSecondsLeft == 0 && !isLoading(); }
+    // The countdown runs: the wait is shown instead of the link.
+    bool resendWaiting() const { return offersResend() && state().resendSecondsLeft > 0; }
+    bool canResend() const { return offersResend() && !resendWaiting() && !isLoading(); }
     QString resendWaitText() const { return ResendCountdown::waitText(state().resendSecondsLeft); }
 
     Q_INVOKABLE void onCodeChanged(const QString &text);
