@@ -218,6 +218,20 @@ TEST_P(AccountViewsTest, RegistrationVerifiesTheMailedCodeLogsInAndResolvesTrue)
     EXPECT_EQ(stackNames(), QStringList{"/"});
 }
 
+TEST_P(AccountViewsTest, ALoginOpenedFromTheRegistrationClosesBothWithTrue)
+{
+    const auto result = open(QStringLiteral("/registration"));
+    click("signIn");
+    ASSERT_TRUE(settled([&] { return top() == "/login"; }));
+    type("email", QString::fromLatin1(kEmail));
+    type("password", QString::fromLatin1(kPassword));
+    click("login");
+    ASSERT_TRUE(settled([&] { return result->has_value(); }));
+    EXPECT_EQ(**result, QVariant(true));
+    EXPECT_EQ(stackNames(), QStringList{"/"});
+    EXPECT_TRUE(loggedInAs(QString::fromLatin1(kEmail)));
+}
+
 TEST_P(AccountViewsTest, TheDeviceLimitIsLiftedByTheMailedCodeAndTheLoginCompletes)
 {
     const QString email = QStringLiteral("limit@example.ru");

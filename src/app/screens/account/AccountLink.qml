@@ -8,11 +8,13 @@ Item {
     property string title
     property var textStyle: ThemeAccessor.newTextStyles.body.body3
     property color color: ThemeAccessor.colors.text.link
+    // A Tab stop the pointer can hit easily; inside a sentence the link is as tall as its words.
+    property real minimumHeight: 32
 
     signal tapped()
 
     implicitWidth: label.implicitWidth
-    implicitHeight: 32
+    implicitHeight: Math.max(minimumHeight, label.implicitHeight)
 
     TvText {
         id: label

@@ -11,9 +11,21 @@ Item {
 
     property string title
     property bool loading: false
+    // Takes the keyboard when the page opens.
+    property Item initialFocus
+    // The body moves into the scaffold of the current size, so typed texts survive a change of layout.
     // At least this tall; a lower window scrolls.
     property real minimumBodyHeight: 480
     default property alias content: column.data
+
+    function placeBody(slot: Item) {
+        body.parent = slot
+        // Once: a change of layout later leaves the keyboard where the user put it.
+        if (root.initialFocus && !body.focusPlaced) {
+            body.focusPlaced = true
+            root.initialFocus.forceActiveFocus()
+        }
+    }
 
     BoundLoader {
         anchors.fill: parent
@@ -28,9 +40,10 @@ Item {
             title: root.title
 
             Item {
+                id: largeSlot
                 anchors.fill: parent
                 anchors.topMargin: scaffold.bodyTopPadding
-                Component.onCompleted: body.parent = this
+                Component.onCompleted: root.placeBody(largeSlot)
             }
         }
     }
@@ -42,14 +55,16 @@ Item {
             title: root.title
 
             Item {
+                id: mobileSlot
                 anchors.fill: parent
-                Component.onCompleted: body.parent = this
+                Component.onCompleted: root.placeBody(mobileSlot)
             }
         }
     }
 
     Item {
         id: body
+        property bool focusPlaced: false
         anchors.fill: parent
 
         Flickable {

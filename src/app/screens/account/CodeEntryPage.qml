@@ -15,6 +15,7 @@ AccountPage {
     property bool namesAddress: true
 
     loading: page.cubit.isLoading
+    initialFocus: code.field
 
     Connections {
         target: page.cubit
@@ -60,7 +61,6 @@ AccountPage {
         error: page.cubit.codeError
         digitsOnly: true
         maximumLength: 6
-        field.focus: true
         onEdited: text => page.cubit.onCodeChanged(text)
         onSubmitted: text => {
             page.cubit.onCodeSubmit(text)

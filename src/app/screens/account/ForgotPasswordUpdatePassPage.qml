@@ -12,6 +12,7 @@ AccountPage {
 
     title: "Восстановление пароля"
     loading: page.cubit.isLoading
+    initialFocus: password.field
 
     TvText {
         Layout.fillWidth: true
@@ -21,13 +22,13 @@ AccountPage {
     }
 
     AuthTextField {
+        id: password
         objectName: "password"
         Layout.fillWidth: true
         label: "Новый пароль"
         hint: "Минимум 5 символов"
         obscured: true
         error: page.cubit.passwordError
-        field.focus: true
         onEdited: text => page.cubit.onPasswordChanged(text)
         onSubmitted: text => {
             page.cubit.onPasswordSubmitted(text)

@@ -12,6 +12,7 @@ AccountPage {
 
     title: "Войти"
     loading: page.cubit.isLoading
+    initialFocus: email.field
 
     AccountAvatar {}
 
@@ -23,7 +24,6 @@ AccountPage {
         hint: "Почтовый адрес при регистрации"
         error: page.cubit.emailError
         dropPattern: /[\s,]/g
-        field.focus: true
         onEdited: text => page.cubit.onEmailChanged(text)
         onSubmitted: password.field.forceActiveFocus()
         onFieldLeft: text => page.cubit.onEmailSubmitted(text)

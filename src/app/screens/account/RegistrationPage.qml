@@ -12,6 +12,7 @@ AccountPage {
 
     title: "Регистрация"
     loading: page.cubit.isLoading
+    initialFocus: email.field
     minimumBodyHeight: 560
 
     AccountAvatar {}
@@ -24,7 +25,6 @@ AccountPage {
         hint: "Введите ваш действующий почтовый адрес"
         error: page.cubit.emailError
         dropPattern: /[\s,]/g
-        field.focus: true
         onEdited: text => page.cubit.onEmailChanged(text)
         onSubmitted: password.field.forceActiveFocus()
         onFieldLeft: text => page.cubit.onEmailSubmitted(text)
@@ -46,25 +46,11 @@ AccountPage {
         onFieldLeft: text => page.cubit.onPasswordSubmitted(text)
     }
 
-    Flow {
+    LinkedSentence {
         Layout.fillWidth: true
-        spacing: 0
-
-        TvText {
-            height: 32
-            verticalAlignment: Text.AlignVCenter
-            text: "Нажмите "
-        }
-        AccountLink {
-            objectName: "signIn"
-            title: "войти"
-            onTapped: page.cubit.onSignInOpen()
-        }
-        TvText {
-            height: 32
-            verticalAlignment: Text.AlignVCenter
-            text: ", если у вас уже есть аккаунт."
-        }
+        parts: [{ text: "Нажмите " }, { text: "войти", link: "signIn" },
+                { text: ", если у вас уже есть аккаунт." }]
+        onLinkActivated: page.cubit.onSignInOpen()
     }
 
     Item {
@@ -81,37 +67,13 @@ AccountPage {
         onClicked: page.cubit.onRegisterButtonTap()
     }
 
-    Flow {
+    LinkedSentence {
         Layout.fillWidth: true
-        spacing: 0
-
-        TvText {
-            height: 24
-            verticalAlignment: Text.AlignVCenter
-            text: "Нажимая “Зарегистрироваться”, вы принимаете "
-            textStyle: ThemeAccessor.textStyles.style21
-            color: ThemeAccessor.colors.text.secondary
-        }
-        AccountLink {
-            objectName: "termsOfUse"
-            implicitHeight: 24
-            title: "пользовательское соглашение"
-            textStyle: ThemeAccessor.textStyles.style21
-            onTapped: page.cubit.onTermsOfUseTap()
-        }
-        TvText {
-            height: 24
-            verticalAlignment: Text.AlignVCenter
-            text: " и "
-            textStyle: ThemeAccessor.textStyles.style21
-            color: ThemeAccessor.colors.text.secondary
-        }
-        AccountLink {
-            objectName: "privacyPolicy"
-            implicitHeight: 24
-            title: "политику конфиденциальности"
-            textStyle: ThemeAccessor.textStyles.style21
-            onTapped: page.cubit.onPrivacyPolicyTap()
-        }
+        textStyle: ThemeAccessor.textStyles.style21
+        color: ThemeAccessor.colors.text.secondary
+        parts: [{ text: "Нажимая “Зарегистрироваться”, вы принимаете " },
+                { text: "пользовательское соглашение", link: "termsOfUse" }, { text: " и " },
+                { text: "политику конфиденциальности", link: "privacyPolicy" }]
+        onLinkActivated: link => link === "termsOfUse" ? page.cubit.onTermsOfUseTap() : page.cubit.onPrivacyPolicyTap()
     }
 }

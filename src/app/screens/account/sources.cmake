@@ -17,6 +17,7 @@ tavrimo_app_sources(
     AccountPage.qml
     AccountAvatar.qml
     AccountLink.qml
+    LinkedSentence.qml
     AuthTextField.qml
     LoginPage.qml
     RegistrationPage.qml
