@@ -23,10 +23,18 @@ Item {
         text: root.title
         textFormat: Text.PlainText
         textStyle: root.textStyle
-        font.underline: true
-        wrapMode: Text.Wrap
+        elide: Text.ElideRight
         color: !root.enabled ? ThemeAccessor.colors.text.hint
              : tap.pressed ? Qt.rgba(root.color.r, root.color.g, root.color.b, 0.5) : root.color
+    }
+
+    // The underline, drawn apart so the text keeps its style's font.
+    Rectangle {
+        x: label.x
+        y: label.y + label.baselineOffset + 2
+        width: label.contentWidth
+        height: 1
+        color: label.color
     }
 
     HoverHandler {
