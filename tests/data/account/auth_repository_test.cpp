@@ -182,7 +182,8 @@ TEST_F(AuthRepositoryTest, PasswordRecoveryWithTheCodeAndTokenTheServerSent)
     EXPECT_EQ(await(auth->restorePassword(QStringLiteral("nobody@example.ru"))), CodeRequestResult::emailNotFound);
     EXPECT_EQ(await(auth->restorePassword(email)), CodeRequestResult::sent);
     const int code = backend.accounts().lastCode(email).toInt();
-    EXPECT_EQ(await(auth->restorePasswordConfirmEmail(email, code + 1)), ResetTokenResult(CodeCheckError::incorrectCode));
+    EXPECT_EQ(await(auth->restorePasswordConfirmEmail(email, code + 1)),
+              ResetTokenResult(CodeCheckError::incorrectCode));
     const ResetTokenResult token = await(auth->restorePasswordConfirmEmail(email, code));
     ASSERT_TRUE(std::holds_alternative<QString>(token));
     EXPECT_EQ(bodyOf<proto::api::RestorePassword::ConfirmEmailEvent>(requestsTo("/restorePassword/confirmEmail").last())

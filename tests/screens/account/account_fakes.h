@@ -25,7 +25,11 @@ public:
     bool deleteResult = true;
     QStringList calls;
 
-    void hold() { m_gate = std::make_shared<QPromise<void>>(); m_gate->start(); }
+    void hold()
+    {
+        m_gate = std::make_shared<QPromise<void>>();
+        m_gate->start();
+    }
     void release()
     {
         m_gate->finish();
@@ -56,7 +60,8 @@ public:
     }
     QCoro::Task<tavrimo::ResetTokenResult> restorePasswordConfirmEmail(QString email, int code) override
     {
-        return answer(QStringLiteral("restorePasswordConfirmEmail ") + email + QLatin1Char(' ') + QString::number(code), resetToken);
+        return answer(QStringLiteral("restorePasswordConfirmEmail ") + email + QLatin1Char(' ') + QString::number(code),
+                      resetToken);
     }
     QCoro::Task<std::optional<tavrimo::UpdatePasswordError>> restorePasswordUpdatePass(QString token,
                                                                                        QString password) override
@@ -69,7 +74,8 @@ public:
     }
     QCoro::Task<std::optional<tavrimo::CodeCheckError>> dropLoggedDevicesConfirm(QString email, int code) override
     {
-        return answer(QStringLiteral("dropLoggedDevicesConfirm ") + email + QLatin1Char(' ') + QString::number(code), dropError);
+        return answer(QStringLiteral("dropLoggedDevicesConfirm ") + email + QLatin1Char(' ') + QString::number(code),
+                      dropError);
     }
     QCoro::Task<bool> deleteAccount() override { return answer(QStringLiteral("deleteAccount"), deleteResult); }
 
@@ -99,7 +105,10 @@ public:
     {
         steps.append(QStringLiteral("verifyEmail ") + email + QLatin1Char(' ') + password);
     }
-    void openPasswordRecovery(const QString &email) override { steps.append(QStringLiteral("passwordRecovery ") + email); }
+    void openPasswordRecovery(const QString &email) override
+    {
+        steps.append(QStringLiteral("passwordRecovery ") + email);
+    }
     void openNewPassword(const QString &email, const QString &token) override
     {
         steps.append(QStringLiteral("newPassword ") + email + QLatin1Char(' ') + token);

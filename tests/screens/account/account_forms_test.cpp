@@ -19,13 +19,10 @@ TEST(AccountInputRules, EmailsAreJudgedByTheirShapeAndTheirLastLabel)
         bool valid;
     };
     const Case cases[] = {
-        {"doctor@example.ru", true},
-        {"d.r-1_x@mail.clinic.info", true}, // four letters at the end
+        {"doctor@example.ru", true},      {"d.r-1_x@mail.clinic.info", true}, // four letters at the end
         {"doctor@example.clinic", false}, // six
-        {"doctor@example.r", false},
-        {"doctor@example", false},
-        {"doctor@@example.ru", false},
-        {"", false},
+        {"doctor@example.r", false},      {"doctor@example", false},
+        {"doctor@@example.ru", false},    {"", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(account_rules::isValidEmail(QString::fromUtf8(c.email)), c.valid) << c.email;
@@ -118,20 +115,55 @@ TEST(LoginCubit, EveryLoginResultEndsLoadingAndLandsWhereItBelongs)
         QStringList steps;
     };
     const QList<Case> cases{
-        {"success", LoginResultSuccess{"t", "doctor@example.ru", 42}, false, CodeRequestResult::sent, "", "",
+        {"success",
+         LoginResultSuccess{"t", "doctor@example.ru", 42},
+         false,
+         CodeRequestResult::sent,
+         "",
+         "",
          {"finishLogin"}},
-        {"unknown address", LoginResultError{LoginResultErrorCode::incorrectEmail, {}}, false,
-         CodeRequestResult::sent, "Данный почтовый адрес не найден в базе", "", {}},
-        {"wrong password", LoginResultError{LoginResultErrorCode::incorrectPassword, {}}, false,
-         CodeRequestResult::sent, "", "Неверный пароль", {}},
-        {"server error", LoginResultError{LoginResultErrorCode::internalError, "Server api error: 500"}, false,
-         CodeRequestResult::sent, "Ошибка, попробуйте позже.", "", {}},
-        {"device limit, not reset", LoginResultMaximumDevicesCountReached{3}, false, CodeRequestResult::sent, "", "",
+        {"unknown address",
+         LoginResultError{LoginResultErrorCode::incorrectEmail, {}},
+         false,
+         CodeRequestResult::sent,
+         "Данный почтовый адрес не найден в базе",
+         "",
+         {}},
+        {"wrong password",
+         LoginResultError{LoginResultErrorCode::incorrectPassword, {}},
+         false,
+         CodeRequestResult::sent,
+         "",
+         "Неверный пароль",
+         {}},
+        {"server error",
+         LoginResultError{LoginResultErrorCode::internalError, "Server api error: 500"},
+         false,
+         CodeRequestResult::sent,
+         "Ошибка, попробуйте позже.",
+         "",
+         {}},
+        {"device limit, not reset",
+         LoginResultMaximumDevicesCountReached{3},
+         false,
+         CodeRequestResult::sent,
+         "",
+         "",
          {"confirmDevicesReset 3"}},
-        {"device limit, reset", LoginResultMaximumDevicesCountReached{3}, true, CodeRequestResult::sent, "", "",
+        {"device limit, reset",
+         LoginResultMaximumDevicesCountReached{3},
+         true,
+         CodeRequestResult::sent,
+         "",
+         "",
          {"confirmDevicesReset 3", "dropLoggedDevices doctor@example.ru secret-1"}},
-        {"device limit, reset without network", LoginResultMaximumDevicesCountReached{3}, true,
-         CodeRequestResult::networkError, "Ошибка при соединении с сервером", "", {"confirmDevicesReset 3"}},
+        {"device limit, reset without network",
+         LoginResultMaximumDevicesCountReached{3},
+         true,
+         CodeRequestResult::networkError,
+         "Ошибка при соединении с сервером",
+         "",
+         {"confirmDevicesReset 3"}},
     };
     for (const Case &c : cases) {
         FakeAccountRepository account;

@@ -92,7 +92,10 @@ protected:
     {
         return settleRoutes(window, *router.navigator(), ready);
     }
-    [[nodiscard]] bool settled() { return settled([] { return true; }); }
+    [[nodiscard]] bool settled()
+    {
+        return settled([] { return true; });
+    }
 
     QString top()
     {
@@ -179,7 +182,8 @@ protected:
     FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
-    AuthAssembly screens{{auth, router, timers, QStringLiteral("https://example.org"), [this] { return auth.logout(); }}};
+    AuthAssembly screens{
+        {auth, router, timers, QStringLiteral("https://example.org"), [this] { return auth.logout(); }}};
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> view;

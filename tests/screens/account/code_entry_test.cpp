@@ -39,7 +39,8 @@ TEST(CodeEntry, TakesOnlyOneToSixDigitsAndJudgesTheLengthOnEnter)
           {true, "123456", "123456", true, ""}}},
         {"a letter or an empty field leaves the code as it was",
          {{false, "12", "12", false, ""}, {false, "12a", "12", false, ""}, {false, "", "12", false, ""}}},
-        {"a seventh digit is not taken", {{false, "123456", "123456", true, ""}, {false, "1234567", "123456", true, ""}}},
+        {"a seventh digit is not taken",
+         {{false, "123456", "123456", true, ""}, {false, "1234567", "123456", true, ""}}},
     };
     for (const Case &c : cases) {
         CodeEntry entry;
@@ -77,29 +78,60 @@ TEST(CodeEntryScreens, EachOutcomeOfACodeShowsItsMessageOrMovesOn)
     };
     const QList<Case> cases{
         {"verified and logged in", Screen::verify, [](auto &) {}, "", {"finishLogin"}},
-        {"verified, login failed", Screen::verify,
-         [](auto &a) { a.loginResult = LoginResultError{LoginResultErrorCode::unknownError, {}}; }, "",
+        {"verified, login failed",
+         Screen::verify,
+         [](auto &a) {
+             a.loginResult = LoginResultError{LoginResultErrorCode::unknownError, {}};
+         },
+         "",
          {"returnToLogin"}},
-        {"verify: wrong code", Screen::verify, [](auto &a) { a.verifyResult = VerifyEmailResult::incorrectCode; },
-         "Код введен неверно", {}},
-        {"verify: no user", Screen::verify, [](auto &a) { a.verifyResult = VerifyEmailResult::userNotCreated; },
-         "Код введен неверно", {}},
-        {"verify: no network", Screen::verify, [](auto &a) { a.verifyResult = VerifyEmailResult::networkError; },
-         "Ошибка при соединении с сервером", {}},
+        {"verify: wrong code",
+         Screen::verify,
+         [](auto &a) { a.verifyResult = VerifyEmailResult::incorrectCode; },
+         "Код введен неверно",
+         {}},
+        {"verify: no user",
+         Screen::verify,
+         [](auto &a) { a.verifyResult = VerifyEmailResult::userNotCreated; },
+         "Код введен неверно",
+         {}},
+        {"verify: no network",
+         Screen::verify,
+         [](auto &a) { a.verifyResult = VerifyEmailResult::networkError; },
+         "Ошибка при соединении с сервером",
+         {}},
         {"recovery: token", Screen::recovery, [](auto &) {}, "", {"newPassword doctor@example.ru reset-token"}},
-        {"recovery: wrong code", Screen::recovery,
-         [](auto &a) { a.resetToken = CodeCheckError::incorrectCode; }, "Код введен неверно", {}},
-        {"recovery: no network", Screen::recovery, [](auto &a) { a.resetToken = CodeCheckError::networkError; },
-         "Ошибка при соединении с сервером", {}},
+        {"recovery: wrong code",
+         Screen::recovery,
+         [](auto &a) { a.resetToken = CodeCheckError::incorrectCode; },
+         "Код введен неверно",
+         {}},
+        {"recovery: no network",
+         Screen::recovery,
+         [](auto &a) { a.resetToken = CodeCheckError::networkError; },
+         "Ошибка при соединении с сервером",
+         {}},
         {"devices dropped and logged in", Screen::devices, [](auto &) {}, "", {"finishLogin"}},
-        {"devices dropped, login failed", Screen::devices,
-         [](auto &a) { a.loginResult = LoginResultMaximumDevicesCountReached{2}; }, "", {"returnToLogin"}},
-        {"devices: wrong code", Screen::devices, [](auto &a) { a.dropError = CodeCheckError::incorrectCode; },
-         "Код введен неверно", {}},
-        {"devices: server error", Screen::devices, [](auto &a) { a.dropError = CodeCheckError::internalError; },
-         "Внутренняя ошибка сервера, попробуйте позже", {}},
-        {"devices: no network", Screen::devices, [](auto &a) { a.dropError = CodeCheckError::networkError; },
-         "Ошибка при соединении с сервером", {}},
+        {"devices dropped, login failed",
+         Screen::devices,
+         [](auto &a) { a.loginResult = LoginResultMaximumDevicesCountReached{2}; },
+         "",
+         {"returnToLogin"}},
+        {"devices: wrong code",
+         Screen::devices,
+         [](auto &a) { a.dropError = CodeCheckError::incorrectCode; },
+         "Код введен неверно",
+         {}},
+        {"devices: server error",
+         Screen::devices,
+         [](auto &a) { a.dropError = CodeCheckError::internalError; },
+         "Внутренняя ошибка сервера, попробуйте позже",
+         {}},
+        {"devices: no network",
+         Screen::devices,
+         [](auto &a) { a.dropError = CodeCheckError::networkError; },
+         "Ошибка при соединении с сервером",
+         {}},
     };
     for (const Case &c : cases) {
         CodeScreens s;
@@ -136,8 +168,8 @@ TEST(CodeEntryScreens, CodesGoAsNumbersAndTheLoginUsesTheTypedCredentials)
     DropLoggedDevicesCubit cubit(kEmail, kPassword, s.account, s.navigation, s.timers);
     cubit.onCodeChanged(QStringLiteral("004210"));
     cubit.onSubmitTap();
-    EXPECT_EQ(s.account.calls, (QStringList{"dropLoggedDevicesConfirm doctor@example.ru 4210",
-                                            "login doctor@example.ru secret-1"}));
+    EXPECT_EQ(s.account.calls,
+              (QStringList{"dropLoggedDevicesConfirm doctor@example.ru 4210", "login doctor@example.ru secret-1"}));
 }
 
 TEST(CodeEntryScreens, ANewCodeMayBeAskedForAfterAMinuteInVirtualTime)
@@ -196,14 +228,24 @@ TEST(ForgotPasswordUpdatePassCubit, TheNewPasswordIsCheckedSetAndUsedToLogIn)
     const QList<Case> cases{
         {"set and logged in", [](auto &) {}, "", {"finishLogin"}},
         {"weak", [](auto &a) { a.updateError = UpdatePasswordError::weakPassword; }, "Пароль слишком простой", {}},
-        {"server error", [](auto &a) { a.updateError = UpdatePasswordError::internalError; },
-         "Ошибка при смене пароля, попробуйте позже", {}},
-        {"no network", [](auto &a) { a.updateError = UpdatePasswordError::networkError; },
-         "Ошибка при подключении к серверу", {}},
-        {"set, login refused", [](auto &a) { a.loginResult = LoginResultError{LoginResultErrorCode::unknownError, {}}; },
-         "Ошибка при авторизации после смены пароля, попробуйте позже", {}},
-        {"set, device limit", [](auto &a) { a.loginResult = LoginResultMaximumDevicesCountReached{2}; },
-         "Ошибка при авторизации после смены пароля, попробуйте позже", {}},
+        {"server error",
+         [](auto &a) { a.updateError = UpdatePasswordError::internalError; },
+         "Ошибка при смене пароля, попробуйте позже",
+         {}},
+        {"no network",
+         [](auto &a) { a.updateError = UpdatePasswordError::networkError; },
+         "Ошибка при подключении к серверу",
+         {}},
+        {"set, login refused",
+         [](auto &a) {
+             a.loginResult = LoginResultError{LoginResultErrorCode::unknownError, {}};
+         },
+         "Ошибка при авторизации после смены пароля, попробуйте позже",
+         {}},
+        {"set, device limit",
+         [](auto &a) { a.loginResult = LoginResultMaximumDevicesCountReached{2}; },
+         "Ошибка при авторизации после смены пароля, попробуйте позже",
+         {}},
     };
     for (const Case &c : cases) {
         FakeAccountRepository account;
@@ -243,8 +285,7 @@ TEST(EditProfileCubit, RemovalNeedsConsentAndAFailedOneKeepsTheLogin)
     };
     const QList<Case> cases{
         {"cancelled", false, true, {}, {"confirmAccountRemoval"}, false, false},
-        {"removed", true, true, {"deleteAccount"}, {"confirmAccountRemoval", "leaveAfterAccountRemoval"}, true,
-         false},
+        {"removed", true, true, {"deleteAccount"}, {"confirmAccountRemoval", "leaveAfterAccountRemoval"}, true, false},
         {"refused", true, false, {"deleteAccount"}, {"confirmAccountRemoval"}, false, true},
     };
     for (const Case &c : cases) {

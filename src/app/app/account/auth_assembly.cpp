@@ -67,16 +67,14 @@ Page AuthAssembly::createRegistrationPage(Route &route)
 Page AuthAssembly::createVerifyEmailPage(const QString &email, const QString &password, Route &route)
 {
     auto *cubit = new VerifyEmailCubit(email, password, m_dependencies.account, m_navigation, &route);
-    return codeEntryPage(cubit, QStringLiteral("Регистрация"), QStringLiteral("Подтверждение почтового адреса"),
-                         false);
+    return codeEntryPage(cubit, QStringLiteral("Регистрация"), QStringLiteral("Подтверждение почтового адреса"), false);
 }
 
 Page AuthAssembly::createRestorePasswordConfirmEmailPage(const QString &email, Route &route)
 {
-    auto *cubit = new ForgotPasswordConfirmEmailCubit(email, m_dependencies.account, m_navigation,
-                                                      m_dependencies.timers, &route);
-    return codeEntryPage(cubit, QStringLiteral("Восстановление пароля"), QStringLiteral("Восстановление пароля"),
-                         true);
+    auto *cubit =
+        new ForgotPasswordConfirmEmailCubit(email, m_dependencies.account, m_navigation, m_dependencies.timers, &route);
+    return codeEntryPage(cubit, QStringLiteral("Восстановление пароля"), QStringLiteral("Восстановление пароля"), true);
 }
 
 Page AuthAssembly::createForgotPasswordUpdatePassPage(const QString &token, const QString &email, Route &route)
@@ -95,8 +93,7 @@ Page AuthAssembly::createDropLoggedDevicesPage(const QString &email, const QStri
 
 Page AuthAssembly::createEditProfilePage(Route &route)
 {
-    auto *cubit =
-        new EditProfileCubit(m_dependencies.account, m_navigation, m_dependencies.logoutWithoutSync, &route);
+    auto *cubit = new EditProfileCubit(m_dependencies.account, m_navigation, m_dependencies.logoutWithoutSync, &route);
     return Page{accountView("EditProfilePage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
 }
 

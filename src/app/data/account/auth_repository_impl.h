@@ -20,10 +20,7 @@ public:
     AuthRepositoryImpl(ServerApi &api, AuthTokenProvider &tokens, CachedUserStore &users);
 
     Stream<AccountState> authState() const override { return m_state.stream(); }
-    AccountState currentAuthState() const override
-    {
-        return m_state.value().value_or(AccountState::authorization());
-    }
+    AccountState currentAuthState() const override { return m_state.value().value_or(AccountState::authorization()); }
 
     // Resolves with the state it left published.
     QCoro::Task<AccountState> checkAuthState();
@@ -33,8 +30,7 @@ public:
     QCoro::Task<VerifyEmailResult> verifyEmail(QString email, int code) override;
     QCoro::Task<CodeRequestResult> restorePassword(QString email) override;
     QCoro::Task<ResetTokenResult> restorePasswordConfirmEmail(QString email, int code) override;
-    QCoro::Task<std::optional<UpdatePasswordError>> restorePasswordUpdatePass(QString token,
-                                                                              QString password) override;
+    QCoro::Task<std::optional<UpdatePasswordError>> restorePasswordUpdatePass(QString token, QString password) override;
     QCoro::Task<CodeRequestResult> dropLoggedDevices(QString email) override;
     QCoro::Task<std::optional<CodeCheckError>> dropLoggedDevicesConfirm(QString email, int code) override;
     QCoro::Task<bool> deleteAccount() override;

@@ -11,7 +11,7 @@ namespace {
 bool isCodeText(const QString &text)
 {
     return !text.isEmpty() && text.size() <= CodeEntry::kLength
-           && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace

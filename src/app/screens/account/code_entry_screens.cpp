@@ -1,6 +1,6 @@
+#include "screens/account/code_entry_screens.h"
 #include "screens/account/account_navigation.h"
 #include "screens/account/account_texts.h"
-#include "screens/account/code_entry_screens.h"
 
 #include <QPointer>
 
@@ -9,8 +9,8 @@ namespace tavrimo {
 namespace {
 
 // The code was taken, now the login: it closes the flow only when it worked.
-QCoro::Task<> loginAfterCode(QPointer<CodeEntryCubit> self, AccountRepository &account,
-                             AccountNavigation &navigation, QString email, QString password)
+QCoro::Task<> loginAfterCode(QPointer<CodeEntryCubit> self, AccountRepository &account, AccountNavigation &navigation,
+                             QString email, QString password)
 {
     auto request = account.login(std::move(email), std::move(password));
     const LoginResult result = co_await std::move(request);

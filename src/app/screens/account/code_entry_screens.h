@@ -5,7 +5,8 @@
 namespace tavrimo {
 
 // The code that confirms a new account's e-mail; a correct one logs the new account in.
-class VerifyEmailCubit : public CodeEntryCubit {
+// The base is named in full: the QML tools do not look names up in the namespace.
+class VerifyEmailCubit : public tavrimo::CodeEntryCubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the account screens' assembly")
@@ -21,7 +22,8 @@ private:
 };
 
 // The code step of password recovery: a correct code gives the token for a new password.
-class ForgotPasswordConfirmEmailCubit : public CodeEntryCubit {
+// The base is named in full: the QML tools do not look names up in the namespace.
+class ForgotPasswordConfirmEmailCubit : public tavrimo::CodeEntryCubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the account screens' assembly")
@@ -35,13 +37,14 @@ protected:
 };
 
 // The code that drops the account's other devices, after which the login is tried again.
-class DropLoggedDevicesCubit : public CodeEntryCubit {
+// The base is named in full: the QML tools do not look names up in the namespace.
+class DropLoggedDevicesCubit : public tavrimo::CodeEntryCubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the account screens' assembly")
 public:
-    DropLoggedDevicesCubit(QString email, QString password, AccountRepository &account,
-                           AccountNavigation &navigation, TimerSource &timers, QObject *parent = nullptr);
+    DropLoggedDevicesCubit(QString email, QString password, AccountRepository &account, AccountNavigation &navigation,
+                           TimerSource &timers, QObject *parent = nullptr);
 
 protected:
     QCoro::Task<std::optional<QString>> send(int code) override;

@@ -26,8 +26,7 @@ QString updateErrorText(UpdatePasswordError error)
 
 } // namespace
 
-ForgotPasswordUpdatePassCubit::ForgotPasswordUpdatePassCubit(QString email, QString token,
-                                                             AccountRepository &account,
+ForgotPasswordUpdatePassCubit::ForgotPasswordUpdatePassCubit(QString email, QString token, AccountRepository &account,
                                                              AccountNavigation &navigation, QObject *parent)
     : StateHolder(ForgotPasswordUpdatePassState{}, parent),
       m_email(std::move(email)),
@@ -40,7 +39,9 @@ ForgotPasswordUpdatePassCubit::ForgotPasswordUpdatePassCubit(QString email, QStr
 void ForgotPasswordUpdatePassCubit::onPasswordChanged(const QString &text)
 {
     m_password = text;
-    change([&](ForgotPasswordUpdatePassState &next) { next.isSubmitButtonEnabled = account_rules::isValidPassword(text); });
+    change([&](ForgotPasswordUpdatePassState &next) {
+        next.isSubmitButtonEnabled = account_rules::isValidPassword(text);
+    });
 }
 
 void ForgotPasswordUpdatePassCubit::onPasswordSubmitted(const QString &text)

@@ -7,7 +7,8 @@
 namespace tavrimo {
 
 // Signs in; on the device limit offers the reset of the other devices; starts password recovery.
-class LoginCubit : public CredentialsFormCubit {
+// The base is named in full: the QML tools do not look names up in the namespace.
+class LoginCubit : public tavrimo::CredentialsFormCubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the account screens' assembly")

@@ -7,7 +7,8 @@
 namespace tavrimo {
 
 // Creates an account; the server then mails a code, which the verification screen takes.
-class RegistrationPageCubit : public CredentialsFormCubit {
+// The base is named in full: the QML tools do not look names up in the namespace.
+class RegistrationPageCubit : public tavrimo::CredentialsFormCubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the account screens' assembly")
