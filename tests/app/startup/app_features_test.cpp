@@ -110,4 +110,53 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
     EXPECT_TRUE(pages.courseLoadingPage());
 }
 
+// The account screens keep a table of their own: its names make routes that keep their name (the back stack
+// finds them by it), a map without both keys is refused, and any other name is left to the next table.
+TEST_F(AppFeaturesTest, TheAccountTableAnswersItsNamesAndRefusesBrokenArguments)
+{
+    AppFeatures features{{services, crashReporter, router, coreRouter, deepLinks, quizRouter, routeFactory}};
+    const std::unique_ptr<FeatureRouteGenerator> accountRoutes = features.accountScreens().createRouteGenerator();
+    const QVariantMap credentials{{"email", "doctor@example.ru"}, {"password", "secret-1"}};
+    const QVariantMap reset{{"email", "doctor@example.ru"}, {"token", "t"}};
+    const QVariantMap emailOnly{{"email", "doctor@example.ru"}};
+    struct Case {
+        const char *name;
+        QVariant argument;
+        enum { made, refused, notMine } outcome;
+    };
+    const QList<Case> cases{
+        {"/login", {}, Case::made},
+        {"/registration", {}, Case::made},
+        {"/verifyEmail", credentials, Case::made},
+        {"/verifyEmail", emailOnly, Case::refused},
+        {"/restorePassword/confirmEmail", "doctor@example.ru", Case::made},
+        {"/restorePassword/confirmEmail", 5, Case::refused},
+        {"/restorePassword/updatePass", reset, Case::made},
+        {"/restorePassword/updatePass", credentials, Case::refused},
+        {"/maximumLoggedDevicesReachedDialog", 3, Case::made},
+        {"/dropLoggedDevices", credentials, Case::made},
+        {"/dropLoggedDevices", emailOnly, Case::refused},
+        {"/editProfile", {}, Case::made},
+        {"/confirmProfileRemoving", {}, Case::made},
+        {"/streak", {}, Case::notMine},
+    };
+    for (const Case &c : cases) {
+        const RouteSettings settings{QString::fromLatin1(c.name), c.argument};
+        switch (c.outcome) {
+        case Case::made: {
+            const std::unique_ptr<Route> made = accountRoutes->generateRoute(settings);
+            ASSERT_NE(made, nullptr) << c.name;
+            EXPECT_EQ(made->name(), settings.name);
+            break;
+        }
+        case Case::refused:
+            EXPECT_THROW(accountRoutes->generateRoute(settings), std::invalid_argument) << c.name;
+            break;
+        case Case::notMine:
+            EXPECT_EQ(accountRoutes->generateRoute(settings), nullptr) << c.name;
+            break;
+        }
+    }
+}
+
 } // namespace

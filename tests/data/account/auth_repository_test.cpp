@@ -1,6 +1,7 @@
 #include "channels/secure_storage_codes.h"
 #include "data/account/account_notices.h"
 #include "data/account/auth_repository_impl.h"
+#include "data/proto/api_account.pb.h"
 #include "server_api_fixture.h"
 #include "support/await.h"
 #include "support/in_memory_key_value_box.h"
@@ -173,6 +174,92 @@ TEST_F(AuthRepositoryTest, RegistrationWithTheCodeTheServerSent)
     server.setFault("/signUp", ServerFault{ServerFault::Kind::ServerErrorPage});
     EXPECT_EQ(await(auth->registration(QStringLiteral("other@example.ru"), password)),
               RegistrationResult::internalError);
+}
+
+TEST_F(AuthRepositoryTest, PasswordRecoveryWithTheCodeAndTokenTheServerSent)
+{
+    const QString email = QString::fromLatin1(kEmail);
+    EXPECT_EQ(await(auth->restorePassword(QStringLiteral("nobody@example.ru"))), CodeRequestResult::emailNotFound);
+    EXPECT_EQ(await(auth->restorePassword(email)), CodeRequestResult::sent);
+    const int code = backend.accounts().lastCode(email).toInt();
+    EXPECT_EQ(await(auth->restorePasswordConfirmEmail(email, code + 1)),
+              ResetTokenResult(CodeCheckError::incorrectCode));
+    const ResetTokenResult token = await(auth->restorePasswordConfirmEmail(email, code));
+    ASSERT_TRUE(std::holds_alternative<QString>(token));
+    EXPECT_EQ(bodyOf<proto::api::RestorePassword::ConfirmEmailEvent>(requestsTo("/restorePassword/confirmEmail").last())
+                  .code(),
+              std::to_string(code));
+
+    const QString newPassword = QStringLiteral("brand-new-1");
+    EXPECT_EQ(await(auth->restorePasswordUpdatePass(std::get<QString>(token), QStringLiteral("1"))),
+              UpdatePasswordError::weakPassword);
+    EXPECT_EQ(await(auth->restorePasswordUpdatePass(std::get<QString>(token), newPassword)), std::nullopt);
+    EXPECT_TRUE(std::holds_alternative<LoginResultSuccess>(await(auth->login(email, newPassword))));
+}
+
+TEST_F(AuthRepositoryTest, TheDeviceLimitIsLiftedWithTheMailedCode)
+{
+    const QString email = QStringLiteral("limit@example.ru");
+    const QString password = QString::fromLatin1(kPassword);
+    ASSERT_TRUE(std::holds_alternative<LoginResultMaximumDevicesCountReached>(await(auth->login(email, password))));
+    EXPECT_EQ(await(auth->dropLoggedDevices(email)), CodeRequestResult::sent);
+    const int code = backend.accounts().lastCode(email).toInt();
+    EXPECT_EQ(await(auth->dropLoggedDevicesConfirm(email, code + 1)), CodeCheckError::incorrectCode);
+    EXPECT_EQ(await(auth->dropLoggedDevicesConfirm(email, code)), std::nullopt);
+    EXPECT_TRUE(std::holds_alternative<LoginResultSuccess>(await(auth->login(email, password))));
+}
+
+TEST_F(AuthRepositoryTest, AccountRemovalLeavesTheLoginToTheCaller)
+{
+    EXPECT_FALSE(await(auth->deleteAccount())); // nobody logged in: nothing is sent
+    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(login()));
+    server.setFault("/deleteUser", ServerFault{ServerFault::Kind::ServerErrorPage});
+    EXPECT_FALSE(await(auth->deleteAccount()));
+    EXPECT_TRUE(auth->isLoggedIn());
+    server.setFault("/deleteUser", ServerFault{ServerFault::Kind::Slow});
+    EXPECT_TRUE(await(auth->deleteAccount()));
+    EXPECT_TRUE(auth->isLoggedIn());
+}
+
+// A server that answers "no" or fails is not the same as no server: the screens say which.
+TEST_F(AuthRepositoryTest, FailuresTellAnUnreachableServerFromAFailingOne)
+{
+    const QString email = QString::fromLatin1(kEmail);
+    const auto offlineApi = makeApi(QStringLiteral("127.0.0.1:1"), std::chrono::seconds(5));
+    AuthRepositoryImpl offline(*offlineApi, tokens, users);
+    for (const char *path : {"/verify", "/restorePassword", "/dropAllLoggedDevices"})
+        server.setFault(path, ServerFault{ServerFault::Kind::ServerErrorPage});
+
+    struct Case {
+        const char *operation;
+        std::function<QString(AuthRepositoryImpl &)> outcome;
+        QString serverFailing;
+        QString serverUnreachable;
+    };
+    const auto text = [](auto value) { return QString::number(int(value)); };
+    const QList<Case> cases{
+        {"verifyEmail", [&](AuthRepositoryImpl &a) { return text(await(a.verifyEmail(email, 123456))); },
+         text(VerifyEmailResult::internalError), text(VerifyEmailResult::networkError)},
+        {"restorePassword", [&](AuthRepositoryImpl &a) { return text(await(a.restorePassword(email))); },
+         text(CodeRequestResult::internalError), text(CodeRequestResult::networkError)},
+        {"restorePasswordConfirmEmail",
+         [&](AuthRepositoryImpl &a) {
+             return text(std::get<CodeCheckError>(await(a.restorePasswordConfirmEmail(email, 123456))));
+         },
+         text(CodeCheckError::internalError), text(CodeCheckError::networkError)},
+        {"restorePasswordUpdatePass",
+         [&](AuthRepositoryImpl &a) { return text(*await(a.restorePasswordUpdatePass("t", "long-enough"))); },
+         text(UpdatePasswordError::internalError), text(UpdatePasswordError::networkError)},
+        {"dropLoggedDevices", [&](AuthRepositoryImpl &a) { return text(await(a.dropLoggedDevices(email))); },
+         text(CodeRequestResult::internalError), text(CodeRequestResult::networkError)},
+        {"dropLoggedDevicesConfirm",
+         [&](AuthRepositoryImpl &a) { return text(*await(a.dropLoggedDevicesConfirm(email, 123456))); },
+         text(CodeCheckError::internalError), text(CodeCheckError::networkError)},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.outcome(*auth), c.serverFailing) << c.operation;
+        EXPECT_EQ(c.outcome(offline), c.serverUnreachable) << c.operation;
+    }
 }
 
 // Every line the account and the API write, at every level, while secrets pass through them.

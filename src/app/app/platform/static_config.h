@@ -19,6 +19,8 @@ struct StaticConfig {
     // The profile's support pages.
     QString faqAddress = QStringLiteral("https://tavrimo.ru/faq");
     QString communityAddress = QStringLiteral("https://vk.com/tavrimo");
+    // The site of the terms of use and the privacy policy.
+    QString documentsSite = QStringLiteral("https://tavrimo.ru");
 
     static StaticConfig fromBuild();
 };

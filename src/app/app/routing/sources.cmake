@@ -1,6 +1,5 @@
 # Routing: the route table, the page registry the features fill and the routers that push them.
 tavrimo_app_sources(
-  account_placeholder_routes.cpp account_placeholder_routes.h
   app_router.cpp app_router.h
   app_routing_back_stack.cpp app_routing_back_stack.h
   app_screen_tracking_observer.cpp app_screen_tracking_observer.h
@@ -11,5 +10,4 @@ tavrimo_app_sources(
   page_factory_registry.cpp page_factory_registry.h
   route_generator.cpp route_generator.h
   shared_pages.cpp shared_pages.h
-  QML AccountPlaceholderPage.qml
 )

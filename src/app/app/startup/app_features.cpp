@@ -28,6 +28,14 @@ QuizEngineAssembly::Dependencies quizEngineOver(AppServices &services, CrashRepo
             std::move(submitExamAttempt)};
 }
 
+// The sync's logout over the account, made anew for each use.
+AccountProfileState::CreateLogout logoutOver(AppFeatures::Dependencies &d)
+{
+    return [&cleanup = d.services.progressCleanup(), &coreRouter = d.coreRouter, &auth = d.services.authRepository()] {
+        return cleanup.createLogoutInteractor(coreRouter, auth);
+    };
+}
+
 } // namespace
 
 AppFeatures::AppFeatures(Dependencies d)
@@ -46,9 +54,9 @@ AppFeatures::AppFeatures(Dependencies d)
       m_account({d.services.authRepository(), d.services.serverApi(), d.crashReporter,
                  d.services.progressSync().requests(), d.services.streakCacheBox(), d.services.streakBox(),
                  d.services.examAttemptsBox(), d.services.courseUserDataRepository(), d.services.deviceIdPlugin(),
-                 d.services.deviceIdProvider(),
-                 [&cleanup = d.services.progressCleanup(), &coreRouter = d.coreRouter,
-                  &auth = d.services.authRepository()] { return cleanup.createLogoutInteractor(coreRouter, auth); }}),
+                 d.services.deviceIdProvider(), logoutOver(d)}),
+      m_accountScreens({d.services.authRepository(), d.router, d.services.timerSource(),
+                        d.services.config().documentsSite, logoutWithoutSync(logoutOver(d))}),
       m_examStatistics({d.router, d.services.serverApi(), d.services.authRepository(), d.services.timerSource(),
                         [this] { return m_account.examAttempts().run(); },
                         [this] { return m_account.examQueue().hasPendingRequest(); }}),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/account/account_assembly.h"
+#include "app/account/auth_assembly.h"
 #include "app/courses/courses_assembly.h"
 #include "app/exam_statistics/exam_statistics_assembly.h"
 #include "app/home/home_assembly.h"
@@ -50,6 +51,7 @@ public:
     QuizEngineAssembly &quizEngine() { return m_quiz; }
     AccountAssembly &account() { return m_account; }
     PracticeAssembly &practice() { return m_practice; }
+    AuthAssembly &accountScreens() { return m_accountScreens; }
 
     // Reopens the quiz that was running when the application stopped: a practice quiz, else an
     // ordinary one. Reports its own failures.
@@ -64,6 +66,7 @@ private:
     PracticeAssembly m_practice;
     SyncAssembly m_sync;
     AccountAssembly m_account;
+    AuthAssembly m_accountScreens;
     ExamStatisticsAssembly m_examStatistics;
     NotificationsAssembly m_notifications;
     OnBoardingAssembly m_onBoarding;

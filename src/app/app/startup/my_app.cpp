@@ -1,7 +1,6 @@
 #include "app/startup/my_app.h"
 
 #include "app/lifecycle/app_cubit.h"
-#include "app/routing/account_placeholder_routes.h"
 #include "app/routing/shared_pages.h"
 #include "app/services/app_services.h"
 #include "app/startup/app_starting_cubit.h"
@@ -69,7 +68,7 @@ void MyApp::registerPages()
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};
     });
     registerZoomImagePage(m_pages);
-    m_routes.setFeatureGenerator(FeatureRoutes::auth, std::make_unique<AccountPlaceholderRoutes>());
+    m_routes.setFeatureGenerator(FeatureRoutes::auth, m_features.accountScreens().createRouteGenerator());
     m_features.registerRoutes(m_pages, m_routes);
 }
 

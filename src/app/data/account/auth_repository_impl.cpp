@@ -6,6 +6,7 @@
 #include "data/api/server_api.h"
 #include "data/api/server_api_errors.h"
 #include "data/device/auth_token_provider.h"
+#include "data/proto/api_account.pb.h"
 #include "engine/method_channel.h"
 
 namespace tavrimo {
@@ -34,6 +35,12 @@ bool isSecureStoreFailure(std::exception_ptr error)
     } catch (...) {
         return false;
     }
+}
+
+// No reply at all, as opposed to a reply that says no.
+bool isNetworkFailure(const std::exception &error)
+{
+    return dynamic_cast<const ServerApiTransportError *>(&error) != nullptr;
 }
 
 } // namespace
@@ -203,8 +210,118 @@ QCoro::Task<VerifyEmailResult> AuthRepositoryImpl::verifyEmail(QString email, in
         }
     } catch (const std::exception &error) {
         qCDebug(lcAccount) << "Error while verify email:" << error.what();
+        if (isNetworkFailure(error))
+            co_return VerifyEmailResult::networkError;
     }
     co_return VerifyEmailResult::internalError;
+}
+
+QCoro::Task<CodeRequestResult> AuthRepositoryImpl::restorePassword(QString email)
+{
+    try {
+        auto request = m_api.restorePassword(std::move(email));
+        switch ((co_await std::move(request)).response()) {
+        case api::RestorePassword::StartEventOut::confirmEmailRequired:
+            co_return CodeRequestResult::sent;
+        case api::RestorePassword::StartEventOut::emailNotFound:
+            co_return CodeRequestResult::emailNotFound;
+        default:
+            co_return CodeRequestResult::internalError;
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while restore password:" << error.what();
+        if (isNetworkFailure(error))
+            co_return CodeRequestResult::networkError;
+    }
+    co_return CodeRequestResult::internalError;
+}
+
+QCoro::Task<ResetTokenResult> AuthRepositoryImpl::restorePasswordConfirmEmail(QString email, int code)
+{
+    try {
+        auto request = m_api.restorePasswordConfirmEmail(std::move(email), code);
+        const api::RestorePassword::ConfirmEmailEventOut reply = co_await std::move(request);
+        switch (reply.response()) {
+        case api::RestorePassword::ConfirmEmailEventOut::newPasswordRequired:
+            co_return QString::fromStdString(reply.token());
+        case api::RestorePassword::ConfirmEmailEventOut::incorrectCode:
+            co_return CodeCheckError::incorrectCode;
+        default:
+            co_return CodeCheckError::internalError;
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while restore password confirm email:" << error.what();
+        if (isNetworkFailure(error))
+            co_return CodeCheckError::networkError;
+    }
+    co_return CodeCheckError::internalError;
+}
+
+QCoro::Task<std::optional<UpdatePasswordError>> AuthRepositoryImpl::restorePasswordUpdatePass(QString token,
+                                                                                              QString password)
+{
+    try {
+        auto request = m_api.restorePasswordSetNewPassword(std::move(token), std::move(password));
+        switch ((co_await std::move(request)).response()) {
+        case api::RestorePassword::SetNewPasswordEventOut::success:
+            co_return std::nullopt;
+        case api::RestorePassword::SetNewPasswordEventOut::weakPassword:
+            co_return UpdatePasswordError::weakPassword;
+        default:
+            co_return UpdatePasswordError::internalError;
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while restore password update pass:" << error.what();
+        if (isNetworkFailure(error))
+            co_return UpdatePasswordError::networkError;
+    }
+    co_return UpdatePasswordError::internalError;
+}
+
+QCoro::Task<CodeRequestResult> AuthRepositoryImpl::dropLoggedDevices(QString email)
+{
+    try {
+        auto request = m_api.dropLoggedDevices(std::move(email));
+        if ((co_await std::move(request)).response() == api::DropAllLoggedDevices::StartEventOut::confirmEmailRequired)
+            co_return CodeRequestResult::sent;
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while drop logged devices:" << error.what();
+        if (isNetworkFailure(error))
+            co_return CodeRequestResult::networkError;
+    }
+    co_return CodeRequestResult::internalError;
+}
+
+QCoro::Task<std::optional<CodeCheckError>> AuthRepositoryImpl::dropLoggedDevicesConfirm(QString email, int code)
+{
+    try {
+        auto request = m_api.dropLoggedDevicesConfirm(std::move(email), QString::number(code));
+        switch ((co_await std::move(request)).response()) {
+        case api::DropAllLoggedDevices::ConfirmEmailEventOut::success:
+            co_return std::nullopt;
+        case api::DropAllLoggedDevices::ConfirmEmailEventOut::incorrectCode:
+            co_return CodeCheckError::incorrectCode;
+        default:
+            co_return CodeCheckError::internalError;
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while drop logged devices confirm:" << error.what();
+        if (isNetworkFailure(error))
+            co_return CodeCheckError::networkError;
+    }
+    co_return CodeCheckError::internalError;
+}
+
+QCoro::Task<bool> AuthRepositoryImpl::deleteAccount()
+{
+    try {
+        auto request = m_api.deleteAccount();
+        co_await std::move(request);
+        co_return true;
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while delete account:" << error.what();
+    }
+    co_return false;
 }
 
 } // namespace tavrimo

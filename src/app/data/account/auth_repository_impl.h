@@ -1,11 +1,8 @@
 #pragma once
 
-#include "common/reactive/stream.h"
 #include "common/reactive/value_subject.h"
-#include "data/account/account_state.h"
+#include "data/account/account_repository.h"
 #include "data/account/cached_user_store.h"
-#include "data/api/login_result.h"
-#include "data/proto/api_account.pb.h"
 #include "domain/account/account_logout.h"
 #include "domain/progress_sync/login_state.h"
 
@@ -16,25 +13,27 @@ namespace tavrimo {
 class AuthTokenProvider;
 class ServerApi;
 
-enum class RegistrationResult { verificationRequired, emailExists, weakPassword, internalError };
-enum class VerifyEmailResult { success, incorrectCode, userNotCreated, internalError };
-
 // The one owner of the login: it alone moves the account state, over the API, the secure token
 // store and the cached user. Network and store failures never escape; they become states.
-class AuthRepositoryImpl final : public LoginState, public AccountLogout {
+class AuthRepositoryImpl final : public AccountRepository, public LoginState, public AccountLogout {
 public:
     AuthRepositoryImpl(ServerApi &api, AuthTokenProvider &tokens, CachedUserStore &users);
 
-    // Consecutive equal states are dropped; the latest is delivered first.
-    Stream<AccountState> authState() const { return m_state.stream(); }
-    AccountState currentAuthState() const { return m_state.value().value_or(AccountState::authorization()); }
+    Stream<AccountState> authState() const override { return m_state.stream(); }
+    AccountState currentAuthState() const override { return m_state.value().value_or(AccountState::authorization()); }
 
     // Resolves with the state it left published.
     QCoro::Task<AccountState> checkAuthState();
-    QCoro::Task<LoginResult> login(QString email, QString password);
+    QCoro::Task<LoginResult> login(QString email, QString password) override;
     QCoro::Task<> logout() override;
-    QCoro::Task<RegistrationResult> registration(QString email, QString password);
-    QCoro::Task<VerifyEmailResult> verifyEmail(QString email, int code);
+    QCoro::Task<RegistrationResult> registration(QString email, QString password) override;
+    QCoro::Task<VerifyEmailResult> verifyEmail(QString email, int code) override;
+    QCoro::Task<CodeRequestResult> restorePassword(QString email) override;
+    QCoro::Task<ResetTokenResult> restorePasswordConfirmEmail(QString email, int code) override;
+    QCoro::Task<std::optional<UpdatePasswordError>> restorePasswordUpdatePass(QString token, QString password) override;
+    QCoro::Task<CodeRequestResult> dropLoggedDevices(QString email) override;
+    QCoro::Task<std::optional<CodeCheckError>> dropLoggedDevicesConfirm(QString email, int code) override;
+    QCoro::Task<bool> deleteAccount() override;
 
     // For the progress sync: logged in with or without the server, and as whom.
     bool isLoggedIn() const override { return currentAuthState().isLoggedIn(); }

@@ -1,6 +1,7 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
   account_notices.h
+  account_repository.h
   account_state.h
   auth_repository_impl.cpp auth_repository_impl.h
   cached_user_store.cpp cached_user_store.h

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/account/account_repository.h"
+
+#include <QString>
+
+// The messages the account screens show under their fields.
+namespace tavrimo::account_texts {
+
+QString invalidEmail();
+QString shortPassword();
+QString codeLength();
+QString tryLater();
+QString connectionFailed();
+// Why a mailed code was not taken.
+QString codeCheckError(CodeCheckError error);
+// Why no code was mailed.
+QString codeRequestError(CodeRequestResult result);
+
+} // namespace tavrimo::account_texts

@@ -1,0 +1,64 @@
+#include "screens/account/credentials_form.h"
+
+#include "screens/account/account_input_rules.h"
+#include "screens/account/account_texts.h"
+
+namespace tavrimo {
+
+void CredentialsForm::changeEmail(const QString &text)
+{
+    email = text;
+    reevaluateButton();
+}
+
+void CredentialsForm::changePassword(const QString &text)
+{
+    password = text;
+    reevaluateButton();
+}
+
+void CredentialsForm::reevaluateButton()
+{
+    buttonEnabled = account_rules::isValidEmail(email) && account_rules::isValidPassword(password);
+}
+
+void CredentialsForm::leaveEmail(const QString &text)
+{
+    if (text.isEmpty()) {
+        emailError.reset();
+        buttonEnabled = false;
+    } else if (!account_rules::isValidEmail(text)) {
+        rejectEmail(account_texts::invalidEmail());
+    } else {
+        emailError.reset();
+        // A password not yet left is judged too, so a short one never enables the button.
+        buttonEnabled = account_rules::isValidPassword(password) && !passwordError;
+    }
+}
+
+void CredentialsForm::leavePassword(const QString &text)
+{
+    if (text.isEmpty()) {
+        passwordError.reset();
+        buttonEnabled = false;
+    } else if (!account_rules::isValidPassword(text)) {
+        rejectPassword(account_texts::shortPassword());
+    } else {
+        passwordError.reset();
+        buttonEnabled = account_rules::isValidEmail(email) && !emailError;
+    }
+}
+
+void CredentialsForm::rejectEmail(const QString &message)
+{
+    emailError = message;
+    buttonEnabled = false;
+}
+
+void CredentialsForm::rejectPassword(const QString &message)
+{
+    passwordError = message;
+    buttonEnabled = false;
+}
+
+} // namespace tavrimo

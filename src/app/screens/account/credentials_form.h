@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace tavrimo {
+
+// The e-mail and password fields of the login and registration screens: the button follows every
+// change, the error texts only the moment a field is left.
+struct CredentialsForm {
+    QString email;
+    QString password;
+    std::optional<QString> emailError;
+    std::optional<QString> passwordError;
+    bool buttonEnabled = false;
+
+    bool operator==(const CredentialsForm &) const = default;
+
+    void changeEmail(const QString &text);
+    void changePassword(const QString &text);
+    void leaveEmail(const QString &text);
+    void leavePassword(const QString &text);
+    // A refused request: the message goes to its field and the button waits for an edit.
+    void rejectEmail(const QString &message);
+    void rejectPassword(const QString &message);
+
+private:
+    void reevaluateButton();
+};
+
+} // namespace tavrimo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "screens/account/credentials_form_cubit.h"
+
+#include <QCoroTask>
+
+namespace tavrimo {
+
+// Signs in; on the device limit offers the reset of the other devices; starts password recovery.
+// The base is named in full: the QML tools do not look names up in the namespace.
+class LoginCubit : public tavrimo::CredentialsFormCubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the account screens' assembly")
+public:
+    LoginCubit(AccountRepository &account, AccountNavigation &navigation, QObject *parent = nullptr);
+
+    Q_INVOKABLE void onLoginButtonTap();
+    Q_INVOKABLE void onForgotPasswordTap();
+
+    QCoro::Task<> login();
+    QCoro::Task<> forgotPassword();
+
+private:
+    QCoro::Task<> offerDevicesReset(int maximumCount);
+};
+
+} // namespace tavrimo
