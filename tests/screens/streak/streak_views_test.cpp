@@ -1,5 +1,5 @@
-#include "app/routing/account_placeholder_routes.h"
 #include "app/routing/app_router.h"
+#include "app/routing/feature_route_generator.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
 #include "app/streak/streak_assembly.h"
@@ -56,6 +56,17 @@ struct AnsweringReports final : StreakDayReports {
     FinishStreakDay reply;
 };
 
+// "/login" as a blank page: the streak page only has to reach it.
+class LoginRouteOnly final : public FeatureRouteGenerator {
+public:
+    std::unique_ptr<Route> generateRoute(const RouteSettings &settings) override
+    {
+        if (settings.name != QLatin1String("/login"))
+            return nullptr;
+        return std::make_unique<Route>(Route::Kind::Push, settings, [](Route &) { return Page{}; });
+    }
+};
+
 // The streak's pages and dialogs as the application shows them: registered by the streak's own
 // assembly over the real route table and router, drawn by the navigator view, over fakes.
 class StreakViewsTest : public ::testing::TestWithParam<Layout> {
@@ -71,7 +82,7 @@ protected:
     {
         pages.registerPage(RouteGenerator::startRoute, [](const QVariant &, Route &) { return Page{}; });
         assembly.registerRoutes(pages);
-        routes.setFeatureGenerator(FeatureRoutes::auth, std::make_unique<AccountPlaceholderRoutes>());
+        routes.setFeatureGenerator(FeatureRoutes::auth, std::make_unique<LoginRouteOnly>());
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
         auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
