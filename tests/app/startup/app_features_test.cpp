@@ -114,7 +114,8 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
 // finds them by it), a map without both keys is refused, and any other name is left to the next table.
 TEST_F(AppFeaturesTest, TheAccountTableAnswersItsNamesAndRefusesBrokenArguments)
 {
-    AppFeatures features{{services, crashReporter, router, coreRouter, deepLinks, quizRouter, routeFactory}};
+    AppFeatures features{
+        {services, crashReporter, router, coreRouter, deepLinks, *streakRouter, quizRouter, routeFactory}};
     const std::unique_ptr<FeatureRouteGenerator> accountRoutes = features.accountScreens().createRouteGenerator();
     const QVariantMap credentials{{"email", "doctor@example.ru"}, {"password", "secret-1"}};
     const QVariantMap reset{{"email", "doctor@example.ru"}, {"token", "t"}};
