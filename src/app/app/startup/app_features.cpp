@@ -82,6 +82,7 @@ void AppFeatures::registerRoutes(PageFactoryRegistry &pages)
     m_profile.registerRoutes(pages);
     m_sync.registerRoutes(pages);
     m_quiz.registerRoutes(pages, *m_router.navigator(), m_routes, m_quizRouter);
+    m_practice.registerRoutes(pages);
 }
 
 } // namespace tavrimo

@@ -28,5 +28,7 @@ tavrimo_app_sources(
     IncrementalLoader.qml
     TransparentTextField.qml
     TvSwitch.qml
+    FakeRadio.qml
+    FakeCheckbox.qml
     ListViewEnds.qml
 )
