@@ -26,6 +26,7 @@ tavrimo_app_sources(
   quiz/practice_router.h
   quiz/start_practice_quiz_interactor.cpp quiz/start_practice_quiz_interactor.h
   views/choice_question_view_builders.cpp views/choice_question_view_builders.h
+  views/ordering_layout_decision.cpp views/ordering_layout_decision.h
   views/practice_question_view_builder.h
   views/practice_question_view_state.h
   views/practice_question_widget_factory.cpp views/practice_question_widget_factory.h

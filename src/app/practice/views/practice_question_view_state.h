@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -51,6 +52,33 @@ struct OrderingQuestionState : PracticeQuestionViewStateBase {
     QList<std::optional<int>> currentSlots;
     QList<std::optional<bool>> slotResults;
     std::optional<bool> currentResult;
+
+    // The bank: the answers in no slot, in the question's order.
+    QList<PracticeQuizAnswer> availableAnswers() const
+    {
+        QList<PracticeQuizAnswer> available;
+        for (const PracticeQuizAnswer &answer : question->answers) {
+            if (!currentSlots.contains(answer.id))
+                available.append(answer);
+        }
+        return available;
+    }
+    // The text of that answer, or its id when the question has none of that id.
+    QString answerText(int id) const
+    {
+        for (const PracticeQuizAnswer &answer : question->answers) {
+            if (answer.id == id)
+                return answer.text;
+        }
+        return QString::number(id);
+    }
+    QStringList correctOrderTexts() const
+    {
+        QStringList texts;
+        for (const int id : question->correctOrderIds)
+            texts.append(answerText(id));
+        return texts;
+    }
     bool operator==(const OrderingQuestionState &) const = default;
 };
 
