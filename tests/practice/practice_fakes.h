@@ -88,19 +88,31 @@ public:
 class RecordingPracticeRouter final : public PracticeRouter {
 public:
     bool confirmFinish = false;
+    bool confirmExit = false;
     QList<std::pair<int, int>> finishQuestions;
     int quizOpenings = 0;
+    int exitQuestions = 0;
+    int closings = 0;
+    int resultsOpenings = 0;
 
     QCoro::Task<> openStation(int) override { co_return; }
     void openPracticeQuiz() override { ++quizOpenings; }
-    QCoro::Task<> openQuizResults() override { co_return; }
+    QCoro::Task<> openQuizResults() override
+    {
+        ++resultsOpenings;
+        co_return;
+    }
     QCoro::Task<> openDocumentViewer(PracticeDocumentKind, QString, QString) override { co_return; }
     QCoro::Task<> openArticlesViewer(QString, QString) override { co_return; }
     QCoro::Task<> showOfficialDocumentHintDialog() override { co_return; }
     QCoro::Task<> showTavrimoPreparationHintDialog() override { co_return; }
     QCoro::Task<bool> confirmExternalLink() override { co_return false; }
-    void closePage() override {}
-    QCoro::Task<bool> confirmQuizExit() override { co_return false; }
+    void closePage() override { ++closings; }
+    QCoro::Task<bool> confirmQuizExit() override
+    {
+        ++exitQuestions;
+        co_return confirmExit;
+    }
     QCoro::Task<bool> confirmQuizFinish(int answered, int total) override
     {
         finishQuestions.append({answered, total});

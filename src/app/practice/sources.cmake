@@ -25,4 +25,17 @@ tavrimo_app_sources(
   quiz/practice_quiz_state_repository_impl.cpp quiz/practice_quiz_state_repository_impl.h
   quiz/practice_router.h
   quiz/start_practice_quiz_interactor.cpp quiz/start_practice_quiz_interactor.h
+  views/choice_question_view_builders.cpp views/choice_question_view_builders.h
+  views/ordering_layout_decision.cpp views/ordering_layout_decision.h
+  views/practice_question_view_builder.h
+  views/practice_question_view_state.h
+  views/practice_question_widget_factory.cpp views/practice_question_widget_factory.h
+  views/practice_quiz_cubit.cpp views/practice_quiz_cubit.h
+  views/practice_quiz_page.cpp views/practice_quiz_page.h
+  views/practice_quiz_view_state.cpp views/practice_quiz_view_state.h
+  QML
+  views/PracticeQuestionActionButton.qml
+  views/PracticeQuizChoiceQuestion.qml
+  views/PracticeQuizScreen.qml
+  views/PracticeQuizQuestionNumbersRow.qml
 )

@@ -1,5 +1,10 @@
 #include "app/practice/practice_assembly.h"
 
+#include "app/practice/practice_route_names.h"
+#include "app/routing/page_factory_registry.h"
+#include "components/navigation/route.h"
+#include "practice/views/practice_quiz_page.h"
+
 namespace tavrimo {
 
 PracticeAssembly::PracticeAssembly(Dependencies dependencies)
@@ -56,6 +61,28 @@ OpenPracticeQuizUseCase PracticeAssembly::createOpenPracticeQuizUseCase()
             co_return co_await std::move(starting);
         },
         m_router);
+}
+
+PracticeQuestionWidgetFactory PracticeAssembly::createPracticeQuestionWidgetFactory()
+{
+    return PracticeQuestionWidgetFactory(PracticeQuestionTypeUiRegistry::standard());
+}
+
+void PracticeAssembly::registerRoutes(PageFactoryRegistry &pages)
+{
+    pages.registerPage(practice_routes::quiz, [this](const QVariant &, Route &route) {
+        auto *cubit = new PracticeQuizCubit(
+            {m_quizState, m_router, createAskPracticeQuestionInteractor(), createDispatchPracticeQuizActionInteractor(),
+             createDispatchPracticeQuestionActionInteractor(), createFinishPracticeQuizUseCase()},
+            &route);
+        cubit->init();
+        auto *page = new PracticeQuizPage(cubit, createPracticeQuestionWidgetFactory(), &route);
+        // Escape and the back key ask before leaving, as the cross does.
+        route.setPopsOnBackAction(false);
+        QObject::connect(&route, &Route::backActionRefused, page, &PracticeQuizPage::closePage);
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/practice/views/PracticeQuizScreen.qml")),
+                    {{QStringLiteral("page"), QVariant::fromValue(page)}}};
+    });
 }
 
 } // namespace tavrimo

@@ -8,6 +8,7 @@
 #include "practice/quiz/practice_quiz_state_proto_mapper.h"
 #include "practice/quiz/practice_quiz_state_repository_impl.h"
 #include "practice/quiz/start_practice_quiz_interactor.h"
+#include "practice/views/practice_question_widget_factory.h"
 
 #include <functional>
 
@@ -15,6 +16,7 @@ namespace tavrimo {
 
 class AppRouter;
 class CourseUserDataRepository;
+class PageFactoryRegistry;
 class PracticeDataRepository;
 class PracticeQuestionFrequenciesRepository;
 
@@ -45,6 +47,9 @@ public:
     RestoreUnfinishedPracticeQuizInteractor createRestoreUnfinishedPracticeQuizInteractor();
     // Starts a quiz of the type and opens its screen once started.
     OpenPracticeQuizUseCase createOpenPracticeQuizUseCase();
+    PracticeQuestionWidgetFactory createPracticeQuestionWidgetFactory();
+
+    void registerRoutes(PageFactoryRegistry &pages);
 
 private:
     Dependencies m_d;

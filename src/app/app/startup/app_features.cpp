@@ -114,6 +114,7 @@ void AppFeatures::registerRoutes(PageFactoryRegistry &pages, RouteGenerator &rou
     m_quiz.registerRoutes(pages, *m_router.navigator(), m_routes, m_quizRouter);
     m_streak.registerRoutes(pages);
     m_multiCases.registerRoutes(pages, routes);
+    m_practice.registerRoutes(pages);
 }
 
 } // namespace tavrimo

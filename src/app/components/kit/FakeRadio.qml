@@ -8,9 +8,12 @@ Item {
 
     // "idle", "success" (chosen and right), "failed" (chosen and wrong), "corrected" (right, not chosen)
     property string answerState: "idle"
+    // Chosen but not judged yet (practice shows the choice before it is answered).
+    property bool checked: false
     readonly property color markColor: answerState === "failed" ? ThemeAccessor.colors.text.error
-                                     : answerState === "idle" ? ThemeAccessor.colors.additional.grey
-                                                              : ThemeAccessor.colors.text.success
+                                     : answerState !== "idle" ? ThemeAccessor.colors.text.success
+                                     : checked ? ThemeAccessor.colors.primary
+                                               : ThemeAccessor.colors.additional.grey
 
     implicitWidth: 48
     implicitHeight: 48
@@ -30,6 +33,7 @@ Item {
         objectName: "dot"
         anchors.centerIn: parent
         visible: root.answerState === "success" || root.answerState === "failed"
+                 || (root.answerState === "idle" && root.checked)
         width: 9
         height: width
         radius: width / 2

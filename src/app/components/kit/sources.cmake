@@ -28,6 +28,8 @@ tavrimo_app_sources(
     IncrementalLoader.qml
     TransparentTextField.qml
     TvSwitch.qml
+    FakeRadio.qml
+    FakeCheckbox.qml
     ListViewEnds.qml
     FakeRadio.qml
     FakeCheckbox.qml

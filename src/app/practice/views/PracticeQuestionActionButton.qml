@@ -1,0 +1,50 @@
+import QtQuick
+import Tavrimo
+
+// The button at the foot of every question: "Ответить" until the answer is judged, then "Далее"
+// or "Завершить". The new button takes presses only once faded in, so the second click of a
+// double click lands on nothing.
+Item {
+    id: root
+
+    property bool isSubmitted
+    property bool canSubmit
+    property bool isLastQuestion
+
+    signal submit()
+    signal next()
+
+    implicitWidth: Math.max(answerButton.implicitWidth, nextButton.implicitWidth)
+    implicitHeight: Math.max(answerButton.implicitHeight, nextButton.implicitHeight)
+
+    TvButton {
+        id: answerButton
+        objectName: "answerButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        title: "Ответить"
+        opacity: root.isSubmitted ? 0 : 1
+        visible: opacity > 0
+        enabled: root.canSubmit && !root.isSubmitted
+        onClicked: root.submit()
+
+        Behavior on opacity {
+            NumberAnimation { duration: 300 }
+        }
+    }
+
+    TvButton {
+        id: nextButton
+        objectName: "nextButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        bordered: true
+        title: root.isLastQuestion ? "Завершить" : "Далее"
+        opacity: root.isSubmitted ? 1 : 0
+        visible: opacity > 0
+        enabled: root.isSubmitted && opacity === 1
+        onClicked: root.next()
+
+        Behavior on opacity {
+            NumberAnimation { duration: 300 }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tavrimo
+
+// The practice quiz screen ("/practice/quiz"): the question numbers above one page per question,
+// each the view of its question's kind. The cross and Escape ask before leaving; the arrows and
+// Page Up/Down move between questions.
+NativeScaffold {
+    id: root
+
+    required property PracticeQuizPage page
+    // Set while the screen itself moves the pager, so the move is not taken for the user's.
+    property bool selfMove: false
+
+    title: "Тестирование"
+    leading: closeButton
+    focus: true
+
+    Keys.onPressed: event => {
+        const step = event.key === Qt.Key_Left || event.key === Qt.Key_PageUp ? -1
+                   : event.key === Qt.Key_Right || event.key === Qt.Key_PageDown ? 1 : 0
+        if (step === 0 || root.page.currentIndex < 0)
+            return
+        event.accepted = true
+        root.page.select(root.page.currentIndex + step)
+    }
+
+    Component {
+        id: closeButton
+        BarIconButton {
+            objectName: "closeButton"
+            iconSource: "qrc:/assets/icons/close.svg"
+            iconColor: ThemeAccessor.colors.text.onPrimary
+            accessibleName: "Закрыть"
+            onClicked: root.page.closePage()
+        }
+    }
+
+    // The pager follows the current question unless the user is swiping it.
+    function follow() {
+        const target = page ? page.currentPage : -1
+        if (target < 0 || pager.currentIndex === target || pager.moving)
+            return
+        selfMove = true
+        pager.currentIndex = target
+        selfMove = false
+    }
+
+    Connections {
+        target: root.page
+        function onChanged() { Qt.callLater(root.follow) } // qmllint disable type
+    }
+
+    PracticeQuizQuestionNumbersRow {
+        objectName: "numbersRow"
+        y: 10
+        width: parent.width
+        height: implicitHeight
+        page: root.page
+    }
+
+    ListView {
+        id: pager
+        objectName: "pager"
+        y: 68
+        width: parent.width
+        height: parent.height - y
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 250
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: !root.selfMove
+        clip: true
+        model: root.page ? root.page.pages : null
+        onMovementEnded: {
+            if (currentIndex !== root.page.currentIndex)
+                root.page.select(currentIndex)
+            root.follow()
+        }
+        Component.onCompleted: Qt.callLater(root.follow) // qmllint disable type
+
+        delegate: Item {
+            id: pageItem
+            required property int index
+            required property url view
+            required property var properties
+
+            width: pager.width
+            height: pager.height
+
+            Loader {
+                id: loader
+                anchors.fill: parent
+                source: pageItem.view
+            }
+
+            Binding {
+                target: loader.item
+                property: "viewState"
+                value: pageItem.properties
+                when: loader.item !== null
+            }
+
+            Binding {
+                target: loader.item
+                property: "page"
+                value: root.page
+                when: loader.item !== null
+            }
+
+            Binding {
+                target: loader.item
+                property: "pageIndex"
+                value: pageItem.index
+                when: loader.item !== null
+            }
+        }
+    }
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "practice/model/practice_quiz_question.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+#include <variant>
+
+namespace tavrimo {
+
+// How an answer of a choice question is drawn.
+enum class AnswerViewModelState { idle, success, failed, corrected };
+
+struct PracticeChoiceAnswerState {
+    int id = 0;
+    QString text;
+    AnswerViewModelState state = AnswerViewModelState::idle;
+    bool operator==(const PracticeChoiceAnswerState &) const = default;
+};
+
+// Fields every page of the quiz has.
+struct PracticeQuestionViewStateBase {
+    int currentIndex = 0;
+    bool isSubmitted = false;
+    bool isLastQuestion = false;
+    bool operator==(const PracticeQuestionViewStateBase &) const = default;
+};
+
+struct SingleChoiceQuestionState : PracticeQuestionViewStateBase {
+    std::shared_ptr<const SingleChoicePracticeQuizQuestion> question;
+    QList<PracticeChoiceAnswerState> answers;
+    std::optional<int> selectedAnswerId;
+    bool canSubmit() const { return !isSubmitted && selectedAnswerId.has_value(); }
+    bool operator==(const SingleChoiceQuestionState &) const = default;
+};
+
+struct MultiChoiceQuestionState : PracticeQuestionViewStateBase {
+    std::shared_ptr<const MultiChoicePracticeQuizQuestion> question;
+    QList<PracticeChoiceAnswerState> answers;
+    QSet<int> selectedAnswerIds;
+    bool canSubmit() const { return !isSubmitted && !selectedAnswerIds.isEmpty(); }
+    qsizetype correctAnswersCount() const { return question->correctAnswerIds.size(); }
+    bool operator==(const MultiChoiceQuestionState &) const = default;
+};
+
+struct OrderingQuestionState : PracticeQuestionViewStateBase {
+    std::shared_ptr<const OrderingPracticeQuizQuestion> question;
+    QList<std::optional<int>> currentSlots;
+    QList<std::optional<bool>> slotResults;
+    std::optional<bool> currentResult;
+
+    // The bank: the answers in no slot, in the question's order.
+    QList<PracticeQuizAnswer> availableAnswers() const
+    {
+        QList<PracticeQuizAnswer> available;
+        for (const PracticeQuizAnswer &answer : question->answers) {
+            if (!currentSlots.contains(answer.id))
+                available.append(answer);
+        }
+        return available;
+    }
+    // The text of that answer, or its id when the question has none of that id.
+    QString answerText(int id) const
+    {
+        for (const PracticeQuizAnswer &answer : question->answers) {
+            if (answer.id == id)
+                return answer.text;
+        }
+        return QString::number(id);
+    }
+    QStringList correctOrderTexts() const
+    {
+        QStringList texts;
+        for (const int id : question->correctOrderIds)
+            texts.append(answerText(id));
+        return texts;
+    }
+    bool operator==(const OrderingQuestionState &) const = default;
+};
+
+struct MatchPairsQuestionState : PracticeQuestionViewStateBase {
+    std::shared_ptr<const MatchPairsPracticeQuizQuestion> question;
+    // Every left item id in display order, with the right item paired with it.
+    QList<std::pair<int, std::optional<int>>> selectedRightByLeftId;
+    QSet<int> matchedLeftIds;
+    QSet<int> matchedRightIds;
+    bool operator==(const MatchPairsQuestionState &) const = default;
+};
+
+// One page of the quiz screen; records compare by the question object, not by its content.
+using PracticeQuestionViewState =
+    std::variant<SingleChoiceQuestionState, MultiChoiceQuestionState, OrderingQuestionState, MatchPairsQuestionState>;
+
+inline PracticeQuizQuestionPtr questionOf(const PracticeQuestionViewState &state)
+{
+    return std::visit([](const auto &record) -> PracticeQuizQuestionPtr { return record.question; }, state);
+}
+
+inline const PracticeQuestionViewStateBase &pageOf(const PracticeQuestionViewState &state)
+{
+    return std::visit([](const auto &record) -> const PracticeQuestionViewStateBase & { return record; }, state);
+}
+
+} // namespace tavrimo

@@ -1,0 +1,234 @@
+#include "practice/quiz/practice_quiz_state_repository_impl.h"
+#include "practice/views/practice_quiz_cubit.h"
+#include "practice/views/practice_quiz_page.h"
+#include "practice_fakes.h"
+#include "practice_fixtures.h"
+#include "support/await.h"
+#include "support/qml_fixture.h"
+#include "support/shown_view.h"
+#include "support/view_probes.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tavrimo;
+using namespace practice_testing;
+using namespace testing_support;
+
+const CourseId kCourse{QStringLiteral("cardiology")};
+
+const QString kLongText = QStringLiteral(
+    "Пациент шестидесяти семи лет с внезапной давящей болью за грудиной, иррадиирующей в левую руку и нижнюю "
+    "челюсть, длящейся более двадцати минут и не купирующейся приёмом нитроглицерина: выберите первоочередные "
+    "действия фельдшера скорой медицинской помощи");
+
+std::shared_ptr<const SingleChoicePracticeQuizQuestion> longSingleChoice(int id)
+{
+    QList<PracticeQuizAnswer> list;
+    for (int answer = 1; answer <= 4; ++answer)
+        list.append({answer, QStringLiteral("Вариант %1: ").arg(answer) + kLongText.left(90 + 30 * answer)});
+    return std::make_shared<SingleChoicePracticeQuizQuestion>(id, kLongText, list, 2);
+}
+
+class PracticeQuizViewsTest : public tavrimo::testing::QmlFixture {
+protected:
+    void startQuiz(QList<PracticeQuizQuestionPtr> questions)
+    {
+        auto content =
+            std::make_shared<PracticeQuizContent>(PracticeQuizContent{kCourse, PracticeQuizTypeStation{1}, questions});
+        auto session = std::make_shared<PracticeQuizSessionState>(PracticeQuizSessionState::initial(
+            PracticeQuestionTypeDomainRegistry::standard().initializers(), content->questions));
+        state.setState(PracticeQuizInProgressState{content, session});
+    }
+
+    QQuickItem *showScreen(QSize size = {800, 600}, bool dark = false)
+    {
+        // The view shown before goes before the holders it reads.
+        shown.root.reset();
+        cubit = std::make_unique<PracticeQuizCubit>(PracticeQuizCubit::Services{
+            state, router,
+            AskPracticeQuestionInteractor(state, PracticeQuestionTypeDomainRegistry::standard(),
+                                          PracticeQuizActionsProvider(frequencies)),
+            DispatchPracticeQuizActionInteractor(state),
+            DispatchPracticeQuestionActionInteractor(state, PracticeQuestionTypeDomainRegistry::standard()),
+            FinishPracticeQuizUseCase(state, router)});
+        cubit->init();
+        page = std::make_unique<PracticeQuizPage>(
+            cubit.get(), PracticeQuestionWidgetFactory(PracticeQuestionTypeUiRegistry::standard()));
+        return shown.show(engine, *themeAccessor(), "PracticeQuizScreen", {{"page", QVariant::fromValue(page.get())}},
+                          size, dark);
+    }
+
+    // The page the pager shows once it is still.
+    QQuickItem *currentPage(QQuickItem *screen)
+    {
+        QQuickItem *pager = shownItem(screen, QStringLiteral("pager"));
+        if (!pager)
+            return nullptr;
+        const auto shownPage = [pager] { return pager->property("currentItem").value<QQuickItem *>(); };
+        EXPECT_TRUE(settle(*shown.window, [&] {
+            return shownPage() && qAbs(pager->property("contentX").toReal() - shownPage()->x()) < 1;
+        }));
+        return shownPage();
+    }
+
+    QQuickItem *onPage(QQuickItem *screen, const QString &name) { return shownItem(currentPage(screen), name); }
+
+    PracticeQuizInProgressState running() const
+    {
+        return std::get<PracticeQuizInProgressState>(state.getCurrentState());
+    }
+
+    std::shared_ptr<const PracticeQuestionProgress> progressOf(int questionId) const
+    {
+        return running().session->progressFor(questionId);
+    }
+
+    FakePracticeFrequencies frequencies;
+    MemoryQuizStorage storage;
+    PracticeQuizStateRepositoryImpl state{storage};
+    RecordingPracticeRouter router;
+    std::unique_ptr<PracticeQuizCubit> cubit;
+    std::unique_ptr<PracticeQuizPage> page;
+    ShownView shown;
+};
+
+TEST_F(PracticeQuizViewsTest, AChoiceQuizIsAnsweredWithTheMouseToItsEnd)
+{
+    startQuiz({singleChoice(1, 1), multiChoice(2, {1, 2})});
+    QQuickItem *screen = showScreen();
+    ASSERT_TRUE(screen);
+    QQuickWindow &window = *shown.window;
+
+    QQuickItem *answer = onPage(screen, QStringLiteral("answerButton"));
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->isEnabled()) << "nothing is chosen yet";
+
+    ASSERT_TRUE(clickCentre(window, onPage(screen, QStringLiteral("answer2"))));
+    ASSERT_TRUE(settle(window, [&] { return answer->isEnabled(); }));
+    // A double click submits once and does not move on with the second click.
+    const QPoint centre = answer->mapToScene(QPointF(answer->width() / 2, answer->height() / 2)).toPoint();
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(settle(window));
+    EXPECT_TRUE(progressOf(1)->isSubmitted);
+    EXPECT_EQ(running().session->currentIndex(), 0);
+    EXPECT_EQ(page->pages()->rows()[0]["properties"].toMap()["answers"].toList()[2].toMap()["state"], "failed");
+    EXPECT_EQ(page->pages()->rows()[0]["properties"].toMap()["answers"].toList()[0].toMap()["state"], "corrected");
+
+    ASSERT_TRUE(clickCentre(window, onPage(screen, QStringLiteral("nextButton"))));
+    ASSERT_TRUE(settle(window, [&] { return running().session->currentIndex() == 1; }));
+    EXPECT_TRUE(onPage(screen, QStringLiteral("questionLine"))
+                    ->property("text")
+                    .toString()
+                    .endsWith(QStringLiteral("(выберите 2)")));
+
+    QQuickItem *multiAnswer = onPage(screen, QStringLiteral("answerButton"));
+    ASSERT_TRUE(clickCentre(window, onPage(screen, QStringLiteral("answer0"))));
+    ASSERT_TRUE(settle(window, [&] { return multiAnswer->isEnabled(); }));
+    ASSERT_TRUE(clickCentre(window, onPage(screen, QStringLiteral("answer0"))));
+    ASSERT_TRUE(settle(window, [&] { return !multiAnswer->isEnabled(); })) << "the last choice was taken back";
+    ASSERT_TRUE(clickCentre(window, onPage(screen, QStringLiteral("answer0"))));
+    ASSERT_TRUE(clickCentre(window, onPage(screen, QStringLiteral("answer1"))));
+    ASSERT_TRUE(clickCentre(window, multiAnswer));
+    QQuickItem *finish = onPage(screen, QStringLiteral("nextButton"));
+    ASSERT_TRUE(settle(window, [&] { return finish->isEnabled(); }));
+    EXPECT_EQ(finish->property("title").toString(), QStringLiteral("Завершить"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<const MultiChoiceQuestionProgress>(progressOf(2))->isCorrect.value_or(false));
+
+    // A row of a judged question no longer changes the answer.
+    ASSERT_TRUE(clickCentre(window, onPage(screen, QStringLiteral("answer3"))));
+    EXPECT_EQ(std::dynamic_pointer_cast<const MultiChoiceQuestionProgress>(progressOf(2))->selectedAnswerIds.size(), 2);
+
+    ASSERT_TRUE(clickCentre(window, finish));
+    ASSERT_TRUE(settle(window, [&] { return router.resultsOpenings == 1; }));
+    EXPECT_TRUE(std::holds_alternative<PracticeQuizCompletedState>(state.getCurrentState()));
+    EXPECT_TRUE(router.finishQuestions.isEmpty()) << "all were answered: no question";
+}
+
+TEST_F(PracticeQuizViewsTest, TheKeyboardAloneChoosesSubmitsAndMovesBetweenQuestions)
+{
+    startQuiz({singleChoice(1, 1), singleChoice(2, 1)});
+    QQuickItem *screen = showScreen();
+    ASSERT_TRUE(screen);
+    QQuickWindow &window = *shown.window;
+
+    ASSERT_TRUE(tabTo(window, onPage(screen, QStringLiteral("answer0"))));
+    QTest::keyClick(&window, Qt::Key_Space);
+    QQuickItem *answer = onPage(screen, QStringLiteral("answerButton"));
+    ASSERT_TRUE(settle(window, [&] { return answer->isEnabled(); }));
+    ASSERT_TRUE(tabTo(window, answer));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(settle(window, [&] { return progressOf(1)->isSubmitted; }));
+    EXPECT_TRUE(progressOf(1)->isCorrect.value_or(false));
+
+    // The arrows move between questions when no row has the keys.
+    screen->forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_Right);
+    ASSERT_TRUE(settle(window, [&] { return running().session->currentIndex() == 1; }));
+    QQuickItem *pager = shownItem(screen, QStringLiteral("pager"));
+    ASSERT_TRUE(settle(window, [&] { return pager->property("currentIndex").toInt() == 1; }));
+    QTest::keyClick(&window, Qt::Key_Left);
+    ASSERT_TRUE(settle(window, [&] { return running().session->currentIndex() == 0; }));
+}
+
+TEST_F(PracticeQuizViewsTest, LeavingAsksAndOnlyAYesEndsTheQuiz)
+{
+    struct Case {
+        const char *name;
+        bool confirm;
+    };
+    for (const Case &c : {Case{"declined", false}, Case{"confirmed", true}}) {
+        SCOPED_TRACE(c.name);
+        startQuiz({singleChoice(1), singleChoice(2)});
+        router = {};
+        router.confirmExit = c.confirm;
+        QQuickItem *screen = showScreen();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(clickCentre(*shown.window, shownItem(screen, QStringLiteral("closeButton"))));
+        ASSERT_TRUE(settle(*shown.window, [&] { return router.exitQuestions == 1; }));
+        ASSERT_TRUE(settle(*shown.window));
+        EXPECT_EQ(std::holds_alternative<PracticeQuizIdleState>(state.getCurrentState()), c.confirm);
+        EXPECT_EQ(router.closings, c.confirm ? 1 : 0);
+        EXPECT_EQ(storage.saved.has_value(), !c.confirm) << "a confirmed exit deletes the saved quiz";
+    }
+}
+
+TEST_F(PracticeQuizViewsTest, ARestoredQuizOpensOnItsCurrentQuestion)
+{
+    QList<PracticeQuizQuestionPtr> questions;
+    for (int id = 1; id <= 30; ++id)
+        questions.append(singleChoice(id));
+    startQuiz(questions);
+    state.updateSession([](const PracticeQuizContentPtr &, const PracticeQuizSessionPtr &session) {
+        return std::optional(session->withCurrentIndex(20));
+    });
+    QQuickItem *screen = showScreen();
+    ASSERT_TRUE(screen);
+    QQuickItem *pager = shownItem(screen, QStringLiteral("pager"));
+    ASSERT_TRUE(settle(*shown.window, [&] { return pager->property("currentIndex").toInt() == 20; }));
+    QQuickItem *cell = shownItem(screen, QStringLiteral("number21"));
+    ASSERT_TRUE(cell);
+    const qreal middle = cell->mapToScene(QPointF(cell->width() / 2, 0)).x();
+    EXPECT_NEAR(middle, 400, 2) << "the current number is centred";
+}
+
+TEST_F(PracticeQuizViewsTest, LongTextsAreShownWhole)
+{
+    startQuiz({longSingleChoice(1), multiChoice(2)});
+    for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
+        for (const bool dark : {false, true}) {
+            QQuickItem *screen = showScreen(size, dark);
+            ASSERT_TRUE(screen);
+            EXPECT_EQ(cutTexts(screen), QString());
+            shown.shoot(QStringLiteral("practice_choice"), size, dark);
+        }
+    }
+    ASSERT_TRUE(clickCentre(*shown.window, onPage(shown.window->contentItem(), QStringLiteral("answer0"))));
+    ASSERT_TRUE(clickCentre(*shown.window, onPage(shown.window->contentItem(), QStringLiteral("answerButton"))));
+    ASSERT_TRUE(settle(*shown.window));
+    shown.shoot(QStringLiteral("practice_choice_judged"), {1440, 900}, true);
+}
+
+} // namespace
