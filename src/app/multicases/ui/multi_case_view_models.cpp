@@ -38,30 +38,6 @@ QString withoutLineBreaks(QString text)
     return text.remove(lineBreaks);
 }
 
-AnswerViewModelState answerStateOf(bool answered, bool chosen, bool correct)
-{
-    if (!answered)
-        return AnswerViewModelState::idle;
-    if (chosen)
-        return correct ? AnswerViewModelState::success : AnswerViewModelState::failed;
-    return correct ? AnswerViewModelState::corrected : AnswerViewModelState::idle;
-}
-
-QString answerStateName(AnswerViewModelState state)
-{
-    switch (state) {
-    case AnswerViewModelState::success:
-        return QStringLiteral("success");
-    case AnswerViewModelState::failed:
-        return QStringLiteral("failed");
-    case AnswerViewModelState::corrected:
-        return QStringLiteral("corrected");
-    case AnswerViewModelState::idle:
-        break;
-    }
-    return QStringLiteral("idle");
-}
-
 namespace {
 
 MultiCaseQuestionViewModel cardOf(const MultiCaseExamQuestion &question, const QSet<int> *selected)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/kit/answer_view_model_state.h"
+
 #include "domain/multi_cases/multi_case_exam.h"
 #include "domain/multi_cases/multi_cases.h"
 
@@ -32,11 +34,6 @@ MultiCaseResultText splitResultText(const QString &text);
 
 // Headings of questions are drawn on one line of flowing text.
 QString withoutLineBreaks(QString text);
-
-enum class AnswerViewModelState { idle, success, failed, corrected };
-// How an answer is marked: nothing on the question still to answer.
-AnswerViewModelState answerStateOf(bool answered, bool chosen, bool correct);
-QString answerStateName(AnswerViewModelState state);
 
 struct MultiCaseAnswerViewModel {
     int id = 0;

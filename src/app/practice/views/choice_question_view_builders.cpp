@@ -6,21 +6,6 @@ namespace {
 
 const QUrl choiceView(QStringLiteral("qrc:/Tavrimo/practice/views/PracticeQuizChoiceQuestion.qml"));
 
-QString stateName(AnswerViewModelState state)
-{
-    switch (state) {
-    case AnswerViewModelState::success:
-        return QStringLiteral("success");
-    case AnswerViewModelState::failed:
-        return QStringLiteral("failed");
-    case AnswerViewModelState::corrected:
-        return QStringLiteral("corrected");
-    case AnswerViewModelState::idle:
-        break;
-    }
-    return QStringLiteral("idle");
-}
-
 bool isSelected(const SingleChoiceQuestionState &state, int id)
 {
     return state.selectedAnswerId == id;
@@ -64,7 +49,7 @@ PracticeQuestionView ChoiceQuestionViewBuilder<State>::build(const PracticeQuest
     for (const PracticeChoiceAnswerState &answer : record->answers) {
         answers.append(QVariantMap{{QStringLiteral("id"), answer.id},
                                    {QStringLiteral("text"), answer.text},
-                                   {QStringLiteral("state"), stateName(answer.state)},
+                                   {QStringLiteral("state"), answerStateName(answer.state)},
                                    {QStringLiteral("selected"), isSelected(*record, answer.id)}});
     }
     QVariantMap properties = commonPageProperties(*record, record->canSubmit());

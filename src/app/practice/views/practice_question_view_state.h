@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/kit/answer_view_model_state.h"
+
 #include "practice/model/practice_quiz_question.h"
 
 #include <QList>
@@ -11,9 +13,6 @@
 #include <variant>
 
 namespace tavrimo {
-
-// How an answer of a choice question is drawn.
-enum class AnswerViewModelState { idle, success, failed, corrected };
 
 struct PracticeChoiceAnswerState {
     int id = 0;

@@ -36,16 +36,7 @@ QList<PracticeChoiceAnswerState> choiceAnswers(const QList<PracticeQuizAnswer> &
 {
     QList<PracticeChoiceAnswerState> states;
     for (const PracticeQuizAnswer &answer : answers) {
-        AnswerViewModelState state = AnswerViewModelState::idle;
-        if (submitted) {
-            const bool selected = isSelected(answer.id);
-            const bool correct = isCorrect(answer.id);
-            if (selected)
-                state = correct ? AnswerViewModelState::success : AnswerViewModelState::failed;
-            else if (correct)
-                state = AnswerViewModelState::corrected;
-        }
-        states.append({answer.id, answer.text, state});
+        states.append({answer.id, answer.text, answerStateOf(submitted, isSelected(answer.id), isCorrect(answer.id))});
     }
     return states;
 }
