@@ -1,7 +1,6 @@
 #pragma once
 
 #include "components/kit/answer_view_model_state.h"
-
 #include "domain/multi_cases/multi_case_exam.h"
 #include "domain/multi_cases/multi_cases.h"
 
