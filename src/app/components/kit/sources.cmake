@@ -32,6 +32,4 @@ tavrimo_app_sources(
     FakeRadio.qml
     FakeCheckbox.qml
     ListViewEnds.qml
-    FakeRadio.qml
-    FakeCheckbox.qml
 )
