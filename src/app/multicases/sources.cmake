@@ -18,7 +18,6 @@ tavrimo_app_sources(
     ui/MultiCaseExamLeaveDialog.qml
     ui/SectionHeader.qml
     ui/FavoriteStar.qml
-    ui/AnswerMark.qml
     ui/MultiCaseSections.qml
     ui/MultiCaseDescriptionCell.qml
     ui/MultiCaseDescriptionWidget.qml

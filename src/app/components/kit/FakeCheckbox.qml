@@ -9,14 +9,10 @@ Item {
 
     // "idle", "success" (chosen and right), "failed" (chosen and wrong), "corrected" (right, not chosen)
     property string answerState: "idle"
-    // Chosen but not judged yet (practice shows the choice before it is answered).
-    property bool checked: false
     readonly property bool filled: answerState === "success" || answerState === "failed"
-                                   || (answerState === "idle" && checked)
     readonly property color markColor: answerState === "failed" ? ThemeAccessor.colors.text.error
-                                     : answerState !== "idle" ? ThemeAccessor.colors.text.success
-                                     : checked ? ThemeAccessor.colors.primary
-                                               : ThemeAccessor.colors.additional.grey
+                                     : answerState === "idle" ? ThemeAccessor.colors.additional.grey
+                                                              : ThemeAccessor.colors.text.success
     readonly property color lineColor: filled ? ThemeAccessor.colors.background.card : markColor
     readonly property real side: 18
 
@@ -38,7 +34,6 @@ Item {
             objectName: "tick"
             anchors.fill: parent
             visible: root.answerState === "success" || root.answerState === "corrected"
-                     || (root.answerState === "idle" && root.checked)
             layer.enabled: true
             layer.samples: 4
 

@@ -8,12 +8,9 @@ Item {
 
     // "idle", "success" (chosen and right), "failed" (chosen and wrong), "corrected" (right, not chosen)
     property string answerState: "idle"
-    // Chosen but not judged yet (practice shows the choice before it is answered).
-    property bool checked: false
     readonly property color markColor: answerState === "failed" ? ThemeAccessor.colors.text.error
-                                     : answerState !== "idle" ? ThemeAccessor.colors.text.success
-                                     : checked ? ThemeAccessor.colors.primary
-                                               : ThemeAccessor.colors.additional.grey
+                                     : answerState === "idle" ? ThemeAccessor.colors.additional.grey
+                                                              : ThemeAccessor.colors.text.success
 
     implicitWidth: 48
     implicitHeight: 48
@@ -33,7 +30,6 @@ Item {
         objectName: "dot"
         anchors.centerIn: parent
         visible: root.answerState === "success" || root.answerState === "failed"
-                 || (root.answerState === "idle" && root.checked)
         width: 9
         height: width
         radius: width / 2

@@ -31,5 +31,6 @@ tavrimo_app_sources(
     TvSwitch.qml
     FakeRadio.qml
     FakeCheckbox.qml
+    AnswerMark.qml
     ListViewEnds.qml
 )

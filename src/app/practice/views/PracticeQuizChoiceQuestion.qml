@@ -48,16 +48,23 @@ Flickable {
                 isSelected: answer.selected === true
                 isChecked: root.submitted
                 answerState: answer.state ?? "idle"
-                leading: root.viewState.multiple ? checkMark : radioMark
+                leading: root.submitted ? (root.viewState.multiple ? checkMark : radioMark) : liveMark
                 onTapped: {
                     if (!root.submitted)
                         root.page.gesture(root.pageIndex, "answer", [answer.id])
                 }
 
                 Component {
+                    id: liveMark
+                    AnswerMark {
+                        multiSelect: root.viewState.multiple === true
+                        chosen: tile.isSelected
+                    }
+                }
+
+                Component {
                     id: radioMark
                     FakeRadio {
-                        checked: tile.isSelected
                         answerState: tile.shownState
                     }
                 }
@@ -65,7 +72,6 @@ Flickable {
                 Component {
                     id: checkMark
                     FakeCheckbox {
-                        checked: tile.isSelected
                         answerState: tile.shownState
                     }
                 }
