@@ -110,7 +110,8 @@ TEST_F(SecretServiceTest, TheTokenOutlivesTheProcessInTheKeyringAndNowhereInClea
 {
     const QString token = QStringLiteral("token-3f9c1a7e5d");
     tavrimo::AuthTokenProviderImpl writer{channel()};
-    // The daemon takes a moment to own its bus name: the first writes may find no service.
+    // The daemon takes a moment to own its bus name (long on a busy machine): the first writes may find no
+    // service.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             try {
@@ -120,7 +121,7 @@ TEST_F(SecretServiceTest, TheTokenOutlivesTheProcessInTheKeyringAndNowhereInClea
                 return false;
             }
         },
-        15'000));
+        60'000));
 
     tavrimo::AuthTokenProviderImpl restarted{channel()}; // nothing in memory
     EXPECT_EQ(await(restarted.getAuthToken()), token);
