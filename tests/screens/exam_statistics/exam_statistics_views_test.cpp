@@ -75,8 +75,12 @@ TEST_P(ExamStatisticsViewsTest, TheHistoryIsShownAndClearedThroughItsDialog)
     shoot("exam_statistics", "data");
 
     // Cancelled: nothing changes.
+    const QPoint corner(4, window.height() - 4);
+    const QRgb undimmed = window.grabWindow().pixel(corner);
     ASSERT_TRUE(click("deleteStatistics"));
     ASSERT_TRUE(settled([&] { return find("cancel") != nullptr; }));
+    // The dialog is drawn over the page, which its barrier dims.
+    EXPECT_NE(window.grabWindow().pixel(corner), undimmed);
     shoot("exam_statistics", "clear_dialog");
     ASSERT_TRUE(click("cancel"));
     ASSERT_TRUE(settledAt(2));

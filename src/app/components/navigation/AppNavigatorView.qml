@@ -26,6 +26,9 @@ FocusScope {
         delegate: RouteView {
             required property int index
             anchors.fill: parent
+            // Drawn in stack order, whatever order the views were made in: a dialog pushed while its page is
+            // still being made would otherwise be drawn under that page.
+            z: index
             covered: index < routeViews.count - 1 || view.overlayShown
         }
         onItemAdded: view.updateTopRoute()
@@ -35,6 +38,7 @@ FocusScope {
     LoadingOverlay {
         id: overlay
         anchors.fill: parent
+        z: routeViews.count
         visible: view.overlayShown
         onVisibleChanged: view.keepFocus()
     }
