@@ -1,4 +1,5 @@
 #include "practice/model/practice_question_progress.h"
+#include "practice/views/choice_question_view_builders.h"
 #include "practice/views/practice_question_widget_factory.h"
 #include "practice/views/practice_quiz_view_state.h"
 #include "practice_fixtures.h"
@@ -119,8 +120,11 @@ TEST(PracticeQuestionViewRegistry, AKindWithoutABuilderShowsNothingAndALaterBuil
     ordering.question = practice_testing::ordering(3);
 
     const PracticeQuestionWidgetFactory standard(PracticeQuestionTypeUiRegistry::standard());
-    EXPECT_TRUE(standard.build(ordering).view.isEmpty());
-    EXPECT_FALSE(standard.action(ordering, QStringLiteral("answer"), {1}).has_value());
+    const PracticeQuestionWidgetFactory choiceOnly(
+        PracticeQuestionTypeUiRegistry({std::make_shared<PracticeSingleChoiceQuestionViewBuilder>()}));
+    EXPECT_TRUE(choiceOnly.build(ordering).view.isEmpty());
+    EXPECT_FALSE(choiceOnly.action(ordering, QStringLiteral("tap"), {1}).has_value());
+    EXPECT_FALSE(standard.build(ordering).view.isEmpty());
 
     const PracticeQuestionWidgetFactory replaced(
         PracticeQuestionTypeUiRegistry({std::make_shared<Marked>(), std::make_shared<Marked>()}));
@@ -131,6 +135,112 @@ TEST(PracticeQuestionViewRegistry, AKindWithoutABuilderShowsNothingAndALaterBuil
     EXPECT_FALSE(standard.build(choice).view.isEmpty());
     EXPECT_EQ(standard.action(choice, QStringLiteral("answer"), {2}), PracticeQuestionAction(ChoiceAnswerAction{2}));
     EXPECT_FALSE(standard.action(choice, QStringLiteral("unknown"), {2}).has_value());
+}
+
+TEST(PracticeQuestionViewRegistry, OrderingGesturesBecomeTheirEditsAndNothingElse)
+{
+    OrderingQuestionState ordering;
+    ordering.question = practice_testing::ordering(3);
+    const PracticeQuestionWidgetFactory factory(PracticeQuestionTypeUiRegistry::standard());
+    struct Case {
+        const char *gesture;
+        QVariantList arguments;
+        std::optional<PracticeQuestionAction> expected;
+    };
+    const QList<Case> cases{
+        {"tap", {4}, OrderingTapAnswerAction{4}},
+        {"place", {4, 2}, OrderingPlaceAnswerAction{4, 2}},
+        {"reorder", {0, 3}, OrderingReorderSlotsAction{0, 3}},
+        {"place", {4}, std::nullopt},
+        {"reorder", {0, QStringLiteral("вниз")}, std::nullopt},
+        {"answer", {4}, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.gesture);
+        EXPECT_EQ(factory.action(ordering, QString::fromLatin1(c.gesture), c.arguments), c.expected);
+    }
+}
+
+TEST(PracticeQuestionViewRegistry, AnOrderingPageShowsItsSlotsBankAndTheRightOrderOnlyAfterAWrongAnswer)
+{
+    OrderingQuestionState state;
+    state.question = practice_testing::ordering(5, {2, 1, 9});
+    state.currentIndex = 3;
+    state.currentSlots = {1, std::nullopt, 3};
+    const PracticeQuestionWidgetFactory factory(PracticeQuestionTypeUiRegistry::standard());
+
+    const auto texts = [](const QVariant &list, const char *key) {
+        QStringList out;
+        for (const QVariant &row : list.toList())
+            out << row.toMap()[QString::fromLatin1(key)].toString();
+        return out;
+    };
+    QVariantMap shown = factory.build(state).properties;
+    EXPECT_EQ(shown["questionLine"], QStringLiteral("4. Порядок"));
+    EXPECT_EQ(texts(shown["slots"], "text"), (QStringList{"Ответ 1", "", "Ответ 3"}));
+    EXPECT_EQ(texts(shown["bank"], "text"), (QStringList{"Ответ 2", "Ответ 4"}));
+    EXPECT_FALSE(shown["canSubmit"].toBool()) << "a slot is free";
+    EXPECT_TRUE(shown["correctOrder"].toStringList().isEmpty());
+
+    state.currentSlots = {1, 2, 3};
+    EXPECT_TRUE(factory.build(state).properties["canSubmit"].toBool());
+
+    state.isSubmitted = true;
+    state.currentResult = false;
+    state.slotResults = {false, false, std::nullopt};
+    shown = factory.build(state).properties;
+    EXPECT_FALSE(shown["canSubmit"].toBool());
+    EXPECT_EQ(texts(shown["slots"], "result"), (QStringList{"wrong", "wrong", "none"}));
+    // An id of the right order that names no answer is shown as the id.
+    EXPECT_EQ(shown["correctOrder"].toStringList(), (QStringList{"Ответ 2", "Ответ 1", "9"}));
+
+    state.currentResult = true;
+    EXPECT_TRUE(factory.build(state).properties["correctOrder"].toStringList().isEmpty());
+}
+
+TEST(PracticeQuestionViewRegistry, MatchPairsGesturesBecomeTheirEditsAndTheWrongPairsShowOnlyOnceJudged)
+{
+    MatchPairsQuestionState state;
+    state.question = std::make_shared<MatchPairsPracticeQuizQuestion>(
+        4, QStringLiteral("Пары"), QList<PracticeQuizAnswer>{{1, "Л1"}, {2, "Л2"}, {3, "Л3"}},
+        QList<PracticeQuizAnswer>{{11, "П1"}, {12, "П2"}, {13, "П3"}},
+        QList<PracticeMatchPair>{{1, 11}, {2, 12}, {3, 99}});
+    state.selectedRightByLeftId = {{1, 11}, {2, 13}, {3, std::nullopt}};
+    state.matchedLeftIds = {1, 2};
+    state.matchedRightIds = {11, 13};
+    const PracticeQuestionWidgetFactory factory(PracticeQuestionTypeUiRegistry::standard());
+
+    EXPECT_EQ(factory.action(state, QStringLiteral("pair"), {2, 12}),
+              PracticeQuestionAction(MatchPairsPairSelectedAction{2, 12}));
+    EXPECT_EQ(factory.action(state, QStringLiteral("unpair"), {2}),
+              PracticeQuestionAction(MatchPairsPairRemovedAction{2}));
+    EXPECT_FALSE(factory.action(state, QStringLiteral("pair"), {2}).has_value());
+    EXPECT_FALSE(factory.action(state, QStringLiteral("tap"), {2}).has_value());
+
+    QVariantMap shown = factory.build(state).properties;
+    EXPECT_FALSE(shown["canSubmit"].toBool()) << "a left item is unpaired";
+    EXPECT_EQ(shown["leftItems"].toList()[1].toMap()["partner"], 13);
+    EXPECT_EQ(shown["leftItems"].toList()[2].toMap()["partner"], -1);
+    EXPECT_TRUE(shown["wrongPairs"].toList().isEmpty());
+
+    state.selectedRightByLeftId[2].second = 12;
+    state.matchedLeftIds.insert(3);
+    EXPECT_TRUE(factory.build(state).properties["canSubmit"].toBool());
+
+    state.isSubmitted = true;
+    shown = factory.build(state).properties;
+    EXPECT_FALSE(shown["canSubmit"].toBool());
+    // The second pair was wrong; the third's right partner names no item, so it has nothing to show.
+    const QVariantList wrong = shown["wrongPairs"].toList();
+    ASSERT_EQ(wrong.size(), 1);
+    EXPECT_EQ(wrong[0].toMap()["left"], QStringLiteral("Л2"));
+    EXPECT_EQ(wrong[0].toMap()["right"], QStringLiteral("П2"));
+
+    MatchPairsQuestionState empty;
+    empty.question = std::make_shared<MatchPairsPracticeQuizQuestion>(
+        5, QStringLiteral("Пусто"), QList<PracticeQuizAnswer>{}, QList<PracticeQuizAnswer>{{1, "П"}},
+        QList<PracticeMatchPair>{});
+    EXPECT_FALSE(empty.canSubmit()) << "no left items can never be submitted";
 }
 
 } // namespace

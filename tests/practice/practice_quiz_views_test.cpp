@@ -1,12 +1,5 @@
-#include "practice/quiz/practice_quiz_state_repository_impl.h"
-#include "practice/views/practice_quiz_cubit.h"
-#include "practice/views/practice_quiz_page.h"
-#include "practice_fakes.h"
-#include "practice_fixtures.h"
+#include "practice_quiz_view_fixture.h"
 #include "support/await.h"
-#include "support/qml_fixture.h"
-#include "support/shown_view.h"
-#include "support/view_probes.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -17,13 +10,6 @@ using namespace tavrimo;
 using namespace practice_testing;
 using namespace testing_support;
 
-const CourseId kCourse{QStringLiteral("cardiology")};
-
-const QString kLongText = QStringLiteral(
-    "Пациент шестидесяти семи лет с внезапной давящей болью за грудиной, иррадиирующей в левую руку и нижнюю "
-    "челюсть, длящейся более двадцати минут и не купирующейся приёмом нитроглицерина: выберите первоочередные "
-    "действия фельдшера скорой медицинской помощи");
-
 std::shared_ptr<const SingleChoicePracticeQuizQuestion> longSingleChoice(int id)
 {
     QList<PracticeQuizAnswer> list;
@@ -31,69 +17,6 @@ std::shared_ptr<const SingleChoicePracticeQuizQuestion> longSingleChoice(int id)
         list.append({answer, QStringLiteral("Вариант %1: ").arg(answer) + kLongText.left(90 + 30 * answer)});
     return std::make_shared<SingleChoicePracticeQuizQuestion>(id, kLongText, list, 2);
 }
-
-class PracticeQuizViewsTest : public tavrimo::testing::QmlFixture {
-protected:
-    void startQuiz(QList<PracticeQuizQuestionPtr> questions)
-    {
-        auto content =
-            std::make_shared<PracticeQuizContent>(PracticeQuizContent{kCourse, PracticeQuizTypeStation{1}, questions});
-        auto session = std::make_shared<PracticeQuizSessionState>(PracticeQuizSessionState::initial(
-            PracticeQuestionTypeDomainRegistry::standard().initializers(), content->questions));
-        state.setState(PracticeQuizInProgressState{content, session});
-    }
-
-    QQuickItem *showScreen(QSize size = {800, 600}, bool dark = false)
-    {
-        // The view shown before goes before the holders it reads.
-        shown.root.reset();
-        cubit = std::make_unique<PracticeQuizCubit>(PracticeQuizCubit::Services{
-            state, router,
-            AskPracticeQuestionInteractor(state, PracticeQuestionTypeDomainRegistry::standard(),
-                                          PracticeQuizActionsProvider(frequencies)),
-            DispatchPracticeQuizActionInteractor(state),
-            DispatchPracticeQuestionActionInteractor(state, PracticeQuestionTypeDomainRegistry::standard()),
-            FinishPracticeQuizUseCase(state, router)});
-        cubit->init();
-        page = std::make_unique<PracticeQuizPage>(
-            cubit.get(), PracticeQuestionWidgetFactory(PracticeQuestionTypeUiRegistry::standard()));
-        return shown.show(engine, *themeAccessor(), "PracticeQuizScreen", {{"page", QVariant::fromValue(page.get())}},
-                          size, dark);
-    }
-
-    // The page the pager shows once it is still.
-    QQuickItem *currentPage(QQuickItem *screen)
-    {
-        QQuickItem *pager = shownItem(screen, QStringLiteral("pager"));
-        if (!pager)
-            return nullptr;
-        const auto shownPage = [pager] { return pager->property("currentItem").value<QQuickItem *>(); };
-        EXPECT_TRUE(settle(*shown.window, [&] {
-            return shownPage() && qAbs(pager->property("contentX").toReal() - shownPage()->x()) < 1;
-        }));
-        return shownPage();
-    }
-
-    QQuickItem *onPage(QQuickItem *screen, const QString &name) { return shownItem(currentPage(screen), name); }
-
-    PracticeQuizInProgressState running() const
-    {
-        return std::get<PracticeQuizInProgressState>(state.getCurrentState());
-    }
-
-    std::shared_ptr<const PracticeQuestionProgress> progressOf(int questionId) const
-    {
-        return running().session->progressFor(questionId);
-    }
-
-    FakePracticeFrequencies frequencies;
-    MemoryQuizStorage storage;
-    PracticeQuizStateRepositoryImpl state{storage};
-    RecordingPracticeRouter router;
-    std::unique_ptr<PracticeQuizCubit> cubit;
-    std::unique_ptr<PracticeQuizPage> page;
-    ShownView shown;
-};
 
 TEST_F(PracticeQuizViewsTest, AChoiceQuizIsAnsweredWithTheMouseToItsEnd)
 {

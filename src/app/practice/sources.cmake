@@ -26,7 +26,11 @@ tavrimo_app_sources(
   quiz/practice_router.h
   quiz/start_practice_quiz_interactor.cpp quiz/start_practice_quiz_interactor.h
   views/choice_question_view_builders.cpp views/choice_question_view_builders.h
+  views/match_pairs_question_view_builder.cpp views/match_pairs_question_view_builder.h
+  views/match_pairs_right_slot_layout.cpp views/match_pairs_right_slot_layout.h
   views/ordering_layout_decision.cpp views/ordering_layout_decision.h
+  views/ordering_question_layout.cpp views/ordering_question_layout.h
+  views/ordering_question_view_builder.cpp views/ordering_question_view_builder.h
   views/practice_question_view_builder.h
   views/practice_question_view_state.h
   views/practice_question_widget_factory.cpp views/practice_question_widget_factory.h
@@ -34,8 +38,18 @@ tavrimo_app_sources(
   views/practice_quiz_page.cpp views/practice_quiz_page.h
   views/practice_quiz_view_state.cpp views/practice_quiz_view_state.h
   QML
+  views/DashedBorderBox.qml
+  views/MatchPairsCard.qml
+  views/MatchPairsCorrectAnswerBlock.qml
+  views/MatchPairsRightSlot.qml
+  views/OrderingAnswerBank.qml
+  views/OrderingAnswerTile.qml
+  views/OrderingQuestionPage.qml
+  views/OrderingQuestionSlotTile.qml
+  views/PracticeCorrectOrderBlock.qml
   views/PracticeQuestionActionButton.qml
   views/PracticeQuizChoiceQuestion.qml
+  views/PracticeQuizMatchPairsQuestion.qml
   views/PracticeQuizScreen.qml
   views/PracticeQuizQuestionNumbersRow.qml
 )

@@ -14,6 +14,11 @@ Item {
     signal submit()
     signal next()
 
+    // Moves the keyboard to the button shown, as Tab would.
+    function takeKeyboard() {
+        (isSubmitted ? nextButton : answerButton).takeKeyboard()
+    }
+
     implicitWidth: Math.max(answerButton.implicitWidth, nextButton.implicitWidth)
     implicitHeight: Math.max(answerButton.implicitHeight, nextButton.implicitHeight)
 

@@ -1,5 +1,7 @@
 #include "practice/views/choice_question_view_builders.h"
 
+#include <algorithm>
+
 namespace tavrimo {
 
 namespace {
@@ -39,6 +41,15 @@ QVariantMap commonPageProperties(const PracticeQuestionViewStateBase &page, bool
             {QStringLiteral("isLastQuestion"), page.isLastQuestion}};
 }
 
+bool intArguments(const QVariantList &arguments, qsizetype count)
+{
+    return arguments.size() == count && std::all_of(arguments.cbegin(), arguments.cend(), [](const QVariant &value) {
+               bool whole = false;
+               value.toInt(&whole);
+               return whole;
+           });
+}
+
 template <typename State>
 PracticeQuestionView ChoiceQuestionViewBuilder<State>::build(const PracticeQuestionViewState &state) const
 {
@@ -63,7 +74,7 @@ template <typename State>
 std::optional<PracticeQuestionAction> ChoiceQuestionViewBuilder<State>::action(const QString &gesture,
                                                                                const QVariantList &arguments) const
 {
-    if (gesture != QLatin1String("answer") || arguments.size() != 1)
+    if (gesture != QLatin1String("answer") || !intArguments(arguments, 1))
         return std::nullopt;
     return ChoiceAnswerAction{arguments.first().toInt()};
 }

@@ -33,4 +33,7 @@ public:
 // What every page shows of its place in the quiz and its action button.
 QVariantMap commonPageProperties(const PracticeQuestionViewStateBase &page, bool canSubmit);
 
+// Whether a gesture came with exactly `count` arguments, each a whole number.
+bool intArguments(const QVariantList &arguments, qsizetype count);
+
 } // namespace tavrimo

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -78,6 +79,13 @@ struct OrderingQuestionState : PracticeQuestionViewStateBase {
             texts.append(answerText(id));
         return texts;
     }
+    // Every slot holds an answer, and there is at least one slot.
+    bool canSubmit() const
+    {
+        return !isSubmitted && !currentSlots.isEmpty()
+            && std::all_of(currentSlots.cbegin(), currentSlots.cend(),
+                           [](const auto &slot) { return slot.has_value(); });
+    }
     bool operator==(const OrderingQuestionState &) const = default;
 };
 
@@ -87,6 +95,29 @@ struct MatchPairsQuestionState : PracticeQuestionViewStateBase {
     QList<std::pair<int, std::optional<int>>> selectedRightByLeftId;
     QSet<int> matchedLeftIds;
     QSet<int> matchedRightIds;
+
+    bool allPairsMatched() const
+    {
+        return !question->leftItems.isEmpty() && matchedLeftIds.size() == question->leftItems.size();
+    }
+    bool canSubmit() const { return !isSubmitted && allPairsMatched(); }
+    std::optional<int> correctRightIdForLeft(int leftId) const
+    {
+        for (const PracticeMatchPair &pair : question->correctRightByLeftId) {
+            if (pair.leftId == leftId)
+                return pair.rightId;
+        }
+        return std::nullopt;
+    }
+    bool isCorrectPair(int leftId, int rightId) const { return correctRightIdForLeft(leftId) == rightId; }
+    std::optional<int> selectedRightIdForLeft(int leftId) const
+    {
+        for (const auto &[left, right] : selectedRightByLeftId) {
+            if (left == leftId)
+                return right;
+        }
+        return std::nullopt;
+    }
     bool operator==(const MatchPairsQuestionState &) const = default;
 };
 

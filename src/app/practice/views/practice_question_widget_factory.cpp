@@ -1,6 +1,8 @@
 #include "practice/views/practice_question_widget_factory.h"
 
 #include "practice/views/choice_question_view_builders.h"
+#include "practice/views/match_pairs_question_view_builder.h"
+#include "practice/views/ordering_question_view_builder.h"
 
 namespace tavrimo {
 
@@ -13,8 +15,10 @@ PracticeQuestionTypeUiRegistry::PracticeQuestionTypeUiRegistry(
 
 PracticeQuestionTypeUiRegistry PracticeQuestionTypeUiRegistry::standard()
 {
-    return PracticeQuestionTypeUiRegistry({std::make_shared<PracticeSingleChoiceQuestionViewBuilder>(),
-                                           std::make_shared<PracticeMultiChoiceQuestionViewBuilder>()});
+    return PracticeQuestionTypeUiRegistry({std::make_shared<PracticeOrderingQuestionViewBuilder>(),
+                                           std::make_shared<PracticeSingleChoiceQuestionViewBuilder>(),
+                                           std::make_shared<PracticeMultiChoiceQuestionViewBuilder>(),
+                                           std::make_shared<PracticeMatchPairsQuestionViewBuilder>()});
 }
 
 const PracticeQuestionViewBuilder *PracticeQuestionTypeUiRegistry::lookup(std::type_index questionType) const

@@ -1,0 +1,186 @@
+#include "practice_quiz_view_fixture.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tavrimo;
+using namespace practice_testing;
+using namespace testing_support;
+
+using Slots = QList<std::optional<int>>;
+
+class OrderingQuestionViewTest : public PracticeQuizViewsTest {
+protected:
+    std::shared_ptr<const OrderingQuestionProgress> ordering(int questionId = 1) const
+    {
+        return std::dynamic_pointer_cast<const OrderingQuestionProgress>(progressOf(questionId));
+    }
+
+    Slots placed() const { return ordering()->slotAnswerIds; }
+
+    QQuickItem *slot(int index) { return onPage(shown.window->contentItem(), QStringLiteral("slot_%1").arg(index)); }
+    QQuickItem *bankAnswer(int index)
+    {
+        return onPage(shown.window->contentItem(), QStringLiteral("bankAnswer%1").arg(index));
+    }
+    QQuickItem *dragged() { return anyItem(shown.window->contentItem(), QStringLiteral("draggedAnswer")); }
+};
+
+std::shared_ptr<const OrderingPracticeQuizQuestion> longOrdering(int id, int answersCount)
+{
+    QList<PracticeQuizAnswer> list;
+    QList<int> correct;
+    for (int answer = 1; answer <= answersCount; ++answer) {
+        list.append({answer, QStringLiteral("Этап %1: ").arg(answer) + kLongText.left(40 + 25 * answer)});
+        correct.append(answer);
+    }
+    return std::make_shared<OrderingPracticeQuizQuestion>(id, kLongText, list, correct);
+}
+
+TEST_F(OrderingQuestionViewTest, TheMouseDropsClicksAndReordersAnswersIntoTheRightOrder)
+{
+    startQuiz({practice_testing::ordering(1, {1, 2, 3, 4})});
+    ASSERT_TRUE(showScreen({1440, 900}));
+    QQuickWindow &window = *shown.window;
+    const std::optional<int> none;
+
+    // "Ответ 3" held and dropped on the second slot goes there, not into the first free one.
+    ASSERT_TRUE(drag(bankAnswer(2), slot(1), [&] { return dragged()->isVisible(); }));
+    ASSERT_TRUE(settle(window, [&] { return placed() == Slots{none, 3, none, none}; }));
+    EXPECT_FALSE(dragged()->isVisible());
+
+    // A filled slot refuses an answer and does not light up under it; the answer stays in the bank.
+    QQuickItem *filledTile = shownItem(slot(1), QStringLiteral("slotTile"));
+    bool litWhileOver = true;
+    ASSERT_TRUE(drag(
+        bankAnswer(0), slot(1), [&] { return dragged()->isVisible(); }, {-1, -1},
+        [&] { litWhileOver = filledTile->property("hovered").toBool(); }));
+    ASSERT_TRUE(settle(window));
+    EXPECT_FALSE(litWhileOver);
+    EXPECT_EQ(placed(), (Slots{none, 3, none, none}));
+    EXPECT_FALSE(dragged()->isVisible());
+
+    // A click places into the first free slot.
+    ASSERT_TRUE(clickCentre(window, bankAnswer(0)));
+    ASSERT_TRUE(settle(window, [&] { return placed() == Slots{1, 3, none, none}; }));
+    ASSERT_TRUE(clickCentre(window, bankAnswer(0)));
+    ASSERT_TRUE(clickCentre(window, bankAnswer(0)));
+    ASSERT_TRUE(settle(window, [&] { return placed() == Slots{1, 3, 2, 4}; }));
+    EXPECT_FALSE(shownItem(window.contentItem(), QStringLiteral("bankAnswer0"))) << "the bank is empty";
+
+    // The second slot dragged by its handle past the middle of the third swaps them.
+    QQuickItem *handle = shownItem(slot(1), QStringLiteral("dragHandle"));
+    ASSERT_TRUE(handle);
+    const QPointF grip = handle->mapToItem(slot(1), QPointF(handle->width() / 2, handle->height() / 2));
+    ASSERT_TRUE(drag(
+        slot(1), slot(2), [] { return true; }, grip));
+    ASSERT_TRUE(settle(window, [&] { return placed() == Slots{1, 2, 3, 4}; }));
+
+    ASSERT_TRUE(clickCentre(window, onPage(window.contentItem(), QStringLiteral("answerButton"))));
+    ASSERT_TRUE(settle(window, [&] { return ordering()->isSubmitted; }));
+    EXPECT_TRUE(ordering()->isCorrect.value_or(false));
+    EXPECT_FALSE(shownItem(window.contentItem(), QStringLiteral("correctOrderHeading")))
+        << "a right answer shows no correct order";
+    EXPECT_FALSE(shownItem(slot(0), QStringLiteral("dragHandle"))) << "a judged slot cannot be moved";
+}
+
+TEST_F(OrderingQuestionViewTest, TheKeyboardPlacesMovesAndSubmitsAWrongOrder)
+{
+    // Three slots for four answers: one stays in the bank.
+    startQuiz({practice_testing::ordering(1, {1, 2, 3})});
+    ASSERT_TRUE(showScreen());
+    QQuickWindow &window = *shown.window;
+    const std::optional<int> none;
+
+    ASSERT_TRUE(tabTo(window, bankAnswer(0)));
+    for (const Slots &expected : {Slots{1, none, none}, Slots{1, 2, none}, Slots{1, 2, 3}}) {
+        QTest::keyClick(&window, Qt::Key_Return);
+        ASSERT_TRUE(settle(window, [&] { return placed() == expected; }));
+        ASSERT_TRUE(settle(window, [&] { return focusIsIn(window, bankAnswer(0)); }))
+            << "the keyboard stays in the bank";
+    }
+    // The bank's last answer finds no free slot.
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(settle(window));
+    EXPECT_EQ(placed(), (Slots{1, 2, 3}));
+
+    // The first slot taken up, moved down twice and put down; Escape there only puts it down.
+    ASSERT_TRUE(tabTo(window, slot(0)));
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTest::keyClick(&window, Qt::Key_Down);
+    ASSERT_TRUE(settle(window, [&] { return placed() == Slots{2, 1, 3}; }));
+    QTest::keyClick(&window, Qt::Key_Down);
+    ASSERT_TRUE(settle(window, [&] { return placed() == Slots{2, 3, 1}; }));
+    EXPECT_TRUE(focusIsIn(window, slot(2))) << "the keyboard moves with the slot";
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_Up);
+    ASSERT_TRUE(settle(window));
+    EXPECT_EQ(placed(), (Slots{2, 3, 1})) << "a slot put down no longer moves";
+    EXPECT_EQ(router.exitQuestions, 0);
+
+    QQuickItem *answer = onPage(window.contentItem(), QStringLiteral("answerButton"));
+    ASSERT_TRUE(tabTo(window, answer));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(settle(window, [&] { return ordering()->isSubmitted; }));
+    EXPECT_EQ(ordering()->slotResults, (QList<std::optional<bool>>{false, false, false}));
+
+    QQuickItem *heading = shownItem(window.contentItem(), QStringLiteral("correctOrderHeading"));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->property("text").toString(), QStringLiteral("Правильный ответ:"));
+    QStringList lines;
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem *line = shownItem(window.contentItem(), QStringLiteral("correctOrder%1").arg(i));
+        ASSERT_TRUE(line);
+        lines << shownItemWhere(line, [](const QQuickItem *item) { return item->inherits("QQuickText"); })
+                     ->property("text")
+                     .toString();
+    }
+    EXPECT_EQ(lines, (QStringList{"1. Ответ 1", "2. Ответ 2", "3. Ответ 3"}));
+    EXPECT_EQ(shownItem(slot(0), QStringLiteral("slotTile"))->property("result"), QStringLiteral("wrong"));
+
+    // After judging, the answer left in the bank still takes a click, and nothing changes.
+    ASSERT_TRUE(clickCentre(window, bankAnswer(0)));
+    ASSERT_TRUE(settle(window));
+    EXPECT_EQ(placed(), (Slots{2, 3, 1}));
+}
+
+TEST_F(OrderingQuestionViewTest, TheBankIsDockedWhenTheQuestionDoesNotFitAndLongTextsAreShownWhole)
+{
+    struct Case {
+        const char *name;
+        QSize size;
+        int answers;
+        bool docked;
+    };
+    const QList<Case> cases{
+        {"six long answers on a small window", {800, 600}, 6, true},
+        {"two long answers on a large window", {1440, 900}, 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool dark : {false, true}) {
+            startQuiz({longOrdering(1, c.answers)});
+            QQuickItem *screen = showScreen(c.size, dark);
+            ASSERT_TRUE(screen);
+            QQuickItem *docked = onPage(screen, QStringLiteral("dockedBank"));
+            QQuickItem *inlined = onPage(screen, QStringLiteral("inlineBank"));
+            EXPECT_EQ(docked != nullptr, c.docked);
+            EXPECT_EQ(inlined != nullptr, !c.docked);
+            if (docked && c.answers >= 5)
+                EXPECT_EQ(docked->height(), 330) << "five answers or more scroll in the docked bank";
+            EXPECT_EQ(cutTexts(screen), QString());
+            shown.shoot(QStringLiteral("practice_ordering_%1").arg(c.answers), c.size, dark);
+        }
+    }
+    // With every answer placed, the bank is gone.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(clickCentre(*shown.window, bankAnswer(0)));
+    ASSERT_TRUE(settle(*shown.window, [&] { return !bankAnswer(0); }));
+    EXPECT_FALSE(onPage(shown.window->contentItem(), QStringLiteral("inlineBank")));
+    EXPECT_EQ(cutTexts(shown.window->contentItem()), QString());
+    shown.shoot(QStringLiteral("practice_ordering_placed"), {1440, 900}, true);
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "practice/quiz/practice_quiz_state_repository_impl.h"
+#include "practice/views/practice_quiz_cubit.h"
+#include "practice/views/practice_quiz_page.h"
+#include "practice_fakes.h"
+#include "practice_fixtures.h"
+#include "support/qml_fixture.h"
+#include "support/shown_view.h"
+#include "support/view_probes.h"
+
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace practice_testing {
+
+using namespace testing_support;
+
+inline const CourseId kCourse{QStringLiteral("cardiology")};
+
+inline const QString kLongText = QStringLiteral(
+    "Пациент шестидесяти семи лет с внезапной давящей болью за грудиной, иррадиирующей в левую руку и нижнюю "
+    "челюсть, длящейся более двадцати минут и не купирующейся приёмом нитроглицерина: выберите первоочередные "
+    "действия фельдшера скорой медицинской помощи");
+
+// The practice quiz screen over one running quiz, shown offscreen.
+class PracticeQuizViewsTest : public tavrimo::testing::QmlFixture {
+protected:
+    void startQuiz(QList<PracticeQuizQuestionPtr> questions)
+    {
+        auto content =
+            std::make_shared<PracticeQuizContent>(PracticeQuizContent{kCourse, PracticeQuizTypeStation{1}, questions});
+        auto session = std::make_shared<PracticeQuizSessionState>(PracticeQuizSessionState::initial(
+            PracticeQuestionTypeDomainRegistry::standard().initializers(), content->questions));
+        state.setState(PracticeQuizInProgressState{content, session});
+    }
+
+    QQuickItem *showScreen(QSize size = {800, 600}, bool dark = false)
+    {
+        // The view shown before goes before the holders it reads.
+        shown.root.reset();
+        cubit = std::make_unique<PracticeQuizCubit>(PracticeQuizCubit::Services{
+            state, router,
+            AskPracticeQuestionInteractor(state, PracticeQuestionTypeDomainRegistry::standard(),
+                                          PracticeQuizActionsProvider(frequencies)),
+            DispatchPracticeQuizActionInteractor(state),
+            DispatchPracticeQuestionActionInteractor(state, PracticeQuestionTypeDomainRegistry::standard()),
+            FinishPracticeQuizUseCase(state, router)});
+        cubit->init();
+        page = std::make_unique<PracticeQuizPage>(
+            cubit.get(), PracticeQuestionWidgetFactory(PracticeQuestionTypeUiRegistry::standard()));
+        return shown.show(engine, *themeAccessor(), "PracticeQuizScreen", {{"page", QVariant::fromValue(page.get())}},
+                          size, dark);
+    }
+
+    // The page the pager shows once it is still.
+    QQuickItem *currentPage(QQuickItem *screen)
+    {
+        QQuickItem *pager = shownItem(screen, QStringLiteral("pager"));
+        if (!pager)
+            return nullptr;
+        const auto shownPage = [pager] { return pager->property("currentItem").value<QQuickItem *>(); };
+        EXPECT_TRUE(settle(*shown.window, [&] {
+            return shownPage() && qAbs(pager->property("contentX").toReal() - shownPage()->x()) < 1;
+        }));
+        return shownPage();
+    }
+
+    QQuickItem *onPage(QQuickItem *screen, const QString &name) { return shownItem(currentPage(screen), name); }
+
+    PracticeQuizInProgressState running() const
+    {
+        return std::get<PracticeQuizInProgressState>(state.getCurrentState());
+    }
+
+    std::shared_ptr<const PracticeQuestionProgress> progressOf(int questionId) const
+    {
+        return running().session->progressFor(questionId);
+    }
+
+    // Presses `from` at its centre, holds it until `lifted` holds when asked to, moves the mouse in steps to the
+    // centre of `to` and lets go there, as a person drags; `over` looks at the window before the mouse lets go.
+    template <typename Lifted>
+    ::testing::AssertionResult drag(QQuickItem *from, QQuickItem *to, Lifted lifted, QPointF grip = {-1, -1},
+                                    const std::function<void()> &over = {})
+    {
+        QQuickWindow &window = *shown.window;
+        if (!from || !to)
+            return ::testing::AssertionFailure() << "nothing to drag or nowhere to drop";
+        if (!wheelIntoView(window, from) || !settle(window))
+            return ::testing::AssertionFailure() << "the dragged item is not in sight";
+        const QPointF at = grip.x() < 0 ? QPointF(from->width() / 2, from->height() / 2) : grip;
+        const QPoint start = from->mapToScene(at).toPoint();
+        QTest::mouseMove(&window, start);
+        QTest::mousePress(&window, Qt::LeftButton, {}, start);
+        if (!QTest::qWaitFor(lifted, kSettleTimeoutMs)) {
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, start);
+            return ::testing::AssertionFailure() << "the press never lifted it";
+        }
+        const QPoint end = to->mapToScene(QPointF(to->width() / 2, to->height() / 2)).toPoint();
+        constexpr int steps = 12;
+        for (int step = 1; step <= steps; ++step)
+            QTest::mouseMove(&window, start + (end - start) * step / steps);
+        if (over)
+            over();
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, end);
+        return ::testing::AssertionSuccess();
+    }
+
+    FakePracticeFrequencies frequencies;
+    MemoryQuizStorage storage;
+    PracticeQuizStateRepositoryImpl state{storage};
+    RecordingPracticeRouter router;
+    std::unique_ptr<PracticeQuizCubit> cubit;
+    std::unique_ptr<PracticeQuizPage> page;
+    ShownView shown;
+};
+
+} // namespace practice_testing
