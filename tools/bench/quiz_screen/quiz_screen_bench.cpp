@@ -8,14 +8,11 @@
 // frame a changed text.
 //
 //   build/ci/tools/bench/quiz_screen/quiz_screen_bench [--benchmark_filter=MockExam]
-#include "frame_pump.h"
+#include "bare_window.h"
 #include "quiz_engine_fixture.h"
 
-#include "components/kit/tinted_icon_provider.h"
 #include "components/navigation/navigator.h"
-#include "components/theme/app_theme.h"
 #include "components/theme/bundled_fonts.h"
-#include "components/theme/theme_accessor.h"
 #include "quiz/screen/quiz_page_holders.h"
 #include "quiz/screen/quiz_screen_page.h"
 #include "support/view_probes.h"
@@ -63,68 +60,6 @@ SystemRandomSource &systemRandom()
     return random;
 }
 
-SteppedAnimations &animations()
-{
-    static auto *driver = [] {
-        auto *made = new SteppedAnimations;
-        made->install();
-        return made;
-    }();
-    return *driver;
-}
-
-void showAt(QQuickWindow &window, QQuickItem *item)
-{
-    window.resize(kWindowSize);
-    item->setParentItem(window.contentItem());
-    item->setSize(kWindowSize);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        std::abort(); // frames of a window never shown would measure nothing
-}
-
-// The QML engine with the app's types, fonts, icons and light theme.
-QQmlEngine &appQmlEngine()
-{
-    static QQmlEngine *engine = [] {
-        auto *made = new QQmlEngine;
-        made->addImportPath(QStringLiteral("qrc:/"));
-        made->addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
-        made->singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"))
-            ->setTheme(AppThemeBuilder::build(false, true));
-        return made;
-    }();
-    return *engine;
-}
-
-// The baseline: a window showing one line of text, changed for every frame.
-struct BareWindow {
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> page;
-    FramePump pump{window, animations()};
-
-    BareWindow()
-    {
-        QQmlComponent plain(&appQmlEngine());
-        plain.setData("import QtQuick\nRectangle { color: \"white\"; property int n: 0\n"
-                      "Text { anchors.centerIn: parent; text: \"Вопрос \" + parent.n } }",
-                      QUrl(QStringLiteral("qrc:/Bare.qml")));
-        page.reset(qobject_cast<QQuickItem *>(plain.create()));
-        showAt(window, page.get());
-        // Its first frames make the glyphs and the scene once; the quiz page's are made before its measure too.
-        if (!pump.settle())
-            std::abort();
-    }
-
-    std::vector<double> draw(int frames)
-    {
-        std::vector<double> times;
-        pump.draw(
-            frames, [this] { page->setProperty("n", page->property("n").toInt() + 1); }, times);
-        return times;
-    }
-};
-
 // One quiz on the page, from its placed state to its finish.
 class QuizRun {
 public:
@@ -139,7 +74,7 @@ public:
             component.createWithInitialProperties({{QStringLiteral("holders"), QVariant::fromValue(m_holders)}})));
         if (!m_page)
             throw std::runtime_error(component.errorString().toStdString());
-        showAt(window, m_page.get());
+        showAt(window, m_page.get(), kWindowSize);
     }
 
     // Every frame from the first click to the finish.
@@ -267,7 +202,7 @@ private:
     QObject m_route;
     QuizPageHolders *m_holders = nullptr;
     std::unique_ptr<QQuickItem> m_page;
-    FramePump m_pump{m_window, animations()};
+    FramePump m_pump{m_window, steppedAnimations()};
 };
 
 QuizEngineFixture &engine()
@@ -279,7 +214,7 @@ QuizEngineFixture &engine()
 void DriveQuiz(benchmark::State &state, Case c)
 {
     QQuickWindow window;
-    BareWindow bare;
+    BareWindow bare(kWindowSize);
     std::vector<double> quizFrames;
     std::vector<double> bareFrames;
     for (auto _ : state) {
@@ -344,7 +279,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     qml_register_types_Tavrimo();
     tavrimo::loadBundledFonts();
-    animations();
+    steppedAnimations();
     const Case cases[] = {
         {"RegularLayout/Course20000", Layout::regular, kCourseQuestions},
         {"RegularLayout/CorrectionWork5000", Layout::regular, kCorrectionWorkQuestions},
