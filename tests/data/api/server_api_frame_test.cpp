@@ -198,16 +198,21 @@ TEST_F(ServerApiFrameTest, SuccessThatEndsEarlyIsATransportErrorNeverAPartialMes
 {
     logIn();
     backend.setReply("/user_progress/sync", syncReply(20));
-    const auto impatient = makeApi(server.hostAndPort(), std::chrono::milliseconds(300));
+    // Only the stall needs a short transfer limit, and even that one outlasts a connection made on a
+    // loaded machine. A limit that ran out before the request was sent would end the case before its
+    // fault was met, and leave its planned reply to the next request.
+    const auto impatient = makeApi(server.hostAndPort(), std::chrono::seconds(1));
+    const auto patient = makeApi(server.hostAndPort(), std::chrono::seconds(30));
     const struct {
         const char *name;
         std::optional<ServerFault> fault;
         std::optional<FakeResponse> response;
+        ServerApiImpl &api;
     } cases[] = {
-        {"short body, connection closed", ServerFault{ServerFault::Kind::Truncated}, std::nullopt},
-        {"headers, then a stall", ServerFault{ServerFault::Kind::Stall}, std::nullopt},
+        {"short body, connection closed", ServerFault{ServerFault::Kind::Truncated}, std::nullopt, *patient},
+        {"headers, then a stall", ServerFault{ServerFault::Kind::Stall}, std::nullopt, *impatient},
         {"body that does not decompress", std::nullopt,
-         FakeResponse{200, "application/protobuf", QByteArray(64, 'x'), {{"Content-Encoding", "gzip"}}}},
+         FakeResponse{200, "application/protobuf", QByteArray(64, 'x'), {{"Content-Encoding", "gzip"}}}, *patient},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,10 +221,12 @@ TEST_F(ServerApiFrameTest, SuccessThatEndsEarlyIsATransportErrorNeverAPartialMes
             server.setFault("/user_progress/sync", *c.fault);
         if (c.response)
             backend.respondNext("/user_progress/sync", *c.response);
-        EXPECT_THROW(await(sync(*impatient)), ServerApiTransportError);
+        const qsizetype sent = requestsTo("/user_progress/sync").size();
+        EXPECT_THROW(await(sync(c.api)), ServerApiTransportError);
+        EXPECT_EQ(requestsTo("/user_progress/sync").size(), sent + 1) << "the request met its fault";
     }
     server.clearFaults();
-    EXPECT_EQ(await(sync(*impatient)).completedblocks_size(), 20); // the whole reply still arrives
+    EXPECT_EQ(await(sync(*patient)).completedblocks_size(), 20); // the whole reply still arrives
 }
 
 TEST_F(ServerApiFrameTest, TrickleOfBytesEndsAtTheDeadline)

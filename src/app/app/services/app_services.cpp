@@ -222,7 +222,11 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
 {
 }
 
-AppServices::~AppServices() = default;
+AppServices::~AppServices()
+{
+    // The repositories go before the database, and its waiting coroutines resume into them.
+    closeDatabase();
+}
 
 TimerSource &AppServices::timerSource()
 {
@@ -312,6 +316,12 @@ ServerApi &AppServices::serverApi()
 VelmoraDatabase &AppServices::velmoraDatabase()
 {
     return m_velmoraDatabase.get();
+}
+
+void AppServices::closeDatabase()
+{
+    if (m_velmoraDatabase.isSet())
+        m_velmoraDatabase.get().close();
 }
 
 ProgressSyncAssembly &AppServices::progressSync()

@@ -110,6 +110,9 @@ public:
     ServerApi &serverApi();
     // Creating it starts opening the encrypted database file in the background.
     VelmoraDatabase &velmoraDatabase();
+    // Ends the database's work, if it was opened: the coroutines waiting on it resume now and finish,
+    // so whoever they belong to must still live. The services close it first when they go.
+    void closeDatabase();
     // The progress synchronisation; the sync trigger feeds its scheduler from creation on.
     ProgressSyncAssembly &progressSync();
     // The clean-up of progress after a course update.

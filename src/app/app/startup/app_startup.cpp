@@ -43,7 +43,15 @@ AppStartup::AppStartup(engine::EngineViewController &engine, StaticConfig config
 AppStartup::~AppStartup()
 {
     // The application reads the services until it is gone; as a child it would outlive them.
+    stopApplication();
+}
+
+void AppStartup::stopApplication()
+{
+    if (m_services)
+        m_services->closeDatabase();
     delete m_myApp;
+    m_myApp = nullptr;
 }
 
 QCoro::Task<> AppStartup::run()
@@ -72,8 +80,7 @@ QCoro::Task<> AppStartup::stopWith(QString failure)
 {
     // A failure after the root view is up (the trusted roots, a database that cannot be read): the
     // application behind it stops, or it would run on under the error with its requests held for ever.
-    delete m_myApp;
-    m_myApp = nullptr;
+    stopApplication();
     auto showing = showFailure(std::move(failure));
     co_await std::move(showing);
 }

@@ -43,6 +43,9 @@ private:
     QCoro::Task<> showFailure(QString error);
     QCoro::Task<QSslConfiguration> trustedConfiguration() const;
     void showRootView();
+    // Closes the database, then deletes the application, whose coroutines waiting on the database
+    // resume as it closes.
+    void stopApplication();
 
     engine::EngineViewController &m_engine;
     StaticConfig m_config;

@@ -71,13 +71,21 @@ DatabaseThread::DatabaseThread(const QString &path, const QByteArray &passphrase
 
 DatabaseThread::~DatabaseThread()
 {
+    stop();
+    delete m_worker;
+}
+
+void DatabaseThread::stop()
+{
+    if (m_stopped)
+        return;
+    m_stopped = true;
     // Closing runs after every job already posted; the thread ends with it.
     post([](DatabaseWorker &worker) {
         worker.close();
         QThread::currentThread()->quit();
     });
     m_thread.wait();
-    delete m_worker;
 }
 
 void DatabaseThread::post(std::function<void(DatabaseWorker &)> job)

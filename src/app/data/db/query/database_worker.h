@@ -43,10 +43,13 @@ public:
     DatabaseThread &operator=(const DatabaseThread &) = delete;
 
     void post(std::function<void(DatabaseWorker &)> job);
+    // Runs every job already posted, closes the connection and ends the thread; later calls do nothing.
+    void stop();
 
 private:
     QThread m_thread;
     DatabaseWorker *m_worker;
+    bool m_stopped = false;
 };
 
 } // namespace tavrimo

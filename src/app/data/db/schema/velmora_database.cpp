@@ -3,6 +3,9 @@
 #include "data/db/schema/database_transaction.h"
 #include "data/db/schema/named_queries.h"
 
+#include "common/async/abandoned_wait.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <coroutine>
 
@@ -55,7 +58,33 @@ VelmoraDatabase::VelmoraDatabase(const QString &path, const QByteArray &passphra
 {
 }
 
-VelmoraDatabase::~VelmoraDatabase() = default;
+VelmoraDatabase::~VelmoraDatabase()
+{
+    close();
+}
+
+void VelmoraDatabase::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_thread.stop();
+    // The answers of the jobs that ran, and the lock turns handed on as their coroutines finish, are
+    // all posted to this object; a turn delivered may post another, so this goes on until a pass
+    // delivers nothing.
+    quint64 delivered = 0;
+    do {
+        delivered = m_deliveries;
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    } while (delivered != m_deliveries);
+}
+
+bool VelmoraDatabase::event(QEvent *event)
+{
+    if (event->type() == QEvent::MetaCall)
+        ++m_deliveries;
+    return QObject::event(event);
+}
 
 std::unique_ptr<VelmoraDatabase> VelmoraDatabase::createDB(const QString &documentsFolder, const QByteArray &passphrase)
 {
@@ -64,6 +93,8 @@ std::unique_ptr<VelmoraDatabase> VelmoraDatabase::createDB(const QString &docume
 
 QCoro::Task<JobResult> VelmoraDatabase::post(std::function<void(SqlExecutor &)> job, TransactionContextPtr resumeIn)
 {
+    if (m_closed)
+        throw AbandonedWait{};
     JobAwaiter awaiter(m_thread, this, std::move(job), std::move(resumeIn));
     co_return co_await awaiter;
 }

@@ -26,7 +26,14 @@ class VelmoraDatabase : public QObject, public DatabaseExecutor {
     Q_OBJECT
 public:
     VelmoraDatabase(const QString &path, const QByteArray &passphrase, QObject *parent = nullptr);
+    // Closes first: no coroutine is left waiting on a database that is gone.
     ~VelmoraDatabase() override;
+
+    // Ends the database's work before it goes: every job already sent runs, and the coroutines
+    // waiting on it (for an answer, or for their turn) resume here and finish; work they send from
+    // then on ends with AbandonedWait. An owner closes it while the users of those coroutines still
+    // live, as they resume into them. Later calls do nothing.
+    void close();
 
     // The application's database: "velmora.db" in the documents folder.
     static std::unique_ptr<VelmoraDatabase> createDB(const QString &documentsFolder, const QByteArray &passphrase);
@@ -52,12 +59,14 @@ Q_SIGNALS:
     void tablesChanged(const QSet<QString> &tables);
 
 protected:
+    bool event(QEvent *event) override;
     QCoro::Task<> runJob(std::function<void(SqlExecutor &)> job) override;
     QCoro::Task<> runTransaction(std::function<QCoro::Task<>(DatabaseExecutor &)> action) override;
 
 private:
     friend class DatabaseTransaction;
-    // Sends a job to the database thread and resumes on this object's thread in the given context.
+    // Sends a job to the database thread and resumes on this object's thread in the given context;
+    // once closed, throws AbandonedWait.
     QCoro::Task<JobResult> post(std::function<void(SqlExecutor &)> job, TransactionContextPtr resumeIn);
     QString nextSavepointName();
     void notify(const QSet<QString> &tables);
@@ -65,6 +74,9 @@ private:
     DatabaseThread m_thread;
     AsyncLock m_lock;
     quint64 m_savepoints = 0;
+    bool m_closed = false;
+    // Answers and turns delivered here; closing delivers until none is left.
+    quint64 m_deliveries = 0;
 };
 
 } // namespace tavrimo
