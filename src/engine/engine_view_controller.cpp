@@ -43,9 +43,9 @@ QQmlEngine &EngineViewController::qmlEngine()
 {
     if (!m_qmlEngine) {
         m_qmlEngine = std::make_unique<QQmlEngine>();
-        // Asynchronous loaders make their items in the window's spare time between frames; without a
-        // controller they would make them all at once.
-        m_qmlEngine->setIncubationController(m_window->incubationController());
+        // Asynchronous loaders make their items in short slices between frames; without a controller
+        // they would make them all at once.
+        m_qmlEngine->setIncubationController(&m_incubation);
     }
     return *m_qmlEngine;
 }

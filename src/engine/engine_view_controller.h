@@ -4,6 +4,7 @@
 #include "engine/frame_gate.h"
 #include "engine/lifecycle.h"
 #include "engine/plugin_registry.h"
+#include "engine/sliced_incubation_controller.h"
 
 #include <QObject>
 #include <QPointer>
@@ -55,6 +56,7 @@ private:
     PluginRegistry m_registry{m_messenger};
     FrameGate m_frameGate;
     Lifecycle m_lifecycle;
+    SlicedIncubationController m_incubation;
     QPointer<QQuickItem> m_rootItem;
     QPointer<QQuickItem> m_launchView;
 };

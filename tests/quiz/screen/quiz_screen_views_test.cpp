@@ -1,6 +1,7 @@
 #include "quiz_engine_fixture.h"
 
 #include "components/navigation/navigator.h"
+#include "engine/sliced_incubation_controller.h"
 #include "quiz/screen/quiz_page_holders.h"
 #include "quiz/screen/quiz_screen_page.h"
 #include "support/case_name.h"
@@ -71,6 +72,7 @@ protected:
     std::unique_ptr<QObject> route;
     Navigator navigator;
     QQuickWindow window;
+    ::engine::SlicedIncubationController incubation;
     std::unique_ptr<QQuickItem> page;
     // The names of the routes the page opened.
     QStringList opened;
@@ -80,7 +82,7 @@ protected:
         f.questions.setCourse(f.course, longQuestions(f.course, 200));
         f.router->sprintTime = 20min;
         // As in the application: the page's heavy parts are made between frames.
-        engine.setIncubationController(window.incubationController());
+        engine.setIncubationController(&incubation);
     }
 
     void open(const QuizType &type, QSize size)

@@ -1,8 +1,8 @@
 // Starting a quiz over a 20,000-question course: UI-thread CPU time from creating the quiz page to its
 // first drawn frame, and the worst frame after it while the rest of the page is still being made,
 // against a bare baseline in the same run: the same window showing a new plain page. Each quiz is
-// started twice: with the window's incubation controller, as the application runs, and without one,
-// where every loader makes its item at once.
+// started twice: with the application's incubation controller, as the application runs, and without
+// one, where every loader makes its item at once.
 #include "quiz_engine_fixture.h"
 
 #include "components/kit/tinted_icon_provider.h"
@@ -10,6 +10,7 @@
 #include "components/theme/app_theme.h"
 #include "components/theme/bundled_fonts.h"
 #include "components/theme/theme_accessor.h"
+#include "engine/sliced_incubation_controller.h"
 #include "quiz/screen/quiz_page_holders.h"
 #include "quiz/screen/quiz_screen_page.h"
 
@@ -40,6 +41,7 @@ constexpr int kMaxFramesToReady = 600;
 struct Window {
     QuizEngineFixture f{kCourseSize};
     QQmlEngine engine;
+    ::engine::SlicedIncubationController incubation;
     Navigator navigator;
     QQuickWindow window;
     QQmlComponent quizPage{&engine};
@@ -139,7 +141,7 @@ Start measureStart(Window &w, QQmlComponent &component, const QVariantMap &prope
 void StartQuiz(benchmark::State &state, QuizType type, int questionCount, QuizTimer quizTimer, bool incremental)
 {
     Window &w = shared();
-    w.engine.setIncubationController(incremental ? w.window.incubationController() : nullptr);
+    w.engine.setIncubationController(incremental ? &w.incubation : nullptr);
     double firstMs = 0, worstMs = 0, worstSumMs = 0, bareMs = 0, laterFrames = 0;
     for (auto _ : state) {
         bareMs += measureStart(w, w.plainPage, {}).firstFrameMs;

@@ -44,7 +44,8 @@ public:
     virtual QCoro::Task<CourseCheckUpdateOutcome> checkCourseUpdates(CourseId courseId) = 0;
     // Removes the course and its content; its user progress stays.
     virtual QCoro::Task<> removeCourse(CourseId courseId) = 0;
-    // Completes once the question, clinical-case and practice caches hold the course.
+    // Completes once the question and practice caches hold the course; the clinical-case cache is filled
+    // after, its repository announcing the change.
     virtual QCoro::Task<> preloadCache(CourseId courseId) = 0;
 };
 
