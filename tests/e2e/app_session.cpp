@@ -9,6 +9,7 @@
 #include "components/navigation/navigator.h"
 #include "data/kv/key_value_box.h"
 #include "engine/engine_view_controller.h"
+#include "plugins/package_info_plugin.h"
 #include "support/await.h"
 #include "support/screenshot.h"
 #include "support/view_probes.h"
@@ -18,6 +19,7 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QTest>
+#include <QUrl>
 #include <stdexcept>
 
 namespace e2e {
@@ -96,11 +98,18 @@ AppSession::AppSession(Options options) : m_options(std::move(options))
     m_previousHandler = qInstallMessageHandler(&AppSession::recordMessage);
     m_window.resize(1440, 900);
     m_engine = std::make_unique<engine::EngineViewController>(m_window);
+    m_keychain = std::make_unique<testing_support::InMemorySecureStorage>(m_engine->messenger());
+    m_keychain->entries = m_options.keychain;
+    // Every API request names the application's version, which the host's plugin tells from the one
+    // the program sets at start.
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0+1"));
+    registerPlugin<PackageInfoPlugin>(m_engine->pluginRegistry(), "PackageInfoPlugin");
 }
 
 AppSession::~AppSession()
 {
     m_startup.reset();
+    m_keychain.reset();
     m_engine.reset();
     qInstallMessageHandler(m_previousHandler);
     current = nullptr;
@@ -116,6 +125,9 @@ void AppSession::start()
     config.apiHost = m_options.serverHost;
     config.crashEndpoint.clear();
     config.extraCaFile = m_options.caFile;
+    // The internet check asks the fake server: the machine running the tests may have no internet.
+    const QUrl server(QStringLiteral("https://") + m_options.serverHost);
+    config.networkProbes = {{server.host(), quint16(server.port())}};
     m_startup =
         std::make_unique<tavrimo::AppStartup>(*m_engine, std::move(config),
                                               std::make_unique<tavrimo::DefaultAppPlatform>(

@@ -3,6 +3,7 @@
 #include "app/platform/instance_lock.h"
 #include "components/navigation/route.h"
 #include "support/fake_crash_reporter.h"
+#include "support/in_memory_secure_storage.h"
 
 #include <QQuickWindow>
 #include <QString>
@@ -46,6 +47,8 @@ public:
         QString serverHost;
         // The fake server's certificate authority (PEM).
         QString caFile;
+        // What the device's keychain holds at start (a login kept from an earlier run).
+        QHash<QString, QString> keychain;
     };
 
     explicit AppSession(Options options);
@@ -60,6 +63,8 @@ public:
     tavrimo::MyApp &app() const;
     tavrimo::Navigator &navigator() const;
     tavrimo::FakeCrashReporter &crashReporter() { return m_crashReporter; }
+    // The device's keychain, answering the secure-storage channel as the host's plugin would.
+    testing_support::InMemorySecureStorage &keychain() { return *m_keychain; }
     // The warnings and errors of the application's QML (a binding that failed, a page that read a
     // holder already gone) since the session was made.
     const QStringList &qmlWarnings() const { return m_qmlWarnings; }
@@ -124,6 +129,7 @@ private:
     tavrimo::FakeCrashReporter m_crashReporter;
     QQuickWindow m_window;
     std::unique_ptr<engine::EngineViewController> m_engine;
+    std::unique_ptr<testing_support::InMemorySecureStorage> m_keychain;
     std::unique_ptr<tavrimo::InstanceLock> m_lock;
     std::unique_ptr<tavrimo::AppStartup> m_startup;
 };

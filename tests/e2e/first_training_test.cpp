@@ -24,29 +24,7 @@ const CourseId kCardiology{QStringLiteral("cardiology")};
 // The positions in the block's training answered wrongly.
 const QSet<int> kWrongPositions{1, 6, 13};
 
-class FirstTrainingTest : public EndToEndTest {
-protected:
-    // Answers every question of the running quiz in order, wrongly at the given positions; returns
-    // the questions answered wrongly.
-    QSet<QuestionId> answerAll(AppSession &session, QuestionsPagerCubit &pager, const QSet<int> &wrongPositions)
-    {
-        QSet<QuestionId> wrong;
-        const qsizetype total = runningQuiz(session).examQuestions.size();
-        for (int position = 0; position < total; ++position) {
-            const QuizStateInProgress quiz = runningQuiz(session);
-            const QuestionId question = quiz.examQuestions.at(position).question.id();
-            EXPECT_EQ(pager.currentIndex(), position);
-            EXPECT_EQ(quiz.currentQuestionId, question);
-            const bool right = !wrongPositions.contains(position);
-            if (!right)
-                wrong.insert(question);
-            answerQuestionInView(pager, answerOf(quiz, question, right));
-            if (position + 1 < total)
-                goToNextQuestion(pager);
-        }
-        return wrong;
-    }
-};
+using FirstTrainingTest = EndToEndTest;
 
 TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyItsWrongAnswers)
 {

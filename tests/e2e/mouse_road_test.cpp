@@ -234,19 +234,6 @@ const ModeRoad kModes[] = {
      }},
 };
 
-// The star of the first question the detailed results list.
-QQuickItem *topmostStar(AppSession &session)
-{
-    QQuickItem *topmost = nullptr;
-    const auto top = [](const QQuickItem *item) { return item->mapToScene(QPointF()).y(); };
-    testing_support::shownItemWhere(session.routeView(*session.navigator().top()), [&](QQuickItem *item) {
-        if (item->objectName() == QLatin1String("favoriteButton") && (!topmost || top(item) < top(topmost)))
-            topmost = item;
-        return false;
-    });
-    return topmost;
-}
-
 // From the results page: the detailed results with their filters and a star, then closed.
 void lookThroughResults(AppSession &session)
 {

@@ -14,6 +14,7 @@
 #include "screens/packs/learn_questions_cubit.h"
 #include "screens/training/training_ranges_large_cubit.h"
 #include "support/settle.h"
+#include "support/view_probes.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -230,6 +231,40 @@ void goToNextQuestion(tavrimo::QuestionsPagerCubit &pager)
     pager.goToActualQuestion();
     waitUntil([&] { return pager.currentIndex() == page + 1 && !questionInView(pager).isAnswered(); },
               QStringLiteral("the next question"));
+}
+
+QSet<tavrimo::QuestionId> answerAll(AppSession &session, tavrimo::QuestionsPagerCubit &pager,
+                                    const QSet<int> &wrongPositions)
+{
+    QSet<tavrimo::QuestionId> wrong;
+    const qsizetype total = runningQuiz(session).examQuestions.size();
+    for (int position = 0; position < total; ++position) {
+        const tavrimo::QuizStateInProgress quiz = runningQuiz(session);
+        const tavrimo::QuestionId question = quiz.examQuestions.at(position).question.id();
+        if (pager.currentIndex() != position || quiz.currentQuestionId != question)
+            throw std::runtime_error("Question " + std::to_string(position + 1) + " is not the one in view");
+        const bool right = !wrongPositions.contains(position);
+        if (!right)
+            wrong.insert(question);
+        answerQuestionInView(pager, answerOf(quiz, question, right));
+        if (position + 1 < total)
+            goToNextQuestion(pager);
+    }
+    return wrong;
+}
+
+QQuickItem *topmostStar(AppSession &session)
+{
+    QQuickItem *topmost = nullptr;
+    const auto top = [](const QQuickItem *item) { return item->mapToScene(QPointF()).y(); };
+    testing_support::shownItemWhere(session.routeView(*session.navigator().top()), [&](QQuickItem *item) {
+        if (item->objectName() == QLatin1String("favoriteButton") && (!topmost || top(item) < top(topmost)))
+            topmost = item;
+        return false;
+    });
+    if (!topmost)
+        throw std::runtime_error("The page on top shows no star");
+    return topmost;
 }
 
 } // namespace e2e

@@ -62,4 +62,12 @@ void answerQuestionInView(tavrimo::QuestionsPagerCubit &pager, int answerId);
 // The "next" button: waits until the next question is in view.
 void goToNextQuestion(tavrimo::QuestionsPagerCubit &pager);
 
+// Answers every question of the running quiz in order, wrongly at the given positions; returns the
+// questions answered wrongly. Each question must be in view when its turn comes.
+QSet<tavrimo::QuestionId> answerAll(AppSession &session, tavrimo::QuestionsPagerCubit &pager,
+                                    const QSet<int> &wrongPositions = {});
+
+// The star of the topmost question the page on top shows (the detailed results, the favourites).
+QQuickItem *topmostStar(AppSession &session);
+
 } // namespace e2e

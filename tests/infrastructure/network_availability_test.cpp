@@ -101,7 +101,7 @@ TEST(NetworkAvailabilityTest, ProbeThatHangsGivesUpAtItsTimeLimit)
 
 TEST(NetworkAvailabilityTest, DefaultProbesAreThePublicNameServers)
 {
-    const QList<Probe> probes = NetworkAvailabilityImpl::publicNameServers();
+    const QList<Probe> probes = publicNameServers();
     ASSERT_EQ(probes.size(), 2);
     EXPECT_EQ(probes[0].address, "1.1.1.1");
     EXPECT_EQ(probes[1].address, "8.8.8.8");

@@ -22,11 +22,6 @@ struct DiscardSocket {
 
 } // namespace
 
-QList<NetworkAvailabilityImpl::Probe> NetworkAvailabilityImpl::publicNameServers()
-{
-    return {{QStringLiteral("1.1.1.1"), 53}, {QStringLiteral("8.8.8.8"), 53}};
-}
-
 NetworkAvailabilityImpl::NetworkAvailabilityImpl(TimerSource &timers, QList<Probe> probes,
                                                  std::chrono::milliseconds probeTimeLimit)
     : m_timers(timers),

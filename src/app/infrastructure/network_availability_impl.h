@@ -2,6 +2,7 @@
 
 #include "common/time/timer_source.h"
 #include "domain/network_availability.h"
+#include "infrastructure/network_probe.h"
 
 #include <QList>
 #include <QString>
@@ -12,18 +13,13 @@ namespace tavrimo {
 // Probes the internet by opening TCP connections to well-known name servers, one after another.
 class NetworkAvailabilityImpl final : public NetworkAvailability {
 public:
-    struct Probe {
-        QString address;
-        quint16 port;
-    };
+    using Probe = NetworkProbe;
 
-    // 1.1.1.1 and then 8.8.8.8, port 53.
-    static QList<Probe> publicNameServers();
     static constexpr std::chrono::milliseconds kProbeTimeLimit{5000};
 
     // The timer source must outlive the object.
-    explicit NetworkAvailabilityImpl(TimerSource &timers, QList<Probe> probes = publicNameServers(),
-                                     std::chrono::milliseconds probeTimeLimit = kProbeTimeLimit);
+    NetworkAvailabilityImpl(TimerSource &timers, QList<Probe> probes,
+                            std::chrono::milliseconds probeTimeLimit = kProbeTimeLimit);
 
     // True on the first probe that connects within its time limit.
     QCoro::Task<bool> hasInternet() override;

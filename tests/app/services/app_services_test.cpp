@@ -37,6 +37,7 @@ TEST_F(AppServicesInit, RunsItsEagerStepsInOrder)
               (QStringList{
                   "documentsFolder",
                   "initKeyValueStore",
+                  "registerRecordAdapter 19",
                   "openBox streak_cache",
                   "openTypedBox user 9",
                   "openBox user_settings",

@@ -24,9 +24,14 @@ QCoro::Task<tavrimo::KeyValueBox *> RecordingPlatform::openBox(QString name)
     co_return box(name);
 }
 
-QCoro::Task<tavrimo::KeyValueBox *> RecordingPlatform::openTypedBox(QString name, int recordTypeId)
+void RecordingPlatform::registerRecordAdapter(tavrimo::AnyRecordAdapter adapter)
 {
-    calls << QStringLiteral("openTypedBox %1 %2").arg(name).arg(recordTypeId);
+    calls << QStringLiteral("registerRecordAdapter %1").arg(adapter.typeId);
+}
+
+QCoro::Task<tavrimo::KeyValueBox *> RecordingPlatform::openTypedBox(QString name, tavrimo::AnyRecordAdapter adapter)
+{
+    calls << QStringLiteral("openTypedBox %1 %2").arg(name).arg(adapter.typeId);
     co_return box(name);
 }
 

@@ -20,7 +20,8 @@ public:
     QCoro::Task<QString> documentsFolder() override;
     QCoro::Task<> initKeyValueStore() override;
     QCoro::Task<tavrimo::KeyValueBox *> openBox(QString name) override;
-    QCoro::Task<tavrimo::KeyValueBox *> openTypedBox(QString name, int recordTypeId) override;
+    void registerRecordAdapter(tavrimo::AnyRecordAdapter adapter) override;
+    QCoro::Task<tavrimo::KeyValueBox *> openTypedBox(QString name, tavrimo::AnyRecordAdapter adapter) override;
 
     QStringList calls;
     QString failOpeningBox;

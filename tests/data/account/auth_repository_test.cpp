@@ -113,8 +113,8 @@ TEST_F(AuthRepositoryTest, WithoutAStoreWorkingTheTokenLastsForTheSessionAndTheU
     EXPECT_EQ(auth->currentAuthState(),
               AccountState::loggedIn(kCannedUser, true, account_notices::tokenKeptForSession()));
     EXPECT_TRUE(storage.entries.isEmpty()); // nothing written anywhere else either
-    EXPECT_TRUE(userBox.get(QStringLiteral("user")).toMap().keys().contains(QStringLiteral("userId")));
-    EXPECT_FALSE(userBox.get(QStringLiteral("user")).toString().contains(QStringLiteral("token")));
+    EXPECT_EQ(userBox.keys(), QStringList{QStringLiteral("user")});
+    EXPECT_EQ(userBox.get(QStringLiteral("user")).value<User>(), kCannedUser);
 
     // The session goes on with the token in memory.
     EXPECT_TRUE(await(auth->checkAuthState()).isLoggedInOnline());

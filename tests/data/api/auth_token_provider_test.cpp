@@ -1,6 +1,6 @@
 #include "data/device/auth_token_provider_impl.h"
-#include "in_memory_secure_storage.h"
 #include "support/await.h"
+#include "support/in_memory_secure_storage.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "data/web/trusted_roots.h"
 #include "fake_server/api/fake_api_backend.h"
 #include "fake_server/fake_server.h"
-#include "in_memory_secure_storage.h"
+#include "support/in_memory_secure_storage.h"
 
 #include <gtest/gtest.h>
 #include <memory>

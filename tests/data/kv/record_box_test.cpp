@@ -162,6 +162,25 @@ TEST_F(RecordBoxTest, FieldsTheAdapterRejectsMakeTheValueUnreadable)
     EXPECT_TRUE(reports[0].message.contains("name missing"));
 }
 
+TEST_F(RecordBoxTest, ARecordKeptAsAMapOfItsFieldsReadsThroughItsAdapterAndIsWrittenBackAsARecord)
+{
+    await(open("user").put("kept", QVariantMap{{"name", anna.name}, {"points", anna.points}, {"since", anna.since}}));
+    await(open("user").put("broken", QVariantMap{{"points", 3}}));
+
+    TypedKeyValueBox<Pupil> pupils = openPupils();
+    const std::optional<Pupil> kept = pupils.get("kept");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->name, anna.name);
+    EXPECT_EQ(kept->points, anna.points);
+    EXPECT_EQ(kept->since, anna.since);
+    EXPECT_THROW(pupils.get("broken"), KeyValueStoreError) << "fields the adapter rejects are no record";
+
+    await(pupils.put("kept", *kept));
+    reopen();
+    EXPECT_EQ(open("user").get("kept").metaType(), QMetaType::fromType<Pupil>());
+    EXPECT_EQ(openPupils().get("kept")->name, anna.name);
+}
+
 TEST_F(RecordBoxTest, ConflictingRegistrationsAreProgrammingErrors)
 {
     EXPECT_NO_THROW(store->registerAdapter(pupilAdapter()));

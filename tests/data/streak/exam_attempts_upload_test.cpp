@@ -1,3 +1,4 @@
+#include "data/exam_attempts/exam_attempt_record.h"
 #include "data/exam_attempts/exam_attempts_queue.h"
 #include "data/exam_attempts/exam_attempts_upload.h"
 #include "server_api_fixture.h"
@@ -131,9 +132,10 @@ TEST_F(ExamAttemptsUploadTest, ASubmittedExamIsQueuedUnderTheUserAndSent)
 TEST_F(ExamAttemptsUploadTest, AnUnknownKindReadsAsBasic)
 {
     queue({"a"});
-    QVariantMap record = box.get(QStringLiteral("a")).toMap();
+    const RecordAdapter<PendingExamAttemptRequest> adapter = examAttemptRecordAdapter();
+    QVariantMap record = adapter.toFields(box.get(QStringLiteral("a")).value<PendingExamAttemptRequest>());
     record.insert(QStringLiteral("type"), 7);
-    await(box.put(QStringLiteral("a"), record));
+    await(box.put(QStringLiteral("a"), QVariant::fromValue(adapter.fromFields(record))));
     EXPECT_EQ(attempts.pendingRequests().constFirst().attempt.type, ExamAttemptType::basic);
 }
 

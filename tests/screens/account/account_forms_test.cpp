@@ -97,6 +97,12 @@ TEST(CredentialsFormCubit, TheButtonFollowsEditsAndErrorsWaitForLeavingAField)
     }
 }
 
+// A request that failed on the way or on the server judged nothing: the same form may be sent again.
+bool judgedNothing(const QString &message)
+{
+    return message.startsWith(u"Ошибка");
+}
+
 void fillIn(CredentialsFormCubit &cubit)
 {
     cubit.onEmailChanged(QStringLiteral("doctor@example.ru"));
@@ -178,7 +184,11 @@ TEST(LoginCubit, EveryLoginResultEndsLoadingAndLandsWhereItBelongs)
         EXPECT_EQ(cubit.emailError(), QString::fromUtf8(c.emailError)) << c.name;
         EXPECT_EQ(cubit.passwordError(), QString::fromUtf8(c.passwordError)) << c.name;
         EXPECT_EQ(navigation.steps, c.steps) << c.name;
-        if (c.emailError[0] || c.passwordError[0]) {
+        if (judgedNothing(cubit.emailError())) {
+            EXPECT_TRUE(cubit.buttonEnabled()) << c.name << ": the same form may be sent again";
+            cubit.onPasswordSubmitted(QStringLiteral("secret-1"));
+            EXPECT_TRUE(cubit.buttonEnabled()) << c.name << ": Enter in the password sends it again";
+        } else if (c.emailError[0] || c.passwordError[0]) {
             EXPECT_FALSE(cubit.buttonEnabled()) << c.name;
         }
     }
@@ -255,7 +265,7 @@ TEST(RegistrationPageCubit, TheServersAnswerLandsOnItsField)
         EXPECT_EQ(cubit.emailError(), QString::fromUtf8(c.emailError));
         EXPECT_EQ(cubit.passwordError(), QString::fromUtf8(c.passwordError));
         EXPECT_EQ(navigation.steps, c.steps);
-        EXPECT_FALSE(cubit.buttonEnabled());
+        EXPECT_EQ(cubit.buttonEnabled(), judgedNothing(cubit.emailError())) << cubit.emailError().toStdString();
         EXPECT_FALSE(cubit.isLoading());
     }
 }

@@ -308,6 +308,53 @@ TEST_P(AccountViewsTest, LoginErrorsShowUnderTheirFieldsAndNetworkFailuresSaySo)
     EXPECT_NE(errorUnder("email"), "Данный почтовый адрес не найден в базе");
 }
 
+// The server failing a login in each way a user may meet: the wait ends, the page says so, and the same
+// form goes again as it stands, by the button or by Enter; a slow answer keeps the form blocked until it
+// comes.
+TEST_P(AccountViewsTest, ALoginTheServerFailedGoesAgainAsItStands)
+{
+    struct Case {
+        const char *name;
+        ServerFault fault;
+        bool byEnter;
+    };
+    const Case cases[] = {
+        {"a server error page", {ServerFault::Kind::ServerErrorPage}, false},
+        {"a dropped connection", {ServerFault::Kind::DropConnection}, true},
+        {"an unreadable reply", {ServerFault::Kind::Garbage}, false},
+        {"a reply cut short", {ServerFault::Kind::Truncated}, true},
+    };
+    const auto logins = [&] { return requestsTo("/login").size(); };
+    const auto send = [&](bool byEnter) {
+        if (byEnter) {
+            ASSERT_TRUE(clickCentre(window, field("password")));
+            press(Qt::Key_Return);
+        } else {
+            click("login");
+        }
+    };
+    open(QStringLiteral("/login"));
+    type("email", QString::fromLatin1(kEmail));
+    type("password", QString::fromLatin1(kPassword));
+    for (const Case &c : cases) {
+        server.setFault("/login", c.fault);
+        const qsizetype before = logins();
+        send(c.byEnter);
+        ASSERT_TRUE(settled([&] { return logins() > before && !find("loadingLayer"); })) << c.name;
+        EXPECT_EQ(errorUnder("email"), "Ошибка, попробуйте позже.") << c.name;
+        EXPECT_TRUE(enabled("login")) << c.name;
+        EXPECT_EQ(top(), "/login") << c.name;
+    }
+    shoot("login_failed");
+
+    server.setFault("/login", ServerFault::slow(3000ms));
+    send(true);
+    ASSERT_TRUE(settled([&] { return find("loadingLayer") != nullptr; }));
+    EXPECT_FALSE(enabled("login")) << "one login at a time";
+    ASSERT_TRUE(settled([&] { return loggedInAs(QString::fromLatin1(kEmail)); }));
+    EXPECT_EQ(stackNames(), QStringList{"/"});
+}
+
 TEST_P(AccountViewsTest, ThePasswordIsHiddenUntilAskedAndTheKeyboardReachesEverything)
 {
     open(QStringLiteral("/login"));

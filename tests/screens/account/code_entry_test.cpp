@@ -154,7 +154,8 @@ TEST(CodeEntryScreens, EachOutcomeOfACodeShowsItsMessageOrMovesOn)
         EXPECT_EQ(s.navigation.steps, c.steps) << c.name;
         if (c.error[0]) {
             EXPECT_FALSE(cubit->isLoading()) << c.name;
-            EXPECT_FALSE(cubit->sendEnabled()) << c.name;
+            const bool refused = QString::fromUtf8(c.error) == QStringLiteral("Код введен неверно");
+            EXPECT_EQ(cubit->sendEnabled(), !refused) << c.name << ": only a refused code waits for an edit";
             cubit->onCodeChanged(QStringLiteral("012346"));
             EXPECT_TRUE(cubit->sendEnabled()) << c.name << ": an edit enables it again";
             EXPECT_EQ(cubit->codeError(), QString::fromUtf8(c.error)) << c.name << ": the message stays";

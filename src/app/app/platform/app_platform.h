@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/kv/record_adapter.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -23,8 +25,10 @@ public:
     // Prepares the key-value store; opens no box.
     virtual QCoro::Task<> initKeyValueStore() = 0;
     virtual QCoro::Task<KeyValueBox *> openBox(QString name) = 0;
+    // Records of this type may then be stored in any box opened later.
+    virtual void registerRecordAdapter(AnyRecordAdapter adapter) = 0;
     // Opens a box of one record type; the record's adapter is registered before the box opens.
-    virtual QCoro::Task<KeyValueBox *> openTypedBox(QString name, int recordTypeId) = 0;
+    virtual QCoro::Task<KeyValueBox *> openTypedBox(QString name, AnyRecordAdapter adapter) = 0;
 };
 
 } // namespace tavrimo

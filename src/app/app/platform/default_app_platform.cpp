@@ -31,9 +31,14 @@ QCoro::Task<KeyValueBox *> DefaultAppPlatform::openBox(QString name)
     co_return co_await std::move(task);
 }
 
-QCoro::Task<KeyValueBox *> DefaultAppPlatform::openTypedBox(QString name, int recordTypeId)
+void DefaultAppPlatform::registerRecordAdapter(AnyRecordAdapter adapter)
 {
-    Q_UNUSED(recordTypeId);
+    store().registerAdapter(std::move(adapter));
+}
+
+QCoro::Task<KeyValueBox *> DefaultAppPlatform::openTypedBox(QString name, AnyRecordAdapter adapter)
+{
+    registerRecordAdapter(std::move(adapter));
     auto task = store().openBox(name);
     co_return co_await std::move(task);
 }

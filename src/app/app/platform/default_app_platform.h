@@ -18,9 +18,8 @@ public:
     QCoro::Task<QString> documentsFolder() override;
     QCoro::Task<> initKeyValueStore() override;
     QCoro::Task<KeyValueBox *> openBox(QString name) override;
-    // The record adapter is registered by the feature that owns the record type; until then the
-    // box is opened untyped and its records stay untouched.
-    QCoro::Task<KeyValueBox *> openTypedBox(QString name, int recordTypeId) override;
+    void registerRecordAdapter(AnyRecordAdapter adapter) override;
+    QCoro::Task<KeyValueBox *> openTypedBox(QString name, AnyRecordAdapter adapter) override;
 
 private:
     KeyValueStore &store() const;

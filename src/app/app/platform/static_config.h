@@ -1,5 +1,7 @@
 #pragma once
 
+#include "infrastructure/network_probe.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,6 +18,8 @@ struct StaticConfig {
     QByteArray contentIv; // 16 bytes
     QByteArray practiceKey; // 64 bytes
     QString extraCaFile; // a PEM trusted like the shipped certificate; empty for none
+    // Where the internet check connects; tests point it at their own server.
+    QList<NetworkProbe> networkProbes = publicNameServers();
     // The profile's support pages.
     QString faqAddress = QStringLiteral("https://tavrimo.ru/faq");
     QString communityAddress = QStringLiteral("https://vk.com/tavrimo");

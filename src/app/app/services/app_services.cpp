@@ -8,12 +8,14 @@
 #include "common/time/system_timer_source.h"
 #include "crash_reporting/crash_reporter.h"
 #include "data/account/auth_repository_impl.h"
+#include "data/account/user_record.h"
 #include "data/api/server_api_impl.h"
 #include "data/content/sections_storage.h"
 #include "data/db/schema/velmora_database.h"
 #include "data/device/app_info_provider_impl.h"
 #include "data/device/auth_token_provider_impl.h"
 #include "data/device/device_id_provider_impl.h"
+#include "data/exam_attempts/exam_attempt_record.h"
 #include "data/multi_cases/multi_cases_legacy_import.h"
 #include "data/multi_cases/multi_cases_progress_repositories.h"
 #include "data/multi_cases/multi_cases_repository.h"
@@ -27,6 +29,7 @@
 #include "data/repositories/packs_progress_repository_impl.h"
 #include "data/repositories/practice_question_frequencies_repository_impl.h"
 #include "data/repositories/practice_station_progress_repository_impl.h"
+#include "data/streak/streak_record.h"
 #include "data/user/repositories/hive_sync_state_repository.h"
 #include "data/user/repositories/user_settings_repository_impl.h"
 #include "data/web/app_settings.h"
@@ -78,8 +81,9 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
       m_timerSource("timerSource", [] { return std::make_unique<SystemTimerSource>(); }),
       m_syncTrigger("syncTrigger", [] { return std::make_unique<StreamSyncTrigger>(); }),
       m_progressClock("progressClock", [this] { return std::make_unique<ProgressClock>(timerSource()); }),
-      m_networkAvailability("networkAvailability",
-                            [this] { return std::make_unique<NetworkAvailabilityImpl>(timerSource()); }),
+      m_networkAvailability(
+          "networkAvailability",
+          [this] { return std::make_unique<NetworkAvailabilityImpl>(timerSource(), m_config.networkProbes); }),
       m_appSettings("appSettings", [this] { return std::make_unique<AppSettings>(m_config.contentHost); }),
       m_network("network", [this] { return std::make_unique<Network>(appSettings(), timerSource()); }),
       m_webService("_webService",
@@ -349,8 +353,9 @@ QCoro::Task<> AppServices::init()
     co_await m_platform.initKeyValueStore();
     // The boxes of each group are asked for at once, in the usual order, so their reads overlap
     // instead of following one another.
+    m_platform.registerRecordAdapter(AnyRecordAdapter::of(streakRecordAdapter()));
     auto streakCache = openBoxInto(m_streakCacheBox, QStringLiteral("streak_cache"));
-    auto user = openTypedBoxInto(m_userBox, QStringLiteral("user"), kUserRecordTypeId);
+    auto user = openTypedBoxInto(m_userBox, QStringLiteral("user"), AnyRecordAdapter::of(userRecordAdapter()));
     auto userSettingsOpening = openBoxInto(m_userSettingsBox, QStringLiteral("user_settings"));
     auto syncStateOpening = openBoxInto(m_syncStateBox, QStringLiteral("sync_state"));
     co_await std::move(streakCache);
@@ -373,7 +378,8 @@ QCoro::Task<> AppServices::init()
     auto tooltips = openBoxInto(m_tooltipsBox, QStringLiteral("tooltips"));
     auto onBoarding = openBoxInto(m_onBoardingBox, QStringLiteral("onBoarding"));
     auto streak = openBoxInto(m_streakBox, QStringLiteral("streak_box"));
-    auto examAttempts = openTypedBoxInto(m_examAttemptsBox, QStringLiteral("exam_attempts"), kPendingExamAttemptTypeId);
+    auto examAttempts = openTypedBoxInto(m_examAttemptsBox, QStringLiteral("exam_attempts"),
+                                         AnyRecordAdapter::of(examAttemptRecordAdapter()));
     co_await std::move(tooltips);
     co_await std::move(onBoarding);
     co_await std::move(streak);
@@ -388,9 +394,9 @@ QCoro::Task<KeyValueBox *> AppServices::openBoxInto(SetOnce<BoxHandle> &field, Q
     co_return box;
 }
 
-QCoro::Task<> AppServices::openTypedBoxInto(SetOnce<BoxHandle> &field, QString name, int recordTypeId)
+QCoro::Task<> AppServices::openTypedBoxInto(SetOnce<BoxHandle> &field, QString name, AnyRecordAdapter adapter)
 {
-    auto task = m_platform.openTypedBox(name, recordTypeId);
+    auto task = m_platform.openTypedBox(name, std::move(adapter));
     KeyValueBox *box = co_await std::move(task);
     field.set(std::make_unique<BoxHandle>(box));
 }

@@ -2,6 +2,7 @@
 
 #include "app/platform/static_config.h"
 #include "app/services/set_once.h"
+#include "data/kv/record_adapter.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -150,16 +151,11 @@ public:
     KeyValueBox &streakBox() const { return *m_streakBox.get(); }
     KeyValueBox &examAttemptsBox() const { return *m_examAttemptsBox.get(); }
 
-    // Record type ids of the typed boxes.
-    static constexpr int kUserRecordTypeId = 9;
-    static constexpr int kStreakRecordTypeId = 19;
-    static constexpr int kPendingExamAttemptTypeId = 117;
-
 private:
     using BoxHandle = KeyValueBox *;
 
     QCoro::Task<KeyValueBox *> openBoxInto(SetOnce<BoxHandle> &field, QString name);
-    QCoro::Task<> openTypedBoxInto(SetOnce<BoxHandle> &field, QString name, int recordTypeId);
+    QCoro::Task<> openTypedBoxInto(SetOnce<BoxHandle> &field, QString name, AnyRecordAdapter adapter);
 
     StaticConfig m_config;
     AppPlatform &m_platform;

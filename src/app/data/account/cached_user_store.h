@@ -1,26 +1,25 @@
 #pragma once
 
 #include "data/api/user.h"
+#include "data/kv/typed_key_value_box.h"
 
 #include <QCoroTask>
 #include <optional>
 
 namespace tavrimo {
 
-class KeyValueBox;
-
 // The last logged-in user, kept so that a start without network can restore the login.
 class CachedUserStore {
 public:
     explicit CachedUserStore(KeyValueBox &box);
 
-    // None when nothing is stored or the stored value is not a user.
+    // None when nothing is stored or the stored value is not a readable user.
     std::optional<User> read() const;
     QCoro::Task<> save(User user);
     QCoro::Task<> remove();
 
 private:
-    KeyValueBox &m_box;
+    TypedKeyValueBox<User> m_users;
 };
 
 } // namespace tavrimo

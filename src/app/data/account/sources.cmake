@@ -6,4 +6,5 @@ tavrimo_app_sources(
   auth_repository_impl.cpp auth_repository_impl.h
   cached_user_store.cpp cached_user_store.h
   listen_auth_state_interactor_impl.cpp listen_auth_state_interactor_impl.h
+  user_record.cpp user_record.h
 )

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "data/exam_attempts/exam_attempt.h"
+#include "data/kv/typed_key_value_box.h"
 
 #include <QCoroTask>
 #include <QList>
 
 namespace tavrimo {
-
-class KeyValueBox;
 
 // The attempts not yet accepted by the server, in the box "exam_attempts" under their ids.
 class ExamAttemptsQueue {
@@ -21,7 +20,7 @@ public:
     bool hasPendingRequest() const;
 
 private:
-    KeyValueBox &m_box;
+    TypedKeyValueBox<PendingExamAttemptRequest> m_attempts;
 };
 
 } // namespace tavrimo

@@ -36,6 +36,7 @@ public:
     {
         m_records.registerAdapter(std::move(adapter));
     }
+    void registerAdapter(AnyRecordAdapter adapter) { m_records.registerAdapter(std::move(adapter)); }
 
     // Opening a name again returns the same box. Names are letters, digits, '_' and '-'; letter case
     // does not tell boxes apart, since the file system may not. A damaged file is reported, set aside
@@ -52,7 +53,9 @@ public:
                                          .toStdString());
         auto opening = openBox(name);
         KeyValueBox *box = co_await std::move(opening);
-        co_return TypedKeyValueBox<T>(*box);
+        const RecordAdapterRegistry *records = &m_records;
+        co_return TypedKeyValueBox<T>(
+            *box, [records](const QVariantMap &fields) { return records->recordFromFields<T>(fields); });
     }
 
 private:

@@ -4,7 +4,7 @@
 
 namespace tavrimo {
 
-void RecordAdapterRegistry::add(ErasedAdapter adapter)
+void RecordAdapterRegistry::registerAdapter(AnyRecordAdapter adapter)
 {
     if (!adapter.toFields || !adapter.fromFields)
         throw std::logic_error("record adapter " + std::to_string(adapter.typeId) + " lacks a conversion");
@@ -21,14 +21,19 @@ void RecordAdapterRegistry::add(ErasedAdapter adapter)
 
 int RecordAdapterRegistry::typeIdOf(const QVariant &record) const
 {
-    const auto it = m_typeIdByMetaType.constFind(record.metaType().id());
+    return typeIdOf(record.metaType());
+}
+
+int RecordAdapterRegistry::typeIdOf(QMetaType recordType) const
+{
+    const auto it = m_typeIdByMetaType.constFind(recordType.id());
     if (it == m_typeIdByMetaType.cend())
         throw KeyValueStoreError(std::string("no record adapter is registered for values of type ")
-                                 + (record.metaType().name() ? record.metaType().name() : "unknown"));
+                                 + (recordType.name() ? recordType.name() : "unknown"));
     return *it;
 }
 
-const RecordAdapterRegistry::ErasedAdapter &RecordAdapterRegistry::adapterFor(int typeId) const
+const AnyRecordAdapter &RecordAdapterRegistry::adapterFor(int typeId) const
 {
     const auto it = m_adapters.constFind(typeId);
     if (it == m_adapters.cend())
@@ -43,7 +48,7 @@ QVariantMap RecordAdapterRegistry::toFields(int typeId, const QVariant &record) 
 
 QVariant RecordAdapterRegistry::fromFields(int typeId, const QVariantMap &fields) const
 {
-    const ErasedAdapter &adapter = adapterFor(typeId);
+    const AnyRecordAdapter &adapter = adapterFor(typeId);
     try {
         return adapter.fromFields(fields);
     } catch (const std::exception &error) {

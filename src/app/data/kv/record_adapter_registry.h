@@ -15,14 +15,11 @@ class RecordAdapterRegistry {
 public:
     // Registering the same pair again replaces it; a type id or C++ type already bound to another
     // partner is a programming error.
+    void registerAdapter(AnyRecordAdapter adapter);
     template <typename T>
     void registerAdapter(RecordAdapter<T> adapter)
     {
-        add({adapter.typeId, QMetaType::fromType<T>(),
-             [toFields = adapter.toFields](const QVariant &record) { return toFields(record.value<T>()); },
-             [fromFields = adapter.fromFields](const QVariantMap &fields) {
-                 return QVariant::fromValue(fromFields(fields));
-             }});
+        registerAdapter(AnyRecordAdapter::of(std::move(adapter)));
     }
 
     template <typename T>
@@ -31,24 +28,24 @@ public:
         return m_typeIdByMetaType.contains(QMetaType::fromType<T>().id());
     }
 
+    // Throws KeyValueStoreError when T has no adapter or the fields are rejected.
+    template <typename T>
+    T recordFromFields(const QVariantMap &fields) const
+    {
+        return fromFields(typeIdOf(QMetaType::fromType<T>()), fields).template value<T>();
+    }
+
     // Throws KeyValueStoreError when no adapter handles the value's type.
     int typeIdOf(const QVariant &record) const;
+    int typeIdOf(QMetaType recordType) const;
     QVariantMap toFields(int typeId, const QVariant &record) const;
     // Throws KeyValueStoreError for an unknown type id or fields the adapter rejects.
     QVariant fromFields(int typeId, const QVariantMap &fields) const;
 
 private:
-    struct ErasedAdapter {
-        int typeId;
-        QMetaType metaType;
-        std::function<QVariantMap(const QVariant &)> toFields;
-        std::function<QVariant(const QVariantMap &)> fromFields;
-    };
+    const AnyRecordAdapter &adapterFor(int typeId) const;
 
-    void add(ErasedAdapter adapter);
-    const ErasedAdapter &adapterFor(int typeId) const;
-
-    QHash<int, ErasedAdapter> m_adapters;
+    QHash<int, AnyRecordAdapter> m_adapters;
     QHash<int, int> m_typeIdByMetaType;
 };
 

@@ -5,16 +5,21 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 namespace tavrimo {
 
 // A view of a box that holds records of one type only. Copies share the same box; the box's
-// `changed` signal carries the records as QVariant.
+// `changed` signal carries the records as QVariant. A record kept as a plain map of its fields (how
+// it was stored before its type had an adapter) reads through `fromFields` and is written back as a
+// record by the next put.
 template <typename T>
 class TypedKeyValueBox {
 public:
-    explicit TypedKeyValueBox(KeyValueBox &box) : m_box(&box) {}
+    using FromFields = std::function<T(const QVariantMap &fields)>;
+
+    TypedKeyValueBox(KeyValueBox &box, FromFields fromFields) : m_box(&box), m_fromFields(std::move(fromFields)) {}
 
     KeyValueBox &box() const { return *m_box; }
 
@@ -24,6 +29,8 @@ public:
         const QVariant value = m_box->get(key);
         if (!m_box->containsKey(key))
             return std::nullopt;
+        if (value.metaType() == QMetaType::fromType<QVariantMap>())
+            return fromEarlierMap(key, value.toMap());
         if (value.metaType() != QMetaType::fromType<T>())
             throw KeyValueStoreError(QStringLiteral("value \"%1\" of box \"%2\" is not a %3 record")
                                          .arg(key, m_box->name(), QString::fromLatin1(QMetaType::fromType<T>().name()))
@@ -50,7 +57,21 @@ public:
     QCoro::Task<> clear() { return m_box->clear(); }
 
 private:
+    T fromEarlierMap(const QString &key, const QVariantMap &fields) const
+    {
+        try {
+            return m_fromFields(fields);
+        } catch (const KeyValueStoreError &) {
+            throw;
+        } catch (const std::exception &error) {
+            throw KeyValueStoreError(QStringLiteral("value \"%1\" of box \"%2\" is malformed: %3")
+                                         .arg(key, m_box->name(), QString::fromUtf8(error.what()))
+                                         .toStdString());
+        }
+    }
+
     KeyValueBox *m_box;
+    FromFields m_fromFields;
 };
 
 } // namespace tavrimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/kv/typed_key_value_box.h"
 #include "domain/streak/streak.h"
 
 #include <QCoroTask>
@@ -9,16 +10,14 @@
 
 namespace tavrimo {
 
-class KeyValueBox;
-
-// Today's streak in the box "streak_cache", stamped with the day it was stored; a streak of
-// another day is of no use and reads as the zero streak.
+// Today's streak in the box "streak_cache" (a record beside the date text), stamped with the day it
+// was stored; a streak of another day is of no use and reads as the zero streak.
 class StreakDayCache {
 public:
     using Today = std::function<QDate()>;
     StreakDayCache(KeyValueBox &box, Today today);
 
-    // None when nothing is stored.
+    // None when nothing is stored, or nothing readable.
     QCoro::Task<std::optional<Streak>> getStreak();
     // Started, not awaited: the next read may come first.
     void saveStreak(const Streak &streak);
@@ -26,6 +25,7 @@ public:
 
 private:
     KeyValueBox &m_box;
+    TypedKeyValueBox<Streak> m_streaks;
     Today m_today;
 };
 

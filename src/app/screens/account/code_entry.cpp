@@ -46,6 +46,11 @@ void CodeEntry::reject(const QString &message)
     sendEnabled = false;
 }
 
+void CodeEntry::failRequest(const QString &message)
+{
+    error = message;
+}
+
 std::optional<int> CodeEntry::value() const
 {
     if (!isCodeText(code))

@@ -21,6 +21,8 @@ struct CodeEntry {
     void submit(const QString &text);
     // The server refused the code: the button waits for an edit.
     void reject(const QString &message);
+    // The check failed on the way or on the server: the same code may be sent again.
+    void failRequest(const QString &message);
     // The code as a number, leading zeros dropped; none unless it is all digits.
     std::optional<int> value() const;
 

@@ -57,12 +57,15 @@ QCoro::Task<> CodeEntryCubit::submit()
     QPointer<CodeEntryCubit> self(this);
     change([](CodeEntryState &next) { next.isLoading = true; });
     auto sending = send(*code);
-    const std::optional<QString> error = co_await std::move(sending);
+    const std::optional<CodeCheckError> error = co_await std::move(sending);
     if (!self || self->isClosed() || !error)
         co_return;
     change([&](CodeEntryState &next) {
         next.isLoading = false;
-        next.entry.reject(*error);
+        if (*error == CodeCheckError::incorrectCode)
+            next.entry.reject(account_texts::codeCheckError(*error));
+        else
+            next.entry.failRequest(account_texts::codeCheckError(*error));
     });
 }
 

@@ -66,9 +66,9 @@ protected:
     CodeEntryCubit(QString email, AccountRepository &account, AccountNavigation &navigation, TimerSource *timers,
                    QObject *parent);
 
-    // Sends the code; the loading state is on. Returns the message to show under the field, or
-    // none when the screen has moved on. Runs only while the holder is open.
-    virtual QCoro::Task<std::optional<QString>> send(int code) = 0;
+    // Sends the code; the loading state is on. Returns why the code did not pass, or none when the
+    // screen has moved on. Runs only while the holder is open.
+    virtual QCoro::Task<std::optional<CodeCheckError>> send(int code) = 0;
     // Asks for a new code.
     virtual QCoro::Task<CodeRequestResult> requestCode();
 

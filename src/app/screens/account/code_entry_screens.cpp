@@ -1,6 +1,5 @@
 #include "screens/account/code_entry_screens.h"
 #include "screens/account/account_navigation.h"
-#include "screens/account/account_texts.h"
 
 #include <QPointer>
 
@@ -31,7 +30,7 @@ VerifyEmailCubit::VerifyEmailCubit(QString email, QString password, AccountRepos
 {
 }
 
-QCoro::Task<std::optional<QString>> VerifyEmailCubit::send(int code)
+QCoro::Task<std::optional<CodeCheckError>> VerifyEmailCubit::send(int code)
 {
     QPointer<CodeEntryCubit> self(this);
     AccountRepository &account = m_account;
@@ -44,11 +43,11 @@ QCoro::Task<std::optional<QString>> VerifyEmailCubit::send(int code)
         break;
     case VerifyEmailResult::incorrectCode:
     case VerifyEmailResult::userNotCreated:
-        co_return account_texts::codeCheckError(CodeCheckError::incorrectCode);
+        co_return CodeCheckError::incorrectCode;
     case VerifyEmailResult::internalError:
-        co_return account_texts::codeCheckError(CodeCheckError::internalError);
+        co_return CodeCheckError::internalError;
     case VerifyEmailResult::networkError:
-        co_return account_texts::codeCheckError(CodeCheckError::networkError);
+        co_return CodeCheckError::networkError;
     }
     auto login = loginAfterCode(self, account, navigation, email, password);
     co_await std::move(login);
@@ -62,7 +61,7 @@ ForgotPasswordConfirmEmailCubit::ForgotPasswordConfirmEmailCubit(QString email, 
 {
 }
 
-QCoro::Task<std::optional<QString>> ForgotPasswordConfirmEmailCubit::send(int code)
+QCoro::Task<std::optional<CodeCheckError>> ForgotPasswordConfirmEmailCubit::send(int code)
 {
     QPointer<CodeEntryCubit> self(this);
     AccountNavigation &navigation = m_navigation;
@@ -70,7 +69,7 @@ QCoro::Task<std::optional<QString>> ForgotPasswordConfirmEmailCubit::send(int co
     auto request = m_account.restorePasswordConfirmEmail(email, code);
     const ResetTokenResult result = co_await std::move(request);
     if (const auto *error = std::get_if<CodeCheckError>(&result))
-        co_return account_texts::codeCheckError(*error);
+        co_return *error;
     if (self && !self->isClosed())
         navigation.openNewPassword(email, std::get<QString>(result));
     co_return std::nullopt;
@@ -88,7 +87,7 @@ DropLoggedDevicesCubit::DropLoggedDevicesCubit(QString email, QString password, 
 {
 }
 
-QCoro::Task<std::optional<QString>> DropLoggedDevicesCubit::send(int code)
+QCoro::Task<std::optional<CodeCheckError>> DropLoggedDevicesCubit::send(int code)
 {
     QPointer<CodeEntryCubit> self(this);
     AccountRepository &account = m_account;
@@ -97,7 +96,7 @@ QCoro::Task<std::optional<QString>> DropLoggedDevicesCubit::send(int code)
     const QString password = m_password;
     auto request = account.dropLoggedDevicesConfirm(email, code);
     if (const std::optional<CodeCheckError> error = co_await std::move(request))
-        co_return account_texts::codeCheckError(*error);
+        co_return error;
     auto login = loginAfterCode(self, account, navigation, email, password);
     co_await std::move(login);
     co_return std::nullopt;

@@ -15,7 +15,7 @@ public:
                      QObject *parent = nullptr);
 
 protected:
-    QCoro::Task<std::optional<QString>> send(int code) override;
+    QCoro::Task<std::optional<CodeCheckError>> send(int code) override;
 
 private:
     const QString m_password;
@@ -32,7 +32,7 @@ public:
                                     TimerSource &timers, QObject *parent = nullptr);
 
 protected:
-    QCoro::Task<std::optional<QString>> send(int code) override;
+    QCoro::Task<std::optional<CodeCheckError>> send(int code) override;
     QCoro::Task<CodeRequestResult> requestCode() override;
 };
 
@@ -47,7 +47,7 @@ public:
                            TimerSource &timers, QObject *parent = nullptr);
 
 protected:
-    QCoro::Task<std::optional<QString>> send(int code) override;
+    QCoro::Task<std::optional<CodeCheckError>> send(int code) override;
     QCoro::Task<CodeRequestResult> requestCode() override;
 
 private:

@@ -8,12 +8,14 @@ namespace tavrimo {
 void CredentialsForm::changeEmail(const QString &text)
 {
     email = text;
+    failure.reset();
     reevaluateButton();
 }
 
 void CredentialsForm::changePassword(const QString &text)
 {
     password = text;
+    failure.reset();
     reevaluateButton();
 }
 
@@ -51,14 +53,21 @@ void CredentialsForm::leavePassword(const QString &text)
 
 void CredentialsForm::rejectEmail(const QString &message)
 {
+    failure.reset();
     emailError = message;
     buttonEnabled = false;
 }
 
 void CredentialsForm::rejectPassword(const QString &message)
 {
+    failure.reset();
     passwordError = message;
     buttonEnabled = false;
+}
+
+void CredentialsForm::failRequest(const QString &message)
+{
+    failure = message;
 }
 
 } // namespace tavrimo

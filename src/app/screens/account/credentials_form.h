@@ -12,6 +12,8 @@ struct CredentialsForm {
     QString password;
     std::optional<QString> emailError;
     std::optional<QString> passwordError;
+    // Why the last request went unanswered; shown under the e-mail, it never holds the button.
+    std::optional<QString> failure;
     bool buttonEnabled = false;
 
     bool operator==(const CredentialsForm &) const = default;
@@ -23,6 +25,8 @@ struct CredentialsForm {
     // A refused request: the message goes to its field and the button waits for an edit.
     void rejectEmail(const QString &message);
     void rejectPassword(const QString &message);
+    // A request that failed on the way or on the server: the same form may be sent again.
+    void failRequest(const QString &message);
 
 private:
     void reevaluateButton();

@@ -27,7 +27,8 @@ class CredentialsFormCubit : public TAVRIMO_STATE_HOLDER(StateHolder<Credentials
     Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY stateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
 public:
-    QString emailError() const { return state().form.emailError.value_or(QString()); }
+    // The latest outcome shows: a failure after a refusal replaces its message.
+    QString emailError() const { return state().form.failure.value_or(state().form.emailError.value_or(QString())); }
     QString passwordError() const { return state().form.passwordError.value_or(QString()); }
     bool buttonEnabled() const { return state().form.buttonEnabled && !state().isLoading; }
     bool isLoading() const { return state().isLoading; }

@@ -58,7 +58,7 @@ QCoro::Task<> LoginCubit::login()
                 break;
             case LoginResultErrorCode::unknownError:
             case LoginResultErrorCode::internalError:
-                next.form.rejectEmail(account_texts::tryLater());
+                next.form.failRequest(account_texts::tryLater());
                 break;
             }
         });
@@ -85,7 +85,7 @@ QCoro::Task<> LoginCubit::offerDevicesReset(int maximumCount)
     if (result == CodeRequestResult::sent)
         m_navigation.openDropLoggedDevices(form.email, form.password);
     else
-        change([&](CredentialsFormState &next) { next.form.rejectEmail(account_texts::codeRequestError(result)); });
+        showCodeRequestError(result);
 }
 
 QCoro::Task<> LoginCubit::forgotPassword()
@@ -107,7 +107,18 @@ QCoro::Task<> LoginCubit::forgotPassword()
     if (result == CodeRequestResult::sent)
         m_navigation.openPasswordRecovery(email);
     else
-        change([&](CredentialsFormState &next) { next.form.rejectEmail(account_texts::codeRequestError(result)); });
+        showCodeRequestError(result);
+}
+
+void LoginCubit::showCodeRequestError(CodeRequestResult result)
+{
+    const QString message = account_texts::codeRequestError(result);
+    change([&](CredentialsFormState &next) {
+        if (result == CodeRequestResult::emailNotFound)
+            next.form.rejectEmail(message);
+        else
+            next.form.failRequest(message);
+    });
 }
 
 } // namespace tavrimo

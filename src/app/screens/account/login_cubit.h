@@ -23,6 +23,8 @@ public:
 
 private:
     QCoro::Task<> offerDevicesReset(int maximumCount);
+    // An unknown address waits for an edit; a failure lets the same form be sent again.
+    void showCodeRequestError(CodeRequestResult result);
 };
 
 } // namespace tavrimo

@@ -56,7 +56,7 @@ QCoro::Task<> RegistrationPageCubit::registerAccount()
             next.form.rejectPassword(QStringLiteral("Пароль слишком простой"));
             break;
         case RegistrationResult::internalError:
-            next.form.rejectEmail(QStringLiteral("Ошибка, попробуйте позже"));
+            next.form.failRequest(QStringLiteral("Ошибка, попробуйте позже"));
             break;
         }
     });

@@ -1,4 +1,4 @@
-#include "in_memory_secure_storage.h"
+#include "support/in_memory_secure_storage.h"
 
 #include "channels/channel_names.h"
 

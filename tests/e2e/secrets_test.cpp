@@ -1,0 +1,182 @@
+#include "account_fixture.h"
+#include "account_steps.h"
+#include "app/services/app_services.h"
+#include "data/account/auth_repository_impl.h"
+
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace e2e {
+namespace {
+
+// What the process writes to its standard error while this lives, kept in a file.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture()
+    {
+        if (!m_file.open())
+            throw std::runtime_error("Cannot make the file for standard error");
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+
+    QByteArray written()
+    {
+        restore();
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// Every log line of the application's areas, down to debug, formatted as it reaches standard error.
+class DebugLog {
+public:
+    DebugLog()
+    {
+        s_lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("tavrimo.*=true\njs=true\nqml=true"));
+        m_previous = qInstallMessageHandler(&DebugLog::record);
+    }
+    ~DebugLog()
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules({});
+    }
+
+    static const QStringList &lines() { return s_lines; }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        const QString line = qFormatLogMessage(type, context, message);
+        s_lines.append(line);
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    }
+
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+// The places where `secret` shows among `texts` and `files`, in UTF-8 or UTF-16 (how Qt streams text).
+QStringList whereShown(const QString &secret, const QMap<QString, QByteArray> &places)
+{
+    const QByteArray utf8 = secret.toUtf8();
+    QByteArray utf16LittleEndian(reinterpret_cast<const char *>(secret.utf16()), secret.size() * 2);
+    QByteArray utf16BigEndian;
+    for (qsizetype at = 0; at < utf16LittleEndian.size(); at += 2)
+        utf16BigEndian.append(utf16LittleEndian[at + 1]).append(utf16LittleEndian[at]);
+    QStringList found;
+    for (auto place = places.cbegin(); place != places.cend(); ++place) {
+        if (place->contains(utf8) || place->contains(utf16LittleEndian) || place->contains(utf16BigEndian))
+            found.append(place.key());
+    }
+    return found;
+}
+
+QMap<QString, QByteArray> filesUnder(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QStringLiteral("the file ") + file.fileName(), file.readAll());
+    }
+    return files;
+}
+
+QByteArray crashReports(const tavrimo::FakeCrashReporter &reporter)
+{
+    QVariantList reports;
+    for (const tavrimo::CrashBreadcrumb &crumb : reporter.breadcrumbs)
+        reports.append(QVariantMap{{"message", crumb.message}, {"category", crumb.category}, {"data", crumb.data}});
+    for (const auto &captured : reporter.captured)
+        reports.append(QVariantMap{{"message", captured.message}, {"context", captured.context}});
+    return QJsonDocument::fromVariant(reports).toJson();
+}
+
+using SecretsTest = AccountEndToEndTest;
+
+// Registration, a wrong password, the password recovery and the logins it leads to, with every log
+// area at debug: no password, code or token reaches a log line, standard error, a crash report or a
+// file of the data folder. The keychain alone holds the token.
+TEST_F(SecretsTest, PasswordsCodesAndTokensAreNeverWrittenOut)
+{
+    const QString email = QStringLiteral("keeps.secrets@example.ru");
+    const QString firstPassword = QStringLiteral("Fir5t-Secret-pw");
+    const QString wrongPassword = QStringLiteral("Wr0ng-Secret-pw");
+    const QString newPassword = QStringLiteral("N3w-Secret-pw");
+    QStringList codes;
+    QMap<QString, QByteArray> places;
+    {
+        StandardErrorCapture standardError;
+        DebugLog log;
+        AppSession session(options());
+        session.start();
+        pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+
+        registerByMouse(session, email, firstPassword, [&] { return codes.emplace_back(mailedCode(email)); });
+        leaveToHome(session);
+        session.click(QStringLiteral("Профиль"));
+        session.click(QStringLiteral("signOut"));
+        waitUntil([&] { return !session.services().authRepository().isLoggedIn(); }, QStringLiteral("the logout"));
+
+        session.click(QStringLiteral("signIn"));
+        session.waitForPage(QStringLiteral("LoginPage"));
+        typeInto(session, QStringLiteral("email"), email);
+        typeInto(session, QStringLiteral("password"), wrongPassword);
+        session.click(QStringLiteral("login"));
+        session.waitForShown(QStringLiteral("Неверный пароль"));
+        session.click(QStringLiteral("forgotPassword"));
+        session.waitForPage(QStringLiteral("CodeEntryPage"));
+        typeInto(session, QStringLiteral("code"), codes.emplace_back(mailedCode(email)));
+        session.click(QStringLiteral("send"));
+        session.waitForPage(QStringLiteral("ForgotPasswordUpdatePassPage"));
+        typeInto(session, QStringLiteral("password"), newPassword);
+        session.click(QStringLiteral("confirm"));
+        waitForOnlineLogin(session);
+        ASSERT_EQ(session.keychain().entries.size(), 1) << "the token is in the keychain";
+        expectNothingWentWrong(session);
+
+        places.insert(QStringLiteral("a crash report"), crashReports(session.crashReporter()));
+        places.insert(QStringLiteral("a log line"), log.lines().join(u'\n').toUtf8());
+        places.insert(QStringLiteral("standard error"), standardError.written());
+    }
+    places.insert(filesUnder(dataFolder()));
+
+    QStringList tokens;
+    for (const testing_support::FakeRequest &request : server.requests()) {
+        const QString token = QString::fromUtf8(request.header("token"));
+        if (!token.isEmpty() && !tokens.contains(token))
+            tokens.append(token);
+    }
+    ASSERT_FALSE(tokens.isEmpty());
+    ASSERT_EQ(codes.size(), 2);
+    ASSERT_FALSE(places.value(QStringLiteral("a log line")).isEmpty()) << "the debug lines were not caught";
+    for (const QString &secret : QStringList{firstPassword, wrongPassword, newPassword} + codes + tokens)
+        EXPECT_EQ(whereShown(secret, places), QStringList()) << "the secret " << secret.toStdString();
+}
+
+} // namespace
+} // namespace e2e
