@@ -5,15 +5,18 @@
 
 namespace tavrimo {
 
+// An error judged the text as it was when the field was left or sent: an edit makes it stale.
 void CredentialsForm::changeEmail(const QString &text)
 {
     email = text;
+    emailError.reset();
     reevaluateButton();
 }
 
 void CredentialsForm::changePassword(const QString &text)
 {
     password = text;
+    passwordError.reset();
     reevaluateButton();
 }
 
