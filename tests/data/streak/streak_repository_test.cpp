@@ -106,6 +106,19 @@ TEST_F(StreakRepositoryTest, ADayTheServerDidNotGetIsReportedLaterOnlyForItsUser
     EXPECT_TRUE(backend.streak().daysOf(42).contains(localToday));
 }
 
+TEST_F(StreakRepositoryTest, ADayIsSavedBeforeItIsSentSoAProcessEndedMeanwhileReportsItLater)
+{
+    logInAs42();
+    server.setFault("/quiz_streak/finish_day", ServerFault::slow(std::chrono::milliseconds(300)));
+    QCoro::Task<FinishStreakDay> finishing = repository.finishStreakDay(QStringLiteral("a-1"), day(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/quiz_streak/finish_day").size() == 1; }));
+    // What a process killed now leaves behind.
+    EXPECT_EQ(pending.get(), (PendingStreakRequest{day(0), QStringLiteral("a-1"), QStringLiteral("42")}));
+
+    EXPECT_EQ(await(std::move(finishing)).result, FinishStreakDayResult::added);
+    EXPECT_EQ(pending.get(), std::nullopt);
+}
+
 TEST_F(StreakRepositoryTest, ASavedReportEndsWithAFinalAnswerOrWhenItsDayIsPast)
 {
     logInAs42();

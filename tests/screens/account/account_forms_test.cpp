@@ -31,7 +31,7 @@ TEST(AccountInputRules, EmailsAreJudgedByTheirShapeAndTheirLastLabel)
 }
 
 // The login and registration forms share their rules: the button follows every edit, the errors
-// appear only when a field is left.
+// appear only when a field is left and go with its next edit.
 TEST(CredentialsFormCubit, TheButtonFollowsEditsAndErrorsWaitForLeavingAField)
 {
     struct Step {
@@ -67,8 +67,15 @@ TEST(CredentialsFormCubit, TheButtonFollowsEditsAndErrorsWaitForLeavingAField)
          {{Step::changePassword, "12345", "", "", false},
           {Step::changeEmail, "doctor@", "", "", false},
           {Step::leaveEmail, "doctor@", "Неверно введен email", "", false},
-          {Step::changeEmail, "doctor@example.ru", "Неверно введен email", "", true},
+          {Step::changeEmail, "doctor@example.ru", "", "", true},
           {Step::leaveEmail, "doctor@example.ru", "", "", true}}},
+        {"an edit takes back the error its field was left with, the other field's stays",
+         {{Step::leaveEmail, "doctor@", "Неверно введен email", "", false},
+          {Step::leavePassword, "123", "Неверно введен email", "Пароль должен быть не менее 5 символов", false},
+          {Step::changePassword, "1234", "Неверно введен email", "", false},
+          {Step::leavePassword, "1234", "Неверно введен email", "Пароль должен быть не менее 5 символов", false},
+          {Step::changePassword, "12345678", "Неверно введен email", "", false},
+          {Step::changeEmail, "doctor@example.ru", "", "", true}}},
     };
     for (const Case &c : cases) {
         FakeAccountRepository account;

@@ -202,6 +202,8 @@ TEST_P(AccountViewsTest, RegistrationVerifiesTheMailedCodeLogsInAndResolvesTrue)
     EXPECT_EQ(errorUnder("password"), "Пароль должен быть не менее 5 символов");
     EXPECT_FALSE(enabled("register"));
     type("password", QStringLiteral("5678"));
+    EXPECT_EQ(field("password")->property("text").toString(), "12345678");
+    EXPECT_EQ(errorUnder("password"), "Минимум 5 символов"); // the error judged the four characters
     EXPECT_TRUE(enabled("register"));
     shoot("registration");
     click("register");

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "common/reactive/value_subject.h"
+#include "domain/network_availability.h"
+#include "domain/streak/streak_repository.h"
+#include "domain/streak/streak_router.h"
 #include "screens/courses_fakes.h"
 #include "screens/home/home_navigation.h"
 
@@ -58,6 +61,35 @@ public:
 
     void startQuiz(QuizType type) override { started.append(std::move(type)); }
     void openExamStatisticsPage(const CourseId &courseId) override { statisticsOpened.append(courseId); }
+};
+
+// A streak of `count` days, cached for today, so the streak button opens the page without asking the
+// network; counts the pages opened.
+class CachedStreakFakes : public StreakRepository, public StreakRouter, public NetworkAvailability {
+public:
+    explicit CachedStreakFakes(int count)
+    {
+        Streak streak;
+        streak.currentStreak = count;
+        m_streak = streak;
+        m_published.add(StreakUpdate::success(m_streak));
+    }
+
+    Stream<StreakUpdate> streak() const override { return m_published.stream(); }
+    QCoro::Task<std::optional<Streak>> getCachedStreak() override { co_return m_streak; }
+    QCoro::Task<> openStreakPage() override
+    {
+        ++pagesOpened;
+        co_return;
+    }
+    QCoro::Task<> showEntranceBlockedDialog() override { co_return; }
+    QCoro::Task<bool> hasInternet() override { co_return true; }
+
+    int pagesOpened = 0;
+
+private:
+    std::optional<Streak> m_streak;
+    ValueSubject<StreakUpdate> m_published{StreakUpdate::success(std::nullopt)};
 };
 
 } // namespace tavrimo::testing

@@ -1,3 +1,4 @@
+#include "components/cards/fire_streak_button_cubit.h"
 #include "components/theme/app_theme.h"
 #include "home_fakes.h"
 #include "screens/home/home_page.h"
@@ -50,12 +51,14 @@ protected:
                                                 },
                                                 []() -> QCoro::Task<> { co_return; },
                                                 [this] { readyLog.append(QStringLiteral("links")); }};
+        auto *streakButton = new FireStreakButtonCubit(streak, streak, streak, [](auto check) { return check(); });
         page = std::make_unique<HomePage>(CourseId{"c"},
                                           HomeTabBuilders{placeholder("Тесты"), modes, placeholder("Практика"),
                                                           placeholder("Задачи"), placeholder("Профиль")},
                                           new HomePageBloc(std::make_unique<LoadAvailablePagesInteractor>(courses)),
-                                          new OnAppReadyTriggerCubit(std::move(actions), crashReporter));
+                                          new OnAppReadyTriggerCubit(std::move(actions), crashReporter), streakButton);
         page->bloc()->setParent(page.get());
+        streakButton->setParent(page.get());
         return page.get();
     }
 
@@ -126,6 +129,7 @@ protected:
 
     FlagsCoursesRepository courses;
     FakeHomeNavigation navigation;
+    CachedStreakFakes streak{12};
     FakeCrashReporter crashReporter;
     QStringList readyLog;
     std::unique_ptr<HomePage> page;
@@ -191,6 +195,41 @@ TEST_F(HomeViewsTest, TheSidebarAndTheBottomBarSelectTabsByArrowKeysAndEnterStar
         EXPECT_EQ(navigation.statisticsOpened, QList<CourseId>{CourseId{QStringLiteral("cardio")}}) << size.width();
         root.reset();
     }
+}
+
+TEST_F(HomeViewsTest, OnSmallScreensEveryTabsAppBarCarriesTheStreakButton)
+{
+    makePage();
+    QQuickItem *view = show(kSmall, false);
+    ASSERT_TRUE(view);
+    setFlags(true, true);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(testing_support::settle(*window, [&] { return !testing_support::shownItem(view, "homeLoading"); }));
+
+    const QList<HomePages> tabs{HomePages::tests, HomePages::modes, HomePages::practice, HomePages::tasks,
+                                HomePages::profile};
+    const QStringList labels{"Тесты", "Режимы", "Практика", "Задачи", "Профиль"};
+    int opened = 0;
+    for (qsizetype i = 0; i < tabs.size(); ++i) {
+        SCOPED_TRACE(labels[i].toStdString());
+        ASSERT_TRUE(testing_support::clickCentre(*window, testing_support::shownItemBy(view, labels[i])));
+        ASSERT_TRUE(testing_support::settle(*window));
+        EXPECT_EQ(page->bloc()->currentPage(), static_cast<int>(tabs[i]));
+        QQuickItem *button = testing_support::shownItem(view, "streakButton");
+        ASSERT_TRUE(button);
+        EXPECT_EQ(testing_support::anyItem(button, "count")->property("text"), "12");
+        // In the bar, at its right end.
+        EXPECT_LT(button->mapToScene(QPointF(0, 0)).y(), 56);
+        EXPECT_GT(button->mapToScene(QPointF(button->width(), 0)).x(), kSmall.width() - 60);
+        ASSERT_TRUE(testing_support::clickCentre(*window, button));
+        ++opened;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return streak.pagesOpened == opened; }));
+    }
+    // And by keyboard.
+    ASSERT_TRUE(testing_support::tabTo(*window, testing_support::shownItem(view, "streakButton")));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return streak.pagesOpened == opened + 1; }));
 }
 
 TEST_F(HomeViewsTest, CrossingTheLargeLayoutWidthKeepsTheShownTabAndItsState)

@@ -77,6 +77,16 @@ struct FakeDayReports final : StreakDayReports {
     int replays = 0;
 };
 
+// Reports answered by the server at once with `reply`.
+struct AnsweringReports final : StreakDayReports {
+    bool isLoggedIn() const override { return true; }
+    QCoro::Task<FinishStreakDay> finishStreakDay(QString, QString) override { co_return reply; }
+    bool keepUnsentFinish(QString, QString) override { return true; }
+    QCoro::Task<bool> hasPendingFinish() override { co_return false; }
+    QCoro::Task<> runPendingFinish() override { co_return; }
+    FinishStreakDay reply;
+};
+
 struct FakeDialogMemory final : StreakDialogMemory {
     std::optional<QString> getLastDialogKey() const override { return lastKey; }
     QCoro::Task<> saveLastDialogKey(QString key) override

@@ -46,16 +46,6 @@ const QString kLongMotivation =
     QStringLiteral("Ты держишь ударный режим уже третью неделю подряд: ещё немного, и подготовка к аккредитации станет "
                    "привычкой, а экзамен покажется обычной тренировкой");
 
-// Reports answered by the server at once with `reply`.
-struct AnsweringReports final : StreakDayReports {
-    bool isLoggedIn() const override { return true; }
-    QCoro::Task<FinishStreakDay> finishStreakDay(QString, QString) override { co_return reply; }
-    bool keepUnsentFinish(QString, QString) override { return true; }
-    QCoro::Task<bool> hasPendingFinish() override { co_return false; }
-    QCoro::Task<> runPendingFinish() override { co_return; }
-    FinishStreakDay reply;
-};
-
 // "/login" as a blank page: the streak page only has to reach it.
 class LoginRouteOnly final : public FeatureRouteGenerator {
 public:

@@ -3,7 +3,6 @@
 #include "app/lifecycle/deep_link_handler.h"
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
-#include "components/cards/fire_streak_button_cubit.h"
 #include "screens/home/home_page.h"
 #include "screens/home/load_available_pages_interactor.h"
 #include "screens/home/modes_list_cubit.h"
@@ -57,22 +56,21 @@ Page HomeAssembly::createHomePage(CourseId courseId, Route &route)
 {
     auto *bloc = new HomePageBloc(std::make_unique<LoadAvailablePagesInteractor>(m_dependencies.courses));
     auto *readyTrigger = new OnAppReadyTriggerCubit(readyActions(), m_dependencies.crashReporter);
-    auto *page = new HomePage(courseId, tabsOf(courseId), bloc, readyTrigger, &route);
-    bloc->setParent(page);
-    readyTrigger->setParent(page);
     LoadingOverlayController *overlay = m_dependencies.router.loadingOverlayController();
     auto *streakButton = new FireStreakButtonCubit(
         m_dependencies.streakRouter, m_dependencies.streak, m_dependencies.network,
-        [overlay](std::function<QCoro::Task<bool>()> check) { return overlay->wrap(std::move(check)); }, page);
+        [overlay](std::function<QCoro::Task<bool>()> check) { return overlay->wrap(std::move(check)); });
+    auto *page = new HomePage(courseId, tabsOf(courseId), bloc, readyTrigger, streakButton, &route);
+    bloc->setParent(page);
+    readyTrigger->setParent(page);
+    streakButton->setParent(page);
     QObject::connect(&route, &Route::poppingChanged, page, [&route, page, streakButton] {
         if (route.popping()) {
             page->close();
             streakButton->close();
         }
     });
-    return Page{homePageView(),
-                {{QStringLiteral("home"), QVariant::fromValue<QObject *>(page)},
-                 {QStringLiteral("streakCubit"), QVariant::fromValue<QObject *>(streakButton)}}};
+    return Page{homePageView(), {{QStringLiteral("home"), QVariant::fromValue<QObject *>(page)}}};
 }
 
 HomeTabBuilders HomeAssembly::tabsOf(const CourseId &courseId)

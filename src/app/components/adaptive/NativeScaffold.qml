@@ -13,12 +13,13 @@ Rectangle {
     property NavigationDescription navigation
     property Component action
     property Component leading
-    property Component streakButton
+    // The holder of the streak button shown before `trailing`; none shows no button.
+    property FireStreakButtonCubit streakCubit: null
     property Component trailing
     default property alias body: bodyHolder.data
 
     readonly property bool showsAppBar: title !== "" || titleView !== null
-    readonly property bool usesDefaultLeading: streakButton !== null || trailing !== null || leading === null
+    readonly property bool usesDefaultLeading: streakCubit !== null || trailing !== null || leading === null
 
     color: ThemeAccessor.colors.background.page
 
@@ -29,6 +30,14 @@ Rectangle {
     Component {
         id: defaultCloseButton
         DefaultCloseButton {}
+    }
+
+    Component {
+        id: streakButton
+        FireStreakButton {
+            objectName: "streakButton"
+            cubit: root.streakCubit
+        }
     }
 
     Component {
@@ -69,8 +78,8 @@ Rectangle {
                 }
 
                 BoundLoader {
-                    sourceComponent: root.streakButton === null && root.trailing === null ? root.action
-                                                                                          : root.streakButton
+                    sourceComponent: root.streakCubit === null && root.trailing === null ? root.action
+                                         : root.streakCubit !== null ? streakButton : null
                 }
 
                 BoundLoader {

@@ -123,6 +123,12 @@ QCoro::Task<FinishStreakDay> StreakRepositoryImpl::finishStreakDay(QString clien
     std::exception_ptr failure;
     bool keepForLater = true;
     try {
+        // Saved before it is sent: a process that ends while the server has not answered still
+        // reports the day on its next start.
+        if (!report.userId.isEmpty()) {
+            auto saving = m_dependencies.pending.save(report);
+            co_await std::move(saving);
+        }
         auto request = m_dependencies.api.finishStreakDay(clientAttemptId, localDate);
         const proto::api::FinishStreakDayEventOut reply = co_await std::move(request);
         const FinishStreakDay finished = streak_mapper::mapFinishStreakDay(reply);

@@ -17,8 +17,9 @@ class LoginState;
 class ServerApi;
 
 // The one source of the streak: loads it from the server, keeps today's copy, and reports
-// finished days. A day the server did not get (offline, a server fault) is saved with its user
-// and reported again later, only for that user; a saved report ends with the server's answer or
+// finished days. A day is saved with its user before it is sent and kept until the server answers,
+// so a day the server did not get (offline, a server fault, the process ended) is reported again
+// later, only for that user; a saved report ends with the server's answer or
 // once its day is older than yesterday, so it can never block the streak exam for good. Calendar
 // months and the first completed day are kept once read, until a finished day changes them or
 // the user logs out.

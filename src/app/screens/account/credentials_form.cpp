@@ -5,10 +5,12 @@
 
 namespace tavrimo {
 
+// An error judged the text as it was when the field was left or sent: an edit makes it stale.
 void CredentialsForm::changeEmail(const QString &text)
 {
     email = text;
     failure.reset();
+    emailError.reset();
     reevaluateButton();
 }
 
@@ -16,6 +18,7 @@ void CredentialsForm::changePassword(const QString &text)
 {
     password = text;
     failure.reset();
+    passwordError.reset();
     reevaluateButton();
 }
 

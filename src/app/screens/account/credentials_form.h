@@ -6,7 +6,8 @@
 namespace tavrimo {
 
 // The e-mail and password fields of the login and registration screens: the button follows every
-// change, the error texts only the moment a field is left.
+// change; a field's error text appears when the field is left or the server refuses it, and goes
+// with the next edit of that field.
 struct CredentialsForm {
     QString email;
     QString password;

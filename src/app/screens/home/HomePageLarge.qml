@@ -8,7 +8,6 @@ LargeLayoutScaffold {
     id: root
 
     required property HomePage home
-    property FireStreakButtonCubit streakCubit: null
 
     navigation: NavigationDescription {
         destinations: root.home.destinations
@@ -16,12 +15,12 @@ LargeLayoutScaffold {
         onDestinationSelected: index => root.home.bloc.selectTabAt(index)
     }
 
-    streakButton: streakCubit ? streakButtonComponent : null
+    streakButton: home.streakButton ? streakButtonComponent : null
 
     Component {
         id: streakButtonComponent
         FireStreakButton {
-            cubit: root.streakCubit
+            cubit: root.home.streakButton
         }
     }
 

@@ -9,8 +9,6 @@ Rectangle {
     id: root
 
     required property HomePage home
-    // The streak count of the sidebar; none shows no button.
-    property FireStreakButtonCubit streakCubit: null
     readonly property HomePageBloc bloc: home.bloc
 
     color: ThemeAccessor.colors.background.page
@@ -59,7 +57,6 @@ Rectangle {
         id: large
         HomePageLarge {
             home: root.home
-            streakCubit: root.streakCubit
         }
     }
 

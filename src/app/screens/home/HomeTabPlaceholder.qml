@@ -8,6 +8,8 @@ Item {
     id: root
 
     required property string title
+    // The streak button of the small layout; the large one has it in the home sidebar.
+    property FireStreakButtonCubit streakCubit: null
 
     BoundLoader {
         anchors.fill: parent
@@ -43,6 +45,7 @@ Item {
         id: mobile
         NativeScaffold {
             title: root.title
+            streakCubit: root.streakCubit
             BoundLoader {
                 anchors.centerIn: parent
                 width: parent.width - 32

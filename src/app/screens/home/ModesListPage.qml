@@ -8,6 +8,8 @@ Item {
     id: root
 
     required property ModesListCubit cubit
+    // The streak button of the small layout; the large one has it in the home sidebar.
+    property FireStreakButtonCubit streakCubit: null
 
     BoundLoader {
         anchors.fill: parent
@@ -25,6 +27,7 @@ Item {
         id: mobile
         ModesListPageMobile {
             cubit: root.cubit
+            streakCubit: root.streakCubit
         }
     }
 }

@@ -7,12 +7,13 @@
 namespace tavrimo {
 
 HomePage::HomePage(CourseId courseId, HomeTabBuilders builders, HomePageBloc *bloc,
-                   OnAppReadyTriggerCubit *readyTrigger, QObject *parent)
+                   OnAppReadyTriggerCubit *readyTrigger, FireStreakButtonCubit *streakButton, QObject *parent)
     : QObject(parent),
       m_courseId(std::move(courseId)),
       m_builders(std::move(builders)),
       m_bloc(bloc),
-      m_readyTrigger(readyTrigger)
+      m_readyTrigger(readyTrigger),
+      m_streakButton(streakButton)
 {
     connect(m_bloc, &StateHolderBase::stateChanged, this, &HomePage::onBlocStateChanged);
 }
@@ -57,8 +58,12 @@ QVariantMap HomePage::tab(int page)
     if (!known)
         return {};
     auto found = m_tabs.constFind(page);
-    if (found == m_tabs.constEnd())
-        found = m_tabs.insert(page, m_builders.of(*known)(this));
+    if (found == m_tabs.constEnd()) {
+        HomeTab built = m_builders.of(*known)(this);
+        // Each tab brings its own app bar on small screens, and the streak button with it.
+        built.properties.insert(QStringLiteral("streakCubit"), QVariant::fromValue<QObject *>(m_streakButton));
+        found = m_tabs.insert(page, std::move(built));
+    }
     return {{QStringLiteral("view"), found->view}, {QStringLiteral("properties"), found->properties}};
 }
 

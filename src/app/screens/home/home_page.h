@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/cards/fire_streak_button_cubit.h"
 #include "domain/entities/course_id.h"
 #include "screens/home/home_page_bloc.h"
 #include "screens/home/home_tab.h"
@@ -21,17 +22,20 @@ class HomePage : public QObject {
     Q_PROPERTY(tavrimo::HomePageBloc *bloc READ bloc CONSTANT)
     // The offered tabs for the navigation: [{icon, label}], in screen order.
     Q_PROPERTY(QVariantList destinations READ destinations NOTIFY destinationsChanged)
+    // The streak count that the sidebar and every tab's app bar show; null shows no streak button.
+    Q_PROPERTY(tavrimo::FireStreakButtonCubit *streakButton READ streakButton CONSTANT)
 public:
     HomePage(CourseId courseId, HomeTabBuilders builders, HomePageBloc *bloc, OnAppReadyTriggerCubit *readyTrigger,
-             QObject *parent = nullptr);
+             FireStreakButtonCubit *streakButton = nullptr, QObject *parent = nullptr);
 
     HomePageBloc *bloc() const { return m_bloc; }
+    FireStreakButtonCubit *streakButton() const { return m_streakButton; }
     QVariantList destinations() const;
 
     // For views: the page has been built; the tabs of its course are watched from now on.
     Q_INVOKABLE void load();
     // For views: the tab of that HomePages position as {view, properties}, built on first request
-    // and then the same for the page's life.
+    // and then the same for the page's life. The properties hold the streak button's as `streakCubit`.
     Q_INVOKABLE QVariantMap tab(int page);
     // For views, right after the first frame that follows `readyEntered`.
     Q_INVOKABLE void runReadyActions();
@@ -51,6 +55,7 @@ private:
     HomeTabBuilders m_builders;
     QPointer<HomePageBloc> m_bloc;
     QPointer<OnAppReadyTriggerCubit> m_readyTrigger;
+    QPointer<FireStreakButtonCubit> m_streakButton;
     QHash<int, HomeTab> m_tabs;
     bool m_wasReady = false;
     QList<HomePages> m_destinationPages;

@@ -8,6 +8,8 @@ Item {
     id: page
 
     required property ProfileHolders holders
+    // The streak button of the small layout; the large one has it in the home sidebar.
+    property FireStreakButtonCubit streakCubit: null
 
     BoundLoader {
         anchors.fill: parent
@@ -36,6 +38,7 @@ Item {
 
         NativeScaffold {
             title: "Профиль"
+            streakCubit: page.streakCubit
 
             ProfileBodyMobile {
                 anchors.fill: parent

@@ -10,6 +10,8 @@ Rectangle {
     id: page
 
     required property StreakQuizResultCubit cubit
+    // The fire's animation file.
+    property url fireSource: "qrc:/assets/animations/Fire.json"
 
     property bool animationFarEnough: false
     readonly property bool detailsShown: cubit.kind === "loaded" && animationFarEnough
@@ -102,7 +104,7 @@ Rectangle {
                 anchors.top: parent.top
                 width: Math.min(parent.width, parent.height)
                 height: width
-                source: "FireAnimation.qml"
+                Component.onCompleted: fire.setSource("FireAnimation.qml", { source: page.fireSource })
                 // Without the animation module the page goes on without the fire.
                 onStatusChanged: {
                     if (status === Loader.Error)

@@ -94,7 +94,7 @@ Item {
 
         NativeScaffold {
             title: "Тесты"
-            streakButton: root.streakCubit ? streakButton : null
+            streakCubit: root.streakCubit
             trailing: searchButton
 
             Column {
@@ -118,14 +118,6 @@ Item {
                     sourceComponent: pages
                 }
             }
-        }
-    }
-
-    Component {
-        id: streakButton
-
-        FireStreakButton {
-            cubit: root.streakCubit
         }
     }
 }
