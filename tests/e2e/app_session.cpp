@@ -114,6 +114,7 @@ void AppSession::start()
     tavrimo::StaticConfig config = tavrimo::StaticConfig::fromBuild();
     config.contentHost = m_options.serverHost;
     config.apiHost = m_options.serverHost;
+    config.articlesHost = m_options.serverHost;
     config.crashEndpoint.clear();
     config.extraCaFile = m_options.caFile;
     m_startup =
