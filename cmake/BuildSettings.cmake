@@ -18,6 +18,7 @@ endmacro()
 set(_tavrimo_unset_settings)
 tavrimo_setting(TAVRIMO_CONTENT_HOST "127.0.0.1:47801" "Host (and port) of the content storage")
 tavrimo_setting(TAVRIMO_API_HOST "127.0.0.1:47801" "Host (and port) of the API server")
+tavrimo_setting(TAVRIMO_ARTICLES_HOST "127.0.0.1:47801" "Host (and port) of the checklist articles site")
 tavrimo_setting(TAVRIMO_CRASH_ENDPOINT "https://0123456789abcdef0123456789abcdef@127.0.0.1:47801/1"
                 "Crash-reporting endpoint")
 tavrimo_setting(TAVRIMO_DB_PASSPHRASE "dev-passphrase-0123456789abcde" "Passphrase of the local database (30 characters)")

@@ -123,6 +123,7 @@ void AppSession::start()
     tavrimo::StaticConfig config = tavrimo::StaticConfig::fromBuild();
     config.contentHost = m_options.serverHost;
     config.apiHost = m_options.serverHost;
+    config.articlesHost = m_options.serverHost;
     config.crashEndpoint.clear();
     config.extraCaFile = m_options.caFile;
     // The internet check asks the fake server: the machine running the tests may have no internet.

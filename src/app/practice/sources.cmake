@@ -3,6 +3,9 @@ tavrimo_app_sources(
   content/practice_content_values.h
   content/practice_data_domain_mapper.cpp content/practice_data_domain_mapper.h
   content/practice_data_repository.h
+  documents/practice_document_file_name.cpp documents/practice_document_file_name.h
+  documents/practice_document_sharer.h
+  documents/practice_document_sharer_impl.cpp documents/practice_document_sharer_impl.h
   model/practice_question_action.h
   model/practice_question_progress.h
   model/practice_quiz_question.h

@@ -9,6 +9,7 @@ StaticConfig StaticConfig::fromBuild()
     return StaticConfig{
         .contentHost = QString::fromUtf8(build::kContentHost),
         .apiHost = QString::fromUtf8(build::kApiHost),
+        .articlesHost = QString::fromUtf8(build::kArticlesHost),
         .crashEndpoint = QString::fromUtf8(build::kCrashEndpoint),
         .databasePassphrase = QByteArray(build::kDatabasePassphrase),
         .contentKey = QByteArray::fromHex(build::kContentKeyHex),

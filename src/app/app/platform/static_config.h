@@ -12,6 +12,8 @@ namespace tavrimo {
 struct StaticConfig {
     QString contentHost;
     QString apiHost;
+    // The checklist articles are shown in the application from this host alone, over https.
+    QString articlesHost;
     QString crashEndpoint;
     QByteArray databasePassphrase;
     QByteArray contentKey; // 16 bytes

@@ -3,6 +3,7 @@
 #include "app/practice/practice_route_names.h"
 #include "app/routing/page_factory_registry.h"
 #include "components/navigation/route.h"
+#include "practice/documents/practice_document_sharer_impl.h"
 #include "practice/views/practice_quiz_page.h"
 
 namespace tavrimo {
@@ -66,6 +67,12 @@ OpenPracticeQuizUseCase PracticeAssembly::createOpenPracticeQuizUseCase()
 PracticeQuestionWidgetFactory PracticeAssembly::createPracticeQuestionWidgetFactory()
 {
     return PracticeQuestionWidgetFactory(PracticeQuestionTypeUiRegistry::standard());
+}
+
+std::unique_ptr<PracticeDocumentSharer> PracticeAssembly::createPracticeDocumentSharer()
+{
+    return std::make_unique<PracticeDocumentSharerImpl>(m_d.web, m_d.cacheFolder + QStringLiteral("/documents"),
+                                                        m_d.fileRevealer);
 }
 
 void PracticeAssembly::registerRoutes(PageFactoryRegistry &pages)

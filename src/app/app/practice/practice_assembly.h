@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/practice/practice_router_impl.h"
+#include "practice/documents/practice_document_sharer.h"
 #include "practice/question_types/practice_question_type_domain_registry.h"
 #include "practice/quiz/answer_practice_question.h"
 #include "practice/quiz/disk_current_practice_quiz_state_storage.h"
@@ -11,14 +12,18 @@
 #include "practice/views/practice_question_widget_factory.h"
 
 #include <functional>
+#include <memory>
 
 namespace tavrimo {
 
 class AppRouter;
 class CourseUserDataRepository;
+class ExternalLinkOpener;
+class FileRevealer;
 class PageFactoryRegistry;
 class PracticeDataRepository;
 class PracticeQuestionFrequenciesRepository;
+class WebService;
 
 // The practice feature's long-lived parts (the one practice quiz, mirrored to
 // "current_practice_quiz.bin" in the cache folder, and the practice navigation) and its operations,
@@ -31,6 +36,11 @@ public:
         PracticeQuestionFrequenciesRepository &frequencies;
         CourseUserDataRepository &courseUserData;
         AppRouter &router;
+        const WebService &web;
+        FileRevealer &fileRevealer;
+        ExternalLinkOpener &externalLinkOpener;
+        // The host of the checklist articles, the only one the articles viewer shows.
+        QString articlesHost;
     };
 
     explicit PracticeAssembly(Dependencies dependencies);
@@ -48,6 +58,8 @@ public:
     // Starts a quiz of the type and opens its screen once started.
     OpenPracticeQuizUseCase createOpenPracticeQuizUseCase();
     PracticeQuestionWidgetFactory createPracticeQuestionWidgetFactory();
+    // Downloads go to "documents" in the cache folder.
+    std::unique_ptr<PracticeDocumentSharer> createPracticeDocumentSharer();
 
     void registerRoutes(PageFactoryRegistry &pages);
 

@@ -16,6 +16,8 @@
 #include "data/device/auth_token_provider_impl.h"
 #include "data/device/device_id_provider_impl.h"
 #include "data/exam_attempts/exam_attempt_record.h"
+#include "data/device/external_link_opener_impl.h"
+#include "data/device/file_revealer_impl.h"
 #include "data/multi_cases/multi_cases_legacy_import.h"
 #include "data/multi_cases/multi_cases_progress_repositories.h"
 #include "data/multi_cases/multi_cases_repository.h"
@@ -108,6 +110,16 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
                               return std::make_unique<AuthTokenProviderImpl>(
                                   engine::MethodChannel(QString(channels::kSecureStorage), m_platform.messenger()));
                           }),
+      m_fileRevealer("fileRevealer",
+                     [this] {
+                         return std::make_unique<FileRevealerImpl>(
+                             engine::MethodChannel(QString(channels::kShare), m_platform.messenger()));
+                     }),
+      m_externalLinkOpener("externalLinkOpener",
+                           [this] {
+                               return std::make_unique<ExternalLinkOpenerImpl>(
+                                   engine::MethodChannel(QString(channels::kUrlLauncher), m_platform.messenger()));
+                           }),
       m_serverApi("serverApi",
                   [this] {
                       return std::make_unique<ServerApiImpl>(ApiRequestFrame::Settings{.apiHost = m_config.apiHost},
@@ -300,6 +312,16 @@ DeviceIdProviderImpl &AppServices::deviceIdProvider()
 AppInfoProvider &AppServices::appInfoProvider()
 {
     return m_appInfoProvider.get();
+}
+
+FileRevealer &AppServices::fileRevealer()
+{
+    return m_fileRevealer.get();
+}
+
+ExternalLinkOpener &AppServices::externalLinkOpener()
+{
+    return m_externalLinkOpener.get();
 }
 
 AuthTokenProvider &AppServices::authTokenProvider()

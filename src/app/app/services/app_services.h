@@ -25,7 +25,11 @@ class CoursesRepositoryImpl;
 class CrashReporter;
 class DatabaseQuestionsRepository;
 class FavoritesRepository;
+class ExternalLinkOpener;
+class ExternalLinkOpenerImpl;
 class FavoritesRepositoryImpl;
+class FileRevealer;
+class FileRevealerImpl;
 class FrequenciesRepository;
 class FrequenciesRepositoryImpl;
 class DeviceIdProviderImpl;
@@ -106,6 +110,10 @@ public:
     DeviceIdProviderImpl &deviceIdProvider();
     AppInfoProvider &appInfoProvider();
     AuthTokenProvider &authTokenProvider();
+    // Shows a file in the file manager (the desktop's sharing).
+    FileRevealer &fileRevealer();
+    // Opens web addresses in the system browser.
+    ExternalLinkOpener &externalLinkOpener();
     // The login; the progress sync reads it, the account feature moves it.
     AuthRepositoryImpl &authRepository();
     ServerApi &serverApi();
@@ -177,6 +185,8 @@ private:
     LazyField<DeviceIdProviderImpl> m_deviceIdProvider;
     LazyField<AppInfoProviderImpl> m_appInfoProvider;
     LazyField<AuthTokenProviderImpl> m_authTokenProvider;
+    LazyField<FileRevealerImpl> m_fileRevealer;
+    LazyField<ExternalLinkOpenerImpl> m_externalLinkOpener;
     LazyField<ServerApiImpl> m_serverApi;
     LazyField<CachedUserStore> m_cachedUser;
     LazyField<AuthRepositoryImpl> m_authRepository;

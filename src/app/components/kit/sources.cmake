@@ -33,4 +33,5 @@ tavrimo_app_sources(
     FakeCheckbox.qml
     AnswerMark.qml
     ListViewEnds.qml
+    SnackBar.qml
 )

@@ -8,4 +8,8 @@ tavrimo_app_sources(
   device_info_provider_impl.cpp device_info_provider_impl.h
   device_info_sync_interactor.cpp device_info_sync_interactor.h
   device_push_token_info_storage_impl.h
+  external_link_opener.h
+  external_link_opener_impl.cpp external_link_opener_impl.h
+  file_revealer.h
+  file_revealer_impl.cpp file_revealer_impl.h
 )

@@ -69,6 +69,15 @@ QCoro::Task<QByteArray> WebService::getMultiCasesData(CourseId courseId) const
     co_return co_await std::move(task);
 }
 
+QCoro::Task<QByteArray> WebService::downloadDocument(QUrl url) const
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != u"https" && scheme != u"http") || url.host().isEmpty())
+        throw InvalidDocumentAddressException(url.toString());
+    auto task = download(url.toString(QUrl::FullyEncoded));
+    co_return co_await std::move(task);
+}
+
 QString WebService::resolveTasksUrl(const CourseId &courseId) const
 {
     return path(m_settings.tasksUrl(), courseId.id);

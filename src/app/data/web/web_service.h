@@ -35,6 +35,9 @@ public:
     QCoro::Task<QByteArray> getPracticeData(CourseId courseId) const;
     QCoro::Task<QByteArray> getMultiCasesIndex(CourseId courseId) const;
     QCoro::Task<QByteArray> getMultiCasesData(CourseId courseId) const;
+    // A document whose address came with the content. Only http and https addresses with a host are
+    // fetched (InvalidDocumentAddressException before anything is sent): never a local file.
+    QCoro::Task<QByteArray> downloadDocument(QUrl url) const;
 
 private:
     QString resolveTasksUrl(const CourseId &courseId) const;

@@ -49,4 +49,13 @@ public:
     }
 };
 
+// A document address that is not a web address (another scheme, no host): nothing is fetched.
+class InvalidDocumentAddressException : public std::invalid_argument {
+public:
+    explicit InvalidDocumentAddressException(const QString &address)
+        : std::invalid_argument(QStringLiteral("Недопустимый адрес документа: «%1»").arg(address).toStdString())
+    {
+    }
+};
+
 } // namespace tavrimo

@@ -47,7 +47,7 @@ Item {
         }
     }
 
-    ProfileMessageBar {
+    SnackBar {
         id: messages
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

@@ -12,7 +12,6 @@ tavrimo_app_sources(
     ProfilePage.qml
     ProfileBodyMobile.qml
     ProfileBodyLarge.qml
-    ProfileMessageBar.qml
     ProfileSectionTitle.qml
     ProfileRowTexts.qml
     ProfileRowChevron.qml

@@ -1,7 +1,7 @@
 import QtQuick
 import Tavrimo
 
-// A short message at the bottom of the page; a new one replaces the one shown.
+// A short message at the bottom of a page, gone after a few seconds; a new one replaces the one shown.
 Rectangle {
     id: root
 
