@@ -29,13 +29,15 @@ protected:
 
     AppStartingCubit makeCubit()
     {
-        return AppStartingCubit({course, courses, router, deepLinks, reporter, timers,
-                                 [this]() -> QCoro::Task<> {
-                                     log << QStringLiteral("restore");
-                                     auto task = restore();
-                                     co_await std::move(task);
-                                 },
-                                 [this](const QString &error) { log << QStringLiteral("startup error: ") + error; }});
+        return AppStartingCubit(
+            {course, courses, router, deepLinks, reporter, timers,
+             [this]() -> QCoro::Task<> {
+                 log << QStringLiteral("restore");
+                 auto task = restore();
+                 co_await std::move(task);
+             },
+             [this](const QString &error) { log << QStringLiteral("startup error: ") + error; },
+             [this](bool held) { log << (held ? QStringLiteral("views held") : QStringLiteral("views released")); }});
     }
 
     CallLog log;
@@ -60,11 +62,12 @@ TEST_F(AppStartingCubitTest, WithoutACourseTheCourseListIsTheOnlyRoute)
     EXPECT_FALSE(deepLinks.isNavigationEnabled());
 }
 
+// The pages' views wait until the quiz is restored over the home page: then the quiz's is made first.
 TEST_F(AppStartingCubitTest, ACurrentCourseIsPreloadedThenItsHomeOpensWithTheUnfinishedQuizOnTop)
 {
     course.current.add(CourseId{QStringLiteral("c1")});
     testing_support::await(makeCubit().load());
-    EXPECT_EQ(log, (CallLog{"preload:c1", "/home:c1", "restore"}));
+    EXPECT_EQ(log, (CallLog{"preload:c1", "views held", "/home:c1", "restore", "views released"}));
     ASSERT_FALSE(reporter.breadcrumbs.isEmpty());
     EXPECT_EQ(reporter.breadcrumbs.last().message, "Started with courseId: c1");
     EXPECT_FALSE(gate.isDeferred());
@@ -97,7 +100,7 @@ TEST_F(AppStartingCubitTest, AFailedRestoreIsReportedAndTheHomePageStays)
     course.current.add(CourseId{QStringLiteral("c1")});
     restore = [] { return failWith("saved quiz unreadable"); };
     testing_support::await(makeCubit().load());
-    EXPECT_EQ(log, (CallLog{"preload:c1", "/home:c1", "restore"}));
+    EXPECT_EQ(log, (CallLog{"preload:c1", "views held", "/home:c1", "restore", "views released"}));
     EXPECT_EQ(reporter.captured.size(), 1);
     EXPECT_FALSE(gate.isDeferred());
 }
@@ -128,7 +131,8 @@ TEST_F(AppStartingCubitTest, ASlowRestoreStillLetsTheFirstFrameThroughOnTheHomeP
     auto load = cubit.load();
     timers.advance(AppStartingCubit::kFirstScreenTimeLimit);
     EXPECT_FALSE(gate.isDeferred());
-    EXPECT_EQ(log, (CallLog{"preload:c1", "/home:c1", "restore"}));
+    // The home page is made then: a window left without one would stay blank.
+    EXPECT_EQ(log, (CallLog{"preload:c1", "views held", "/home:c1", "restore", "views released"}));
     EXPECT_TRUE(reporter.captured.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "app/routing/route_generator.h"
 #include "components/kit/tinted_icon_provider.h"
 #include "engine/lifecycle.h"
+#include "engine/sliced_incubation_controller.h"
 #include "support/fake_crash_reporter.h"
 #include "support/navigator_view.h"
 #include "support/screenshot.h"
@@ -511,6 +512,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CoverCase> &info) {
         return QString::fromLatin1(info.param.name).replace(u'-', u'_').toStdString();
     });
+
+// While held, no page is made. Released, the top page is made at once and the page it covers after it,
+// a slice per frame, so the covered one never holds up the one on top; both then show as always.
+TEST_F(NavigatorViewTest, HeldPagesAreMadeOnReleaseTheTopOneFirst)
+{
+    engine::SlicedIncubationController incubation;
+    engine.setIncubationController(&incubation);
+    router.navigator()->setViewsHeld(true);
+    router.replaceRoot(QStringLiteral("/home"));
+    router.push(QStringLiteral("/quiz"));
+    EXPECT_FALSE(itemWithTitle(view.get(), QStringLiteral("/home")));
+    EXPECT_FALSE(itemWithTitle(view.get(), QStringLiteral("/quiz")));
+
+    router.navigator()->setViewsHeld(false);
+    EXPECT_TRUE(itemWithTitle(view.get(), QStringLiteral("/quiz")));
+    EXPECT_FALSE(itemWithTitle(view.get(), QStringLiteral("/home")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemWithTitle(view.get(), QStringLiteral("/home")) != nullptr; },
+                                testing_support::kSettleTimeoutMs));
+    EXPECT_TRUE(near(settle("held-pages-released").pixelColor(450, 300), pageColour));
+
+    router.navigator()->pop();
+    settle("held-pages-home");
+    EXPECT_EQ(itemWithTitle(view.get(), QStringLiteral("/home"))->mapToScene({}).x(), 0);
+    EXPECT_EQ(routeCount(), 1);
+}
 
 } // namespace
 } // namespace navigation_testing

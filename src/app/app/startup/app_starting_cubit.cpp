@@ -96,6 +96,10 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
                     co_return;
                 services.crashReporter.addBreadcrumb(QStringLiteral("Started with courseId: ") + courseId->id);
                 run->screenChosen = true;
+                // The home page is made once the restore has put the quiz over it, if there is one:
+                // then after the quiz, never in front of it.
+                run->viewsHeld = true;
+                services.holdPageViews(true);
                 services.coreRouter.openMainPage(*courseId);
                 try {
                     auto restore = services.restoreUnfinishedQuiz();
@@ -117,8 +121,7 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
         run->screenChosen = true;
         services.coreRouter.openCoursesPage(true);
     }
-    run->frameLetThrough = true;
-    SplashManager::removeSplash();
+    letFrameThrough(services, *run);
 }
 
 QCoro::Task<> AppStartingCubit::fallBackWhenLate(std::shared_ptr<Run> run)
@@ -134,7 +137,16 @@ QCoro::Task<> AppStartingCubit::fallBackWhenLate(std::shared_ptr<Run> run)
         run->screenChosen = true;
         services.coreRouter.openCoursesPage(true);
     }
-    run->frameLetThrough = true;
+    letFrameThrough(services, *run);
+}
+
+void AppStartingCubit::letFrameThrough(const Services &services, Run &run)
+{
+    run.frameLetThrough = true;
+    if (run.viewsHeld) {
+        run.viewsHeld = false;
+        services.holdPageViews(false);
+    }
     SplashManager::removeSplash();
 }
 

@@ -31,6 +31,9 @@ public:
         std::function<QCoro::Task<>()> restoreUnfinishedQuiz;
         // Ends start-up with the start-up error, for a database that cannot be read at all.
         std::function<void(const QString &error)> failStartup;
+        // While held, the routes opened make no page views; released, the top route's view is made at
+        // once and those it covers after it (Navigator::setViewsHeld).
+        std::function<void(bool held)> holdPageViews;
     };
 
     // A start that has not let the first frame through by then does so, on the course list when
@@ -49,12 +52,14 @@ private:
         bool holderGone = false; // a newer start route chooses instead
         bool screenChosen = false;
         bool frameLetThrough = false;
+        bool viewsHeld = false; // the routes' page views wait for the first screen
 
         bool mayChoose() const { return !holderGone && !screenChosen && !frameLetThrough; }
     };
 
     QCoro::Task<> chooseFirstScreen(std::shared_ptr<Run> run);
     QCoro::Task<> fallBackWhenLate(std::shared_ptr<Run> run);
+    static void letFrameThrough(const Services &services, Run &run);
 
     Services m_services;
     std::shared_ptr<Run> m_run;

@@ -30,6 +30,7 @@ FocusScope {
             // still being made would otherwise be drawn under that page.
             z: index
             covered: index < routeViews.count - 1 || view.overlayShown
+            viewsHeld: view.router.navigator.viewsHeld
         }
         onItemAdded: view.updateTopRoute()
         onItemRemoved: view.updateTopRoute()
@@ -46,6 +47,13 @@ FocusScope {
     Connections {
         target: view.router.navigator
         function onStackChanged() { view.updateTopRoute() }
+        // Bottom first, so the top route's page, made last, is also made first.
+        function onViewsHeldChanged() {
+            if (view.router.navigator.viewsHeld)
+                return
+            for (let i = 0; i < routeViews.count; ++i)
+                routeViews.itemAt(i)?.makeView()
+        }
     }
 
     Connections {

@@ -66,7 +66,26 @@ FocusScope {
         [Route.HeroDialog]: { forward: easeOut, reverse: easeIn }
     })
 
-    Component.onCompleted: entered = true
+    // Set while the navigator holds the routes' pages back; the navigator view makes them once released.
+    property bool viewsHeld: false
+    property bool viewMade: false
+
+    // A page already covered by another page when made (the home page under a quiz restored at
+    // start-up) is made a slice per frame: the newest incubation is made first, so the page above
+    // and its parts come before it.
+    function makeView() {
+        if (viewMade)
+            return
+        viewMade = true
+        content.asynchronous = host.route.coveredByPage
+        content.setSource(host.route.view, host.route.viewProperties)
+    }
+
+    Component.onCompleted: {
+        entered = true
+        if (!viewsHeld)
+            makeView()
+    }
 
     // Set while another route or the loading overlay lies above this one. A covered route takes
     // no pointer input at all: a MouseArea above stops items, but Qt still offers a press it
@@ -137,7 +156,6 @@ FocusScope {
         height: host.isDialog ? Math.min(implicitHeight, host.height)
                               : host.isSheet ? Math.min(implicitHeight, host.height * 9 / 16) : host.height
         opacity: host.route.kind === Route.Push || host.isSheet ? 1 : host.progress
-        Component.onCompleted: setSource(host.route.view, host.route.viewProperties)
 
         // Taps on a dialog or sheet never reach the barrier behind it.
         MouseArea {

@@ -62,6 +62,14 @@ void Navigator::retire(std::unique_ptr<Route> route, int afterMs)
     });
 }
 
+void Navigator::setViewsHeld(bool held)
+{
+    if (held == m_viewsHeld)
+        return;
+    m_viewsHeld = held;
+    emit viewsHeldChanged();
+}
+
 void Navigator::updateRoutes(int duration)
 {
     for (std::size_t i = 0; i < m_stack.size(); ++i) {

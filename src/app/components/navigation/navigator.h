@@ -23,6 +23,7 @@ class Navigator : public QObject {
     QML_UNCREATABLE("The navigator belongs to the app router")
     Q_PROPERTY(QAbstractItemModel *routes READ routes CONSTANT)
     Q_PROPERTY(bool canPop READ canPop NOTIFY stackChanged)
+    Q_PROPERTY(bool viewsHeld READ viewsHeld NOTIFY viewsHeldChanged)
 public:
     explicit Navigator(QObject *parent = nullptr);
     ~Navigator() override;
@@ -58,8 +59,16 @@ public:
     Q_INVOKABLE void detachView() { --m_views; }
     bool hasView() const { return m_views > 0; }
 
+    // While held, the view makes no route's page. Once released, the top route's page is made at once
+    // and a page covered by another page after it, a slice per frame. Start-up holds them while it
+    // chooses the first screen, so a page covered from the start (the home page under a restored
+    // quiz) never holds up the one above it.
+    void setViewsHeld(bool held);
+    bool viewsHeld() const { return m_viewsHeld; }
+
 signals:
     void stackChanged();
+    void viewsHeldChanged();
 
 private:
     std::unique_ptr<Route> takeTop();
@@ -76,6 +85,7 @@ private:
     std::vector<NavigatorObserver *> m_observers;
     RouteListModel m_rendered;
     int m_views = 0;
+    bool m_viewsHeld = false;
 };
 
 } // namespace tavrimo
