@@ -51,6 +51,8 @@ protected:
 
 TEST_F(StreakCubitTest, WithoutAStreakThePageInvitesToLogIn)
 {
+    reports.loggedIn = false;
+    cubit.init();
     ASSERT_EQ(cubit.kind(), "loaded");
     EXPECT_EQ(cubit.countText(), "0 дней");
     EXPECT_EQ(cubit.headerPicture(), "qrc:/assets/streak/streak_grey_fire_icon.svg");
@@ -80,6 +82,12 @@ TEST_F(StreakCubitTest, APublishedStreakIsShownAndNoneReturnsToTheLoggedOutLayou
     EXPECT_EQ(cubit.bestStreak(), 9);
     EXPECT_EQ(cubit.bottomAction(), "start");
 
+    // Logged in, the server not reached: no streak yet, and no invitation to log in.
+    source.publish(std::nullopt);
+    EXPECT_EQ(cubit.bottomAction(), "start");
+    EXPECT_EQ(cubit.countText(), "0 дней");
+
+    reports.loggedIn = false; // a logout publishes none
     source.publish(std::nullopt);
     EXPECT_EQ(cubit.bottomAction(), "signIn");
     EXPECT_EQ(cubit.countText(), "0 дней");

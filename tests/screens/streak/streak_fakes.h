@@ -79,12 +79,13 @@ struct FakeDayReports final : StreakDayReports {
 
 // Reports answered by the server at once with `reply`.
 struct AnsweringReports final : StreakDayReports {
-    bool isLoggedIn() const override { return true; }
+    bool isLoggedIn() const override { return loggedIn; }
     QCoro::Task<FinishStreakDay> finishStreakDay(QString, QString) override { co_return reply; }
     bool keepUnsentFinish(QString, QString) override { return true; }
     QCoro::Task<bool> hasPendingFinish() override { co_return false; }
     QCoro::Task<> runPendingFinish() override { co_return; }
     FinishStreakDay reply;
+    bool loggedIn = true;
 };
 
 struct FakeDialogMemory final : StreakDialogMemory {

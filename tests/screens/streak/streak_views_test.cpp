@@ -145,6 +145,7 @@ protected:
 
 TEST_P(StreakViewsTest, LoggedOutThePageInvitesToLogInByKeyboard)
 {
+    reports.loggedIn = false;
     push(QStringLiteral("/streak"));
     ASSERT_TRUE(settled([&] { return find("signIn"); }));
     EXPECT_EQ(textOf("count"), "0 дней");

@@ -42,7 +42,9 @@ void StreakCubit::init()
             update.fold([](const std::exception_ptr &) { return std::optional<Streak>(); },
                         [](const std::optional<Streak> &value) { return value; });
         if (!streak) {
-            emitState(StreakStateLoaded{Streak{}, false});
+            // None is also what a logged-in user has while the server cannot be reached: not a reason
+            // to invite them to log in.
+            emitState(StreakStateLoaded{Streak{}, m_dependencies.reports.isLoggedIn()});
             return;
         }
         emitState(StreakStateLoaded{*streak, m_dependencies.reports.isLoggedIn()});
