@@ -6,6 +6,7 @@
 
 using namespace tavrimo;
 using testing_support::await;
+using testing_support::insertCourseThrough;
 
 namespace {
 
@@ -30,20 +31,13 @@ QCoro::Task<> recordEnd(std::shared_ptr<const int> frame, std::shared_ptr<QStrin
 }
 
 template <typename T>
-WaitEnd watch(QCoro::Task<T> wait)
+WaitEnd watchWait(QCoro::Task<T> wait)
 {
     WaitEnd end;
     auto frame = std::make_shared<const int>(0);
     end.frame = frame;
     runDetached(recordEnd(std::move(frame), end.outcome, std::move(wait)), QStringLiteral("wait"));
     return end;
-}
-
-QCoro::Task<> insert(DatabaseExecutor &executor, QString id)
-{
-    auto task = executor.doInBackground(
-        [row = testing_support::course(id)](SqlExecutor &e) { e.insert(row.table(), row.toColumns()); });
-    co_await std::move(task);
 }
 
 std::vector<QString> courseIds(SqlExecutor &e)
@@ -65,16 +59,16 @@ TEST_F(DatabaseCloseTest, WorkInFlightRunsOrEndsAndFreesEveryFrame)
 {
     auto started = std::make_shared<bool>(false);
     // A transaction waiting for its statement, and reads and a write waiting for their turn after it.
-    const WaitEnd transaction = watch(db().transaction([started](DatabaseExecutor &tx) -> QCoro::Task<> {
+    const WaitEnd transaction = watchWait(db().transaction([started](DatabaseExecutor &tx) -> QCoro::Task<> {
         *started = true;
-        auto write = insert(tx, QStringLiteral("inside"));
+        auto write = insertCourseThrough(tx, QStringLiteral("inside"));
         co_await std::move(write);
     }));
     ASSERT_TRUE(QTest::qWaitFor([started] { return *started; }, 5000));
     std::vector<WaitEnd> reads;
     for (int i = 0; i < 3; ++i)
-        reads.push_back(watch(db().doInBackground(courseIds)));
-    const WaitEnd write = watch(insert(db(), QStringLiteral("alone")));
+        reads.push_back(watchWait(db().doInBackground(courseIds)));
+    const WaitEnd write = watchWait(insertCourseThrough(db(), QStringLiteral("alone")));
 
     db().close();
 
@@ -97,7 +91,7 @@ TEST_F(DatabaseCloseTest, WorkInFlightRunsOrEndsAndFreesEveryFrame)
 // A job the database thread already holds runs to the end, and its caller gets the answer.
 TEST_F(DatabaseCloseTest, AJobAlreadySentRunsAndAnswers)
 {
-    const WaitEnd write = watch(insert(db(), QStringLiteral("sent")));
+    const WaitEnd write = watchWait(insertCourseThrough(db(), QStringLiteral("sent")));
 
     db().close();
 
@@ -111,7 +105,7 @@ TEST_F(DatabaseCloseTest, AJobAlreadySentRunsAndAnswers)
 // The owner drops the database without closing it: the destructor closes it, and no frame is kept.
 TEST_F(DatabaseCloseTest, ADatabaseThatGoesAwayClosesFirst)
 {
-    const WaitEnd read = watch(db().doInBackground(courseIds));
+    const WaitEnd read = watchWait(db().doInBackground(courseIds));
     close();
     EXPECT_EQ(*read.outcome, QStringLiteral("done"));
     EXPECT_TRUE(read.frame.expired());

@@ -60,6 +60,14 @@ inline tavrimo::CoursesTableData course(const QString &id, bool current = false)
             current};
 }
 
+// Inserts a course row through any executor: the database, or a transaction's handle.
+inline QCoro::Task<> insertCourseThrough(tavrimo::DatabaseExecutor &executor, QString id)
+{
+    auto task = executor.doInBackground(
+        [row = course(id)](tavrimo::SqlExecutor &e) { e.insert(row.table(), row.toColumns()); });
+    co_await std::move(task);
+}
+
 inline void DatabaseFixture::insertCourse(const QString &id, bool current)
 {
     const auto row = course(id, current);

@@ -7,6 +7,7 @@
 
 using namespace tavrimo;
 using testing_support::await;
+using testing_support::insertCourseThrough;
 
 namespace {
 
@@ -26,13 +27,6 @@ protected:
     }
 };
 
-QCoro::Task<> insert(DatabaseExecutor &executor, QString id)
-{
-    auto task = executor.doInBackground(
-        [row = testing_support::course(id)](SqlExecutor &e) { e.insert(row.table(), row.toColumns()); });
-    co_await std::move(task);
-}
-
 QCoro::Task<> sleep(int ms)
 {
     QTimer timer;
@@ -46,9 +40,9 @@ QCoro::Task<> sleep(int ms)
 TEST_F(TransactionTest, CommitsWhenTheActionSucceedsAndReturnsItsValue)
 {
     const int value = await(db().transaction([](DatabaseExecutor &tx) -> QCoro::Task<int> {
-        auto a = insert(tx, QStringLiteral("a"));
+        auto a = insertCourseThrough(tx, QStringLiteral("a"));
         co_await std::move(a);
-        auto b = insert(tx, QStringLiteral("b"));
+        auto b = insertCourseThrough(tx, QStringLiteral("b"));
         co_await std::move(b);
         co_return 42;
     }));
@@ -59,7 +53,7 @@ TEST_F(TransactionTest, CommitsWhenTheActionSucceedsAndReturnsItsValue)
 TEST_F(TransactionTest, FailureRollsBackAndIsRethrown)
 {
     auto failing = [](DatabaseExecutor &tx) -> QCoro::Task<> {
-        auto a = insert(tx, QStringLiteral("a"));
+        auto a = insertCourseThrough(tx, QStringLiteral("a"));
         co_await std::move(a);
         throw std::runtime_error("boom");
     };
@@ -80,10 +74,10 @@ TEST_F(TransactionTest, FailureRollsBackAndIsRethrown)
 TEST_F(TransactionTest, NestedTransactionIsASavepoint)
 {
     await(db().transaction([](DatabaseExecutor &tx) -> QCoro::Task<> {
-        auto outer = insert(tx, QStringLiteral("outer"));
+        auto outer = insertCourseThrough(tx, QStringLiteral("outer"));
         co_await std::move(outer);
         auto nested = tx.transaction([](DatabaseExecutor &inner) -> QCoro::Task<> {
-            auto write = insert(inner, QStringLiteral("inner"));
+            auto write = insertCourseThrough(inner, QStringLiteral("inner"));
             co_await std::move(write);
             throw std::runtime_error("inner fails");
         });
@@ -92,7 +86,7 @@ TEST_F(TransactionTest, NestedTransactionIsASavepoint)
         } catch (const std::runtime_error &) {
         }
         auto kept = tx.transaction([](DatabaseExecutor &inner) -> QCoro::Task<> {
-            auto write = insert(inner, QStringLiteral("kept"));
+            auto write = insertCourseThrough(inner, QStringLiteral("kept"));
             co_await std::move(write);
         });
         co_await std::move(kept);
@@ -104,7 +98,7 @@ TEST_F(TransactionTest, StatementsFromOutsideWaitForTheTransaction)
 {
     std::vector<std::string> order;
     auto transaction = db().transaction([&](DatabaseExecutor &tx) -> QCoro::Task<> {
-        auto write = insert(tx, QStringLiteral("a"));
+        auto write = insertCourseThrough(tx, QStringLiteral("a"));
         co_await std::move(write);
         auto pause = sleep(50);
         co_await std::move(pause);
@@ -128,13 +122,13 @@ TEST_F(TransactionTest, BackgroundWorkJoinsTheCallersTransaction)
 {
     std::size_t seenInside = 0;
     EXPECT_THROW(await(db().transaction([&](DatabaseExecutor &tx) -> QCoro::Task<> {
-                     auto write = insert(tx, QStringLiteral("uncommitted"));
+                     auto write = insertCourseThrough(tx, QStringLiteral("uncommitted"));
                      co_await std::move(write);
                      auto read = tx.doInBackground([](SqlExecutor &e) {
                          return e.selectRows<CoursesTableData>(QStringLiteral("SELECT * FROM courses_table")).size();
                      });
                      seenInside = co_await std::move(read);
-                     auto more = insert(tx, QStringLiteral("also undone"));
+                     auto more = insertCourseThrough(tx, QStringLiteral("also undone"));
                      co_await std::move(more);
                      throw std::runtime_error("roll back");
                  })),
@@ -164,14 +158,14 @@ TEST_F(TransactionTest, AtomicOperationRunsAsOneTransaction)
 {
     DriftAtomicOperation atomic(db());
     EXPECT_THROW(await(atomic.run([](DatabaseExecutor &tx) -> QCoro::Task<> {
-                     auto write = insert(tx, QStringLiteral("a"));
+                     auto write = insertCourseThrough(tx, QStringLiteral("a"));
                      co_await std::move(write);
                      throw DatabaseError(QStringLiteral("later step failed"));
                  })),
                  DatabaseError);
     EXPECT_TRUE(courseIds().empty());
     await(atomic.run([](DatabaseExecutor &tx) -> QCoro::Task<> {
-        auto write = insert(tx, QStringLiteral("b"));
+        auto write = insertCourseThrough(tx, QStringLiteral("b"));
         co_await std::move(write);
     }));
     EXPECT_EQ(courseIds(), std::vector<QString>{QStringLiteral("b")});
@@ -182,11 +176,11 @@ TEST_F(TransactionTest, NestedTransactionsSideBySideEachKeepTheirOwnOutcome)
     bool firstCommitted = false;
     await(db().transaction([&](DatabaseExecutor &tx) -> QCoro::Task<> {
         auto first = tx.transaction([](DatabaseExecutor &inner) -> QCoro::Task<> {
-            auto write = insert(inner, QStringLiteral("first"));
+            auto write = insertCourseThrough(inner, QStringLiteral("first"));
             co_await std::move(write);
         });
         auto second = tx.transaction([](DatabaseExecutor &inner) -> QCoro::Task<> {
-            auto write = insert(inner, QStringLiteral("second"));
+            auto write = insertCourseThrough(inner, QStringLiteral("second"));
             co_await std::move(write);
             throw std::runtime_error("second fails");
         });
@@ -210,7 +204,7 @@ public:
 
     QCoro::Task<> add(QString id)
     {
-        auto task = insert(m_database, std::move(id));
+        auto task = insertCourseThrough(m_database, std::move(id));
         co_await std::move(task);
     }
     QCoro::Task<std::size_t> count()
@@ -224,9 +218,9 @@ public:
     QCoro::Task<> addPair(QString a, QString b)
     {
         auto task = m_database.transaction([a, b](DatabaseExecutor &tx) -> QCoro::Task<> {
-            auto first = insert(tx, a);
+            auto first = insertCourseThrough(tx, a);
             co_await std::move(first);
-            auto second = insert(tx, b);
+            auto second = insertCourseThrough(tx, b);
             co_await std::move(second);
         });
         co_await std::move(task);
@@ -274,11 +268,11 @@ TEST_F(TransactionTest, OuterHandleUsedFromInsideANestedOneFailsAtOnce)
 {
     await(db().transaction([](DatabaseExecutor &tx) -> QCoro::Task<> {
         auto nested = tx.transaction([&tx](DatabaseExecutor &) -> QCoro::Task<> {
-            auto wrong = insert(tx, QStringLiteral("wrong"));
+            auto wrong = insertCourseThrough(tx, QStringLiteral("wrong"));
             co_await std::move(wrong);
         });
         EXPECT_THROW(co_await std::move(nested), DatabaseError);
-        auto right = insert(tx, QStringLiteral("right"));
+        auto right = insertCourseThrough(tx, QStringLiteral("right"));
         co_await std::move(right);
     }));
     EXPECT_EQ(courseIds(), std::vector<QString>{QStringLiteral("right")});

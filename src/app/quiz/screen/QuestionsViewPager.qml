@@ -126,6 +126,18 @@ ListView {
         onTriggered: root.scrollToCurrent()
     }
 
+    // A page made between frames (the pager of a layout just switched to is) arrives after the list's
+    // own layout and moves nothing: without another look the page in view would stay unknown, and
+    // take no input.
+    Timer {
+        id: afterPageMade
+        interval: 0
+        onTriggered: {
+            root.updatePage()
+            root.follow()
+        }
+    }
+
     NumberAnimation {
         id: pageAnimation
         target: root
@@ -145,6 +157,7 @@ ListView {
         required property int index
 
         objectName: "questionPage" + index
+        Component.onCompleted: afterPageMade.restart()
         width: root.width
         height: root.height
         enabled: index === root.page
