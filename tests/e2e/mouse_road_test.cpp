@@ -169,13 +169,6 @@ void answerToTheEnd(AppSession &session)
     clickAnswer(session, true);
 }
 
-// Types into the focused field, key by key.
-void typeText(AppSession &session, const QString &text)
-{
-    for (const QChar key : text)
-        QTest::sendKeyEvent(QTest::Click, &session.window(), Qt::Key_unknown, QString(key), Qt::NoModifier);
-}
-
 // The end-of-quiz dialog's only button.
 void seeResult(AppSession &session)
 {
@@ -294,7 +287,7 @@ TEST_F(EndToEndTest, ANewUserTakesTheWholeRoadByMouseInTheSmallestWindow)
             else
                 word.clear();
         }
-        typeText(session, word);
+        testing_support::typeText(session.window(), word);
         auto &search = session.holderOn<SearchQuestionsCubit>(page);
         waitUntil([&] { return search.cells()->rowCount() > 0; }, QStringLiteral("the questions found"));
         goBack(session);

@@ -53,6 +53,19 @@ public:
         co_return leaves;
     }
     void back() override { went << QStringLiteral("back"); }
+    void openTopic(const tavrimo::MultiCasesTopicId &topicId) override
+    {
+        went << QStringLiteral("topic %1").arg(topicId.id);
+    }
+    void openSelectMode(const tavrimo::MultiCaseInfo &multiCase) override { went << "mode " + multiCase.id.id; }
+    void openSearch() override { went << QStringLiteral("search"); }
+    QCoro::Task<> offerCourseUpdate(tavrimo::CourseCheckUpdateResult result) override
+    {
+        went << QStringLiteral("offer update of tests %1, cases %2")
+                    .arg(result.testsHaveUpdate)
+                    .arg(result.multiCasesHaveUpdate);
+        co_return;
+    }
 
     QStringList went;
     bool leaves = false;

@@ -244,4 +244,11 @@ inline QString cutTexts(QQuickItem *root, const QStringList &cutByDesign = {})
     return out.join(u'\n');
 }
 
+// Types into the focused field, key by key, as a keyboard does.
+inline void typeText(QQuickWindow &window, const QString &text)
+{
+    for (const QChar key : text)
+        QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, QString(key), Qt::NoModifier);
+}
+
 } // namespace testing_support

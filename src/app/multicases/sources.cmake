@@ -12,6 +12,14 @@ tavrimo_app_sources(
   ui/multi_case_learn_cubit.cpp ui/multi_case_learn_cubit.h
   ui/multi_case_exam_cubit.cpp ui/multi_case_exam_cubit.h
   ui/multi_case_results_cubit.cpp ui/multi_case_results_cubit.h
+  lists/multi_case_cells.cpp lists/multi_case_cells.h
+  lists/multi_cases_cubit.cpp lists/multi_cases_cubit.h
+  lists/multi_cases_home_states.cpp lists/multi_cases_home_states.h
+  lists/multi_cases_home_feed.cpp lists/multi_cases_home_feed.h
+  lists/multi_cases_home_cubit.cpp lists/multi_cases_home_cubit.h
+  lists/multi_cases_home_large_cubit.cpp lists/multi_cases_home_large_cubit.h
+  lists/multi_cases_home_holders.cpp lists/multi_cases_home_holders.h
+  lists/multi_case_search_cubit.cpp lists/multi_case_search_cubit.h
   QML
     ui/MultiCaseSelectModeDialog.qml
     ui/MultiCaseExplanationPage.qml
@@ -37,4 +45,16 @@ tavrimo_app_sources(
     ui/ExamCards.qml
     ui/MultiCaseResultsCard.qml
     ui/MultiCaseResultsPage.qml
+    lists/MultiCaseCellWidget.qml
+    lists/MultiCasesTopicCellWidget.qml
+    lists/MultiCasesTopicsListPage.qml
+    lists/MultiCasesFavoritesPage.qml
+    lists/MultiCasesStatistic.qml
+    lists/MultiCasesPage.qml
+    lists/MultiCasesNeedUpdateBody.qml
+    lists/MultiCasesHomePage.qml
+    lists/MultiCasesHomePageMobile.qml
+    lists/MultiCasesHomePageLarge.qml
+    lists/MultiCaseSearchPage.qml
+    lists/FoundMultiCaseWidget.qml
 )

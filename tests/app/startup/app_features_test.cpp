@@ -90,6 +90,8 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
                              "/streak/correction_work_dialog",
                              "/streak/entrance_blocked_dialog",
                              "/streak/disable_steak_access_dialog",
+                             "/multicases_list",
+                             "/multicases_search",
                              "/multicases_learn",
                              "/multicases_exam",
                              "/multicases_exam/results",

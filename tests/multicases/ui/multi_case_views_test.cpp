@@ -8,6 +8,7 @@
 #include "data/repositories/repository_fixture.h"
 #include "domain/progress_sync/progress_clock.h"
 #include "engine/lifecycle.h"
+#include "multicases/lists/case_lists_fixture.h"
 #include "multicases/multi_cases_fixtures.h"
 #include "support/case_name.h"
 #include "support/fake_crash_reporter.h"
@@ -172,7 +173,9 @@ protected:
     FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
-    MultiCasesAssembly assembly{{router, progress, favorites, courses, random}};
+    multi_cases_testing::CaseListServices lists;
+    MultiCasesAssembly assembly{{router, multi_cases_testing::offerNothing, lists.content, lists.search, lists.courses,
+                                 progress, favorites, courses, random}};
     std::vector<QCoro::Task<QVariant>> pushes;
 
     QQuickWindow window;

@@ -82,7 +82,7 @@ HomeTabBuilders HomeAssembly::tabsOf(const CourseId &courseId)
                 return HomeTab{homeView("ModesListPage.qml"),
                                {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
             },
-            placeholderTab(QStringLiteral("Практика")), placeholderTab(QStringLiteral("Задачи")),
+            placeholderTab(QStringLiteral("Практика")), tabOf(m_dependencies.casesTab, courseId),
             tabOf(m_dependencies.profileTab, courseId)};
 }
 

@@ -68,4 +68,26 @@ void MultiCasesNavigationImpl::back()
     m_router.back();
 }
 
+void MultiCasesNavigationImpl::openTopic(const MultiCasesTopicId &topicId)
+{
+    runDetached(follow(m_router.push(multi_cases_routes::list, QVariant::fromValue(topicId))),
+                QStringLiteral("open a case topic"));
+}
+
+void MultiCasesNavigationImpl::openSelectMode(const MultiCaseInfo &multiCase)
+{
+    runDetached(follow(m_router.push(multi_cases_routes::selectMode, QVariant::fromValue(multiCase))),
+                QStringLiteral("open a case's mode choice"));
+}
+
+void MultiCasesNavigationImpl::openSearch()
+{
+    runDetached(follow(m_router.push(multi_cases_routes::search)), QStringLiteral("open the case search"));
+}
+
+QCoro::Task<> MultiCasesNavigationImpl::offerCourseUpdate(CourseCheckUpdateResult result)
+{
+    return m_offerCourseUpdate(std::move(result));
+}
+
 } // namespace tavrimo

@@ -16,6 +16,11 @@ bool isCase(const QVariant &argument)
     return argument.metaType() == QMetaType::fromType<MultiCaseInfo>();
 }
 
+bool isTopicId(const QVariant &argument)
+{
+    return argument.metaType() == QMetaType::fromType<MultiCasesTopicId>();
+}
+
 bool isCaseId(const QVariant &argument)
 {
     return argument.metaType() == QMetaType::fromType<MultiCaseId>();
@@ -45,6 +50,8 @@ struct CaseRoute {
 };
 
 const std::array routes{
+    CaseRoute{multi_cases_routes::list, Route::Kind::Push, isTopicId, false},
+    CaseRoute{multi_cases_routes::search, Route::Kind::Push, isAnything, false},
     CaseRoute{multi_cases_routes::learn, Route::Kind::Push, isCase, false},
     CaseRoute{multi_cases_routes::exam, Route::Kind::Push, isCase, false},
     CaseRoute{multi_cases_routes::results, Route::Kind::CrossFade, isCaseId, false},

@@ -6,6 +6,8 @@ namespace tavrimo::multi_cases_routes {
 
 using namespace Qt::Literals::StringLiterals;
 
+inline constexpr QLatin1StringView list = "/multicases_list"_L1;
+inline constexpr QLatin1StringView search = "/multicases_search"_L1;
 inline constexpr QLatin1StringView learn = "/multicases_learn"_L1;
 inline constexpr QLatin1StringView exam = "/multicases_exam"_L1;
 inline constexpr QLatin1StringView results = "/multicases_exam/results"_L1;

@@ -478,6 +478,11 @@ MultiCasesRepository &AppServices::multiCasesRepository()
     return m_multiCasesContent.get();
 }
 
+SearchMultiCasesService &AppServices::searchMultiCasesService()
+{
+    return m_searchMultiCasesService.get();
+}
+
 MultiCasesUserProgressRepositoryImpl &AppServices::multiCasesUserProgressRepository()
 {
     return m_multiCasesUserProgressRepository.get();

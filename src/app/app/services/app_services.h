@@ -140,6 +140,8 @@ public:
     PracticeDataRepository &practiceDataRepository();
     // The clinical cases of the current course, held in memory, and the user's progress on them.
     MultiCasesRepository &multiCasesRepository();
+    // Searches the cases the repository holds.
+    SearchMultiCasesService &searchMultiCasesService();
     MultiCasesUserProgressRepositoryImpl &multiCasesUserProgressRepository();
     MultiCasesFavoritesRepositoryImpl &multiCasesFavoritesRepository();
 

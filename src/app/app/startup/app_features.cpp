@@ -5,6 +5,7 @@
 #include "app/routing/app_router.h"
 #include "app/services/app_services.h"
 #include "app/streak/streak_router_impl.h"
+#include "app/usecases/course_update_interactor.h"
 #include "components/rich_text/zoom_image_opener.h"
 #include "data/account/auth_repository_impl.h"
 #include "data/multi_cases/multi_cases_progress_repositories.h"
@@ -80,13 +81,19 @@ AppFeatures::AppFeatures(Dependencies d)
       m_home({d.router, d.services.coursesRepository(), d.deepLinks, d.crashReporter, m_quiz.startQuiz(d.quizRouter),
               m_sync.syncOffer(), m_tooltips.showTooltip(),
               [this](const CourseId &courseId, QObject *owner) { return m_training.testsTab(courseId, owner); },
+              [this](const CourseId &courseId, QObject *owner) { return m_multiCases.casesTab(courseId, owner); },
               [this](const CourseId &courseId, QObject *owner) { return m_profile.profileTab(courseId, owner); },
               d.streakRouter, m_account.streak(), d.services.networkAvailability()}),
       m_streak({d.router, d.streakRouter, m_account.streak(), m_account.streak(), m_account.streak(),
                 d.services.streakBox(), d.services.networkAvailability(), d.services.timerSource(),
                 streakExamStarter(m_quiz.startQuiz(d.quizRouter))}),
-      m_multiCases({d.router, d.services.multiCasesUserProgressRepository(), d.services.multiCasesFavoritesRepository(),
-                    d.services.courseUserDataRepository(), m_random})
+      m_multiCases({d.router,
+                    [&coreRouter = d.coreRouter](CourseCheckUpdateResult result) {
+                        return CourseUpdateInteractor(coreRouter).run(std::move(result));
+                    },
+                    d.services.multiCasesRepository(), d.services.searchMultiCasesService(),
+                    d.services.coursesRepository(), d.services.multiCasesUserProgressRepository(),
+                    d.services.multiCasesFavoritesRepository(), d.services.courseUserDataRepository(), m_random})
 {
 }
 

@@ -6,6 +6,7 @@ tavrimo_app_sources(
     TintedIcon.qml
     Illustration.qml
     FocusRing.qml
+    HeaderTabBar.qml
     Spinner.qml
     TvButton.qml
     TvTextButton.qml

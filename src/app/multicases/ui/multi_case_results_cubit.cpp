@@ -3,6 +3,7 @@
 #include "common/async/run_detached.h"
 #include "common/reactive/first_value.h"
 #include "multicases/exam/multi_case_exam_rules.h"
+#include "multicases/lists/multi_case_cells.h"
 #include "multicases/ui/multi_cases_navigation.h"
 
 #include <QPointer>
@@ -124,17 +125,7 @@ QString MultiCaseResultsCubit::medalName() const
 
 QUrl MultiCaseResultsCubit::medalImage() const
 {
-    switch (data() ? data()->medal : MultiCaseMedal::none) {
-    case MultiCaseMedal::bronze:
-        return QUrl(QStringLiteral("qrc:/assets/multicases/bronze_medal_small.svg"));
-    case MultiCaseMedal::silver:
-        return QUrl(QStringLiteral("qrc:/assets/multicases/silver_medal_small.svg"));
-    case MultiCaseMedal::gold:
-        return QUrl(QStringLiteral("qrc:/assets/multicases/gold_medal_small.svg"));
-    case MultiCaseMedal::none:
-        break;
-    }
-    return QUrl();
+    return smallMedalImageOf(data() ? data()->medal : MultiCaseMedal::none);
 }
 
 QString MultiCaseResultsCubit::motivationText() const

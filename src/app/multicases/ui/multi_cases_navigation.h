@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/entities/course_check_update.h"
 #include "domain/multi_cases/multi_cases.h"
 
 #include <QCoroTask>
@@ -27,6 +28,14 @@ public:
     virtual QCoro::Task<bool> confirmLeavingExam() = 0;
     // Closes the page on top.
     virtual void back() = 0;
+
+    // The lists that lead to a case.
+    virtual void openTopic(const MultiCasesTopicId &topicId) = 0;
+    // The choice between viewing and solving the case.
+    virtual void openSelectMode(const MultiCaseInfo &multiCase) = 0;
+    virtual void openSearch() = 0;
+    // Offers the update that a check found; completes once the offer was answered.
+    virtual QCoro::Task<> offerCourseUpdate(CourseCheckUpdateResult result) = 0;
 };
 
 } // namespace tavrimo

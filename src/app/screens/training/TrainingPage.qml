@@ -38,8 +38,9 @@ Item {
     Component {
         id: tabBar
 
-        TrainingTabBar {
+        HeaderTabBar {
             objectName: "trainingTabBar"
+            namePrefix: "trainingTab"
             titles: root.cubit.tabTitles
             currentIndex: root.currentIndex
             onTabSelected: index => root.currentIndex = index

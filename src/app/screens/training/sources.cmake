@@ -26,6 +26,5 @@ tavrimo_app_sources(
     TrainingSectionsCell.qml
     TrainingSectionsPageLarge.qml
     TrainingSectionsPageMobile.qml
-    TrainingTabBar.qml
     TrainingTabView.qml
 )

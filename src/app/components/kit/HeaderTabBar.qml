@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tavrimo
 
-// The tabs of the Tests tab, 140 px each, in a row that scrolls sideways. Left and right arrows
+// The tabs of a home tab's page, 140 px each, in a row that scrolls sideways. Left and right arrows
 // move between them. Both layouts put the row on the app-bar colour (the large one in its header),
 // so the labels take the colour meant for text on it rather than the page's tab-bar colours.
 Flickable {
@@ -10,6 +10,8 @@ Flickable {
 
     property var titles: []
     property int currentIndex: 0
+    // Names the tabs (prefix + "_" + index) and their labels (prefix + "Label").
+    property string namePrefix: "tab"
 
     readonly property color labelColor: ThemeAccessor.colors.text.onPrimary
     readonly property color unselectedLabelColor: Qt.rgba(labelColor.r, labelColor.g, labelColor.b, 0.7)
@@ -40,12 +42,12 @@ Flickable {
                 required property int index
                 readonly property bool selected: index === root.currentIndex
 
-                objectName: "trainingTab_" + index
+                objectName: root.namePrefix + "_" + index
                 width: 140
                 height: tabs.height
 
                 TvText {
-                    objectName: "trainingTabLabel"
+                    objectName: root.namePrefix + "Label"
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width - 8)
                     text: tab.modelData

@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavrimo
+
+// The favourite cases of the course, or a note that there are none.
+Item {
+    id: root
+
+    // caseCellsForView
+    required property var cells
+
+    signal caseTapped(string caseId)
+    signal starTapped(string caseId)
+
+    Column {
+        objectName: "noFavorites"
+        visible: root.cells.length === 0
+        anchors.centerIn: parent
+        width: parent.width - 120
+        spacing: 32
+
+        Illustration {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "illustration_oops"
+        }
+
+        TvText {
+            width: parent.width
+            text: "Нет задач в избранном"
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textStyle: ThemeAccessor.newTextStyles.body.body3
+            color: ThemeAccessor.colors.text.secondary
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "favoriteCases"
+        anchors.fill: parent
+        visible: root.cells.length > 0
+        model: root.cells
+        topMargin: 8
+        bottomMargin: 8
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        delegate: Item {
+            id: row
+            required property var modelData
+            width: list.width
+            height: cell.implicitHeight + 12
+
+            MultiCaseCellWidget {
+                id: cell
+                x: 16
+                y: 6
+                width: row.width - 32
+                height: implicitHeight
+                cell: row.modelData
+                onTapped: root.caseTapped(row.modelData.caseId)
+                onStarTapped: root.starTapped(row.modelData.caseId)
+            }
+        }
+    }
+}

@@ -1,0 +1,54 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tavrimo
+
+// The "Задачи" tab of the home page. Its holder follows the large-layout rule; each view is given
+// its holder once, so a view on its way out never reads the next layout's holder. The tab chosen
+// ("По темам" or "Избранные") lives here, above the layout, so crossing the width keeps it.
+Item {
+    id: root
+
+    required property MultiCasesHomeHolders page
+    property int currentIndex: 0
+
+    function show() {
+        if (!root.page.holder) {
+            loader.source = ""
+            return
+        }
+        loader.setSource(root.page.large ? "MultiCasesHomePageLarge.qml" : "MultiCasesHomePageMobile.qml",
+                         { cubit: root.page.holder, currentIndex: root.currentIndex })
+    }
+
+    Binding {
+        target: root.page
+        property: "large"
+        value: root.Adaptive.isLargeScreen
+    }
+
+    Connections {
+        target: root.page
+        function onHolderChanged() { root.show() }
+    }
+
+    Component.onCompleted: show()
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+    }
+
+    Binding {
+        target: loader.item
+        when: loader.item !== null
+        property: "currentIndex"
+        value: root.currentIndex
+    }
+
+    Connections {
+        target: loader.item
+        ignoreUnknownSignals: true
+        function onTabSelected(index: int) { root.currentIndex = index }
+    }
+}

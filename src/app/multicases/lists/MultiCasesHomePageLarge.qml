@@ -1,0 +1,198 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tavrimo
+
+// The large "Задачи" tab: a rail of topics beside the selected topic's statistics and cases, and the
+// favourite cases on the second tab.
+LargeLayoutScaffold {
+    id: root
+
+    required property MultiCasesHomeLargeCubit cubit
+    property int currentIndex: 0
+    readonly property bool hasData: cubit.kind === "data"
+
+    signal tabSelected(int index)
+
+    title: "Задачи"
+    action: Component {
+        BarIconButton {
+            objectName: "searchButton"
+            iconSource: "qrc:/assets/icons/search.svg"
+            iconColor: ThemeAccessor.colors.text.onPrimary
+            accessibleName: "Поиск"
+            onClicked: root.cubit.openSearch()
+        }
+    }
+    headerBottom: root.hasData ? tabBar : null
+
+    Component {
+        id: tabBar
+        Item {
+            implicitHeight: 48
+            HeaderTabBar {
+                objectName: "casesTabBar"
+                x: 50
+                width: parent.width - 50
+                height: parent.height
+                namePrefix: "casesTab"
+                titles: ["По темам", "Избранные"]
+                currentIndex: root.currentIndex
+                onTabSelected: index => root.tabSelected(index)
+            }
+        }
+    }
+
+    Spinner {
+        anchors.centerIn: parent
+        visible: root.cubit.kind === "loading"
+    }
+
+    MultiCasesNeedUpdateBody {
+        anchors.fill: parent
+        anchors.topMargin: root.bodyTopPadding
+        visible: root.cubit.kind === "needUpdate"
+        courseUpdating: root.cubit.courseUpdating
+        onCheckRequested: root.cubit.onCheckUpdateClick()
+    }
+
+    LazyIndexedStack {
+        anchors.fill: parent
+        anchors.topMargin: root.bodyTopPadding
+        visible: root.hasData
+        index: root.currentIndex
+        pages: [
+            Component {
+                Row {
+                    id: byTopics
+                    objectName: "byTopics"
+                    spacing: 16
+
+                    Rectangle {
+                        id: rail
+                        objectName: "topicsRail"
+                        width: (root.Window.width >= 1280 ? 380 : 310) + 12
+                        height: byTopics.height
+                        color: ThemeAccessor.colors.background.card
+
+                        Rectangle {
+                            anchors.left: parent.right
+                            width: 4
+                            height: parent.height
+                            gradient: Gradient {
+                                orientation: Gradient.Horizontal
+                                GradientStop { position: 0; color: ThemeAccessor.colors.background.divider }
+                                GradientStop { position: 1; color: "transparent" }
+                            }
+                        }
+
+                        ListView {
+                            id: topics
+                            objectName: "topicsList"
+                            x: 12
+                            y: 16
+                            width: parent.width - 24
+                            height: parent.height - 16
+                            clip: true
+                            spacing: 8
+                            bottomMargin: 16
+                            boundsBehavior: Flickable.StopAtBounds
+                            model: root.cubit.topics
+                            header: railEnds.headerSlot
+
+                            ListViewEnds {
+                                id: railEnds
+                                header: Column {
+                                    width: topics.width
+                                    spacing: 16
+                                    bottomPadding: 8
+
+                                    LearningProgressCard {
+                                        objectName: "learnedCard"
+                                        width: parent.width
+                                        title: "Изучено"
+                                        learned: root.cubit.totalLearned
+                                        total: root.cubit.totalCount
+                                        unit: "задач"
+                                    }
+
+                                    TvText {
+                                        text: "Темы"
+                                        textStyle: ThemeAccessor.newTextStyles.heading.heading5
+                                    }
+                                }
+                            }
+
+                            delegate: MultiCasesTopicCellWidget {
+                                required property var modelData
+                                width: topics.width
+                                topic: modelData
+                                selected: modelData.topicId === root.cubit.selectedTopicId
+                                onTapped: root.cubit.onTopicSelected(modelData.topicId)
+                            }
+                        }
+                    }
+
+                    SliverEqualHeightGrid {
+                        id: pane
+                        objectName: "topicPane"
+                        width: byTopics.width - rail.width - byTopics.spacing - root.bodyRightPadding
+                        height: byTopics.height
+                        clip: true
+                        items: root.cubit.cells
+                        crossAxisCount: 2
+                        crossAxisSpacing: 12
+                        mainAxisSpacing: 12
+                        header: paneEnds.headerSlot
+                        footer: paneEnds.footerSlot
+
+                        itemDelegate: MultiCaseCellWidget {
+                            required property var modelData
+                            cell: modelData
+                            onTapped: root.cubit.onMultiCaseTap(modelData.caseId)
+                            onStarTapped: root.cubit.onFavoriteTap(modelData.caseId)
+                        }
+
+                        ListViewEnds {
+                            id: paneEnds
+                            footerHeight: 24
+                            header: Column {
+                                width: pane.width
+                                topPadding: 16
+                                bottomPadding: 16
+                                spacing: 16
+
+                                TvText {
+                                    objectName: "topicTitle"
+                                    width: parent.width
+                                    text: root.cubit.topicTitle
+                                    textStyle: ThemeAccessor.newTextStyles.heading.heading4
+                                    wrapMode: Text.Wrap
+                                }
+
+                                MultiCasesStatisticLarge {
+                                    objectName: "topicStatistic"
+                                    width: parent.width
+                                    casesCount: root.cubit.multiCasesCount
+                                    studiedPercent: root.cubit.learnedPercent
+                                    favoritesCount: root.cubit.favoritesCount
+                                    showOnlyFavorites: root.cubit.showOnlyFavorites
+                                    showDiagnoses: root.cubit.showDiagnosis
+                                    onShowOnlyFavoritesToggled: root.cubit.toggleShowOnlyFavorites()
+                                    onShowDiagnosesToggled: root.cubit.toggleShowDiagnosis()
+                                }
+                            }
+                        }
+                    }
+                }
+            },
+            Component {
+                MultiCasesFavoritesPage {
+                    cells: root.cubit.favorites
+                    onCaseTapped: caseId => root.cubit.onMultiCaseTap(caseId)
+                    onStarTapped: caseId => root.cubit.onFavoriteTap(caseId)
+                }
+            }
+        ]
+    }
+}

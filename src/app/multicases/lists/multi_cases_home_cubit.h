@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/state/state_holder.h"
+#include "multicases/lists/multi_cases_home_feed.h"
+
+#include <QtQmlIntegration>
+
+namespace tavrimo {
+
+// The clinical cases tab on small layouts: the topics, which open their case lists, and the
+// favourite cases.
+class MultiCasesHomeCubit : public TAVRIMO_STATE_HOLDER(StateHolder<MultiCasesHomeState>) {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the clinical cases assembly")
+    Q_PROPERTY(bool courseUpdating READ courseUpdating NOTIFY stateChanged)
+    // topicCellsForView
+    Q_PROPERTY(QVariantList topics READ topics NOTIFY topicsChanged)
+    Q_PROPERTY(int learned READ learned NOTIFY stateChanged)
+    Q_PROPERTY(int total READ total NOTIFY stateChanged)
+    // caseCellsForView
+    Q_PROPERTY(QVariantList favorites READ favorites NOTIFY favoritesChanged)
+public:
+    MultiCasesHomeCubit(MultiCasesHomeServices services, QObject *parent = nullptr);
+
+    bool courseUpdating() const;
+    QVariantList topics() const;
+    int learned() const;
+    int total() const;
+    QVariantList favorites() const;
+
+    // Starts following the inputs.
+    void onOpen();
+    Q_INVOKABLE void onTopicClick(int topicId) { m_feed.openTopic(topicId); }
+    Q_INVOKABLE void onMultiCaseTap(const QString &caseId) { m_feed.openCase(caseId); }
+    Q_INVOKABLE void onFavoriteTap(const QString &caseId) { m_feed.toggleFavorite(caseId); }
+    Q_INVOKABLE void openSearch() { m_feed.openSearch(); }
+    Q_INVOKABLE void onCheckUpdateClick();
+    QCoro::Task<> checkForUpdates() { return m_feed.checkForUpdates(); }
+    void close() override;
+
+signals:
+    void topicsChanged();
+    void favoritesChanged();
+
+private:
+    const MultiCasesHomeStateData *data() const { return std::get_if<MultiCasesHomeStateData>(&state()); }
+
+    MultiCasesHomeFeed m_feed;
+};
+
+} // namespace tavrimo
