@@ -10,6 +10,8 @@ Item {
     id: root
 
     required property MultiCasesHomeHolders page
+    // The streak button of the small layout; the large one has it in the home sidebar.
+    property FireStreakButtonCubit streakCubit: null
     property int currentIndex: 0
 
     function show() {
@@ -18,7 +20,9 @@ Item {
             return
         }
         loader.setSource(root.page.large ? "MultiCasesHomePageLarge.qml" : "MultiCasesHomePageMobile.qml",
-                         { cubit: root.page.holder, currentIndex: root.currentIndex })
+                         root.page.large ? { cubit: root.page.holder, currentIndex: root.currentIndex }
+                                         : { cubit: root.page.holder, currentIndex: root.currentIndex,
+                                             streakCubit: root.streakCubit })
     }
 
     Binding {
