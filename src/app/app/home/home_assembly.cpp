@@ -84,7 +84,7 @@ HomeTabBuilders HomeAssembly::tabsOf(const CourseId &courseId)
                 return HomeTab{homeView("ModesListPage.qml"),
                                {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
             },
-            placeholderTab(QStringLiteral("Практика")), placeholderTab(QStringLiteral("Задачи")),
+            tabOf(m_dependencies.practiceTab, courseId), placeholderTab(QStringLiteral("Задачи")),
             tabOf(m_dependencies.profileTab, courseId)};
 }
 
