@@ -3,30 +3,43 @@
 #include "common/reactive/event_subject.h"
 #include "common/reactive/value_subject.h"
 #include "domain/repositories/user_data/practice_question_frequencies_repository.h"
+#include "domain/repositories/user_data/practice_station_progress_repository.h"
 #include "practice/content/practice_data_repository.h"
 #include "practice/model/practice_question_action.h"
 #include "practice/quiz/practice_quiz_state_repository.h"
 #include "practice/quiz/practice_router.h"
+#include "support/practice_answers.h"
 
 #include <QMap>
 
 namespace practice_testing {
 
 using namespace tavrimo;
+using testing_support::rightAnswer;
 
 // The practice content in memory: the questions of each station, in station order.
 class FakePracticeContent final : public PracticeDataRepository {
 public:
     QMap<int, QList<PracticeQuizQuestionPtr>> stations;
     CourseId course;
+    std::optional<PracticeMainContent> mainContent;
+    QHash<int, PracticeStationData> stationData;
 
     QCoro::Task<bool> hasRemotePractice(CourseId) override { co_return true; }
     QCoro::Task<bool> hasPracticeUpdates(CourseId, std::optional<bool>) override { co_return false; }
     QCoro::Task<bool> downloadPracticeData(CourseId) override { co_return true; }
     QCoro::Task<> clearPractice(CourseId) override { co_return; }
     QCoro::Task<> preloadCache(CourseId) override { co_return; }
-    std::optional<PracticeMainContent> getMainContent(const CourseId &) const override { return std::nullopt; }
-    std::optional<PracticeStationData> getStationData(const CourseId &, int) const override { return std::nullopt; }
+    std::optional<PracticeMainContent> getMainContent(const CourseId &courseId) const override
+    {
+        return courseId == course ? mainContent : std::nullopt;
+    }
+    std::optional<PracticeStationData> getStationData(const CourseId &courseId, int stationId) const override
+    {
+        if (courseId != course || !stationData.contains(stationId))
+            return std::nullopt;
+        return stationData.value(stationId);
+    }
     QList<PracticeQuizQuestionPtr> getStationQuestions(const CourseId &courseId, int stationId) const override
     {
         return courseId == course ? stations.value(stationId) : QList<PracticeQuizQuestionPtr>{};
@@ -64,6 +77,36 @@ public:
     QCoro::Task<> deleteEntry(PracticeQuestionId) override { co_return; }
 };
 
+// The stations marked done, in memory; reads and writes fail on demand.
+class FakeStationProgress final : public PracticeStationProgressRepository {
+public:
+    ValueSubject<QSet<PracticeStationId>> done{{}};
+    bool failReads = false;
+    bool failWrites = false;
+    int writes = 0;
+
+    QCoro::Task<bool> isStationDone(CourseId courseId, int stationId) override
+    {
+        if (failReads)
+            throw std::runtime_error("database is locked");
+        co_return done.value()->contains({stationId, courseId});
+    }
+    Stream<QSet<PracticeStationId>> watchDoneStationIds(CourseId) override { return done.stream(); }
+    QCoro::Task<> setStationDone(CourseId courseId, int stationId) override
+    {
+        ++writes;
+        if (failWrites)
+            throw std::runtime_error("disk full");
+        QSet<PracticeStationId> next = *done.value();
+        next.insert({stationId, courseId});
+        done.add(next);
+        co_return;
+    }
+    QCoro::Task<> deleteAllForCourse(CourseId) override { co_return; }
+    QCoro::Task<bool> hasAny() override { co_return !done.value()->isEmpty(); }
+    QCoro::Task<> deleteEntry(PracticeStationId) override { co_return; }
+};
+
 // The saved quiz in memory, counting writes and removals.
 class MemoryQuizStorage final : public CurrentPracticeQuizStateStorage {
 public:
@@ -94,19 +137,57 @@ public:
     int exitQuestions = 0;
     int closings = 0;
     int resultsOpenings = 0;
+    int reviewOpenings = 0;
 
-    QCoro::Task<> openStation(int) override { co_return; }
+    QList<int> openedStations;
+    QStringList documents;
+    QStringList articles;
+    int officialHints = 0;
+    int preparationHints = 0;
+    int linkQuestions = 0;
+    bool confirmLink = false;
+
+    QCoro::Task<> openStation(int stationId) override
+    {
+        openedStations.append(stationId);
+        co_return;
+    }
     void openPracticeQuiz() override { ++quizOpenings; }
     QCoro::Task<> openQuizResults() override
     {
         ++resultsOpenings;
         co_return;
     }
-    QCoro::Task<> openDocumentViewer(PracticeDocumentKind, QString, QString) override { co_return; }
-    QCoro::Task<> openArticlesViewer(QString, QString) override { co_return; }
-    QCoro::Task<> showOfficialDocumentHintDialog() override { co_return; }
-    QCoro::Task<> showTavrimoPreparationHintDialog() override { co_return; }
-    QCoro::Task<bool> confirmExternalLink() override { co_return false; }
+    QCoro::Task<> openDetailedQuizResults() override
+    {
+        ++reviewOpenings;
+        co_return;
+    }
+    QCoro::Task<> openDocumentViewer(PracticeDocumentKind kind, QString title, QString url) override
+    {
+        documents.append(QStringLiteral("%1 %2 %3").arg(int(kind)).arg(title, url));
+        co_return;
+    }
+    QCoro::Task<> openArticlesViewer(QString title, QString url) override
+    {
+        articles.append(title + u' ' + url);
+        co_return;
+    }
+    QCoro::Task<> showOfficialDocumentHintDialog() override
+    {
+        ++officialHints;
+        co_return;
+    }
+    QCoro::Task<> showTavrimoPreparationHintDialog() override
+    {
+        ++preparationHints;
+        co_return;
+    }
+    QCoro::Task<bool> confirmExternalLink() override
+    {
+        ++linkQuestions;
+        co_return confirmLink;
+    }
     void closePage() override { ++closings; }
     QCoro::Task<bool> confirmQuizExit() override
     {
@@ -119,29 +200,5 @@ public:
         co_return confirmFinish;
     }
 };
-
-// The edits that answer a question rightly.
-inline QList<PracticeQuestionAction> rightAnswer(const PracticeQuizQuestion &question)
-{
-    if (const auto *single = dynamic_cast<const SingleChoicePracticeQuizQuestion *>(&question))
-        return {ChoiceAnswerAction{single->correctAnswerId}};
-    if (const auto *multi = dynamic_cast<const MultiChoicePracticeQuizQuestion *>(&question)) {
-        QList<PracticeQuestionAction> actions;
-        for (const int id : multi->correctAnswerIds)
-            actions.append(ChoiceAnswerAction{id});
-        return actions;
-    }
-    if (const auto *ordering = dynamic_cast<const OrderingPracticeQuizQuestion *>(&question)) {
-        QList<PracticeQuestionAction> actions;
-        for (const int id : ordering->correctOrderIds)
-            actions.append(OrderingTapAnswerAction{id});
-        return actions;
-    }
-    QList<PracticeQuestionAction> actions;
-    for (const PracticeMatchPair &pair :
-         dynamic_cast<const MatchPairsPracticeQuizQuestion &>(question).correctRightByLeftId)
-        actions.append(MatchPairsPairSelectedAction{pair.leftId, pair.rightId});
-    return actions;
-}
 
 } // namespace practice_testing

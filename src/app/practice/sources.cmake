@@ -28,6 +28,14 @@ tavrimo_app_sources(
   quiz/practice_quiz_state_repository_impl.cpp quiz/practice_quiz_state_repository_impl.h
   quiz/practice_router.h
   quiz/start_practice_quiz_interactor.cpp quiz/start_practice_quiz_interactor.h
+  results/practice_quiz_results_cubit.cpp results/practice_quiz_results_cubit.h
+  results/practice_quiz_results_mapper.cpp results/practice_quiz_results_mapper.h
+  results/practice_quiz_results_state.h
+  review/practice_detailed_results_cubit.cpp review/practice_detailed_results_cubit.h
+  review/practice_review_cards.cpp review/practice_review_cards.h
+  stations/practice_document_download.cpp stations/practice_document_download.h
+  stations/practice_main_cubit.cpp stations/practice_main_cubit.h
+  stations/practice_station_cubit.cpp stations/practice_station_cubit.h
   views/choice_question_view_builders.cpp views/choice_question_view_builders.h
   views/match_pairs_question_view_builder.cpp views/match_pairs_question_view_builder.h
   views/match_pairs_right_slot_layout.cpp views/match_pairs_right_slot_layout.h
@@ -41,6 +49,17 @@ tavrimo_app_sources(
   views/practice_quiz_page.cpp views/practice_quiz_page.h
   views/practice_quiz_view_state.cpp views/practice_quiz_view_state.h
   QML
+  results/PracticeQuizResultsPage.qml
+  review/PracticeDetailedResultsPage.qml
+  review/PracticeReviewCard.qml
+  review/PracticeReviewLine.qml
+  review/PracticeReviewPairLine.qml
+  stations/OfficialDocumentCard.qml
+  stations/PracticeAdaptiveScaffold.qml
+  stations/PracticeMainPage.qml
+  stations/PracticeMaterialCard.qml
+  stations/PracticeStationPage.qml
+  stations/StationCard.qml
   views/DashedBorderBox.qml
   views/MatchPairsCard.qml
   views/MatchPairsCorrectAnswerBlock.qml

@@ -16,14 +16,6 @@ QUrl homeView(const char *file)
     return QUrl(QStringLiteral("qrc:/Tavrimo/screens/home/") + QLatin1StringView(file));
 }
 
-// A tab whose screens do not exist yet: its title and a short note.
-HomeTabBuilder placeholderTab(const QString &title)
-{
-    return [title](QObject *) {
-        return HomeTab{homeView("HomeTabPlaceholder.qml"), {{QStringLiteral("title"), title}}};
-    };
-}
-
 HomeTabBuilder tabOf(const HomeAssembly::TabPage &page, const CourseId &courseId)
 {
     return [page, courseId](QObject *owner) {
@@ -82,7 +74,7 @@ HomeTabBuilders HomeAssembly::tabsOf(const CourseId &courseId)
                 return HomeTab{homeView("ModesListPage.qml"),
                                {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
             },
-            placeholderTab(QStringLiteral("Практика")), tabOf(m_dependencies.casesTab, courseId),
+            tabOf(m_dependencies.practiceTab, courseId), tabOf(m_dependencies.casesTab, courseId),
             tabOf(m_dependencies.profileTab, courseId)};
 }
 

@@ -40,6 +40,7 @@ public:
         // The hint about changing the specialty, after the sync offer.
         std::shared_ptr<ShowTooltipInteractor> tooltips;
         TabPage testsTab;
+        TabPage practiceTab;
         TabPage casesTab;
         TabPage profileTab;
         // The streak button of the sidebar.

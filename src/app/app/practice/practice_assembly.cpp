@@ -1,9 +1,11 @@
 #include "app/practice/practice_assembly.h"
 
 #include "app/practice/practice_route_names.h"
+#include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "components/navigation/route.h"
 #include "practice/documents/practice_document_sharer_impl.h"
+#include "practice/stations/practice_main_cubit.h"
 #include "practice/views/practice_quiz_page.h"
 
 namespace tavrimo {
@@ -75,6 +77,49 @@ std::unique_ptr<PracticeDocumentSharer> PracticeAssembly::createPracticeDocument
                                                         m_d.fileRevealer);
 }
 
+PracticeQuizResultsCubit *PracticeAssembly::createPracticeQuizResultsCubit(QObject *parent)
+{
+    return new PracticeQuizResultsCubit(
+        {practiceQuizEnd(m_quizState),
+         PracticeQuizResultsMapper(m_d.stationProgress, PracticeQuizResultTextSelector(m_random)), m_d.stationProgress,
+         m_router},
+        parent);
+}
+
+PracticeDetailedResultsCubit *PracticeAssembly::createPracticeDetailedResultsCubit(QObject *parent)
+{
+    return new PracticeDetailedResultsCubit({practiceQuizEnd(m_quizState), createOpenPracticeQuizUseCase(), m_router},
+                                            parent);
+}
+
+PracticeDocumentDownload PracticeAssembly::createPracticeDocumentDownload()
+{
+    std::shared_ptr<PracticeDocumentSharer> sharer = createPracticeDocumentSharer();
+    LoadingOverlayController *overlay = m_d.router.loadingOverlayController();
+    return [sharer, overlay](QString title, QString url, std::optional<QRectF> origin) {
+        return overlay->wrap(
+            [sharer, title, url, origin] { return downloadAndShareDocument(*sharer, title, url, origin); });
+    };
+}
+
+PracticeStationCubit *PracticeAssembly::createPracticeStationCubit(int stationId, QObject *parent)
+{
+    return new PracticeStationCubit({m_d.content, m_d.courseUserData, createOpenPracticeQuizUseCase(), m_router,
+                                     m_d.externalLinkOpener, createPracticeDocumentDownload(),
+                                     QStringLiteral("https://") + m_d.articlesHost},
+                                    stationId, parent);
+}
+
+Page PracticeAssembly::practiceTab(const CourseId &courseId, QObject *owner)
+{
+    auto *cubit = new PracticeMainCubit({m_router, m_d.content, m_d.stationProgress, createOpenPracticeQuizUseCase(),
+                                         createPracticeDocumentDownload(), courseId},
+                                        owner);
+    cubit->init();
+    return Page{QUrl(QStringLiteral("qrc:/Tavrimo/practice/stations/PracticeMainPage.qml")),
+                {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
+}
+
 void PracticeAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
     pages.registerPage(practice_routes::quiz, [this](const QVariant &, Route &route) {
@@ -89,6 +134,21 @@ void PracticeAssembly::registerRoutes(PageFactoryRegistry &pages)
         QObject::connect(&route, &Route::backActionRefused, page, &PracticeQuizPage::closePage);
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/practice/views/PracticeQuizScreen.qml")),
                     {{QStringLiteral("page"), QVariant::fromValue(page)}}};
+    });
+    pages.registerPage(practice_routes::quizResult, [this](const QVariant &, Route &route) {
+        PracticeQuizResultsCubit *cubit = createPracticeQuizResultsCubit(&route);
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/practice/results/PracticeQuizResultsPage.qml")),
+                    {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
+    });
+    pages.registerPage(practice_routes::station, [this](const QVariant &stationId, Route &route) {
+        PracticeStationCubit *cubit = createPracticeStationCubit(stationId.toInt(), &route);
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/practice/stations/PracticeStationPage.qml")),
+                    {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
+    });
+    pages.registerPage(practice_routes::detailedQuizResults, [this](const QVariant &, Route &route) {
+        PracticeDetailedResultsCubit *cubit = createPracticeDetailedResultsCubit(&route);
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/practice/review/PracticeDetailedResultsPage.qml")),
+                    {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/practice/practice_router_impl.h"
+#include "components/navigation/route.h"
 #include "practice/documents/practice_document_sharer.h"
 #include "practice/question_types/practice_question_type_domain_registry.h"
 #include "practice/quiz/answer_practice_question.h"
@@ -9,6 +10,9 @@
 #include "practice/quiz/practice_quiz_state_proto_mapper.h"
 #include "practice/quiz/practice_quiz_state_repository_impl.h"
 #include "practice/quiz/start_practice_quiz_interactor.h"
+#include "practice/results/practice_quiz_results_cubit.h"
+#include "practice/review/practice_detailed_results_cubit.h"
+#include "practice/stations/practice_station_cubit.h"
 #include "practice/views/practice_question_widget_factory.h"
 
 #include <functional>
@@ -24,6 +28,7 @@ class PageFactoryRegistry;
 class PracticeDataRepository;
 class PracticeQuestionFrequenciesRepository;
 class WebService;
+class PracticeStationProgressRepository;
 
 // The practice feature's long-lived parts (the one practice quiz, mirrored to
 // "current_practice_quiz.bin" in the cache folder, and the practice navigation) and its operations,
@@ -34,6 +39,7 @@ public:
         QString cacheFolder;
         PracticeDataRepository &content;
         PracticeQuestionFrequenciesRepository &frequencies;
+        PracticeStationProgressRepository &stationProgress;
         CourseUserDataRepository &courseUserData;
         AppRouter &router;
         const WebService &web;
@@ -60,6 +66,15 @@ public:
     PracticeQuestionWidgetFactory createPracticeQuestionWidgetFactory();
     // Downloads go to "documents" in the cache folder.
     std::unique_ptr<PracticeDocumentSharer> createPracticeDocumentSharer();
+    PracticeQuizResultsCubit *createPracticeQuizResultsCubit(QObject *parent);
+    PracticeDetailedResultsCubit *createPracticeDetailedResultsCubit(QObject *parent);
+
+    // Downloads and offers an official document with the loading overlay over the window.
+    PracticeDocumentDownload createPracticeDocumentDownload();
+    PracticeStationCubit *createPracticeStationCubit(int stationId, QObject *parent);
+
+    // The "Практика" tab of a course's home page; its holder is a child of `owner`.
+    Page practiceTab(const CourseId &courseId, QObject *owner);
 
     void registerRoutes(PageFactoryRegistry &pages);
 
@@ -70,6 +85,7 @@ private:
     DiskCurrentPracticeQuizStateStorage m_storage;
     PracticeQuizStateRepositoryImpl m_quizState{m_storage};
     PracticeRouterImpl m_router;
+    SystemRandomSource m_random;
 };
 
 } // namespace tavrimo

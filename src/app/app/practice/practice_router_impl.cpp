@@ -40,6 +40,12 @@ QCoro::Task<> PracticeRouterImpl::openQuizResults()
     co_await std::move(replaced);
 }
 
+QCoro::Task<> PracticeRouterImpl::openDetailedQuizResults()
+{
+    auto replaced = m_router.replaceCurrent(routes::detailedQuizResults);
+    co_await std::move(replaced);
+}
+
 QCoro::Task<> PracticeRouterImpl::openDocumentViewer(PracticeDocumentKind kind, QString title, QString url)
 {
     const QVariantMap arguments{

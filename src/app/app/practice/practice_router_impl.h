@@ -16,6 +16,7 @@ public:
     QCoro::Task<> openStation(int stationId) override;
     void openPracticeQuiz() override;
     QCoro::Task<> openQuizResults() override;
+    QCoro::Task<> openDetailedQuizResults() override;
     QCoro::Task<> openDocumentViewer(PracticeDocumentKind kind, QString title, QString url) override;
     QCoro::Task<> openArticlesViewer(QString title, QString url) override;
     QCoro::Task<> showOfficialDocumentHintDialog() override;

@@ -16,18 +16,24 @@ namespace tavrimo {
 struct PracticeOsceDocument {
     QString title;
     QString url;
+
+    bool operator==(const PracticeOsceDocument &) const = default;
 };
 
 // A station on the practice tab's list, with its numbered title ("2.1 …").
 struct PracticeStationItem {
     PracticeStationId id;
     QString title;
+
+    bool operator==(const PracticeStationItem &) const = default;
 };
 
 // The note of a group, listed before its stations; entryIndex is the group's place among all entries.
 struct PracticeGroupNoteItem {
     int entryIndex = 0;
     QString note;
+
+    bool operator==(const PracticeGroupNoteItem &) const = default;
 };
 
 using PracticeStationsItem = std::variant<PracticeStationItem, PracticeGroupNoteItem>;
@@ -37,16 +43,22 @@ struct PracticeMainContent {
     int stationsCount = 0;
     PracticeOsceDocument osceDocument;
     QList<PracticeStationsItem> items;
+
+    bool operator==(const PracticeMainContent &) const = default;
 };
 
 struct PracticeStationDocument {
     QString title;
     QString url;
+
+    bool operator==(const PracticeStationDocument &) const = default;
 };
 
 struct PracticeStationVideo {
     QString title;
     QString url;
+
+    bool operator==(const PracticeStationVideo &) const = default;
 };
 
 using PracticeOfficialMaterial = std::variant<PracticeStationDocument, PracticeStationVideo>;
@@ -60,6 +72,8 @@ struct PracticeStationMaterialItem {
     PracticeMaterialSource source = PracticeMaterialSource::official;
     // Checklists only.
     std::optional<QString> checklistId;
+
+    bool operator==(const PracticeStationMaterialItem &) const = default;
 };
 
 // One station as its page shows it; the label is "Станция " and its number.
@@ -69,6 +83,8 @@ struct PracticeStationData {
     QString title;
     QList<PracticeOfficialMaterial> officialMaterials;
     QList<PracticeStationMaterialItem> materials;
+
+    bool operator==(const PracticeStationData &) const = default;
 };
 
 // The parsed practice content of one course, built once when it is saved or loaded.

@@ -20,6 +20,8 @@ public:
     virtual void openPracticeQuiz() = 0;
     // Replaces the current page with the results; completes when they are closed.
     virtual QCoro::Task<> openQuizResults() = 0;
+    // Replaces the results with the answer review.
+    virtual QCoro::Task<> openDetailedQuizResults() = 0;
     virtual QCoro::Task<> openDocumentViewer(PracticeDocumentKind kind, QString title, QString url) = 0;
     virtual QCoro::Task<> openArticlesViewer(QString title, QString url) = 0;
     virtual QCoro::Task<> showOfficialDocumentHintDialog() = 0;

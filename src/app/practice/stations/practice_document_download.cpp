@@ -1,0 +1,28 @@
+#include "practice/stations/practice_document_download.h"
+
+#include "common/logging/log_categories.h"
+#include "data/web/web_service_errors.h"
+#include "practice/documents/practice_document_sharer.h"
+
+namespace tavrimo {
+
+QCoro::Task<std::optional<QString>> downloadAndShareDocument(PracticeDocumentSharer &sharer, QString title, QString url,
+                                                             std::optional<QRectF> origin)
+{
+    try {
+        auto downloading = sharer.download(title, url);
+        const QString file = co_await std::move(downloading);
+        auto sharing = sharer.share(file, origin, title);
+        co_await std::move(sharing);
+    } catch (const NoInternetConnectionException &) {
+        co_return QStringLiteral("Нет подключения к интернету");
+    } catch (const ResourceNotFoundException &) {
+        co_return QStringLiteral("Файл не найден");
+    } catch (const std::exception &error) {
+        qCWarning(lcPractice) << "Downloading a practice document:" << error.what();
+        co_return QStringLiteral("Не удалось скачать файл");
+    }
+    co_return std::nullopt;
+}
+
+} // namespace tavrimo

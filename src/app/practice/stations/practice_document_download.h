@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tavrimo {
+
+class PracticeDocumentSharer;
+
+// Downloads an official document and offers it to the user; none when that went well, else the message to show.
+using PracticeDocumentDownload =
+    std::function<QCoro::Task<std::optional<QString>>(QString title, QString url, std::optional<QRectF> origin)>;
+
+// The same through `sharer`: "Нет подключения к интернету", "Файл не найден" or "Не удалось скачать файл".
+QCoro::Task<std::optional<QString>> downloadAndShareDocument(PracticeDocumentSharer &sharer, QString title, QString url,
+                                                             std::optional<QRectF> origin);
+
+} // namespace tavrimo
