@@ -17,9 +17,9 @@ void qml_register_types_Tavrimo();
 namespace tavrimo::testing {
 
 // An engine that knows the application's QML module, with the bundled fonts loaded.
-class QmlFixture : public ::testing::Test {
-protected:
-    QmlFixture()
+class AppQmlEngine : public QQmlEngine {
+public:
+    AppQmlEngine()
     {
         static const bool registered = [] {
             qml_register_types_Tavrimo();
@@ -27,15 +27,21 @@ protected:
             return true;
         }();
         Q_UNUSED(registered);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
+        addImportPath(QStringLiteral("qrc:/"));
+        addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
     }
 
     ThemeAccessor *themeAccessor()
     {
         const int typeId = qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor");
-        return engine.singletonInstance<ThemeAccessor *>(typeId);
+        return singletonInstance<ThemeAccessor *>(typeId);
     }
+};
+
+// A test over such an engine.
+class QmlFixture : public ::testing::Test {
+protected:
+    ThemeAccessor *themeAccessor() { return engine.themeAccessor(); }
 
     // Builds a root object from QML text; fails the test with the engine's errors when it does not load.
     std::unique_ptr<QObject> create(const QByteArray &qml)
@@ -47,7 +53,7 @@ protected:
         return object;
     }
 
-    QQmlEngine engine;
+    AppQmlEngine engine;
 };
 
 } // namespace tavrimo::testing

@@ -1,11 +1,14 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
+  articles/practice_article_links.cpp articles/practice_article_links.h
   content/practice_content_values.h
   content/practice_data_domain_mapper.cpp content/practice_data_domain_mapper.h
   content/practice_data_repository.h
   documents/practice_document_file_name.cpp documents/practice_document_file_name.h
   documents/practice_document_sharer.h
   documents/practice_document_sharer_impl.cpp documents/practice_document_sharer_impl.h
+  documents/practice_document_viewer_cubit.cpp documents/practice_document_viewer_cubit.h
+  documents/practice_document_viewer_state.h
   model/practice_question_action.h
   model/practice_question_progress.h
   model/practice_quiz_question.h
@@ -49,6 +52,15 @@ tavrimo_app_sources(
   views/practice_quiz_page.cpp views/practice_quiz_page.h
   views/practice_quiz_view_state.cpp views/practice_quiz_view_state.h
   QML
+  articles/PracticeArticlesViewerBody.qml
+  articles/PracticeArticlesViewerPage.qml
+  dialogs/ExternalLinkConfirmDialog.qml
+  dialogs/OfficialDocumentHintDialog.qml
+  dialogs/TavrimoPreparationHintDialog.qml
+  documents/PracticeDocumentViewerBody.qml
+  documents/PracticeDocumentViewerPage.qml
+  documents/PracticeDocumentViewerShareAction.qml
+  documents/pdf/PracticeDocumentPages.qml
   results/PracticeQuizResultsPage.qml
   review/PracticeDetailedResultsPage.qml
   review/PracticeReviewCard.qml

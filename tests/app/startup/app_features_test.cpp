@@ -106,7 +106,12 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
                              "/set_reminder_dialog",
                              "/too_many_reminders_dialog",
                              "/notifications_sync_failed_dialog",
-                             "/on_boarding_page"})
+                             "/on_boarding_page",
+                             "/practice/document_viewer",
+                             "/practice/articles_viewer",
+                             "/practice/external_link_confirm_dialog",
+                             "/practice/official_document_hint_dialog",
+                             "/practice/tavrimo_preparation_hint_dialog"})
         EXPECT_NE(pages.find(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_TRUE(pages.sectionPage());
     EXPECT_TRUE(pages.courseLoadingPage());

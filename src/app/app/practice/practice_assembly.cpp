@@ -3,12 +3,30 @@
 #include "app/practice/practice_route_names.h"
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
+#include "app/routing/shared_pages.h"
 #include "components/navigation/route.h"
+#include "practice/articles/practice_article_links.h"
 #include "practice/documents/practice_document_sharer_impl.h"
+#include "practice/documents/practice_document_viewer_cubit.h"
 #include "practice/stations/practice_main_cubit.h"
 #include "practice/views/practice_quiz_page.h"
 
 namespace tavrimo {
+
+namespace {
+
+QUrl practiceView(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/Tavrimo/practice/") + QLatin1StringView(file));
+}
+
+QString documentKindTitle(PracticeDocumentKind kind)
+{
+    return kind == PracticeDocumentKind::stationsList ? QStringLiteral("Перечень станций")
+                                                      : QStringLiteral("Паспорт станции");
+}
+
+} // namespace
 
 PracticeAssembly::PracticeAssembly(Dependencies dependencies)
     : m_d(std::move(dependencies)),
@@ -116,7 +134,7 @@ Page PracticeAssembly::practiceTab(const CourseId &courseId, QObject *owner)
                                          createPracticeDocumentDownload(), courseId},
                                         owner);
     cubit->init();
-    return Page{QUrl(QStringLiteral("qrc:/Tavrimo/practice/stations/PracticeMainPage.qml")),
+    return Page{practiceView("stations/PracticeMainPage.qml"),
                 {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
 }
 
@@ -132,24 +150,48 @@ void PracticeAssembly::registerRoutes(PageFactoryRegistry &pages)
         // Escape and the back key ask before leaving, as the cross does.
         route.setPopsOnBackAction(false);
         QObject::connect(&route, &Route::backActionRefused, page, &PracticeQuizPage::closePage);
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/practice/views/PracticeQuizScreen.qml")),
+        return Page{practiceView("views/PracticeQuizScreen.qml"),
                     {{QStringLiteral("page"), QVariant::fromValue(page)}}};
     });
     pages.registerPage(practice_routes::quizResult, [this](const QVariant &, Route &route) {
         PracticeQuizResultsCubit *cubit = createPracticeQuizResultsCubit(&route);
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/practice/results/PracticeQuizResultsPage.qml")),
+        return Page{practiceView("results/PracticeQuizResultsPage.qml"),
                     {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
     });
     pages.registerPage(practice_routes::station, [this](const QVariant &stationId, Route &route) {
         PracticeStationCubit *cubit = createPracticeStationCubit(stationId.toInt(), &route);
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/practice/stations/PracticeStationPage.qml")),
+        return Page{practiceView("stations/PracticeStationPage.qml"),
                     {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
     });
     pages.registerPage(practice_routes::detailedQuizResults, [this](const QVariant &, Route &route) {
         PracticeDetailedResultsCubit *cubit = createPracticeDetailedResultsCubit(&route);
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/practice/review/PracticeDetailedResultsPage.qml")),
+        return Page{practiceView("review/PracticeDetailedResultsPage.qml"),
                     {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
     });
+    pages.registerPage(practice_routes::documentViewer, [this](const QVariant &arguments, Route &route) {
+        const QVariantMap args = arguments.toMap();
+        const auto kind = PracticeDocumentKind(args.value(QStringLiteral("kind")).toInt());
+        auto *cubit = new PracticeDocumentViewerCubit(createPracticeDocumentSharer(),
+                                                      args.value(QStringLiteral("url")).toString(),
+                                                      args.value(QStringLiteral("title")).toString(), &route);
+        return Page{practiceView("documents/PracticeDocumentViewerPage.qml"),
+                    {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)},
+                     {QStringLiteral("title"), documentKindTitle(kind)}}};
+    });
+    pages.registerPage(practice_routes::articlesViewer, [this](const QVariant &arguments, Route &route) {
+        const QVariantMap args = arguments.toMap();
+        auto *links = new PracticeArticleLinks(m_d.articlesHost, m_router, m_d.externalLinkOpener, &route);
+        return Page{practiceView("articles/PracticeArticlesViewerPage.qml"),
+                    {{QStringLiteral("title"), args.value(QStringLiteral("title")).toString()},
+                     {QStringLiteral("url"), QUrl(args.value(QStringLiteral("url")).toString(), QUrl::StrictMode)},
+                     {QStringLiteral("links"), QVariant::fromValue<QObject *>(links)}}};
+    });
+    registerRouterDialog(pages, practice_routes::externalLinkConfirmDialog,
+                         practiceView("dialogs/ExternalLinkConfirmDialog.qml"), m_d.router);
+    registerRouterDialog(pages, practice_routes::officialDocumentHintDialog,
+                         practiceView("dialogs/OfficialDocumentHintDialog.qml"), m_d.router);
+    registerRouterDialog(pages, practice_routes::preparationHintDialog,
+                         practiceView("dialogs/TavrimoPreparationHintDialog.qml"), m_d.router);
 }
 
 } // namespace tavrimo
