@@ -1,0 +1,125 @@
+#include "e2e_fixture.h"
+
+#include "app/services/app_services.h"
+#include "common/reactive/first_value.h"
+#include "data/multi_cases/multi_cases_progress_repositories.h"
+#include "multicases/lists/multi_case_search_cubit.h"
+#include "multicases/lists/multi_cases_home_large_cubit.h"
+#include "multicases/ui/multi_case_exam_cubit.h"
+#include "multicases/ui/multi_case_results_cubit.h"
+#include "support/await.h"
+#include "support/view_probes.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace e2e {
+namespace {
+
+using namespace tavrimo;
+
+const CourseId kCardiology{QStringLiteral("cardiology")};
+const MultiCaseId kLongCase{QStringLiteral("1"), kCardiology};
+const MultiCaseId kShortCase{QStringLiteral("2"), kCardiology};
+
+QVariantMap topicOf(const MultiCasesHomeLargeCubit &tab, int topicId)
+{
+    for (const QVariant &topic : tab.topics()) {
+        if (topic.toMap().value("topicId").toInt() == topicId)
+            return topic.toMap();
+    }
+    return {};
+}
+
+// The "Задачи" tab of the home page, its holder once it shows data.
+MultiCasesHomeLargeCubit &openCasesTab(AppSession &session)
+{
+    Route &home = session.waitForPage(QStringLiteral("HomePageView"));
+    session.click(QStringLiteral("Задачи"));
+    auto &tab = session.waitForHolderInPage<MultiCasesHomeLargeCubit>(home, QStringLiteral("the cases tab"));
+    waitUntil([&] { return tab.kind() == QLatin1String("data"); }, QStringLiteral("the cases tab's topics"));
+    return tab;
+}
+
+// Twelve of fourteen right, from the mode choice of the case on.
+void solveToGold(AppSession &session)
+{
+    session.click(QStringLiteral("solve"));
+    auto &exam = session.holderOn<MultiCaseExamCubit>(session.waitForPage(QStringLiteral("MultiCaseExamPage")));
+    for (int step = 1; step <= 14; ++step) {
+        const std::optional<MultiCaseExamQuestion> question = exam.state().exam.currentQuestion;
+        ASSERT_TRUE(question);
+        const bool right = step != 3 && step != 9;
+        const auto answer = std::find_if(question->answers.begin(), question->answers.end(),
+                                         [right](const MultiCaseExamAnswer &a) { return a.isCorrect == right; });
+        exam.toggleAnswer(answer->id);
+        testing_support::await(exam.answerQuestion(question->id));
+    }
+    exam.next();
+    auto &results =
+        session.holderOn<MultiCaseResultsCubit>(session.waitForPage(QStringLiteral("MultiCaseResultsPage")));
+    waitUntil([&] { return results.kind() == QLatin1String("data"); }, QStringLiteral("the results"));
+    session.click(QStringLiteral("closeExam"));
+    session.waitForPage(QStringLiteral("HomePageView"));
+}
+
+// A new user installs a course with cases, reaches a case from the "Задачи" tab by mouse, solves it to a
+// medal, sees it counted, marks another case a favourite and finds it by search; after a restart the
+// medal, the best result and the favourite are still there.
+TEST_F(EndToEndTest, ACaseSolvedFromTheTabKeepsItsMedalAndTheFavouriteAcrossARestart)
+{
+    {
+        AppSession session(options());
+        session.start();
+        pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+        session.resize({1440, 900});
+        MultiCasesHomeLargeCubit &tab = openCasesTab(session);
+        EXPECT_EQ(tab.totalLearned(), 0);
+
+        session.click(QStringLiteral("topicCell_1"));
+        waitUntil([&] { return tab.selectedTopicId() == 1; }, QStringLiteral("the topic in the pane"));
+        session.click(QStringLiteral("caseCell_1"));
+        session.waitForPage(QStringLiteral("MultiCaseSelectModeDialog"));
+        solveToGold(session);
+
+        waitUntil([&] { return tab.totalLearned() == 1; }, QStringLiteral("the case counted as learned"));
+        EXPECT_EQ(topicOf(tab, 1).value("learnedCount").toInt(), 1);
+        EXPECT_EQ(topicOf(tab, 2).value("learnedCount").toInt(), 0);
+        const QVariantMap solved = tab.cells().value(0).toMap();
+        EXPECT_EQ(solved.value("caseId").toString(), "1");
+        EXPECT_EQ(solved.value("resultText").toString(), "12/14");
+        EXPECT_EQ(solved.value("border").toString(), "blue");
+
+        QQuickItem &shortCase = session.waitForShown(QStringLiteral("caseCell_2"));
+        QQuickItem *star = testing_support::shownItem(&shortCase, QStringLiteral("caseStar"));
+        ASSERT_TRUE(star);
+        session.click(*star);
+        waitUntil([&] { return tab.favorites().size() == 1; }, QStringLiteral("the favourite"));
+
+        session.click(QStringLiteral("searchButton"));
+        Route &searchRoute = session.waitForPage(QStringLiteral("MultiCaseSearchPage"));
+        auto &search = session.holderOn<MultiCaseSearchCubit>(searchRoute);
+        session.waitForShown(QStringLiteral("searchPill"));
+        session.click(QStringLiteral("searchPill"));
+        testing_support::typeText(session.window(), QStringLiteral("сердцебиение"));
+        session.waitForShown(QStringLiteral("foundCase_2"));
+        EXPECT_EQ(search.hits().size(), 1);
+        EXPECT_TRUE(search.hits()[0].toMap().value("isFavorite").toBool());
+        EXPECT_TRUE(session.qmlWarnings().isEmpty()) << session.qmlWarnings().join(u'\n').toStdString();
+        EXPECT_TRUE(session.crashReporter().captured.isEmpty());
+    }
+
+    AppSession restarted(options());
+    restarted.start();
+    MultiCasesUserProgressRepositoryImpl &progress = restarted.services().multiCasesUserProgressRepository();
+    EXPECT_EQ(testing_support::await(firstValue(progress.getMedal(kLongCase))), MultiCaseMedal::gold);
+    EXPECT_EQ(testing_support::await(progress.getBestExamResult(kLongCase)), (MultiCaseExamResult{12, 14}));
+    MultiCasesHomeLargeCubit &tab = openCasesTab(restarted);
+    waitUntil([&] { return tab.totalLearned() == 1 && tab.favorites().size() == 1; },
+              QStringLiteral("the medal and the favourite after the restart"));
+    EXPECT_EQ(tab.favorites()[0].toMap().value("caseId").toString(), kShortCase.id);
+    EXPECT_TRUE(restarted.qmlWarnings().isEmpty()) << restarted.qmlWarnings().join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace e2e
