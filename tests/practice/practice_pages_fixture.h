@@ -97,6 +97,7 @@ protected:
     QTemporaryDir cache;
     FakePracticeContent practiceContent;
     FakePracticeFrequencies frequencies;
+    FakeStationProgress stationProgress;
     quiz_testing::FakeCourseUserDataRepository courses;
     tavrimo::PageFactoryRegistry pages;
     tavrimo::RouteGenerator routes{pages};
@@ -105,8 +106,8 @@ protected:
     tavrimo::AppRouter router{routes, pages, crashReporter, lifecycle};
     RecordingRevealer revealer;
     RecordingOpener opener;
-    tavrimo::PracticeAssembly assembly{{cache.path(), practiceContent, frequencies, courses, router, webService,
-                                        revealer, opener, server.hostAndPort()}};
+    tavrimo::PracticeAssembly assembly{{cache.path(), practiceContent, frequencies, stationProgress, courses, router,
+                                        webService, revealer, opener, server.hostAndPort()}};
     tavrimo::PracticeRouterImpl practice{router};
     tavrimo::testing::AppQmlEngine engine;
     QQuickWindow window;
