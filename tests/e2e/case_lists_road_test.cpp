@@ -18,9 +18,9 @@ namespace {
 
 using namespace tavrimo;
 
-const CourseId kCardiology{QStringLiteral("cardiology")};
-const MultiCaseId kLongCase{QStringLiteral("1"), kCardiology};
-const MultiCaseId kShortCase{QStringLiteral("2"), kCardiology};
+const CourseId kCasesCourse{QStringLiteral("cardiology")};
+const MultiCaseId kSolvedCase{QStringLiteral("1"), kCasesCourse};
+const MultiCaseId kFavouriteCase{QStringLiteral("2"), kCasesCourse};
 
 QVariantMap topicOf(const MultiCasesHomeLargeCubit &tab, int topicId)
 {
@@ -112,12 +112,12 @@ TEST_F(EndToEndTest, ACaseSolvedFromTheTabKeepsItsMedalAndTheFavouriteAcrossARes
     AppSession restarted(options());
     restarted.start();
     MultiCasesUserProgressRepositoryImpl &progress = restarted.services().multiCasesUserProgressRepository();
-    EXPECT_EQ(testing_support::await(firstValue(progress.getMedal(kLongCase))), MultiCaseMedal::gold);
-    EXPECT_EQ(testing_support::await(progress.getBestExamResult(kLongCase)), (MultiCaseExamResult{12, 14}));
+    EXPECT_EQ(testing_support::await(firstValue(progress.getMedal(kSolvedCase))), MultiCaseMedal::gold);
+    EXPECT_EQ(testing_support::await(progress.getBestExamResult(kSolvedCase)), (MultiCaseExamResult{12, 14}));
     MultiCasesHomeLargeCubit &tab = openCasesTab(restarted);
     waitUntil([&] { return tab.totalLearned() == 1 && tab.favorites().size() == 1; },
               QStringLiteral("the medal and the favourite after the restart"));
-    EXPECT_EQ(tab.favorites()[0].toMap().value("caseId").toString(), kShortCase.id);
+    EXPECT_EQ(tab.favorites()[0].toMap().value("caseId").toString(), kFavouriteCase.id);
     EXPECT_TRUE(restarted.qmlWarnings().isEmpty()) << restarted.qmlWarnings().join(u'\n').toStdString();
 }
 
