@@ -74,7 +74,8 @@ PracticeMainCubit &openPracticeTab(AppSession &session)
 {
     Route &home = session.waitForPage(QStringLiteral("HomePageView"));
     HomePageBloc &tabs = *session.holderOn<HomePage>(home).bloc();
-    waitUntil([&] { return tabs.pages().contains(int(HomePages::practice)); }, QStringLiteral("the practice tab offered"));
+    waitUntil([&] { return tabs.pages().contains(int(HomePages::practice)); },
+              QStringLiteral("the practice tab offered"));
     tabs.selectTab(HomePages::practice);
     auto &tab = session.waitForHolderInPage<PracticeMainCubit>(home, QStringLiteral("the practice tab"));
     waitUntil([&] { return !tab.items().isEmpty(); }, QStringLiteral("the practice stations"));

@@ -134,8 +134,7 @@ Page PracticeAssembly::practiceTab(const CourseId &courseId, QObject *owner)
                                          createPracticeDocumentDownload(), courseId},
                                         owner);
     cubit->init();
-    return Page{practiceView("stations/PracticeMainPage.qml"),
-                {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
+    return Page{practiceView("stations/PracticeMainPage.qml"), {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
 }
 
 void PracticeAssembly::registerRoutes(PageFactoryRegistry &pages)
