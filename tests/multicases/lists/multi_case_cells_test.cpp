@@ -116,6 +116,18 @@ TEST(CasesTabState, TopicCellsCountTheirIdsFavouritesAndMedals)
     EXPECT_TRUE(data->favorites[0].isFavorite);
 }
 
+TEST(CasesTabState, ACaseATopicListsTwiceIsLearnedOnce)
+{
+    MultiCasesHomeInputs inputs = therapyInputs();
+    std::vector<QString> &ids = inputs.topics[0].multiCasesIds;
+    ids.push_back(QStringLiteral("c1"));
+    const MultiCasesHomeState state = smallHomeStateOf(inputs, false);
+    const auto *data = std::get_if<MultiCasesHomeStateData>(&state);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->topicsList.topics[0].learnedCount, 1);
+    EXPECT_EQ(dataOf(largeHomeStateOf(inputs, {}, false)).topics[0].learnedCount, 1);
+}
+
 TEST(CasesTabState, LoadingUntilTheTopicsAreReadThenOutOfDateWithoutTopics)
 {
     MultiCasesHomeInputs inputs = therapyInputs();

@@ -52,6 +52,10 @@ std::vector<MultiCasesTopicCellState> topicCellsOf(const std::vector<MultiCasesT
         for (const QString &caseId : topic.multiCasesIds) {
             if (favorites.contains(MultiCaseId{caseId, topic.id.courseId}))
                 ++cell.favoritesCount;
+        }
+        // Learned counts progress rows, so a case the topic lists twice is learned once.
+        const QSet<QString> caseIds(topic.multiCasesIds.begin(), topic.multiCasesIds.end());
+        for (const QString &caseId : caseIds) {
             const MultiCaseUserProgress *row = progress.value(caseId);
             if (row && isLearned(*row))
                 ++cell.learnedCount;
