@@ -104,7 +104,9 @@ TEST_F(EndToEndTest, ACaseSolvedFromTheTabKeepsItsMedalAndTheFavouriteAcrossARes
         testing_support::typeText(session.window(), QStringLiteral("сердцебиение"));
         session.waitForShown(QStringLiteral("foundCase_2"));
         EXPECT_EQ(search.hits().size(), 1);
-        EXPECT_TRUE(search.hits()[0].toMap().value("isFavorite").toBool());
+        // The favourites are read apart from the search: the star follows once they are in.
+        waitUntil([&] { return search.hits().value(0).toMap().value("isFavorite").toBool(); },
+                  QStringLiteral("the found case's star"));
         EXPECT_TRUE(session.qmlWarnings().isEmpty()) << session.qmlWarnings().join(u'\n').toStdString();
         EXPECT_TRUE(session.crashReporter().captured.isEmpty());
     }
