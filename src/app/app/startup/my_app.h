@@ -46,7 +46,6 @@ public:
     AppRouter &appRouter() { return m_appRouter; }
     AppThemeCubit &appThemeCubit() { return m_appThemeCubit; }
     QuizEngineAssembly &quizEngine() { return m_features.quizEngine(); }
-    PracticeAssembly &practice() { return m_features.practice(); }
 
 private:
     void registerPages();

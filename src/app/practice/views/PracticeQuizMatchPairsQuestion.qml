@@ -249,7 +249,8 @@ Flickable {
                         objectName: "row" + index
                         width: rows.width
                         height: neededHeight
-                        Component.onCompleted: Qt.callLater(() => { row.measured = true }) // qmllint disable type
+                        // The row may be gone by then: a page made and dropped within one turn.
+                        Component.onCompleted: Qt.callLater(() => { if (row) row.measured = true }) // qmllint disable type
 
                         Behavior on height {
                             enabled: row.measured
