@@ -102,8 +102,9 @@ TEST_F(EndToEndTest, ACaseSolvedFromTheTabKeepsItsMedalAndTheFavouriteAcrossARes
         session.waitForShown(QStringLiteral("searchPill"));
         session.click(QStringLiteral("searchPill"));
         testing_support::typeText(session.window(), QStringLiteral("сердцебиение"));
+        // Each typed letter searches: the hits settle on the whole word's.
+        waitUntil([&] { return search.hits().size() == 1; }, QStringLiteral("the one case found"));
         session.waitForShown(QStringLiteral("foundCase_2"));
-        EXPECT_EQ(search.hits().size(), 1);
         // The favourites are read apart from the search: the star follows once they are in.
         waitUntil([&] { return search.hits().value(0).toMap().value("isFavorite").toBool(); },
                   QStringLiteral("the found case's star"));
