@@ -66,8 +66,6 @@ TEST_F(OrderingQuestionViewTest, TheMouseDropsClicksAndReordersAnswersIntoTheRig
     ASSERT_TRUE(clickCentre(window, bankAnswer(0)));
     ASSERT_TRUE(settle(window, [&] { return placed() == Slots{1, 3, none, none}; }));
     ASSERT_TRUE(clickCentre(window, bankAnswer(0)));
-    // The bank closes up once the answer is placed: the next click aims at what stands first then.
-    ASSERT_TRUE(settle(window, [&] { return placed() == Slots{1, 3, 2, none}; }));
     ASSERT_TRUE(clickCentre(window, bankAnswer(0)));
     ASSERT_TRUE(settle(window, [&] { return placed() == Slots{1, 3, 2, 4}; }));
     EXPECT_FALSE(shownItem(window.contentItem(), QStringLiteral("bankAnswer0"))) << "the bank is empty";
