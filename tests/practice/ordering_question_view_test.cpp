@@ -86,24 +86,6 @@ TEST_F(OrderingQuestionViewTest, TheMouseDropsClicksAndReordersAnswersIntoTheRig
     EXPECT_FALSE(shownItem(slot(0), QStringLiteral("dragHandle"))) << "a judged slot cannot be moved";
 }
 
-// A click slower than the hold lifts the answer; let go where it was pressed, it is placed as a click places.
-TEST_F(OrderingQuestionViewTest, ASlowClickPlacesTheAnswer)
-{
-    startQuiz({practice_testing::ordering(1, {1, 2, 3, 4})});
-    ASSERT_TRUE(showScreen({1440, 900}));
-    QQuickWindow &window = *shown.window;
-    const std::optional<int> none;
-    QQuickItem *answer = bankAnswer(0);
-    ASSERT_TRUE(answer);
-    const QPoint centre = answer->mapToScene(QPointF(answer->width() / 2, answer->height() / 2)).toPoint();
-    QTest::mouseMove(&window, centre);
-    QTest::mousePress(&window, Qt::LeftButton, {}, centre);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dragged()->isVisible(); }, kSettleTimeoutMs));
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, centre);
-    ASSERT_TRUE(settle(window, [&] { return placed() == Slots{1, none, none, none}; }));
-    EXPECT_FALSE(dragged()->isVisible());
-}
-
 TEST_F(OrderingQuestionViewTest, TheKeyboardPlacesMovesAndSubmitsAWrongOrder)
 {
     // Three slots for four answers: one stays in the bank.

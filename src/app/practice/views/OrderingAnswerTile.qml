@@ -35,36 +35,21 @@ Rectangle {
 
     MouseArea {
         property bool lifted: false
-        property point pressedAt
-        property bool moved: false
 
         anchors.fill: parent
         pressAndHoldInterval: 150
         // Neither the page's scroll nor the pager takes over a lifted answer.
         preventStealing: lifted
         onClicked: root.tapped()
-        onPressed: mouse => {
-            pressedAt = Qt.point(mouse.x, mouse.y)
-            moved = false
-        }
         onPressAndHold: mouse => {
             lifted = true
             root.dragBegan(mouse.x, mouse.y)
         }
         onPositionChanged: mouse => {
-            if (Math.abs(mouse.x - pressedAt.x) > Qt.styleHints.startDragDistance
-                    || Math.abs(mouse.y - pressedAt.y) > Qt.styleHints.startDragDistance)
-                moved = true
             if (lifted)
                 root.dragMoved(mouse.x, mouse.y)
         }
-        // A slow click lifts the answer but never carries it: it places it as a click does.
-        onReleased: {
-            const slowClick = lifted && !moved
-            finish()
-            if (slowClick)
-                root.tapped()
-        }
+        onReleased: finish()
         onCanceled: finish()
 
         function finish() {
