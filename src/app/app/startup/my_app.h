@@ -46,6 +46,7 @@ public:
     AppRouter &appRouter() { return m_appRouter; }
     AppThemeCubit &appThemeCubit() { return m_appThemeCubit; }
     QuizEngineAssembly &quizEngine() { return m_features.quizEngine(); }
+    PracticeAssembly &practice() { return m_features.practice(); }
 
 private:
     void registerPages();
