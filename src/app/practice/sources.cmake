@@ -8,6 +8,8 @@ tavrimo_app_sources(
   documents/practice_document_sharer.h
   documents/practice_document_sharer_impl.cpp documents/practice_document_sharer_impl.h
   documents/practice_document_viewer_cubit.cpp documents/practice_document_viewer_cubit.h
+  documents/practice_pdf_document.cpp documents/practice_pdf_document.h
+  documents/practice_pdf_page.cpp documents/practice_pdf_page.h
   documents/practice_document_viewer_state.h
   model/practice_question_action.h
   model/practice_question_progress.h
@@ -57,10 +59,10 @@ tavrimo_app_sources(
   dialogs/ExternalLinkConfirmDialog.qml
   dialogs/OfficialDocumentHintDialog.qml
   dialogs/TavrimoPreparationHintDialog.qml
+  documents/PracticeDocumentPages.qml
   documents/PracticeDocumentViewerBody.qml
   documents/PracticeDocumentViewerPage.qml
   documents/PracticeDocumentViewerShareAction.qml
-  documents/pdf/PracticeDocumentPages.qml
   results/PracticeQuizResultsPage.qml
   review/PracticeDetailedResultsPage.qml
   review/PracticeReviewCard.qml
