@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace testing_support {
 
@@ -56,10 +57,11 @@ inline bool spins(const QQuickItem *item)
 
 } // namespace detail
 
-// Whether nothing in the window moves: no animation with an end running, no list scrolling.
+// Whether nothing in the window moves: no animation with an end running, no list scrolling, and no layout
+// waiting for the next frame (until then a column's items can all stand at its top, one over another).
 inline bool still(const QQuickWindow &window)
 {
-    return !detail::moves(window.contentItem());
+    return !QQuickTest::qIsPolishScheduled(&window) && !detail::moves(window.contentItem());
 }
 
 // Whether a loading indicator is on screen: a shown item runs an endless animation.
