@@ -161,7 +161,9 @@ TEST_F(EndToEndTest, ThePracticeRoadFromTheTabToTheCorrectionWorkSurvivesRestart
 
     AppSession session(options());
     session.start();
-    EXPECT_TRUE(stationDone(openPracticeTab(session), 11));
+    // The stations are listed at once; their done marks come from the database a moment later.
+    const PracticeMainCubit &tab = openPracticeTab(session);
+    waitUntil([&] { return stationDone(tab, 11); }, QStringLiteral("the station shown done"));
     EXPECT_TRUE(session.crashReporter().captured.isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "common/async/abandoned_wait.h"
 #include "common/time/system_timer_source.h"
 #include "infrastructure/network_availability_impl.h"
 #include "support/await.h"
@@ -97,6 +98,33 @@ TEST(NetworkAvailabilityTest, ProbeThatHangsGivesUpAtItsTimeLimit)
     timers.advance(2s);
     await(std::move(check));
     EXPECT_TRUE(answer) << "the second probe answered after the first hit its limit";
+}
+
+TEST(NetworkAvailabilityTest, AProbeUnderWayWhenTheCheckerGoesIsAbandonedAtOnce)
+{
+    StalledListener stalled;
+    VirtualTimerSource timers;
+    auto network = std::make_unique<NetworkAvailabilityImpl>(timers, QList<Probe>{{"127.0.0.1", stalled.port()}}, 2s);
+
+    enum class End { None, Answered, Abandoned };
+    End end = End::None;
+    auto check = [](NetworkAvailabilityImpl *network, End *end) -> QCoro::Task<> {
+        try {
+            auto probing = network->hasInternet();
+            co_await std::move(probing);
+            *end = End::Answered;
+        } catch (const AbandonedWait &) {
+            *end = End::Abandoned;
+        }
+    }(network.get(), &end);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    ASSERT_EQ(end, End::None);
+
+    network.reset();
+    EXPECT_EQ(end, End::Abandoned) << "nobody may be resumed by a late socket answer";
+    timers.advance(2s);
+    await(std::move(check));
+    EXPECT_EQ(end, End::Abandoned);
 }
 
 TEST(NetworkAvailabilityTest, DefaultProbesAreThePublicNameServers)

@@ -32,29 +32,28 @@ NetworkAvailabilityImpl::NetworkAvailabilityImpl(TimerSource &timers, QList<Prob
 
 QCoro::Task<bool> NetworkAvailabilityImpl::hasInternet()
 {
-    TimerSource *const timers = &m_timers;
     const QList<Probe> probes = m_probes;
-    const std::chrono::milliseconds timeLimit = m_probeTimeLimit;
     for (const Probe &probe : probes) {
-        auto probing = canConnect(timers, probe, timeLimit);
+        auto probing = canConnect(probe);
         if (co_await std::move(probing))
             co_return true;
     }
     co_return false;
 }
 
-QCoro::Task<bool> NetworkAvailabilityImpl::canConnect(TimerSource *timers, Probe probe,
-                                                      std::chrono::milliseconds timeLimit)
+QCoro::Task<bool> NetworkAvailabilityImpl::canConnect(Probe probe)
 {
     // Whichever comes first decides: the connection, a socket error or the time limit.
-    ValueSubject<bool> outcome;
+    const auto outcome = m_outcomes.emplace(m_outcomes.end());
     const std::unique_ptr<QTcpSocket, DiscardSocket> socket(new QTcpSocket);
-    QObject::connect(socket.get(), &QTcpSocket::connected, [&outcome] { outcome.add(true); });
-    QObject::connect(socket.get(), &QTcpSocket::errorOccurred, [&outcome] { outcome.add(false); });
-    const Subscription deadline = timers->schedule(timeLimit, [&outcome] { outcome.add(false); });
+    QObject::connect(socket.get(), &QTcpSocket::connected, [outcome] { outcome->add(true); });
+    QObject::connect(socket.get(), &QTcpSocket::errorOccurred, [outcome] { outcome->add(false); });
+    const Subscription deadline = m_timers.schedule(m_probeTimeLimit, [outcome] { outcome->add(false); });
     socket->connectToHost(probe.address, probe.port);
-    auto decided = firstValue(outcome.stream());
-    co_return co_await std::move(decided);
+    auto decided = firstValue(outcome->stream());
+    const bool connected = co_await std::move(decided);
+    m_outcomes.erase(outcome);
+    co_return connected;
 }
 
 } // namespace tavrimo

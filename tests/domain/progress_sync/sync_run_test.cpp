@@ -263,6 +263,24 @@ INSTANTIATE_TEST_SUITE_P(Causes, SyncRunIncomplete,
                                            Incomplete{"server error", true, true, true}),
                          byName);
 
+TEST(ProgressSyncCoordinatorTest, ARunThatOutlastsItsCoordinatorEndsWithoutTouchingIt)
+{
+    auto coordinator = std::make_unique<DropProgressSyncCoordinator>();
+    EventSubject<int> gate;
+    bool ended = false;
+    auto running = coordinator->run([&]() -> QCoro::Task<> {
+        auto opened = firstValue(gate.stream());
+        co_await std::move(opened);
+        ended = true;
+    });
+    settle();
+    coordinator.reset();
+
+    gate.add(1);
+    await(std::move(running));
+    EXPECT_TRUE(ended);
+}
+
 TEST(ProgressReplaceQueueTest, RunsOneOperationAtATimeInOrderOfArrival)
 {
     ProgressReplaceQueue queue;

@@ -2,25 +2,26 @@
 
 namespace tavrimo {
 
-void DropProgressSyncCoordinator::setRunning(bool running)
+void DropProgressSyncCoordinator::State::setRunning(bool value)
 {
-    m_running = running;
-    m_flag.add(running);
+    running = value;
+    flag.add(value);
 }
 
 QCoro::Task<> DropProgressSyncCoordinator::run(std::function<QCoro::Task<>()> action)
 {
-    if (m_running)
+    const std::shared_ptr<State> state = m_state;
+    if (state->running)
         co_return;
-    setRunning(true);
+    state->setRunning(true);
     try {
         auto task = action();
         co_await std::move(task);
     } catch (...) {
-        setRunning(false);
+        state->setRunning(false);
         throw;
     }
-    setRunning(false);
+    state->setRunning(false);
 }
 
 } // namespace tavrimo

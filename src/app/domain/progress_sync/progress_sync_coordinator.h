@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <functional>
+#include <memory>
 
 namespace tavrimo {
 
@@ -18,16 +19,22 @@ public:
     virtual Stream<bool> inProgress() const = 0;
 };
 
+// A run may end after the coordinator is gone (its wait abandoned at shutdown): it then touches only
+// the state it shares.
 class DropProgressSyncCoordinator final : public ProgressSyncCoordinator {
 public:
     QCoro::Task<> run(std::function<QCoro::Task<>()> action) override;
-    Stream<bool> inProgress() const override { return m_flag.stream(); }
+    Stream<bool> inProgress() const override { return m_state->flag.stream(); }
 
 private:
-    void setRunning(bool running);
+    struct State {
+        void setRunning(bool value);
 
-    bool m_running = false;
-    ValueSubject<bool> m_flag{false};
+        bool running = false;
+        ValueSubject<bool> flag{false};
+    };
+
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 } // namespace tavrimo
