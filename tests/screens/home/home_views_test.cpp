@@ -31,12 +31,12 @@ protected:
         window.reset();
     }
 
-    // A home page whose tabs are placeholders but for the modes list.
+    // A home page whose tabs are stand-ins but for the modes list.
     HomePage *makePage()
     {
         const auto placeholder = [](const char *title) {
             return [title](QObject *) {
-                return HomeTab{homeView("HomeTabPlaceholder.qml"),
+                return HomeTab{QUrl::fromLocalFile(QStringLiteral(HOME_TEST_VIEWS "/StandInTab.qml")),
                                {{QStringLiteral("title"), QString::fromUtf8(title)}}};
             };
         };
@@ -152,7 +152,7 @@ TEST_F(HomeViewsTest, ShowsASpinnerUntilTheTabsAreKnownThenRunsTheReadyActionsAf
     EXPECT_TRUE(readyLog.isEmpty()); // not before the tabs are drawn
     QTRY_COMPARE(readyLog, (QStringList{"offer", "links"}));
     EXPECT_FALSE(testing_support::shownItem(view, "homeLoading"));
-    EXPECT_EQ(textOf(view, "placeholderNote"), "Раздел скоро появится");
+    EXPECT_EQ(textOf(view, "standInTitle"), "Тесты");
 
     // A tab change or a new tab list is no new readiness.
     page->bloc()->selectTab(HomePages::modes);

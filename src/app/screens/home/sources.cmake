@@ -17,7 +17,6 @@ tavrimo_app_sources(
     HomePageMobile.qml
     HomeTabs.qml
     HomeTabContent.qml
-    HomeTabPlaceholder.qml
     ModeCell.qml
     ModesGrid.qml
     ModesListPage.qml
