@@ -21,6 +21,7 @@
 #include "fake_server/standard_content.h"
 #include "fake_server/test_certificate_authority.h"
 #include "ratio_counters.h"
+#include "resident_bytes.h"
 #include "support/await.h"
 
 #include <QCoreApplication>
@@ -31,9 +32,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdio>
-#include <malloc.h>
-#include <unistd.h>
 
 using namespace tavrimo;
 using testing_support::await;
@@ -151,21 +149,6 @@ void InstallLargeCourse(benchmark::State &state)
 }
 BENCHMARK(InstallLargeCourse)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
-// Resident bytes of the process. Freed heap pages are handed back first, so that what the cache
-// takes shows as new resident pages rather than reused ones.
-std::int64_t residentBytes()
-{
-    malloc_trim(0);
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return std::int64_t(resident) * sysconf(_SC_PAGESIZE);
-}
-
 void LoadQuestionCache(benchmark::State &state)
 {
     Environment &env = environment();
@@ -176,11 +159,11 @@ void LoadQuestionCache(benchmark::State &state)
         env.installBare();
     }
     // Measured once, before the iterations free and reuse memory.
-    const std::int64_t before = residentBytes();
+    const std::int64_t before = trimmedResidentBytes();
     auto held = std::make_unique<DatabaseQuestionsRepository>(env.webService, env.database, env.settings.velmoraUrl());
     await(held->loadToCache(id));
     const double cacheKbPer1000 =
-        double(residentBytes() - before) / 1024.0 / (double(env.fixture.questionCount) / 1000.0);
+        double(trimmedResidentBytes() - before) / 1024.0 / (double(env.fixture.questionCount) / 1000.0);
     held.reset();
 
     Clock::duration bareTime{};

@@ -8,6 +8,7 @@
 #include "fake_server/practice_fixtures.h"
 #include "practice/practice_file_storage_impl.h"
 #include "ratio_counters.h"
+#include "resident_bytes.h"
 #include "support/await.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <malloc.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -49,19 +48,6 @@ const LargePracticeFile &largeFile()
     return file;
 }
 
-std::int64_t residentBytes()
-{
-    malloc_trim(0);
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return std::int64_t(resident) * sysconf(_SC_PAGESIZE);
-}
-
 void LoadLargePractice(benchmark::State &state)
 {
     const LargePracticeFile &file = largeFile();
@@ -88,10 +74,10 @@ void LoadLargePractice(benchmark::State &state)
     reportAgainstBare(state, bareTime, layerTime);
 
     // What the loaded content holds, and the process's high-water mark.
-    const std::int64_t before = residentBytes();
+    const std::int64_t before = trimmedResidentBytes();
     PracticeFileStorageImpl held(file.folder.path(), kKey);
     testing_support::await(held.loadCache(kCourse));
-    state.counters["held_MiB"] = double(residentBytes() - before) / (1024.0 * 1024.0);
+    state.counters["held_MiB"] = double(trimmedResidentBytes() - before) / (1024.0 * 1024.0);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;

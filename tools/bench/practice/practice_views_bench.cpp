@@ -6,6 +6,7 @@
 //
 //   build/ci/tools/bench/practice/practice_views_bench
 #include "bare_window.h"
+#include "frames_against_bare.h"
 #include "components/theme/bundled_fonts.h"
 #include "fake_server/practice_fixtures.h"
 #include "practice/content/practice_data_domain_mapper.h"
@@ -201,31 +202,7 @@ std::vector<double> dropFrames()
 void Measure(benchmark::State &state, std::vector<double> (*frames)())
 {
     BareWindow bare(kWindowSize);
-    std::vector<double> screenFrames;
-    std::vector<double> bareFrames;
-    for (auto _ : state) {
-        try {
-            const std::vector<double> measured = frames();
-            screenFrames.insert(screenFrames.end(), measured.begin(), measured.end());
-        } catch (const std::exception &error) {
-            state.SkipWithError(error.what());
-            return;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const std::vector<double> drawn = bare.draw(int(screenFrames.size() - bareFrames.size()));
-        bareFrames.insert(bareFrames.end(), drawn.begin(), drawn.end());
-    }
-    const double worst = percentile(screenFrames, 1);
-    const double p99 = percentile(screenFrames, 0.99);
-    const double median = percentile(screenFrames, 0.5);
-    state.counters["frames"] = double(screenFrames.size());
-    state.counters["worst_ms"] = worst;
-    state.counters["p99_ms"] = p99;
-    state.counters["median_ms"] = median;
-    state.counters["bare_worst_ms"] = percentile(bareFrames, 1);
-    state.counters["bare_median_ms"] = percentile(bareFrames, 0.5);
-    state.counters["worst_ratio_to_bare"] = worst / percentile(bareFrames, 1);
-    state.counters["median_ratio_to_bare"] = median / percentile(bareFrames, 0.5);
+    measureFramesAgainstBare(state, bare, frames);
 }
 
 } // namespace

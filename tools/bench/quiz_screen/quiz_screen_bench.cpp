@@ -9,7 +9,9 @@
 //
 //   build/ci/tools/bench/quiz_screen/quiz_screen_bench [--benchmark_filter=MockExam]
 #include "bare_window.h"
+#include "frames_against_bare.h"
 #include "quiz_engine_fixture.h"
+#include "resident_bytes.h"
 
 #include "components/navigation/navigator.h"
 #include "components/theme/bundled_fonts.h"
@@ -29,7 +31,6 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
 
 void qml_register_types_Tavrimo();
 
@@ -215,33 +216,10 @@ void DriveQuiz(benchmark::State &state, Case c)
 {
     QQuickWindow window;
     BareWindow bare(kWindowSize);
-    std::vector<double> quizFrames;
-    std::vector<double> bareFrames;
-    for (auto _ : state) {
-        try {
-            QuizRun run(engine(), window, c);
-            const std::vector<double> frames = run.drive();
-            quizFrames.insert(quizFrames.end(), frames.begin(), frames.end());
-        } catch (const std::exception &error) {
-            state.SkipWithError(error.what());
-            return;
-        }
-        // The page's items that go later go now, not in the bare window's first frame.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const std::vector<double> frames = bare.draw(int(quizFrames.size() - bareFrames.size()));
-        bareFrames.insert(bareFrames.end(), frames.begin(), frames.end());
-    }
-    const double worst = percentile(quizFrames, 1);
-    const double p99 = percentile(quizFrames, 0.99);
-    const double bareWorst = percentile(bareFrames, 1);
-    const double bareP99 = percentile(bareFrames, 0.99);
-    state.counters["frames"] = double(quizFrames.size());
-    state.counters["worst_ms"] = worst;
-    state.counters["p99_ms"] = p99;
-    state.counters["bare_worst_ms"] = bareWorst;
-    state.counters["bare_p99_ms"] = bareP99;
-    state.counters["worst_ratio_to_bare"] = worst / bareWorst;
-    state.counters["p99_ratio_to_bare"] = p99 / bareP99;
+    measureFramesAgainstBare(state, bare, [&] {
+        QuizRun run(engine(), window, c);
+        return run.drive();
+    });
 }
 
 // Ends the process, saying so, once it holds more than kMostResidentBytes; a page is made in one
@@ -250,14 +228,7 @@ void watchMemory()
 {
     std::thread([] {
         for (;;) {
-            long pages = 0;
-            long resident = 0;
-            if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
-                if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-                    resident = 0;
-                std::fclose(statm);
-            }
-            if (resident * sysconf(_SC_PAGESIZE) > kMostResidentBytes) {
+            if (tavrimo::residentBytes() > kMostResidentBytes) {
                 std::fprintf(stderr, "quiz_screen_bench: the quiz page took more than %lld GiB; stopped\n",
                              kMostResidentBytes >> 30);
                 std::_Exit(3);
