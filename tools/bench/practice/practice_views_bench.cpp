@@ -6,9 +6,9 @@
 //
 //   build/ci/tools/bench/practice/practice_views_bench
 #include "bare_window.h"
-#include "frames_against_bare.h"
 #include "components/theme/bundled_fonts.h"
 #include "fake_server/practice_fixtures.h"
+#include "frames_against_bare.h"
 #include "practice/content/practice_data_domain_mapper.h"
 #include "practice/practice_fakes.h"
 #include "practice/question_types/practice_question_type_domain_registry.h"
