@@ -1,6 +1,7 @@
 #include "courses_fakes.h"
 #include "screens/courses/courses_list_cubit.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace tavrimo::testing {
@@ -43,6 +44,20 @@ TEST_F(CoursesListCubitTest, SearchFiltersByNameAndClosingRestoresTheList)
     cubit.emitDefaultDataState();
     EXPECT_EQ(cubit.courseNames(), (QStringList{"Терапия", "Хирургия"}));
     EXPECT_FALSE(cubit.searchOpen());
+}
+
+TEST_F(CoursesListCubitTest, TheNamesAreAnnouncedOnlyWhenTheyChange)
+{
+    CoursesListCubit cubit(Section("Врачи", "", {course("t", "Терапия"), course("s", "Хирургия")}), repository,
+                           navigation);
+    QSignalSpy names(&cubit, &CoursesListCubit::courseNamesChanged);
+    cubit.onOpenSearchTapped();
+    cubit.onSearchTextChanged("");
+    EXPECT_EQ(names.count(), 0) << "opening the search keeps the list";
+    cubit.onSearchTextChanged("ХИР");
+    EXPECT_EQ(names.count(), 1);
+    cubit.onSearchTextChanged("Хир");
+    EXPECT_EQ(names.count(), 1);
 }
 
 TEST_F(CoursesListCubitTest, AFailedReadLeavesThePageLoadingAndTheSearchInert)

@@ -8,6 +8,7 @@
 #include "multicases/ui/multi_case_select_mode_cubit.h"
 #include "support/virtual_timer_source.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -105,6 +106,17 @@ TEST_F(MultiCaseHoldersTest, OneChoiceOnASingleChoiceQuestionSeveralOnAMultiChoi
     cubit->toggleAnswer(1);
     cubit->toggleAnswer(2);
     EXPECT_EQ(cubit->selection(), (QVariantList{1, 2}));
+}
+
+TEST_F(MultiCaseHoldersTest, TheChosenAnswersAreAnnouncedOnlyWhenTheyChange)
+{
+    const auto cubit = examOf(theCase);
+    QSignalSpy chosen(cubit.get(), &MultiCaseExamCubit::selectionChanged);
+    cubit->toggleAnswer(1);
+    EXPECT_EQ(chosen.count(), 1);
+    cubit->toggleFavorite();
+    ASSERT_TRUE(eventually([&] { return cubit->isFavorite(); }));
+    EXPECT_EQ(chosen.count(), 1) << "the star keeps the chosen answers";
 }
 
 // The card just answered stays on screen; "Далее" walks card by card and opens the results only from

@@ -3,6 +3,7 @@
 #include "screens/notifications/reminder_time.h"
 #include "support/await.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -157,6 +158,18 @@ TEST_F(NotificationsCubitTest, DeletingTheLastReminderLeavesEditMode)
     EXPECT_FALSE(cubit->isEditMode());
     EXPECT_TRUE(cubit->reminders().isEmpty());
     EXPECT_EQ(cubit->kind(), "loaded");
+}
+
+TEST_F(NotificationsCubitTest, TheRowsAreAnnouncedOnlyWhenTheyChange)
+{
+    auto cubit = opened({{"08:15", true}, {"21:00", true}});
+    QSignalSpy rows(cubit.get(), &NotificationsCubit::remindersChanged);
+    cubit->toggleEditMode();
+    EXPECT_EQ(rows.count(), 0) << "edit mode alone keeps the rows";
+    cubit->toggleReminder(1, false);
+    EXPECT_EQ(rows.count(), 1);
+    cubit->deleteReminder(0);
+    EXPECT_EQ(rows.count(), 2);
 }
 
 TEST_F(NotificationsCubitTest, TheScheduleIsSentOnceAsThePageLeavesAndOnlyWhenChanged)

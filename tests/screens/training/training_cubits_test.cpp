@@ -143,7 +143,7 @@ TEST_F(TrainingHoldersTest, ThemesCountTheirQuestionsFavouritesAndCompletion)
     EXPECT_EQ(small->cells()[0].toMap().value("favoriteQuestionsCount").toInt(), 3);
     EXPECT_EQ(large->cells()[0].toMap().value("favoriteQuestionsCount").toInt(), 3);
 
-    large->onFilterChanged(TrainingFilter::completed);
+    large->selectFilter(TrainingFilter::completed);
     ASSERT_EQ(large->cells().size(), 1);
     EXPECT_EQ(large->cells()[0].toMap().value("name").toString(), "Неврология");
     EXPECT_EQ(large->totalSectionsCount(), 2);

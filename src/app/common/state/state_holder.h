@@ -39,21 +39,36 @@ protected:
 
     // After a change of state `changed` is emitted only when `read` gives another list than before:
     // a view rebuilds the delegates of the lists that changed, not of every list.
-    template <typename Reader, typename Holder>
-    void notifyListSeparately(QVariantList (Reader::*read)() const, void (Holder::*changed)())
+    template <typename List, typename Reader, typename Holder>
+    void notifyListSeparately(List (Reader::*read)() const, void (Holder::*changed)())
+    {
+        followList(std::make_shared<List>(), read, changed);
+    }
+
+    // The same for a list that the property reads from `kept`: QML reads a list property again at every
+    // use, so a list read element by element is made once per change instead of at every read.
+    template <typename List, typename Maker, typename Holder>
+    void keepListSeparately(List &kept, List (Maker::*make)() const, void (Holder::*changed)())
+    {
+        followList(&kept, make, changed);
+    }
+
+private:
+    // `kept` points to the list last announced, a raw pointer to a member or a shared one.
+    template <typename Kept, typename Make, typename Holder>
+    void followList(Kept kept, Make make, void (Holder::*changed)())
     {
         auto *holder = static_cast<Holder *>(this);
-        auto shown = std::make_shared<QVariantList>(std::invoke(read, holder));
-        connect(this, &StateHolderBase::stateChanged, this, [holder, read, changed, shown] {
-            QVariantList now = std::invoke(read, holder);
-            if (now == *shown)
+        *kept = std::invoke(make, holder);
+        connect(this, &StateHolderBase::stateChanged, this, [holder, kept, make, changed] {
+            auto now = std::invoke(make, holder);
+            if (now == *kept)
                 return;
-            *shown = std::move(now);
+            *kept = std::move(now);
             std::invoke(changed, holder);
         });
     }
 
-private:
     std::shared_ptr<LoadToken::Generation> m_generation = std::make_shared<LoadToken::Generation>();
 };
 

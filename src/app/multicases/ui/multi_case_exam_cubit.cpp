@@ -20,6 +20,7 @@ MultiCaseExamCubit::MultiCaseExamCubit(MultiCaseInfo multiCase, Interactors inte
           {"number", "question", "answers", "isMultiSelect", "isAnswered", "hasResult", "resultHeading", "resultBody"}),
       m_navigation(navigation)
 {
+    notifyListSeparately(&MultiCaseExamCubit::selection, &MultiCaseExamCubit::selectionChanged);
     m_interactors.start.run(m_case);
     m_interactors.current.run().listen(this, [this](const MultiCaseExamCurrentState &exam) { onExam(exam); });
     m_favorite.isFavorite().listen(this, [this](const bool &isFavorite) {

@@ -38,7 +38,7 @@ class MultiCaseExamCubit : public TAVRIMO_STATE_HOLDER(StateHolder<MultiCaseExam
     Q_PROPERTY(tavrimo::RowListModel *cards READ cards CONSTANT)
     Q_PROPERTY(int cardCount READ cardCount NOTIFY stateChanged)
     Q_PROPERTY(int shownIndex READ shownIndex NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList selection READ selection NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList selection READ selection NOTIFY selectionChanged)
     Q_PROPERTY(int answeredCount READ answeredCount NOTIFY stateChanged)
     Q_PROPERTY(int total READ total NOTIFY stateChanged)
     Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY stateChanged)
@@ -80,6 +80,9 @@ public:
     // The back action of an unfinished exam: leaves once the user confirms.
     Q_INVOKABLE void leave();
     QCoro::Task<> confirmAndLeave();
+
+signals:
+    void selectionChanged();
 
 private:
     void onExam(const MultiCaseExamCurrentState &exam);

@@ -24,6 +24,9 @@ PracticeDetailedResultsCubit::PracticeDetailedResultsCubit(Services services, QO
     : StateHolder(PracticeDetailedResultsStateEmpty{}, parent),
       m_services(std::move(services))
 {
+    notifyListSeparately(&PracticeDetailedResultsCubit::mistakes, &PracticeDetailedResultsCubit::mistakesChanged);
+    notifyListSeparately(&PracticeDetailedResultsCubit::allQuestions,
+                         &PracticeDetailedResultsCubit::allQuestionsChanged);
     runDetached(load(), QStringLiteral("Reading the practice answers"));
 }
 

@@ -32,8 +32,8 @@ class PracticeDetailedResultsCubit : public TAVRIMO_STATE_HOLDER(StateHolder<Pra
     QML_ELEMENT
     QML_UNCREATABLE("Made with the practice answer review")
     // Cards of practiceReviewCard.
-    Q_PROPERTY(QVariantList mistakes READ mistakes NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList allQuestions READ allQuestions NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList mistakes READ mistakes NOTIFY mistakesChanged)
+    Q_PROPERTY(QVariantList allQuestions READ allQuestions NOTIFY allQuestionsChanged)
     Q_PROPERTY(bool isCorrectionWorkAvailable READ isCorrectionWorkAvailable NOTIFY stateChanged)
 public:
     struct Services {
@@ -53,6 +53,10 @@ public:
     QCoro::Task<> onStartCorrectionWork();
     Q_INVOKABLE void startCorrectionWork();
     Q_INVOKABLE void closePage();
+
+signals:
+    void mistakesChanged();
+    void allQuestionsChanged();
 
 private:
     QCoro::Task<> load();

@@ -19,6 +19,8 @@ PracticeStationCubit::PracticeStationCubit(Services services, int stationId, QOb
       m_services(std::move(services)),
       m_stationId(stationId)
 {
+    notifyListSeparately(&PracticeStationCubit::officialMaterials, &PracticeStationCubit::officialMaterialsChanged);
+    notifyListSeparately(&PracticeStationCubit::materials, &PracticeStationCubit::materialsChanged);
     runDetached(loadLocalData(), QStringLiteral("Reading the practice station"));
 }
 

@@ -32,9 +32,9 @@ class PracticeStationCubit : public TAVRIMO_STATE_HOLDER(StateHolder<PracticeSta
     Q_PROPERTY(QString label READ label NOTIFY stateChanged)
     Q_PROPERTY(QString title READ title NOTIFY stateChanged)
     // {kind: "document"|"video", title}, in the content's order.
-    Q_PROPERTY(QVariantList officialMaterials READ officialMaterials NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList officialMaterials READ officialMaterials NOTIFY officialMaterialsChanged)
     // {kind: "test"|"checklist", title}, in the content's order.
-    Q_PROPERTY(QVariantList materials READ materials NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList materials READ materials NOTIFY materialsChanged)
     // Empty but for the one state that carries a failed download's message.
     Q_PROPERTY(QString shareError READ shareError NOTIFY stateChanged)
 public:
@@ -70,6 +70,10 @@ public:
     QCoro::Task<> onVideoTap(PracticeStationVideo video);
     QCoro::Task<> onMaterialTap(PracticeStationMaterialItem material);
     QCoro::Task<> onOfficialDocumentDownloadTap(PracticeStationDocument document, std::optional<QRectF> origin);
+
+signals:
+    void officialMaterialsChanged();
+    void materialsChanged();
 
 private:
     QCoro::Task<> loadLocalData();

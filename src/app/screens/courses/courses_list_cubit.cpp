@@ -14,6 +14,7 @@ CoursesListCubit::CoursesListCubit(Section section, CoursesRepository &courses, 
       m_courses(courses),
       m_navigation(navigation)
 {
+    notifyListSeparately(&CoursesListCubit::courseNames, &CoursesListCubit::courseNamesChanged);
     runDetached(load(), QStringLiteral("section courses load"));
 }
 

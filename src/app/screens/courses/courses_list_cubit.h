@@ -40,7 +40,7 @@ class CoursesListCubit : public TAVRIMO_STATE_HOLDER(StateHolder<CoursesListPage
     QML_ELEMENT
     QML_UNCREATABLE("Created by the screen's assembly")
     Q_PROPERTY(QString title READ title NOTIFY stateChanged)
-    Q_PROPERTY(QStringList courseNames READ courseNames NOTIFY stateChanged)
+    Q_PROPERTY(QStringList courseNames READ courseNames NOTIFY courseNamesChanged)
     Q_PROPERTY(bool searchOpen READ searchOpen NOTIFY stateChanged)
 public:
     // Reads the installed courses at once; the set is not refreshed while the page is open.
@@ -57,6 +57,9 @@ public:
     Q_INVOKABLE void emitDefaultDataState();
     Q_INVOKABLE void onSearchTextChanged(const QString &text);
     Q_INVOKABLE void onCourseTapped(int position);
+
+signals:
+    void courseNamesChanged();
 
 private:
     Section m_section;

@@ -40,6 +40,7 @@ ExamStatisticsCubit::ExamStatisticsCubit(Dependencies dependencies, QObject *par
     : StateHolder(ExamStatisticsStateLoading{}, parent),
       m_dependencies(std::move(dependencies))
 {
+    notifyListSeparately(&ExamStatisticsCubit::attempts, &ExamStatisticsCubit::attemptsChanged);
 }
 
 QCoro::Task<> ExamStatisticsCubit::init(bool showLoading)

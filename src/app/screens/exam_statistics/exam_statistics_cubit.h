@@ -35,7 +35,7 @@ class ExamStatisticsCubit : public TAVRIMO_STATE_HOLDER(StateHolder<ExamStatisti
     Q_PROPERTY(QString trend READ trend NOTIFY stateChanged)
     Q_PROPERTY(QString totalTimeText READ totalTimeText NOTIFY stateChanged)
     // Each: {kind, date, time, percent, band ("good", "middling", "poor"), answers}.
-    Q_PROPERTY(QVariantList attempts READ attempts NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList attempts READ attempts NOTIFY attemptsChanged)
 public:
     struct Dependencies {
         ExamAttemptsRepository &repository;
@@ -72,6 +72,9 @@ public:
     QString trend() const;
     QString totalTimeText() const;
     QVariantList attempts() const;
+
+signals:
+    void attemptsChanged();
 
 private:
     QCoro::Task<> syncPending();

@@ -41,6 +41,7 @@ NotificationsCubit::NotificationsCubit(Dependencies dependencies, QObject *paren
     : StateHolder(NotificationsStateLoading{}, parent),
       m_dependencies(dependencies)
 {
+    notifyListSeparately(&NotificationsCubit::reminders, &NotificationsCubit::remindersChanged);
 }
 
 QCoro::Task<> NotificationsCubit::init()

@@ -21,7 +21,7 @@ class NotificationsCubit : public TAVRIMO_STATE_HOLDER(StateHolder<Notifications
     QML_ELEMENT
     QML_UNCREATABLE("Made by the notifications assembly")
     // Each: {time, enabled}.
-    Q_PROPERTY(QVariantList reminders READ reminders NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList reminders READ reminders NOTIFY remindersChanged)
     Q_PROPERTY(bool isEditMode READ isEditMode NOTIFY stateChanged)
 public:
     static constexpr int kMaxReminders = 5;
@@ -55,6 +55,9 @@ public:
 
     QVariantList reminders() const;
     bool isEditMode() const;
+
+signals:
+    void remindersChanged();
 
 private:
     QCoro::Task<bool> ensurePermission();

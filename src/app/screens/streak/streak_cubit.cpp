@@ -29,6 +29,7 @@ StreakCubit::StreakCubit(Dependencies dependencies, QObject *parent)
     : StateHolder(StreakStateLoading{}, parent),
       m_dependencies(std::move(dependencies))
 {
+    notifyListSeparately(&StreakCubit::weekDays, &StreakCubit::weekDaysChanged);
 }
 
 void StreakCubit::init()

@@ -45,7 +45,7 @@ class StreakCubit : public TAVRIMO_STATE_HOLDER(StateHolder<StreakState>) {
     Q_PROPERTY(QString motivationEmoji READ motivationEmoji NOTIFY stateChanged)
     Q_PROPERTY(QString motivationText READ motivationText NOTIFY stateChanged)
     // "empty", "completed" or "frozen" for each day from Monday; empty while the week is unknown.
-    Q_PROPERTY(QVariantList weekDays READ weekDays NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList weekDays READ weekDays NOTIFY weekDaysChanged)
     // Monday 0.
     Q_PROPERTY(int todayIndex READ todayIndex NOTIFY stateChanged)
     Q_PROPERTY(int freezesRemaining READ freezesRemaining NOTIFY stateChanged)
@@ -95,6 +95,9 @@ public:
     QCoro::Task<> checkStatusMessage(Streak streak);
 
     void close() override;
+
+signals:
+    void weekDaysChanged();
 
 private:
     const Streak &shownStreak() const;

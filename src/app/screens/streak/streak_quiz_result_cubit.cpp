@@ -25,6 +25,7 @@ StreakQuizResultCubit::StreakQuizResultCubit(std::unique_ptr<FinishStreakQuizInt
       m_todayIndex(todayIndex),
       m_pick(std::move(pick))
 {
+    notifyListSeparately(&StreakQuizResultCubit::weekDays, &StreakQuizResultCubit::weekDaysChanged);
 }
 
 StreakQuizResultCubit::~StreakQuizResultCubit() = default;

@@ -42,7 +42,7 @@ class StreakQuizResultCubit : public TAVRIMO_STATE_HOLDER(StateHolder<StreakQuiz
     Q_PROPERTY(QString countText READ countText NOTIFY stateChanged)
     // "дней в ударе!"
     Q_PROPERTY(QString countCaption READ countCaption NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList weekDays READ weekDays NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList weekDays READ weekDays NOTIFY weekDaysChanged)
     Q_PROPERTY(int todayIndex READ todayIndex CONSTANT)
     // Said when the day did not reach the server; empty when it did.
     Q_PROPERTY(QString notice READ notice NOTIFY stateChanged)
@@ -68,6 +68,9 @@ public:
     static QList<StreakQuizMotivationContent> firstDayContents();
     static QList<StreakQuizMotivationContent> laterDayContents();
     static QStringList rewardTitles();
+
+signals:
+    void weekDaysChanged();
 
 private:
     StreakQuizMotivationContent contentFor(const StreakDayOutcome &outcome) const;

@@ -5,6 +5,7 @@ tavrimo_app_sources(
   training_states.h
   training_cells.cpp training_cells.h
   training_packs_holder.h
+  training_filtered_holder.h
   training_sections_holder.cpp training_sections_holder.h
   training_ranges_cubit.cpp training_ranges_cubit.h
   training_ranges_large_cubit.cpp training_ranges_large_cubit.h

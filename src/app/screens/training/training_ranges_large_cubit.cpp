@@ -10,21 +10,13 @@ namespace tavrimo {
 TrainingRangesLargeCubit::TrainingRangesLargeCubit(TrainingNavigation &navigation, PacksProgressRepository &progress,
                                                    QuestionsRepository &questions, FavoritesRepository &favorites,
                                                    MistakesRepository &mistakes, CourseId courseId, QObject *parent)
-    : TrainingRangesHolder(questions, navigation, std::move(courseId), parent),
+    : TrainingFilteredHolder(questions, navigation, std::move(courseId), parent),
       m_progress(progress),
       m_favorites(favorites),
       m_mistakes(mistakes)
 {
-    // QML reads a list property again at every use (each card reads an element and the length), so the
-    // list is made once per change and kept; it is announced only when it differs.
-    m_shownCells = makeShownCells();
-    connect(this, &StateHolderBase::stateChanged, this, [this] {
-        QVariantList now = makeShownCells();
-        if (now == m_shownCells)
-            return;
-        m_shownCells = std::move(now);
-        emit shownCellsChanged();
-    });
+    keepListSeparately(m_shownCells, &TrainingRangesLargeCubit::makeShownCells,
+                       &TrainingRangesLargeCubit::shownCellsChanged);
     reloadOnCacheLoads();
     reload();
 }
@@ -38,7 +30,7 @@ Stream<TrainingRangesLargeReady> TrainingRangesLargeCubit::readyStates(const QLi
             return rangesLargeReady(packs, PacksProgress{completed, favorites, mistakes, bestResults}, filter);
         },
         m_progress.completedRanges(m_courseId), m_favorites.favorites(m_courseId), m_mistakes.mistakes(m_courseId),
-        m_progress.watchRangeBestResults(m_courseId), m_filter.stream());
+        m_progress.watchRangeBestResults(m_courseId), filters());
 }
 
 QVariantList TrainingRangesLargeCubit::makeShownCells() const
@@ -60,22 +52,6 @@ QVariantList TrainingRangesLargeCubit::makeShownCells() const
                                  {QStringLiteral("bestResult"), cell.bestResult}});
     }
     return cells;
-}
-
-QString TrainingRangesLargeCubit::filter() const
-{
-    return filterName(ready() ? ready()->filter : TrainingFilter::all);
-}
-
-void TrainingRangesLargeCubit::onFilterSelected(const QString &filter)
-{
-    onFilterSelected(filterFromName(filter));
-}
-
-void TrainingRangesLargeCubit::onFilterSelected(TrainingFilter filter)
-{
-    if (!isClosed())
-        m_filter.add(filter);
 }
 
 } // namespace tavrimo

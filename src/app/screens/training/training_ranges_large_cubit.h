@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/reactive/value_subject.h"
+#include "screens/training/training_filtered_holder.h"
 #include "screens/training/training_packs_holder.h"
 
 #include <QVariantList>
@@ -13,7 +13,8 @@ class MistakesRepository;
 class PacksProgressRepository;
 
 // The blocks of the course as cards with mistakes, favourites, best result and a filter (large layouts).
-class TrainingRangesLargeCubit final : public TAVRIMO_STATE_HOLDER(TrainingRangesHolder<TrainingRangesLargeReady>) {
+class TrainingRangesLargeCubit final
+    : public TAVRIMO_STATE_HOLDER(TrainingFilteredHolder<TrainingRangesHolder<TrainingRangesLargeReady>>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")
@@ -31,12 +32,10 @@ public:
                              MistakesRepository &mistakes, CourseId courseId, QObject *parent = nullptr);
 
     QVariantList shownCells() const { return m_shownCells; }
-    QString filter() const;
 
     // By the block's position among all blocks (the `index` of a shown cell).
     Q_INVOKABLE void onRangeClick(int index) { openCell(index); }
-    Q_INVOKABLE void onFilterSelected(const QString &filter);
-    void onFilterSelected(TrainingFilter filter);
+    Q_INVOKABLE void onFilterSelected(const QString &filter) { selectFilter(filterFromName(filter)); }
 
 signals:
     void shownCellsChanged();
@@ -50,7 +49,6 @@ private:
     PacksProgressRepository &m_progress;
     FavoritesRepository &m_favorites;
     MistakesRepository &m_mistakes;
-    ValueSubject<TrainingFilter> m_filter{TrainingFilter::all};
     QVariantList m_shownCells;
 };
 

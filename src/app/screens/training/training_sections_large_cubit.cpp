@@ -10,7 +10,7 @@ TrainingSectionsLargeCubit::TrainingSectionsLargeCubit(TrainingNavigation &navig
                                                        FavoritesRepository &favorites,
                                                        PacksProgressRepository &progress, CoursesRepository &courses,
                                                        CourseId courseId, QObject *parent)
-    : TrainingSectionsHolder(navigation, questions, favorites, progress, courses, std::move(courseId), parent)
+    : TrainingFilteredHolder(navigation, questions, favorites, progress, courses, std::move(courseId), parent)
 {
     notifyListSeparately(&TrainingSectionsLargeCubit::cells, &TrainingSectionsLargeCubit::cellsChanged);
     reloadOnCacheLoads();
@@ -22,23 +22,7 @@ Stream<TrainingSectionsLargeReady> TrainingSectionsLargeCubit::readyStates(const
         [packs](const QSet<QuestionsPackId> &completed, const QSet<QuestionId> &favorites, TrainingFilter filter) {
             return sectionsLargeReady(packs, PacksProgress{completed, favorites, {}, {}}, filter);
         },
-        m_progress.completedRanges(m_courseId), m_favorites.favorites(m_courseId), m_filter.stream());
-}
-
-QString TrainingSectionsLargeCubit::filter() const
-{
-    return filterName(ready() ? ready()->filter : TrainingFilter::all);
-}
-
-void TrainingSectionsLargeCubit::onFilterChanged(const QString &filter)
-{
-    onFilterChanged(filterFromName(filter));
-}
-
-void TrainingSectionsLargeCubit::onFilterChanged(TrainingFilter filter)
-{
-    if (!isClosed())
-        m_filter.add(filter);
+        m_progress.completedRanges(m_courseId), m_favorites.favorites(m_courseId), filters());
 }
 
 } // namespace tavrimo

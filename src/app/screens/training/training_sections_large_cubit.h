@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/reactive/value_subject.h"
+#include "screens/training/training_filtered_holder.h"
 #include "screens/training/training_sections_holder.h"
 
 #include <QtQmlIntegration>
@@ -9,7 +9,7 @@ namespace tavrimo {
 
 // The themes of the course as a two-column grid of cards with a completed-state filter (large layouts).
 class TrainingSectionsLargeCubit final
-    : public TAVRIMO_STATE_HOLDER(TrainingSectionsHolder<TrainingSectionsLargeReady>) {
+    : public TAVRIMO_STATE_HOLDER(TrainingFilteredHolder<TrainingSectionsHolder<TrainingSectionsLargeReady>>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")
@@ -26,21 +26,15 @@ public:
                                FavoritesRepository &favorites, PacksProgressRepository &progress,
                                CoursesRepository &courses, CourseId courseId, QObject *parent = nullptr);
 
-    QString filter() const;
-
     // By the shown cell's position.
     Q_INVOKABLE void onSectionTap(int index) { openCell(index); }
-    Q_INVOKABLE void onFilterChanged(const QString &filter);
-    void onFilterChanged(TrainingFilter filter);
+    Q_INVOKABLE void onFilterChanged(const QString &filter) { selectFilter(filterFromName(filter)); }
 
 signals:
     void cellsChanged();
 
 protected:
     Stream<TrainingSectionsLargeReady> readyStates(const QList<SectionPack> &packs) override;
-
-private:
-    ValueSubject<TrainingFilter> m_filter{TrainingFilter::all};
 };
 
 } // namespace tavrimo
