@@ -172,6 +172,11 @@ void AppSession::resize(QSize size)
               QStringLiteral("the resized window"));
 }
 
+bool AppSession::isShowingLaunchView() const
+{
+    return m_engine->isShowingLaunchView();
+}
+
 void AppSession::shoot(const QString &name)
 {
     testing_support::saveScreenshot(m_window.grabWindow(), name);

@@ -99,6 +99,8 @@ public:
     void click(const QString &key);
     void click(QQuickItem &item);
     QQuickWindow &window() { return m_window; }
+    // Whether the window still shows the plain launch view over everything.
+    bool isShowingLaunchView() const;
     // Waits until a holder of this type exists under the route or its page: one the page made for
     // what it shows (a tab, a page of a tab) rather than the route's own; returns it.
     template <typename Holder>

@@ -2,9 +2,11 @@
 
 #include "app/quiz/quiz_engine_assembly.h"
 #include "app/services/app_services.h"
+#include "app/startup/app_starting_cubit.h"
 #include "app/startup/my_app.h"
 #include "common/reactive/first_value.h"
 #include "components/navigation/navigator.h"
+#include "data/db/schema/velmora_database.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "domain/repositories/user_data/frequencies_repository.h"
@@ -46,6 +48,26 @@ protected:
         return *current;
     }
 
+    static QStringList stackOf(AppSession &session)
+    {
+        QStringList names;
+        for (const Route *route : session.navigator().stack())
+            names.append(route->name());
+        return names;
+    }
+
+    // From now on the database refuses every answer's count, as a full disk refuses a write.
+    static void refuseProgressWrites(AppSession &session)
+    {
+        testing_support::await(session.services().velmoraDatabase().doInBackground([](SqlExecutor &e) {
+            for (const char *change : {"INSERT", "UPDATE"})
+                e.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON questions_frequencies_table "
+                                         "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                              .arg(QLatin1String(change)),
+                          {});
+        }));
+    }
+
     // Runs the driver until it is in the middle of the plan's last answer, then kills it; returns its output.
     QByteArray killMidAnswer(int blockIndex, const QString &plan)
     {
@@ -75,10 +97,7 @@ TEST_F(InterruptedQuizTest, AQuizKilledMidAnswerComesBackAtTheSameQuestionWithIt
     const Subscription loads = restarted.services().questionsRepository().cacheLoadedEvents().subscribe(
         [&courseLoads](const CourseId &) { ++courseLoads; });
     EXPECT_EQ(courseLoads, 1);
-    QStringList stack;
-    for (const Route *route : restarted.navigator().stack())
-        stack.append(route->name());
-    EXPECT_EQ(stack, (QStringList{QStringLiteral("/home"), QStringLiteral("/quiz")}));
+    EXPECT_EQ(stackOf(restarted), (QStringList{QStringLiteral("/home"), QStringLiteral("/quiz")}));
 
     const QList<RangeQuestionsPackPtr> blocks =
         testing_support::await(restarted.services().questionsRepository().loadRangeQuestionPacks());
@@ -142,6 +161,41 @@ TEST_F(InterruptedQuizTest, AQuizKilledRightAfterItsLastAnswerShowsItsResultsOnR
     EXPECT_TRUE(restarted.qmlWarnings().isEmpty()) << restarted.qmlWarnings().join(u'\n').toStdString();
     EXPECT_TRUE(restarted.crashReporter().captured.isEmpty())
         << restarted.crashReporter().captured.first().message.toStdString();
+}
+
+TEST_F(InterruptedQuizTest, AnswersStillRefusedAfterARestartAreToldOverTheRestoredQuizAtOnce)
+{
+    {
+        AppSession first(options());
+        first.start();
+        pickCourse(first, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+        refuseProgressWrites(first);
+        trainBlock(first, 1);
+        QuestionsPagerCubit &pager = waitForQuizPager(first);
+        const QuizStateInProgress quiz = runningQuiz(first);
+        answerQuestionInView(pager, answerOf(quiz, quiz.currentQuestionId, true));
+        first.waitForPage(QStringLiteral("QuizMessageDialog"));
+        ASSERT_EQ(runningQuiz(first).unwrittenAnswers.size(), 1);
+    }
+
+    // The next start tries the answer again and is refused again: its message comes with the restored
+    // quiz, not after the start-up's time limit behind the launch view.
+    AppSession restarted(options());
+    restarted.start();
+    waitUntil([&] { return !restarted.isShowingLaunchView(); }, QStringLiteral("the launch view to give way"),
+              AppStartingCubit::kFirstScreenTimeLimit / 2);
+    restarted.waitForPage(QStringLiteral("QuizMessageDialog"));
+    EXPECT_EQ(stackOf(restarted), (QStringList{"/home", "/quiz", "/progress_not_saved_dialog"}));
+    settleForPicture(restarted);
+    restarted.shoot(QStringLiteral("restored_quiz_progress_not_saved"));
+
+    restarted.click(QStringLiteral("Понятно"));
+    QuestionsPagerCubit &pager = waitForQuizPager(restarted);
+    EXPECT_EQ(stackOf(restarted), (QStringList{"/home", "/quiz"}));
+    EXPECT_EQ(pager.currentIndex(), 0);
+    EXPECT_EQ(runningQuiz(restarted).unwrittenAnswers.size(), 1) << "kept for the next try";
+    EXPECT_TRUE(restarted.qmlWarnings().isEmpty()) << restarted.qmlWarnings().join(u'\n').toStdString();
+    ASSERT_EQ(restarted.crashReporter().captured.size(), 1) << "the refused write only, no late start";
 }
 
 } // namespace

@@ -60,6 +60,7 @@ public:
         preloaded.append(courseId.id);
         co_return;
     }
+    QCoro::Task<> preloadCases(CourseId) override { co_return; }
 
 private:
     template <typename T>

@@ -62,12 +62,15 @@ TEST_F(AppStartingCubitTest, WithoutACourseTheCourseListIsTheOnlyRoute)
     EXPECT_FALSE(deepLinks.isNavigationEnabled());
 }
 
-// The pages' views wait until the quiz is restored over the home page: then the quiz's is made first.
+// The pages' views wait until the quiz is restored over the home page: then the quiz's is made first. The
+// clinical cases are read a moment after, so that the first screen's reads do not wait behind them.
 TEST_F(AppStartingCubitTest, ACurrentCourseIsPreloadedThenItsHomeOpensWithTheUnfinishedQuizOnTop)
 {
     course.current.add(CourseId{QStringLiteral("c1")});
     testing_support::await(makeCubit().load());
     EXPECT_EQ(log, (CallLog{"preload:c1", "views held", "/home:c1", "restore", "views released"}));
+    timers.advance(AppStartingCubit::kCasesReadDelay);
+    EXPECT_EQ(log.last(), "cases:c1");
     ASSERT_FALSE(reporter.breadcrumbs.isEmpty());
     EXPECT_EQ(reporter.breadcrumbs.last().message, "Started with courseId: c1");
     EXPECT_FALSE(gate.isDeferred());
@@ -133,6 +136,8 @@ TEST_F(AppStartingCubitTest, ASlowRestoreStillLetsTheFirstFrameThroughOnTheHomeP
     EXPECT_FALSE(gate.isDeferred());
     // The home page is made then: a window left without one would stay blank.
     EXPECT_EQ(log, (CallLog{"preload:c1", "views held", "/home:c1", "restore", "views released"}));
+    timers.advance(AppStartingCubit::kCasesReadDelay);
+    EXPECT_EQ(log.last(), "cases:c1") << "the case search does not wait for the restore";
     EXPECT_TRUE(reporter.captured.isEmpty());
 }
 

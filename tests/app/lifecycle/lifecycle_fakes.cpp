@@ -77,6 +77,12 @@ QCoro::Task<> FakeCourses::preloadCache(CourseId courseId)
     co_await std::move(task);
 }
 
+QCoro::Task<> FakeCourses::preloadCases(CourseId courseId)
+{
+    m_log << QStringLiteral("cases:") + courseId.id;
+    co_return;
+}
+
 void RecordingCoreRouter::openCoursesPage(bool replaceStack)
 {
     m_log << (replaceStack ? QStringLiteral("/courses replace") : QStringLiteral("/courses"));

@@ -43,6 +43,7 @@ public:
     QCoro::Task<CourseCheckUpdateOutcome> checkCourseUpdates(CourseId) override;
     QCoro::Task<> removeCourse(CourseId) override;
     QCoro::Task<> preloadCache(CourseId courseId) override;
+    QCoro::Task<> preloadCases(CourseId courseId) override;
 
     std::function<QCoro::Task<>()> preload = []() -> QCoro::Task<> { co_return; };
 

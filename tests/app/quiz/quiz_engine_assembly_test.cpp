@@ -65,15 +65,18 @@ protected:
         await(startRestoring());
     }
 
-    void saveAnExamInProgress()
+    // An exam whose first question is answered; `unwritten`: that answer's progress was not written.
+    void saveAnExamInProgress(bool unwritten = false)
     {
+        const ExamQuestion answered{courseQuestions.at(0), 1};
         DiskCurrentQuizStateStorage saved(cacheFolder.path(), questions, courseUserData);
         saved.save(QuizStateInProgress{course,
                                        QuizTypeExam{},
-                                       {{courseQuestions.at(0), 1}, {courseQuestions.at(1), {}}},
+                                       {answered, {courseQuestions.at(1), {}}},
                                        QuestionId{2, course},
                                        QuizTimerHasTimer{1200},
-                                       QuizDuration(5000)});
+                                       QuizDuration(5000),
+                                       unwritten ? QList<ExamQuestion>{answered} : QList<ExamQuestion>{}});
     }
 
     const CourseId course{QStringLiteral("therapy")};
@@ -108,6 +111,22 @@ TEST_F(QuizEngineAssemblyTest, AnUnfinishedQuizIsRestoredOnTopOfTheHomePage)
     EXPECT_EQ(running->currentQuestionId, (QuestionId{2, course}));
     EXPECT_EQ(running->quizTimer, QuizTimer(QuizTimerHasTimer{1200}));
     EXPECT_TRUE(crashReporter.captured.empty());
+}
+
+// The start-up holds its first frame until the restore ends: a message that waits for the user must not
+// be part of it.
+TEST_F(QuizEngineAssemblyTest, AnswersTheDiskStillRefusesAreToldOverTheRestoredQuizWithoutHoldingTheRestore)
+{
+    saveAnExamInProgress(true);
+    frequencies.failWrites = true;
+
+    restore();
+
+    EXPECT_EQ(names(), (QStringList{"/home", "/quiz", "/progress_not_saved_dialog"}));
+    const QuizState state = engine.quizStateRepository().currentState();
+    ASSERT_TRUE(std::holds_alternative<QuizStateInProgress>(state));
+    EXPECT_EQ(std::get<QuizStateInProgress>(state).unwrittenAnswers.size(), 1) << "kept for the next try";
+    EXPECT_EQ(crashReporter.captured.size(), 1u);
 }
 
 TEST_F(QuizEngineAssemblyTest, TheRestoredQuizOpensOnlyOnceTheTrustedRootsAreIn)

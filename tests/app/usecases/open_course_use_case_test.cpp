@@ -28,6 +28,7 @@ TEST_F(OpenCourse, MakesTheCourseCurrentThenFillsTheCachesThenOpensItsHomePage)
     InSequence order;
     EXPECT_CALL(courseUserData, updateDefaultCourseId(kOpenedCourse)).WillOnce([](auto) { return completed(); });
     EXPECT_CALL(courses, preloadCache(kOpenedCourse)).WillOnce([](auto) { return completed(); });
+    EXPECT_CALL(courses, preloadCases(kOpenedCourse)).WillOnce([](auto) { return completed(); });
     EXPECT_CALL(router, openMainPage(kOpenedCourse));
 
     await(useCase.call(kOpenedCourse));

@@ -23,6 +23,7 @@ public:
                 (override));
     MOCK_METHOD(QCoro::Task<>, removeCourse, (tavrimo::CourseId courseId), (override));
     MOCK_METHOD(QCoro::Task<>, preloadCache, (tavrimo::CourseId courseId), (override));
+    MOCK_METHOD(QCoro::Task<>, preloadCases, (tavrimo::CourseId courseId), (override));
 };
 
 class MockCourseUserDataRepository : public tavrimo::CourseUserDataRepository {

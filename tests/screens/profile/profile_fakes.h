@@ -79,6 +79,7 @@ public:
         co_return;
     }
     QCoro::Task<> preloadCache(CourseId) override { co_return; }
+    QCoro::Task<> preloadCases(CourseId) override { co_return; }
 
 private:
     static QCoro::Task<CourseCheckUpdateOutcome> waitFor(std::shared_ptr<Pending<CourseCheckUpdateOutcome>> pending)

@@ -14,6 +14,7 @@
 #include "domain/repositories/user_data/course_user_data_repository.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace tavrimo {
 
@@ -96,6 +97,7 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
                     co_return;
                 services.crashReporter.addBreadcrumb(QStringLiteral("Started with courseId: ") + courseId->id);
                 run->screenChosen = true;
+                run->casesToLoad = courseId;
                 // The home page is made once the restore has put the quiz over it, if there is one:
                 // then after the quiz, never in front of it.
                 run->viewsHeld = true;
@@ -140,6 +142,14 @@ QCoro::Task<> AppStartingCubit::fallBackWhenLate(std::shared_ptr<Run> run)
     letFrameThrough(services, *run);
 }
 
+QCoro::Task<> AppStartingCubit::loadCasesLater(Services services, CourseId courseId)
+{
+    auto pause = services.timers.sleep(kCasesReadDelay);
+    co_await std::move(pause);
+    auto loading = services.courses.preloadCases(courseId);
+    co_await std::move(loading);
+}
+
 void AppStartingCubit::letFrameThrough(const Services &services, Run &run)
 {
     run.frameLetThrough = true;
@@ -148,6 +158,8 @@ void AppStartingCubit::letFrameThrough(const Services &services, Run &run)
         services.holdPageViews(false);
     }
     SplashManager::removeSplash();
+    if (const std::optional<CourseId> course = std::exchange(run.casesToLoad, std::nullopt))
+        runDetached(loadCasesLater(services, *course), QStringLiteral("Loading the clinical cases"));
 }
 
 } // namespace tavrimo

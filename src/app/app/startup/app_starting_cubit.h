@@ -1,10 +1,13 @@
 #pragma once
 
+#include "domain/entities/course_id.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavrimo {
 
@@ -39,6 +42,10 @@ public:
     // A start that has not let the first frame through by then does so, on the course list when
     // no screen was chosen yet.
     static constexpr std::chrono::seconds kFirstScreenTimeLimit{30};
+    // Only the case search needs the clinical cases, and their read holds the database for about half a
+    // second on the largest course: it starts this long after the first frame is let through, once the
+    // first screen's own reads (the restored quiz's header, the home page's) have gone first.
+    static constexpr std::chrono::seconds kCasesReadDelay{1};
 
     AppStartingCubit(Services services, QObject *parent = nullptr);
     ~AppStartingCubit() override;
@@ -53,6 +60,7 @@ private:
         bool screenChosen = false;
         bool frameLetThrough = false;
         bool viewsHeld = false; // the routes' page views wait for the first screen
+        std::optional<CourseId> casesToLoad; // read kCasesReadDelay after the frame is let through
 
         bool mayChoose() const { return !holderGone && !screenChosen && !frameLetThrough; }
     };
@@ -60,6 +68,7 @@ private:
     QCoro::Task<> chooseFirstScreen(std::shared_ptr<Run> run);
     QCoro::Task<> fallBackWhenLate(std::shared_ptr<Run> run);
     static void letFrameThrough(const Services &services, Run &run);
+    static QCoro::Task<> loadCasesLater(Services services, CourseId courseId);
 
     Services m_services;
     std::shared_ptr<Run> m_run;

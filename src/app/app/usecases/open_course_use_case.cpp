@@ -1,6 +1,7 @@
 #include "app/usecases/open_course_use_case.h"
 
 #include "app/routing/core_router.h"
+#include "common/async/run_detached.h"
 #include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
 
@@ -20,6 +21,7 @@ QCoro::Task<> OpenCourseUseCase::call(CourseId courseId)
     co_await std::move(making);
     auto filling = m_courses.preloadCache(courseId);
     co_await std::move(filling);
+    runDetached(m_courses.preloadCases(courseId), QStringLiteral("Loading the clinical cases"));
     m_router.openMainPage(courseId);
 }
 

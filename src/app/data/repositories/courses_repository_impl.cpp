@@ -2,7 +2,6 @@
 
 #include "common/async/abandoned_wait.h"
 #include "common/async/await_all.h"
-#include "common/async/run_detached.h"
 #include "data/content/sections_storage.h"
 #include "data/db/schema/velmora_database.h"
 #include "data/repositories/database_questions_repository.h"
@@ -342,14 +341,16 @@ QCoro::Task<> CoursesRepositoryImpl::removeCourse(CourseId courseId)
 QCoro::Task<> CoursesRepositoryImpl::preloadCache(CourseId courseId)
 {
     std::vector<QCoro::Task<>> loads;
-    // Queued first on the database thread: the first screen waits for the questions.
     loads.push_back(m_questions.loadToCache(courseId));
-    // The clinical cases (about half a second on the largest course) are read behind them while the
-    // first screen is made: only the case search reads them.
-    runDetached(m_multiCases.preloadCache(courseId), QStringLiteral("Loading the clinical cases"));
     loads.push_back(m_practice.preloadCache(courseId));
     auto all = awaitAll(std::move(loads));
     co_await std::move(all);
+}
+
+QCoro::Task<> CoursesRepositoryImpl::preloadCases(CourseId courseId)
+{
+    auto loading = m_multiCases.preloadCache(courseId);
+    co_await std::move(loading);
 }
 
 } // namespace tavrimo

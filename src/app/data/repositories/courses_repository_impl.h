@@ -37,6 +37,7 @@ public:
     QCoro::Task<CourseCheckUpdateOutcome> checkCourseUpdates(CourseId courseId) override;
     QCoro::Task<> removeCourse(CourseId courseId) override;
     QCoro::Task<> preloadCache(CourseId courseId) override;
+    QCoro::Task<> preloadCases(CourseId courseId) override;
 
 private:
     struct Update {

@@ -44,9 +44,11 @@ public:
     virtual QCoro::Task<CourseCheckUpdateOutcome> checkCourseUpdates(CourseId courseId) = 0;
     // Removes the course and its content; its user progress stays.
     virtual QCoro::Task<> removeCourse(CourseId courseId) = 0;
-    // Completes once the question and practice caches hold the course; the clinical-case cache is filled
-    // after, its repository announcing the change.
+    // Completes once the question and practice caches hold the course.
     virtual QCoro::Task<> preloadCache(CourseId courseId) = 0;
+    // Fills the clinical-case cache, its repository announcing the change. Only the case search needs
+    // it, and it holds the database for a while: callers start it once their first screen is made.
+    virtual QCoro::Task<> preloadCases(CourseId courseId) = 0;
 };
 
 } // namespace tavrimo

@@ -41,9 +41,6 @@ QCoro::Task<> RestoreUnfinishedQuizInteractor::call()
         }
         auto opening = m_router->openQuiz();
         co_await std::move(opening);
-        auto writing = writeUnwrittenAnswers();
-        co_await std::move(writing);
-        finishIfAlreadyOver();
     } catch (const AbandonedWait &) {
         // Closed while restoring: the saved quiz stays for the next start.
         throw;
@@ -57,7 +54,19 @@ QCoro::Task<> RestoreUnfinishedQuizInteractor::call()
         m_quizState.saveState(QuizStateIdle{});
         qCWarning(lcQuiz).noquote() << "error while restoring quiz:" << failure->what();
         m_crashReporter.captureException(*failure, {{QStringLiteral("context"), QStringLiteral("restoring the quiz")}});
+        co_return;
     }
+    // Detached: the start-up shows its first frame once the quiz page is open. Writes the disk still
+    // refuses would otherwise hold it behind the launch view, with their message waiting under it.
+    runDetached(settle(self), QStringLiteral("settling the restored quiz"));
+}
+
+QCoro::Task<> RestoreUnfinishedQuizInteractor::settle(std::shared_ptr<RestoreUnfinishedQuizInteractor> self)
+{
+    auto writing = self->writeUnwrittenAnswers();
+    co_await std::move(writing);
+    auto finishing = self->finishIfAlreadyOver();
+    co_await std::move(finishing);
 }
 
 QCoro::Task<> RestoreUnfinishedQuizInteractor::writeUnwrittenAnswers()
@@ -70,16 +79,17 @@ QCoro::Task<> RestoreUnfinishedQuizInteractor::writeUnwrittenAnswers()
     co_await std::move(writing);
 }
 
-void RestoreUnfinishedQuizInteractor::finishIfAlreadyOver()
+QCoro::Task<> RestoreUnfinishedQuizInteractor::finishIfAlreadyOver()
 {
     const QuizState current = m_quizState.currentState();
     const auto *running = std::get_if<QuizStateInProgress>(&current);
     if (!running)
-        return;
-    if (const auto reason = finishReasonOf(running->quizType, running->examQuestions)) {
-        // Detached: the start-up waits for the restore, not for the pause before the finish.
-        runDetached(m_finish->callAfterAnswerShown(*running, *reason), QStringLiteral("finishing the restored quiz"));
-    }
+        co_return;
+    const auto reason = finishReasonOf(running->quizType, running->examQuestions);
+    if (!reason)
+        co_return;
+    auto finishing = m_finish->callAfterAnswerShown(*running, *reason);
+    co_await std::move(finishing);
 }
 
 } // namespace tavrimo

@@ -14,8 +14,9 @@ class StartTimerInteractor;
 
 // At start-up: the quiz that was running when the application stopped runs again on its page.
 // A saved quiz that cannot run again is dropped and the failure reported; start-up goes on without it.
-// Answers saved before their mistakes and frequencies were written are written first; a quiz saved
-// after the answer that ended it then finishes as if that answer had just been given.
+// Once its page is open, answers saved before their mistakes and frequencies were written are
+// written; a quiz saved after the answer that ended it then finishes as if that answer had just been
+// given.
 class RestoreUnfinishedQuizInteractor : public std::enable_shared_from_this<RestoreUnfinishedQuizInteractor> {
 public:
     RestoreUnfinishedQuizInteractor(QuizStateRepository &quizState, std::shared_ptr<StartTimerInteractor> startTimer,
@@ -23,12 +24,13 @@ public:
                                     std::shared_ptr<FinishQuizInteractor> finish, std::shared_ptr<QuizRouter> router,
                                     CrashReporter &crashReporter);
 
-    // Never fails; a finish it starts runs on after it returns.
+    // Never fails; completes once the quiz page is open. The writes and the finish run on after it.
     QCoro::Task<> call();
 
 private:
+    static QCoro::Task<> settle(std::shared_ptr<RestoreUnfinishedQuizInteractor> self);
     QCoro::Task<> writeUnwrittenAnswers();
-    void finishIfAlreadyOver();
+    QCoro::Task<> finishIfAlreadyOver();
 
     QuizStateRepository &m_quizState;
     std::shared_ptr<StartTimerInteractor> m_startTimer;
