@@ -57,4 +57,5 @@ tavrimo_app_sources(
     lists/MultiCasesHomePageLarge.qml
     lists/MultiCaseSearchPage.qml
     lists/FoundMultiCaseWidget.qml
+    lists/CardListKeyboard.qml
 )

@@ -44,6 +44,12 @@ Item {
         bottomMargin: 8
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        Keys.onPressed: event => keyboard.step(event)
+
+        CardListKeyboard {
+            id: keyboard
+            view: list
+        }
 
         delegate: Item {
             id: row

@@ -71,7 +71,9 @@ LargeLayoutScaffold {
                     Rectangle {
                         id: rail
                         objectName: "topicsRail"
-                        width: (root.Window.width >= 1280 ? 380 : 310) + 12
+                        // Beside the application's sidebar a small window leaves the tab little room: the rail
+                        // then gives the cases their share.
+                        width: Math.min(root.Window.width >= 1280 ? 380 : 310, byTopics.width * 0.45) + 12
                         height: byTopics.height
                         color: ThemeAccessor.colors.background.card
 
@@ -99,6 +101,12 @@ LargeLayoutScaffold {
                             boundsBehavior: Flickable.StopAtBounds
                             model: root.cubit.topics
                             header: railEnds.headerSlot
+                            Keys.onPressed: event => railKeyboard.step(event)
+
+                            CardListKeyboard {
+                                id: railKeyboard
+                                view: topics
+                            }
 
                             ListViewEnds {
                                 id: railEnds
@@ -140,11 +148,27 @@ LargeLayoutScaffold {
                         height: byTopics.height
                         clip: true
                         items: root.cubit.cells
-                        crossAxisCount: 2
+                        minItemWidth: 240
+                        maxCrossAxisCount: 2
                         crossAxisSpacing: 12
                         mainAxisSpacing: 12
                         header: paneEnds.headerSlot
                         footer: paneEnds.footerSlot
+                        Keys.onPressed: event => paneKeyboard.step(event)
+
+                        // The header grows once the width is known (the title wraps, the statistics stack):
+                        // a pane at its top stays there instead of hiding the title under the page's header.
+                        property bool atTop: true
+                        onContentYChanged: atTop = contentY <= originY + 0.5
+                        onOriginYChanged: {
+                            if (atTop)
+                                contentY = originY
+                        }
+
+                        CardListKeyboard {
+                            id: paneKeyboard
+                            view: pane
+                        }
 
                         itemDelegate: MultiCaseCellWidget {
                             required property var modelData
