@@ -58,4 +58,5 @@ tavrimo_app_sources(
     lists/MultiCaseSearchPage.qml
     lists/FoundMultiCaseWidget.qml
     lists/CardListKeyboard.qml
+    lists/StaysAtTop.qml
 )

@@ -73,7 +73,7 @@ LargeLayoutScaffold {
                         objectName: "topicsRail"
                         // Beside the application's sidebar a small window leaves the tab little room: the rail
                         // then gives the cases their share.
-                        width: Math.min(root.Window.width >= 1280 ? 380 : 310, byTopics.width * 0.45) + 12
+                        width: Math.min(root.Window.width >= 1280 ? 380 : 310, byTopics.width / 2) + 12
                         height: byTopics.height
                         color: ThemeAccessor.colors.background.card
 
@@ -105,6 +105,10 @@ LargeLayoutScaffold {
 
                             CardListKeyboard {
                                 id: railKeyboard
+                                view: topics
+                            }
+
+                            StaysAtTop {
                                 view: topics
                             }
 
@@ -156,13 +160,8 @@ LargeLayoutScaffold {
                         footer: paneEnds.footerSlot
                         Keys.onPressed: event => paneKeyboard.step(event)
 
-                        // The header grows once the width is known (the title wraps, the statistics stack):
-                        // a pane at its top stays there instead of hiding the title under the page's header.
-                        property bool atTop: true
-                        onContentYChanged: atTop = contentY <= originY + 0.5
-                        onOriginYChanged: {
-                            if (atTop)
-                                contentY = originY
+                        StaysAtTop {
+                            view: pane
                         }
 
                         CardListKeyboard {
