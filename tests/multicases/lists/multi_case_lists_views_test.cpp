@@ -147,10 +147,7 @@ protected:
         ASSERT_TRUE(testing_support::settle(window));
     }
 
-    [[nodiscard]] bool focusIsIn(const QString &name)
-    {
-        return testing_support::focusIsIn(window, find(name));
-    }
+    [[nodiscard]] bool focusIsIn(const QString &name) { return testing_support::focusIsIn(window, find(name)); }
 
     // Whether the keyboard is on the case card itself, not on a control inside it.
     [[nodiscard]] bool focusIsOnCard(const QString &name)
@@ -228,13 +225,13 @@ TEST_P(CaseListViewsTest, TheTabLeadsToACaseByKeyboardAndListsTheFavourite)
     press(Qt::Key_Backtab);
     ASSERT_TRUE(focusIsOnCard("caseCell_c1"));
     const bool twoColumns = large() && find("topicPane")->property("columns").toInt() == 2;
-    const std::vector<std::pair<Qt::Key, QString>> steps =
-        twoColumns ? std::vector<std::pair<Qt::Key, QString>>{{Qt::Key_Right, "caseCell_c2"},
-                                                              {Qt::Key_Left, "caseCell_c1"},
-                                                              {Qt::Key_Down, "caseCell_c3"},
-                                                              {Qt::Key_Up, "caseCell_c1"}}
-                   : std::vector<std::pair<Qt::Key, QString>>{
-                         {Qt::Key_Down, "caseCell_c2"}, {Qt::Key_Down, "caseCell_c3"}, {Qt::Key_Up, "caseCell_c2"}};
+    const std::vector<std::pair<Qt::Key, QString>> steps = twoColumns
+        ? std::vector<std::pair<Qt::Key, QString>>{{Qt::Key_Right, "caseCell_c2"},
+                                                   {Qt::Key_Left, "caseCell_c1"},
+                                                   {Qt::Key_Down, "caseCell_c3"},
+                                                   {Qt::Key_Up, "caseCell_c1"}}
+        : std::vector<std::pair<Qt::Key, QString>>{
+            {Qt::Key_Down, "caseCell_c2"}, {Qt::Key_Down, "caseCell_c3"}, {Qt::Key_Up, "caseCell_c2"}};
     for (const auto &[key, cell] : steps) {
         press(key);
         EXPECT_TRUE(focusIsOnCard(cell)) << cell.toStdString();

@@ -211,6 +211,7 @@ LargeLayoutScaffold {
             },
             Component {
                 MultiCasesFavoritesPage {
+                    sideInset: root.bodyLeftPadding
                     cells: root.cubit.favorites
                     onCaseTapped: caseId => root.cubit.onMultiCaseTap(caseId)
                     onStarTapped: caseId => root.cubit.onFavoriteTap(caseId)
