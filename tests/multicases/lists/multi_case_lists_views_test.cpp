@@ -204,6 +204,8 @@ TEST_P(CaseListViewsTest, TheTabLeadsToACaseByKeyboardAndListsTheFavourite)
         ASSERT_TRUE(focusIsOnCard("topicCell_1"));
         press(Qt::Key_Return);
         ASSERT_TRUE(settledOn("/multicases_list"));
+        // The page opened above has the keyboard; the topic it came from keeps none.
+        EXPECT_FALSE(testing_support::focusIsIn(window, testing_support::anyItem(view.get(), "topicCell_1")));
     }
     ASSERT_TRUE(shows("caseCell_c3"));
     EXPECT_TRUE(inCell("c3", "caseStripe"));

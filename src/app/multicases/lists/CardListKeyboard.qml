@@ -50,10 +50,20 @@ QtObject {
         }
     }
 
+    // Whether `item` holds the view: the keyboard falls back to such a scope when its control goes.
+    function holdsView(item) {
+        for (let up = root.view; up; up = up.parent) {
+            if (up === item)
+                return true
+        }
+        return false
+    }
+
     function restore() {
         const now = root.view.Window.activeFocusItem
-        // The keyboard went to another control: the user moved it.
-        if ((now && now.activeFocusOnTab) || !root.view.visible) {
+        const fellBack = !now || root.holdsView(now) || (root.inView(now) && !now.activeFocusOnTab)
+        // Otherwise the user moved the keyboard, or a page opened above this one took it.
+        if (!fellBack || !root.view.visible) {
             root.focusPath = []
             return
         }
