@@ -96,6 +96,12 @@ TEST_F(EndToEndTest, ACaseSolvedFromTheTabKeepsItsMedalAndTheFavouriteAcrossARes
         session.click(*star);
         waitUntil([&] { return tab.favorites().size() == 1; }, QStringLiteral("the favourite"));
 
+        // The smallest window leaves the tab what its sidebar does not take: the topics and cases keep their texts.
+        session.resize({800, 600});
+        EXPECT_EQ(testing_support::cutTexts(&session.waitForShown(QStringLiteral("byTopics"))).toStdString(), "");
+        session.shoot(QStringLiteral("case_lists_road_tab_800x600"));
+        session.resize({1440, 900});
+
         session.click(QStringLiteral("searchButton"));
         Route &searchRoute = session.waitForPage(QStringLiteral("MultiCaseSearchPage"));
         auto &search = session.holderOn<MultiCaseSearchCubit>(searchRoute);

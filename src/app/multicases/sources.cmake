@@ -57,4 +57,6 @@ tavrimo_app_sources(
     lists/MultiCasesHomePageLarge.qml
     lists/MultiCaseSearchPage.qml
     lists/FoundMultiCaseWidget.qml
+    lists/CardListKeyboard.qml
+    lists/StaysAtTop.qml
 )

@@ -147,6 +147,15 @@ protected:
         ASSERT_TRUE(testing_support::settle(window));
     }
 
+    [[nodiscard]] bool focusIsIn(const QString &name) { return testing_support::focusIsIn(window, find(name)); }
+
+    // Whether the keyboard is on the case card itself, not on a control inside it.
+    [[nodiscard]] bool focusIsOnCard(const QString &name)
+    {
+        QQuickItem *focused = window.activeFocusItem();
+        return focused && focused->parentItem() && focused->parentItem() == find(name);
+    }
+
     QString textOf(const QString &name)
     {
         QQuickItem *item = find(name);
@@ -177,15 +186,26 @@ TEST_P(CaseListViewsTest, TheTabLeadsToACaseByKeyboardAndListsTheFavourite)
     ASSERT_TRUE(shows("topicCell_1"));
     shoot("tab");
 
+    // The arrows step between the topics.
     if (large()) {
         EXPECT_EQ(textOf("topicTitle"), kLongName);
         pressOn("topicCell_2", Qt::Key_Space);
         ASSERT_TRUE(testing_support::settle(window, [&] { return textOf("topicTitle") == "Кардиология"; }));
-        pressOn("topicCell_1");
+        EXPECT_TRUE(focusIsOnCard("topicCell_2"));
+        press(Qt::Key_Up);
+        ASSERT_TRUE(focusIsOnCard("topicCell_1"));
+        press(Qt::Key_Return);
         ASSERT_TRUE(testing_support::settle(window, [&] { return textOf("topicTitle") == kLongName; }));
     } else {
-        pressOn("topicCell_1");
+        ASSERT_TRUE(testing_support::tabTo(window, find("topicCell_1")));
+        press(Qt::Key_Down);
+        EXPECT_TRUE(focusIsOnCard("topicCell_2"));
+        press(Qt::Key_Up);
+        ASSERT_TRUE(focusIsOnCard("topicCell_1"));
+        press(Qt::Key_Return);
         ASSERT_TRUE(settledOn("/multicases_list"));
+        // The page opened above has the keyboard; the topic it came from keeps none.
+        EXPECT_FALSE(testing_support::focusIsIn(window, testing_support::anyItem(view.get(), "topicCell_1")));
     }
     ASSERT_TRUE(shows("caseCell_c3"));
     EXPECT_TRUE(inCell("c3", "caseStripe"));
@@ -200,6 +220,24 @@ TEST_P(CaseListViewsTest, TheTabLeadsToACaseByKeyboardAndListsTheFavourite)
         QQuickItem *star = inCell("c1", "caseStar");
         return star && star->property("isFavorite").toBool();
     }));
+    // The cells are drawn anew with the star, and the keyboard stays on it.
+    EXPECT_TRUE(testing_support::focusIsIn(window, inCell("c1", "caseStar")));
+
+    // The arrows step between the cases, in the columns the width allows.
+    press(Qt::Key_Backtab);
+    ASSERT_TRUE(focusIsOnCard("caseCell_c1"));
+    const bool twoColumns = large() && find("topicPane")->property("columns").toInt() == 2;
+    const std::vector<std::pair<Qt::Key, QString>> steps = twoColumns
+        ? std::vector<std::pair<Qt::Key, QString>>{{Qt::Key_Right, "caseCell_c2"},
+                                                   {Qt::Key_Left, "caseCell_c1"},
+                                                   {Qt::Key_Down, "caseCell_c3"},
+                                                   {Qt::Key_Up, "caseCell_c1"}}
+        : std::vector<std::pair<Qt::Key, QString>>{
+            {Qt::Key_Down, "caseCell_c2"}, {Qt::Key_Down, "caseCell_c3"}, {Qt::Key_Up, "caseCell_c2"}};
+    for (const auto &[key, cell] : steps) {
+        press(key);
+        EXPECT_TRUE(focusIsOnCard(cell)) << cell.toStdString();
+    }
 
     // The switch keeps only it.
     QQuickItem *onlyFavorites = switchIn(find("favoritesSwitch"));
@@ -246,6 +284,116 @@ TEST_P(CaseListViewsTest, ACourseWithoutCasesOffersAnUpdateCheck)
     shoot("checking_updates");
     services.courses.answers.add(CourseCheckUpdateOutcome::failure(CourseCheckUpdateError::failure));
     ASSERT_TRUE(shows("checkUpdates"));
+}
+
+// In the application a large window gives the tab what its sidebar leaves: the rail, the statistics and the
+// cells keep their texts whole there as well.
+TEST_P(CaseListViewsTest, TheTabBesideTheSidebarKeepsItsTextsWhole)
+{
+    if (!large())
+        GTEST_SKIP() << "the small layout has no sidebar";
+    services.saveProgress("c2", MultiCaseMedal::bronze, MultiCaseExamResult{9, 12});
+    show();
+    view->setWidth(window.width() - testing_support::kLargeSidebarWidth);
+    ASSERT_TRUE(shows("caseCell_c1"));
+    EXPECT_EQ(testing_support::cutTexts(find("byTopics")).toStdString(), "");
+    shoot("tab_beside_sidebar");
+}
+
+// The search by keyboard: the field has it at once, Tab reaches the hits and their stars, the arrows step
+// between hits, Enter opens one, and Escape clears the field before it leaves the page.
+TEST_P(CaseListViewsTest, SearchIsUsedWithTheKeyboardAlone)
+{
+    show();
+    pressOn("searchButton");
+    ASSERT_TRUE(settledOn("/multicases_search"));
+    EXPECT_EQ(textOf("searchNote"), "Поиск работает только по условию задачи и диагнозу");
+    EXPECT_TRUE(focusIsIn("searchField"));
+    shoot("search_empty");
+
+    testing_support::typeText(window, QStringLiteral("астма"));
+    ASSERT_TRUE(shows("foundCase_c2"));
+    EXPECT_TRUE(
+        testing_support::settle(window, [&] { return textOf("snippet").contains(QStringLiteral("Диагноз: ")); }));
+    EXPECT_TRUE(textOf("snippet").contains(QStringLiteral("background-color")));
+    shoot("search_hits");
+
+    // The star: the hit is drawn anew with it filled, and the keyboard stays on it.
+    QQuickItem *star = testing_support::shownItem(find("foundCase_c2"), "caseStar");
+    ASSERT_TRUE(testing_support::tabTo(window, star));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(testing_support::settle(window, [&] {
+        QQuickItem *card = find("foundCase_c2");
+        star = card ? testing_support::shownItem(card, "caseStar") : nullptr;
+        return star && star->property("isFavorite").toBool();
+    }));
+    EXPECT_TRUE(testing_support::focusIsIn(window, star));
+
+    press(Qt::Key_Backtab);
+    ASSERT_TRUE(focusIsOnCard("foundCase_c2"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(settledOn("/multicase_select_mode_dialog"));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(settledOn("/multicases_search"));
+    EXPECT_TRUE(focusIsOnCard("foundCase_c2"));
+
+    // Back in the field, more letters find nothing; Escape clears the field, and then leaves.
+    ASSERT_TRUE(testing_support::tabTo(window, find("searchField")));
+    testing_support::typeText(window, QStringLiteral("ф"));
+    ASSERT_TRUE(testing_support::settle(window, [&] {
+        return textOf("searchNote") == "Не найдено совпадений, убедитесь, что ищете по условию задачи или диагнозу";
+    }));
+    shoot("search_nothing_found");
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(testing_support::settle(
+        window, [&] { return textOf("searchNote") == "Поиск работает только по условию задачи и диагнозу"; }));
+    EXPECT_EQ(textOf("searchField"), "");
+    EXPECT_TRUE(settledOn("/multicases_search"));
+
+    // Every case has the word: Down and Up step between the hits.
+    ASSERT_TRUE(testing_support::tabTo(window, find("searchField")));
+    testing_support::typeText(window, QStringLiteral("кашель"));
+    ASSERT_TRUE(shows("foundCase_c3"));
+    ASSERT_TRUE(testing_support::tabTo(window, find("foundCase_c1")));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(focusIsOnCard("foundCase_c2"));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(focusIsOnCard("foundCase_c3"));
+    press(Qt::Key_Up);
+    EXPECT_TRUE(focusIsOnCard("foundCase_c2"));
+
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(settledOn("/"));
+}
+
+// The search by mouse: a click puts the keyboard back into the field, and a click on a hit opens its case.
+TEST_P(CaseListViewsTest, SearchIsUsedWithTheMouse)
+{
+    show();
+    click("searchButton");
+    ASSERT_TRUE(settledOn("/multicases_search"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(focusIsIn("searchField"));
+
+    click(large() ? "searchPill" : "searchField");
+    testing_support::typeText(window, QStringLiteral("кашель"));
+    ASSERT_TRUE(shows("foundCase_c1"));
+    QQuickItem *diagnosis = testing_support::shownItem(find("foundCase_c1"), "foundDiagnosis");
+    ASSERT_TRUE(diagnosis);
+    EXPECT_EQ(diagnosis->property("text").toString(),
+              "Диагноз: Внебольничная двусторонняя полисегментарная пневмония тяжёлого течения, осложнённая "
+              "дыхательной недостаточностью второй степени");
+    EXPECT_EQ(testing_support::cutTexts(find("foundCases")).toStdString(), "");
+    shoot("search_condition_hits");
+
+    ASSERT_TRUE(testing_support::clickCentre(window, testing_support::shownItem(find("foundCase_c2"), "caseStar")));
+    ASSERT_TRUE(testing_support::settle(window, [&] {
+        QQuickItem *card = find("foundCase_c2");
+        QQuickItem *star = card ? testing_support::shownItem(card, "caseStar") : nullptr;
+        return star && star->property("isFavorite").toBool();
+    }));
+    click("foundCase_c1");
+    ASSERT_TRUE(settledOn("/multicase_select_mode_dialog"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CaseListViewsTest, ::testing::ValuesIn(kListLayouts), testing_support::byName);

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tavrimo
 
-// Clinical-case statistics of the large layout: counts on the left, the two list switches on the right.
+// Clinical-case statistics of the large layout: counts on the left, the two list switches on the right;
+// beneath each other when the card is too narrow for both.
 CardTile {
     id: root
 
@@ -14,6 +15,8 @@ CardTile {
 
     signal showOnlyFavoritesToggled(bool isOn)
     signal showDiagnosesToggled(bool isOn)
+
+    readonly property bool stacked: width - 2 * padding < 480
 
     padding: 16
     implicitHeight: rows.implicitHeight + 2 * padding
@@ -60,6 +63,8 @@ CardTile {
             width: parent.width - control.width - 8
             text: toggle.label
             textStyle: ThemeAccessor.newTextStyles.info.info3
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
 
@@ -77,21 +82,24 @@ CardTile {
         }
     }
 
-    // Two halves of equal width, 32 px apart, as tall as the taller one.
+    // Two halves of equal width, 32 px apart, as tall as the taller one; stacked, one above the other.
     component Halves: Item {
         id: halves
         required property Item first
         required property Item second
-        readonly property real halfWidth: (width - 32) / 2
-        implicitHeight: Math.max(first.implicitHeight, second.implicitHeight)
+        required property bool stacked
+        readonly property real halfWidth: stacked ? width : (width - 32) / 2
+        implicitHeight: stacked ? first.implicitHeight + second.implicitHeight
+                                : Math.max(first.implicitHeight, second.implicitHeight)
         Component.onCompleted: {
             first.parent = halves
             second.parent = halves
             first.width = Qt.binding(() => halves.halfWidth)
             second.width = Qt.binding(() => halves.halfWidth)
-            second.x = Qt.binding(() => halves.halfWidth + 32)
-            first.height = Qt.binding(() => halves.height)
-            second.height = Qt.binding(() => halves.height)
+            second.x = Qt.binding(() => halves.stacked ? 0 : halves.halfWidth + 32)
+            second.y = Qt.binding(() => halves.stacked ? first.height : 0)
+            first.height = Qt.binding(() => halves.stacked ? first.implicitHeight : halves.height)
+            second.height = Qt.binding(() => halves.stacked ? second.implicitHeight : halves.height)
         }
     }
 
@@ -101,6 +109,7 @@ CardTile {
 
         Halves {
             width: parent.width
+            stacked: root.stacked
             first: Value { label: "Количество задач"; value: String(root.casesCount) }
             second: Toggle {
                 objectName: "favoritesSwitch"
@@ -114,17 +123,23 @@ CardTile {
             width: parent.width
             height: 1
 
-            Rectangle { width: (parent.width - 32) / 2; height: 1; color: ThemeAccessor.colors.background.divider }
+            Rectangle {
+                width: root.stacked ? parent.width : (parent.width - 32) / 2
+                height: 1
+                color: ThemeAccessor.colors.background.divider
+            }
             Rectangle {
                 x: (parent.width - 32) / 2 + 32
                 width: (parent.width - 32) / 2
                 height: 1
+                visible: !root.stacked
                 color: ThemeAccessor.colors.background.divider
             }
         }
 
         Halves {
             width: parent.width
+            stacked: root.stacked
             first: Value { label: "Изучено"; value: root.studiedPercent + "%" }
             second: Toggle {
                 objectName: "diagnosesSwitch"

@@ -56,6 +56,12 @@ Item {
             bottomMargin: 12
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            Keys.onPressed: event => keyboard.step(event)
+
+            CardListKeyboard {
+                id: keyboard
+                view: hits
+            }
 
             delegate: FoundMultiCaseWidget {
                 required property var modelData

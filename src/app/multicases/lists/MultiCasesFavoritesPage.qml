@@ -8,6 +8,8 @@ Item {
 
     // caseCellsForView
     required property var cells
+    // How far the cards keep from the sides: the large tab lines them up with its header.
+    property real sideInset: 16
 
     signal caseTapped(string caseId)
     signal starTapped(string caseId)
@@ -44,6 +46,12 @@ Item {
         bottomMargin: 8
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        Keys.onPressed: event => keyboard.step(event)
+
+        CardListKeyboard {
+            id: keyboard
+            view: list
+        }
 
         delegate: Item {
             id: row
@@ -53,9 +61,9 @@ Item {
 
             MultiCaseCellWidget {
                 id: cell
-                x: 16
+                x: root.sideInset
                 y: 6
-                width: row.width - 32
+                width: row.width - 2 * root.sideInset
                 height: implicitHeight
                 cell: row.modelData
                 onTapped: root.caseTapped(row.modelData.caseId)

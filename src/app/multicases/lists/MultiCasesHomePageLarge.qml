@@ -71,7 +71,9 @@ LargeLayoutScaffold {
                     Rectangle {
                         id: rail
                         objectName: "topicsRail"
-                        width: (root.Window.width >= 1280 ? 380 : 310) + 12
+                        // Beside the application's sidebar a small window leaves the tab little room: the rail
+                        // then gives the cases their share.
+                        width: Math.min(root.Window.width >= 1280 ? 380 : 310, byTopics.width / 2) + 12
                         height: byTopics.height
                         color: ThemeAccessor.colors.background.card
 
@@ -99,6 +101,16 @@ LargeLayoutScaffold {
                             boundsBehavior: Flickable.StopAtBounds
                             model: root.cubit.topics
                             header: railEnds.headerSlot
+                            Keys.onPressed: event => railKeyboard.step(event)
+
+                            CardListKeyboard {
+                                id: railKeyboard
+                                view: topics
+                            }
+
+                            StaysAtTop {
+                                view: topics
+                            }
 
                             ListViewEnds {
                                 id: railEnds
@@ -140,11 +152,22 @@ LargeLayoutScaffold {
                         height: byTopics.height
                         clip: true
                         items: root.cubit.cells
-                        crossAxisCount: 2
+                        minItemWidth: 240
+                        maxCrossAxisCount: 2
                         crossAxisSpacing: 12
                         mainAxisSpacing: 12
                         header: paneEnds.headerSlot
                         footer: paneEnds.footerSlot
+                        Keys.onPressed: event => paneKeyboard.step(event)
+
+                        StaysAtTop {
+                            view: pane
+                        }
+
+                        CardListKeyboard {
+                            id: paneKeyboard
+                            view: pane
+                        }
 
                         itemDelegate: MultiCaseCellWidget {
                             required property var modelData
@@ -188,6 +211,7 @@ LargeLayoutScaffold {
             },
             Component {
                 MultiCasesFavoritesPage {
+                    sideInset: root.bodyLeftPadding
                     cells: root.cubit.favorites
                     onCaseTapped: caseId => root.cubit.onMultiCaseTap(caseId)
                     onStarTapped: caseId => root.cubit.onFavoriteTap(caseId)

@@ -35,6 +35,12 @@ Item {
         spacing: 12
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        Keys.onPressed: event => keyboard.step(event)
+
+        CardListKeyboard {
+            id: keyboard
+            view: list
+        }
 
         delegate: MultiCaseCellWidget {
             required property var modelData

@@ -53,7 +53,7 @@ CardTile {
             text: "Всего задач " + root.topic.casesCount + " / в избранном " + root.topic.favoritesCount
             textStyle: ThemeAccessor.newTextStyles.body.body4
             color: root.selected ? root.textColor : ThemeAccessor.colors.text.secondary
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
     }
 

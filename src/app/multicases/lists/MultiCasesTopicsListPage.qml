@@ -20,8 +20,14 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     bottomMargin: 16
+    Keys.onPressed: event => keyboard.step(event)
 
     header: ends.headerSlot
+
+    CardListKeyboard {
+        id: keyboard
+        view: root
+    }
 
     ListViewEnds {
         id: ends
