@@ -116,16 +116,21 @@ TEST(CasesTabState, TopicCellsCountTheirIdsFavouritesAndMedals)
     EXPECT_TRUE(data->favorites[0].isFavorite);
 }
 
-TEST(CasesTabState, ACaseATopicListsTwiceIsLearnedOnce)
+TEST(CasesTabState, ACaseATopicListsTwiceIsCountedStarredAndLearnedOnce)
 {
     MultiCasesHomeInputs inputs = therapyInputs();
     std::vector<QString> &ids = inputs.topics[0].multiCasesIds;
     ids.push_back(QStringLiteral("c1"));
+    ids.push_back(QStringLiteral("c3"));
     const MultiCasesHomeState state = smallHomeStateOf(inputs, false);
     const auto *data = std::get_if<MultiCasesHomeStateData>(&state);
     ASSERT_TRUE(data);
-    EXPECT_EQ(data->topicsList.topics[0].learnedCount, 1);
-    EXPECT_EQ(dataOf(largeHomeStateOf(inputs, {}, false)).topics[0].learnedCount, 1);
+    for (const MultiCasesTopicCellState &cell :
+         {data->topicsList.topics[0], dataOf(largeHomeStateOf(inputs, {}, false)).topics[0]}) {
+        EXPECT_EQ(cell.casesCount, 3);
+        EXPECT_EQ(cell.favoritesCount, 1);
+        EXPECT_EQ(cell.learnedCount, 1);
+    }
 }
 
 TEST(CasesTabState, LoadingUntilTheTopicsAreReadThenOutOfDateWithoutTopics)

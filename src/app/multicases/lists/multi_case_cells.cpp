@@ -48,14 +48,12 @@ std::vector<MultiCasesTopicCellState> topicCellsOf(const std::vector<MultiCasesT
     std::vector<MultiCasesTopicCellState> cells;
     cells.reserve(topics.size());
     for (const MultiCasesTopic &topic : topics) {
-        MultiCasesTopicCellState cell{topic.id, topic.name, topic.subname, int(topic.multiCasesIds.size())};
-        for (const QString &caseId : topic.multiCasesIds) {
+        // A case the topic lists twice is one case, as its list shows it: counted, starred and learned once.
+        const QSet<QString> caseIds(topic.multiCasesIds.begin(), topic.multiCasesIds.end());
+        MultiCasesTopicCellState cell{topic.id, topic.name, topic.subname, int(caseIds.size())};
+        for (const QString &caseId : caseIds) {
             if (favorites.contains(MultiCaseId{caseId, topic.id.courseId}))
                 ++cell.favoritesCount;
-        }
-        // Learned counts progress rows, so a case the topic lists twice is learned once.
-        const QSet<QString> caseIds(topic.multiCasesIds.begin(), topic.multiCasesIds.end());
-        for (const QString &caseId : caseIds) {
             const MultiCaseUserProgress *row = progress.value(caseId);
             if (row && isLearned(*row))
                 ++cell.learnedCount;
