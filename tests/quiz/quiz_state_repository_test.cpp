@@ -269,6 +269,42 @@ TEST_F(QuizStateRepositoryTest, AnswersSavedBeforeTheirWriteEndedAreWrittenOnRes
     }
 }
 
+TEST(QuizKilledAfterAWrite, AnAnswerAlreadyWrittenIsNotCountedAgainOnRestore)
+{
+    struct Case {
+        const char *what;
+        QuizType type;
+        int answer; // 1 is right, 2 wrong
+    };
+    const QList<Case> cases{
+        {"a wrong answer", QuizTypeNonStop{}, 2},
+        {"a right answer to a favourite", QuizTypeFavorites{2, false}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QuizEngineFixture killed(10);
+        killed.favorites.favoriteIds.add({killed.qid(1), killed.qid(2)});
+        killed.start(c.type);
+        const int id = killed.running().examQuestions.at(0).question.id().id;
+        killed.answer(id, c.answer);
+        ASSERT_EQ(killed.frequencies.incremented.size(), 1);
+        // The kill came after the write, before the save that drops the answer from the unwritten ones.
+        const QuizStateInProgress left = killed.running();
+        killed.storage.save(left.withUnwrittenAnswer(left.examQuestions.at(0)));
+
+        QuizEngineFixture restarted(10);
+        restarted.favorites.favoriteIds.add({restarted.qid(1), restarted.qid(2)});
+        restarted.countedAnswers.counted = killed.countedAnswers.counted; // the database outlived the kill
+        QFile::copy(killed.storage.filePath(), restarted.storage.filePath());
+        testing_support::await(restarted.assembly.createRestoreUnfinishedQuizInteractor()->call());
+
+        EXPECT_TRUE(restarted.frequencies.incremented.isEmpty());
+        EXPECT_TRUE(restarted.mistakes.added.isEmpty());
+        EXPECT_TRUE(restarted.favorites.markedLearned.isEmpty());
+        EXPECT_TRUE(restarted.running().unwrittenAnswers.isEmpty()) << "nothing is left to write";
+    }
+}
+
 TEST_F(QuizStateRepositoryTest, AGivenAnswerIsSavedAsUnwrittenUntilItsWriteEnds)
 {
     f.start(QuizTypeNonStop{});
