@@ -64,7 +64,7 @@ CaptureQuestionStatisticInteractor::CaptureQuestionStatisticInteractor(QuizEngin
 QCoro::Task<> CaptureQuestionStatisticInteractor::call(QuizStateInProgress quiz, QList<ExamQuestion> answers)
 {
     QuizEngineServices services = m_services;
-    // Read first: a watched read waits for the transaction the writes below run in.
+    // Read before the writes' transaction: a watched read sent from inside it would wait for its end.
     auto readingFavorites = favoritesToLearn(quiz);
     const std::optional<QSet<QuestionId>> favorites = co_await std::move(readingFavorites);
 
