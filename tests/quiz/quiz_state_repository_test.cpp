@@ -1,5 +1,6 @@
 #include "quiz_engine_fixture.h"
 
+#include "quiz/domain/finish_exam_use_case.h"
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
 #include "quiz/domain/select_current_question_interactor.h"
 
@@ -267,6 +268,66 @@ TEST_F(QuizStateRepositoryTest, AnswersSavedBeforeTheirWriteEndedAreWrittenOnRes
                 << "written once, not again on the next start";
         }
     }
+}
+
+// The start after a kill that left `left` saved; the progress, and what it remembers of the answers
+// it counted, outlived the kill.
+std::unique_ptr<QuizEngineFixture> restartAfterKill(QuizEngineFixture &killed, const QuizStateInProgress &left)
+{
+    killed.storage.save(left);
+    auto restarted = std::make_unique<QuizEngineFixture>(int(killed.courseQuestions.size()));
+    restarted->favorites.favoriteIds.add(*killed.favorites.favoriteIds.value());
+    restarted->countedAnswers.counted = killed.countedAnswers.counted;
+    QFile::copy(killed.storage.filePath(), restarted->storage.filePath());
+    testing_support::await(restarted->assembly.createRestoreUnfinishedQuizInteractor()->call());
+    return restarted;
+}
+
+TEST(QuizKilledAfterAWrite, AnAnswerAlreadyWrittenIsNotCountedAgainOnRestore)
+{
+    struct Case {
+        const char *what;
+        QuizType type;
+        int answer; // 1 is right, 2 wrong
+    };
+    const QList<Case> cases{
+        {"a wrong answer", QuizTypeNonStop{}, 2},
+        {"a right answer to a favourite", QuizTypeFavorites{2, false}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QuizEngineFixture killed(10);
+        killed.favorites.favoriteIds.add({killed.qid(1), killed.qid(2)});
+        killed.start(c.type);
+        const int id = killed.running().examQuestions.at(0).question.id().id;
+        killed.answer(id, c.answer);
+        ASSERT_EQ(killed.frequencies.incremented.size(), 1);
+        // The kill came after the write, before the save that drops the answer from the unwritten ones.
+        const QuizStateInProgress left = killed.running();
+        const auto restarted = restartAfterKill(killed, left.withUnwrittenAnswer(left.examQuestions.at(0)));
+
+        EXPECT_TRUE(restarted->frequencies.incremented.isEmpty());
+        EXPECT_TRUE(restarted->mistakes.added.isEmpty());
+        EXPECT_TRUE(restarted->favorites.markedLearned.isEmpty());
+        EXPECT_TRUE(restarted->running().unwrittenAnswers.isEmpty()) << "nothing is left to write";
+    }
+}
+
+TEST(QuizKilledAfterAWrite, AMockExamFinishedAgainAfterARestartIsCountedOnce)
+{
+    QuizEngineFixture killed(100);
+    killed.start(QuizTypeVelmoraExam{});
+    killed.answer(killed.running().examQuestions.at(0).question.id().id, 2);
+    const QuizStateInProgress beforeFinish = killed.running();
+    testing_support::await(killed.assembly.createFinishExamUseCase()->call());
+    ASSERT_EQ(killed.frequencies.incremented.size(), 1);
+
+    // The kill came after the exam's capture, before the finished exam replaced the saved one.
+    const auto restarted = restartAfterKill(killed, beforeFinish);
+    testing_support::await(restarted->assembly.createFinishExamUseCase()->call());
+    EXPECT_EQ(restarted->finished().questionsCount, 80);
+    EXPECT_TRUE(restarted->frequencies.incremented.isEmpty());
+    EXPECT_TRUE(restarted->mistakes.added.isEmpty());
 }
 
 TEST_F(QuizStateRepositoryTest, AGivenAnswerIsSavedAsUnwrittenUntilItsWriteEnds)

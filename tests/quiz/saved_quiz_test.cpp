@@ -52,12 +52,14 @@ public: // the table of cases below prepares through the fixture
 
 TEST_F(SavedQuizTest, ARunningQuizComesBackAsItWasSaved)
 {
-    const QuizStateInProgress saved = stateOf(QuizTypeShortExam{{4, f.course, true}}, QuizTimerHasTimer{42}, 1999ms);
+    QuizStateInProgress saved = stateOf(QuizTypeShortExam{{4, f.course, true}}, QuizTimerHasTimer{42}, 1999ms);
+    saved.quizId = QStringLiteral("6f1c2a9e-0b7d-4c55-9a43-2d8e51f0c7b4");
     f.storage.save(saved);
 
     const auto restored = readBack();
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->quizType, saved.quizType);
+    EXPECT_EQ(restored->quizId, saved.quizId) << "its answers count once across restarts";
     EXPECT_EQ(restored->currentQuestionId, f.qid(1));
     EXPECT_EQ(restored->quizTimer, QuizTimer(QuizTimerHasTimer{42}));
     EXPECT_EQ(restored->quizDuration, QuizDuration(1999));

@@ -63,6 +63,7 @@ tavrimo_app_sources(
   progress_sync/sync_trigger.h
   repositories/courses_repository.h
   repositories/questions_repository.h
+  repositories/user_data/counted_answers_repository.cpp repositories/user_data/counted_answers_repository.h
   repositories/user_data/course_user_data_repository.h
   repositories/user_data/favorites_repository.h
   repositories/user_data/frequencies_repository.h

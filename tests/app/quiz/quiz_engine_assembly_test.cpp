@@ -89,13 +89,14 @@ protected:
     FakeFavoritesRepository favorites;
     FakeMistakesRepository mistakes;
     FakeFrequenciesRepository frequencies;
+    FakeCountedAnswersRepository countedAnswers;
     FakePacksProgressRepository packsProgress;
     Navigator navigator;
     TrustedRoots trustedRoots;
-    QuizEngineAssembly engine{
-        {cacheFolder.path(),
-         {courseUserData, questions, favorites, mistakes, frequencies, packsProgress, timers, crashReporter},
-         trustedRoots}};
+    QuizEngineAssembly engine{{cacheFolder.path(),
+                               {courseUserData, questions, favorites, mistakes, frequencies, countedAnswers,
+                                packsProgress, timers, crashReporter},
+                               trustedRoots}};
 };
 
 TEST_F(QuizEngineAssemblyTest, AnUnfinishedQuizIsRestoredOnTopOfTheHomePage)

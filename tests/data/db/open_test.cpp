@@ -70,7 +70,7 @@ TEST_F(OpenTest, OpeningLogsTheNativeOpenOnceAndReachesVersionSix)
     EXPECT_EQ(g_messages.filter(QStringLiteral("Database opened in")).size(), 1);
     close();
     RawSqlcipher raw(rawPath(), kTestPassphrase.toStdString());
-    EXPECT_EQ(raw.scalar("PRAGMA user_version"), "6");
+    EXPECT_EQ(raw.scalar("PRAGMA user_version"), "7");
 }
 
 TEST_F(OpenTest, PassphraseIsAppliedAsBytesNotAsSql)
@@ -196,7 +196,7 @@ TEST_F(OpenTest, NewerSchemaIsRefusedAndLeftUnchanged)
 {
     {
         RawSqlcipher raw(rawPath(), kTestPassphrase.toStdString());
-        raw.exec("CREATE TABLE future_table (x INTEGER); PRAGMA user_version = 7;");
+        raw.exec("CREATE TABLE future_table (x INTEGER); PRAGMA user_version = 8;");
     }
     const QByteArray before = fileBytes();
     open();
@@ -208,7 +208,7 @@ TEST_F(OpenTest, NewerSchemaIsRefusedAndLeftUnchanged)
     }
     expectUnusableAndUntouched(before, "newer version");
     RawSqlcipher raw(rawPath(), kTestPassphrase.toStdString());
-    EXPECT_EQ(raw.scalar("PRAGMA user_version"), "7");
+    EXPECT_EQ(raw.scalar("PRAGMA user_version"), "8");
 }
 
 TEST_F(OpenTest, EveryJobRunsOnOneDatabaseThread)

@@ -83,6 +83,10 @@ const std::vector<ExpectedTable> &expectedSchema()
           "drops_count:INTEGER:1::0"},
          {"is_dirty"},
          false},
+        {"counted_quiz_answers_table",
+         {"quiz_id:TEXT:1::1", "question_id:INTEGER:1::2", "answer_id:INTEGER:0::0"},
+         {},
+         false},
         {"questions_table",
          {"id:INTEGER:1::1", "course_id:TEXT:1::2", "number:INTEGER:1::0", "question_text:TEXT:1::0",
           "answers:BLOB:1::0", "image_ref:TEXT:0::0", "deleted:INTEGER:1:0:0"},
@@ -119,7 +123,7 @@ std::vector<std::string> describeColumns(RawSqlcipher &raw, const std::string &t
 void expectTodaysSchema(const std::string &path, bool ignoreColumnOrder)
 {
     RawSqlcipher raw(path, kTestPassphrase.toStdString());
-    EXPECT_EQ(raw.scalar("PRAGMA user_version"), "6");
+    EXPECT_EQ(raw.scalar("PRAGMA user_version"), "7");
     std::vector<std::string> names;
     for (const auto &row : raw.rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))
         names.push_back(row[0]);
@@ -156,7 +160,7 @@ void expectTodaysSchema(const std::string &path, bool ignoreColumnOrder)
 
 using SchemaTest = DatabaseFixture;
 
-TEST_F(SchemaTest, NewFileGetsFifteenTablesInCreationOrder)
+TEST_F(SchemaTest, NewFileGetsSixteenTablesInCreationOrder)
 {
     open();
     testing_support::await(db().getQuestionsCount(CourseId{QStringLiteral("c1")}));

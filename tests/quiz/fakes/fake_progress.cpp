@@ -113,6 +113,19 @@ QCoro::Task<> FakeFrequenciesRepository::deleteEntry(QuestionId)
     co_return;
 }
 
+QCoro::Task<> FakeCountedAnswersRepository::countOnce(QString quizId, QList<Answer> answers, QString runningQuizId,
+                                                      Write write)
+{
+    CountedByQuestion ofQuiz = counted.value(quizId);
+    const QList<qsizetype> uncounted = takeUncounted(answers, ofQuiz);
+    auto writing = write(uncounted);
+    co_await std::move(writing);
+    counted.removeIf([&](const std::pair<const QString &, CountedByQuestion &> &entry) {
+        return entry.first != quizId && entry.first != runningQuizId;
+    });
+    counted.insert(quizId, ofQuiz);
+}
+
 Stream<int> FakePacksProgressRepository::watchPackBestResult(QuestionsPackId id)
 {
     return m_rangeResults.stream().map(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/reactive/value_subject.h"
+#include "domain/repositories/user_data/counted_answers_repository.h"
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/frequencies_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
@@ -59,6 +60,15 @@ public:
     QCoro::Task<> deleteFrequenciesForCourse(CourseId) override;
     QCoro::Task<bool> hasAny() override;
     QCoro::Task<> deleteEntry(QuestionId) override;
+};
+
+// Remembers the answer counted last for each question of a quiz in memory; a write that fails
+// remembers nothing, as a rollback would.
+class FakeCountedAnswersRepository final : public CountedAnswersRepository {
+public:
+    QHash<QString, CountedByQuestion> counted;
+
+    QCoro::Task<> countOnce(QString quizId, QList<Answer> answers, QString runningQuizId, Write write) override;
 };
 
 class FakePacksProgressRepository final : public PacksProgressRepository, public FailingWrites {

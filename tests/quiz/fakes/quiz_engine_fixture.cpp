@@ -22,7 +22,8 @@ QuizEngineFixture::QuizEngineFixture(int questionCount, RandomSource *randomSour
 
 QuizEngineServices QuizEngineFixture::services()
 {
-    return {{courseUserData, questions, favorites, mistakes, frequencies, packsProgress, timers, crashReporter},
+    return {{courseUserData, questions, favorites, mistakes, frequencies, countedAnswers, packsProgress, timers,
+             crashReporter},
             quizState,
             random,
             progressWrites};

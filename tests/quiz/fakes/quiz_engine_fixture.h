@@ -36,6 +36,7 @@ public:
     FakeFavoritesRepository favorites;
     FakeMistakesRepository mistakes;
     FakeFrequenciesRepository frequencies;
+    FakeCountedAnswersRepository countedAnswers;
     FakePacksProgressRepository packsProgress;
     std::shared_ptr<RecordingQuizRouter> router = std::make_shared<RecordingQuizRouter>();
     std::shared_ptr<RecordingTooltips> tooltips = std::make_shared<RecordingTooltips>();

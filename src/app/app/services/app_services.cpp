@@ -22,6 +22,7 @@
 #include "data/multi_cases/multi_cases_progress_repositories.h"
 #include "data/multi_cases/multi_cases_repository.h"
 #include "data/multi_cases/multi_cases_search_service.h"
+#include "data/repositories/counted_answers_repository_impl.h"
 #include "data/repositories/course_user_data_repository_impl.h"
 #include "data/repositories/courses_repository_impl.h"
 #include "data/repositories/database_questions_repository.h"
@@ -182,6 +183,8 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
                                   return std::make_unique<FrequenciesRepositoryImpl>(velmoraDatabase(), syncTrigger(),
                                                                                      progressClock());
                               }),
+      m_countedAnswersRepository("countedAnswersRepository",
+                                 [this] { return std::make_unique<CountedAnswersRepositoryImpl>(velmoraDatabase()); }),
       m_packsProgressRepository("packsProgressRepository",
                                 [this] {
                                     return std::make_unique<PacksProgressRepositoryImpl>(
@@ -451,6 +454,11 @@ MistakesRepository &AppServices::mistakesRepository()
 FrequenciesRepository &AppServices::frequenciesRepository()
 {
     return m_frequenciesRepository.get();
+}
+
+CountedAnswersRepository &AppServices::countedAnswersRepository()
+{
+    return m_countedAnswersRepository.get();
 }
 
 PacksProgressRepository &AppServices::packsProgressRepository()

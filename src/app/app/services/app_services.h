@@ -22,6 +22,8 @@ class CourseUserDataRepository;
 class CourseUserDataRepositoryImpl;
 class CoursesRepository;
 class CoursesRepositoryImpl;
+class CountedAnswersRepository;
+class CountedAnswersRepositoryImpl;
 class CrashReporter;
 class DatabaseQuestionsRepository;
 class FavoritesRepository;
@@ -134,6 +136,7 @@ public:
     FavoritesRepository &favoritesRepository();
     MistakesRepository &mistakesRepository();
     FrequenciesRepository &frequenciesRepository();
+    CountedAnswersRepository &countedAnswersRepository();
     PacksProgressRepository &packsProgressRepository();
     PracticeStationProgressRepository &practiceStationProgressRepository();
     PracticeQuestionFrequenciesRepository &practiceQuestionFrequenciesRepository();
@@ -202,6 +205,7 @@ private:
     LazyField<FavoritesRepositoryImpl> m_favoritesRepository;
     LazyField<MistakesRepositoryImpl> m_mistakesRepository;
     LazyField<FrequenciesRepositoryImpl> m_frequenciesRepository;
+    LazyField<CountedAnswersRepositoryImpl> m_countedAnswersRepository;
     LazyField<PacksProgressRepositoryImpl> m_packsProgressRepository;
     LazyField<PracticeStationProgressRepositoryImpl> m_practiceStationProgressRepository;
     LazyField<PracticeQuestionFrequenciesRepositoryImpl> m_practiceQuestionFrequenciesRepository;

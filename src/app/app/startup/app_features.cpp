@@ -22,8 +22,8 @@ QuizEngineAssembly::Dependencies quizEngineOver(AppServices &services, CrashRepo
 {
     return {services.cacheFolder(),
             {services.courseUserDataRepository(), services.questionsRepository(), services.favoritesRepository(),
-             services.mistakesRepository(), services.frequenciesRepository(), services.packsProgressRepository(),
-             services.timerSource(), crashReporter},
+             services.mistakesRepository(), services.frequenciesRepository(), services.countedAnswersRepository(),
+             services.packsProgressRepository(), services.timerSource(), crashReporter},
             services.trustedRoots(),
             std::move(tooltips),
             std::move(submitExamAttempt)};

@@ -12,6 +12,7 @@ tavrimo_app_sources(
   favorites_repository_impl.cpp favorites_repository_impl.h
   mistakes_repository_impl.cpp mistakes_repository_impl.h
   frequencies_repository_impl.h
+  counted_answers_repository_impl.cpp counted_answers_repository_impl.h
   packs_progress_repository_impl.cpp packs_progress_repository_impl.h
   practice_station_progress_repository_impl.cpp practice_station_progress_repository_impl.h
   practice_question_frequencies_repository_impl.h

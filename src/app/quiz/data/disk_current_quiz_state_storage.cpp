@@ -115,8 +115,8 @@ QCoro::Task<QuizStateInProgress> DiskCurrentQuizStateStorage::rebuild(SavedQuiz 
     for (const SavedQuiz::Entry &entry : saved.unwrittenAnswers) // each names one of the questions found above
         unwrittenAnswers.append(ExamQuestion{*byId.constFind(entry.questionId), entry.answerId});
     QuizStateInProgress state{
-        courseId,        saved.quizType,     std::move(examQuestions),   QuestionId{saved.currentQuestionId, courseId},
-        saved.quizTimer, saved.quizDuration, std::move(unwrittenAnswers)};
+        courseId,        saved.quizType,     std::move(examQuestions),    QuestionId{saved.currentQuestionId, courseId},
+        saved.quizTimer, saved.quizDuration, std::move(unwrittenAnswers), saved.quizId};
     co_return state;
 }
 

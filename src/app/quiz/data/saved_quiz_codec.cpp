@@ -122,6 +122,7 @@ QByteArray encodeSavedQuiz(const QuizStateInProgress &state)
         if (answer.answerId)
             entry->set_answer_id(*answer.answerId);
     }
+    tail.set_quiz_id(state.quizId.toStdString());
 
     std::string bytes;
     {
@@ -168,6 +169,7 @@ SavedQuiz decodeSavedQuiz(const QByteArray &bytes)
             throw SavedQuizError("an unwritten answer of the saved quiz is not an answer to one of its questions");
         result.unwrittenAnswers.append({in.question_id(), in.answer_id()});
     }
+    result.quizId = QString::fromStdString(quiz.quiz_id());
     result.currentQuestionId = quiz.current_question_id();
     if (!ids.contains(result.currentQuestionId))
         throw SavedQuizError("the current question of the saved quiz is not one of its questions");

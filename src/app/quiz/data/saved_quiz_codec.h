@@ -29,6 +29,7 @@ struct SavedQuiz {
     std::optional<QuizDuration> quizDuration;
     QuizTimer quizTimer;
     QList<Entry> unwrittenAnswers;
+    QString quizId;
 };
 
 // The "current_exam.bin" format: one Quiz message.

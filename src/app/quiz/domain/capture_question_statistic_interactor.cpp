@@ -1,7 +1,7 @@
 #include "quiz/domain/capture_question_statistic_interactor.h"
 
-#include "common/async/run_detached.h"
 #include "common/reactive/first_value.h"
+#include "domain/repositories/user_data/counted_answers_repository.h"
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/frequencies_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
@@ -10,38 +10,84 @@
 
 namespace tavrimo {
 
-CaptureQuestionStatisticInteractor::CaptureQuestionStatisticInteractor(QuizEngineServices services)
-    : m_services(services)
-{
-}
+namespace {
 
-QCoro::Task<> CaptureQuestionStatisticInteractor::call(QList<ExamQuestion> questions, QuizType type, CourseId courseId)
+QCoro::Task<> writeProgress(QuizEngineServices services, QList<ExamQuestion> answers,
+                            std::optional<QSet<QuestionId>> favorites)
 {
-    QuizEngineServices services = m_services;
+    if (answers.isEmpty())
+        co_return; // all of them were counted already
     QList<QuestionId> wrong;
     QList<QuestionId> all;
-    all.reserve(questions.size());
-    for (const ExamQuestion &question : questions) {
-        all.append(question.question.id());
-        if (!question.isCorrect())
-            wrong.append(question.question.id());
+    QList<QuestionId> learned;
+    all.reserve(answers.size());
+    for (const ExamQuestion &answer : answers) {
+        const QuestionId id = answer.question.id();
+        all.append(id);
+        if (!answer.isCorrect())
+            wrong.append(id);
+        else if (favorites && favorites->contains(id))
+            learned.append(id);
     }
     auto addingMistakes = services.mistakes.addQuestionToMistakes(wrong);
     co_await std::move(addingMistakes);
     auto counting = services.frequencies.incrementFrequencyQuestion(all);
     co_await std::move(counting);
-
-    if (!isLearnedFavoriteType(type))
+    if (!favorites)
         co_return;
-    auto readingFavorites = firstValue(services.favorites.favorites(courseId));
-    const QSet<QuestionId> favorites = co_await std::move(readingFavorites);
-    QList<QuestionId> learned;
-    for (const ExamQuestion &question : questions) {
-        if (question.isCorrect() && favorites.contains(question.question.id()))
-            learned.append(question.question.id());
-    }
-    runDetached(services.favorites.markFavoriteQuestionsLearned(learned),
-                QStringLiteral("marking favourite questions learned"));
+    auto learning = services.favorites.markFavoriteQuestionsLearned(learned);
+    co_await std::move(learning);
+}
+
+QList<ExamQuestion> answersAt(const QList<ExamQuestion> &answers, const QList<qsizetype> &positions)
+{
+    QList<ExamQuestion> chosen;
+    chosen.reserve(positions.size());
+    for (const qsizetype position : positions)
+        chosen.append(answers.at(position));
+    return chosen;
+}
+
+QString runningQuizId(const QuizState &current)
+{
+    const auto *running = std::get_if<QuizStateInProgress>(&current);
+    return running ? running->quizId : QString();
+}
+
+} // namespace
+
+CaptureQuestionStatisticInteractor::CaptureQuestionStatisticInteractor(QuizEngineServices services)
+    : m_services(services)
+{
+}
+
+QCoro::Task<> CaptureQuestionStatisticInteractor::call(QuizStateInProgress quiz, QList<ExamQuestion> answers)
+{
+    QuizEngineServices services = m_services;
+    // Read before the writes' transaction: a watched read sent from inside it would wait for its end.
+    auto readingFavorites = favoritesToLearn(quiz);
+    const std::optional<QSet<QuestionId>> favorites = co_await std::move(readingFavorites);
+
+    QList<CountedAnswersRepository::Answer> given;
+    given.reserve(answers.size());
+    for (const ExamQuestion &answer : answers)
+        given.append({answer.question.id(), answer.answerId});
+    auto writeUncounted = [services, answers, favorites](QList<qsizetype> uncounted) {
+        return writeProgress(services, answersAt(answers, uncounted), favorites);
+    };
+    auto counting = services.countedAnswers.countOnce(
+        quiz.quizId, given, runningQuizId(services.quizState.currentState()), std::move(writeUncounted));
+    co_await std::move(counting);
+}
+
+QCoro::Task<std::optional<QSet<QuestionId>>>
+CaptureQuestionStatisticInteractor::favoritesToLearn(const QuizStateInProgress &quiz)
+{
+    if (!isLearnedFavoriteType(quiz.quizType))
+        co_return std::nullopt;
+    auto reading = firstValue(m_services.favorites.favorites(quiz.courseId));
+    const QSet<QuestionId> favorites = co_await std::move(reading);
+    co_return favorites;
 }
 
 QCoro::Task<> CaptureQuestionStatisticInteractor::writeUnwrittenAnswers(QuizStateInProgress quiz,
@@ -58,7 +104,7 @@ QCoro::Task<> CaptureQuestionStatisticInteractor::writeAndMarkWritten(QuizStateI
                                                                       QList<ExamQuestion> answers)
 {
     QuizEngineServices services = m_services;
-    auto capturing = call(answers, quiz.quizType, quiz.courseId);
+    auto capturing = call(quiz, answers);
     co_await std::move(capturing);
 
     const QuizState current = services.quizState.currentState();

@@ -4,6 +4,7 @@
 #include "quiz/domain/quiz_state.h"
 
 #include <QCoroTask>
+#include <optional>
 
 namespace tavrimo {
 
@@ -14,7 +15,9 @@ class CaptureQuestionStatisticInteractor {
 public:
     explicit CaptureQuestionStatisticInteractor(QuizEngineServices services);
 
-    QCoro::Task<> call(QList<ExamQuestion> questions, QuizType type, CourseId courseId);
+    // Writes the answers of `quiz`: an answer counts once however often it is written, its progress
+    // and the mark that it is counted being written together.
+    QCoro::Task<> call(QuizStateInProgress quiz, QList<ExamQuestion> answers);
     // Writes answers the running `quiz` holds as unwritten, then drops them from it once they are
     // written. A write the disk refuses is kept and tried again (`QuizProgressWrites`); until it
     // succeeds the answers stay unwritten in the saved quiz, so a restart writes them too.
@@ -22,6 +25,8 @@ public:
 
 private:
     QCoro::Task<> writeAndMarkWritten(QuizStateInProgress quiz, QList<ExamQuestion> answers);
+    // The user's favourites when the quiz type marks correctly answered ones learned, else none.
+    QCoro::Task<std::optional<QSet<QuestionId>>> favoritesToLearn(const QuizStateInProgress &quiz);
 
     QuizEngineServices m_services;
 };

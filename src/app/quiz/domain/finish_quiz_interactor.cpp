@@ -120,9 +120,7 @@ QCoro::Task<> FinishQuizInteractor::writeProgress(CourseId courseId, const QuizS
 
     if (is<QuizTypeVelmoraExam>(type)) {
         // Its answers were not captured one by one.
-        auto capturing = [capture = m_capture, counted, type, courseId] {
-            return capture->call(counted, type, courseId);
-        };
+        auto capturing = [capture = m_capture, state, counted] { return capture->call(state, counted); };
         auto writing = writes.write(capturing, "capture of the exam's answers", router);
         co_await std::move(writing);
     }

@@ -2,6 +2,7 @@
 
 namespace tavrimo {
 
+class CountedAnswersRepository;
 class CourseUserDataRepository;
 class CrashReporter;
 class FavoritesRepository;
@@ -21,6 +22,7 @@ struct QuizEngineSources {
     FavoritesRepository &favorites;
     MistakesRepository &mistakes;
     FrequenciesRepository &frequencies;
+    CountedAnswersRepository &countedAnswers;
     PacksProgressRepository &packsProgress;
     TimerSource &timers;
     CrashReporter &crashReporter;

@@ -40,6 +40,9 @@ struct QuizStateInProgress {
     // Answers already shown whose mistakes and frequencies are not yet known to be written, in the
     // order given; saved with the quiz, so a restart writes them instead of losing them.
     QList<ExamQuestion> unwrittenAnswers;
+    // Tells this quiz from every other one, so its answers are counted once however often they
+    // are written; empty for a quiz saved before quizzes had one.
+    QString quizId;
 
     QuizStateInProgress withCurrentQuestion(const QuestionId &id) const;
     QuizStateInProgress withExamQuestions(QList<ExamQuestion> questions) const;

@@ -15,6 +15,8 @@
 #include "quiz/domain/quiz_state_repository.h"
 #include "quiz/domain/start_timer_interactor.h"
 
+#include <QUuid>
+
 namespace tavrimo {
 
 using namespace std::chrono_literals;
@@ -90,8 +92,14 @@ QCoro::Task<> StartQuizUseCase::call(QuizType type)
     const QList<Question> ordered = selection->shuffle ? random.shuffled(selection->questions) : selection->questions;
     for (const Question &question : ordered)
         examQuestions.append(ExamQuestion{question.withAnswers(random.shuffled(question.answers())), std::nullopt});
-    QuizStateInProgress started{
-        *courseId, type, examQuestions, examQuestions.constFirst().question.id(), QuizTimerNoTimer{}, QuizDuration{0}};
+    QuizStateInProgress started{*courseId,
+                                type,
+                                examQuestions,
+                                examQuestions.constFirst().question.id(),
+                                QuizTimerNoTimer{},
+                                QuizDuration{0},
+                                {},
+                                QUuid::createUuid().toString(QUuid::WithoutBraces)};
     m_services.quizState.saveState(started);
 
     auto finishing = runFinalSteps(type, started, *selection);

@@ -19,7 +19,7 @@ public:
 // The current time in milliseconds, taken once per step.
 using MigrationClock = std::function<std::int64_t()>;
 
-// The step whose target is the given version (2 to 6), or null.
+// The step whose target is the given version (2 to 7), or null.
 std::unique_ptr<DatabaseMigration> migrationTo(int targetVersion, const MigrationClock &clock);
 
 } // namespace tavrimo

@@ -147,6 +147,15 @@ public:
     }
 };
 
+class MigrationV7 final : public DatabaseMigration {
+public:
+    int targetVersion() const override { return 7; }
+    void migrate(Migrator &m, const StepSchema &schema) override
+    {
+        m.createTable(schema.table(QStringLiteral("counted_quiz_answers_table")));
+    }
+};
+
 } // namespace
 
 std::unique_ptr<DatabaseMigration> migrationTo(int targetVersion, const MigrationClock &clock)
@@ -162,6 +171,8 @@ std::unique_ptr<DatabaseMigration> migrationTo(int targetVersion, const Migratio
         return std::make_unique<MigrationV5>(clock);
     case 6:
         return std::make_unique<MigrationV6>();
+    case 7:
+        return std::make_unique<MigrationV7>();
     default:
         return nullptr;
     }

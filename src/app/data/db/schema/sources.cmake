@@ -8,6 +8,7 @@ tavrimo_app_sources(
   content_rows.cpp content_rows.h
   multi_case_rows.cpp multi_case_rows.h
   progress_rows.cpp progress_rows.h
+  counted_answer_rows.cpp
   step_schema.cpp step_schema.h
   database_migration.h migrations.cpp
   migration_strategy.cpp migration_strategy.h

@@ -23,6 +23,10 @@ std::vector<TableSpec> tablesOf(int version)
     if (version >= kSchemaVersion)
         return result;
 
+    std::erase_if(result, [](const TableSpec &t) { return t.name == tables::countedQuizAnswersTable().name; });
+    if (version >= 6)
+        return result;
+
     std::erase_if(result, [](const TableSpec &t) {
         return t.name == tables::practiceStationProgressTable().name
             || t.name == tables::practiceQuestionFrequenciesTable().name;

@@ -6,7 +6,7 @@
 
 namespace tavrimo {
 
-// The complete table list of one schema version (2 to 6): a migration step creates and
+// The complete table list of one schema version (2 to 7): a migration step creates and
 // rebuilds tables in the shape of its own target version, never in today's shape.
 class StepSchema {
 public:

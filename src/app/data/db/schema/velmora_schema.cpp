@@ -17,6 +17,7 @@ const std::vector<const TableSpec *> &velmoraSchema()
                                                     &questionsFrequenciesTable(),
                                                     &practiceStationProgressTable(),
                                                     &practiceQuestionFrequenciesTable(),
+                                                    &countedQuizAnswersTable(),
                                                     &questionsTable(),
                                                     &sectionedPacksTable(),
                                                     &rangePacksTable()};

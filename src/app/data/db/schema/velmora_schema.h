@@ -6,7 +6,7 @@
 
 namespace tavrimo {
 
-inline constexpr int kSchemaVersion = 6;
+inline constexpr int kSchemaVersion = 7;
 
 // The tables of today's schema, each built on first use from its row's field list.
 namespace tables {
@@ -22,12 +22,13 @@ const TableSpec &mistakesTable();
 const TableSpec &questionsFrequenciesTable();
 const TableSpec &practiceStationProgressTable();
 const TableSpec &practiceQuestionFrequenciesTable();
+const TableSpec &countedQuizAnswersTable();
 const TableSpec &questionsTable();
 const TableSpec &sectionedPacksTable();
 const TableSpec &rangePacksTable();
 } // namespace tables
 
-// All fifteen tables in creation order: courses_table comes before every table that refers to it.
+// All sixteen tables in creation order: courses_table comes before every table that refers to it.
 const std::vector<const TableSpec *> &velmoraSchema();
 
 } // namespace tavrimo
