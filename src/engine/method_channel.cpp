@@ -1,42 +1,28 @@
 #include "engine/method_channel.h"
 
+#include "common/async/resumable_wait.h"
 #include "engine/standard_codec.h"
 
-#include <coroutine>
+#include <memory>
 
 namespace engine {
 namespace {
 
 enum EnvelopeKind { Success = 0, Error = 1 };
 
-// Suspends a coroutine until the messenger delivers the reply of one message.
-class ReplyAwaiter {
-public:
-    ReplyAwaiter(BinaryMessenger &messenger, QString channel, QByteArray message)
-        : m_messenger(messenger),
-          m_channel(std::move(channel)),
-          m_message(std::move(message))
-    {
-    }
+using PendingReply = tavrimo::detail::ResumableWait<std::optional<QByteArray>>;
 
-    bool await_ready() const noexcept { return false; }
-
-    void await_suspend(std::coroutine_handle<> handle)
-    {
-        m_messenger.send(m_channel, m_message, [this, handle](std::optional<QByteArray> reply) {
-            m_reply = std::move(reply);
-            handle.resume();
-        });
-    }
-
-    std::optional<QByteArray> await_resume() { return std::move(m_reply); }
-
-private:
-    BinaryMessenger &m_messenger;
-    QString m_channel;
-    QByteArray m_message;
-    std::optional<QByteArray> m_reply;
-};
+// Sends one message; the wait ends with its reply. A messenger that goes away first, or a handler that
+// drops the reply uncalled, can never answer: the last copy of the reply callback to go ends the wait
+// with AbandonedWait, so the caller unwinds instead of holding its frames for ever.
+std::shared_ptr<PendingReply> sendMessage(BinaryMessenger &messenger, const QString &channel, const QByteArray &message)
+{
+    const auto pending = std::make_shared<PendingReply>();
+    const auto callback = std::make_shared<PendingReply::Callback>(pending);
+    messenger.send(channel, message,
+                   [callback](std::optional<QByteArray> reply) { callback->wait().succeed(std::move(reply)); });
+    return pending;
+}
 
 } // namespace
 
@@ -129,8 +115,9 @@ QCoro::Task<QVariant> MethodChannel::invokeMethod(QString method, QVariant argum
     BinaryMessenger &messenger = *m_messenger;
     // Named locals, not temporaries inside the co_await: GCC 12 destroys such temporaries twice.
     const QByteArray message = encodeMethodCall({method, arguments});
-    ReplyAwaiter awaiter(messenger, channel, message);
-    const std::optional<QByteArray> reply = co_await awaiter;
+    const std::shared_ptr<PendingReply> pending = sendMessage(messenger, channel, message);
+    tavrimo::detail::ResumableWaitAwaiter<std::optional<QByteArray>> replied{*pending};
+    const std::optional<QByteArray> reply = co_await replied;
     if (!reply)
         throw MissingPluginException(channel, method);
     co_return decodeEnvelope(*reply);

@@ -57,7 +57,8 @@ public:
 
     const QString &name() const { return m_name; }
 
-    // Throws PlatformException or MissingPluginException.
+    // Throws PlatformException or MissingPluginException; AbandonedWait when the reply can never come
+    // (the messenger went away first, or the handler dropped it).
     QCoro::Task<QVariant> invokeMethod(QString method, QVariant arguments = {}) const;
     void setMethodCallHandler(CallHandler handler) const;
 

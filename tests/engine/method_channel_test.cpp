@@ -1,9 +1,12 @@
+#include "common/async/abandoned_wait.h"
 #include "engine/method_channel.h"
 #include "engine/standard_codec.h"
 #include "support/await.h"
 
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using testing_support::await;
 
@@ -122,5 +125,51 @@ TEST_F(MethodChannelTest, OnlyTheFirstAnswerCounts)
     });
     EXPECT_EQ(await(channel.invokeMethod(QStringLiteral("m"))), QVariant(1));
 }
+
+// A reply that can never come ends the call instead of holding the caller's frames for ever.
+struct LostReplyCase {
+    const char *name;
+    // Called once the call is sent (and, if it holds the reply, the handler has run).
+    std::function<void(std::unique_ptr<engine::BinaryMessenger> &messenger, const engine::BinaryMessenger::Reply &held)>
+        loseReply;
+    bool handlerHoldsTheReply;
+};
+
+class MethodChannelLostReplyTest : public ::testing::TestWithParam<LostReplyCase> {};
+
+TEST_P(MethodChannelLostReplyTest, EndsTheCallWithAbandonedWait)
+{
+    auto messenger = std::make_unique<engine::BinaryMessenger>();
+    const engine::MethodChannel channel(QStringLiteral("test/lost"), *messenger);
+    engine::BinaryMessenger::Reply held;
+    bool handled = false;
+    messenger->setMessageHandler(channel.name(), [&](const QByteArray &, engine::BinaryMessenger::Reply reply) {
+        handled = true;
+        if (GetParam().handlerHoldsTheReply)
+            held = std::move(reply);
+    });
+    auto call = channel.invokeMethod(QStringLiteral("m"));
+    if (GetParam().handlerHoldsTheReply)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, 1000));
+
+    GetParam().loseReply(messenger, held);
+    held = nullptr;
+
+    EXPECT_THROW(await(std::move(call)), tavrimo::AbandonedWait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, MethodChannelLostReplyTest,
+                         ::testing::Values(LostReplyCase{"MessengerGoneBeforeTheMessagesTurn",
+                                                         [](auto &messenger, const auto &) { messenger.reset(); },
+                                                         false},
+                                           LostReplyCase{"HandlerDropsTheReply", [](auto &, const auto &) {}, false},
+                                           // The handler's late answer reaches no one: the messenger is gone.
+                                           LostReplyCase{"MessengerGoneBeforeTheHandlerAnswers",
+                                                         [](auto &messenger, const auto &held) {
+                                                             messenger.reset();
+                                                             held(QByteArray("1"));
+                                                         },
+                                                         true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "practice/documents/practice_document_sharer.h"
+#include "support/test_gate.h"
 
-#include <QCoroSignal>
-#include <QObject>
 #include <exception>
 #include <vector>
 
@@ -31,14 +30,16 @@ public:
     std::vector<Download> downloads;
     std::vector<Share> shares;
 
-    void releaseDownloads() { m_downloadGate.setObjectName(m_downloadGate.objectName() + u'.'); }
-    void releaseShares() { m_shareGate.setObjectName(m_shareGate.objectName() + u'.'); }
+    void releaseDownloads() { m_downloadGate.open(); }
+    void releaseShares() { m_shareGate.open(); }
 
     QCoro::Task<QString> download(QString title, QString url) override
     {
         downloads.push_back({title, url});
-        if (holdDownloads)
-            co_await qCoro(&m_downloadGate, &QObject::objectNameChanged);
+        if (holdDownloads) {
+            auto released = m_downloadGate.passage();
+            co_await std::move(released);
+        }
         if (downloadError)
             std::rethrow_exception(downloadError);
         QString result = file;
@@ -48,15 +49,17 @@ public:
     QCoro::Task<> share(QString filePath, std::optional<QRectF> origin, QString subject) override
     {
         shares.push_back({filePath, origin, subject});
-        if (holdShares)
-            co_await qCoro(&m_shareGate, &QObject::objectNameChanged);
+        if (holdShares) {
+            auto released = m_shareGate.passage();
+            co_await std::move(released);
+        }
         if (shareError)
             std::rethrow_exception(shareError);
     }
 
 private:
-    QObject m_downloadGate;
-    QObject m_shareGate;
+    TestGate m_downloadGate;
+    TestGate m_shareGate;
 };
 
 } // namespace testing_support

@@ -170,8 +170,10 @@ TEST_F(PracticeQuizTest, TheQuizHoldsShuffledCopiesWithTheSameRightAnswers)
     const PracticeQuizQuestionPtr copy = running().content->questions.first();
     EXPECT_NE(copy.get(), content.stations.value(1).first().get());
     EXPECT_EQ(dynamic_cast<const OrderingPracticeQuizQuestion &>(*copy).correctOrderIds, (QList<int>{4, 3, 2, 1}));
+    // Held: a loop over the first column of the returned columns would outlive them.
+    const auto columns = copy->columns();
     QList<int> shown;
-    for (const PracticeQuizAnswer &answer : copy->columns().first())
+    for (const PracticeQuizAnswer &answer : columns.first())
         shown.append(answer.id);
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (QList<int>{1, 2, 3, 4}));

@@ -3,10 +3,10 @@
 #include "support/case_name.h"
 #include "support/mock_core_router.h"
 #include "support/ready_tasks.h"
+#include "support/test_gate.h"
 #include "support/virtual_timer_source.h"
 
 #include "use_case_mocks.h"
-#include <QCoroSignal>
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,10 @@ CourseCheckUpdateOutcome found(bool tests, bool multiCases, bool practice)
 }
 
 // A check the server answers only once the gate is opened.
-QCoro::Task<CourseCheckUpdateOutcome> afterGate(QObject *gate, CourseCheckUpdateOutcome outcome)
+QCoro::Task<CourseCheckUpdateOutcome> afterGate(const TestGate &gate, CourseCheckUpdateOutcome outcome)
 {
-    co_await qCoro(gate, &QObject::objectNameChanged);
+    auto passing = gate.passage();
+    co_await std::move(passing);
     co_return outcome;
 }
 
@@ -185,16 +186,16 @@ TEST_F(AutoUpdate, TwoRunsWithinTheHourCheckOnce)
 // The check runs detached: one that ends after its interactor is gone must touch nothing of it.
 TEST_F(AutoUpdate, ACheckThatEndsAfterTheInteractorIsGoneTouchesNothing)
 {
-    QObject gate;
+    TestGate gate;
     EXPECT_CALL(courses, checkCourseUpdates(kUpdatedCourse)).WillOnce([&gate](auto) {
-        return afterGate(&gate, found(false, false, false));
+        return afterGate(gate, found(false, false, false));
     });
     EXPECT_CALL(settings, setLastUpdateCheckTime(_)).Times(0);
     auto shortLived = std::make_unique<tavrimo::AutoUpdateInteractorImpl>(courses, settings, router, clock);
     QCoro::Task<> running = shortLived->run(kUpdatedCourse);
     shortLived.reset();
 
-    gate.setObjectName(QStringLiteral("answered"));
+    gate.open();
     await(std::move(running));
 }
 

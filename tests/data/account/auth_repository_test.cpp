@@ -1,4 +1,5 @@
 #include "channels/secure_storage_codes.h"
+#include "common/async/abandoned_wait.h"
 #include "data/account/account_notices.h"
 #include "data/account/auth_repository_impl.h"
 #include "data/proto/api_account.pb.h"
@@ -143,6 +144,21 @@ TEST_F(AuthRepositoryTest, AStoreThatCannotBeReadNowNeverLogsTheUserOutOrHangsIn
         EXPECT_EQ(storage.entries.value(QStringLiteral("token")), QStringLiteral("kept"));
         EXPECT_EQ(cache.read(), c.cached);
     }
+}
+
+// A check whose request can never be answered (here the package-info plugin drops its reply) learns
+// nothing: it ends with AbandonedWait and neither logs the user out nor restores them offline.
+TEST_F(AuthRepositoryTest, AnAbandonedCheckChangesNothing)
+{
+    storeLogin(QStringLiteral("kept"), kCannedUser);
+    messenger.setMessageHandler(QStringLiteral("tavrimo/package_info"),
+                                [](const QByteArray &, const engine::BinaryMessenger::Reply &) {});
+
+    EXPECT_THROW(await(auth->checkAuthState()), AbandonedWait);
+
+    EXPECT_EQ(statuses(), QList{AuthStatus::authorization});
+    EXPECT_EQ(storage.entries.value(QStringLiteral("token")), QStringLiteral("kept"));
+    EXPECT_EQ(store.read(), kCannedUser);
 }
 
 TEST_F(AuthRepositoryTest, LogoutEndsTheLoginAlsoWithoutTheServer)

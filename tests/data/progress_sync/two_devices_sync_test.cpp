@@ -213,9 +213,10 @@ TEST_F(TwoDevicesSyncTest, ABadReplyRaisesChangesNothingAndTheRowsGoOutNextTime)
 
 TEST_F(TwoDevicesSyncTest, AHungServerEndsTheRunSoLaterSyncsGoThrough)
 {
+    // Short enough for a test, long enough for a sound request on a loaded machine under the sanitizers.
     auto limited = makeApi(ApiRequestFrame::Settings{.apiHost = server.hostAndPort(),
-                                                     .transferTimeout = std::chrono::milliseconds(300),
-                                                     .deadline = std::chrono::milliseconds(800)});
+                                                     .transferTimeout = std::chrono::seconds(2),
+                                                     .deadline = std::chrono::seconds(4)});
     SyncDevice device(*limited);
     device.write(sharedFavourite(true));
     server.setFault(kDevicesSyncPath, ServerFault{ServerFault::Kind::Stall});

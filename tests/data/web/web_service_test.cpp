@@ -204,3 +204,19 @@ TEST_F(WebServiceTest, ADownloadWaitingForRootsThatGoAwayEndsWithNothingSent)
     EXPECT_THROW(await(std::move(fetching)), AbandonedWait);
     EXPECT_TRUE(server.requests().isEmpty());
 }
+
+// A start-up that stops closes the roots it will never install: the download waiting for them ends, and
+// so does every later one, while their owners still live.
+TEST_F(WebServiceTest, ClosedRootsEndTheWaitingDownloadAndEveryLaterOne)
+{
+    TrustedRoots pending;
+    const WebService service(settings, network, pending);
+    std::optional<QByteArray> body;
+    auto waiting = fetchSectionsInto(service, body);
+
+    pending.close();
+    EXPECT_THROW(await(std::move(waiting)), AbandonedWait);
+    EXPECT_THROW(await(fetchSectionsInto(service, body)), AbandonedWait);
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_FALSE(body);
+}

@@ -52,12 +52,15 @@ protected:
                                                 []() -> QCoro::Task<> { co_return; },
                                                 [this] { readyLog.append(QStringLiteral("links")); }};
         auto *streakButton = new FireStreakButtonCubit(streak, streak, streak, [](auto check) { return check(); });
+        auto *readyTrigger = new OnAppReadyTriggerCubit(std::move(actions), crashReporter);
         page = std::make_unique<HomePage>(CourseId{"c"},
                                           HomeTabBuilders{placeholder("Тесты"), modes, placeholder("Практика"),
                                                           placeholder("Задачи"), placeholder("Профиль")},
                                           new HomePageBloc(std::make_unique<LoadAvailablePagesInteractor>(courses)),
-                                          new OnAppReadyTriggerCubit(std::move(actions), crashReporter), streakButton);
+                                          readyTrigger, streakButton);
+        // Owned by the page, as the home assembly makes them.
         page->bloc()->setParent(page.get());
+        readyTrigger->setParent(page.get());
         streakButton->setParent(page.get());
         return page.get();
     }

@@ -121,8 +121,9 @@ struct HeldCalendarSource final : StreakCalendarSource {
     QCoro::Task<CalendarMonthState> getMonthStreak(int year, int month) override
     {
         reads.append(Read{year, month});
-        const std::shared_ptr<ValueSubject<Answer>> answer = reads.constLast().answer;
-        auto waiting = firstValue(answer->stream());
+        // The answer's source stays with the read, out of this frame: a read never answered ends with
+        // AbandonedWait when this source goes, instead of its wait keeping itself alive.
+        auto waiting = firstValue(reads.constLast().answer->stream());
         const Answer given = co_await std::move(waiting);
         if (const auto *failure = std::get_if<std::exception_ptr>(&given))
             std::rethrow_exception(*failure);

@@ -36,7 +36,9 @@ protected:
     tavrimo::SystemTimerSource timers;
     tavrimo::Network network{settings, timers};
     const tavrimo::TrustedRoots trustedRoots{trustingAuthority(authority().certificate())};
-    tavrimo::WebService webService{settings, network, trustedRoots, std::chrono::milliseconds(2'000)};
+    // Only a safety net: the stall tests make impatient services of their own. A sound transfer may pause
+    // for seconds on a loaded machine under the sanitizers.
+    tavrimo::WebService webService{settings, network, trustedRoots, std::chrono::seconds(15)};
 
 private:
     QString startServer()

@@ -48,6 +48,8 @@ AppStartup::~AppStartup()
 
 void AppStartup::stopApplication()
 {
+    // A start-up that stops never installs the roots: the requests waiting for them end now.
+    m_trustedRoots.close();
     if (m_services)
         m_services->closeDatabase();
     delete m_myApp;

@@ -43,8 +43,8 @@ private:
     QCoro::Task<> showFailure(QString error);
     QCoro::Task<QSslConfiguration> trustedConfiguration() const;
     void showRootView();
-    // Closes the database, then deletes the application, whose coroutines waiting on the database
-    // resume as it closes.
+    // Closes the trusted roots and the database, then deletes the application, whose coroutines
+    // waiting on them resume as they close.
     void stopApplication();
 
     engine::EngineViewController &m_engine;

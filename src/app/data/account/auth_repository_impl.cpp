@@ -1,5 +1,6 @@
 #include "data/account/auth_repository_impl.h"
 
+#include "common/async/abandoned_wait.h"
 #include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
 #include "data/account/account_notices.h"
@@ -82,6 +83,9 @@ QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
         qCDebug(lcAccount) << "No saved auth token";
         publish(AccountState::notLoggedIn());
         co_return currentAuthState();
+    } catch (const AbandonedWait &) {
+        // The request's source went away, perhaps with this repository: nothing was learned.
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }

@@ -1,5 +1,6 @@
 #include "data/streak/streak_repository_impl.h"
 
+#include "common/async/abandoned_wait.h"
 #include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
 #include "data/api/server_api.h"
@@ -142,6 +143,9 @@ QCoro::Task<FinishStreakDay> StreakRepositoryImpl::finishStreakDay(QString clien
     } catch (const ServerApiCommonError &error) {
         failure = std::current_exception();
         keepForLater = !isFinalStreakRefusal(error);
+    } catch (const AbandonedWait &) {
+        // The request's source went away, perhaps with this repository: the saved report stays as it is.
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }

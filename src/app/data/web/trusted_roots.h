@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QSslConfiguration>
+#include <memory>
 
 namespace tavrimo {
 
@@ -13,7 +14,7 @@ namespace tavrimo {
 class TrustedRoots {
 public:
     // Not known yet: `configuration()` waits for `install`.
-    TrustedRoots() = default;
+    TrustedRoots();
     // Known from the start; the process's default is left as it is.
     explicit TrustedRoots(QSslConfiguration configuration);
     TrustedRoots(const TrustedRoots &) = delete;
@@ -23,11 +24,15 @@ public:
     // loads use; lets the waiting requests go. Call it on the UI thread.
     void install(const QSslConfiguration &configuration);
 
-    // The configuration once known; throws AbandonedWait when this goes away first.
+    // The configuration once known; throws AbandonedWait when this is closed or goes away first.
     QCoro::Task<QSslConfiguration> configuration() const;
 
+    // No configuration will come (a failed or ending start-up): the requests waiting end with
+    // AbandonedWait now, while whoever made them still lives, and so does every later one.
+    void close();
+
 private:
-    ValueSubject<QSslConfiguration> m_configuration;
+    std::unique_ptr<ValueSubject<QSslConfiguration>> m_configuration;
 };
 
 } // namespace tavrimo
