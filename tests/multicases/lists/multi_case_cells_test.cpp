@@ -107,7 +107,8 @@ TEST(CasesTabState, TopicCellsCountTheirIdsFavouritesAndMedals)
     EXPECT_EQ(lungs.favoritesCount, 1);
     // A result without a medal is not learned.
     EXPECT_EQ(lungs.learnedCount, 1);
-    EXPECT_EQ(data->topicsList.topics[1].casesCount, 2);
+    // Its second id names no stored case.
+    EXPECT_EQ(data->topicsList.topics[1].casesCount, 1);
     EXPECT_EQ(data->topicsList.learned, 1);
     EXPECT_EQ(data->topicsList.total, 3);
     // The small layout always shows the diagnosis in its favourites.
@@ -116,21 +117,35 @@ TEST(CasesTabState, TopicCellsCountTheirIdsFavouritesAndMedals)
     EXPECT_TRUE(data->favorites[0].isFavorite);
 }
 
-TEST(CasesTabState, ACaseATopicListsTwiceIsCountedStarredAndLearnedOnce)
+// A topic's cell counts what its list shows: a case listed twice once, an id naming no stored case not at all.
+TEST(CasesTabState, ATopicCountsEachStoredCaseItListsOnce)
 {
     MultiCasesHomeInputs inputs = therapyInputs();
     std::vector<QString> &ids = inputs.topics[0].multiCasesIds;
     ids.push_back(QStringLiteral("c1"));
     ids.push_back(QStringLiteral("c3"));
+    ids.push_back(QStringLiteral("missing"));
     const MultiCasesHomeState state = smallHomeStateOf(inputs, false);
     const auto *data = std::get_if<MultiCasesHomeStateData>(&state);
     ASSERT_TRUE(data);
-    for (const MultiCasesTopicCellState &cell :
-         {data->topicsList.topics[0], dataOf(largeHomeStateOf(inputs, {}, false)).topics[0]}) {
+    const MultiCasesHomeLargeStateData large = dataOf(largeHomeStateOf(inputs, {}, false));
+    EXPECT_EQ(large.pane.multiCasesCount, 3);
+    for (const MultiCasesTopicCellState &cell : {data->topicsList.topics[0], large.topics[0]}) {
         EXPECT_EQ(cell.casesCount, 3);
         EXPECT_EQ(cell.favoritesCount, 1);
         EXPECT_EQ(cell.learnedCount, 1);
     }
+}
+
+TEST(CasesTabState, BeforeTheCasesAreReadATopicCountsTheIdsItLists)
+{
+    MultiCasesHomeInputs inputs = therapyInputs();
+    inputs.cases = nullptr;
+    inputs.topics[0].multiCasesIds.push_back(QStringLiteral("c1"));
+    const MultiCasesHomeState state = smallHomeStateOf(inputs, false);
+    const auto *data = std::get_if<MultiCasesHomeStateData>(&state);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->topicsList.topics[0].casesCount, 3);
 }
 
 TEST(CasesTabState, LoadingUntilTheTopicsAreReadThenOutOfDateWithoutTopics)

@@ -43,13 +43,16 @@ int learnedCountOf(const std::vector<MultiCaseUserProgress> &progress)
 
 std::vector<MultiCasesTopicCellState> topicCellsOf(const std::vector<MultiCasesTopic> &topics,
                                                    const MultiCaseProgressIndex &progress,
-                                                   const QSet<MultiCaseId> &favorites)
+                                                   const QSet<MultiCaseId> &favorites,
+                                                   const std::optional<QSet<QString>> &stored)
 {
     std::vector<MultiCasesTopicCellState> cells;
     cells.reserve(topics.size());
     for (const MultiCasesTopic &topic : topics) {
         // A case the topic lists twice is one case, as its list shows it: counted, starred and learned once.
-        const QSet<QString> caseIds(topic.multiCasesIds.begin(), topic.multiCasesIds.end());
+        QSet<QString> caseIds(topic.multiCasesIds.begin(), topic.multiCasesIds.end());
+        if (stored)
+            caseIds.intersect(*stored);
         MultiCasesTopicCellState cell{topic.id, topic.name, topic.subname, int(caseIds.size())};
         for (const QString &caseId : caseIds) {
             if (favorites.contains(MultiCaseId{caseId, topic.id.courseId}))

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
 #include <vector>
 
 namespace tavrimo {
@@ -56,10 +57,12 @@ bool isLearned(const MultiCaseUserProgress &progress);
 int learnedCountOf(const std::vector<MultiCaseUserProgress> &progress);
 
 // One cell per topic in topic order; counts go by the topic's case ids, learned by the progress rows
-// of those ids.
+// of those ids. Once the cases are in memory (`stored`), an id naming no stored case is not counted,
+// as the topic's list does not show it.
 std::vector<MultiCasesTopicCellState> topicCellsOf(const std::vector<MultiCasesTopic> &topics,
                                                    const MultiCaseProgressIndex &progress,
-                                                   const QSet<MultiCaseId> &favorites);
+                                                   const QSet<MultiCaseId> &favorites,
+                                                   const std::optional<QSet<QString>> &stored);
 
 // The whole part of learned × 100 ÷ total; 0 without cases.
 int learnedPercentOf(int learned, int total);

@@ -10,6 +10,18 @@ const std::vector<MultiCaseInfo> &casesOf(const MultiCasesHomeInputs &inputs)
     return inputs.cases ? *inputs.cases : none;
 }
 
+// The ids of the stored cases; nothing while they are not in memory yet.
+std::optional<QSet<QString>> storedCaseIdsOf(const MultiCasesHomeInputs &inputs)
+{
+    if (!inputs.cases)
+        return std::nullopt;
+    QSet<QString> ids;
+    ids.reserve(qsizetype(inputs.cases->size()));
+    for (const MultiCaseInfo &multiCase : *inputs.cases)
+        ids.insert(multiCase.id.id);
+    return ids;
+}
+
 // The favourite cases in case order.
 std::vector<SingleMultiCaseState> favoriteCellsOf(const MultiCasesHomeInputs &inputs,
                                                   const MultiCaseProgressIndex &progress, bool showDiagnosis)
@@ -70,7 +82,7 @@ MultiCasesHomeState smallHomeStateOf(const MultiCasesHomeInputs &inputs, bool ch
         return MultiCasesHomeStateNeedUpdate{checking};
     const MultiCaseProgressIndex progress = indexProgress(inputs.progress);
     MultiCasesHomeStateData data;
-    data.topicsList = {topicCellsOf(inputs.topics, progress, inputs.favorites), learnedCountOf(inputs.progress),
+    data.topicsList = {topicCellsOf(inputs.topics, progress, inputs.favorites, storedCaseIdsOf(inputs)), learnedCountOf(inputs.progress),
                        int(casesOf(inputs).size())};
     data.favorites = favoriteCellsOf(inputs, progress, true);
     return data;
@@ -86,7 +98,7 @@ MultiCasesHomeLargeState largeHomeStateOf(const MultiCasesHomeInputs &inputs, co
     const MultiCaseProgressIndex progress = indexProgress(inputs.progress);
     const MultiCasesTopic &topic = paneTopicOf(inputs.topics, choices.requestedTopicId);
     MultiCasesHomeLargeStateData data;
-    data.topics = topicCellsOf(inputs.topics, progress, inputs.favorites);
+    data.topics = topicCellsOf(inputs.topics, progress, inputs.favorites, storedCaseIdsOf(inputs));
     data.totalCount = int(casesOf(inputs).size());
     data.totalLearned = learnedCountOf(inputs.progress);
     data.favorites = favoriteCellsOf(inputs, progress, choices.showDiagnosis);
