@@ -82,8 +82,8 @@ MultiCasesHomeState smallHomeStateOf(const MultiCasesHomeInputs &inputs, bool ch
         return MultiCasesHomeStateNeedUpdate{checking};
     const MultiCaseProgressIndex progress = indexProgress(inputs.progress);
     MultiCasesHomeStateData data;
-    data.topicsList = {topicCellsOf(inputs.topics, progress, inputs.favorites, storedCaseIdsOf(inputs)), learnedCountOf(inputs.progress),
-                       int(casesOf(inputs).size())};
+    data.topicsList = {topicCellsOf(inputs.topics, progress, inputs.favorites, storedCaseIdsOf(inputs)),
+                       learnedCountOf(inputs.progress), int(casesOf(inputs).size())};
     data.favorites = favoriteCellsOf(inputs, progress, true);
     return data;
 }
