@@ -440,13 +440,13 @@ TEST_P(QuizViewsTest, MistakesSheetShowsCountsOverTheirShares)
                            "75%", "41", "100%", "Решать"}));
     type("42");
     EXPECT_FALSE(lastNamed(view.get(), QStringLiteral("confirm"))->isEnabled());
+    // Return confirms as "Решать" would: not while the count is refused.
+    press(Qt::Key_Return);
+    EXPECT_FALSE(choosing.isReady());
     press(Qt::Key_Backspace);
     press(Qt::Key_Backspace);
     type("41");
-    // Return only leaves the field; the button confirms.
     press(Qt::Key_Return);
-    EXPECT_FALSE(choosing.isReady());
-    click(lastNamed(view.get(), QStringLiteral("confirm")));
     EXPECT_EQ(await(std::move(choosing)), 41);
 }
 

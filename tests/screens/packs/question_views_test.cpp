@@ -468,6 +468,14 @@ TEST_P(QuestionViewsTest, FavouritesShowThePlaceholderThenTheCardsAndStartTheirQ
     ASSERT_TRUE(testing_support::settle(window, [&] { return favoritesLarge->countInput() == "12"; }));
 
     EXPECT_FALSE(start->property("enabled").toBool());
+    // Return in the field starts as "Решать" would, and not while the count is refused.
+    press(Qt::Key_Return);
+    EXPECT_EQ(navigation.quizzes.size(), 1);
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("5"));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return start->property("enabled").toBool(); }));
+    press(Qt::Key_Return);
+    EXPECT_EQ(navigation.quizzes.last(), QuizType(QuizTypeFavorites{5, true}));
 }
 
 TEST_P(QuestionViewsTest, AClickOnAPictureOpensItFullScreenFromTheBlockPageAndTheSearch)

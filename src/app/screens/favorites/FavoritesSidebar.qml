@@ -43,6 +43,10 @@ CardTile {
                     stateText: root.cubit.countInput
                     helperText: "Введите количество вопросов, которое хотите прорешать"
                     onEdited: text => root.cubit.onCountChanged(text)
+                    onSubmitted: {
+                        if (root.cubit.isStartEnabled)
+                            root.cubit.onStartTap()
+                    }
                 }
 
                 Flow {

@@ -29,6 +29,7 @@ QuizSheet {
             stateText: root.cubit.text
             helperText: "Введите количество вопросов, которое хотите прорешать"
             onEdited: text => root.cubit.onCountChanged(text)
+            onSubmitted: root.confirmIfAble()
         },
         Flow {
             Layout.fillWidth: true

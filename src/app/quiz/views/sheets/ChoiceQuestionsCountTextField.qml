@@ -13,6 +13,8 @@ ColumnLayout {
     property string helperText
 
     signal edited(string text)
+    // Enter in the field: the form's "Решать", when it is enabled.
+    signal submitted()
 
     onStateTextChanged: {
         if (field.text !== stateText) {
@@ -47,7 +49,7 @@ ColumnLayout {
             border.color: field.activeFocus ? ThemeAccessor.colors.primary : ThemeAccessor.colors.background.divider
         }
         onTextEdited: root.edited(text)
-        onAccepted: focus = false
+        onAccepted: root.submitted()
 
         TvText {
             id: label

@@ -21,6 +21,7 @@ QuizSheet {
             stateText: root.cubit.text
             helperText: "Введите количество вопросов, которое хотите прорешать (минимум " + root.cubit.minValue + ")"
             onEdited: text => root.cubit.onCountChanged(text)
+            onSubmitted: root.confirmIfAble()
         },
         Flow {
             Layout.fillWidth: true

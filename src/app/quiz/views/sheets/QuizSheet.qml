@@ -13,6 +13,11 @@ FocusScope {
 
     signal confirmed()
 
+    function confirmIfAble() {
+        if (canConfirm)
+            confirmed()
+    }
+
     // Takes the keyboard from its route, so a control that starts focused has it when the sheet opens.
     focus: true
 
@@ -67,6 +72,6 @@ FocusScope {
         width: Math.min(implicitWidth, parent.width - 48)
         title: "Решать"
         enabled: root.canConfirm
-        onClicked: root.confirmed()
+        onClicked: root.confirmIfAble()
     }
 }
