@@ -54,6 +54,9 @@ api::StreakState FakeStreakStore::stateOn(qint32 userId, QDate today) const
         state.set_streakstatus(api::StreakState::COMPLETED);
     else
         state.set_streakstatus(days.isEmpty() ? api::StreakState::NOT_STARTED : api::StreakState::BROKEN);
+    // The real server words its motivation line by the day's state.
+    state.set_motivationemoji(todayDone ? "🔥" : "🎯");
+    state.set_motivationtext(todayDone ? "День закрыт. Так держать!" : "Реши 30 вопросов, чтобы закрыть день!");
     const QDate monday = today.addDays(1 - today.dayOfWeek());
     for (int offset = 0; offset < 7; ++offset) {
         state.add_weekdaystatuses(days.contains(monday.addDays(offset)) ? api::StreakState::DAY_COMPLETED
