@@ -155,13 +155,24 @@ inline constexpr int kWheelNotchMs = 50;
         return ::testing::AssertionFailure() << name.toStdString() << " is not drawn in the window";
     if (!wheelIntoView(window, item) || !alive)
         return ::testing::AssertionFailure() << "the wheel does not bring " << name.toStdString() << " into sight";
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    if (!QRect(QPoint(), window.size()).contains(centre))
-        return ::testing::AssertionFailure()
-            << name.toStdString() << "'s centre (" << centre.x() << ", " << centre.y() << ") is outside the window";
-    QTest::mouseMove(&window, centre);
-    QTest::mouseClick(&window, button, {}, centre);
-    return ::testing::AssertionSuccess();
+    const auto centreOf = [&] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+    // The move lets the window handle what came meanwhile (a picture that arrived pushes the tiles down), so the
+    // pointer aims again, as a person does when the page jumps under it, until the item stays under it.
+    for (int aim = 0;; ++aim) {
+        const QPoint centre = centreOf();
+        if (!QRect(QPoint(), window.size()).contains(centre))
+            return ::testing::AssertionFailure()
+                << name.toStdString() << "'s centre (" << centre.x() << ", " << centre.y() << ") is outside the window";
+        QTest::mouseMove(&window, centre);
+        if (!alive)
+            return ::testing::AssertionFailure() << name.toStdString() << " went away under the pointer";
+        if (centreOf() == centre) {
+            QTest::mouseClick(&window, button, {}, centre);
+            return ::testing::AssertionSuccess();
+        }
+        if (aim == 3 || !settle(window) || !alive)
+            return ::testing::AssertionFailure() << name.toStdString() << " keeps moving under the pointer";
+    }
 }
 
 // The first item of that name under `root`, shown or not (a page kept alive behind another).
