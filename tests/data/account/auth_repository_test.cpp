@@ -128,7 +128,8 @@ TEST_F(AuthRepositoryTest, AStoreThatCannotBeReadNowNeverLogsTheUserOutOrHangsIn
         std::optional<User> cached;
         AccountState expected;
     } cases[] = {
-        {"cached user", kCannedUser, AccountState::loggedIn(kCannedUser, false)},
+        {"cached user", kCannedUser,
+         AccountState::loggedIn(kCannedUser, false, account_notices::storeUnavailableKeptLogin())},
         {"no cached user", std::nullopt, AccountState::notLoggedIn(account_notices::storeUnavailable())},
     };
     for (const auto &c : cases) {
@@ -144,6 +145,17 @@ TEST_F(AuthRepositoryTest, AStoreThatCannotBeReadNowNeverLogsTheUserOutOrHangsIn
         EXPECT_EQ(storage.entries.value(QStringLiteral("token")), QStringLiteral("kept"));
         EXPECT_EQ(cache.read(), c.cached);
     }
+}
+
+TEST_F(AuthRepositoryTest, TheStoreNoticeOfAKeptLoginGoesOnceTheStoreAnswersAndTheServerConfirms)
+{
+    logIn();
+    await(store.save(kCannedUser));
+    storage.readErrorCode = kStoreError;
+    EXPECT_EQ(await(auth->checkAuthState()),
+              AccountState::loggedIn(kCannedUser, false, account_notices::storeUnavailableKeptLogin()));
+    storage.readErrorCode.reset();
+    EXPECT_EQ(await(auth->checkAuthState()), AccountState::loggedIn(kCannedUser, true));
 }
 
 // A check whose request can never be answered (here the package-info plugin drops its reply) learns

@@ -22,4 +22,12 @@ inline QString storeUnavailable()
                           "снова.");
 }
 
+// The store could not be read at the start-up check, but the user is known from before: the login stays,
+// without a token to send.
+inline QString storeUnavailableKeptLogin()
+{
+    return QStringLiteral("Хранилище паролей системы недоступно, поэтому вход не удалось проверить. Прогресс не "
+                          "синхронизируется, пока хранилище недоступно.");
+}
+
 } // namespace tavrimo::account_notices

@@ -73,9 +73,10 @@ QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
         auto request = m_api.getAuthUserInfo();
         const User user = co_await std::move(request);
         runDetached(m_users.save(user), QStringLiteral("saving the logged-in user"));
-        // A notice of this login stays: the token is still only in memory.
+        // A login whose token is only in memory keeps saying so; a store that failed before has answered now.
         const AccountState current = currentAuthState();
-        publish(AccountState::loggedIn(user, true, current.user == user ? current.notice : QString()));
+        const bool tokenInMemory = current.user == user && current.notice == account_notices::tokenKeptForSession();
+        publish(AccountState::loggedIn(user, true, tokenInMemory ? current.notice : QString()));
         co_return currentAuthState();
     } catch (const TokenExpiredServerApiError &) {
         qCDebug(lcAccount) << "Auth token not valid";
@@ -105,7 +106,8 @@ QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
         publish(
             AccountState::notLoggedIn(isSecureStoreFailure(failure) ? account_notices::storeUnavailable() : QString()));
     } else {
-        publish(AccountState::loggedIn(*cached, false));
+        publish(AccountState::loggedIn(
+            *cached, false, isSecureStoreFailure(failure) ? account_notices::storeUnavailableKeptLogin() : QString()));
     }
     co_return currentAuthState();
 }
