@@ -2,9 +2,10 @@ import QtQuick
 import Tavrimo
 
 // The account box: a spinner while the account is checked, the sign-up and sign-in offer, or the
-// logged-in user with the logout and the profile editing.
+// logged-in user with the logout and the profile editing; either with the account's notice when it has one.
 Item {
     id: root
+    objectName: "accountBox"
 
     required property UserInfoCubit cubit
     property bool large: false
@@ -29,6 +30,13 @@ Item {
         width: parent.width
         spacing: 12
         visible: root.cubit.kind === "notLoggedIn"
+
+        // Kept off the edges as the logged-in texts are: the small layout's box is as wide as the window.
+        Notice {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+        }
 
         TvButton {
             objectName: "signUp"
@@ -186,5 +194,21 @@ Item {
             title: "Выйти из аккаунта"
             onTapped: texts.signOut()
         }
+
+        Notice {
+            width: parent.width
+            horizontalAlignment: texts.horizontal
+        }
+    }
+
+    // Why the login may not last or did not complete: the user has to know before relying on it.
+    component Notice: TvText {
+        objectName: "notice"
+        visible: text !== ""
+        text: root.cubit.notice
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        textStyle: ThemeAccessor.textStyles.style21
+        color: ThemeAccessor.colors.text.error
     }
 }
