@@ -36,6 +36,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - 32
             horizontalAlignment: Text.AlignHCenter
+            text: root.cubit.notice
         }
 
         TvButton {
@@ -115,6 +116,7 @@ Item {
                     width: parent.width
                     horizontal: Qt.AlignLeft
                     email: root.cubit.email
+                    notice: root.cubit.notice
                     onSignOut: root.cubit.onSignOutTap()
                 }
             }
@@ -141,6 +143,7 @@ Item {
                 width: parent.width
                 horizontal: Qt.AlignHCenter
                 email: root.cubit.email
+                notice: root.cubit.notice
                 oneLine: true
                 onSignOut: root.cubit.onSignOutTap()
             }
@@ -162,6 +165,7 @@ Item {
 
         property int horizontal: Qt.AlignLeft
         property string email
+        property string notice
         property bool oneLine: false
 
         signal signOut()
@@ -198,6 +202,7 @@ Item {
         Notice {
             width: parent.width
             horizontalAlignment: texts.horizontal
+            text: texts.notice
         }
     }
 
@@ -205,7 +210,6 @@ Item {
     component Notice: TvText {
         objectName: "notice"
         visible: text !== ""
-        text: root.cubit.notice
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         textStyle: ThemeAccessor.textStyles.style21
