@@ -1,6 +1,8 @@
 #include "account_fixture.h"
 #include "account_steps.h"
 #include "app/services/app_services.h"
+#include "channels/secure_storage_codes.h"
+#include "data/account/account_notices.h"
 #include "data/account/auth_repository_impl.h"
 
 #include <QDirIterator>
@@ -176,6 +178,26 @@ TEST_F(SecretsTest, PasswordsCodesAndTokensAreNeverWrittenOut)
     ASSERT_FALSE(places.value(QStringLiteral("a log line")).isEmpty()) << "the debug lines were not caught";
     for (const QString &secret : QStringList{firstPassword, wrongPassword, newPassword} + codes + tokens)
         EXPECT_EQ(whereShown(secret, places), QStringList()) << "the secret " << secret.toStdString();
+}
+
+// A desktop without a password store: the registration logs in for this run only, and the profile says so
+// where the user looks for the login.
+TEST_F(SecretsTest, ATokenTheKeychainRefusesIsToldOfOnTheProfile)
+{
+    const QString email = QStringLiteral("no.keyring@example.ru");
+    AppSession session(options());
+    session.start();
+    pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+    session.keychain().writeErrorCode = QString(channels::secure_storage::kStoreError);
+
+    registerByMouse(session, email, QStringLiteral("N0-Keyring-pw"), [&] { return mailedCode(email); });
+    leaveToHome(session);
+    session.click(QStringLiteral("Профиль"));
+    session.waitForShown(tavrimo::account_notices::tokenKeptForSession());
+    session.waitForShown(email);
+    EXPECT_TRUE(session.keychain().entries.isEmpty());
+    session.shoot(QStringLiteral("profile_token_kept_for_session"));
+    expectNothingWentWrong(session);
 }
 
 } // namespace

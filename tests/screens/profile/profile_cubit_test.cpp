@@ -190,5 +190,38 @@ TEST(UserInfoCubitTest, TheAccountBoxFollowsTheAccountAndItsTapsLeadToTheAccount
     EXPECT_EQ(cubit.kind(), "loggedIn");
 }
 
+// A notice stays only as long as the state that carries it: a later state without one clears it.
+TEST(UserInfoCubitTest, TheNoticeFollowsTheAccountState)
+{
+    using Kind = ProfileAccountState::Kind;
+    const QString kept = QStringLiteral("Вход сохранится только до закрытия приложения.");
+    const QString failed = QStringLiteral("Не удалось завершить вход.");
+    struct Case {
+        ProfileAccountState account;
+        const char *kind;
+        QString notice;
+    };
+    const Case cases[] = {
+        {{Kind::notLoggedIn, {}, failed}, "notLoggedIn", failed},
+        {{Kind::notLoggedIn, {}, {}}, "notLoggedIn", {}},
+        {{Kind::loggedIn, "doctor@example.ru", kept}, "loggedIn", kept},
+        {{Kind::loggedIn, "doctor@example.ru", {}}, "loggedIn", {}},
+        {{Kind::loggedIn, "doctor@example.ru", kept}, "loggedIn", kept},
+        {{Kind::authorization, {}, {}}, "loading", {}},
+    };
+    ProfileAccountFake account;
+    ProfileNavigationFake navigation;
+    UserInfoCubit cubit(account, navigation);
+    QSignalSpy changes(&cubit, &UserInfoCubit::stateChanged);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(&c - cases);
+        changes.clear();
+        account.account.add(c.account);
+        EXPECT_EQ(changes.size(), 1) << "the view is told of the change";
+        EXPECT_EQ(cubit.kind(), c.kind);
+        EXPECT_EQ(cubit.notice(), c.notice);
+    }
+}
+
 } // namespace
 } // namespace tavrimo::testing

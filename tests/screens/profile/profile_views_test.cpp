@@ -10,6 +10,7 @@
 #include "components/theme/platform_brightness.h"
 #include "components/theme/theme_accessor.h"
 #include "components/theme/window_metrics.h"
+#include "data/account/account_notices.h"
 #include "domain/progress_sync/progress_sync_coordinator.h"
 #include "domain/progress_sync/remove_course_progress_use_case.h"
 #include "engine/lifecycle.h"
@@ -424,6 +425,43 @@ TEST_P(ProfileViewsTest, TheRemovalDialogsAnswerOnlyWhatTheUserChose)
     QTest::keyClick(&window, Qt::Key_Return);
     ASSERT_TRUE(settled([&] { return routeNames() == QStringList{"/courses"}; }));
     EXPECT_EQ(courses.removed, QStringList{"c1"});
+}
+
+// The notice of a login that will not last, or did not complete, is read whole in the account box: above the
+// sign-up offer, under the logout; it goes once the account has none.
+TEST_P(ProfileViewsTest, TheAccountNoticeIsShownWholeInTheAccountBoxWhileThereIsOne)
+{
+    const auto sceneRect = [](const QQuickItem *item) {
+        return item->mapRectToScene({0, 0, item->width(), item->height()});
+    };
+    const auto expectWholeInBox = [&](const char *neighbour, bool above) {
+        QQuickItem *notice = find("notice");
+        ASSERT_TRUE(notice);
+        const QRectF text = sceneRect(notice);
+        const QRectF other = sceneRect(find(neighbour));
+        EXPECT_EQ(testing_support::cutTexts(notice).toStdString(), "");
+        EXPECT_LE(notice->property("contentWidth").toReal(), notice->width()) << "the text runs out of its item";
+        EXPECT_GE(notice->height(), notice->property("contentHeight").toReal()) << "the text runs out of its item";
+        EXPECT_TRUE(sceneRect(find("accountBox")).contains(text)) << "the text runs out of the account box";
+        EXPECT_TRUE(above ? text.bottom() <= other.top() : text.top() >= other.bottom()) << neighbour;
+    };
+
+    account.account.add({ProfileAccountState::Kind::notLoggedIn, {}, account_notices::storeUnavailable()});
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(settled([&] { return find("notice"); }));
+    EXPECT_EQ(find("notice")->property("text").toString(), account_notices::storeUnavailable());
+    expectWholeInBox("signUp", true);
+    shoot("guest_notice");
+
+    account.account.add({ProfileAccountState::Kind::loggedIn, kLongEmail, account_notices::tokenKeptForSession()});
+    ASSERT_TRUE(settled([&] { return find("email") && find("notice"); }));
+    EXPECT_EQ(find("notice")->property("text").toString(), account_notices::tokenKeptForSession());
+    expectWholeInBox("signOut", false);
+    shoot("user_notice");
+
+    account.logIn(kLongEmail);
+    ASSERT_TRUE(settled([&] { return !find("notice"); }));
+    EXPECT_TRUE(find("email"));
 }
 
 const Layout kLayouts[] = {

@@ -11,9 +11,9 @@ ProfileAccountState profileState(const AccountState &state)
 {
     switch (state.status) {
     case AuthStatus::loggedIn:
-        return {ProfileAccountState::Kind::loggedIn, state.user->email};
+        return {ProfileAccountState::Kind::loggedIn, state.user->email, state.notice};
     case AuthStatus::notLoggedIn:
-        return {ProfileAccountState::Kind::notLoggedIn, {}};
+        return {ProfileAccountState::Kind::notLoggedIn, {}, state.notice};
     case AuthStatus::authorization:
         break;
     }

@@ -39,7 +39,6 @@ Flickable {
 
                 UserInfoBox {
                     id: account
-                    objectName: "accountBox"
                     x: 24
                     y: 24
                     width: userCard.halfWidth

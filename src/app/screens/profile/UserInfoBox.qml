@@ -2,9 +2,10 @@ import QtQuick
 import Tavrimo
 
 // The account box: a spinner while the account is checked, the sign-up and sign-in offer, or the
-// logged-in user with the logout and the profile editing.
+// logged-in user with the logout and the profile editing; either with the account's notice when it has one.
 Item {
     id: root
+    objectName: "accountBox"
 
     required property UserInfoCubit cubit
     property bool large: false
@@ -29,6 +30,14 @@ Item {
         width: parent.width
         spacing: 12
         visible: root.cubit.kind === "notLoggedIn"
+
+        // Kept off the edges as the logged-in texts are: the small layout's box is as wide as the window.
+        Notice {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            text: root.cubit.notice
+        }
 
         TvButton {
             objectName: "signUp"
@@ -107,6 +116,7 @@ Item {
                     width: parent.width
                     horizontal: Qt.AlignLeft
                     email: root.cubit.email
+                    notice: root.cubit.notice
                     onSignOut: root.cubit.onSignOutTap()
                 }
             }
@@ -133,6 +143,7 @@ Item {
                 width: parent.width
                 horizontal: Qt.AlignHCenter
                 email: root.cubit.email
+                notice: root.cubit.notice
                 oneLine: true
                 onSignOut: root.cubit.onSignOutTap()
             }
@@ -154,6 +165,7 @@ Item {
 
         property int horizontal: Qt.AlignLeft
         property string email
+        property string notice
         property bool oneLine: false
 
         signal signOut()
@@ -186,5 +198,21 @@ Item {
             title: "Выйти из аккаунта"
             onTapped: texts.signOut()
         }
+
+        Notice {
+            width: parent.width
+            horizontalAlignment: texts.horizontal
+            text: texts.notice
+        }
+    }
+
+    // Why the login may not last or did not complete: the user has to know before relying on it.
+    component Notice: TvText {
+        objectName: "notice"
+        visible: text !== ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        textStyle: ThemeAccessor.textStyles.style21
+        color: ThemeAccessor.colors.text.error
     }
 }

@@ -15,6 +15,8 @@ struct ProfileAccountState {
     enum class Kind { authorization, notLoggedIn, loggedIn };
     Kind kind = Kind::authorization;
     QString email;
+    // What went wrong with keeping the login, for the user to read; empty when nothing did.
+    QString notice;
 
     bool operator==(const ProfileAccountState &) const = default;
 };

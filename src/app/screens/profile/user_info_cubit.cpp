@@ -11,9 +11,9 @@ UserInfoState userInfoOf(const ProfileAccountState &account)
 {
     switch (account.kind) {
     case ProfileAccountState::Kind::notLoggedIn:
-        return UserInfoStateNotLoggedIn{};
+        return UserInfoStateNotLoggedIn{account.notice};
     case ProfileAccountState::Kind::loggedIn:
-        return UserInfoStateLoggedIn{account.email};
+        return UserInfoStateLoggedIn{account.email, account.notice};
     case ProfileAccountState::Kind::authorization:
         break;
     }
@@ -35,6 +35,18 @@ QString UserInfoCubit::email() const
 {
     const auto *loggedIn = std::get_if<UserInfoStateLoggedIn>(&state());
     return loggedIn ? loggedIn->email : QString();
+}
+
+QString UserInfoCubit::notice() const
+{
+    return std::visit(
+        [](const auto &state) {
+            if constexpr (requires { state.notice; })
+                return state.notice;
+            else
+                return QString();
+        },
+        state());
 }
 
 void UserInfoCubit::onSignUpTap()

@@ -18,12 +18,14 @@ struct UserInfoStateLoading {
 
 struct UserInfoStateNotLoggedIn {
     static constexpr const char *kind = "notLoggedIn";
+    QString notice;
     bool operator==(const UserInfoStateNotLoggedIn &) const = default;
 };
 
 struct UserInfoStateLoggedIn {
     static constexpr const char *kind = "loggedIn";
     QString email;
+    QString notice;
     bool operator==(const UserInfoStateLoggedIn &) const = default;
 };
 
@@ -35,10 +37,13 @@ class UserInfoCubit : public TAVRIMO_STATE_HOLDER(StateHolder<UserInfoState>) {
     QML_ELEMENT
     QML_UNCREATABLE("Created by the profile's assembly")
     Q_PROPERTY(QString email READ email NOTIFY stateChanged)
+    // Why the login may not last or did not complete; empty when all is well.
+    Q_PROPERTY(QString notice READ notice NOTIFY stateChanged)
 public:
     UserInfoCubit(ProfileAccount &account, ProfileNavigation &navigation, QObject *parent = nullptr);
 
     QString email() const;
+    QString notice() const;
 
     Q_INVOKABLE void onSignUpTap();
     Q_INVOKABLE void onSignInTap();
