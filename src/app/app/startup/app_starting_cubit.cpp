@@ -91,8 +91,11 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
                 run->screenChosen = true;
                 services.coreRouter.openCoursesPage(true);
             } else {
-                auto preload = services.courses.preloadCache(*courseId);
-                co_await std::move(preload);
+                // The question cache loads in steps beside the restore, whose reads go between them: a
+                // restored quiz reads only its own questions. The practice restore needs its cache.
+                runDetached(services.courses.ensureQuestionCache(*courseId), QStringLiteral("Loading the questions"));
+                auto practice = services.courses.preloadPracticeCache(*courseId);
+                co_await std::move(practice);
                 if (!run->mayChoose())
                     co_return;
                 services.crashReporter.addBreadcrumb(QStringLiteral("Started with courseId: ") + courseId->id);
@@ -103,13 +106,19 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
                 run->viewsHeld = true;
                 services.holdPageViews(true);
                 services.coreRouter.openMainPage(*courseId);
+                bool quizOnTop = false;
                 try {
                     auto restore = services.restoreUnfinishedQuiz();
-                    co_await std::move(restore);
+                    quizOnTop = co_await std::move(restore);
                 } catch (const AbandonedWait &) {
                     throw;
                 } catch (...) {
                     report(services.crashReporter, "Restoring the unfinished quiz failed:", std::current_exception());
+                }
+                // The home page shown first needs the whole course; under a quiz it follows the load.
+                if (!quizOnTop) {
+                    auto questions = services.courses.ensureQuestionCache(*courseId);
+                    co_await std::move(questions);
                 }
             }
         } catch (const AbandonedWait &) {
@@ -118,7 +127,8 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
             failure = std::current_exception();
         }
     }
-    if (failure && run->mayChoose()) {
+    // The home page may be chosen already: without its questions it is replaced all the same.
+    if (failure && !run->holderGone && !run->frameLetThrough) {
         report(services.crashReporter, "Start-up failed, opening the course list:", failure);
         run->screenChosen = true;
         services.coreRouter.openCoursesPage(true);
