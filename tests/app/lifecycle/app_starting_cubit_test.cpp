@@ -88,8 +88,8 @@ TEST_F(AppStartingCubitTest, ACurrentCourseIsPreloadedThenItsHomeOpensWithTheUnf
     EXPECT_FALSE(gate.isDeferred());
 }
 
-// A restored quiz reads only its own questions: the course's load goes on under it. The home page
-// shown first needs them all and waits for the load.
+// A restored quiz reads only its own questions: the caches' loads go on under it. The home page shown
+// first needs them and waits for the loads.
 TEST_F(AppStartingCubitTest, OnlyAHomePageWithoutAQuizOverItWaitsForTheQuestionCache)
 {
     const struct {
@@ -153,7 +153,7 @@ TEST_F(AppStartingCubitTest, AFailedRestoreIsReportedAndTheHomePageStays)
     testing_support::await(makeCubit().load());
     EXPECT_EQ(log,
               (CallLog{"questions:c1", "practice:c1", "views held", "/home:c1", "restore", "questions:c1",
-                       "views released"}));
+                       "practice:c1", "views released"}));
     EXPECT_EQ(reporter.captured.size(), 1);
     EXPECT_FALSE(gate.isDeferred());
 }

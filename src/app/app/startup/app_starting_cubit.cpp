@@ -91,13 +91,10 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
                 run->screenChosen = true;
                 services.coreRouter.openCoursesPage(true);
             } else {
-                // The question cache loads in steps beside the restore, whose reads go between them: a
-                // restored quiz reads only its own questions. The practice restore needs its cache.
+                // The caches load beside the restore: a restored quiz reads only its own questions (between
+                // the question load's steps), and a practice quiz waits for the practice cache itself.
                 runDetached(services.courses.ensureQuestionCache(*courseId), QStringLiteral("Loading the questions"));
-                auto practice = services.courses.preloadPracticeCache(*courseId);
-                co_await std::move(practice);
-                if (!run->mayChoose())
-                    co_return;
+                runDetached(services.courses.preloadPracticeCache(*courseId), QStringLiteral("Loading the practice"));
                 services.crashReporter.addBreadcrumb(QStringLiteral("Started with courseId: ") + courseId->id);
                 run->screenChosen = true;
                 run->casesToLoad = courseId;
@@ -115,10 +112,13 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
                 } catch (...) {
                     report(services.crashReporter, "Restoring the unfinished quiz failed:", std::current_exception());
                 }
-                // The home page shown first needs the whole course; under a quiz it follows the load.
+                // The home page shown first needs both caches (the same calls join the loads); under a quiz
+                // it follows them.
                 if (!quizOnTop) {
                     auto questions = services.courses.ensureQuestionCache(*courseId);
                     co_await std::move(questions);
+                    auto practice = services.courses.preloadPracticeCache(*courseId);
+                    co_await std::move(practice);
                 }
             }
         } catch (const AbandonedWait &) {
