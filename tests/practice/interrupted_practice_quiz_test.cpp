@@ -52,7 +52,7 @@ TEST(InterruptedPracticeQuiz, AQuizKilledWhileItIsWrittenComesBackWithItsAnswers
     fillStation(content);
     const PracticeQuestionTypeDomainRegistry registry = PracticeQuestionTypeDomainRegistry::standard();
     PracticeQuizStateProtoMapper mapper(content, registry);
-    DiskCurrentPracticeQuizStateStorage storage(folder.path(), mapper);
+    DiskCurrentPracticeQuizStateStorage storage(folder.path(), mapper, content);
     PracticeQuizStateRepositoryImpl state(storage);
     RecordingPracticeRouter router;
     RestoreUnfinishedPracticeQuizInteractor restoring(state, router);

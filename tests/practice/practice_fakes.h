@@ -24,12 +24,17 @@ public:
     CourseId course;
     std::optional<PracticeMainContent> mainContent;
     QHash<int, PracticeStationData> stationData;
+    QList<CourseId> preloaded; // the courses preloadCache was asked for, in order
 
     QCoro::Task<bool> hasRemotePractice(CourseId) override { co_return true; }
     QCoro::Task<bool> hasPracticeUpdates(CourseId, std::optional<bool>) override { co_return false; }
     QCoro::Task<bool> downloadPracticeData(CourseId) override { co_return true; }
     QCoro::Task<> clearPractice(CourseId) override { co_return; }
-    QCoro::Task<> preloadCache(CourseId) override { co_return; }
+    QCoro::Task<> preloadCache(CourseId courseId) override
+    {
+        preloaded.append(courseId);
+        co_return;
+    }
     std::optional<PracticeMainContent> getMainContent(const CourseId &courseId) const override
     {
         return courseId == course ? mainContent : std::nullopt;

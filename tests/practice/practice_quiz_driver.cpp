@@ -30,7 +30,7 @@ int main(int argc, char **argv)
     course.current.add(kStationCourse);
     const PracticeQuestionTypeDomainRegistry registry = PracticeQuestionTypeDomainRegistry::standard();
     PracticeQuizStateProtoMapper mapper(content, registry);
-    DiskCurrentPracticeQuizStateStorage storage(QString::fromLocal8Bit(argv[1]), mapper);
+    DiskCurrentPracticeQuizStateStorage storage(QString::fromLocal8Bit(argv[1]), mapper, content);
     PracticeQuizStateRepositoryImpl state(storage);
 
     StartPracticeQuizInteractor start({content, PracticeQuizQuestionShuffler(), state,

@@ -50,9 +50,9 @@ QList<PracticeQuizQuestionPtr> reversedAnswers(const QList<PracticeQuizQuestionP
 
 // One process's view of the saved quiz: the holder over the file in `folder`.
 struct Process {
-    Process(const QString &folder, const PracticeDataRepository &content)
+    Process(const QString &folder, PracticeDataRepository &content)
         : mapper(content, registry),
-          storage(folder, mapper)
+          storage(folder, mapper, content)
     {
     }
 
@@ -139,6 +139,7 @@ TEST_F(SavedPracticeQuizTest, AnInterruptedQuizComesBackAsItWasLeft)
     }
     Process second(folder.path(), content);
     ASSERT_TRUE(second.restore());
+    EXPECT_EQ(content.preloaded, QList<CourseId>{kCourse}) << "the start does not load the practice before it";
     EXPECT_EQ(second.router.quizOpenings, 1);
     const PracticeQuizInProgressState quiz = second.running();
     EXPECT_EQ(questionIds(*quiz.content), (QList<int>{14, 12, 13, 11}));

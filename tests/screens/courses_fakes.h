@@ -60,6 +60,8 @@ public:
         preloaded.append(courseId.id);
         co_return;
     }
+    QCoro::Task<> preloadPracticeCache(CourseId) override { co_return; }
+    QCoro::Task<> ensureQuestionCache(CourseId) override { co_return; }
     QCoro::Task<> preloadCases(CourseId) override { co_return; }
 
 private:

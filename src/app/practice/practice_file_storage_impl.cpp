@@ -3,6 +3,7 @@
 #include "common/async/run_off_thread.h"
 #include "common/files/write_file_whole.h"
 #include "common/logging/log_categories.h"
+#include "common/reactive/first_value.h"
 #include "data/content/xor_crypto.h"
 #include "data/proto/practice_content.pb.h"
 #include "practice/content/practice_data_domain_mapper.h"
@@ -69,6 +70,21 @@ QCoro::Task<> PracticeFileStorageImpl::loadCache(CourseId courseId)
 {
     if (m_contents.contains(courseId))
         co_return;
+    if (const std::shared_ptr<EventSubject<bool>> running = m_reads.value(courseId)) {
+        auto ended = firstValue(running->stream());
+        co_await std::move(ended);
+        co_return;
+    }
+    const auto ended = std::make_shared<EventSubject<bool>>();
+    m_reads.insert(courseId, ended);
+    auto reading = readIntoCache(courseId);
+    co_await std::move(reading);
+    m_reads.remove(courseId);
+    ended->add(true);
+}
+
+QCoro::Task<> PracticeFileStorageImpl::readIntoCache(CourseId courseId)
+{
     std::optional<ContentPtr> loaded;
     bool unreadable = false;
     try {

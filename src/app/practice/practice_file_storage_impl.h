@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/reactive/event_subject.h"
 #include "practice/content/practice_content_values.h"
 
 #include <QByteArray>
@@ -39,7 +40,8 @@ public:
     // Maps the content (a message without a hash fails before the file is touched), writes its
     // file and then keeps the content for the course.
     QCoro::Task<> savePracticeData(CourseId courseId, std::shared_ptr<const proto::practice::PracticeData> data);
-    // Reads the course's file once; a file that cannot be read is deleted. Never fails.
+    // Reads the course's file once; a file that cannot be read is deleted. Never fails. A call while
+    // the course's read runs waits for that read.
     QCoro::Task<> loadCache(CourseId courseId);
     void clearPractice(const CourseId &courseId);
 
@@ -66,9 +68,12 @@ private:
     using ContentPtr = std::shared_ptr<const PracticeCourseContent>;
 
     const PracticeCourseContent *contentOf(const CourseId &courseId) const;
+    QCoro::Task<> readIntoCache(CourseId courseId);
 
     Files m_file;
     QHash<CourseId, ContentPtr> m_contents;
+    // The reads running, each announcing its end.
+    QHash<CourseId, std::shared_ptr<EventSubject<bool>>> m_reads;
 };
 
 } // namespace tavrimo

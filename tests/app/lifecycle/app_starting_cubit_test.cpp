@@ -6,6 +6,7 @@
 #include "lifecycle_fakes.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
+#include "support/test_gate.h"
 #include "support/virtual_timer_source.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,17 @@ QCoro::Task<> failWith(const char *message)
     co_return;
 }
 
+QCoro::Task<bool> failRestoring()
+{
+    throw std::runtime_error("saved quiz unreadable");
+    co_return false;
+}
+
+QCoro::Task<bool> restored(bool quizOpen)
+{
+    co_return quizOpen;
+}
+
 class AppStartingCubitTest : public ::testing::Test {
 protected:
     AppStartingCubitTest() { SplashManager::deferSplash(gate); }
@@ -31,10 +43,10 @@ protected:
     {
         return AppStartingCubit(
             {course, courses, router, deepLinks, reporter, timers,
-             [this]() -> QCoro::Task<> {
+             [this]() -> QCoro::Task<bool> {
                  log << QStringLiteral("restore");
                  auto task = restore();
-                 co_await std::move(task);
+                 co_return co_await std::move(task);
              },
              [this](const QString &error) { log << QStringLiteral("startup error: ") + error; },
              [this](bool held) { log << (held ? QStringLiteral("views held") : QStringLiteral("views released")); }});
@@ -49,7 +61,7 @@ protected:
     DeepLinkHandler deepLinks{streak};
     FakeCrashReporter reporter;
     engine::FrameGate gate;
-    std::function<QCoro::Task<>()> restore = []() -> QCoro::Task<> { co_return; };
+    std::function<QCoro::Task<bool>()> restore = [] { return restored(true); };
 };
 
 TEST_F(AppStartingCubitTest, WithoutACourseTheCourseListIsTheOnlyRoute)
@@ -68,7 +80,7 @@ TEST_F(AppStartingCubitTest, ACurrentCourseIsPreloadedThenItsHomeOpensWithTheUnf
 {
     course.current.add(CourseId{QStringLiteral("c1")});
     testing_support::await(makeCubit().load());
-    EXPECT_EQ(log, (CallLog{"preload:c1", "views held", "/home:c1", "restore", "views released"}));
+    EXPECT_EQ(log, (CallLog{"questions:c1", "practice:c1", "views held", "/home:c1", "restore", "views released"}));
     timers.advance(AppStartingCubit::kCasesReadDelay);
     EXPECT_EQ(log.last(), "cases:c1");
     ASSERT_FALSE(reporter.breadcrumbs.isEmpty());
@@ -76,14 +88,50 @@ TEST_F(AppStartingCubitTest, ACurrentCourseIsPreloadedThenItsHomeOpensWithTheUnf
     EXPECT_FALSE(gate.isDeferred());
 }
 
-TEST_F(AppStartingCubitTest, AFailedPreloadIsReportedAndTheCourseListOpens)
+// A restored quiz reads only its own questions: the caches' loads go on under it. The home page shown
+// first needs them and waits for the loads.
+TEST_F(AppStartingCubitTest, OnlyAHomePageWithoutAQuizOverItWaitsForTheQuestionCache)
+{
+    const struct {
+        bool quizRestored;
+        CallLog whileLoading;
+    } cases[] = {
+        {true, {"questions:c1", "practice:c1", "views held", "/home:c1", "restore", "views released"}},
+        {false, {"questions:c1", "practice:c1", "views held", "/home:c1", "restore", "questions:c1"}},
+    };
+    course.current.add(CourseId{QStringLiteral("c1")});
+    // The load started first is let go on the loop's next turn: the last case's wait gives it that.
+    testing_support::TestGate questionsLoaded;
+    courses.questionLoad = [&questionsLoaded] { return questionsLoaded.passage(); };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.quizRestored);
+        log.clear();
+        SplashManager::deferSplash(gate);
+        restore = [quizOpen = c.quizRestored] { return restored(quizOpen); };
+        auto cubit = makeCubit();
+        auto load = cubit.load();
+        EXPECT_EQ(log, c.whileLoading);
+        EXPECT_EQ(gate.isDeferred(), !c.quizRestored);
+
+        questionsLoaded.open();
+        testing_support::await(std::move(load));
+        EXPECT_EQ(log.last(), "views released");
+        EXPECT_FALSE(gate.isDeferred());
+        EXPECT_TRUE(reporter.captured.isEmpty());
+    }
+}
+
+TEST_F(AppStartingCubitTest, AFailedQuestionLoadUnderTheHomePageIsReportedAndTheCourseListOpens)
 {
     course.current.add(CourseId{QStringLiteral("c1")});
-    courses.preload = [] { return failWith("database is damaged"); };
+    restore = [] { return restored(false); };
+    courses.questionLoad = [] { return failWith("database is damaged"); };
     testing_support::await(makeCubit().load());
-    EXPECT_EQ(log, (CallLog{"preload:c1", "/courses replace"}));
-    ASSERT_EQ(reporter.captured.size(), 1);
-    EXPECT_EQ(reporter.captured.first().message, "database is damaged");
+    EXPECT_EQ(log,
+              (CallLog{"questions:c1", "practice:c1", "views held", "/home:c1", "restore", "questions:c1",
+                       "/courses replace", "views released"}));
+    ASSERT_FALSE(reporter.captured.isEmpty());
+    EXPECT_EQ(reporter.captured.last().message, "database is damaged");
     EXPECT_FALSE(gate.isDeferred());
 }
 
@@ -101,9 +149,11 @@ TEST_F(AppStartingCubitTest, ACurrentCourseThatCannotBeReadEndsStartUpWithTheDat
 TEST_F(AppStartingCubitTest, AFailedRestoreIsReportedAndTheHomePageStays)
 {
     course.current.add(CourseId{QStringLiteral("c1")});
-    restore = [] { return failWith("saved quiz unreadable"); };
+    restore = [] { return failRestoring(); };
     testing_support::await(makeCubit().load());
-    EXPECT_EQ(log, (CallLog{"preload:c1", "views held", "/home:c1", "restore", "views released"}));
+    EXPECT_EQ(log,
+              (CallLog{"questions:c1", "practice:c1", "views held", "/home:c1", "restore", "questions:c1",
+                       "practice:c1", "views released"}));
     EXPECT_EQ(reporter.captured.size(), 1);
     EXPECT_FALSE(gate.isDeferred());
 }
@@ -129,13 +179,17 @@ TEST_F(AppStartingCubitTest, AStartThatNeverChoosesAScreenFallsBackToTheCourseLi
 TEST_F(AppStartingCubitTest, ASlowRestoreStillLetsTheFirstFrameThroughOnTheHomePage)
 {
     course.current.add(CourseId{QStringLiteral("c1")});
-    restore = [this]() { return timers.sleep(1h); };
+    restore = [this]() -> QCoro::Task<bool> {
+        auto waiting = timers.sleep(1h);
+        co_await std::move(waiting);
+        co_return true;
+    };
     auto cubit = makeCubit();
     auto load = cubit.load();
     timers.advance(AppStartingCubit::kFirstScreenTimeLimit);
     EXPECT_FALSE(gate.isDeferred());
     // The home page is made then: a window left without one would stay blank.
-    EXPECT_EQ(log, (CallLog{"preload:c1", "views held", "/home:c1", "restore", "views released"}));
+    EXPECT_EQ(log, (CallLog{"questions:c1", "practice:c1", "views held", "/home:c1", "restore", "views released"}));
     timers.advance(AppStartingCubit::kCasesReadDelay);
     EXPECT_EQ(log.last(), "cases:c1") << "the case search does not wait for the restore";
     EXPECT_TRUE(reporter.captured.isEmpty());

@@ -70,10 +70,21 @@ QCoro::Task<> FakeCourses::removeCourse(CourseId)
     throw std::logic_error("not used at start-up");
 }
 
-QCoro::Task<> FakeCourses::preloadCache(CourseId courseId)
+QCoro::Task<> FakeCourses::preloadCache(CourseId)
 {
-    m_log << QStringLiteral("preload:") + courseId.id;
-    auto task = preload();
+    throw std::logic_error("not used at start-up");
+}
+
+QCoro::Task<> FakeCourses::preloadPracticeCache(CourseId courseId)
+{
+    m_log << QStringLiteral("practice:") + courseId.id;
+    co_return;
+}
+
+QCoro::Task<> FakeCourses::ensureQuestionCache(CourseId courseId)
+{
+    m_log << QStringLiteral("questions:") + courseId.id;
+    auto task = questionLoad();
     co_await std::move(task);
 }
 

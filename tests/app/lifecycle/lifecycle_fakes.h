@@ -28,7 +28,7 @@ public:
     std::exception_ptr failure;
 };
 
-// Only the cache preload matters at start-up; it answers with the given behaviour.
+// Only the caches' loads matter at start-up; the question cache's answers with the given behaviour.
 class FakeCourses final : public CoursesRepository {
 public:
     explicit FakeCourses(CallLog &log) : m_log(log) {}
@@ -43,9 +43,11 @@ public:
     QCoro::Task<CourseCheckUpdateOutcome> checkCourseUpdates(CourseId) override;
     QCoro::Task<> removeCourse(CourseId) override;
     QCoro::Task<> preloadCache(CourseId courseId) override;
+    QCoro::Task<> preloadPracticeCache(CourseId courseId) override;
+    QCoro::Task<> ensureQuestionCache(CourseId courseId) override;
     QCoro::Task<> preloadCases(CourseId courseId) override;
 
-    std::function<QCoro::Task<>()> preload = []() -> QCoro::Task<> { co_return; };
+    std::function<QCoro::Task<>()> questionLoad = []() -> QCoro::Task<> { co_return; };
 
 private:
     CallLog &m_log;

@@ -53,16 +53,17 @@ protected:
         return out;
     }
 
-    QCoro::Task<> startRestoring()
+    QCoro::Task<bool> startRestoring()
     {
         const auto router = std::make_shared<QuizRouterImpl>(navigator, &route, std::make_shared<NoStreakExams>());
         return engine.restoreUnfinishedQuiz(router)();
     }
 
-    void restore()
+    // Whether the quiz page was opened (the start waits for the whole course otherwise).
+    bool restore()
     {
         trustedRoots.install(QSslConfiguration::defaultConfiguration());
-        await(startRestoring());
+        return await(startRestoring());
     }
 
     // An exam whose first question is answered; `unwritten`: that answer's progress was not written.
@@ -140,7 +141,7 @@ TEST_F(QuizEngineAssemblyTest, TheRestoredQuizOpensOnlyOnceTheTrustedRootsAreIn)
     EXPECT_EQ(names(), QStringList{"/home"});
 
     trustedRoots.install(QSslConfiguration::defaultConfiguration());
-    await(std::move(restoring));
+    EXPECT_TRUE(await(std::move(restoring)));
     EXPECT_EQ(names(), (QStringList{"/home", "/quiz"}));
 }
 
@@ -151,14 +152,14 @@ TEST_F(QuizEngineAssemblyTest, ADamagedSavedQuizIsReportedAndTheHomePageStays)
     file.write(QByteArray("\xff\xff\xff\xff not a quiz", 16));
     file.close();
 
-    restore();
+    EXPECT_FALSE(restore());
 
     EXPECT_EQ(names(), QStringList{"/home"});
     EXPECT_TRUE(std::holds_alternative<QuizStateIdle>(engine.quizStateRepository().currentState()));
     EXPECT_EQ(crashReporter.captured.size(), 1u);
     EXPECT_FALSE(file.exists());
 
-    restore(); // the next start is not blocked
+    EXPECT_FALSE(restore()); // the next start is not blocked
     EXPECT_EQ(names(), QStringList{"/home"});
     EXPECT_EQ(crashReporter.captured.size(), 1u);
 }

@@ -23,6 +23,8 @@ public:
                 (override));
     MOCK_METHOD(QCoro::Task<>, removeCourse, (tavrimo::CourseId courseId), (override));
     MOCK_METHOD(QCoro::Task<>, preloadCache, (tavrimo::CourseId courseId), (override));
+    MOCK_METHOD(QCoro::Task<>, preloadPracticeCache, (tavrimo::CourseId courseId), (override));
+    MOCK_METHOD(QCoro::Task<>, ensureQuestionCache, (tavrimo::CourseId courseId), (override));
     MOCK_METHOD(QCoro::Task<>, preloadCases, (tavrimo::CourseId courseId), (override));
 };
 

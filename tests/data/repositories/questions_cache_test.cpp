@@ -1,9 +1,15 @@
 #include "repository_fixture.h"
 
 #include "data/content/content_errors.h"
+#include "data/repositories/course_user_data_repository_impl.h"
 #include "data/repositories/database_questions_repository.h"
 #include "fake_server/content_server_test.h"
 #include "fake_server/course_fixtures.h"
+#include "quiz/data/disk_current_quiz_state_storage.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <numeric>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +36,22 @@ QList<int> idsOf(const QList<Question> &questions)
     for (const Question &question : questions)
         ids.append(question.id().id);
     return ids;
+}
+
+// What a question shows, its answers in id order: each read shuffles them anew.
+QStringList contentOf(const QList<Question> &questions)
+{
+    QStringList content;
+    for (const Question &question : questions) {
+        QList<Answer> answers = question.answers();
+        std::sort(answers.begin(), answers.end(), [](const Answer &a, const Answer &b) { return a.id() < b.id(); });
+        QStringList shown{question.id().courseId.id, QString::number(question.id().id),
+                          QString::number(question.number()), question.text(), question.imageRef().value_or(QString())};
+        for (const Answer &answer : answers)
+            shown << QString::number(answer.id()) + (answer.isCorrect() ? u'+' : u'-') + answer.text();
+        content << shown.join(u'|');
+    }
+    return content;
 }
 
 class QuestionsCacheTest : public testing_support::ContentServerTest {
@@ -92,7 +114,7 @@ TEST_F(QuestionsCacheTest, ServesEveryReadFromTheCacheInContentOrder)
     EXPECT_EQ(questions[49].imageRef(), settings.velmoraUrl() + QStringLiteral("/question_50.jpg"));
     EXPECT_FALSE(questions[0].imageRef());
 
-    // A question of another course is not served, though its id within that course is cached here.
+    // A question of another course is looked up in the database (which does not hold it), not in this cache.
     const QList<QuestionId> asked{
         {5, cardiology.id()}, {999, cardiology.id()}, {3, CourseId{QStringLiteral("other")}}, {2, cardiology.id()}};
     EXPECT_EQ(idsOf(await(repository.loadQuestionsByIds(asked))), (QList<int>{5, 2}));
@@ -112,6 +134,83 @@ TEST_F(QuestionsCacheTest, ServesEveryReadFromTheCacheInContentOrder)
     ASSERT_EQ(packs.size(), 2);
     EXPECT_EQ(packs[0]->id().id, 2);
     EXPECT_TRUE(packs[1]->id().isSection);
+}
+
+// Before the course is cached (a restored quiz at start), reads by id go to the database and give what
+// the cache gives later; no load is started or announced.
+TEST_F(QuestionsCacheTest, ReadsByIdBeforeTheCourseIsCachedComeFromTheDatabaseInTheCachesForm)
+{
+    install(cardiology);
+    QList<QString> announced;
+    const Subscription listening =
+        repository.cacheLoadedEvents().subscribe([&](const CourseId &id) { announced.append(id.id); });
+    const QList<QuestionId> asked{{50, cardiology.id()}, {999, cardiology.id()}, {3, cardiology.id()}};
+    const QList<Question> read = await(repository.loadQuestionsByIds(asked));
+    EXPECT_EQ(idsOf(read), (QList<int>{50, 3}));
+    const QuestionsPackPtr block = await(repository.loadQuestionPackInfo({2, cardiology.id(), false}));
+    ASSERT_NE(block, nullptr);
+    const QuestionsPackPtr section = await(repository.loadQuestionPackInfo({1, cardiology.id(), true}));
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(await(repository.loadQuestionPackInfo({7, cardiology.id(), false})), nullptr);
+    EXPECT_TRUE(await(repository.loadQuestions()).isEmpty()) << "no load was started";
+    EXPECT_TRUE(announced.isEmpty());
+
+    await(repository.loadToCache(cardiology.id()));
+    EXPECT_EQ(contentOf(read), contentOf(await(repository.loadQuestionsByIds(asked))));
+    const QuestionsPackPtr cachedBlock = await(repository.loadQuestionPackInfo({2, cardiology.id(), false}));
+    EXPECT_EQ(block->name(), cachedBlock->name());
+    EXPECT_EQ(contentOf(block->questions()), contentOf(cachedBlock->questions()));
+    const QuestionsPackPtr cachedSection = await(repository.loadQuestionPackInfo({1, cardiology.id(), true}));
+    EXPECT_EQ(section->name(), cachedSection->name());
+    EXPECT_EQ(contentOf(section->questions()), contentOf(cachedSection->questions()));
+}
+
+// A load reads the course in steps so that other reads go between them; the steps join up in content
+// order, and the lists asked for meanwhile wait for the whole course.
+TEST_F(QuestionsCacheTest, ALoadInStepsKeepsContentOrderAndListsWaitForIt)
+{
+    const Course large = course(QStringLiteral("large"), QStringLiteral("large_v1.bin"));
+    content->putEncrypted(QByteArray(testing_support::ContentStore::kCourseRoot) + "large_v1.bin", contentFile(2345));
+    install(large);
+    auto loading = repository.loadToCache(large.id());
+    const QList<Question> questions = await(repository.loadQuestions());
+    ASSERT_EQ(questions.size(), 2345);
+    QList<int> expected(2345);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(idsOf(questions), expected);
+    EXPECT_EQ(await(repository.loadRangeQuestionPacks()).last()->questions().size(), 45);
+    await(std::move(loading));
+}
+
+TEST_F(QuestionsCacheTest, ARestoredQuizReadsOnlyItsOwnQuestionsWithoutLoadingTheCourse)
+{
+    install(cardiology);
+    CourseUserDataRepositoryImpl courseUserData(db.database, [](const std::exception &, QVariantMap) {});
+    await(courseUserData.updateDefaultCourseId(cardiology.id()));
+    QTemporaryDir cacheFolder;
+    DiskCurrentQuizStateStorage storage(cacheFolder.path(), repository, courseUserData);
+    const QList<Question> chosen =
+        await(repository.loadQuestionsByIds({{7, cardiology.id()}, {110, cardiology.id()}, {1, cardiology.id()}}));
+    ASSERT_EQ(chosen.size(), 3);
+    storage.save({cardiology.id(),
+                  QuizTypeNonStop{},
+                  {{chosen[0], 1}, {chosen[1], std::nullopt}, {chosen[2], std::nullopt}},
+                  chosen[1].id(),
+                  QuizTimerNoTimer{},
+                  std::nullopt});
+
+    bool courseLoaded = false;
+    const Subscription listening =
+        repository.cacheLoadedEvents().subscribe([&](const CourseId &) { courseLoaded = true; });
+    const std::optional<QuizStateInProgress> restored = await(storage.getCurrentQuizState());
+    ASSERT_TRUE(restored);
+    QList<Question> questions;
+    for (const ExamQuestion &question : restored->examQuestions)
+        questions.append(question.question);
+    EXPECT_EQ(contentOf(questions), contentOf(chosen));
+    EXPECT_EQ(restored->examQuestions[0].answerId, 1);
+    EXPECT_EQ(restored->currentQuestionId, chosen[1].id());
+    EXPECT_FALSE(courseLoaded) << "the start does not wait for the whole course";
 }
 
 TEST_F(QuestionsCacheTest, EachLoadShufflesTheAnswersAgain)

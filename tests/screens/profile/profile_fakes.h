@@ -79,6 +79,8 @@ public:
         co_return;
     }
     QCoro::Task<> preloadCache(CourseId) override { co_return; }
+    QCoro::Task<> preloadPracticeCache(CourseId) override { co_return; }
+    QCoro::Task<> ensureQuestionCache(CourseId) override { co_return; }
     QCoro::Task<> preloadCases(CourseId) override { co_return; }
 
 private:

@@ -6,6 +6,7 @@
 #include "app/routing/shared_pages.h"
 #include "components/navigation/route.h"
 #include "practice/articles/practice_article_links.h"
+#include "practice/content/practice_data_repository.h"
 #include "practice/documents/practice_document_sharer_impl.h"
 #include "practice/documents/practice_document_viewer_cubit.h"
 #include "practice/stations/practice_main_cubit.h"
@@ -30,7 +31,7 @@ QString documentKindTitle(PracticeDocumentKind kind)
 
 PracticeAssembly::PracticeAssembly(Dependencies dependencies)
     : m_d(std::move(dependencies)),
-      m_storage(m_d.cacheFolder, m_mapper),
+      m_storage(m_d.cacheFolder, m_mapper, m_d.content),
       m_router(m_d.router)
 {
 }

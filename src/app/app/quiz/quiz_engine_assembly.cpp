@@ -26,13 +26,13 @@ private:
 
 // The restored quiz shows its question's pictures at once, and they come over TLS: the trusted roots
 // must be in first, or a picture would fail for good.
-QCoro::Task<> restoreOnceTrusted(QuizAssembly quiz, const TrustedRoots &trustedRoots)
+QCoro::Task<bool> restoreOnceTrusted(QuizAssembly quiz, const TrustedRoots &trustedRoots)
 {
     auto trusting = trustedRoots.configuration();
     co_await std::move(trusting);
     // The interactor keeps itself alive while it runs.
     auto restoring = quiz.createRestoreUnfinishedQuizInteractor()->call();
-    co_await std::move(restoring);
+    co_return co_await std::move(restoring);
 }
 
 } // namespace
@@ -65,7 +65,7 @@ QuizAssembly QuizEngineAssembly::createQuizAssembly(std::shared_ptr<QuizRouter> 
     return QuizAssembly(engineServices(), {std::move(router), m_tooltips, m_examAttempts});
 }
 
-std::function<QCoro::Task<>()> QuizEngineAssembly::restoreUnfinishedQuiz(std::shared_ptr<QuizRouter> router)
+std::function<QCoro::Task<bool>()> QuizEngineAssembly::restoreUnfinishedQuiz(std::shared_ptr<QuizRouter> router)
 {
     return [this, router = std::move(router)] {
         return restoreOnceTrusted(createQuizAssembly(router), m_dependencies.trustedRoots);

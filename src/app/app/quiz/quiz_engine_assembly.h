@@ -44,8 +44,9 @@ public:
     QuizEngineServices engineServices();
     // The use cases over the quiz router of one navigator.
     QuizAssembly createQuizAssembly(std::shared_ptr<QuizRouter> router);
-    // Reopens the quiz that was running when the application stopped; reports its own failures.
-    std::function<QCoro::Task<>()> restoreUnfinishedQuiz(std::shared_ptr<QuizRouter> router);
+    // Reopens the quiz that was running when the application stopped; reports its own failures. True
+    // once it is open again.
+    std::function<QCoro::Task<bool>()> restoreUnfinishedQuiz(std::shared_ptr<QuizRouter> router);
     // A new start for each quiz, over the quiz router.
     StartQuizUseCaseFactory startQuiz(std::shared_ptr<QuizRouter> router);
     // The quiz screen, its sheets and dialogs and the results, on the navigator whose routes

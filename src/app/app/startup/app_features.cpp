@@ -98,15 +98,15 @@ AppFeatures::AppFeatures(Dependencies d)
 {
 }
 
-std::function<QCoro::Task<>()> AppFeatures::restoreUnfinishedQuiz()
+std::function<QCoro::Task<bool>()> AppFeatures::restoreUnfinishedQuiz()
 {
-    return [this, restoreQuiz = m_quiz.restoreUnfinishedQuiz(m_quizRouter)]() -> QCoro::Task<> {
+    return [this, restoreQuiz = m_quiz.restoreUnfinishedQuiz(m_quizRouter)]() -> QCoro::Task<bool> {
         RestoreUnfinishedPracticeQuizInteractor restorer = m_practice.createRestoreUnfinishedPracticeQuizInteractor();
         auto restoringPractice = restorer.run();
         if (co_await std::move(restoringPractice))
-            co_return;
+            co_return true;
         auto restoring = restoreQuiz();
-        co_await std::move(restoring);
+        co_return co_await std::move(restoring);
     };
 }
 

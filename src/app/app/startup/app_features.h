@@ -54,8 +54,8 @@ public:
     AuthAssembly &accountScreens() { return m_accountScreens; }
 
     // Reopens the quiz that was running when the application stopped: a practice quiz, else an
-    // ordinary one. Reports its own failures.
-    std::function<QCoro::Task<>()> restoreUnfinishedQuiz();
+    // ordinary one. Reports its own failures; true once a quiz is open again.
+    std::function<QCoro::Task<bool>()> restoreUnfinishedQuiz();
 
 private:
     AppRouter &m_router;

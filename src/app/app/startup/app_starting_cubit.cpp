@@ -91,10 +91,10 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
                 run->screenChosen = true;
                 services.coreRouter.openCoursesPage(true);
             } else {
-                auto preload = services.courses.preloadCache(*courseId);
-                co_await std::move(preload);
-                if (!run->mayChoose())
-                    co_return;
+                // The caches load beside the restore: a restored quiz reads only its own questions (between
+                // the question load's steps), and a practice quiz waits for the practice cache itself.
+                runDetached(services.courses.ensureQuestionCache(*courseId), QStringLiteral("Loading the questions"));
+                runDetached(services.courses.preloadPracticeCache(*courseId), QStringLiteral("Loading the practice"));
                 services.crashReporter.addBreadcrumb(QStringLiteral("Started with courseId: ") + courseId->id);
                 run->screenChosen = true;
                 run->casesToLoad = courseId;
@@ -103,13 +103,22 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
                 run->viewsHeld = true;
                 services.holdPageViews(true);
                 services.coreRouter.openMainPage(*courseId);
+                bool quizOnTop = false;
                 try {
                     auto restore = services.restoreUnfinishedQuiz();
-                    co_await std::move(restore);
+                    quizOnTop = co_await std::move(restore);
                 } catch (const AbandonedWait &) {
                     throw;
                 } catch (...) {
                     report(services.crashReporter, "Restoring the unfinished quiz failed:", std::current_exception());
+                }
+                // The home page shown first needs both caches (the same calls join the loads); under a quiz
+                // it follows them.
+                if (!quizOnTop) {
+                    auto questions = services.courses.ensureQuestionCache(*courseId);
+                    co_await std::move(questions);
+                    auto practice = services.courses.preloadPracticeCache(*courseId);
+                    co_await std::move(practice);
                 }
             }
         } catch (const AbandonedWait &) {
@@ -118,7 +127,8 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
             failure = std::current_exception();
         }
     }
-    if (failure && run->mayChoose()) {
+    // The home page may be chosen already: without its questions it is replaced all the same.
+    if (failure && !run->holderGone && !run->frameLetThrough) {
         report(services.crashReporter, "Start-up failed, opening the course list:", failure);
         run->screenChosen = true;
         services.coreRouter.openCoursesPage(true);

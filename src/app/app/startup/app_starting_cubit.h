@@ -30,8 +30,9 @@ public:
         DeepLinkHandler &deepLinks;
         CrashReporter &crashReporter;
         TimerSource &timers;
-        // Reopens the quiz that was running when the application stopped; reports its own failures.
-        std::function<QCoro::Task<>()> restoreUnfinishedQuiz;
+        // Reopens the quiz that was running when the application stopped; reports its own failures. True
+        // once a quiz page is open over the home page.
+        std::function<QCoro::Task<bool>()> restoreUnfinishedQuiz;
         // Ends start-up with the start-up error, for a database that cannot be read at all.
         std::function<void(const QString &error)> failStartup;
         // While held, the routes opened make no page views; released, the top route's view is made at

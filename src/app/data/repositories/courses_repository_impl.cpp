@@ -342,9 +342,19 @@ QCoro::Task<> CoursesRepositoryImpl::preloadCache(CourseId courseId)
 {
     std::vector<QCoro::Task<>> loads;
     loads.push_back(m_questions.loadToCache(courseId));
-    loads.push_back(m_practice.preloadCache(courseId));
+    loads.push_back(preloadPracticeCache(courseId));
     auto all = awaitAll(std::move(loads));
     co_await std::move(all);
+}
+
+QCoro::Task<> CoursesRepositoryImpl::preloadPracticeCache(CourseId courseId)
+{
+    return m_practice.preloadCache(std::move(courseId));
+}
+
+QCoro::Task<> CoursesRepositoryImpl::ensureQuestionCache(CourseId courseId)
+{
+    return m_questions.ensureCached(std::move(courseId));
 }
 
 QCoro::Task<> CoursesRepositoryImpl::preloadCases(CourseId courseId)

@@ -37,6 +37,8 @@ public:
     QCoro::Task<CourseCheckUpdateOutcome> checkCourseUpdates(CourseId courseId) override;
     QCoro::Task<> removeCourse(CourseId courseId) override;
     QCoro::Task<> preloadCache(CourseId courseId) override;
+    QCoro::Task<> preloadPracticeCache(CourseId courseId) override;
+    QCoro::Task<> ensureQuestionCache(CourseId courseId) override;
     QCoro::Task<> preloadCases(CourseId courseId) override;
 
 private:

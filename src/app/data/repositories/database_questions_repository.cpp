@@ -4,31 +4,18 @@
 #include "common/reactive/first_value.h"
 #include "data/content/content_decoder.h"
 #include "data/db/schema/velmora_database.h"
+#include "data/repositories/question_rows.h"
 #include "data/web/web_service.h"
 
 #include <QElapsedTimer>
-#include <QRandomGenerator>
-#include <algorithm>
 
 namespace tavrimo {
 
 namespace {
 
-// A row of the query below. The course is the one asked for: every question shares its id
-// instead of a copy read from each row.
-Question questionFromRow(const SqliteStatement &row, const CourseId &courseId, const QString &contentUrl,
-                         QRandomGenerator &random)
-{
-    enum Column { id, number, text, answersBlob, imageRefText };
-    QList<Answer> answers = QuestionAnswersConverter::answersFromSql(row.blobView(answersBlob));
-    // Every load presents the answers in a new order.
-    std::shuffle(answers.begin(), answers.end(), random);
-    std::optional<QString> imageRef;
-    if (!row.isNull(imageRefText))
-        imageRef = contentUrl + u'/' + row.text(imageRefText) + QStringLiteral(".jpg");
-    return Question(QuestionId{int(row.integer(id)), courseId}, int(row.integer(number)), row.text(text),
-                    std::move(answers), std::move(imageRef));
-}
+// Rows per step of a course's load: between steps the database serves the other reads waiting for it,
+// such as the first screen's, instead of queueing them behind the whole course.
+constexpr int kLoadStepRows = 1000;
 
 } // namespace
 
@@ -60,6 +47,9 @@ QCoro::Task<> DatabaseQuestionsRepository::downloadQuestions(Course course)
     auto storing = m_database.batch(
         [content, courseId = course.id()](SqlExecutor &e) { storeQuestionsContent(e, courseId, *content); });
     co_await std::move(storing);
+    // A load of the course may have read some of its steps before this: it reads the course again.
+    if (m_running && m_running->courseId == course.id())
+        m_running->contentChanged = true;
 }
 
 QCoro::Task<> DatabaseQuestionsRepository::loadToCache(CourseId courseId)
@@ -88,7 +78,7 @@ QCoro::Task<> DatabaseQuestionsRepository::loadToCache(CourseId courseId)
 
 QCoro::Task<> DatabaseQuestionsRepository::ensureCached(CourseId courseId)
 {
-    if (!m_running && m_cache && m_cache->holds(courseId))
+    if (!m_running && m_cache->holds(courseId))
         co_return;
     auto loading = loadToCache(courseId);
     co_await std::move(loading);
@@ -98,8 +88,12 @@ QCoro::Task<> DatabaseQuestionsRepository::runLoad(std::shared_ptr<Load> load)
 {
     std::exception_ptr error;
     try {
-        auto reading = readCourse(load->courseId);
-        std::shared_ptr<Cache> cache = co_await std::move(reading);
+        std::shared_ptr<Cache> cache;
+        do {
+            load->contentChanged = false;
+            auto reading = readCourse(load->courseId);
+            cache = co_await std::move(reading);
+        } while (load->contentChanged);
         m_cache = std::move(cache);
     } catch (...) {
         error = std::current_exception();
@@ -111,23 +105,37 @@ QCoro::Task<> DatabaseQuestionsRepository::runLoad(std::shared_ptr<Load> load)
     m_cacheLoaded.add(load->courseId);
 }
 
-// Reads and builds the whole cache on the database thread; the UI thread only swaps it in.
+// Builds the whole cache on the database thread, a step of rows at a time; the UI thread only swaps it in.
 QCoro::Task<std::shared_ptr<DatabaseQuestionsRepository::Cache>>
 DatabaseQuestionsRepository::readCourse(CourseId courseId)
 {
-    auto reading = m_database.doInBackground([courseId, contentUrl = m_contentUrl](SqlExecutor &e) {
-        auto cache = std::make_shared<Cache>();
-        cache->courseId = courseId;
-        // One generator for the whole load: the shared one takes a lock on every draw.
-        QRandomGenerator random(QRandomGenerator::global()->generate());
-        e.select(QStringLiteral("SELECT id, number, question_text, answers, image_ref FROM questions_table "
-                                "WHERE course_id = ?1 ORDER BY rowid"),
-                 {courseId.id}, [&](const SqliteStatement &row) {
-                     Question question = questionFromRow(row, courseId, contentUrl, random);
-                     cache->questionIndex.insert(question.id().id, cache->questions.size());
-                     cache->questions.append(std::move(question));
-                 });
-        const auto questionsOf = [&](const std::vector<std::int32_t> &ids) {
+    auto cache = std::make_shared<Cache>();
+    cache->courseId = courseId;
+    // Steps run one after another, never at once: they share the cache and the rows' reader.
+    auto rows = std::make_shared<QuestionRows>(m_contentUrl);
+    const QString sql = QStringLiteral("SELECT %1, rowid FROM questions_table WHERE course_id = ?1 AND rowid > ?2 "
+                                       "ORDER BY rowid LIMIT ?3")
+                            .arg(QuestionRows::questionColumns());
+    std::optional<std::int64_t> after = 0;
+    while (after) {
+        auto step = m_database.doInBackground([cache, rows, sql, last = *after](SqlExecutor &e) {
+            const int rowidColumn = 5;
+            std::int64_t lastRow = last;
+            int count = 0;
+            e.select(sql, {cache->courseId->id, last, kLoadStepRows}, [&](const SqliteStatement &row) {
+                Question question = rows->question(row, *cache->courseId);
+                cache->questionIndex.insert(question.id().id, cache->questions.size());
+                cache->questions.append(std::move(question));
+                lastRow = row.integer(rowidColumn);
+                ++count;
+            });
+            return count < kLoadStepRows ? std::nullopt : std::optional<std::int64_t>(lastRow);
+        });
+        after = co_await std::move(step);
+    }
+    auto packing = m_database.doInBackground([cache](SqlExecutor &e) {
+        const CourseId &courseId = *cache->courseId;
+        const QuestionRows::QuestionsOf questionsOf = [&](const std::vector<std::int32_t> &ids) {
             QList<Question> questions;
             questions.reserve(qsizetype(ids.size()));
             for (const std::int32_t id : ids) {
@@ -141,80 +149,101 @@ DatabaseQuestionsRepository::readCourse(CourseId courseId)
                  QStringLiteral("SELECT * FROM sectioned_packs_table WHERE course_id = ?1 ORDER BY rowid"),
                  {courseId.id})) {
             cache->sectionIndex.insert(int(row.id), cache->sections.size());
-            cache->sections.append(std::make_shared<const SectionedQuestionsPack>(
-                int(row.id), courseId, row.sectionName, row.sectionSubname.value_or(QString()),
-                questionsOf(row.questionIds)));
+            cache->sections.append(QuestionRows::section(row, questionsOf));
         }
         for (const auto &row : e.selectRows<RangePacksTableData>(
                  QStringLiteral("SELECT * FROM range_packs_table WHERE course_id = ?1 ORDER BY rowid"),
                  {courseId.id})) {
             cache->blockIndex.insert(int(row.id), cache->blocks.size());
-            cache->blocks.append(std::make_shared<const RangeQuestionsPack>(
-                int(row.id), courseId, int(row.startRange), int(row.endRange), questionsOf(row.questionIds)));
+            cache->blocks.append(QuestionRows::block(row, questionsOf));
         }
-        return cache;
     });
-    std::shared_ptr<Cache> cache = co_await std::move(reading);
+    co_await std::move(packing);
     co_return cache;
+}
+
+QCoro::Task<> DatabaseQuestionsRepository::loadsSettled()
+{
+    while (m_running) {
+        auto waiting = firstValue(m_running->outcome.stream());
+        co_await std::move(waiting);
+    }
 }
 
 QCoro::Task<QList<Question>> DatabaseQuestionsRepository::loadQuestions()
 {
+    auto settling = loadsSettled();
+    co_await std::move(settling);
     QList<Question> questions = m_cache->questions;
     co_return questions;
 }
 
 QCoro::Task<QList<Question>> DatabaseQuestionsRepository::loadQuestionsByIds(QList<QuestionId> ids)
 {
-    const Cache &cache = *m_cache;
+    const std::shared_ptr<const Cache> cache = m_cache;
+    if (!cache->holdsAll(ids)) {
+        auto reading = m_database.doInBackground(
+            [ids, contentUrl = m_contentUrl](SqlExecutor &e) { return QuestionRows(contentUrl).readByIds(e, ids); });
+        QList<Question> read = co_await std::move(reading);
+        co_return read;
+    }
     QList<Question> questions;
+    questions.reserve(ids.size());
     for (const QuestionId &id : ids) {
-        if (!cache.holds(id.courseId))
-            continue;
-        const auto found = cache.questionIndex.constFind(id.id);
-        if (found != cache.questionIndex.constEnd())
-            questions.append(cache.questions.at(*found));
+        const auto found = cache->questionIndex.constFind(id.id);
+        if (found != cache->questionIndex.constEnd())
+            questions.append(cache->questions.at(*found));
     }
     co_return questions;
 }
 
 QCoro::Task<QList<SectionedQuestionsPackPtr>> DatabaseQuestionsRepository::loadQuestionSections()
 {
+    auto settling = loadsSettled();
+    co_await std::move(settling);
     QList<SectionedQuestionsPackPtr> sections = m_cache->sections;
     co_return sections;
 }
 
 QCoro::Task<QList<RangeQuestionsPackPtr>> DatabaseQuestionsRepository::loadRangeQuestionPacks()
 {
+    auto settling = loadsSettled();
+    co_await std::move(settling);
     QList<RangeQuestionsPackPtr> blocks = m_cache->blocks;
     co_return blocks;
 }
 
-QuestionsPackPtr DatabaseQuestionsRepository::packOf(const QuestionsPackId &id) const
+QuestionsPackPtr DatabaseQuestionsRepository::Cache::packOf(const QuestionsPackId &id) const
 {
-    const Cache &cache = *m_cache;
-    if (!cache.holds(id.courseId))
-        return nullptr;
     if (id.isSection) {
-        const auto found = cache.sectionIndex.constFind(id.id);
-        return found == cache.sectionIndex.constEnd() ? nullptr : QuestionsPackPtr(cache.sections.at(*found));
+        const auto found = sectionIndex.constFind(id.id);
+        return found == sectionIndex.constEnd() ? nullptr : QuestionsPackPtr(sections.at(*found));
     }
-    const auto found = cache.blockIndex.constFind(id.id);
-    return found == cache.blockIndex.constEnd() ? nullptr : QuestionsPackPtr(cache.blocks.at(*found));
+    const auto found = blockIndex.constFind(id.id);
+    return found == blockIndex.constEnd() ? nullptr : QuestionsPackPtr(blocks.at(*found));
 }
 
 QCoro::Task<QuestionsPackPtr> DatabaseQuestionsRepository::loadQuestionPackInfo(QuestionsPackId id)
 {
-    QuestionsPackPtr pack = packOf(id);
-    co_return pack;
+    auto reading = loadQuestionPackInformations({id});
+    const QList<QuestionsPackPtr> packs = co_await std::move(reading);
+    co_return packs.isEmpty() ? nullptr : packs.first();
 }
 
 QCoro::Task<QList<QuestionsPackPtr>>
 DatabaseQuestionsRepository::loadQuestionPackInformations(QList<QuestionsPackId> ids)
 {
+    const std::shared_ptr<const Cache> cache = m_cache;
+    if (!cache->holdsAll(ids)) {
+        auto reading = m_database.doInBackground([ids, contentUrl = m_contentUrl](SqlExecutor &e) {
+            return QuestionRows(contentUrl).readPacksByIds(e, ids);
+        });
+        QList<QuestionsPackPtr> read = co_await std::move(reading);
+        co_return read;
+    }
     QList<QuestionsPackPtr> packs;
     for (const QuestionsPackId &id : ids)
-        if (QuestionsPackPtr pack = packOf(id))
+        if (QuestionsPackPtr pack = cache->packOf(id))
             packs.append(std::move(pack));
     co_return packs;
 }

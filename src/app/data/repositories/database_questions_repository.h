@@ -6,6 +6,7 @@
 #include "domain/repositories/questions_repository.h"
 
 #include <QHash>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -49,6 +50,13 @@ private:
         QHash<int, qsizetype> blockIndex;
 
         bool holds(const CourseId &id) const { return courseId && *courseId == id; }
+        // Question or pack ids.
+        template <typename Ids>
+        bool holdsAll(const Ids &ids) const
+        {
+            return std::all_of(ids.cbegin(), ids.cend(), [this](const auto &id) { return holds(id.courseId); });
+        }
+        QuestionsPackPtr packOf(const QuestionsPackId &id) const;
     };
     // A running load; its outcome (null on success) reaches every caller that waits for it.
     struct LoadOutcome {
@@ -58,11 +66,13 @@ private:
         explicit Load(CourseId course) : courseId(std::move(course)) {}
         CourseId courseId;
         ValueSubject<LoadOutcome> outcome;
+        bool contentChanged = false; // the course's content was stored again while this read it
     };
 
     QCoro::Task<> runLoad(std::shared_ptr<Load> load);
     QCoro::Task<std::shared_ptr<Cache>> readCourse(CourseId courseId);
-    QuestionsPackPtr packOf(const QuestionsPackId &id) const;
+    // Completes once no load runs: lists read during a load are the loaded course's.
+    QCoro::Task<> loadsSettled();
 
     const WebService &m_webService;
     VelmoraDatabase &m_database;

@@ -2,6 +2,7 @@
 tavrimo_app_sources(
   questions_content.cpp questions_content.h questions_content_store.cpp
   database_questions_repository.cpp database_questions_repository.h
+  question_rows.cpp question_rows.h
   course_download_runs.cpp course_download_runs.h
   courses_repository_impl.cpp courses_repository_impl.h
   multi_cases_content.cpp multi_cases_content.h

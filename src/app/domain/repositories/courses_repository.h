@@ -46,6 +46,10 @@ public:
     virtual QCoro::Task<> removeCourse(CourseId courseId) = 0;
     // Completes once the question and practice caches hold the course.
     virtual QCoro::Task<> preloadCache(CourseId courseId) = 0;
+    // Its parts, for a start that shows a restored quiz before the caches are in: each loads its cache
+    // unless it holds the course already, and a call while that load runs waits for it.
+    virtual QCoro::Task<> preloadPracticeCache(CourseId courseId) = 0;
+    virtual QCoro::Task<> ensureQuestionCache(CourseId courseId) = 0;
     // Fills the clinical-case cache, its repository announcing the change. Only the case search needs
     // it, and it holds the database for a while: callers start it once their first screen is made.
     virtual QCoro::Task<> preloadCases(CourseId courseId) = 0;

@@ -14,9 +14,11 @@ namespace tavrimo {
 using SectionedQuestionsPackPtr = std::shared_ptr<const SectionedQuestionsPack>;
 using RangeQuestionsPackPtr = std::shared_ptr<const RangeQuestionsPack>;
 
-// The test questions of the installed courses. Reads are served from the question cache, which
-// holds one course at a time (the last one loaded), in content order; they answer at once with
-// what the cache holds and never wait for or start a load. Before the first load they are empty.
+// The test questions of the installed courses, served from the question cache, which holds one course
+// at a time (the last one loaded), in content order. No read starts a load. The lists (all questions,
+// sections, blocks) wait for a running load and then answer with what the cache holds: empty before
+// the first load. The reads by id answer from the cache when it holds every id's course, else straight
+// from the database (a restored quiz's questions before the course is loaded).
 class QuestionsRepository {
 public:
     virtual ~QuestionsRepository() = default;
@@ -33,11 +35,12 @@ public:
     virtual QCoro::Task<> ensureCached(CourseId courseId) = 0;
 
     virtual QCoro::Task<QList<Question>> loadQuestions() = 0;
-    // In the order given; ids without a cached question are skipped.
+    // In the order given; ids without a stored question are skipped.
     virtual QCoro::Task<QList<Question>> loadQuestionsByIds(QList<QuestionId> ids) = 0;
     virtual QCoro::Task<QList<SectionedQuestionsPackPtr>> loadQuestionSections() = 0;
     virtual QCoro::Task<QList<RangeQuestionsPackPtr>> loadRangeQuestionPacks() = 0;
     // Looked up among the sections when id.isSection, else among the blocks; null when absent.
+    // A pack read from the database holds its questions read the same way.
     virtual QCoro::Task<QuestionsPackPtr> loadQuestionPackInfo(QuestionsPackId id) = 0;
     // In the order given, each looked up as above; unknown ids are skipped.
     virtual QCoro::Task<QList<QuestionsPackPtr>> loadQuestionPackInformations(QList<QuestionsPackId> ids) = 0;

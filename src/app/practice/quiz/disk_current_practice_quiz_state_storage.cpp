@@ -1,6 +1,7 @@
 #include "practice/quiz/disk_current_practice_quiz_state_storage.h"
 
 #include "common/files/write_file_whole.h"
+#include "data/repositories/practice_content.h"
 #include "practice/quiz/practice_quiz_state_proto_mapper.h"
 
 #include <QDir>
@@ -9,9 +10,11 @@
 namespace tavrimo {
 
 DiskCurrentPracticeQuizStateStorage::DiskCurrentPracticeQuizStateStorage(QString cacheFolder,
-                                                                         const PracticeQuizStateProtoMapper &mapper)
+                                                                         const PracticeQuizStateProtoMapper &mapper,
+                                                                         PracticeContent &content)
     : m_cacheFolder(std::move(cacheFolder)),
-      m_mapper(mapper)
+      m_mapper(mapper),
+      m_content(content)
 {
     removeLeftTemporaries(filePath());
 }
@@ -43,6 +46,8 @@ QCoro::Task<std::optional<PracticeQuizInProgressState>> DiskCurrentPracticeQuizS
     proto::saved::PracticeQuiz saved;
     if (!saved.ParseFromArray(bytes.constData(), int(bytes.size())))
         throw SavedPracticeQuizError("the saved practice quiz cannot be decoded");
+    auto loading = m_content.preloadCache(CourseId{QString::fromStdString(saved.course_id())});
+    co_await std::move(loading);
     co_return m_mapper.fromProto(saved);
 }
 

@@ -77,7 +77,7 @@ SavedQuiz DiskCurrentQuizStateStorage::readSaved() const
 QCoro::Task<QuizStateInProgress> DiskCurrentQuizStateStorage::rebuild(SavedQuiz saved)
 {
     const CourseId courseId = saved.courseId;
-    // Checked before the cache is touched: the cache serves the current course's pages.
+    // Only the current course's quiz is restored: its pages are the ones the rest of the program serves.
     auto readingCurrent = firstValue(m_courseUserData.defaultCourseId());
     const std::optional<CourseId> current = co_await std::move(readingCurrent);
     if (current != courseId) {
@@ -85,9 +85,7 @@ QCoro::Task<QuizStateInProgress> DiskCurrentQuizStateStorage::rebuild(SavedQuiz 
                                  .arg(courseId.id, current ? current->id : QStringLiteral("(none)"))
                                  .toStdString());
     }
-    auto loading = m_questions.ensureCached(courseId);
-    co_await std::move(loading);
-
+    // Its own questions only: the start does not wait for the whole course's cache.
     QList<QuestionId> ids;
     ids.reserve(saved.questions.size());
     for (const SavedQuiz::Entry &entry : saved.questions)

@@ -28,7 +28,7 @@ RestoreUnfinishedQuizInteractor::RestoreUnfinishedQuizInteractor(
 {
 }
 
-QCoro::Task<> RestoreUnfinishedQuizInteractor::call()
+QCoro::Task<bool> RestoreUnfinishedQuizInteractor::call()
 {
     const auto self = shared_from_this();
     std::optional<std::runtime_error> failure;
@@ -37,7 +37,7 @@ QCoro::Task<> RestoreUnfinishedQuizInteractor::call()
         const bool found = co_await std::move(restoring);
         if (!found) {
             qCDebug(lcQuiz) << "no current quiz";
-            co_return;
+            co_return false;
         }
         auto opening = m_router->openQuiz();
         co_await std::move(opening);
@@ -54,11 +54,12 @@ QCoro::Task<> RestoreUnfinishedQuizInteractor::call()
         m_quizState.saveState(QuizStateIdle{});
         qCWarning(lcQuiz).noquote() << "error while restoring quiz:" << failure->what();
         m_crashReporter.captureException(*failure, {{QStringLiteral("context"), QStringLiteral("restoring the quiz")}});
-        co_return;
+        co_return false;
     }
     // Detached: the start-up shows its first frame once the quiz page is open. Writes the disk still
     // refuses would otherwise hold it behind the launch view, with their message waiting under it.
     runDetached(settle(self), QStringLiteral("settling the restored quiz"));
+    co_return true;
 }
 
 QCoro::Task<> RestoreUnfinishedQuizInteractor::settle(std::shared_ptr<RestoreUnfinishedQuizInteractor> self)

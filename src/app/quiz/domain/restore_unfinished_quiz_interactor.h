@@ -25,7 +25,8 @@ public:
                                     CrashReporter &crashReporter);
 
     // Never fails; completes once the quiz page is open. The writes and the finish run on after it.
-    QCoro::Task<> call();
+    // True once the saved quiz is open again.
+    QCoro::Task<bool> call();
 
 private:
     static QCoro::Task<> settle(std::shared_ptr<RestoreUnfinishedQuizInteractor> self);
