@@ -251,6 +251,22 @@ TEST_F(PracticeRepositoryTest, ADownloadStoresTheContentAndAnnouncesTheCourse)
     EXPECT_FALSE(files.read(kCourse));
 }
 
+// A page open before the stored practice was read (it is read beside a restored quiz) hears of it once it is.
+TEST_F(PracticeRepositoryTest, ReadingTheStoredPracticeAtStartAnnouncesTheCourseOnce)
+{
+    await(repository.downloadPracticeData(kCourse));
+    PracticeFileStorageImpl nextFiles(folder.path(), kKey);
+    PracticeDataRepositoryImpl nextStart{webService, nextFiles};
+    QList<CourseId> announced;
+    const Subscription listening =
+        nextStart.onPracticeUpdated().subscribe([&](const CourseId &id) { announced.append(id); });
+    EXPECT_FALSE(nextStart.getMainContent(kCourse));
+    await(nextStart.preloadCache(kCourse));
+    EXPECT_TRUE(nextStart.getMainContent(kCourse));
+    await(nextStart.preloadCache(kCourse));
+    EXPECT_EQ(announced, QList<CourseId>{kCourse});
+}
+
 TEST_F(PracticeRepositoryTest, OnlyAMissingIndexOrAnEmptyHashMeansNoPractice)
 {
     await(repository.downloadPracticeData(kCourse));

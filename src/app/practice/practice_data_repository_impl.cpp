@@ -119,8 +119,13 @@ QCoro::Task<> PracticeDataRepositoryImpl::clearPractice(CourseId courseId)
 
 QCoro::Task<> PracticeDataRepositoryImpl::preloadCache(CourseId courseId)
 {
+    const bool inMemory = m_files.getMainContent(courseId).has_value();
+    const std::weak_ptr<bool> alive = m_alive;
     auto loading = m_files.loadCache(courseId);
     co_await std::move(loading);
+    // The load may end after a page read the course (it runs beside a restored quiz): such a page reads again.
+    if (!inMemory && !alive.expired() && m_files.getMainContent(courseId))
+        m_updated.add(courseId);
 }
 
 std::optional<PracticeMainContent> PracticeDataRepositoryImpl::getMainContent(const CourseId &courseId) const
