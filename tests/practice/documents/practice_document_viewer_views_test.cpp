@@ -1,6 +1,6 @@
 #include "data/device/file_revealer.h"
 #include "fake_server/content_server_test.h"
-#include "pdf_fixture.h"
+#include "fake_server/pdf_fixture.h"
 #include "practice/documents/practice_document_sharer_impl.h"
 #include "practice/documents/practice_document_viewer_cubit.h"
 #include "practice/fake_practice_document_sharer.h"
