@@ -1,8 +1,8 @@
-#include "data/device/file_revealer.h"
 #include "fake_server/content_server_test.h"
 #include "fake_server/manual_run.h"
 #include "fake_server/practice_fixtures.h"
 #include "fake_server/practice_materials.h"
+#include "no_file_manager.h"
 #include "practice/documents/practice_document_sharer_impl.h"
 #include "support/await.h"
 
@@ -16,11 +16,6 @@ using tavrimo::proto::practice::PracticeData;
 using tavrimo::proto::practice::PracticeMaterial;
 
 namespace {
-
-class NoFileManager final : public FileRevealer {
-public:
-    QCoro::Task<> reveal(QString) override { co_return; }
-};
 
 // The addresses the fixtures' documents and video name, and the checklist article's as the station page makes
 // it, fetched from a server with the manual run's materials as the application downloads them.

@@ -29,11 +29,12 @@ Item {
 
     // By address, not by type, so that the engine's module is not even imported when not shown.
     Loader {
+        id: webLoader
         anchors.fill: parent
         focus: true
         Component.onCompleted: {
             if (root.shown)
-                setSource(Qt.resolvedUrl("PracticeArticleWebView.qml"), {url: root.url, links: root.links})
+                webLoader.setSource(Qt.resolvedUrl("PracticeArticleWebView.qml"), {url: root.url, links: root.links})
         }
     }
 }
