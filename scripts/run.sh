@@ -29,4 +29,6 @@ if $new_user; then
   fresh=$(mktemp -d)
   export XDG_DATA_HOME="$fresh/data" XDG_CACHE_HOME="$fresh/cache" XDG_CONFIG_HOME="$fresh/config"
 fi
+# The web engine refuses to run as root with its sandbox on; this demo only ever shows our fake server's pages.
+[[ $(id -u) -ne 0 ]] || export QTWEBENGINE_DISABLE_SANDBOX=1
 build/dev/src/runner/Tavrimo "$@"

@@ -45,10 +45,11 @@ public:
 };
 
 // The practice pages under the application's navigator and route table, registered by the practice
-// assembly itself over fakes; the content storage (and the articles site) is the fake server.
+// assembly itself over fakes; the content storage (and the articles site) is the fake server. The web
+// engine is not started unless a test that has set it up says it can be.
 class PracticePagesFixture : public testing_support::ContentServerTest {
 protected:
-    PracticePagesFixture()
+    explicit PracticePagesFixture(bool webEngineCanStart = false) : webEngineCanStart(webEngineCanStart)
     {
         pages.registerPage(QStringLiteral("/"), [](const QVariant &, tavrimo::Route &) { return tavrimo::Page{}; });
         assembly.registerRoutes(pages);
@@ -94,6 +95,7 @@ protected:
             QStringLiteral("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"));
     }
 
+    const bool webEngineCanStart;
     QTemporaryDir cache;
     FakePracticeContent practiceContent;
     FakePracticeFrequencies frequencies;
@@ -107,7 +109,7 @@ protected:
     RecordingRevealer revealer;
     RecordingOpener opener;
     tavrimo::PracticeAssembly assembly{{cache.path(), practiceContent, frequencies, stationProgress, courses, router,
-                                        webService, revealer, opener, server.hostAndPort()}};
+                                        webService, revealer, opener, server.hostAndPort(), webEngineCanStart}};
     tavrimo::PracticeRouterImpl practice{router};
     tavrimo::testing::AppQmlEngine engine;
     QQuickWindow window;

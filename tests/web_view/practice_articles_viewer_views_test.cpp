@@ -33,7 +33,8 @@ Connections {
 
 class PracticeArticlesViewerViewsTest : public PracticePagesFixture {
 protected:
-    PracticeArticlesViewerViewsTest()
+    // This executable sets the engine up before the application object (web_view_main.cpp).
+    PracticeArticlesViewerViewsTest() : PracticePagesFixture(true)
     {
         content->put("/tavrimo/articles/42", kArticle, "text/html; charset=utf-8");
         content->put("/tavrimo/articles/43", kNextArticle, "text/html; charset=utf-8");

@@ -1,6 +1,8 @@
 // Runs the fake content (and API) server on 127.0.0.1 for a manual run of the application.
 #include "fake_server/api/fake_api_backend.h"
 #include "fake_server/fake_server.h"
+#include "fake_server/manual_run.h"
+#include "fake_server/practice_materials.h"
 #include "fake_server/standard_content.h"
 
 #include <QCommandLineParser>
@@ -53,7 +55,7 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(QStringLiteral("Fake content and API server on https://127.0.0.1"));
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on."),
-                                        QStringLiteral("port"), QStringLiteral("47801"));
+                                        QStringLiteral("port"), QString::number(kManualRunPort));
     const QCommandLineOption caDirOption(QStringLiteral("ca-dir"),
                                          QStringLiteral("Folder of the test certificate authority (ca.pem, ca.key)."),
                                          QStringLiteral("folder"), QStringLiteral(TAVRIMO_FAKE_SERVER_CA_DIR));
@@ -77,6 +79,7 @@ int main(int argc, char **argv)
         const TestCertificateAuthority authority = TestCertificateAuthority::loadOrCreate(caDir);
         FakeServer server(authority);
         mountContent(server, standardContent());
+        mountPracticeMaterials(server);
         FakeApiBackend api;
         // Nothing is really e-mailed: the codes are shown here, so the account flows can be tried by hand.
         api.accounts().codeSent = [&out](const QString &email, const QString &code) {

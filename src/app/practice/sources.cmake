@@ -54,6 +54,7 @@ tavrimo_app_sources(
   views/practice_quiz_page.cpp views/practice_quiz_page.h
   views/practice_quiz_view_state.cpp views/practice_quiz_view_state.h
   QML
+  articles/PracticeArticleWebView.qml
   articles/PracticeArticlesViewerBody.qml
   articles/PracticeArticlesViewerPage.qml
   dialogs/ExternalLinkConfirmDialog.qml

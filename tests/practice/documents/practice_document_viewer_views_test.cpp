@@ -1,6 +1,6 @@
-#include "data/device/file_revealer.h"
 #include "fake_server/content_server_test.h"
-#include "pdf_fixture.h"
+#include "fake_server/pdf_fixture.h"
+#include "no_file_manager.h"
 #include "practice/documents/practice_document_sharer_impl.h"
 #include "practice/documents/practice_document_viewer_cubit.h"
 #include "practice/fake_practice_document_sharer.h"
@@ -30,11 +30,6 @@ struct Layout {
 const Layout kLayouts[] = {
     {"small_light", {800, 600}, false}, {"small_dark", {800, 600}, true},    {"large_light", {1440, 900}, false},
     {"large_dark", {1440, 900}, true},  {"narrow_light", {420, 700}, false},
-};
-
-class NoFileManager final : public FileRevealer {
-public:
-    QCoro::Task<> reveal(QString) override { co_return; }
 };
 
 // The viewer page alone in a window, its holder over the real downloader and the fake storage,

@@ -1,10 +1,19 @@
 #include "practice_fixtures.h"
 
+#include "manual_run.h"
+#include "practice_materials.h"
+
 namespace testing_support {
 
 namespace {
 
 using namespace tavrimo::proto::practice;
+
+// On the manual run's server, which serves them (practice_materials.h).
+std::string materialUrl(const QString &name)
+{
+    return (manualRunOrigin() + QLatin1String(kMaterialsRoot) + name).toStdString();
+}
 
 void addAnswers(google::protobuf::RepeatedPtrField<PracticeAnswer> *answers, std::initializer_list<const char *> texts)
 {
@@ -148,7 +157,7 @@ PracticeStation generatedStation(int id, int questions)
     out.set_title(QStringLiteral("Станция оказания экстренной медицинской помощи № %1").arg(id).toStdString());
     PracticeMaterial passport;
     passport.set_title("Паспорт станции");
-    passport.set_passport_url(QStringLiteral("https://127.0.0.1/passports/%1.pdf").arg(id).toStdString());
+    passport.set_passport_url(materialUrl(QStringLiteral("passports/%1.pdf").arg(id)));
     *out.mutable_materials()->add_official() = passport;
     PracticeMaterial test;
     test.set_title("Тест по станции");
@@ -171,15 +180,15 @@ PracticeData standardPractice(const QString &hash)
 {
     PracticeData data;
     data.mutable_osce_document()->set_title("Перечень станций");
-    data.mutable_osce_document()->set_url("https://127.0.0.1/osce.pdf");
+    data.mutable_osce_document()->set_url(materialUrl(QStringLiteral("osce.pdf")));
 
     PracticeStation first = station(11, "Базовая сердечно-лёгочная реанимация");
     PracticeMaterials *materials = first.mutable_materials();
     PracticeMaterial passport = material("Паспорт станции");
-    passport.set_passport_url("https://127.0.0.1/passport_11.pdf");
+    passport.set_passport_url(materialUrl(QStringLiteral("passport_11.pdf")));
     *materials->add_official() = passport;
     PracticeMaterial video = material("Видео станции");
-    video.set_video_url("https://127.0.0.1/video_11");
+    video.set_video_url(materialUrl(QStringLiteral("video_11")));
     *materials->add_official() = video;
     PracticeMaterial checklist = material("Чек-лист");
     checklist.set_checklist_id("cpr-basic");
@@ -212,7 +221,7 @@ PracticeData generatedPractice(int stations, int questionsPerStation, const QStr
 {
     PracticeData data;
     data.mutable_osce_document()->set_title("Перечень станций");
-    data.mutable_osce_document()->set_url("https://127.0.0.1/osce.pdf");
+    data.mutable_osce_document()->set_url(materialUrl(QStringLiteral("osce.pdf")));
     for (int id = 1; id <= stations; ++id) {
         if (id % 10 == 0 && id < stations) {
             PracticeStationGroup *group = data.add_entries()->mutable_group();

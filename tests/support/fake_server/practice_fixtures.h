@@ -8,6 +8,7 @@ namespace testing_support {
 
 tavrimo::proto::practice::PracticeIndex practiceIndex(const QString &hash);
 
+// The documents and the video are addresses on the manual run's server (practice_materials.h).
 // The hand-made practice of a course: the stations list document; station 11 with a passport,
 // a video, a checklist and a test of every question kind (and two questions that could never be
 // submitted); a group with a note around blanks holding stations 12 and 13; an empty entry;

@@ -1,4 +1,5 @@
-# The platform as the application sees it: folders, boxes, certificates, build configuration.
+# The platform as the application sees it: folders, boxes, certificates, build configuration, whether
+# the web engine can start.
 tavrimo_app_sources(
   app_platform.h
   default_app_platform.cpp default_app_platform.h
@@ -6,4 +7,5 @@ tavrimo_app_sources(
   static_config.cpp static_config.h
   trusted_certificates.cpp trusted_certificates.h
   instance_lock.cpp instance_lock.h
+  web_engine_sandbox.cpp web_engine_sandbox.h
 )

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/platform/web_engine_sandbox.h"
 #include "infrastructure/network_probe.h"
 
 #include <QByteArray>
@@ -14,6 +15,8 @@ struct StaticConfig {
     QString apiHost;
     // The checklist articles are shown in the application from this host alone, over https.
     QString articlesHost;
+    // Where the engine cannot start, the articles viewer says so instead of taking the process down.
+    bool webEngineCanStart = webEngineCanStartHere();
     QString crashEndpoint;
     QByteArray databasePassphrase;
     QByteArray contentKey; // 16 bytes

@@ -184,7 +184,8 @@ void PracticeAssembly::registerRoutes(PageFactoryRegistry &pages)
         return Page{practiceView("articles/PracticeArticlesViewerPage.qml"),
                     {{QStringLiteral("title"), args.value(QStringLiteral("title")).toString()},
                      {QStringLiteral("url"), QUrl(args.value(QStringLiteral("url")).toString(), QUrl::StrictMode)},
-                     {QStringLiteral("links"), QVariant::fromValue<QObject *>(links)}}};
+                     {QStringLiteral("links"), QVariant::fromValue<QObject *>(links)},
+                     {QStringLiteral("webEngineCanStart"), m_d.webEngineCanStart}}};
     });
     registerRouterDialog(pages, practice_routes::externalLinkConfirmDialog,
                          practiceView("dialogs/ExternalLinkConfirmDialog.qml"), m_d.router);

@@ -47,6 +47,8 @@ public:
         ExternalLinkOpener &externalLinkOpener;
         // The host of the checklist articles, the only one the articles viewer shows.
         QString articlesHost;
+        // False where the web engine would end the process: the articles viewer then shows its error.
+        bool webEngineCanStart;
     };
 
     explicit PracticeAssembly(Dependencies dependencies);

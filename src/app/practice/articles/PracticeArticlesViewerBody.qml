@@ -1,18 +1,19 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtWebEngine
 import Tavrimo
 
 // The article in the in-app web view. Only the articles site over https is shown here; a link
 // elsewhere is offered to the system browser, and nothing of the application or the computer's
-// files is reachable from the page.
+// files is reachable from the page. Where the web engine cannot start, the error says so and the
+// engine is never loaded.
 Item {
     id: root
 
     required property url url
     required property PracticeArticleLinks links
-    readonly property bool shown: links.showsInside(url)
+    required property bool webEngineCanStart
+    readonly property bool shown: webEngineCanStart && links.showsInside(url)
 
     TvText {
         objectName: "articleError"
@@ -26,45 +27,14 @@ Item {
         color: ThemeAccessor.colors.text.primary
     }
 
-    BoundLoader {
-        id: loader
+    // By address, not by type, so that the engine's module is not even imported when not shown.
+    Loader {
+        id: webLoader
         anchors.fill: parent
-        active: root.shown
-        sourceComponent: Component {
-            WebEngineView {
-                id: web
-                objectName: "articleWebView"
-                url: root.url
-                focus: true
-                activeFocusOnTab: true
-
-                settings.localContentCanAccessFileUrls: false
-                settings.localContentCanAccessRemoteUrls: false
-                settings.javascriptCanOpenWindows: false
-                settings.javascriptCanAccessClipboard: false
-                settings.pluginsEnabled: false
-
-                onNavigationRequested: request => {
-                    if (root.links.showsInside(request.url))
-                        return
-                    request.action = WebEngineNavigationRequest.IgnoreRequest
-                    if (request.isMainFrame && request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation)
-                        root.links.openOutside(request.url)
-                }
-                // A link meant for another window opens here when it is an article, else outside.
-                onNewWindowRequested: request => {
-                    if (root.links.showsInside(request.requestedUrl))
-                        web.url = request.requestedUrl
-                    else if (request.userInitiated)
-                        root.links.openOutside(request.requestedUrl)
-                }
-
-                CustomLoadingIndicator {
-                    objectName: "articleLoading"
-                    anchors.centerIn: parent
-                    visible: web.loading
-                }
-            }
+        focus: true
+        Component.onCompleted: {
+            if (root.shown)
+                webLoader.setSource(Qt.resolvedUrl("PracticeArticleWebView.qml"), {url: root.url, links: root.links})
         }
     }
 }

@@ -10,6 +10,7 @@ Item {
     required property string title
     required property url url
     required property PracticeArticleLinks links
+    required property bool webEngineCanStart
 
     BoundLoader {
         anchors.fill: parent
@@ -31,6 +32,7 @@ Item {
                 anchors.rightMargin: scaffold.bodyRightPadding
                 url: page.url
                 links: page.links
+                webEngineCanStart: page.webEngineCanStart
             }
         }
     }
@@ -45,6 +47,7 @@ Item {
                 anchors.fill: parent
                 url: page.url
                 links: page.links
+                webEngineCanStart: page.webEngineCanStart
             }
         }
     }
