@@ -135,6 +135,22 @@ TEST_F(PracticeArticlesViewerViewsTest, AnAddressOffTheSiteIsNotLoaded)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
+// The engine's own error page would speak English: a page of the site that does not load says so in Russian.
+TEST_F(PracticeArticlesViewerViewsTest, AnArticleThatDoesNotLoadSaysSoInRussian)
+{
+    ASSERT_TRUE(open());
+    server.setFault("/tavrimo/articles/", {testing_support::ServerFault::Kind::DropConnection});
+    QQuickItem *web = openArticle(article(42));
+    ASSERT_TRUE(web);
+    ASSERT_TRUE(settled([&] { return web->property("failed").toBool(); }));
+    QQuickItem *error = find(QStringLiteral("articleError"));
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(error->property("text").toString(), QStringLiteral("Не удалось открыть статью"));
+    EXPECT_FALSE(web->isVisible());
+    shoot(QStringLiteral("practice_articles_viewer_failed"), {800, 600}, false);
+}
+
 TEST_F(PracticeArticlesViewerViewsTest, Screenshots)
 {
     for (const ViewLayout &layout : kViewLayouts) {

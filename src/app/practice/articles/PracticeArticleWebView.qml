@@ -10,6 +10,9 @@ WebEngineView {
     id: web
 
     required property PracticeArticleLinks links
+    // The last page asked for did not load (no connection, a refused certificate): the body says so in
+    // Russian, where the engine's own error page would speak English.
+    property bool failed: false
 
     objectName: "articleWebView"
     focus: true
@@ -20,6 +23,14 @@ WebEngineView {
     settings.javascriptCanOpenWindows: false
     settings.javascriptCanAccessClipboard: false
     settings.pluginsEnabled: false
+    settings.errorPageEnabled: false
+
+    onLoadingChanged: loadingInfo => {
+        if (loadingInfo.status === WebEngineView.LoadFailedStatus)
+            web.failed = true
+        else if (loadingInfo.status === WebEngineView.LoadSucceededStatus)
+            web.failed = false
+    }
 
     onNavigationRequested: request => {
         if (web.links.showsInside(request.url))

@@ -19,7 +19,7 @@ Item {
         objectName: "articleError"
         anchors.centerIn: parent
         width: parent.width - 64
-        visible: !root.shown
+        visible: !root.shown || (webLoader.item?.failed ?? false)
         text: "Не удалось открыть статью"
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -31,6 +31,7 @@ Item {
     Loader {
         id: webLoader
         anchors.fill: parent
+        visible: !(item?.failed ?? false)
         focus: true
         Component.onCompleted: {
             if (root.shown)
