@@ -15,6 +15,24 @@ namespace testing_support {
 // 400 ms transition to seconds, and a wait that times out fails the test.
 inline constexpr int kSettleTimeoutMs = 20'000;
 
+// Whether probes look into the children of `object`. Not into a web view's: they belong to the browser engine, which
+// is built without run-time type information, and the undefined-behaviour sanitizer takes every call on them for a
+// call on a broken object. Nothing of ours is among them.
+inline bool probesInto(const QObject *object)
+{
+    return !object->inherits("QQuickWebEngineView");
+}
+
+inline QList<QQuickItem *> probedChildItems(const QQuickItem *item)
+{
+    return probesInto(item) ? item->childItems() : QList<QQuickItem *>();
+}
+
+inline QObjectList probedChildren(const QObject *object)
+{
+    return probesInto(object) ? object->children() : QObjectList();
+}
+
 namespace detail {
 
 // Whether `object`, or an object it owns that is not an item, runs an animation: one with an end, or an
@@ -24,7 +42,7 @@ inline bool animates(const QObject *object, bool endless)
     if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool()
         && (object->property("loops").toInt() < 0) == endless)
         return true;
-    for (const QObject *child : object->children()) {
+    for (const QObject *child : probedChildren(object)) {
         if (!qobject_cast<const QQuickItem *>(child) && animates(child, endless))
             return true;
     }
@@ -35,7 +53,7 @@ inline bool moves(const QQuickItem *item)
 {
     if (animates(item, false) || (item->inherits("QQuickFlickable") && item->property("moving").toBool()))
         return true;
-    for (const QQuickItem *child : item->childItems()) {
+    for (const QQuickItem *child : probedChildItems(item)) {
         if (moves(child))
             return true;
     }
@@ -48,7 +66,7 @@ inline bool spins(const QQuickItem *item)
         return false;
     if (animates(item, true))
         return true;
-    for (const QQuickItem *child : item->childItems()) {
+    for (const QQuickItem *child : probedChildItems(item)) {
         if (spins(child))
             return true;
     }

@@ -27,7 +27,7 @@ QQuickItem *shownItemWhere(QQuickItem *root, const Matches &matches)
 {
     if (!root || !root->isVisible())
         return nullptr;
-    const QList<QQuickItem *> children = root->childItems();
+    const QList<QQuickItem *> children = probedChildItems(root);
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         if (QQuickItem *found = shownItemWhere(*it, matches))
             return found;
@@ -53,7 +53,7 @@ inline bool goesBy(const QQuickItem *item, const QString &key)
             return true;
     }
     // Accessible.name is kept by an object attached to the item, one of its children.
-    const QObjectList children = item->children();
+    const QObjectList children = probedChildren(item);
     return std::any_of(children.begin(), children.end(), [&key](const QObject *child) {
         return child->inherits("QQuickAccessibleAttached") && child->property("name").toString() == key;
     });
@@ -182,7 +182,7 @@ inline QQuickItem *anyItem(QQuickItem *root, const QString &name)
         return nullptr;
     if (root->objectName() == name)
         return root;
-    for (QQuickItem *child : root->childItems()) {
+    for (QQuickItem *child : probedChildItems(root)) {
         if (QQuickItem *found = anyItem(child, name))
             return found;
     }
@@ -212,7 +212,7 @@ inline bool showsPicturesAt(const QQuickItem *item, QSizeF size)
     const std::function<bool(const QQuickItem *)> loaded = [&](const QQuickItem *under) {
         if (under->inherits("QQuickImageBase") && under->property("status").toInt() != 1) // Image.Ready
             return false;
-        const QList<QQuickItem *> children = under->childItems();
+        const QList<QQuickItem *> children = probedChildItems(under);
         return std::all_of(children.cbegin(), children.cend(), loaded);
     };
     return loaded(item);
@@ -247,7 +247,7 @@ inline QString cutTexts(QQuickItem *root, const QStringList &cutByDesign = {})
             }
         }
     }
-    for (QQuickItem *child : root->childItems()) {
+    for (QQuickItem *child : probedChildItems(root)) {
         const QString inChild = cutTexts(child, cutByDesign);
         if (!inChild.isEmpty())
             out << inChild;

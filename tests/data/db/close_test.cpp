@@ -1,5 +1,6 @@
 #include "common/async/abandoned_wait.h"
 #include "common/async/run_detached.h"
+#include "common/reactive/first_value.h"
 #include "database_fixture.h"
 
 #include <QTest>
@@ -48,6 +49,21 @@ std::vector<QString> courseIds(SqlExecutor &e)
     return ids;
 }
 
+// The first course stored from now on, counting the runs of its watched query; the tests store none.
+Stream<QString> firstCourseStored(VelmoraDatabase &database, std::shared_ptr<int> runs)
+{
+    const Stream<std::vector<QString>> ids = database.watch(courseIds);
+    return Stream<QString>([ids, runs](Stream<QString>::Listener found, Stream<QString>::FailureListener failed) {
+        return ids.subscribe(
+            [found, runs](const std::vector<QString> &stored) {
+                ++*runs;
+                if (!stored.empty())
+                    found(stored.front());
+            },
+            failed);
+    });
+}
+
 class DatabaseCloseTest : public testing_support::DatabaseFixture {
 protected:
     void SetUp() override { open(); }
@@ -86,6 +102,23 @@ TEST_F(DatabaseCloseTest, WorkInFlightRunsOrEndsAndFreesEveryFrame)
     close();
     open();
     EXPECT_TRUE(run(courseIds).empty()) << "the transaction that never committed left nothing";
+}
+
+// A watched query runs no more once its database has closed: a wait for a value it has not given yet
+// ends and frees its frame, and so does one that subscribes after the close.
+TEST_F(DatabaseCloseTest, WaitsOnAWatchedQueryEndWithTheDatabase)
+{
+    auto runs = std::make_shared<int>(0);
+    const WaitEnd before = watchWait(firstValue(firstCourseStored(db(), runs)));
+    ASSERT_TRUE(QTest::qWaitFor([runs] { return *runs == 1; }, 5000));
+
+    db().close();
+
+    EXPECT_EQ(*before.outcome, QStringLiteral("abandoned"));
+    EXPECT_TRUE(before.frame.expired());
+    const WaitEnd after = watchWait(firstValue(db().watch(courseIds)));
+    EXPECT_EQ(*after.outcome, QStringLiteral("abandoned"));
+    EXPECT_TRUE(after.frame.expired());
 }
 
 // A job the database thread already holds runs to the end, and its caller gets the answer.

@@ -1,5 +1,6 @@
 #include "data/repositories/course_download_runs.h"
 
+#include "common/async/abandoned_wait.h"
 #include "common/async/run_detached.h"
 
 namespace tavrimo {
@@ -30,6 +31,9 @@ QCoro::Task<> CourseDownloadRuns::run(CourseId courseId, std::shared_ptr<CourseD
     try {
         auto working = work(current);
         co_await std::move(working);
+    } catch (const AbandonedWait &) {
+        // Its source went away, perhaps after this object (the application closing): nothing to report.
+        throw;
     } catch (...) {
         end = CourseDownloadFailed{std::current_exception()};
     }

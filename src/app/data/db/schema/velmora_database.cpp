@@ -77,6 +77,7 @@ void VelmoraDatabase::close()
         delivered = m_deliveries;
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     } while (delivered != m_deliveries);
+    Q_EMIT closed();
 }
 
 bool VelmoraDatabase::event(QEvent *event)

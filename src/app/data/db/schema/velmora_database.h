@@ -12,6 +12,7 @@
 #include <QSet>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace tavrimo {
 
@@ -34,6 +35,7 @@ public:
     // then on ends with AbandonedWait. An owner closes it while the users of those coroutines still
     // live, as they resume into them. Later calls do nothing.
     void close();
+    bool isClosed() const { return m_closed; }
 
     // The application's database: "velmora.db" in the documents folder.
     static std::unique_ptr<VelmoraDatabase> createDB(const QString &documentsFolder, const QByteArray &passphrase);
@@ -47,7 +49,8 @@ public:
     auto watchQuery(F query) -> std::unique_ptr<WatchedQuery<std::invoke_result_t<F, SqlExecutor &>>>;
     // The same as a stream: each listener gets the query's first value once it has run, then
     // every new one; a failed run is reported and handed to the listener as a DatabaseError, and
-    // leaves it with its last value.
+    // leaves it with its last value. Closing drops the listeners (a wait on one ends), and a
+    // listener that comes after the close is dropped at once.
     template <typename F>
     auto watch(F query) -> Stream<std::invoke_result_t<F, SqlExecutor &>>;
 
@@ -57,6 +60,8 @@ public:
 Q_SIGNALS:
     // Committed writes, on the UI thread.
     void tablesChanged(const QSet<QString> &tables);
+    // At the end of close(): nothing changes any more.
+    void closed();
 
 protected:
     bool event(QEvent *event) override;
@@ -98,16 +103,28 @@ auto VelmoraDatabase::watch(F query) -> Stream<std::invoke_result_t<F, SqlExecut
     using T = std::invoke_result_t<F, SqlExecutor &>;
     return Stream<T>([database = QPointer<VelmoraDatabase>(this), query](typename Stream<T>::Listener listener,
                                                                          typename Stream<T>::FailureListener failed) {
-        if (!database)
+        if (!database || database->isClosed())
             return Subscription();
         auto watcher = database->watchQuery(query);
         WatchedQuery<T> *const raw = watcher.get();
-        QObject::connect(raw, &WatchedQueryBase::updated, raw, [raw, listener] { listener(*raw->value()); });
-        QObject::connect(raw, &WatchedQueryBase::failed, raw, [failed](const QString &message) {
+        // Held apart from the connections, so that closing drops them in our own code, not inside Qt's
+        // disconnection, as the waits they end resume at once. A listener may close the database: each
+        // delivery calls a copy.
+        using Listeners = std::pair<typename Stream<T>::Listener, typename Stream<T>::FailureListener>;
+        auto listeners = std::make_shared<Listeners>(std::move(listener), std::move(failed));
+        QObject::connect(raw, &WatchedQueryBase::updated, raw, [raw, listeners] {
+            const auto deliver = listeners->first;
+            deliver(*raw->value());
+        });
+        QObject::connect(raw, &WatchedQueryBase::failed, raw, [listeners](const QString &message) {
             const DatabaseError error(message);
             reportUnawaitedFailure(QStringLiteral("Watched query"), error);
-            failed(std::make_exception_ptr(error));
+            const auto fail = listeners->second;
+            fail(std::make_exception_ptr(error));
         });
+        // A closed database runs the query no more.
+        QObject::connect(database, &VelmoraDatabase::closed, raw,
+                         [listeners] { const Listeners dropped = std::exchange(*listeners, {}); });
         // A listener may cancel from inside its own delivery: silence the watcher now, delete it later.
         return Subscription([raw = watcher.release()] {
             raw->disconnect();
