@@ -1,3 +1,4 @@
+#include "common/async/abandoned_wait.h"
 #include "components/navigation/navigator.h"
 #include "quiz/domain/ports/streak_quiz_router.h"
 #include "quiz/router/end_quiz_dialog_type.h"
@@ -75,6 +76,22 @@ protected:
     std::shared_ptr<RecordingStreakRouter> streak = std::make_shared<RecordingStreakRouter>();
     QuizRouterImpl router{navigator, [this](const RouteSettings &settings) { return makeRoute(settings); }, streak};
 };
+
+// A dialog whose navigator goes away is never answered: its waiter ends as abandoned instead of carrying on
+// as if the user had closed it, into screens that went away with the navigator.
+TEST(QuizRouterWithoutNavigator, ADialogDestroyedWithItsNavigatorAbandonsItsWait)
+{
+    auto navigator = std::make_unique<Navigator>();
+    QuizRouterImpl router{*navigator,
+                          [](const RouteSettings &settings) {
+                              return std::make_unique<Route>(Route::Kind::Dialog, settings,
+                                                             [](Route &) { return Page{}; });
+                          },
+                          std::make_shared<RecordingStreakRouter>()};
+    auto showing = router.showProgressNotSavedDialog();
+    navigator.reset();
+    EXPECT_THROW(await(std::move(showing)), AbandonedWait);
+}
 
 TEST_F(QuizRouterTest, OpenQuizPushesTheQuizPage)
 {

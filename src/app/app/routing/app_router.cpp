@@ -3,10 +3,10 @@
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
 #include "common/logging/log_categories.h"
+#include "components/navigation/route_result.h"
 #include "domain/entities/course.h"
 #include "domain/entities/section.h"
 
-#include <QCoroFuture>
 #include <QJSValue>
 #include <QTimer>
 
@@ -30,17 +30,11 @@ void AppRouter::openInitialRoute()
     m_navigator.push(m_routes.generateRoute({RouteGenerator::startRoute, {}}));
 }
 
-QCoro::Task<QVariant> AppRouter::awaitResult(QFuture<QVariant> result)
-{
-    QVariant value = co_await result;
-    co_return value;
-}
-
 QCoro::Task<QVariant> AppRouter::push(QString name, QVariant arguments)
 {
     std::unique_ptr<Route> route = m_routes.generateRoute({name, arguments});
     QFuture<QVariant> result = m_navigator.push(std::move(route));
-    QCoro::Task<QVariant> awaiting = awaitResult(result);
+    QCoro::Task<QVariant> awaiting = awaitRouteResult(result);
     co_return co_await std::move(awaiting);
 }
 
@@ -48,7 +42,7 @@ QCoro::Task<QVariant> AppRouter::replaceCurrent(QString name, QVariant arguments
 {
     std::unique_ptr<Route> route = m_routes.generateRoute({name, arguments});
     QFuture<QVariant> result = m_navigator.pushReplacement(std::move(route));
-    QCoro::Task<QVariant> awaiting = awaitResult(result);
+    QCoro::Task<QVariant> awaiting = awaitRouteResult(result);
     co_return co_await std::move(awaiting);
 }
 
@@ -56,7 +50,7 @@ QCoro::Task<QVariant> AppRouter::replaceRoot(QString name, QVariant arguments)
 {
     std::unique_ptr<Route> route = m_routes.generateRoute({name, arguments});
     QFuture<QVariant> result = m_navigator.pushAndRemoveAll(std::move(route));
-    QCoro::Task<QVariant> awaiting = awaitResult(result);
+    QCoro::Task<QVariant> awaiting = awaitRouteResult(result);
     co_return co_await std::move(awaiting);
 }
 

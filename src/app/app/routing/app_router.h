@@ -58,7 +58,6 @@ public:
     void openSectionPage(const Section &section, bool isOddSection);
 
 private:
-    static QCoro::Task<QVariant> awaitResult(QFuture<QVariant> result);
     void pushUnnamedLater(Route::Kind kind, PageBuilder builder);
 
     const RouteGenerator &m_routes;

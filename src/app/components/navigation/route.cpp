@@ -1,5 +1,7 @@
 #include "components/navigation/route.h"
 
+#include "components/navigation/route_result.h"
+
 namespace tavrimo {
 
 Route::Route(Kind kind, std::optional<RouteSettings> settings, PageBuilder builder, bool barrierDismissible)
@@ -14,7 +16,7 @@ Route::Route(Kind kind, std::optional<RouteSettings> settings, PageBuilder build
 // A route always completes, so nobody awaits a route that is gone.
 Route::~Route()
 {
-    complete({});
+    complete(QVariant::fromValue(RouteGone{}));
 }
 
 int Route::transitionDuration() const

@@ -93,7 +93,8 @@ public:
     bool popsOnBackAction() const { return m_popsOnBackAction; }
     void setPopsOnBackAction(bool pops);
 
-    // Completes once, when the route leaves the navigator: with the pop result, else with none.
+    // Completes once, when the route leaves the navigator: with the pop result, else with none; a route
+    // destroyed before it left completes with RouteGone (see route_result.h).
     QFuture<QVariant> popped() const { return m_popped.future(); }
     void complete(const QVariant &result);
 

@@ -3,6 +3,7 @@ tavrimo_app_sources(
   navigator.cpp navigator.h
   navigator_observer.h
   route.cpp route.h
+  route_result.cpp route_result.h
   route_list_model.cpp route_list_model.h
   QML
     AppNavigatorView.qml

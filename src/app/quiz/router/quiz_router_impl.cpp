@@ -1,23 +1,16 @@
 #include "quiz/router/quiz_router_impl.h"
 
 #include "components/navigation/navigator.h"
+#include "components/navigation/route_result.h"
 #include "quiz/domain/ports/streak_quiz_router.h"
 #include "quiz/router/end_quiz_dialog_type.h"
 #include "quiz/router/quiz_route_names.h"
-
-#include <QCoroFuture>
 
 #include <algorithm>
 
 namespace tavrimo {
 
 namespace {
-
-QCoro::Task<QVariant> awaitPopped(QFuture<QVariant> popped)
-{
-    QVariant result = co_await popped;
-    co_return result;
-}
 
 // A page route answers nothing, a dialog or sheet its pop value; a value of the wrong type is none.
 std::optional<int> toCount(const QVariant &value)
@@ -54,7 +47,7 @@ QCoro::Task<QVariant> QuizRouterImpl::push(QString name, QVariant arguments)
 {
     std::unique_ptr<Route> route = m_routes(RouteSettings{std::move(name), std::move(arguments)});
     QFuture<QVariant> popped = m_navigator.push(std::move(route));
-    QCoro::Task<QVariant> awaiting = awaitPopped(popped);
+    QCoro::Task<QVariant> awaiting = awaitRouteResult(popped);
     QVariant result = co_await std::move(awaiting);
     co_return result;
 }
