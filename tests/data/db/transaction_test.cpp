@@ -118,6 +118,43 @@ TEST_F(TransactionTest, StatementsFromOutsideWaitForTheTransaction)
     EXPECT_EQ(order, (std::vector<std::string>{"transaction ends", "outside read"}));
 }
 
+// A course's load reads in yielding steps: what a screen asks for meanwhile, even after a step queued,
+// waits for the step that runs, never for the ones still to come.
+TEST_F(TransactionTest, AYieldingJobLetsTheJobsThatComeWhileItWaitsGoFirst)
+{
+    std::vector<std::string> order;
+    auto holding = db().transaction([&](DatabaseExecutor &) -> QCoro::Task<> {
+        auto pause = sleep(30);
+        co_await std::move(pause);
+        order.push_back("transaction");
+    });
+    const auto noted = [&](QCoro::Task<> job, const char *name) -> QCoro::Task<> {
+        co_await std::move(job);
+        order.push_back(name);
+    };
+    auto step = noted(db().doYielding([](SqlExecutor &) {}), "yielding step");
+    auto read = noted(db().doInBackground([](SqlExecutor &) {}), "read");
+    await(std::move(holding));
+    await(std::move(step));
+    await(std::move(read));
+    EXPECT_EQ(order, (std::vector<std::string>{"transaction", "read", "yielding step"}));
+}
+
+// The transaction holds the lock a yielding job would wait for: inside one, it joins it instead.
+TEST_F(TransactionTest, AYieldingJobInsideATransactionJoinsIt)
+{
+    std::size_t seenInside = 0;
+    await(db().transaction([&](DatabaseExecutor &tx) -> QCoro::Task<> {
+        auto write = insertCourseThrough(tx, QStringLiteral("a"));
+        co_await std::move(write);
+        auto read = db().doYielding([](SqlExecutor &e) {
+            return e.selectRows<CoursesTableData>(QStringLiteral("SELECT * FROM courses_table")).size();
+        });
+        seenInside = co_await std::move(read);
+    }));
+    EXPECT_EQ(seenInside, 1u);
+}
+
 TEST_F(TransactionTest, BackgroundWorkJoinsTheCallersTransaction)
 {
     std::size_t seenInside = 0;

@@ -13,9 +13,9 @@ namespace tavrimo {
 
 namespace {
 
-// Rows per step of a course's load: between steps the database serves the other reads waiting for it,
-// such as the first screen's, instead of queueing them behind the whole course.
-constexpr int kLoadStepRows = 1000;
+// Rows per step of a course's load, about 10 ms of the database thread: the steps yield to every other
+// read, such as the first screen's, which so waits for one step at most instead of the whole course.
+constexpr int kLoadStepRows = 250;
 
 } // namespace
 
@@ -118,7 +118,7 @@ DatabaseQuestionsRepository::readCourse(CourseId courseId)
                             .arg(QuestionRows::questionColumns());
     std::optional<std::int64_t> after = 0;
     while (after) {
-        auto step = m_database.doInBackground([cache, rows, sql, last = *after](SqlExecutor &e) {
+        auto step = m_database.doYielding([cache, rows, sql, last = *after](SqlExecutor &e) {
             const int rowidColumn = 5;
             std::int64_t lastRow = last;
             int count = 0;
@@ -133,7 +133,7 @@ DatabaseQuestionsRepository::readCourse(CourseId courseId)
         });
         after = co_await std::move(step);
     }
-    auto packing = m_database.doInBackground([cache](SqlExecutor &e) {
+    auto packing = m_database.doYielding([cache](SqlExecutor &e) {
         const CourseId &courseId = *cache->courseId;
         const QuestionRows::QuestionsOf questionsOf = [&](const std::vector<std::int32_t> &ids) {
             QList<Question> questions;

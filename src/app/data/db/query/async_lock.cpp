@@ -12,13 +12,14 @@ bool AsyncLock::Awaiter::await_ready() noexcept
 
 void AsyncLock::unlock()
 {
-    if (m_waiters.empty()) {
+    std::deque<Waiter> &queue = m_waiters.empty() ? m_yielding : m_waiters;
+    if (queue.empty()) {
         m_locked = false;
         return;
     }
     // The lock passes straight to the next waiter.
-    Waiter next = std::move(m_waiters.front());
-    m_waiters.pop_front();
+    Waiter next = std::move(queue.front());
+    queue.pop_front();
     QMetaObject::invokeMethod(
         m_context,
         [next = std::move(next)] {

@@ -36,6 +36,10 @@ public:
     QCoro::Task<std::vector<SectionedPacksTableData>> selectAllSectionedPacks(CourseId courseId);
 
 protected:
+    // Runs a computation through `run`, which takes it as a job, and hands back its result.
+    template <typename F, typename Run>
+    static auto computeThrough(F computation, Run run) -> QCoro::Task<std::invoke_result_t<F, SqlExecutor &>>;
+
     virtual QCoro::Task<> runJob(std::function<void(SqlExecutor &)> job) = 0;
     virtual QCoro::Task<> runTransaction(std::function<QCoro::Task<>(DatabaseExecutor &)> action) = 0;
 };
@@ -43,16 +47,23 @@ protected:
 template <typename F>
 auto DatabaseExecutor::doInBackground(F computation) -> QCoro::Task<std::invoke_result_t<F, SqlExecutor &>>
 {
+    return computeThrough(std::move(computation),
+                          [this](std::function<void(SqlExecutor &)> job) { return runJob(std::move(job)); });
+}
+
+template <typename F, typename Run>
+auto DatabaseExecutor::computeThrough(F computation, Run run) -> QCoro::Task<std::invoke_result_t<F, SqlExecutor &>>
+{
     using T = std::invoke_result_t<F, SqlExecutor &>;
     if constexpr (std::is_void_v<T>) {
-        auto task = runJob(std::function<void(SqlExecutor &)>(std::move(computation)));
+        auto task = run(std::function<void(SqlExecutor &)>(std::move(computation)));
         co_await std::move(task);
     } else {
         auto result = std::make_shared<std::optional<T>>();
         std::function<void(SqlExecutor &)> job = [computation = std::move(computation), result](SqlExecutor &e) {
             result->emplace(computation(e));
         };
-        auto task = runJob(std::move(job));
+        auto task = run(std::move(job));
         co_await std::move(task);
         co_return std::move(**result);
     }

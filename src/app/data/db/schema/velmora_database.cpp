@@ -112,9 +112,9 @@ void VelmoraDatabase::notify(const QSet<QString> &tables)
         Q_EMIT tablesChanged(tables);
 }
 
-QCoro::Task<TableAccess> VelmoraDatabase::runTracked(std::function<void(SqlExecutor &)> job)
+QCoro::Task<TableAccess> VelmoraDatabase::runTracked(std::function<void(SqlExecutor &)> job, AsyncLock::Turn turn)
 {
-    co_await m_lock.lock();
+    co_await m_lock.lock(turn);
     AsyncLockRelease release{m_lock};
     auto task = post(std::move(job), currentTransactionContext());
     JobResult result = co_await std::move(task);
@@ -132,6 +132,18 @@ QCoro::Task<> VelmoraDatabase::runJob(std::function<void(SqlExecutor &)> job)
         co_return;
     }
     auto task = runTracked(std::move(job));
+    co_await std::move(task);
+}
+
+QCoro::Task<> VelmoraDatabase::runJobYielding(std::function<void(SqlExecutor &)> job)
+{
+    // The transaction holds the lock: waiting for a turn behind it would never end.
+    if (currentTransaction()) {
+        auto inside = runJob(std::move(job));
+        co_await std::move(inside);
+        co_return;
+    }
+    auto task = runTracked(std::move(job), AsyncLock::Turn::yielding);
     co_await std::move(task);
 }
 

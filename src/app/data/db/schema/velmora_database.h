@@ -41,8 +41,20 @@ public:
     static std::unique_ptr<VelmoraDatabase> createDB(const QString &documentsFolder, const QByteArray &passphrase);
 
     // Runs a job outside any transaction (after the open one, if any) and reports the tables it
-    // read (watched queries use it).
-    QCoro::Task<TableAccess> runTracked(std::function<void(SqlExecutor &)> job);
+    // read (watched queries use it). A yielding job lets every other job go first, also those sent
+    // while it waits.
+    QCoro::Task<TableAccess> runTracked(std::function<void(SqlExecutor &)> job,
+                                        AsyncLock::Turn turn = AsyncLock::Turn::inOrder);
+
+    // Like doInBackground, but yielding to every other job: a step of a long load, which must keep
+    // what a screen waits for waiting no longer than one step. Inside a transaction it simply joins it.
+    template <typename F>
+    auto doYielding(F computation) -> QCoro::Task<std::invoke_result_t<F, SqlExecutor &>>
+    {
+        return computeThrough(std::move(computation), [this](std::function<void(SqlExecutor &)> job) {
+            return runJobYielding(std::move(job));
+        });
+    }
 
     // A query that runs now and again after every committed write to a table it reads.
     template <typename F>
@@ -69,6 +81,7 @@ protected:
     QCoro::Task<> runTransaction(std::function<QCoro::Task<>(DatabaseExecutor &)> action) override;
 
 private:
+    QCoro::Task<> runJobYielding(std::function<void(SqlExecutor &)> job);
     friend class DatabaseTransaction;
     // Sends a job to the database thread and resumes on this object's thread in the given context;
     // once closed, throws AbandonedWait.
