@@ -40,6 +40,7 @@ protected:
     {
         registerView("/", "TestPage.qml", startColour);
         registerView("/quiz", "TestPage.qml");
+        registerView("/exam_statistics", "LatePage.qml");
         registerView("/detailed_quiz_results", "AfterTransitionPage.qml");
         for (const char *name : {"/confirm_quiz_exit", "/sync_progress_offer_dialog", "/choice_sprint_time"})
             registerView(name, "TestDialog.qml", dialogColour);
@@ -536,6 +537,31 @@ TEST_F(NavigatorViewTest, HeldPagesAreMadeOnReleaseTheTopOneFirst)
     settle("held-pages-home");
     EXPECT_EQ(itemWithTitle(view.get(), QStringLiteral("/home"))->mapToScene({}).x(), 0);
     EXPECT_EQ(routeCount(), 1);
+}
+
+// A page whose content comes after it (a restored quiz's questions) keeps the pages under it unmade until
+// that content is shown, so making them never delays it; a page that leaves the top first releases them too.
+TEST_F(NavigatorViewTest, CoveredPagesWaitUntilTheTopPageShowsItsContent)
+{
+    for (const bool contentShown : {true, false}) {
+        SCOPED_TRACE(contentShown ? "content shown" : "top page popped");
+        router.navigator()->setViewsHeld(true);
+        router.replaceRoot(QStringLiteral("/home"));
+        router.push(QStringLiteral("/exam_statistics"));
+        router.navigator()->setViewsHeld(false);
+        QQuickItem *top = itemWithTitle(view.get(), QStringLiteral("/exam_statistics"));
+        ASSERT_TRUE(top);
+        settle("covered-page-waits");
+        EXPECT_FALSE(itemWithTitle(view.get(), QStringLiteral("/home")));
+
+        if (contentShown)
+            top->setProperty("contentShown", true);
+        else
+            router.navigator()->pop();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return itemWithTitle(view.get(), QStringLiteral("/home")) != nullptr; },
+                                    testing_support::kSettleTimeoutMs));
+        settle("covered-page-made");
+    }
 }
 
 } // namespace

@@ -47,13 +47,45 @@ FocusScope {
     Connections {
         target: view.router.navigator
         function onStackChanged() { view.updateTopRoute() }
-        // Bottom first, so the top route's page, made last, is also made first.
+        // The top route's page first, and the pages it covers once it shows its content.
         function onViewsHeldChanged() {
             if (view.router.navigator.viewsHeld)
                 return
-            for (let i = 0; i < routeViews.count; ++i)
-                routeViews.itemAt(i)?.makeView()
+            const top = routeViews.itemAt(routeViews.count - 1) as RouteView
+            if (!top)
+                return
+            top.makeView()
+            view.awaitedTop = top
+            coveredLimit.start()
         }
+    }
+
+    // The pages under the top route's when the views were released (the home page under a restored
+    // quiz) are made once a frame has shown its content, or once it stops being on top, so that making
+    // them never delays it; at the latest after the time limit.
+    property RouteView awaitedTop: null
+    readonly property bool awaitedTopDone: awaitedTop !== null && (awaitedTop.contentShown || awaitedTop !== topRoute)
+    // A frame comes, even when nothing else would draw one.
+    onAwaitedTopDoneChanged: if (awaitedTopDone) Window.window?.update()
+
+    Connections {
+        target: view.Window.window
+        enabled: view.awaitedTopDone
+        function onFrameSwapped() { view.makeHeldViews() }
+    }
+
+    Timer {
+        id: coveredLimit
+        interval: 2000
+        onTriggered: view.makeHeldViews()
+    }
+
+    // Bottom first: the newest incubation is made first, so the page just above each comes before it.
+    function makeHeldViews() {
+        awaitedTop = null
+        coveredLimit.stop()
+        for (let i = 0; i < routeViews.count; ++i)
+            routeViews.itemAt(i)?.makeView()
     }
 
     Connections {

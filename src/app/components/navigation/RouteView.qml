@@ -69,6 +69,10 @@ FocusScope {
     // Set while the navigator holds the routes' pages back; the navigator view makes them once released.
     property bool viewsHeld: false
     property bool viewMade: false
+    // The page is made and shows what it is for. A page whose content comes after it (the quiz's
+    // questions) says when with a `contentShown` property of its own.
+    readonly property var page: content.item
+    readonly property bool contentShown: content.status === Loader.Ready && (page.contentShown ?? true)
 
     // A page already covered by another page when made (the home page under a quiz restored at
     // start-up) is made a slice per frame: the newest incubation is made first, so the page above
