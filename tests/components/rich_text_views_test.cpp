@@ -1,3 +1,4 @@
+#include "common/async/thread_gate.h"
 #include "components/rich_text/caching_network_access.h"
 #include "components/rich_text/question_widget_state.h"
 #include "components/rich_text/rich_text_formatter.h"
@@ -12,8 +13,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 namespace tavrimo {
 namespace {
+
+// Pictures here come over plain HTTP: no roots to wait for.
+std::shared_ptr<const ThreadGate> openGate()
+{
+    auto gate = std::make_shared<ThreadGate>();
+    gate->open();
+    return gate;
+}
 
 // Content that tries to bring its own markup, images, links or styles.
 class EscapingTest : public ::testing::TestWithParam<const char *> {};
@@ -132,7 +144,7 @@ TEST_F(RichTextViewTest, DiskCacheServesAnImageAgainWithoutTheNetwork)
 {
     ImageHttpServer server;
     QTemporaryDir folder;
-    CachingNetworkAccessFactory factory(folder.path());
+    CachingNetworkAccessFactory factory(folder.path(), openGate());
     std::unique_ptr<QNetworkAccessManager> manager(factory.create(nullptr));
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::unique_ptr<QNetworkReply> reply(manager->get(QNetworkRequest(QUrl(server.url(QStringLiteral("a.png"))))));
@@ -144,12 +156,38 @@ TEST_F(RichTextViewTest, DiskCacheServesAnImageAgainWithoutTheNetwork)
     EXPECT_EQ(server.requests, 1);
 }
 
+// A page may ask for its pictures before the start-up has the trusted roots: a secure download made then
+// would be checked without the authorities the application brings.
+TEST_F(RichTextViewTest, ASecurePictureIsAskedForOnlyOnceTheTrustedRootsAreSettled)
+{
+    ImageHttpServer server;
+    QTemporaryDir folder;
+    const auto settled = std::make_shared<ThreadGate>();
+    CachingNetworkAccessFactory factory(folder.path(), settled);
+    std::unique_ptr<QNetworkAccessManager> manager(factory.create(nullptr));
+
+    const std::unique_ptr<QNetworkReply> plain(
+        manager->get(QNetworkRequest(QUrl(server.url(QStringLiteral("a.png"))))));
+    EXPECT_FALSE(settled->isOpen()) << "a plain download has nothing to wait for";
+
+    std::atomic<bool> opened = false;
+    std::thread settling([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        opened = true;
+        settled->open();
+    });
+    const std::unique_ptr<QNetworkReply> secure(
+        manager->get(QNetworkRequest(QUrl(QStringLiteral("https://127.0.0.1:9/a.png")))));
+    EXPECT_TRUE(opened);
+    settling.join();
+}
+
 TEST_F(RichTextViewTest, InlineImageShowsTheRetryTextAndRetriesOnATap)
 {
     ImageHttpServer server;
     server.failing = true;
     QTemporaryDir folder;
-    CachingNetworkAccessFactory::install(engine, folder.path());
+    CachingNetworkAccessFactory::install(engine, folder.path(), openGate());
     const auto window =
         create("import QtQuick\nimport Tavrimo\nWindow { width: 400; height: 200; property alias image: img\n"
                "InlineImage { id: img; width: 320; name: \"x\"; source: \""

@@ -92,15 +92,15 @@ TEST_F(InterruptedQuizTest, AQuizKilledMidAnswerComesBackAtTheSameQuestionWithIt
     AppSession restarted(options());
     restarted.start();
     QuestionsPagerCubit &pager = waitForQuizPager(restarted);
-    // The saved quiz is rebuilt from the course the start-up put in the cache, not from a load of its own.
+    EXPECT_EQ(stackOf(restarted), (QStringList{QStringLiteral("/home"), QStringLiteral("/quiz")}));
+
+    // The blocks' read joins the course's load, which the start-up began once the quiz was restored.
+    const QList<RangeQuestionsPackPtr> blocks =
+        testing_support::await(restarted.services().questionsRepository().loadRangeQuestionPacks());
     int courseLoads = 0;
     const Subscription loads = restarted.services().questionsRepository().cacheLoadedEvents().subscribe(
         [&courseLoads](const CourseId &) { ++courseLoads; });
     EXPECT_EQ(courseLoads, 1);
-    EXPECT_EQ(stackOf(restarted), (QStringList{QStringLiteral("/home"), QStringLiteral("/quiz")}));
-
-    const QList<RangeQuestionsPackPtr> blocks =
-        testing_support::await(restarted.services().questionsRepository().loadRangeQuestionPacks());
     const QuizStateInProgress quiz = runningQuiz(restarted);
     EXPECT_EQ(quiz.quizType, QuizType(QuizTypeTraining{blocks.at(0)->id()}));
     ASSERT_EQ(quiz.examQuestions.size(), 100);

@@ -75,12 +75,13 @@ TEST_F(AppStartingCubitTest, WithoutACourseTheCourseListIsTheOnlyRoute)
 }
 
 // The pages' views wait until the quiz is restored over the home page: then the quiz's is made first. The
-// clinical cases are read a moment after, so that the first screen's reads do not wait behind them.
-TEST_F(AppStartingCubitTest, ACurrentCourseIsPreloadedThenItsHomeOpensWithTheUnfinishedQuizOnTop)
+// caches load once the restore has read what it needs, and the clinical cases a moment after, so that the
+// first screen's reads do not wait behind them.
+TEST_F(AppStartingCubitTest, ACurrentCoursesHomeOpensWithTheUnfinishedQuizOnTopThenItsCachesLoad)
 {
     course.current.add(CourseId{QStringLiteral("c1")});
     testing_support::await(makeCubit().load());
-    EXPECT_EQ(log, (CallLog{"questions:c1", "practice:c1", "views held", "/home:c1", "restore", "views released"}));
+    EXPECT_EQ(log, (CallLog{"views held", "/home:c1", "restore", "questions:c1", "practice:c1", "views released"}));
     timers.advance(AppStartingCubit::kCasesReadDelay);
     EXPECT_EQ(log.last(), "cases:c1");
     ASSERT_FALSE(reporter.breadcrumbs.isEmpty());
@@ -96,8 +97,8 @@ TEST_F(AppStartingCubitTest, OnlyAHomePageWithoutAQuizOverItWaitsForTheQuestionC
         bool quizRestored;
         CallLog whileLoading;
     } cases[] = {
-        {true, {"questions:c1", "practice:c1", "views held", "/home:c1", "restore", "views released"}},
-        {false, {"questions:c1", "practice:c1", "views held", "/home:c1", "restore", "questions:c1"}},
+        {true, {"views held", "/home:c1", "restore", "questions:c1", "practice:c1", "views released"}},
+        {false, {"views held", "/home:c1", "restore", "questions:c1", "practice:c1", "questions:c1"}},
     };
     course.current.add(CourseId{QStringLiteral("c1")});
     // The load started first is let go on the loop's next turn: the last case's wait gives it that.
@@ -128,7 +129,7 @@ TEST_F(AppStartingCubitTest, AFailedQuestionLoadUnderTheHomePageIsReportedAndThe
     courses.questionLoad = [] { return failWith("database is damaged"); };
     testing_support::await(makeCubit().load());
     EXPECT_EQ(log,
-              (CallLog{"questions:c1", "practice:c1", "views held", "/home:c1", "restore", "questions:c1",
+              (CallLog{"views held", "/home:c1", "restore", "questions:c1", "practice:c1", "questions:c1",
                        "/courses replace", "views released"}));
     ASSERT_FALSE(reporter.captured.isEmpty());
     EXPECT_EQ(reporter.captured.last().message, "database is damaged");
@@ -152,7 +153,7 @@ TEST_F(AppStartingCubitTest, AFailedRestoreIsReportedAndTheHomePageStays)
     restore = [] { return failRestoring(); };
     testing_support::await(makeCubit().load());
     EXPECT_EQ(log,
-              (CallLog{"questions:c1", "practice:c1", "views held", "/home:c1", "restore", "questions:c1",
+              (CallLog{"views held", "/home:c1", "restore", "questions:c1", "practice:c1", "questions:c1",
                        "practice:c1", "views released"}));
     EXPECT_EQ(reporter.captured.size(), 1);
     EXPECT_FALSE(gate.isDeferred());
@@ -188,8 +189,8 @@ TEST_F(AppStartingCubitTest, ASlowRestoreStillLetsTheFirstFrameThroughOnTheHomeP
     auto load = cubit.load();
     timers.advance(AppStartingCubit::kFirstScreenTimeLimit);
     EXPECT_FALSE(gate.isDeferred());
-    // The home page is made then: a window left without one would stay blank.
-    EXPECT_EQ(log, (CallLog{"questions:c1", "practice:c1", "views held", "/home:c1", "restore", "views released"}));
+    // The home page is made then (a window left without one would stay blank), and its caches load.
+    EXPECT_EQ(log, (CallLog{"views held", "/home:c1", "restore", "questions:c1", "practice:c1", "views released"}));
     timers.advance(AppStartingCubit::kCasesReadDelay);
     EXPECT_EQ(log.last(), "cases:c1") << "the case search does not wait for the restore";
     EXPECT_TRUE(reporter.captured.isEmpty());

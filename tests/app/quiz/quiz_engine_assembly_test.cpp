@@ -3,7 +3,6 @@
 
 #include "app/quiz/quiz_engine_assembly.h"
 #include "components/navigation/navigator.h"
-#include "data/web/trusted_roots.h"
 #include "quiz/domain/ports/streak_quiz_router.h"
 #include "quiz/router/quiz_router_impl.h"
 #include "support/await.h"
@@ -60,11 +59,7 @@ protected:
     }
 
     // Whether the quiz page was opened (the start waits for the whole course otherwise).
-    bool restore()
-    {
-        trustedRoots.install(QSslConfiguration::defaultConfiguration());
-        return await(startRestoring());
-    }
+    bool restore() { return await(startRestoring()); }
 
     // An exam whose first question is answered; `unwritten`: that answer's progress was not written.
     void saveAnExamInProgress(bool unwritten = false)
@@ -93,11 +88,9 @@ protected:
     FakeCountedAnswersRepository countedAnswers;
     FakePacksProgressRepository packsProgress;
     Navigator navigator;
-    TrustedRoots trustedRoots;
     QuizEngineAssembly engine{{cacheFolder.path(),
                                {courseUserData, questions, favorites, mistakes, frequencies, countedAnswers,
-                                packsProgress, timers, crashReporter},
-                               trustedRoots}};
+                                packsProgress, timers, crashReporter}}};
 };
 
 TEST_F(QuizEngineAssemblyTest, AnUnfinishedQuizIsRestoredOnTopOfTheHomePage)
@@ -129,20 +122,6 @@ TEST_F(QuizEngineAssemblyTest, AnswersTheDiskStillRefusesAreToldOverTheRestoredQ
     ASSERT_TRUE(std::holds_alternative<QuizStateInProgress>(state));
     EXPECT_EQ(std::get<QuizStateInProgress>(state).unwrittenAnswers.size(), 1) << "kept for the next try";
     EXPECT_EQ(crashReporter.captured.size(), 1u);
-}
-
-TEST_F(QuizEngineAssemblyTest, TheRestoredQuizOpensOnlyOnceTheTrustedRootsAreIn)
-{
-    saveAnExamInProgress();
-
-    auto restoring = startRestoring();
-    QCoreApplication::processEvents();
-    // Its pictures would be asked for before the roots could check the server.
-    EXPECT_EQ(names(), QStringList{"/home"});
-
-    trustedRoots.install(QSslConfiguration::defaultConfiguration());
-    EXPECT_TRUE(await(std::move(restoring)));
-    EXPECT_EQ(names(), (QStringList{"/home", "/quiz"}));
 }
 
 TEST_F(QuizEngineAssemblyTest, ADamagedSavedQuizIsReportedAndTheHomePageStays)

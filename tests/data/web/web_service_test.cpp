@@ -174,6 +174,23 @@ TEST_F(WebServiceTest, DotSegmentsAreRefusedWithNothingSent)
 
 } // namespace
 
+// The QML engine's picture loads wait on their own threads for this: it must open however the start-up
+// ends, or a picture would hold its thread until its time limit.
+TEST(TrustedRootsTest, SettleOnceInstalledOrClosedAndNotBefore)
+{
+    for (const bool installed : {true, false}) {
+        TrustedRoots roots;
+        const std::shared_ptr<const ThreadGate> settled = roots.settled();
+        EXPECT_FALSE(settled->isOpen());
+        if (installed)
+            roots.install(QSslConfiguration::defaultConfiguration());
+        else
+            roots.close();
+        EXPECT_TRUE(settled->waitOpen(std::chrono::milliseconds(0))) << installed;
+    }
+    EXPECT_TRUE(TrustedRoots(QSslConfiguration::defaultConfiguration()).settled()->isOpen()) << "known from the start";
+}
+
 TEST_F(WebServiceTest, ADownloadWaitsUntilTheTrustedRootsAreInstalled)
 {
     TrustedRoots pending;

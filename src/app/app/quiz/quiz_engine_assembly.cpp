@@ -1,7 +1,6 @@
 #include "app/quiz/quiz_engine_assembly.h"
 
 #include "app/routing/page_factory_registry.h"
-#include "data/web/trusted_roots.h"
 #include "domain/tooltips/show_tooltip_interactor.h"
 #include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
@@ -23,17 +22,6 @@ public:
 private:
     std::function<QCoro::Task<>(ExamAttempt)> m_submit;
 };
-
-// The restored quiz shows its question's pictures at once, and they come over TLS: the trusted roots
-// must be in first, or a picture would fail for good.
-QCoro::Task<bool> restoreOnceTrusted(QuizAssembly quiz, const TrustedRoots &trustedRoots)
-{
-    auto trusting = trustedRoots.configuration();
-    co_await std::move(trusting);
-    // The interactor keeps itself alive while it runs.
-    auto restoring = quiz.createRestoreUnfinishedQuizInteractor()->call();
-    co_return co_await std::move(restoring);
-}
 
 } // namespace
 
@@ -67,8 +55,10 @@ QuizAssembly QuizEngineAssembly::createQuizAssembly(std::shared_ptr<QuizRouter> 
 
 std::function<QCoro::Task<bool>()> QuizEngineAssembly::restoreUnfinishedQuiz(std::shared_ptr<QuizRouter> router)
 {
+    // The interactor keeps itself alive while it runs. Its pictures wait for the trusted roots by
+    // themselves (the QML engine's network access), so the quiz does not.
     return [this, router = std::move(router)] {
-        return restoreOnceTrusted(createQuizAssembly(router), m_dependencies.trustedRoots);
+        return createQuizAssembly(router).createRestoreUnfinishedQuizInteractor()->call();
     };
 }
 

@@ -19,7 +19,6 @@
 namespace tavrimo {
 
 class PageFactoryRegistry;
-class TrustedRoots;
 
 // The quiz engine's long-lived services: the one current quiz, mirrored to "current_exam.bin" in
 // the cache folder by a worker thread, its random source, and what it hands hints and finished exams to;
@@ -29,7 +28,6 @@ public:
     struct Dependencies {
         QString cacheFolder;
         QuizEngineSources sources;
-        const TrustedRoots &trustedRoots;
         // The one-time hints of the quizzes.
         std::shared_ptr<ShowTooltipInteractor> tooltips;
         // Queues a finished exam for the exam statistics.

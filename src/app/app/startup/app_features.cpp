@@ -24,7 +24,6 @@ QuizEngineAssembly::Dependencies quizEngineOver(AppServices &services, CrashRepo
             {services.courseUserDataRepository(), services.questionsRepository(), services.favoritesRepository(),
              services.mistakesRepository(), services.frequenciesRepository(), services.countedAnswersRepository(),
              services.packsProgressRepository(), services.timerSource(), crashReporter},
-            services.trustedRoots(),
             std::move(tooltips),
             std::move(submitExamAttempt)};
 }

@@ -91,12 +91,9 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
                 run->screenChosen = true;
                 services.coreRouter.openCoursesPage(true);
             } else {
-                // The caches load beside the restore: a restored quiz reads only its own questions (between
-                // the question load's steps), and a practice quiz waits for the practice cache itself.
-                runDetached(services.courses.ensureQuestionCache(*courseId), QStringLiteral("Loading the questions"));
-                runDetached(services.courses.preloadPracticeCache(*courseId), QStringLiteral("Loading the practice"));
                 services.crashReporter.addBreadcrumb(QStringLiteral("Started with courseId: ") + courseId->id);
                 run->screenChosen = true;
+                run->cachesToLoad = courseId;
                 run->casesToLoad = courseId;
                 // The home page is made once the restore has put the quiz over it, if there is one:
                 // then after the quiz, never in front of it.
@@ -112,6 +109,7 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
                 } catch (...) {
                     report(services.crashReporter, "Restoring the unfinished quiz failed:", std::current_exception());
                 }
+                loadCaches(services, *run);
                 // The home page shown first needs both caches (the same calls join the loads); under a quiz
                 // it follows them.
                 if (!quizOnTop) {
@@ -160,8 +158,19 @@ QCoro::Task<> AppStartingCubit::loadCasesLater(Services services, CourseId cours
     co_await std::move(loading);
 }
 
+// The caches load once the restore has read what it needs (a restored quiz's page reads between the question
+// load's steps, and a practice quiz waits for the practice cache itself), or with a frame let through without it.
+void AppStartingCubit::loadCaches(const Services &services, Run &run)
+{
+    if (const std::optional<CourseId> course = std::exchange(run.cachesToLoad, std::nullopt)) {
+        runDetached(services.courses.ensureQuestionCache(*course), QStringLiteral("Loading the questions"));
+        runDetached(services.courses.preloadPracticeCache(*course), QStringLiteral("Loading the practice"));
+    }
+}
+
 void AppStartingCubit::letFrameThrough(const Services &services, Run &run)
 {
+    loadCaches(services, run);
     run.frameLetThrough = true;
     if (run.viewsHeld) {
         run.viewsHeld = false;

@@ -61,6 +61,7 @@ private:
         bool screenChosen = false;
         bool frameLetThrough = false;
         bool viewsHeld = false; // the routes' page views wait for the first screen
+        std::optional<CourseId> cachesToLoad; // loaded once the restore has read, or with the frame let through
         std::optional<CourseId> casesToLoad; // read kCasesReadDelay after the frame is let through
 
         bool mayChoose() const { return !holderGone && !screenChosen && !frameLetThrough; }
@@ -69,6 +70,7 @@ private:
     QCoro::Task<> chooseFirstScreen(std::shared_ptr<Run> run);
     QCoro::Task<> fallBackWhenLate(std::shared_ptr<Run> run);
     static void letFrameThrough(const Services &services, Run &run);
+    static void loadCaches(const Services &services, Run &run);
     static QCoro::Task<> loadCasesLater(Services services, CourseId courseId);
 
     Services m_services;

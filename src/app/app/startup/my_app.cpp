@@ -9,8 +9,10 @@
 #include "common/async/run_detached.h"
 #include "components/rich_text/caching_network_access.h"
 #include "components/rich_text/task_image_urls.h"
+#include "data/web/trusted_roots.h"
 #include "data/web/url_provider.h"
 #include "engine/engine_view_controller.h"
+#include "quiz/screen/quiz_screen_page.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -37,7 +39,8 @@ MyApp::MyApp(AppServices &services, CrashReporter &crashReporter, engine::Engine
 {
     m_metrics.setWindow(&engine.window());
     QQmlEngine &qml = engine.qmlEngine();
-    CachingNetworkAccessFactory::install(qml, CachingNetworkAccessFactory::defaultCacheFolder());
+    CachingNetworkAccessFactory::install(qml, CachingNetworkAccessFactory::defaultCacheFolder(),
+                                         services.trustedRoots().settled());
     qml.singletonInstance<TaskImageUrls *>(qmlTypeId("Tavrimo", 1, 0, "TaskImageUrls"))
         ->setProvider([&urls = services.urlProvider()](const QString &name) { return urls.taskImageUrl(name); });
     registerPages();
@@ -88,9 +91,9 @@ QQuickItem *MyApp::createView()
     startAppCubit();
     m_appRouter.openInitialRoute();
     // The start route opens the database and reads it before it chooses the first screen; meanwhile
-    // the two screens it can choose are compiled in the background. Not sooner: the start route's
-    // own page would wait behind them on the engine's loader thread.
-    for (const QUrl &firstScreen : {CoursesAssembly::coursesPageView(), HomeAssembly::homePageView()})
+    // the screens it can choose (and a restored quiz's) are compiled in the background. Not sooner:
+    // the start route's own page would wait behind them on the engine's loader thread.
+    for (const QUrl &firstScreen : {quizPageView(), CoursesAssembly::coursesPageView(), HomeAssembly::homePageView()})
         new QQmlComponent(&m_engine.qmlEngine(), firstScreen, QQmlComponent::Asynchronous, this);
     return m_view;
 }

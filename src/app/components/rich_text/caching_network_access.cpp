@@ -1,5 +1,7 @@
 #include "caching_network_access.h"
 
+#include "common/async/thread_gate.h"
+
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -14,7 +16,11 @@ namespace {
 // Content images never change under the same address, so a cached copy is used without asking the server.
 class PreferCacheAccessManager : public QNetworkAccessManager {
 public:
-    using QNetworkAccessManager::QNetworkAccessManager;
+    PreferCacheAccessManager(std::shared_ptr<const ThreadGate> rootsSettled, QObject *parent)
+        : QNetworkAccessManager(parent),
+          m_rootsSettled(std::move(rootsSettled))
+    {
+    }
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &original, QIODevice *data) override
@@ -22,8 +28,15 @@ protected:
         QNetworkRequest request(original);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, true);
+        // A connection made before the roots are in would be checked without the authorities the
+        // application brings, and the picture would fail; a cached one makes none.
+        if (request.url().scheme() == QLatin1String("https") && !cache()->metaData(request.url()).isValid())
+            m_rootsSettled->waitOpen(CachingNetworkAccessFactory::rootsWaitLimit);
         return QNetworkAccessManager::createRequest(op, request, data);
     }
+
+private:
+    const std::shared_ptr<const ThreadGate> m_rootsSettled;
 };
 
 // Keeps every complete image, also when the server sends no caching headers (a copy without an
@@ -54,11 +67,16 @@ QString CachingNetworkAccessFactory::defaultCacheFolder()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
 }
 
-CachingNetworkAccessFactory::CachingNetworkAccessFactory(QString cacheFolder) : m_cacheFolder(std::move(cacheFolder)) {}
+CachingNetworkAccessFactory::CachingNetworkAccessFactory(QString cacheFolder,
+                                                         std::shared_ptr<const ThreadGate> rootsSettled)
+    : m_cacheFolder(std::move(cacheFolder)),
+      m_rootsSettled(std::move(rootsSettled))
+{
+}
 
 QNetworkAccessManager *CachingNetworkAccessFactory::create(QObject *parent)
 {
-    auto *manager = new PreferCacheAccessManager(parent);
+    auto *manager = new PreferCacheAccessManager(m_rootsSettled, parent);
     auto *cache = new ImageDiskCache(manager);
     cache->setCacheDirectory(m_cacheFolder);
     cache->setMaximumCacheSize(maximumCacheBytes);
@@ -66,10 +84,11 @@ QNetworkAccessManager *CachingNetworkAccessFactory::create(QObject *parent)
     return manager;
 }
 
-void CachingNetworkAccessFactory::install(QQmlEngine &engine, const QString &cacheFolder)
+void CachingNetworkAccessFactory::install(QQmlEngine &engine, const QString &cacheFolder,
+                                          std::shared_ptr<const ThreadGate> rootsSettled)
 {
     // The engine does not take ownership of its factory; this one lives as long as the engine.
-    auto *factory = new CachingNetworkAccessFactory(cacheFolder);
+    auto *factory = new CachingNetworkAccessFactory(cacheFolder, std::move(rootsSettled));
     engine.setNetworkAccessManagerFactory(factory);
     QObject::connect(&engine, &QObject::destroyed, [factory] { delete factory; });
 }

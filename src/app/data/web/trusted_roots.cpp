@@ -10,6 +10,7 @@ TrustedRoots::TrustedRoots() : m_configuration(std::make_unique<ValueSubject<QSs
 TrustedRoots::TrustedRoots(QSslConfiguration configuration)
     : m_configuration(std::make_unique<ValueSubject<QSslConfiguration>>(std::move(configuration)))
 {
+    m_settled->open();
 }
 
 void TrustedRoots::install(const QSslConfiguration &configuration)
@@ -17,6 +18,7 @@ void TrustedRoots::install(const QSslConfiguration &configuration)
     if (!m_configuration)
         return;
     QSslConfiguration::setDefaultConfiguration(configuration);
+    m_settled->open();
     m_configuration->add(configuration);
 }
 
@@ -33,6 +35,7 @@ void TrustedRoots::close()
 {
     // Taken out first: a request that ends here and asks again finds the roots closed.
     const std::unique_ptr<ValueSubject<QSslConfiguration>> closing = std::move(m_configuration);
+    m_settled->open();
 }
 
 } // namespace tavrimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/async/thread_gate.h"
 #include "common/reactive/value_subject.h"
 
 #include <QCoroTask>
@@ -31,8 +32,13 @@ public:
     // AbandonedWait now, while whoever made them still lives, and so does every later one.
     void close();
 
+    // Opens once the configuration is the process's default, or will never be: for the QML engine's
+    // loader threads, whose picture loads read the default and cannot wait as coroutines.
+    std::shared_ptr<const ThreadGate> settled() const { return m_settled; }
+
 private:
     std::unique_ptr<ValueSubject<QSslConfiguration>> m_configuration;
+    std::shared_ptr<ThreadGate> m_settled = std::make_shared<ThreadGate>();
 };
 
 } // namespace tavrimo

@@ -18,6 +18,8 @@ Item {
     property real topInset: 0
     property real sideInset: 0
 
+    // The pager and its first page are made.
+    readonly property bool questionsShown: (large ? largePager : smallPager).item !== null
     readonly property bool isRealExam: uiType === "realExam"
     readonly property bool hasTimer: uiType !== "regular"
 

@@ -11,6 +11,8 @@ Item {
     required property QuizPageHolders holders
     readonly property QuizCubit cubit: holders.quiz
     readonly property bool large: Adaptive.isLargeScreen
+    // The questions are on screen: the pages under the quiz are made after it (read by the navigator).
+    property bool contentShown: false
 
     Component {
         id: closeButton
@@ -73,7 +75,15 @@ Item {
             readonly property string uiType: root.cubit.uiType
             readonly property bool paged: uiType === "regular" || uiType === "exam" || uiType === "realExam"
 
+            Binding {
+                target: root
+                property: "contentShown"
+                value: (pagedLoader.item as PagedQuizLayout)?.questionsShown || infinityLoader.item !== null
+                       || nonStopLoader.item !== null
+            }
+
             BoundLoader {
+                id: pagedLoader
                 anchors.fill: parent
                 active: bodyRoot.paged
                 sourceComponent: PagedQuizLayout {
@@ -86,6 +96,7 @@ Item {
             }
 
             IncrementalLoader {
+                id: infinityLoader
                 x: bodyRoot.sideInset
                 y: bodyRoot.topInset
                 width: parent.width - 2 * bodyRoot.sideInset
@@ -97,6 +108,7 @@ Item {
             }
 
             IncrementalLoader {
+                id: nonStopLoader
                 x: bodyRoot.sideInset
                 y: bodyRoot.topInset
                 width: parent.width - 2 * bodyRoot.sideInset

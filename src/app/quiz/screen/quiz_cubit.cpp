@@ -1,5 +1,6 @@
 #include "quiz_cubit.h"
 
+#include "common/async/await_all.h"
 #include "common/async/run_detached.h"
 #include "common/reactive/first_value.h"
 #include "domain/repositories/questions_repository.h"
@@ -90,32 +91,54 @@ QString QuizCubit::uiType() const
     return state().uiType ? toString(*state().uiType) : QString();
 }
 
+namespace {
+
+// The default course and its favourite questions (none without a course).
+QCoro::Task<> readFavorites(QuizCubit::Services services, std::optional<CourseId> &courseId,
+                            QSet<QuestionId> &favorites)
+{
+    auto courseIdValue = firstValue(services.courseUserData.defaultCourseId());
+    courseId = co_await std::move(courseIdValue);
+    if (!courseId)
+        co_return;
+    auto favoritesValue = firstValue(services.favorites.favorites(*courseId));
+    favorites = co_await std::move(favoritesValue);
+}
+
+// The running quiz and the name of its pack, if it has one.
+QCoro::Task<> readQuiz(QuizCubit::Services services, std::optional<QuizStateInProgress> &quiz,
+                       std::optional<QString> &subtitle)
+{
+    auto quizValue = firstValue(services.progress->call(false));
+    quiz = co_await std::move(quizValue);
+    if (const std::optional<QuestionsPackId> packId = packIdOf(quiz->quizType)) {
+        auto loading = services.questions.loadQuestionPackInfo(*packId);
+        const QuestionsPackPtr pack = co_await std::move(loading);
+        if (pack)
+            subtitle = pack->name();
+    }
+}
+
+} // namespace
+
 QCoro::Task<> QuizCubit::run()
 {
     const LoadToken load = startLoad();
     // Copied: the holder may be closed while this waits, and only the token may be asked then.
     const Services services = m_services;
-    auto courseIdValue = firstValue(services.courseUserData.defaultCourseId());
-    const std::optional<CourseId> courseId = co_await std::move(courseIdValue);
+    std::optional<CourseId> courseId;
+    QSet<QuestionId> favorites;
+    std::optional<QuizStateInProgress> running;
+    std::optional<QString> subtitle;
+    // Side by side: the header is on screen a database round trip sooner.
+    std::vector<QCoro::Task<>> reads;
+    reads.push_back(readFavorites(services, courseId, favorites));
+    reads.push_back(readQuiz(services, running, subtitle));
+    auto reading = awaitAll(std::move(reads));
+    co_await std::move(reading);
     if (!courseId || !load.isCurrent())
         co_return;
-    auto favoritesValue = firstValue(services.favorites.favorites(*courseId));
-    const QSet<QuestionId> favorites = co_await std::move(favoritesValue);
-    if (!load.isCurrent())
-        co_return;
-    auto quizValue = firstValue(services.progress->call(false));
-    const QuizStateInProgress quiz = co_await std::move(quizValue);
-    if (!load.isCurrent())
-        co_return;
-    std::optional<QString> subtitle;
-    if (const std::optional<QuestionsPackId> packId = packIdOf(quiz.quizType)) {
-        auto loading = services.questions.loadQuestionPackInfo(*packId);
-        const QuestionsPackPtr pack = co_await std::move(loading);
-        if (!load.isCurrent())
-            co_return;
-        if (pack)
-            subtitle = pack->name();
-    }
+    const QuizStateInProgress &quiz = *running;
     QuizViewState first = firstQuizViewState(quiz.quizType, quiz.currentQuestionId);
     first.subtitle = subtitle;
     first.isFavorite = favorites.contains(quiz.currentQuestionId);

@@ -14,11 +14,10 @@
 
 namespace tavrimo {
 
-namespace {
-
-const QUrl quizPageView(QStringLiteral("qrc:/Tavrimo/quiz/screen/QuizPage.qml"));
-
-} // namespace
+QUrl quizPageView()
+{
+    return QUrl(QStringLiteral("qrc:/Tavrimo/quiz/screen/QuizPage.qml"));
+}
 
 QuizPageHolders *createQuizPageHolders(const QuizScreenServices &services, QObject *parent)
 {
@@ -66,7 +65,7 @@ QuizPageFactory quizScreenPage(QuizScreenServices services)
                 QuizPageHolders *holders = createQuizPageHolders(services, &route);
                 route.setPopsOnBackAction(false);
                 QObject::connect(&route, &Route::backActionRefused, holders->quiz(), &QuizCubit::onClosePage);
-                return Page{quizPageView, {{QStringLiteral("holders"), QVariant::fromValue(holders)}}};
+                return Page{quizPageView(), {{QStringLiteral("holders"), QVariant::fromValue(holders)}}};
             }};
 }
 

@@ -21,6 +21,9 @@ struct QuizScreenServices {
 // The holders of one quiz page, parented to `parent`.
 QuizPageHolders *createQuizPageHolders(const QuizScreenServices &services, QObject *parent);
 
+// The view of the quiz page, compiled ahead while the start-up opens the database (a quiz may be restored).
+QUrl quizPageView();
+
 // The quiz page ("/quiz"): the running quiz in the layout of its type. The system back action
 // never pops it; it asks the exit confirmation instead.
 QuizPageFactory quizScreenPage(QuizScreenServices services);
