@@ -7,11 +7,13 @@
 
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <thread>
@@ -20,7 +22,7 @@ namespace tavrimo {
 namespace {
 
 // Pictures here come over plain HTTP: no roots to wait for.
-std::shared_ptr<const ThreadGate> openGate()
+std::shared_ptr<ThreadGate> openGate()
 {
     auto gate = std::make_shared<ThreadGate>();
     gate->open();
@@ -157,29 +159,56 @@ TEST_F(RichTextViewTest, DiskCacheServesAnImageAgainWithoutTheNetwork)
 }
 
 // A page may ask for its pictures before the start-up has the trusted roots: a secure download made then
-// would be checked without the authorities the application brings.
-TEST_F(RichTextViewTest, ASecurePictureIsAskedForOnlyOnceTheTrustedRootsAreSettled)
+// would be checked without the authorities the application brings. One that needs no connection, or a plain
+// one, goes at once. The loader threads ask; the roots are settled a moment later.
+TEST_F(RichTextViewTest, OnlyAnUncachedSecurePictureWaitsForTheTrustedRoots)
 {
     ImageHttpServer server;
-    QTemporaryDir folder;
-    const auto settled = std::make_shared<ThreadGate>();
-    CachingNetworkAccessFactory factory(folder.path(), settled);
-    std::unique_ptr<QNetworkAccessManager> manager(factory.create(nullptr));
-
-    const std::unique_ptr<QNetworkReply> plain(
-        manager->get(QNetworkRequest(QUrl(server.url(QStringLiteral("a.png"))))));
-    EXPECT_FALSE(settled->isOpen()) << "a plain download has nothing to wait for";
-
-    std::atomic<bool> opened = false;
-    std::thread settling([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        opened = true;
-        settled->open();
-    });
-    const std::unique_ptr<QNetworkReply> secure(
-        manager->get(QNetworkRequest(QUrl(QStringLiteral("https://127.0.0.1:9/a.png")))));
-    EXPECT_TRUE(opened);
-    settling.join();
+    const QUrl cached(QStringLiteral("https://127.0.0.1:9/cached.png"));
+    const struct {
+        const char *name;
+        QUrl url;
+        bool waits;
+    } cases[] = {
+        {"secure", QUrl(QStringLiteral("https://127.0.0.1:9/a.png")), true},
+        {"secure and cached", cached, false},
+        {"plain", QUrl(server.url(QStringLiteral("a.png"))), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        {
+            QNetworkDiskCache seed;
+            seed.setCacheDirectory(folder.path());
+            QNetworkCacheMetaData meta;
+            meta.setUrl(cached);
+            meta.setSaveToDisk(true);
+            meta.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(1));
+            meta.setAttributes({{QNetworkRequest::HttpStatusCodeAttribute, 200}});
+            QIODevice *body = seed.prepare(meta);
+            ASSERT_TRUE(body);
+            body->write("picture");
+            seed.insert(body);
+        }
+        const auto settled = std::make_shared<ThreadGate>();
+        CachingNetworkAccessFactory factory(folder.path(), settled);
+        std::atomic<bool> opened = false;
+        std::thread settling([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            opened = true;
+            settled->open();
+        });
+        bool openedWhenAsked = false;
+        std::unique_ptr<QThread> loader(QThread::create([&] {
+            std::unique_ptr<QNetworkAccessManager> manager(factory.create(nullptr));
+            const std::unique_ptr<QNetworkReply> reply(manager->get(QNetworkRequest(c.url)));
+            openedWhenAsked = opened;
+        }));
+        loader->start();
+        ASSERT_TRUE(loader->wait(QDeadlineTimer(5000)));
+        settling.join();
+        EXPECT_EQ(openedWhenAsked, c.waits);
+    }
 }
 
 TEST_F(RichTextViewTest, InlineImageShowsTheRetryTextAndRetriesOnATap)

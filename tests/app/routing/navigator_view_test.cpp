@@ -543,6 +543,8 @@ TEST_F(NavigatorViewTest, HeldPagesAreMadeOnReleaseTheTopOneFirst)
 // that content is shown, so making them never delays it; a page that leaves the top first releases them too.
 TEST_F(NavigatorViewTest, CoveredPagesWaitUntilTheTopPageShowsItsContent)
 {
+    // Longer than this test: only the content or the top route's going may release them.
+    ASSERT_TRUE(view->setProperty("coveredViewsLimit", 600'000));
     for (const bool contentShown : {true, false}) {
         SCOPED_TRACE(contentShown ? "content shown" : "top page popped");
         router.navigator()->setViewsHeld(true);

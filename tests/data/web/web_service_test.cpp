@@ -176,17 +176,20 @@ TEST_F(WebServiceTest, DotSegmentsAreRefusedWithNothingSent)
 
 // The QML engine's picture loads wait on their own threads for this: it must open however the start-up
 // ends, or a picture would hold its thread until its time limit.
-TEST(TrustedRootsTest, SettleOnceInstalledOrClosedAndNotBefore)
+TEST(TrustedRootsTest, SettleOnceInstalledClosedOrGoneAndNotBefore)
 {
-    for (const bool installed : {true, false}) {
-        TrustedRoots roots;
-        const std::shared_ptr<const ThreadGate> settled = roots.settled();
+    enum class End { installed, closed, gone };
+    for (const End end : {End::installed, End::closed, End::gone}) {
+        auto roots = std::make_unique<TrustedRoots>();
+        const std::shared_ptr<ThreadGate> settled = roots->settled();
         EXPECT_FALSE(settled->isOpen());
-        if (installed)
-            roots.install(QSslConfiguration::defaultConfiguration());
+        if (end == End::installed)
+            roots->install(QSslConfiguration::defaultConfiguration());
+        else if (end == End::closed)
+            roots->close();
         else
-            roots.close();
-        EXPECT_TRUE(settled->waitOpen(std::chrono::milliseconds(0))) << installed;
+            roots.reset();
+        EXPECT_TRUE(settled->waitOpen(std::chrono::milliseconds(0))) << int(end);
     }
     EXPECT_TRUE(TrustedRoots(QSslConfiguration::defaultConfiguration()).settled()->isOpen()) << "known from the start";
 }

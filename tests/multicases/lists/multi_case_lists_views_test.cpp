@@ -386,7 +386,11 @@ TEST_P(CaseListViewsTest, SearchIsUsedWithTheMouse)
     EXPECT_EQ(testing_support::cutTexts(find("foundCases")).toStdString(), "");
     shoot("search_condition_hits");
 
-    ASSERT_TRUE(testing_support::clickCentre(window, testing_support::shownItem(find("foundCase_c2"), "caseStar")));
+    // Each keystroke's answer replaces the hits: a star made for an earlier one may go before the click lands.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem *card = find("foundCase_c2");
+        return card && testing_support::clickCentre(window, testing_support::shownItem(card, "caseStar"));
+    }));
     ASSERT_TRUE(testing_support::settle(window, [&] {
         QQuickItem *card = find("foundCase_c2");
         QQuickItem *star = card ? testing_support::shownItem(card, "caseStar") : nullptr;

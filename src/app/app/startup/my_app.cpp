@@ -91,9 +91,9 @@ QQuickItem *MyApp::createView()
     startAppCubit();
     m_appRouter.openInitialRoute();
     // The start route opens the database and reads it before it chooses the first screen; meanwhile
-    // the screens it can choose (and a restored quiz's) are compiled in the background. Not sooner:
+    // the screens it can choose, then a restored quiz's, are compiled in the background. Not sooner:
     // the start route's own page would wait behind them on the engine's loader thread.
-    for (const QUrl &firstScreen : {quizPageView(), CoursesAssembly::coursesPageView(), HomeAssembly::homePageView()})
+    for (const QUrl &firstScreen : {CoursesAssembly::coursesPageView(), HomeAssembly::homePageView(), quizPageView()})
         new QQmlComponent(&m_engine.qmlEngine(), firstScreen, QQmlComponent::Asynchronous, this);
     return m_view;
 }

@@ -62,7 +62,8 @@ FocusScope {
 
     // The pages under the top route's when the views were released (the home page under a restored
     // quiz) are made once a frame has shown its content, or once it stops being on top, so that making
-    // them never delays it; at the latest after the time limit.
+    // them never delays it; at the latest after `coveredViewsLimit` ms.
+    property int coveredViewsLimit: 2000
     property RouteView awaitedTop: null
     readonly property bool awaitedTopDone: awaitedTop !== null && (awaitedTop.contentShown || awaitedTop !== topRoute)
     // A frame comes, even when nothing else would draw one.
@@ -76,7 +77,7 @@ FocusScope {
 
     Timer {
         id: coveredLimit
-        interval: 2000
+        interval: view.coveredViewsLimit
         onTriggered: view.makeHeldViews()
     }
 

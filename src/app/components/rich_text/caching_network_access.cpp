@@ -2,12 +2,14 @@
 
 #include "common/async/thread_gate.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkRequest>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace tavrimo {
 
@@ -16,9 +18,11 @@ namespace {
 // Content images never change under the same address, so a cached copy is used without asking the server.
 class PreferCacheAccessManager : public QNetworkAccessManager {
 public:
-    PreferCacheAccessManager(std::shared_ptr<const ThreadGate> rootsSettled, QObject *parent)
+    PreferCacheAccessManager(std::shared_ptr<const ThreadGate> rootsSettled, QDeadlineTimer rootsDeadline,
+                             QObject *parent)
         : QNetworkAccessManager(parent),
-          m_rootsSettled(std::move(rootsSettled))
+          m_rootsSettled(std::move(rootsSettled)),
+          m_rootsDeadline(rootsDeadline)
     {
     }
 
@@ -28,15 +32,22 @@ protected:
         QNetworkRequest request(original);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, true);
-        // A connection made before the roots are in would be checked without the authorities the
-        // application brings, and the picture would fail; a cached one makes none.
-        if (request.url().scheme() == QLatin1String("https") && !cache()->metaData(request.url()).isValid())
-            m_rootsSettled->waitOpen(CachingNetworkAccessFactory::rootsWaitLimit);
+        if (mustWaitForRoots(request.url()))
+            m_rootsSettled->waitOpen(std::chrono::milliseconds(m_rootsDeadline.remainingTime()));
         return QNetworkAccessManager::createRequest(op, request, data);
     }
 
 private:
+    // A connection made before the roots are in would be checked without the authorities the application
+    // brings, and the picture would fail; a cached one makes none. The UI thread never waits.
+    bool mustWaitForRoots(const QUrl &url)
+    {
+        return url.scheme() == QLatin1String("https") && !m_rootsSettled->isOpen()
+            && QThread::currentThread() != QCoreApplication::instance()->thread() && !cache()->metaData(url).isValid();
+    }
+
     const std::shared_ptr<const ThreadGate> m_rootsSettled;
+    const QDeadlineTimer m_rootsDeadline;
 };
 
 // Keeps every complete image, also when the server sends no caching headers (a copy without an
@@ -67,16 +78,16 @@ QString CachingNetworkAccessFactory::defaultCacheFolder()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
 }
 
-CachingNetworkAccessFactory::CachingNetworkAccessFactory(QString cacheFolder,
-                                                         std::shared_ptr<const ThreadGate> rootsSettled)
+CachingNetworkAccessFactory::CachingNetworkAccessFactory(QString cacheFolder, std::shared_ptr<ThreadGate> rootsSettled)
     : m_cacheFolder(std::move(cacheFolder)),
-      m_rootsSettled(std::move(rootsSettled))
+      m_rootsSettled(std::move(rootsSettled)),
+      m_rootsDeadline(rootsWaitLimit)
 {
 }
 
 QNetworkAccessManager *CachingNetworkAccessFactory::create(QObject *parent)
 {
-    auto *manager = new PreferCacheAccessManager(m_rootsSettled, parent);
+    auto *manager = new PreferCacheAccessManager(m_rootsSettled, m_rootsDeadline, parent);
     auto *cache = new ImageDiskCache(manager);
     cache->setCacheDirectory(m_cacheFolder);
     cache->setMaximumCacheSize(maximumCacheBytes);
@@ -85,12 +96,18 @@ QNetworkAccessManager *CachingNetworkAccessFactory::create(QObject *parent)
 }
 
 void CachingNetworkAccessFactory::install(QQmlEngine &engine, const QString &cacheFolder,
-                                          std::shared_ptr<const ThreadGate> rootsSettled)
+                                          std::shared_ptr<ThreadGate> rootsSettled)
 {
     // The engine does not take ownership of its factory; this one lives as long as the engine.
-    auto *factory = new CachingNetworkAccessFactory(cacheFolder, std::move(rootsSettled));
+    auto *factory = new CachingNetworkAccessFactory(cacheFolder, rootsSettled);
     engine.setNetworkAccessManagerFactory(factory);
-    QObject::connect(&engine, &QObject::destroyed, [factory] { delete factory; });
+    // A download still waiting would hold the engine's teardown, which waits for its loader threads.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &engine,
+                     [rootsSettled] { rootsSettled->open(); });
+    QObject::connect(&engine, &QObject::destroyed, [factory, rootsSettled] {
+        rootsSettled->open();
+        delete factory;
+    });
 }
 
 } // namespace tavrimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QString>
 
@@ -13,9 +14,10 @@ namespace tavrimo {
 class ThreadGate;
 
 // Network access of the QML engine with a disk cache: a network image is downloaded once and
-// afterwards read from the cache folder, also without a connection. A download waits on its loader
-// thread until the trusted roots are settled (a page may show pictures before they are), at most
-// `rootsWaitLimit`.
+// afterwards read from the cache folder, also without a connection. A secure download not in the cache
+// waits on its loader thread until the trusted roots are settled (a page may show pictures before they
+// are); all of them together wait `rootsWaitLimit` at most from the factory's making, and none waits once
+// the application quits or the engine goes (its loader threads are waited for then).
 class CachingNetworkAccessFactory : public QQmlNetworkAccessManagerFactory {
 public:
     static constexpr qint64 maximumCacheBytes = 200LL * 1024 * 1024;
@@ -24,17 +26,18 @@ public:
     // The folder the image-cache plugin reports and clears.
     static QString defaultCacheFolder();
 
-    CachingNetworkAccessFactory(QString cacheFolder, std::shared_ptr<const ThreadGate> rootsSettled);
+    CachingNetworkAccessFactory(QString cacheFolder, std::shared_ptr<ThreadGate> rootsSettled);
 
     // Called on the engine's loader threads; each gets its own manager over the shared folder.
     QNetworkAccessManager *create(QObject *parent) override;
 
     // Installs the factory on the engine, which owns it from then on; before the engine's first request.
-    static void install(QQmlEngine &engine, const QString &cacheFolder, std::shared_ptr<const ThreadGate> rootsSettled);
+    static void install(QQmlEngine &engine, const QString &cacheFolder, std::shared_ptr<ThreadGate> rootsSettled);
 
 private:
     const QString m_cacheFolder;
-    const std::shared_ptr<const ThreadGate> m_rootsSettled;
+    const std::shared_ptr<ThreadGate> m_rootsSettled;
+    const QDeadlineTimer m_rootsDeadline;
 };
 
 } // namespace tavrimo

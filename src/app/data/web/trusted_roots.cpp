@@ -13,6 +13,11 @@ TrustedRoots::TrustedRoots(QSslConfiguration configuration)
     m_settled->open();
 }
 
+TrustedRoots::~TrustedRoots()
+{
+    m_settled->open();
+}
+
 void TrustedRoots::install(const QSslConfiguration &configuration)
 {
     if (!m_configuration)

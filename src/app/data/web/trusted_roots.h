@@ -18,6 +18,8 @@ public:
     TrustedRoots();
     // Known from the start; the process's default is left as it is.
     explicit TrustedRoots(QSslConfiguration configuration);
+    // Nothing will come any more: the picture downloads still waiting go on.
+    ~TrustedRoots();
     TrustedRoots(const TrustedRoots &) = delete;
     TrustedRoots &operator=(const TrustedRoots &) = delete;
 
@@ -33,8 +35,9 @@ public:
     void close();
 
     // Opens once the configuration is the process's default, or will never be: for the QML engine's
-    // loader threads, whose picture loads read the default and cannot wait as coroutines.
-    std::shared_ptr<const ThreadGate> settled() const { return m_settled; }
+    // loader threads, whose picture loads read the default and cannot wait as coroutines (their owner
+    // also opens it when it stops waiting for good).
+    std::shared_ptr<ThreadGate> settled() const { return m_settled; }
 
 private:
     std::unique_ptr<ValueSubject<QSslConfiguration>> m_configuration;

@@ -78,6 +78,8 @@ Item {
             Binding {
                 target: root
                 property: "contentShown"
+                // The body that replaces this one (the layout's size changed) sets it anew.
+                restoreMode: Binding.RestoreNone
                 value: (pagedLoader.item as PagedQuizLayout)?.questionsShown || infinityLoader.item !== null
                        || nonStopLoader.item !== null
             }

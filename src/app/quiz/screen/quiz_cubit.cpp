@@ -93,30 +93,25 @@ QString QuizCubit::uiType() const
 
 namespace {
 
-// The default course and its favourite questions (none without a course).
-QCoro::Task<> readFavorites(QuizCubit::Services services, std::optional<CourseId> &courseId,
-                            QSet<QuestionId> &favorites)
+QCoro::Task<> readFavorites(QuizCubit::Services services, CourseId courseId, QSet<QuestionId> &favorites)
 {
-    auto courseIdValue = firstValue(services.courseUserData.defaultCourseId());
-    courseId = co_await std::move(courseIdValue);
-    if (!courseId)
-        co_return;
-    auto favoritesValue = firstValue(services.favorites.favorites(*courseId));
+    auto favoritesValue = firstValue(services.favorites.favorites(courseId));
     favorites = co_await std::move(favoritesValue);
 }
 
-// The running quiz and the name of its pack, if it has one.
-QCoro::Task<> readQuiz(QuizCubit::Services services, std::optional<QuizStateInProgress> &quiz,
+// The running quiz and the name of its pack, if it has one and the load is still wanted.
+QCoro::Task<> readQuiz(QuizCubit::Services services, LoadToken load, std::optional<QuizStateInProgress> &quiz,
                        std::optional<QString> &subtitle)
 {
     auto quizValue = firstValue(services.progress->call(false));
     quiz = co_await std::move(quizValue);
-    if (const std::optional<QuestionsPackId> packId = packIdOf(quiz->quizType)) {
-        auto loading = services.questions.loadQuestionPackInfo(*packId);
-        const QuestionsPackPtr pack = co_await std::move(loading);
-        if (pack)
-            subtitle = pack->name();
-    }
+    const std::optional<QuestionsPackId> packId = packIdOf(quiz->quizType);
+    if (!packId || !load.isCurrent())
+        co_return;
+    auto loading = services.questions.loadQuestionPackInfo(*packId);
+    const QuestionsPackPtr pack = co_await std::move(loading);
+    if (pack)
+        subtitle = pack->name();
 }
 
 } // namespace
@@ -126,17 +121,20 @@ QCoro::Task<> QuizCubit::run()
     const LoadToken load = startLoad();
     // Copied: the holder may be closed while this waits, and only the token may be asked then.
     const Services services = m_services;
-    std::optional<CourseId> courseId;
+    auto courseIdValue = firstValue(services.courseUserData.defaultCourseId());
+    const std::optional<CourseId> courseId = co_await std::move(courseIdValue);
+    if (!courseId || !load.isCurrent())
+        co_return;
     QSet<QuestionId> favorites;
     std::optional<QuizStateInProgress> running;
     std::optional<QString> subtitle;
     // Side by side: the header is on screen a database round trip sooner.
     std::vector<QCoro::Task<>> reads;
-    reads.push_back(readFavorites(services, courseId, favorites));
-    reads.push_back(readQuiz(services, running, subtitle));
+    reads.push_back(readFavorites(services, *courseId, favorites));
+    reads.push_back(readQuiz(services, load, running, subtitle));
     auto reading = awaitAll(std::move(reads));
     co_await std::move(reading);
-    if (!courseId || !load.isCurrent())
+    if (!load.isCurrent())
         co_return;
     const QuizStateInProgress &quiz = *running;
     QuizViewState first = firstQuizViewState(quiz.quizType, quiz.currentQuestionId);

@@ -30,12 +30,6 @@ void DatabaseWorker::open(const QString &path, const QByteArray &passphrase)
         m_connection = std::make_unique<SqliteConnection>(path, passphrase);
         m_executor = std::make_unique<SqlExecutor>(*m_connection);
         MigrationStrategy::run(*m_executor, [] { return QDateTime::currentMSecsSinceEpoch(); });
-        // Once the schema is known to be ours (a newer one is refused and left as it is): a write-ahead log,
-        // to which a commit appends without waiting for the disk. An answer's write then holds the database
-        // thread for a fraction of a millisecond instead of tens, and what a killed process had committed
-        // is still there at the next open.
-        m_connection->exec(QStringLiteral("PRAGMA journal_mode = WAL;"));
-        m_connection->exec(QStringLiteral("PRAGMA synchronous = NORMAL;"));
         m_executor->takeAccess();
         qCDebug(lcDb).noquote() << QStringLiteral("Database opened in %1ms").arg(stopwatch.elapsed());
     } catch (...) {
