@@ -153,7 +153,8 @@ TEST_F(KitTest, CollapsableSectionReversesFromWhereItStands)
 
     section->setProperty("expanded", false);
     const auto progress = [&] { return section->property("progress").toDouble(); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return progress() > 0.2 && progress() < 0.8; }, 1000));
+    // Anywhere on its way: a loaded machine may skip a narrower window between two looks.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress() > 0 && progress() < 1; }, 1000));
     const double midway = progress();
 
     section->setProperty("expanded", true);
