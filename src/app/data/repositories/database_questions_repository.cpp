@@ -15,7 +15,7 @@ namespace {
 
 // Rows per step of a course's load, about 10 ms of the database thread: the steps yield to every other
 // read, such as the first screen's, which so waits for one step at most instead of the whole course.
-constexpr int kLoadStepRows = 250;
+constexpr int kLoadStepRows = 500;
 
 } // namespace
 
