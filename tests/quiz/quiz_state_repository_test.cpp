@@ -1,5 +1,6 @@
 #include "quiz_engine_fixture.h"
 
+#include "quiz/domain/close_quiz_use_case.h"
 #include "quiz/domain/finish_exam_use_case.h"
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
 #include "quiz/domain/select_current_question_interactor.h"
@@ -267,6 +268,48 @@ TEST_F(QuizStateRepositoryTest, AnswersSavedBeforeTheirWriteEndedAreWrittenOnRes
             EXPECT_TRUE(testing_support::await(restarted.storage.getCurrentQuizState())->unwrittenAnswers.isEmpty())
                 << "written once, not again on the next start";
         }
+    }
+}
+
+TEST_F(QuizStateRepositoryTest, UnwrittenAnswersWaitUntilTheRestoredQuestionsAreShown)
+{
+    enum class Then { Shown, NeverShown, ClosedThenShown };
+    struct Case {
+        const char *what;
+        Then then; // a page that never shows them has the answer written at the time limit
+    };
+    const QList<Case> cases{{"the page shows the questions", Then::Shown},
+                            {"the page never shows them", Then::NeverShown},
+                            {"the quiz is closed before they are shown", Then::ClosedThenShown}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QuizEngineFixture restarted(10);
+        const QList<ExamQuestion> questions = firstQuestionsAnswered(restarted, {2, std::nullopt});
+        restarted.storage.save({restarted.course,
+                                QuizTypeTraining{{1, restarted.course, false}},
+                                questions,
+                                restarted.qid(2),
+                                QuizTimerNoTimer{},
+                                std::nullopt,
+                                {questions.at(0)}});
+        restarted.router->quizShownLater = true;
+
+        testing_support::await(restarted.assembly.createRestoreUnfinishedQuizInteractor()->call());
+        restarted.advance(RestoreUnfinishedQuizInteractor::kQuizShownWaitLimit - 1ms);
+        EXPECT_TRUE(restarted.frequencies.incremented.isEmpty()) << "written before the questions were shown";
+        EXPECT_EQ(testing_support::await(restarted.storage.getCurrentQuizState())->unwrittenAnswers.size(), 1)
+            << "kept in the saved quiz until written";
+
+        if (c.then == Then::ClosedThenShown) {
+            testing_support::await(restarted.assembly.createCloseQuizUseCase()->call());
+            ASSERT_TRUE(std::holds_alternative<QuizStateIdle>(restarted.current()));
+        }
+        if (c.then == Then::NeverShown)
+            restarted.advance(1ms);
+        else
+            restarted.router->showQuiz();
+        EXPECT_EQ(restarted.frequencies.incremented, QList<QList<QuestionId>>{{questions.at(0).question.id()}});
+        EXPECT_EQ(restarted.mistakes.added, QList<QList<QuestionId>>{{questions.at(0).question.id()}});
     }
 }
 

@@ -83,7 +83,7 @@ std::shared_ptr<RestoreUnfinishedQuizInteractor> QuizAssembly::createRestoreUnfi
 {
     return std::make_shared<RestoreUnfinishedQuizInteractor>(
         m_services.quizState, createStartTimerInteractor(), createCaptureQuestionStatisticInteractor(),
-        createFinishQuizInteractor(), m_collaborators.router, m_services.crashReporter);
+        createFinishQuizInteractor(), m_collaborators.router, m_services.timers, m_services.crashReporter);
 }
 
 std::shared_ptr<GetQuizProgressInteractor> QuizAssembly::createGetQuizProgressInteractor() const

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,7 +117,10 @@ TEST_F(QuizEngineAssemblyTest, AnswersTheDiskStillRefusesAreToldOverTheRestoredQ
     frequencies.failWrites = true;
 
     restore();
+    EXPECT_EQ(names(), (QStringList{"/home", "/quiz"})) << "the writes wait for the questions on screen";
+    navigator.top()->markContentShown(); // as the quiz page's view does
 
+    EXPECT_TRUE(QTest::qWaitFor([&] { return names().size() == 3; }));
     EXPECT_EQ(names(), (QStringList{"/home", "/quiz", "/progress_not_saved_dialog"}));
     const QuizState state = engine.quizStateRepository().currentState();
     ASSERT_TRUE(std::holds_alternative<QuizStateInProgress>(state));

@@ -553,13 +553,17 @@ TEST_F(NavigatorViewTest, CoveredPagesWaitUntilTheTopPageShowsItsContent)
         router.navigator()->setViewsHeld(false);
         QQuickItem *top = itemWithTitle(view.get(), QStringLiteral("/exam_statistics"));
         ASSERT_TRUE(top);
+        const Route *topRoute = router.navigator()->top();
         settle("covered-page-waits");
         EXPECT_FALSE(itemWithTitle(view.get(), QStringLiteral("/home")));
+        EXPECT_FALSE(topRoute->contentShown());
 
-        if (contentShown)
+        if (contentShown) {
             top->setProperty("contentShown", true);
-        else
+            EXPECT_TRUE(topRoute->contentShown()) << "the route tells those who wait for its content";
+        } else {
             router.navigator()->pop();
+        }
         EXPECT_TRUE(QTest::qWaitFor([&] { return itemWithTitle(view.get(), QStringLiteral("/home")) != nullptr; },
                                     testing_support::kSettleTimeoutMs));
         settle("covered-page-made");

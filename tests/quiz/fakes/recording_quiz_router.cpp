@@ -14,6 +14,14 @@ QCoro::Task<> RecordingQuizRouter::openQuiz()
     co_return;
 }
 
+QCoro::Task<> RecordingQuizRouter::quizShown()
+{
+    if (!quizShownLater)
+        co_return;
+    auto showing = firstValue(m_quizShown.stream());
+    co_await std::move(showing);
+}
+
 QCoro::Task<> RecordingQuizRouter::closeQuiz()
 {
     calls.append(QStringLiteral("closeQuiz"));

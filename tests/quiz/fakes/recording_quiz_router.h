@@ -26,6 +26,9 @@ public:
     bool agreeToCorrectionWork = false;
     bool holdConfirmations = false;
     bool quizPageFails = false; // opening the quiz page throws
+    bool quizShownLater = false; // the quiz page shows its questions once the test says so
+
+    void showQuiz() { m_quizShown.add(true); }
 
     // Answers the confirmation that is held open.
     void answerHeldConfirmation(bool answer) { m_heldAnswers.add(answer); }
@@ -33,6 +36,7 @@ public:
     void dismissHeldConfirmation() { m_heldAnswers.add(false); }
 
     QCoro::Task<> openQuiz() override;
+    QCoro::Task<> quizShown() override;
     QCoro::Task<> closeQuiz() override;
     QCoro::Task<> showQuizResults() override;
     QCoro::Task<> showEndQuizDialog(QuizType type, QuizStateFinishedReason reason) override;
@@ -54,6 +58,7 @@ private:
     QCoro::Task<bool> confirmation(bool answer);
 
     EventSubject<bool> m_heldAnswers;
+    EventSubject<bool> m_quizShown;
 };
 
 } // namespace quiz_testing

@@ -73,6 +73,7 @@ FocusScope {
     // questions) says when with a `contentShown` property of its own.
     readonly property var page: content.item
     readonly property bool contentShown: content.status === Loader.Ready && (page.contentShown ?? true)
+    onContentShownChanged: if (contentShown) route.markContentShown()
 
     // A page already covered by another page when made (the home page under a quiz restored at
     // start-up) is made a slice per frame: the newest incubation is made first, so the page above

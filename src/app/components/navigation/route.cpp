@@ -115,6 +115,14 @@ void Route::complete(const QVariant &result)
     m_popped.finish();
 }
 
+void Route::markContentShown()
+{
+    if (m_contentShown)
+        return;
+    m_contentShown = true;
+    emit contentShownChanged();
+}
+
 } // namespace tavrimo
 
 #include "moc_route.cpp"

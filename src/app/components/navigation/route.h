@@ -98,6 +98,10 @@ public:
     QFuture<QVariant> popped() const { return m_popped.future(); }
     void complete(const QVariant &result);
 
+    // The view calls this once it shows what the page is for (RouteView.contentShown).
+    Q_INVOKABLE void markContentShown();
+    bool contentShown() const { return m_contentShown; }
+
     // The view calls this when the user taps the barrier or drags a sheet away; only routes
     // whose barrier dismisses them close.
     Q_INVOKABLE void dismiss() { emit dismissRequested(); }
@@ -108,6 +112,7 @@ signals:
     void coverChanged();
     void poppingChanged();
     void popsOnBackActionChanged();
+    void contentShownChanged();
     void canPopChanged();
     void dismissRequested();
     void backRequested();
@@ -127,6 +132,7 @@ private:
     bool m_popsOnBackAction = true;
     QPromise<QVariant> m_popped;
     bool m_completed = false;
+    bool m_contentShown = false;
 };
 
 } // namespace tavrimo

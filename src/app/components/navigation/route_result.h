@@ -15,4 +15,10 @@ struct RouteGone {};
 // answered, into objects that went away with the screens.
 QCoro::Task<QVariant> awaitRouteResult(QFuture<QVariant> popped);
 
+class Route;
+
+// Completes once the route's view has shown its content or the route has started to leave, on a later turn
+// of the event loop; a route destroyed before either (with its navigator) ends the wait with AbandonedWait.
+QCoro::Task<> awaitContentShown(const Route &route);
+
 } // namespace tavrimo

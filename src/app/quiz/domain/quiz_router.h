@@ -17,6 +17,8 @@ public:
 
     // Closes the detailed results when open; returns to an open quiz page and replaces it, or opens one.
     virtual QCoro::Task<> openQuiz() = 0;
+    // Completes once the open quiz page shows its questions or starts to close; at once when none is open.
+    virtual QCoro::Task<> quizShown() = 0;
     virtual QCoro::Task<> closeQuiz() = 0;
     // Closes whatever is open above the quiz page (a dialog or sheet) and replaces the page with the
     // results, so nothing of the finished quiz stays under them.

@@ -2,6 +2,7 @@
 
 #include "common/async/abandoned_wait.h"
 #include "common/async/run_detached.h"
+#include "common/async/with_time_limit.h"
 #include "common/logging/log_categories.h"
 #include "crash_reporting/crash_reporter.h"
 #include "quiz/domain/capture_question_statistic_interactor.h"
@@ -18,12 +19,13 @@ namespace tavrimo {
 RestoreUnfinishedQuizInteractor::RestoreUnfinishedQuizInteractor(
     QuizStateRepository &quizState, std::shared_ptr<StartTimerInteractor> startTimer,
     std::shared_ptr<CaptureQuestionStatisticInteractor> capture, std::shared_ptr<FinishQuizInteractor> finish,
-    std::shared_ptr<QuizRouter> router, CrashReporter &crashReporter)
+    std::shared_ptr<QuizRouter> router, TimerSource &timers, CrashReporter &crashReporter)
     : m_quizState(quizState),
       m_startTimer(std::move(startTimer)),
       m_capture(std::move(capture)),
       m_finish(std::move(finish)),
       m_router(std::move(router)),
+      m_timers(timers),
       m_crashReporter(crashReporter)
 {
 }
@@ -64,16 +66,31 @@ QCoro::Task<bool> RestoreUnfinishedQuizInteractor::call()
 
 QCoro::Task<> RestoreUnfinishedQuizInteractor::settle(std::shared_ptr<RestoreUnfinishedQuizInteractor> self)
 {
-    auto writing = self->writeUnwrittenAnswers();
+    // Taken now: a quiz closed before its questions were shown still has its answers written.
+    const QuizState restored = self->m_quizState.currentState();
+    auto showing = self->quizShown();
+    co_await std::move(showing);
+    auto writing = self->writeUnwrittenAnswers(restored);
     co_await std::move(writing);
     auto finishing = self->finishIfAlreadyOver();
     co_await std::move(finishing);
 }
 
-QCoro::Task<> RestoreUnfinishedQuizInteractor::writeUnwrittenAnswers()
+// The writes' commit would hold the page's own first reads behind it. Until they are written, the
+// answers stay in the saved quiz, which a kill leaves as it is.
+QCoro::Task<> RestoreUnfinishedQuizInteractor::quizShown()
 {
-    const QuizState current = m_quizState.currentState();
-    const auto *running = std::get_if<QuizStateInProgress>(&current);
+    try {
+        auto showing = withTimeLimit(m_router->quizShown(), m_timers, kQuizShownWaitLimit);
+        co_await std::move(showing);
+    } catch (const TimeLimitExceeded &) {
+        qCDebug(lcQuiz) << "the restored quiz was not shown in time; writing its answers all the same";
+    }
+}
+
+QCoro::Task<> RestoreUnfinishedQuizInteractor::writeUnwrittenAnswers(QuizState restored)
+{
+    const auto *running = std::get_if<QuizStateInProgress>(&restored);
     if (!running || running->unwrittenAnswers.isEmpty())
         co_return;
     auto writing = m_capture->writeUnwrittenAnswers(*running, running->unwrittenAnswers, *m_router);

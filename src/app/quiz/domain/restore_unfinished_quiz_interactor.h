@@ -1,6 +1,9 @@
 #pragma once
 
+#include "quiz/domain/quiz_state.h"
+
 #include <QCoroTask>
+#include <chrono>
 #include <memory>
 
 namespace tavrimo {
@@ -11,18 +14,22 @@ class FinishQuizInteractor;
 class QuizRouter;
 class QuizStateRepository;
 class StartTimerInteractor;
+class TimerSource;
 
 // At start-up: the quiz that was running when the application stopped runs again on its page.
 // A saved quiz that cannot run again is dropped and the failure reported; start-up goes on without it.
-// Once its page is open, answers saved before their mistakes and frequencies were written are
-// written; a quiz saved after the answer that ended it then finishes as if that answer had just been
-// given.
+// Once its page shows the questions, answers saved before their mistakes and frequencies were
+// written are written; a quiz saved after the answer that ended it then finishes as if that answer
+// had just been given.
 class RestoreUnfinishedQuizInteractor : public std::enable_shared_from_this<RestoreUnfinishedQuizInteractor> {
 public:
+    // The writes wait this long at most for the page to show the questions.
+    static constexpr std::chrono::seconds kQuizShownWaitLimit{2};
+
     RestoreUnfinishedQuizInteractor(QuizStateRepository &quizState, std::shared_ptr<StartTimerInteractor> startTimer,
                                     std::shared_ptr<CaptureQuestionStatisticInteractor> capture,
                                     std::shared_ptr<FinishQuizInteractor> finish, std::shared_ptr<QuizRouter> router,
-                                    CrashReporter &crashReporter);
+                                    TimerSource &timers, CrashReporter &crashReporter);
 
     // Never fails; completes once the quiz page is open. The writes and the finish run on after it.
     // True once the saved quiz is open again.
@@ -30,7 +37,8 @@ public:
 
 private:
     static QCoro::Task<> settle(std::shared_ptr<RestoreUnfinishedQuizInteractor> self);
-    QCoro::Task<> writeUnwrittenAnswers();
+    QCoro::Task<> quizShown();
+    QCoro::Task<> writeUnwrittenAnswers(QuizState restored);
     QCoro::Task<> finishIfAlreadyOver();
 
     QuizStateRepository &m_quizState;
@@ -38,6 +46,7 @@ private:
     std::shared_ptr<CaptureQuestionStatisticInteractor> m_capture;
     std::shared_ptr<FinishQuizInteractor> m_finish;
     std::shared_ptr<QuizRouter> m_router;
+    TimerSource &m_timers;
     CrashReporter &m_crashReporter;
 };
 

@@ -29,10 +29,12 @@ QuizRouterImpl::QuizRouterImpl(Navigator &navigator, RouteFactory routes, std::s
 {
 }
 
-bool QuizRouterImpl::isOpen(QLatin1StringView name) const
+const Route *QuizRouterImpl::lastOpen(QLatin1StringView name) const
 {
     const std::vector<const Route *> stack = m_navigator.stack();
-    return std::any_of(stack.begin(), stack.end(), [name](const Route *route) { return route->name() == name; });
+    const auto found =
+        std::find_if(stack.rbegin(), stack.rend(), [name](const Route *route) { return route->name() == name; });
+    return found == stack.rend() ? nullptr : *found;
 }
 
 bool QuizRouterImpl::popAbove(QLatin1StringView name)
@@ -70,6 +72,15 @@ QCoro::Task<> QuizRouterImpl::openQuiz()
     }
     m_navigator.push(m_routes(RouteSettings{quiz_routes::quiz, {}}));
     co_return;
+}
+
+QCoro::Task<> QuizRouterImpl::quizShown()
+{
+    const Route *quiz = lastOpen(quiz_routes::quiz);
+    if (!quiz)
+        co_return;
+    auto showing = awaitContentShown(*quiz);
+    co_await std::move(showing);
 }
 
 QCoro::Task<> QuizRouterImpl::closeQuiz()

@@ -21,6 +21,7 @@ public:
     QuizRouterImpl(Navigator &navigator, RouteFactory routes, std::shared_ptr<StreakQuizRouter> streak);
 
     QCoro::Task<> openQuiz() override;
+    QCoro::Task<> quizShown() override;
     QCoro::Task<> closeQuiz() override;
     QCoro::Task<> showQuizResults() override;
     QCoro::Task<> showEndQuizDialog(QuizType type, QuizStateFinishedReason reason) override;
@@ -39,7 +40,9 @@ public:
     QCoro::Task<bool> askForStreakCorrectionWork() override;
 
 private:
-    bool isOpen(QLatin1StringView name) const;
+    // The last route of that name, or none.
+    const Route *lastOpen(QLatin1StringView name) const;
+    bool isOpen(QLatin1StringView name) const { return lastOpen(name) != nullptr; }
     // Pops the routes above the last route of that name; false when none is open.
     bool popAbove(QLatin1StringView name);
     QCoro::Task<QVariant> push(QString name, QVariant arguments = {});
