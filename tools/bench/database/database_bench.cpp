@@ -1,9 +1,11 @@
 // Stores a 20,000-question course with its blocks and sections in one transaction, through the
 // database layer and through a bare SQLCipher loop, both in every iteration, and reports the
-// ratio of the two (target <= 1.3).
+// ratio of the two (target <= 1.3). Also derives the database's key (the longest step of opening it),
+// against the crypto library's own PBKDF2 with the cipher's settings.
 #include "bare_content.h"
 
 #include "data/db/schema/velmora_database.h"
+#include "data/db/sqlite/pbkdf2_sha512.h"
 #include "ratio_counters.h"
 #include "support/await.h"
 
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <openssl/evp.h>
 
 using namespace tavrimo;
 
@@ -112,6 +115,32 @@ void StoreCourse(benchmark::State &state)
 }
 
 BENCHMARK(StoreCourse)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// The cipher's key settings for the files it writes: PBKDF2-HMAC-SHA512, 256,000 rounds, 32 bytes.
+void DeriveKey(benchmark::State &state)
+{
+    constexpr int kRounds = 256'000;
+    constexpr int kKeyBytes = 32;
+    const QByteArray salt(16, '\x5a');
+    Clock::duration bareTime{};
+    Clock::duration layerTime{};
+    for (auto _ : state) {
+        QByteArray bare(kKeyBytes, Qt::Uninitialized);
+        const auto start = Clock::now();
+        PKCS5_PBKDF2_HMAC(kPassphrase.constData(), int(kPassphrase.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), kRounds,
+                          EVP_sha512(), kKeyBytes, reinterpret_cast<unsigned char *>(bare.data()));
+        const auto bareDone = Clock::now();
+        const QByteArray layer = pbkdf2HmacSha512(kPassphrase, salt, kRounds, kKeyBytes);
+        layerTime += Clock::now() - bareDone;
+        bareTime += bareDone - start;
+        if (layer != bare)
+            state.SkipWithError("the derived keys differ");
+    }
+    tavrimo::reportAgainstBare(state, bareTime, layerTime);
+}
+
+BENCHMARK(DeriveKey)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "data/db/sqlite/pbkdf2_sha512.h"
 
+#include <QSysInfo>
 #include <QtEndian>
 #include <openssl/crypto.h>
 #include <openssl/sha.h>
@@ -31,16 +32,19 @@ SHA512_CTX stateAfterPaddedKey(const unsigned char *key, unsigned char mask)
     return state;
 }
 
-// Replaces `digest` with the hash of the state followed by the 64 bytes of `digest`. `block` holds
-// that message's padding and length after its first 64 bytes.
-void hashDigestAfter(const SHA512_CTX &state, unsigned char *block, unsigned char *digest)
+// One compression of `block` from the state `from` (its hash words only: the rest of a state is not used
+// by a compression), its result written big-endian over the first 64 bytes of `block`, which already hold
+// that message's padding and length after them.
+void compressInto(SHA512_CTX &running, const SHA512_CTX &from, unsigned char *block)
 {
-    std::memcpy(block, digest, kShaDigestBytes);
-    SHA512_CTX running = state;
+    std::memcpy(running.h, from.h, sizeof running.h);
     SHA512_Transform(&running, block);
-    for (int i = 0; i < 8; ++i)
-        qToBigEndian<quint64>(running.h[i], digest + 8 * i);
-    OPENSSL_cleanse(&running, sizeof running);
+    for (int i = 0; i < 8; ++i) {
+        // The builtin swap: the generic one is a dozen shifts in an unoptimised build, twice a round.
+        const quint64 word =
+            QSysInfo::ByteOrder == QSysInfo::BigEndian ? running.h[i] : __builtin_bswap64(running.h[i]);
+        std::memcpy(block + 8 * i, &word, sizeof word);
+    }
 }
 
 void hashAfter(const SHA512_CTX &state, QByteArrayView first, QByteArrayView second, unsigned char *digest)
@@ -71,26 +75,36 @@ QByteArray pbkdf2HmacSha512(QByteArrayView password, QByteArrayView salt, int ro
 
     QByteArray derived(length, Qt::Uninitialized);
     unsigned char digest[kShaDigestBytes];
-    unsigned char sum[kShaDigestBytes];
+    // The rounds' digests are summed as the compression leaves them, in words, and turned to bytes once.
+    quint64 sum[8];
+    unsigned char sumBytes[kShaDigestBytes];
+    SHA512_CTX running = inner;
     for (int offset = 0, index = 1; offset < length; offset += kShaDigestBytes, ++index) {
         unsigned char indexBytes[4];
         qToBigEndian<quint32>(quint32(index), indexBytes);
         hashAfter(inner, salt, QByteArrayView(indexBytes, 4), digest);
         hashAfter(outer, QByteArrayView(digest, kShaDigestBytes), {}, digest);
-        std::memcpy(sum, digest, kShaDigestBytes);
+        for (int i = 0; i < 8; ++i)
+            sum[i] = qFromBigEndian<quint64>(digest + 8 * i);
+        // Each round's digest stays in `block`, the next round's message; one scratch state is wiped at the end.
+        std::memcpy(block, digest, kShaDigestBytes);
         for (int round = 1; round < rounds; ++round) {
-            hashDigestAfter(inner, block, digest);
-            hashDigestAfter(outer, block, digest);
-            for (int i = 0; i < kShaDigestBytes; ++i)
-                sum[i] ^= digest[i];
+            compressInto(running, inner, block);
+            compressInto(running, outer, block);
+            for (int i = 0; i < 8; ++i)
+                sum[i] ^= running.h[i];
         }
-        std::memcpy(derived.data() + offset, sum, std::size_t(std::min(kShaDigestBytes, length - offset)));
+        for (int i = 0; i < 8; ++i)
+            qToBigEndian<quint64>(sum[i], sumBytes + 8 * i);
+        std::memcpy(derived.data() + offset, sumBytes, std::size_t(std::min(kShaDigestBytes, length - offset)));
     }
     OPENSSL_cleanse(&inner, sizeof inner);
     OPENSSL_cleanse(&outer, sizeof outer);
+    OPENSSL_cleanse(&running, sizeof running);
     OPENSSL_cleanse(block, sizeof block);
     OPENSSL_cleanse(digest, sizeof digest);
     OPENSSL_cleanse(sum, sizeof sum);
+    OPENSSL_cleanse(sumBytes, sizeof sumBytes);
     return derived;
 }
 
