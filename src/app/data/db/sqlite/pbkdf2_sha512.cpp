@@ -40,7 +40,7 @@ void compressInto(SHA512_CTX &running, const SHA512_CTX &from, unsigned char *bl
     std::memcpy(running.h, from.h, sizeof running.h);
     SHA512_Transform(&running, block);
     for (int i = 0; i < 8; ++i) {
-        // The builtin swap: the generic one is a dozen shifts in an unoptimised build, twice a round.
+        // The builtin swap: the generic one is a dozen shifts at -O1, twice a round.
         const quint64 word =
             QSysInfo::ByteOrder == QSysInfo::BigEndian ? running.h[i] : __builtin_bswap64(running.h[i]);
         std::memcpy(block + 8 * i, &word, sizeof word);
