@@ -25,7 +25,9 @@
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -352,11 +354,11 @@ TEST_P(MultiCaseViewsTest, TheSmallExamPageMovesOnlyBetweenCards)
     const auto contentY = [page] { return page->property("contentY").toReal(); };
     const auto progressTop = [&] { return find("examProgress")->mapToItem(page, QPointF()).y(); };
 
-    ASSERT_TRUE(testing_support::clickCentre(window, find("answer_2")));
+    ASSERT_TRUE(testing_support::wheelIntoView(window, find("answer_3")));
     ASSERT_TRUE(testing_support::settle(window));
     const qreal scrolledTo = contentY();
-    ASSERT_NE(progressTop(), 0) << "the wheel stopped where the page would move to anyway";
-    for (const char *answer : {"answer_1", "answer_3", "answer_1"}) {
+    ASSERT_GE(std::abs(progressTop()), 1) << "the wheel stopped where the page would move to anyway";
+    for (const char *answer : {"answer_2", "answer_3", "answer_1"}) {
         ASSERT_TRUE(testing_support::clickCentre(window, find(answer)));
         ASSERT_TRUE(testing_support::settle(window));
         EXPECT_EQ(contentY(), scrolledTo) << answer;
@@ -366,7 +368,7 @@ TEST_P(MultiCaseViewsTest, TheSmallExamPageMovesOnlyBetweenCards)
     EXPECT_EQ(contentY(), scrolledTo);
 
     ASSERT_TRUE(testing_support::clickCentre(window, find("nextButton")));
-    ASSERT_TRUE(testing_support::settle(window, [&] { return progressTop() == 0; }));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return std::abs(progressTop()) < 1; }));
 }
 
 // At every size the results show the whole medal text and both buttons without scrolling.
