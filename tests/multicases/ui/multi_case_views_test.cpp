@@ -354,18 +354,24 @@ TEST_P(MultiCaseViewsTest, TheSmallExamPageMovesOnlyBetweenCards)
     const auto contentY = [page] { return page->property("contentY").toReal(); };
     const auto progressTop = [&] { return find("examProgress")->mapToItem(page, QPointF()).y(); };
 
-    ASSERT_TRUE(testing_support::wheelIntoView(window, find("answer_3")));
-    ASSERT_TRUE(testing_support::settle(window));
-    const qreal scrolledTo = contentY();
+    // Each press is made where the wheel left the page: only the tap itself may not move it.
+    const auto wheelTo = [&](const char *name) {
+        EXPECT_TRUE(testing_support::wheelIntoView(window, find(name))) << name;
+        EXPECT_TRUE(testing_support::settle(window));
+        return contentY();
+    };
+    wheelTo("answer_1");
     ASSERT_GE(std::abs(progressTop()), 1) << "the wheel stopped where the page would move to anyway";
     for (const char *answer : {"answer_2", "answer_3", "answer_1"}) {
+        const qreal before = wheelTo(answer);
         ASSERT_TRUE(testing_support::clickCentre(window, find(answer)));
         ASSERT_TRUE(testing_support::settle(window));
-        EXPECT_EQ(contentY(), scrolledTo) << answer;
+        EXPECT_EQ(contentY(), before) << answer;
     }
+    const qreal beforeAnswer = wheelTo("answerButton");
     ASSERT_TRUE(testing_support::clickCentre(window, find("answerButton")));
     ASSERT_TRUE(testing_support::settle(window, [&] { return find("nextButton"); }));
-    EXPECT_EQ(contentY(), scrolledTo);
+    EXPECT_EQ(contentY(), beforeAnswer);
 
     ASSERT_TRUE(testing_support::clickCentre(window, find("nextButton")));
     ASSERT_TRUE(testing_support::settle(window, [&] { return std::abs(progressTop()) < 1; }));
