@@ -315,6 +315,17 @@ TEST_P(MultiCaseViewsTest, TheExplanationShowsItsTextShortOrLong)
         ASSERT_TRUE(settledOn("/multicases_learn"));
         pressOn("questionHeader", Qt::Key_Space);
         ASSERT_TRUE(testing_support::settle(window, [&] { return find("explanationLink"); }));
+        // The link follows the answer's last word on its baseline.
+        const auto baselineOf = [](const QQuickItem *text) {
+            return text->mapToScene(QPointF(0, text->baselineOffset())).y();
+        };
+        const auto isText = [](const QQuickItem *item) { return item->inherits("QQuickText"); };
+        const QQuickItem *lastWord = testing_support::shownItemWhere(view.get(), [&](const QQuickItem *item) {
+            return isText(item) && item->property("text").toString().endsWith(QStringLiteral("ЭКГ "));
+        });
+        const QQuickItem *linkText = testing_support::shownItemWhere(find("explanationLink"), isText);
+        ASSERT_TRUE(lastWord && linkText);
+        EXPECT_NEAR(baselineOf(linkText), baselineOf(lastWord), 0.5);
         ASSERT_TRUE(testing_support::clickCentre(window, find("explanationLink")));
         ASSERT_TRUE(settledOn("/multicases_question_explanation"));
 
