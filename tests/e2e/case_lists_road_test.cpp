@@ -130,5 +130,36 @@ TEST_F(EndToEndTest, ACaseSolvedFromTheTabKeepsItsMedalAndTheFavouriteAcrossARes
     EXPECT_TRUE(restarted.qmlWarnings().isEmpty()) << restarted.qmlWarnings().join(u'\n').toStdString();
 }
 
+// A course whose cases were announced but never stored asks for an update on the "Задачи" tab. The offer goes
+// through the application's own wiring; agreeing opens the updating page, which brings the cases in.
+TEST_F(EndToEndTest, TheCasesTabUpdateOfferAgreedToOpensTheUpdatingPage)
+{
+    const QByteArray casesFile = QByteArray(testing_support::ContentStore::kCasesRoot) + "cardiology/data.bin";
+    server.setFault(casesFile, testing_support::ServerFault{testing_support::ServerFault::Kind::NotFound});
+    AppSession session(options());
+    session.start();
+    pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+    server.clearFaults();
+    session.resize({800, 600});
+    Route &home = session.waitForPage(QStringLiteral("HomePageView"));
+    session.click(QStringLiteral("Задачи"));
+    auto &tab = session.waitForHolderInPage<MultiCasesHomeLargeCubit>(home, QStringLiteral("the cases tab"));
+    waitUntil([&] { return tab.kind() == QLatin1String("needUpdate"); }, QStringLiteral("the update request"));
+
+    session.click(QStringLiteral("Проверить обновления"));
+    session.waitForPage(QStringLiteral("ConfirmCourseUpdateDialog"));
+    session.click(QStringLiteral("Обновить"));
+    const Route &updating = session.waitForPage(QStringLiteral("CourseDownloadingPage"));
+    EXPECT_EQ(updating.name(), QStringLiteral("/course_updating_page"));
+
+    // Home may be built anew by the update: its tab is looked up again.
+    Route &homeAgain = session.waitForPage(QStringLiteral("HomePageView"));
+    auto &updatedTab = session.waitForHolderInPage<MultiCasesHomeLargeCubit>(homeAgain, QStringLiteral("the tab"));
+    waitUntil([&] { return updatedTab.kind() == QLatin1String("data"); }, QStringLiteral("the cases after the update"));
+    EXPECT_EQ(updatedTab.totalCount(), 2);
+    EXPECT_TRUE(session.qmlWarnings().isEmpty()) << session.qmlWarnings().join(u'\n').toStdString();
+    EXPECT_TRUE(session.crashReporter().captured.isEmpty());
+}
+
 } // namespace
 } // namespace e2e

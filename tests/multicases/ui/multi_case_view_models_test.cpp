@@ -29,23 +29,28 @@ TEST(DescriptionSectionsTest, EmptyTextsAreLeftOutButAdditionalTitlesStay)
 
 struct ResultTextCase {
     const char *name;
-    QString text;
-    MultiCaseResultText split;
+    std::optional<QString> text;
+    std::optional<MultiCaseResultText> split;
 };
 
 class ResultTextTest : public ::testing::TestWithParam<ResultTextCase> {};
 
 TEST_P(ResultTextTest, TheFirstLineIsTheHeadingAndTheRestTheTrimmedBody)
 {
-    EXPECT_EQ(splitResultText(GetParam().text), GetParam().split);
+    EXPECT_EQ(resultTextOf(GetParam().text), GetParam().split);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ResultTextTest,
-    ::testing::Values(ResultTextCase{"two_lines", "Диагноз\n  Гипертония 2 ст.  ", {"Диагноз", "Гипертония 2 ст."}},
-                      ResultTextCase{"several_lines", "Итог\nпервая\nвторая\n", {"Итог", "первая\nвторая"}},
-                      ResultTextCase{"one_line", "Только заголовок", {"Только заголовок", ""}},
-                      ResultTextCase{"leading_break", "\nтело", {"", "тело"}}),
+    ::testing::Values(ResultTextCase{"two_lines", "Диагноз\n  Гипертония 2 ст.  ",
+                                     MultiCaseResultText{"Диагноз", "Гипертония 2 ст."}},
+                      ResultTextCase{"several_lines", "Итог\nпервая\nвторая\n",
+                                     MultiCaseResultText{"Итог", "первая\nвторая"}},
+                      ResultTextCase{"one_line", "Только заголовок", MultiCaseResultText{"Только заголовок", ""}},
+                      ResultTextCase{"leading_break", "\nтело", MultiCaseResultText{"", "тело"}},
+                      // No card at all rather than an empty one.
+                      ResultTextCase{"absent", std::nullopt, std::nullopt}, ResultTextCase{"empty", "", std::nullopt},
+                      ResultTextCase{"blank_lines", " \n \t\n", std::nullopt}),
     testing_support::byName);
 
 struct AnswerStateCase {

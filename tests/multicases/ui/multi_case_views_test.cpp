@@ -25,7 +25,9 @@
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -297,6 +299,130 @@ TEST_P(MultiCaseViewsTest, TheViewScreenShowsTheConditionAndOpensExplanations)
     press(Qt::Key_Escape);
     ASSERT_TRUE(settledOn("/multicases_learn"));
     EXPECT_EQ(testing_support::await(progress.getBestExamResult(theCase.id)), std::nullopt);
+}
+
+// The explanation's text is on screen, short or long enough to scroll: laid out across the dialog, drawn, and
+// inside the window. A link pressed with the mouse opens it.
+TEST_P(MultiCaseViewsTest, TheExplanationShowsItsTextShortOrLong)
+{
+    const QString longExplanation = kLong + QStringLiteral("\n\n") + kLong + QStringLiteral("\n\n") + kLong;
+    for (const auto &[name, explanation] :
+         {std::pair{"short", QStringLiteral("Потому что так")}, std::pair{"long", longExplanation}}) {
+        SCOPED_TRACE(name);
+        theCase.questions.back().correctAnswers.front().explanation = explanation;
+        openModeChoice();
+        pressOn("learn");
+        ASSERT_TRUE(settledOn("/multicases_learn"));
+        pressOn("questionHeader", Qt::Key_Space);
+        ASSERT_TRUE(testing_support::settle(window, [&] { return find("explanationLink"); }));
+        // The link follows the answer's last word on its baseline.
+        const auto baselineOf = [](const QQuickItem *text) {
+            return text->mapToScene(QPointF(0, text->baselineOffset())).y();
+        };
+        const auto isText = [](const QQuickItem *item) { return item->inherits("QQuickText"); };
+        const QQuickItem *lastWord = testing_support::shownItemWhere(view.get(), [&](const QQuickItem *item) {
+            return isText(item) && item->property("text").toString().endsWith(QStringLiteral("ЭКГ "));
+        });
+        const QQuickItem *linkText = testing_support::shownItemWhere(find("explanationLink"), isText);
+        ASSERT_TRUE(lastWord && linkText);
+        EXPECT_NEAR(baselineOf(linkText), baselineOf(lastWord), 0.5);
+        ASSERT_TRUE(testing_support::clickCentre(window, find("explanationLink")));
+        ASSERT_TRUE(settledOn("/multicases_question_explanation"));
+
+        QQuickItem *text = find("explanationText");
+        QQuickItem *scroller = find("explanationScroller");
+        ASSERT_TRUE(text && scroller);
+        EXPECT_EQ(text->property("content").toString(), explanation);
+        EXPECT_GT(testing_support::drawnOpacity(text), 0);
+        EXPECT_GT(text->width(), 200);
+        EXPECT_EQ(scroller->width(), text->width());
+        EXPECT_GT(text->property("contentWidth").toReal(), 100);
+        EXPECT_GT(scroller->height(), 0);
+        EXPECT_LE(scroller->height(), 400);
+        const QRectF shown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+        EXPECT_TRUE(QRectF(QPointF(), window.size()).contains(shown));
+        // The long text scrolls within the dialog; the short one is shown whole.
+        EXPECT_EQ(text->height() > scroller->height(), explanation == longExplanation);
+        shoot(QStringLiteral("explanation_") + QString::fromLatin1(name));
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(settledOn("/multicases_learn"));
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(settledOn("/"));
+    }
+}
+
+// In the small layout the page brings the progress line to the top when another card is shown, never when an
+// answer is tapped.
+TEST_P(MultiCaseViewsTest, TheSmallExamPageMovesOnlyBetweenCards)
+{
+    if (large())
+        GTEST_SKIP() << "the large exam does not scroll as one page";
+    openModeChoice();
+    pressOn("solve");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    QQuickItem *page = find("pageScroller");
+    ASSERT_TRUE(page);
+    const auto contentY = [page] { return page->property("contentY").toReal(); };
+    const auto progressTop = [&] { return find("examProgress")->mapToItem(page, QPointF()).y(); };
+
+    // Each press is made where the wheel left the page: only the tap itself may not move it.
+    const auto wheelTo = [&](const char *name) {
+        EXPECT_TRUE(testing_support::wheelIntoView(window, find(name))) << name;
+        EXPECT_TRUE(testing_support::settle(window));
+        return contentY();
+    };
+    wheelTo("answer_1");
+    ASSERT_GE(std::abs(progressTop()), 1) << "the wheel stopped where the page would move to anyway";
+    for (const char *answer : {"answer_2", "answer_3", "answer_1"}) {
+        const qreal before = wheelTo(answer);
+        ASSERT_TRUE(testing_support::clickCentre(window, find(answer)));
+        ASSERT_TRUE(testing_support::settle(window));
+        EXPECT_EQ(contentY(), before) << answer;
+    }
+    const qreal beforeAnswer = wheelTo("answerButton");
+    ASSERT_TRUE(testing_support::clickCentre(window, find("answerButton")));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("nextButton"); }));
+    EXPECT_EQ(contentY(), beforeAnswer);
+
+    ASSERT_TRUE(testing_support::clickCentre(window, find("nextButton")));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return std::abs(progressTop()) < 1; }));
+}
+
+// At every size the results show the whole medal text and both buttons without scrolling.
+TEST_P(MultiCaseViewsTest, TheResultsFitTheWindowWithEveryMedal)
+{
+    const struct {
+        const char *name;
+        int wrong;
+        const char *medal;
+    } cases[] = {// The longest medal name, and the tallest message: the favourite prompt with its star.
+                 {"silver", 2, "Ваша награда: Серебро"},
+                 {"no_medal", 6, nullptr}};
+    theCase = multi_cases_testing::clinicalCase(12);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        openModeChoice();
+        pressOn("solve");
+        ASSERT_TRUE(settledOn("/multicases_exam"));
+        for (int question = 1; question <= 12; ++question) {
+            pressOn(question <= c.wrong ? "answer_2" : "answer_1", Qt::Key_Space);
+            pressOn("answerButton");
+            pressOn("nextButton");
+        }
+        ASSERT_TRUE(resultsShown());
+        if (c.medal)
+            EXPECT_EQ(textOf("medalText"), QString::fromUtf8(c.medal));
+        EXPECT_EQ(testing_support::cutTexts(find("resultsColumn")).toStdString(), "");
+        for (const char *button : {"showAnswers", "closeExam"}) {
+            QQuickItem *item = find(button);
+            ASSERT_TRUE(item) << button;
+            const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            EXPECT_TRUE(QRectF(QPointF(), window.size()).contains(shown)) << button;
+        }
+        shoot(QStringLiteral("results_") + QString::fromLatin1(c.name));
+        ASSERT_TRUE(testing_support::clickCentre(window, find("closeExam")));
+        ASSERT_TRUE(settledOn("/"));
+    }
 }
 
 TEST_P(MultiCaseViewsTest, ResultsWithAMedalAndACaseWithoutQuestions)

@@ -3,7 +3,7 @@
 #include "app/routing/app_router.h"
 #include "app/routing/core_router.h"
 #include "app/usecases/change_appearance_use_case.h"
-#include "app/usecases/course_update_interactor.h"
+#include "app/usecases/course_update_offer.h"
 #include "app/usecases/remove_course_use_case.h"
 #include "components/rich_text/rich_text_formatter.h"
 #include "domain/progress_sync/remove_course_progress_use_case.h"
@@ -85,9 +85,7 @@ QCoro::Task<> ProfileNavigationImpl::removeCourseProgress(CourseId courseId)
 
 QCoro::Task<> ProfileNavigationImpl::offerCourseUpdate(CourseCheckUpdateResult result)
 {
-    CourseUpdateInteractor interactor(m_coreRouter);
-    auto offering = interactor.run(std::move(result));
-    co_await std::move(offering);
+    return tavrimo::offerCourseUpdate(m_coreRouter, std::move(result));
 }
 
 } // namespace tavrimo

@@ -5,7 +5,7 @@
 #include "app/routing/app_router.h"
 #include "app/services/app_services.h"
 #include "app/streak/streak_router_impl.h"
-#include "app/usecases/course_update_interactor.h"
+#include "app/usecases/course_update_offer.h"
 #include "components/rich_text/zoom_image_opener.h"
 #include "data/account/auth_repository_impl.h"
 #include "data/multi_cases/multi_cases_progress_repositories.h"
@@ -90,7 +90,7 @@ AppFeatures::AppFeatures(Dependencies d)
                 streakExamStarter(m_quiz.startQuiz(d.quizRouter))}),
       m_multiCases({d.router,
                     [&coreRouter = d.coreRouter](CourseCheckUpdateResult result) {
-                        return CourseUpdateInteractor(coreRouter).run(std::move(result));
+                        return offerCourseUpdate(coreRouter, std::move(result));
                     },
                     d.services.multiCasesRepository(), d.services.searchMultiCasesService(),
                     d.services.coursesRepository(), d.services.multiCasesUserProgressRepository(),

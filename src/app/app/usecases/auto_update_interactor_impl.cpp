@@ -1,6 +1,7 @@
 #include "app/usecases/auto_update_interactor_impl.h"
 
 #include "app/routing/core_router.h"
+#include "app/usecases/course_update_offer.h"
 #include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
 #include "common/time/timer_source.h"
@@ -22,8 +23,7 @@ AutoUpdateInteractorImpl::AutoUpdateInteractorImpl(CoursesRepository &courses, U
     : m_courses(courses),
       m_settings(settings),
       m_router(router),
-      m_clock(clock),
-      m_courseUpdate(router)
+      m_clock(clock)
 {
 }
 
@@ -49,7 +49,7 @@ QCoro::Task<> AutoUpdateInteractorImpl::run(CourseId courseId)
         co_return;
     try {
         if (outcome.isSuccess()) {
-            runDetached(m_courseUpdate.run(outcome.getOrThrow()), QStringLiteral("Course update offer"));
+            runDetached(offerCourseUpdate(m_router, outcome.getOrThrow()), QStringLiteral("Course update offer"));
             auto storing = m_settings.setLastUpdateCheckTime(m_clock.now());
             co_await std::move(storing);
             co_return;

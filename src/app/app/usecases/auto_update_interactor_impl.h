@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/lifecycle/lifecycle_ports.h"
-#include "app/usecases/course_update_interactor.h"
 
 #include <memory>
 
@@ -29,7 +28,6 @@ private:
     UserSettingsRepository &m_settings;
     CoreRouter &m_router;
     TimerSource &m_clock;
-    CourseUpdateInteractor m_courseUpdate;
     // A check runs detached and may end after the interactor is gone; it then touches nothing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -10,6 +10,8 @@ tavrimo_app_sources(
     Spinner.qml
     TvButton.qml
     TvTextButton.qml
+    TextLink.qml
+    LinkedSentence.qml
     BarIconButton.qml
     CardTile.qml
     CustomLoadingIndicator.qml

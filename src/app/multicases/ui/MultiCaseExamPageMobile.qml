@@ -69,6 +69,7 @@ NativeScaffold {
 
             ExamProgressWidget {
                 id: progress
+                objectName: "examProgress"
                 width: parent.width
                 answered: root.cubit.answeredCount
                 total: root.cubit.total

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavrimo
 
 // "Обоснование": why an answer is right, scrolling within at most 400 px.
@@ -11,9 +12,9 @@ RawMaterialDialog {
     title: "Обоснование"
     content: [
         Item {
-            width: parent ? parent.width : implicitWidth
-            height: Math.min(text.implicitHeight, 400, root.areaHeight * 0.8)
-            implicitHeight: height
+            // The dialog's content is a column layout: without this it gives the item its implicit width, none.
+            Layout.fillWidth: true
+            implicitHeight: Math.min(text.implicitHeight, 400, root.areaHeight * 0.8)
 
             Flickable {
                 id: scroller
@@ -25,6 +26,7 @@ RawMaterialDialog {
 
                 TextWithLinks {
                     id: text
+                    objectName: "explanationText"
                     width: scroller.width
                     content: root.explanation
                 }

@@ -41,26 +41,16 @@ CardTile {
                 Repeater {
                     model: root.question.correct
 
-                    Flow {
+                    // Word by word, so the link follows the answer's last word on its line.
+                    LinkedSentence {
                         id: correctRow
                         required property var modelData
                         width: parent.width
-                        spacing: 0
-
-                        TvText {
-                            width: Math.min(implicitWidth, correctRow.width)
-                            text: "• " + correctRow.modelData.answer + " "
-                            textStyle: ThemeAccessor.newTextStyles.body.body2
-                            color: ThemeAccessor.colors.text.success
-                            wrapMode: Text.Wrap
-                        }
-
-                        TvTextButton {
-                            objectName: "explanationLink"
-                            title: "обоснование"
-                            textStyle: ThemeAccessor.newTextStyles.body.body2
-                            onTapped: root.explanationOpened(correctRow.modelData.explanation)
-                        }
+                        parts: [{ text: "• " + correctRow.modelData.answer + " " },
+                                { text: "обоснование", link: "explanationLink" }]
+                        textStyle: ThemeAccessor.newTextStyles.body.body2
+                        color: ThemeAccessor.colors.text.success
+                        onLinkActivated: root.explanationOpened(correctRow.modelData.explanation)
                     }
                 }
 

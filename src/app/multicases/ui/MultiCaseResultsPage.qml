@@ -86,7 +86,9 @@ Rectangle {
             Rectangle {
                 objectName: "medalBlock"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: Math.min(328, root.width - 2 * root.sideMargin)
+                // As wide as the buttons, wider when the medal's name needs it.
+                Layout.preferredWidth: Math.min(Math.max(328, medalText.implicitWidth + 16 + 8 + medal.width + 16),
+                                                root.width - 2 * root.sideMargin)
                 Layout.preferredHeight: 60
                 Layout.bottomMargin: 32
                 visible: root.cubit.medalName !== ""
@@ -94,6 +96,7 @@ Rectangle {
                 color: ThemeAccessor.colors.resultsScreen.cardBackground
 
                 TvText {
+                    id: medalText
                     objectName: "medalText"
                     anchors.left: parent.left
                     anchors.leftMargin: 16

@@ -21,6 +21,8 @@ MultiCaseExamCubit::MultiCaseExamCubit(MultiCaseInfo multiCase, Interactors inte
       m_navigation(navigation)
 {
     notifyListSeparately(&MultiCaseExamCubit::selection, &MultiCaseExamCubit::selectionChanged);
+    // The page moves when another card is shown, so the card is announced alone, not with every tap.
+    notifyListSeparately(&MultiCaseExamCubit::shownIndex, &MultiCaseExamCubit::shownIndexChanged);
     m_interactors.start.run(m_case);
     m_interactors.current.run().listen(this, [this](const MultiCaseExamCurrentState &exam) { onExam(exam); });
     m_favorite.isFavorite().listen(this, [this](const bool &isFavorite) {

@@ -37,7 +37,8 @@ class MultiCaseExamCubit : public TAVRIMO_STATE_HOLDER(StateHolder<MultiCaseExam
     // resultBody: the answered questions in answer order, then the question to answer.
     Q_PROPERTY(tavrimo::RowListModel *cards READ cards CONSTANT)
     Q_PROPERTY(int cardCount READ cardCount NOTIFY stateChanged)
-    Q_PROPERTY(int shownIndex READ shownIndex NOTIFY stateChanged)
+    // Notified only when another card is shown: a tap on an answer must not move the page.
+    Q_PROPERTY(int shownIndex READ shownIndex NOTIFY shownIndexChanged)
     Q_PROPERTY(QVariantList selection READ selection NOTIFY selectionChanged)
     Q_PROPERTY(int answeredCount READ answeredCount NOTIFY stateChanged)
     Q_PROPERTY(int total READ total NOTIFY stateChanged)
@@ -83,6 +84,7 @@ public:
 
 signals:
     void selectionChanged();
+    void shownIndexChanged();
 
 private:
     void onExam(const MultiCaseExamCurrentState &exam);

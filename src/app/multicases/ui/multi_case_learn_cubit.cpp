@@ -13,8 +13,7 @@ QVariantMap learnQuestionForView(const MultiCaseQuestion &question)
     for (const MultiCaseCorrectAnswer &answer : question.correctAnswers)
         correct.append(QVariantMap{{QStringLiteral("answer"), answer.answer},
                                    {QStringLiteral("explanation"), answer.explanation}});
-    const std::optional<MultiCaseResultText> result =
-        question.result ? std::optional(splitResultText(*question.result)) : std::nullopt;
+    const std::optional<MultiCaseResultText> result = resultTextOf(question.result);
     return {
         {QStringLiteral("id"), question.id},
         {QStringLiteral("question"), withoutLineBreaks(question.question)},

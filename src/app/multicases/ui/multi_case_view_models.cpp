@@ -24,12 +24,14 @@ std::vector<MultiCaseDescriptionViewModel> descriptionSectionsOf(const MultiCase
     return sections;
 }
 
-MultiCaseResultText splitResultText(const QString &text)
+std::optional<MultiCaseResultText> resultTextOf(const std::optional<QString> &text)
 {
-    const qsizetype lineBreak = text.indexOf(u'\n');
+    if (!text || text->trimmed().isEmpty())
+        return std::nullopt;
+    const qsizetype lineBreak = text->indexOf(u'\n');
     if (lineBreak < 0)
-        return {text.trimmed(), QString()};
-    return {text.left(lineBreak).trimmed(), text.mid(lineBreak + 1).trimmed()};
+        return MultiCaseResultText{text->trimmed(), QString()};
+    return MultiCaseResultText{text->left(lineBreak).trimmed(), text->mid(lineBreak + 1).trimmed()};
 }
 
 QString withoutLineBreaks(QString text)
@@ -51,8 +53,8 @@ MultiCaseQuestionViewModel cardOf(const MultiCaseExamQuestion &question, const Q
         const bool chosen = selected && selected->contains(answer.id);
         card.answers.push_back({answer.id, answer.text, answerStateOf(card.isAnswered, chosen, answer.isCorrect)});
     }
-    if (card.isAnswered && question.result)
-        card.result = splitResultText(*question.result);
+    if (card.isAnswered)
+        card.result = resultTextOf(question.result);
     return card;
 }
 

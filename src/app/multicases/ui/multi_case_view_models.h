@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
 #include <vector>
 
 namespace tavrimo {
@@ -29,7 +30,8 @@ struct MultiCaseResultText {
     QString body;
     bool operator==(const MultiCaseResultText &) const = default;
 };
-MultiCaseResultText splitResultText(const QString &text);
+// Absent for a question without a result, and for a blank one, which would show an empty card.
+std::optional<MultiCaseResultText> resultTextOf(const std::optional<QString> &text);
 
 // Headings of questions are drawn on one line of flowing text.
 QString withoutLineBreaks(QString text);

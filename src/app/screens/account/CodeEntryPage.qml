@@ -83,7 +83,7 @@ AccountPage {
             color: ThemeAccessor.colors.text.hint
         }
 
-        AccountLink {
+        TextLink {
             id: resend
             objectName: "resend"
             anchors.centerIn: parent

@@ -45,7 +45,7 @@ AccountPage {
         onFieldLeft: text => page.cubit.onPasswordSubmitted(text)
     }
 
-    AccountLink {
+    TextLink {
         objectName: "forgotPassword"
         Layout.alignment: Qt.AlignLeft
         title: "Забыли пароль?"

@@ -16,8 +16,6 @@ tavrimo_app_sources(
   QML
     AccountPage.qml
     AccountAvatar.qml
-    AccountLink.qml
-    LinkedSentence.qml
     AuthTextField.qml
     LoginPage.qml
     RegistrationPage.qml

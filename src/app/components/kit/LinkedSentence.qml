@@ -54,7 +54,7 @@ Flow {
                 color: root.color
             }
 
-            AccountLink {
+            TextLink {
                 id: link
                 objectName: piece.modelData.link
                 visible: piece.isLink

@@ -1,7 +1,7 @@
 import QtQuick
 import Tavrimo
 
-// An underlined link inside the account screens' texts; reachable with Tab, pressed with Enter or Space.
+// An underlined link inside a text; reachable with Tab, pressed with Enter or Space.
 Item {
     id: root
 
