@@ -49,6 +49,7 @@ Item {
                 spacing: 16
 
                 LearningProgressCard {
+                    objectName: "learnedCard"
                     width: parent.width
                     title: "Изучено"
                     unit: "вопросов"
