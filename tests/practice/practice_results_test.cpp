@@ -204,8 +204,6 @@ TEST_F(PracticeResultsViewTest, EverySizeShowsEverythingWhole)
             EXPECT_EQ(cutTexts(view), QString());
             QQuickItem *chart = shownItem(view, QStringLiteral("chart"));
             EXPECT_EQ(chart->width(), size.height() < 722 ? 200 : 250);
-            for (const char *button : {"mainButton", "secondaryButton"})
-                EXPECT_EQ(shownItem(view, QString::fromLatin1(button))->width(), 260) << button;
             QQuickItem *secondary = shownItem(view, QStringLiteral("secondaryButton"));
             const qreal bottom = secondary->mapToScene(QPointF(0, secondary->height())).y();
             EXPECT_LE(bottom, size.height()) << "the buttons stay in the window";

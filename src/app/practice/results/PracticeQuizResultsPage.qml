@@ -82,7 +82,8 @@ ResultsGradient {
             TvButton {
                 objectName: "mainButton"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: Math.min(260, column.width - 2 * root.buttonSide)
+                // 260 wide, or as wide as the title with its icon needs.
+                Layout.preferredWidth: Math.min(implicitWidth, column.width - 2 * root.buttonSide)
                 title: root.marksStation ? "Отметить станцию пройденной" : "Посмотреть ответы"
                 iconSource: root.marksStation ? "qrc:/assets/icons/check.svg" : ""
                 enabled: !(root.cubit?.marking ?? false)

@@ -92,9 +92,9 @@ ListView {
         cubit.selectQuestion(target)
     }
 
-    function holds(item) {
+    function isInside(item, outer) {
         for (let ancestor = item; ancestor; ancestor = ancestor.parent) {
-            if (ancestor === root)
+            if (ancestor === outer)
                 return true
         }
         return false
@@ -107,20 +107,13 @@ ListView {
         const focused = Window.activeFocusItem
         const fromKeyboard = keyboardTurn
         keyboardTurn = false
-        if (!shown || !(fromKeyboard || holds(focused)))
+        if (!shown || !(fromKeyboard || isInside(focused, root)) || isInside(focused, shown))
             return
-        for (let ancestor = focused; ancestor; ancestor = ancestor.parent) {
-            if (ancestor === shown)
-                return
-        }
         const first = shown.nextItemInFocusChain(true)
-        for (let ancestor = first; ancestor; ancestor = ancestor.parent) {
-            if (ancestor === shown) {
-                first.forceActiveFocus(Qt.TabFocusReason)
-                return
-            }
-        }
-        shown.forceActiveFocus(Qt.OtherFocusReason)
+        if (isInside(first, shown))
+            first.forceActiveFocus(Qt.TabFocusReason)
+        else
+            shown.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     onContentXChanged: updatePage()
