@@ -52,11 +52,13 @@ TEST_F(CourseDownloadingCubitTest, AFailedDownloadNeverOpensTheCourseAndCanBeRet
     const auto cubit = download();
     fail();
     EXPECT_TRUE(cubit->failed());
+    EXPECT_EQ(cubit->heading(), "Специальность \"Кардиология\" не загружена");
     EXPECT_TRUE(cubit->canRetry());
     EXPECT_TRUE(navigation.calls.isEmpty());
 
     cubit->retry();
     EXPECT_FALSE(cubit->failed());
+    EXPECT_EQ(cubit->heading(), "Загружаем специальность \"Кардиология\"");
     EXPECT_EQ(repository.downloadsStarted, 2);
     report(CourseDownloadFinished{});
     EXPECT_EQ(navigation.calls, QStringList{"open c"});
@@ -132,6 +134,7 @@ TEST_F(CourseDownloadingCubitTest, AFailedUpdateSaysSoReloadsTheCachesAndStaysUn
     EXPECT_EQ(cubit->heading(), "Обновляем специальность \"Кардиология\"");
     fail();
     EXPECT_TRUE(cubit->failed());
+    EXPECT_EQ(cubit->heading(), "Специальность \"Кардиология\" не обновлена");
     EXPECT_FALSE(cubit->canRetry());
     EXPECT_FALSE(cubit->failureText().isEmpty());
     EXPECT_EQ(repository.preloaded, QStringList{"c"});

@@ -170,6 +170,11 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
             ASSERT_TRUE(
                 testing_support::settle(*shown.window, [&] { return textOf(view, "phase") == "Загружаем задачи..."; }));
             EXPECT_EQ(testing_support::anyItem(view, "stop")->property("title").toString(), "Отменить загрузку");
+            // The running bar is in the theme's accent, not the controls' stock grey.
+            const QQuickItem *bar = testing_support::anyItem(view, "progress");
+            ASSERT_TRUE(bar);
+            EXPECT_EQ(bar->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>(),
+                      themeAccessor()->colors().accent);
             EXPECT_TRUE(testing_support::settle(*shown.window, [&] {
                 return testing_support::showsPicturesAt(testing_support::anyItem(view, "downloadIllustration"),
                                                         {150, 150});
@@ -182,6 +187,7 @@ TEST_F(CourseViewsTest, TheDownloadPageShowsItsPhaseAndAFailure)
                 return retry && retry->isVisible();
             }));
             EXPECT_EQ(textOf(view, "phase"), "");
+            EXPECT_EQ(textOf(view, "heading"), "Специальность \"" + kLong + "\" не загружена");
             EXPECT_EQ(testing_support::anyItem(view, "stop")->property("title").toString(), "Отменить загрузку");
 
             shown.shoot("download_failed", size, dark);

@@ -27,6 +27,7 @@ Rectangle {
         }
 
         TvText {
+            objectName: "heading"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -44,6 +45,8 @@ Rectangle {
             visible: !page.cubit.failed
             // Its endless run stops while something covers the page.
             indeterminate: !route.covered
+            // The running bar is drawn in this colour.
+            palette.dark: ThemeAccessor.colors.accent
             background: Rectangle {
                 implicitHeight: 4
                 color: Qt.rgba(ThemeAccessor.colors.primary.r, ThemeAccessor.colors.primary.g,

@@ -29,9 +29,14 @@ CourseDownloadingBaseCubit::CourseDownloadingBaseCubit(CourseDownloadingState in
 
 QString CourseDownloadingBaseCubit::heading() const
 {
-    const QString action =
-        state().type == CourseDownloadingType::downloading ? QStringLiteral("Загружаем") : QStringLiteral("Обновляем");
-    return action + QStringLiteral(" специальность \"") + state().courseName + u'"';
+    const bool downloading = state().type == CourseDownloadingType::downloading;
+    const QString course = u'"' + state().courseName + u'"';
+    // After a failure the heading says what happened; the error under it says why.
+    if (failed())
+        return QStringLiteral("Специальность ") + course
+            + (downloading ? QStringLiteral(" не загружена") : QStringLiteral(" не обновлена"));
+    return (downloading ? QStringLiteral("Загружаем") : QStringLiteral("Обновляем")) + QStringLiteral(" специальность ")
+        + course;
 }
 
 QString CourseDownloadingBaseCubit::phaseText() const
