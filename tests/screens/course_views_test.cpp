@@ -14,6 +14,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tavrimo::testing {
 namespace {
 
@@ -222,6 +225,36 @@ TEST_F(CourseViewsTest, TheAppWideDialogsShowTheirTexts)
                 QQuickItem *view = show(dialog, {}, size, dark);
                 ASSERT_TRUE(view) << dialog;
                 EXPECT_FALSE(view->property("message").toString().isEmpty()) << dialog;
+                shown.shoot(QString::fromLatin1(dialog), size, dark);
+            }
+        }
+    }
+}
+
+// A dialog's dividers stand out from its surface in both themes (the cards' divider colour vanishes on it).
+TEST_F(CourseViewsTest, DialogDividersShowOnTheDialogSurface)
+{
+    const auto luma = [](QRgb pixel) { return 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel); };
+    const std::pair<const char *, QVariantMap> dialogs[] = {
+        {"SelectExamParamsDialog", {{"closer", QVariant::fromValue<QObject *>(nullptr)}}},
+        {"SelectAppAppearanceDialog", {}}};
+    for (const bool dark : {false, true}) {
+        for (const auto &[dialog, properties] : dialogs) {
+            for (const QSize size : kSizes) {
+                SCOPED_TRACE(std::string(dialog) + (dark ? " dark " : " light ") + std::to_string(size.width()));
+                QQuickItem *view = show(dialog, properties, size, dark);
+                ASSERT_TRUE(view);
+                QQuickItem *divider = testing_support::shownItem(view, "dialogDivider");
+                ASSERT_TRUE(divider);
+                EXPECT_TRUE(testing_support::settle(*shown.window));
+                const QImage image = shown.window->grabWindow();
+                const QPoint line = divider->mapToScene(QPointF(divider->width() / 2, 0.5)).toPoint();
+                // Five pixels above lies the row's bare dialog surface; the line may fall on either pixel row.
+                const double surface = luma(image.pixel(line - QPoint(0, 5)));
+                double contrast = 0;
+                for (const int dy : {-1, 0, 1})
+                    contrast = std::max(contrast, std::abs(luma(image.pixel(line + QPoint(0, dy))) - surface));
+                EXPECT_GE(contrast, 24) << "the divider is lost on the surface";
                 shown.shoot(QString::fromLatin1(dialog), size, dark);
             }
         }

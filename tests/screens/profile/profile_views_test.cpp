@@ -372,6 +372,23 @@ TEST_P(ProfileViewsTest, TheAppearanceDialogChangesTheThemeAtOnceAndEscapeAnswer
     EXPECT_EQ(holders->profile()->settingsRows().front().toMap().value("subtitle").toString(), label);
 }
 
+TEST_P(ProfileViewsTest, AClickedAppearanceTakesTheFocusRingWithTheMark)
+{
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(testing_support::tabTo(window, find(rowName("appearance"))));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(settled([&] { return find("apply"); }));
+    ASSERT_TRUE(testing_support::tabTo(window, find("appearance_light")));
+    for (const char *row : {"appearance_system", "appearance_dark"}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(testing_support::clickCentre(window, find(row)));
+        ASSERT_TRUE(settled([] { return true; }));
+        EXPECT_TRUE(find(row)->property("selected").toBool());
+        EXPECT_TRUE(testing_support::focusIsIn(window, find(row)));
+    }
+    shoot("appearance_dialog_clicked");
+}
+
 TEST_P(ProfileViewsTest, TheRemovalDialogsAnswerOnlyWhatTheUserChose)
 {
     ASSERT_TRUE(open());

@@ -65,7 +65,11 @@ Item {
     }
 
     TapHandler {
-        onTapped: root.changed(root.selected ? undefined : root.value)
+        onTapped: {
+            // The keyboard goes with the mark, as Up and Down take it: no ring stays on another row.
+            ring.forceActiveFocus(Qt.MouseFocusReason)
+            root.changed(root.selected ? undefined : root.value)
+        }
     }
 
     FocusRing {

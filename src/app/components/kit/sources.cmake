@@ -18,6 +18,7 @@ tavrimo_app_sources(
     DialogActionButton.qml
     MaterialDialogCheckboxTile.qml
     MaterialDialogRadioTile.qml
+    DialogDivider.qml
     ProgressWidget.qml
     SliverProgressWidget.qml
     TableSection.qml

@@ -73,10 +73,4 @@ RawMaterialDialog {
             })
         }
     ]
-
-    component DialogDivider: Rectangle {
-        Layout.fillWidth: true
-        implicitHeight: 1
-        color: ThemeAccessor.colors.background.divider
-    }
 }

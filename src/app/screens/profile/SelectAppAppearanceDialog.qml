@@ -43,11 +43,7 @@ RawMaterialDialog {
                     onChanged: root.appearance = option.modelData.value
                 }
 
-                Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: 1
-                    color: ThemeAccessor.colors.background.divider
-                }
+                DialogDivider {}
             }
         }
     }

@@ -26,11 +26,7 @@ RawMaterialDialog {
             onChanged: value => root.byRanges = value
         }
 
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 1
-            color: ThemeAccessor.colors.background.divider
-        }
+        DialogDivider {}
 
         MaterialDialogCheckboxTile {
             objectName: "bySections"
