@@ -17,11 +17,13 @@
 #include "support/screenshot.h"
 #include "support/settle.h"
 
+#include <QLineF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 void qml_register_types_Tavrimo();
@@ -142,6 +144,50 @@ QQuickItem *firstNamed(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+// Why the ring's label is not wholly inside the ring or the ring is out of proportion; empty when neither.
+QString ringMisfit(QQuickItem *host)
+{
+    QQuickItem *chart = firstNamed(host, QStringLiteral("circularChart"));
+    QQuickItem *label = firstNamed(host, QStringLiteral("chartLabel"));
+    if (!chart || !label)
+        return QStringLiteral("no ring");
+    const qreal stroke = chart->property("strokeWidth").toReal();
+    const qreal side = chart->width() - chart->property("outerStrokeWidth").toReal();
+    // At its full 320 px the ring is 40 px wide; a smaller chart keeps that proportion or a thinner ring.
+    if (stroke / side > 40.0 / 320 + 1e-9)
+        return QStringLiteral("a ring %1 px wide on a chart of %2 px").arg(stroke).arg(side);
+    const qreal inside = (side - 20 - 2 * stroke) / 2;
+    const QPointF centre = chart->mapToScene(QPointF(chart->width() / 2, chart->height() / 2));
+    const QRectF area = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        const qreal distance = QLineF(centre, corner).length();
+        if (distance > inside)
+            return QStringLiteral("a corner of the label %1 px from the centre, the ring %2 px")
+                .arg(distance)
+                .arg(inside);
+    }
+    return {};
+}
+
+// The texts of the summary that lie outside its view before it is scrolled (behind the buttons); empty when none.
+QStringList textsOutOfSight(QQuickItem *summary)
+{
+    QStringList out;
+    const QRectF view =
+        summary->mapRectToScene(QRectF(0, 0, summary->width(), summary->height())).adjusted(-1, -1, 1, 1);
+    const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickText")
+            && !view.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))))
+            out << item->property("text").toString();
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(summary);
+    return out;
 }
 
 void collectTexts(QQuickItem *item, QStringList &out)
@@ -310,8 +356,28 @@ TEST_P(ResultsPageViewTest, ShowsTheSummaryOfTheQuiz)
             EXPECT_TRUE(around->mapRectToScene({0, 0, around->width(), around->height()}).contains(closeArea))
                 << "cut by " << around->metaObject()->className();
     }
+    if (QQuickItem *summary = named("summary")) {
+        EXPECT_EQ(named("summary")->property("contentY").toReal(), 0);
+        EXPECT_EQ(textsOutOfSight(summary).join(u'|').toStdString(), "") << "hidden behind the buttons";
+    }
+    if (named("circularChart"))
+        EXPECT_EQ(ringMisfit(topHost()).toStdString(), "");
     shoot(scenario.name);
 }
+
+// The ring's label stays inside the ring whatever the percentage, where the window leaves the chart least room;
+// parameter: the right answers of 100.
+class RingLabelTest : public ResultsViewsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RingLabelTest, StaysInsideTheRing)
+{
+    const int correct = GetParam();
+    open(false, {800, 600}, finishedQuiz(QuizTypeExam{}, correct, 100 - correct, 0, 0ms, QuizTimerHasTimer{60}));
+    EXPECT_EQ(ringMisfit(topHost()).toStdString(), "");
+    shoot("ring " + std::to_string(correct));
+}
+
+INSTANTIATE_TEST_SUITE_P(Percentages, RingLabelTest, ::testing::Values(0, 27, 100));
 
 std::string pageCaseName(const ::testing::TestParamInfo<PageParam> &info)
 {

@@ -35,16 +35,19 @@ LargeLayoutScaffold {
         anchors.rightMargin: root.bodyRightPadding
         anchors.bottomMargin: 24
 
-        // The summary scrolls when the window is short; the buttons stay at its foot, always in view.
+        // The buttons stay at the summary's foot, always in view. The chart gives up height first, so the
+        // summary fits above them; only a window lower than the smallest chart needs makes it scroll.
         Item {
             id: left
+            readonly property bool low: height < 560
             width: parent.width - panel.width - 24
             height: parent.height
 
             Flickable {
                 id: summary
+                objectName: "summary"
                 width: parent.width
-                height: parent.height - buttons.height - 24
+                height: parent.height - buttons.height - (left.low ? 16 : 24)
                 contentWidth: width
                 contentHeight: column.height
                 boundsBehavior: Flickable.StopAtBounds
@@ -52,13 +55,12 @@ LargeLayoutScaffold {
 
                 Column {
                     id: column
-                    // The chart gives up height first when the window is short.
-                    readonly property real chartSide: Math.max(120, Math.min(320, width,
+                    readonly property real chartSide: Math.max(96, Math.min(320, width,
                         summary.height - titleText.height - info.height - 2 * spacing))
 
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(680, summary.width)
-                    spacing: 24
+                    spacing: left.low ? 16 : 24
 
                     TvText {
                         id: titleText
