@@ -386,6 +386,36 @@ TEST_P(QuizScreenViewsTest, TheArrowsTurnToThePagesASwipeCouldReach)
     EXPECT_TRUE(settled([&] { return onQuestion(1); }));
 }
 
+// The arrows turn the pages whatever was clicked or dragged last, and the shown question keeps the keyboard.
+TEST_P(QuizScreenViewsTest, TheArrowsWorkAfterAClickOrADragAndEnterAnswersTheShownQuestion)
+{
+    open(QuizTypeVelmoraExam{}, QSize(800, 600));
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // A click on the question's text gives no control the keyboard.
+    click(one(QStringLiteral("questionText"), one(QStringLiteral("questionPage0"))));
+    QTest::keyClick(&window, Qt::Key_Right);
+    ASSERT_TRUE(settled([&] { return onQuestion(1) && pagerMisstep().isEmpty(); })) << pagerMisstep().toStdString();
+    EXPECT_TRUE(testing_support::focusIsIn(window, one(QStringLiteral("questionPage1"))));
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(settled([&] { return f.running().examQuestions.at(1).answerId.has_value(); }))
+        << "Enter answers the question turned to";
+
+    // A drag to the next page; the keyboard goes along, and Left turns back.
+    QQuickItem *pager = one(QStringLiteral("questionsPager"));
+    const QPoint from =
+        one(QStringLiteral("questionText"), one(QStringLiteral("questionPage1")))->mapToScene(QPointF(0, 0)).toPoint()
+        + QPoint(int(pager->width() * 0.7), 10);
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step)
+        QTest::mouseMove(&window, from - QPoint(int(pager->width() * 0.6 * step / 12), 0), 16);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from - QPoint(int(pager->width() * 0.6), 0), 16);
+    ASSERT_TRUE(settled([&] { return onQuestion(2) && pagerMisstep().isEmpty(); })) << pagerMisstep().toStdString();
+    EXPECT_TRUE(testing_support::focusIsIn(window, one(QStringLiteral("questionPage2"))));
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_TRUE(settled([&] { return onQuestion(1) && pagerMisstep().isEmpty(); })) << pagerMisstep().toStdString();
+}
+
 // A question's picture stands between its text and its answers, and a click opens it full screen.
 TEST_P(QuizScreenViewsTest, AQuestionsPictureShowsAboveItsAnswersAndOpensFullScreen)
 {

@@ -18,8 +18,10 @@ Item {
     property real topInset: 0
     property real sideInset: 0
 
+    // The pager of the shown layout, once made.
+    readonly property QuestionsViewPager pager: (large ? largePager : smallPager).item as QuestionsViewPager
     // The pager and its first page are made.
-    readonly property bool questionsShown: (large ? largePager : smallPager).item !== null
+    readonly property bool questionsShown: pager !== null
     readonly property bool isRealExam: uiType === "realExam"
     readonly property bool hasTimer: uiType !== "regular"
 

@@ -78,17 +78,43 @@ ListView {
     // The keyboard reaches only the page in view.
     keyNavigationEnabled: false
 
-    // Left and right turn to the pages a swipe could reach. The pager keeps the keyboard, so the
-    // next press turns on and Tab goes into the new page.
+    // Set by a turn from the keyboard until its page is in view.
+    property bool keyboardTurn: false
+
+    // Left and right turn to the pages a swipe could reach; the page that holds the pager calls this
+    // whatever has the keyboard in it. The new page's first control takes the keyboard, so Enter
+    // answers there.
     function turnPage(step) {
         const target = page + step
         if (!interactive || target < 0 || target >= count)
             return
-        forceActiveFocus(Qt.OtherFocusReason)
+        keyboardTurn = true
         cubit.selectQuestion(target)
     }
-    Keys.onLeftPressed: turnPage(-1)
-    Keys.onRightPressed: turnPage(1)
+
+    function isInside(item, outer) {
+        for (let ancestor = item; ancestor; ancestor = ancestor.parent) {
+            if (ancestor === outer)
+                return true
+        }
+        return false
+    }
+
+    // After a turn from the keyboard, or when the keyboard was on the page that left, the page in view
+    // takes it: its first control, else the page itself.
+    function focusShownPage() {
+        const shown = itemAtIndex(page)
+        const focused = Window.activeFocusItem
+        const fromKeyboard = keyboardTurn
+        keyboardTurn = false
+        if (!shown || !(fromKeyboard || isInside(focused, root)) || isInside(focused, shown))
+            return
+        const first = shown.nextItemInFocusChain(true)
+        if (isInside(first, shown))
+            first.forceActiveFocus(Qt.TabFocusReason)
+        else
+            shown.forceActiveFocus(Qt.OtherFocusReason)
+    }
 
     onContentXChanged: updatePage()
     onContentWidthChanged: updatePage()
@@ -100,6 +126,7 @@ ListView {
     onPageChanged: {
         if (moving && !animating && page >= 0 && page !== cubit.currentIndex)
             cubit.selectQuestion(page)
+        afterPageShown.restart()
     }
     onMovementEnded: follow()
     Component.onCompleted: follow()
@@ -117,6 +144,13 @@ ListView {
         id: afterResize
         interval: 0
         onTriggered: root.settleAfterResize()
+    }
+
+    // The page in view takes input only once its binding has seen the new page.
+    Timer {
+        id: afterPageShown
+        interval: 0
+        onTriggered: root.focusShownPage()
     }
 
     // Lets the new pages be laid out before scrolling to the current one.

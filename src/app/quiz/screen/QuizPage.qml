@@ -13,6 +13,14 @@ Item {
     readonly property bool large: Adaptive.isLargeScreen
     // The questions are on screen: the pages under the quiz are made after it (read by the navigator).
     property bool contentShown: false
+    // The question pager of the paged layouts; none in the others.
+    property QuestionsViewPager pager: null
+
+    // The page holds the keyboard when no control has it (after a click), so the arrows turn the
+    // pages whatever was clicked last.
+    focus: true
+    Keys.onLeftPressed: root.pager?.turnPage(-1)
+    Keys.onRightPressed: root.pager?.turnPage(1)
 
     Component {
         id: closeButton
@@ -82,6 +90,13 @@ Item {
                 restoreMode: Binding.RestoreNone
                 value: (pagedLoader.item as PagedQuizLayout)?.questionsShown || infinityLoader.item !== null
                        || nonStopLoader.item !== null
+            }
+
+            Binding {
+                target: root
+                property: "pager"
+                restoreMode: Binding.RestoreNone
+                value: (pagedLoader.item as PagedQuizLayout)?.pager ?? null
             }
 
             BoundLoader {
