@@ -522,6 +522,27 @@ TEST_P(QuestionViewsTest, TheFavouritesSidebarLeavesTheCardsRoom)
     }
 }
 
+// Beside the application's sidebar at 800x600 the favourites' own sidebar goes above the cards; the list still opens at
+// its top, the learning progress whole below the header.
+TEST_P(QuestionViewsTest, FavouritesOpenAtTheirTop)
+{
+    if (!large())
+        GTEST_SKIP() << "the small layout has no sidebar";
+    home = [this](Route &route) { return favoritesPage(route); };
+    start();
+    view->setWidth(GetParam().size.width() - testing_support::kLargeSidebarWidth
+                   - 2 * testing_support::kLargeBodyInset);
+    cacheLoaded.add({});
+    setFavorites(ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), ids({2, 3, 4}));
+    ASSERT_TRUE(showsCards(12)) << shownCards();
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("learnedCard"); }));
+    QQuickItem *list = find("questionsList");
+    QQuickItem *card = find("learnedCard");
+    EXPECT_EQ(list->property("contentY").toReal(), list->property("originY").toReal()) << "the list opens scrolled";
+    EXPECT_GE(card->mapToItem(list, QPointF(0, 0)).y(), 0) << "the card's top is cut off";
+    shoot("favorites_opened");
+}
+
 const Layout kQuestionLayouts[] = {
     {"800x600_light", {800, 600}, false}, {"800x600_dark", {800, 600}, true},   {"1440x900_light", {1440, 900}, false},
     {"1440x900_dark", {1440, 900}, true}, {"420x760_light", {420, 760}, false}, {"420x760_dark", {420, 760}, true},

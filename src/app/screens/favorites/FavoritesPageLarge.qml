@@ -37,6 +37,19 @@ Item {
             onImageOpened: url => root.cubit.openImage(url)
             header: ends.headerSlot
             footer: ends.footerSlot
+
+            // Whether the list shows its top. The view keeps its cards in place when the header above them
+            // grows (the sidebar's count shortcuts come with the data), which would push the header's top out
+            // of sight; a list at its top stays there instead.
+            property bool atTop: true
+            onContentYChanged: atTop = contentY <= originY + 0.5
+        }
+
+        // Puts the list back at its top once the view has placed the grown header.
+        Timer {
+            id: keepTop
+            interval: 0
+            onTriggered: list.contentY = list.originY
         }
 
         ListViewEnds {
@@ -47,8 +60,14 @@ Item {
                 topPadding: 16
                 bottomPadding: 16
                 spacing: 16
+                // Runs before the view learns the new height, while the list still knows where it was.
+                onHeightChanged: {
+                    if (list.atTop)
+                        keepTop.restart()
+                }
 
                 LearningProgressCard {
+                    objectName: "learnedCard"
                     width: parent.width
                     title: "Изучено"
                     unit: "вопросов"
