@@ -1,26 +1,32 @@
 #include "common/logging/log_categories.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace tavrimo {
 namespace {
 
-using Area = const QLoggingCategory &(*)();
-
-const Area kAreas[] = {lcApp,     lcApi,      lcContent, lcCrash,   lcDb,      lcDevice,
-                       lcNetwork, lcPractice, lcQuiz,    lcScreens, lcStorage, lcSync};
-
-TEST(LogCategories, AReleaseBuildWritesWarningsOnlyUntilARuleTurnsAnAreaOn)
+TEST(LogCategories, EveryAreaIsUnderTheAppsNameAndAReleaseBuildWritesWarningsOnly)
 {
-    for (const Area area : kAreas) {
-        SCOPED_TRACE(area().categoryName());
-        EXPECT_TRUE(area().isWarningEnabled());
+    const QList<const QLoggingCategory *> categories = logCategories();
+    ASSERT_FALSE(categories.isEmpty());
+    QSet<QByteArray> names;
+    for (const QLoggingCategory *category : categories) {
+        const QByteArray name = category->categoryName();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(name.startsWith("tavrimo.")) << "a rule for tavrimo.* reaches it";
+        EXPECT_FALSE(names.contains(name)) << "one category an area";
+        names.insert(name);
+        EXPECT_TRUE(category->isWarningEnabled());
 #ifdef NDEBUG
-        EXPECT_FALSE(area().isInfoEnabled());
-        EXPECT_FALSE(area().isDebugEnabled());
+        EXPECT_FALSE(category->isInfoEnabled());
+        EXPECT_FALSE(category->isDebugEnabled());
 #endif
     }
+}
 
+TEST(LogCategories, ARuleTurnsOnOnlyTheAreaItNames)
+{
     QLoggingCategory::setFilterRules(QStringLiteral("tavrimo.sync.debug=true"));
     EXPECT_TRUE(lcSync().isDebugEnabled());
     EXPECT_TRUE(lcSync().isWarningEnabled());

@@ -11,20 +11,15 @@ constexpr QtMsgType kLeastLogged = QtDebugMsg;
 
 } // namespace
 
-Q_LOGGING_CATEGORY(lcAccount, "tavrimo.account", kLeastLogged)
-Q_LOGGING_CATEGORY(lcApp, "tavrimo.app", kLeastLogged)
-Q_LOGGING_CATEGORY(lcApi, "tavrimo.api", kLeastLogged)
-Q_LOGGING_CATEGORY(lcContent, "tavrimo.content", kLeastLogged)
-Q_LOGGING_CATEGORY(lcCases, "tavrimo.cases", kLeastLogged)
-Q_LOGGING_CATEGORY(lcCrash, "tavrimo.crash", kLeastLogged)
-Q_LOGGING_CATEGORY(lcDb, "tavrimo.db", kLeastLogged)
-Q_LOGGING_CATEGORY(lcDevice, "tavrimo.device", kLeastLogged)
-Q_LOGGING_CATEGORY(lcNetwork, "tavrimo.network", kLeastLogged)
-Q_LOGGING_CATEGORY(lcPractice, "tavrimo.practice", kLeastLogged)
-Q_LOGGING_CATEGORY(lcQuiz, "tavrimo.quiz", kLeastLogged)
-Q_LOGGING_CATEGORY(lcScreens, "tavrimo.screens", kLeastLogged)
-Q_LOGGING_CATEGORY(lcStorage, "tavrimo.storage", kLeastLogged)
-Q_LOGGING_CATEGORY(lcStreak, "tavrimo.streak", kLeastLogged)
-Q_LOGGING_CATEGORY(lcSync, "tavrimo.sync", kLeastLogged)
+#define TAVRIMO_DEFINE_LOG_AREA(function, name) Q_LOGGING_CATEGORY(function, name, kLeastLogged)
+TAVRIMO_LOG_AREAS(TAVRIMO_DEFINE_LOG_AREA)
+#undef TAVRIMO_DEFINE_LOG_AREA
+
+QList<const QLoggingCategory *> logCategories()
+{
+#define TAVRIMO_LIST_LOG_AREA(function, name) &function(),
+    return {TAVRIMO_LOG_AREAS(TAVRIMO_LIST_LOG_AREA)};
+#undef TAVRIMO_LIST_LOG_AREA
+}
 
 } // namespace tavrimo

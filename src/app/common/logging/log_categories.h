@@ -1,26 +1,35 @@
 #pragma once
 
+#include <QList>
 #include <QLoggingCategory>
+
+// One category an area, all under "tavrimo.". A release build writes warnings and above;
+// QT_LOGGING_RULES turns on the rest of an area, e.g. QT_LOGGING_RULES="tavrimo.sync.debug=true".
+// No line carries a token, a password or a key.
+#define TAVRIMO_LOG_AREAS(AREA)                                                                                        \
+    AREA(lcAccount, "tavrimo.account") /* login state; never a password, code or token */                              \
+    AREA(lcApp, "tavrimo.app") /* start-up, windows and pages */                                                       \
+    AREA(lcApi, "tavrimo.api")                                                                                         \
+    AREA(lcContent, "tavrimo.content") /* courses and their questions */                                               \
+    AREA(lcCases, "tavrimo.cases") /* clinical cases */                                                                \
+    AREA(lcCrash, "tavrimo.crash")                                                                                     \
+    AREA(lcDb, "tavrimo.db")                                                                                           \
+    AREA(lcDevice, "tavrimo.device")                                                                                   \
+    AREA(lcNetwork, "tavrimo.network")                                                                                 \
+    AREA(lcPractice, "tavrimo.practice")                                                                               \
+    AREA(lcQuiz, "tavrimo.quiz")                                                                                       \
+    AREA(lcScreens, "tavrimo.screens") /* loading times of the pages' lists */                                         \
+    AREA(lcStorage, "tavrimo.storage") /* the key-value store */                                                       \
+    AREA(lcStreak, "tavrimo.streak") /* the streak and the exam attempts */                                            \
+    AREA(lcSync, "tavrimo.sync")
 
 namespace tavrimo {
 
-// One category an area. A release build writes warnings and above; QT_LOGGING_RULES turns on the
-// rest of an area, e.g. QT_LOGGING_RULES="tavrimo.sync.debug=true". No line carries a token, a
-// password or a key.
-Q_DECLARE_LOGGING_CATEGORY(lcAccount) // login state; never a password, code or token
-Q_DECLARE_LOGGING_CATEGORY(lcApp) // start-up, windows and pages
-Q_DECLARE_LOGGING_CATEGORY(lcApi)
-Q_DECLARE_LOGGING_CATEGORY(lcContent) // courses and their questions
-Q_DECLARE_LOGGING_CATEGORY(lcCases) // clinical cases
-Q_DECLARE_LOGGING_CATEGORY(lcCrash)
-Q_DECLARE_LOGGING_CATEGORY(lcDb)
-Q_DECLARE_LOGGING_CATEGORY(lcDevice)
-Q_DECLARE_LOGGING_CATEGORY(lcNetwork)
-Q_DECLARE_LOGGING_CATEGORY(lcPractice)
-Q_DECLARE_LOGGING_CATEGORY(lcQuiz)
-Q_DECLARE_LOGGING_CATEGORY(lcScreens) // loading times of the pages' lists
-Q_DECLARE_LOGGING_CATEGORY(lcStorage) // the key-value store
-Q_DECLARE_LOGGING_CATEGORY(lcStreak) // the streak and the exam attempts
-Q_DECLARE_LOGGING_CATEGORY(lcSync)
+#define TAVRIMO_DECLARE_LOG_AREA(function, name) Q_DECLARE_LOGGING_CATEGORY(function)
+TAVRIMO_LOG_AREAS(TAVRIMO_DECLARE_LOG_AREA)
+#undef TAVRIMO_DECLARE_LOG_AREA
+
+// Every area's category, in the order above.
+QList<const QLoggingCategory *> logCategories();
 
 } // namespace tavrimo
