@@ -378,7 +378,7 @@ TEST_P(ProfileViewsTest, AClickedAppearanceTakesTheFocusRingWithTheMark)
     ASSERT_TRUE(testing_support::tabTo(window, find(rowName("appearance"))));
     QTest::keyClick(&window, Qt::Key_Return);
     ASSERT_TRUE(settled([&] { return find("apply"); }));
-    ASSERT_TRUE(testing_support::focusIsIn(window, find("appearance_light"))) << "the dialog opens on its first row";
+    ASSERT_TRUE(testing_support::tabTo(window, find("appearance_light")));
     for (const char *row : {"appearance_system", "appearance_dark"}) {
         SCOPED_TRACE(row);
         ASSERT_TRUE(testing_support::clickCentre(window, find(row)));

@@ -43,9 +43,13 @@ Item {
             // of sight; a list at its top stays there instead.
             property bool atTop: true
             onContentYChanged: atTop = contentY <= originY + 0.5
-            function showTop() {
-                list.contentY = list.originY
-            }
+        }
+
+        // Puts the list back at its top once the view has placed the grown header.
+        Timer {
+            id: keepTop
+            interval: 0
+            onTriggered: list.contentY = list.originY
         }
 
         ListViewEnds {
@@ -59,7 +63,7 @@ Item {
                 // Runs before the view learns the new height, while the list still knows where it was.
                 onHeightChanged: {
                     if (list.atTop)
-                        Qt.callLater(list.showTop)
+                        keepTop.restart()
                 }
 
                 LearningProgressCard {
