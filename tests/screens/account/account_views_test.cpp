@@ -224,6 +224,37 @@ TEST_P(AccountViewsTest, RegistrationVerifiesTheMailedCodeLogsInAndResolvesTrue)
     EXPECT_EQ(stackNames(), QStringList{"/"});
 }
 
+// The account is created, but the login after it fails: the flow still closes with true, and the login page
+// opens with the new e-mail and says what happened, so the user only types the password.
+TEST_P(AccountViewsTest, AVerifiedAccountWhoseLoginFailsOpensTheLoginWithItsEmailAndSaysSo)
+{
+    const QString email = QStringLiteral("new.doctor@example.ru");
+    const auto result = open(QStringLiteral("/registration"));
+    type("email", email);
+    type("password", QStringLiteral("12345678"));
+    click("register");
+    ASSERT_TRUE(settled([&] { return top() == "/verifyEmail"; }));
+    server.setFault("/login", ServerFault{ServerFault::Kind::DropConnection});
+    type("code", mailedCode(email));
+    click("send");
+
+    ASSERT_TRUE(settled([&] { return result->has_value() && top() == "/login"; }));
+    EXPECT_EQ(**result, QVariant(true));
+    EXPECT_FALSE(auth.currentAuthState().isLoggedIn());
+    EXPECT_EQ(field("email")->property("text").toString(), email);
+    ASSERT_TRUE(find("notice"));
+    EXPECT_EQ(find("notice")->property("text").toString(),
+              "Аккаунт создан, но войти в него не удалось. Введите пароль и нажмите «Войти».");
+    EXPECT_EQ(cutTexts(find("notice")), QString());
+    shoot("login_after_registration");
+
+    server.clearFaults();
+    type("password", QStringLiteral("12345678"));
+    click("login");
+    ASSERT_TRUE(settled([&] { return loggedInAs(email); }));
+    EXPECT_EQ(stackNames(), QStringList{"/"});
+}
+
 TEST_P(AccountViewsTest, ALoginOpenedFromTheRegistrationClosesBothWithTrue)
 {
     const auto result = open(QStringLiteral("/registration"));
