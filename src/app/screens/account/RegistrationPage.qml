@@ -47,7 +47,10 @@ AccountPage {
     }
 
     LinkedSentence {
-        Layout.fillWidth: true
+        id: signInSentence
+        objectName: "signInSentence"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: Math.min(signInSentence.naturalWidth, signInSentence.parent.width)
         parts: [{ text: "Нажмите " }, { text: "войти", link: "signIn" },
                 { text: ", если у вас уже есть аккаунт." }]
         onLinkActivated: page.cubit.onSignInOpen()
