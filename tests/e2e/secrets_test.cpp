@@ -203,7 +203,9 @@ TEST_F(SecretsTest, ATokenTheKeychainRefusesIsToldOfOnTheProfile)
 
 // Without a password store the login lasts for one run: each quit ends it on the server, the next start says
 // so, and logging in again takes the same one device, run after run.
-TEST_F(SecretsTest, WithoutAPasswordStoreRestartsAndNewLoginsNeverUseUpTheDevices)
+using NoPasswordStoreTest = AccountEndToEndTest;
+
+TEST_F(NoPasswordStoreTest, RestartsAndNewLoginsNeverUseUpTheAccountsDevices)
 {
     const QString email = QStringLiteral("doctor@example.ru");
     const QString password = QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword);

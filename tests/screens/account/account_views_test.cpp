@@ -438,18 +438,21 @@ TEST_P(AccountViewsTest, AccountRemovalAsksFirstAndAFailedOneKeepsTheLogin)
     EXPECT_TRUE(requestsTo("/deleteUser").size() == 2);
 }
 
-TEST_P(AccountViewsTest, AddressesShowAsPlainTextAndLongOnesAreNeverCut)
+TEST_P(AccountViewsTest, AddressesStandOutAreNeverReadAsMarkupAndLongOnesAreNeverCut)
 {
     const QString address = QStringLiteral("<b>") + kLongEmail;
     open(QStringLiteral("/restorePassword/confirmEmail"), address);
     shoot("long_address");
     QQuickItem *intro = find("codeIntro");
     ASSERT_TRUE(intro);
-    EXPECT_EQ(intro->property("textFormat").toInt(), int(Qt::PlainText));
-    EXPECT_TRUE(intro->property("text").toString().contains(address));
+    // The address is set off in bold; what was typed shows as typed.
+    EXPECT_TRUE(intro->property("text").toString().contains(QStringLiteral("<b>&lt;b&gt;") + kLongEmail + "</b>"));
+    EXPECT_FALSE(intro->property("text").toString().contains(address));
+    EXPECT_EQ(find("title"), nullptr);
     // Only the address itself may break inside: it is longer than the column.
-    for (const QString &line : cutTexts(view.get()).split(u'\n', Qt::SkipEmptyParts))
-        EXPECT_TRUE(line.startsWith(QStringLiteral("broken word \"") + kLongEmail)) << line.toStdString();
+    const QString cut = cutTexts(view.get());
+    EXPECT_EQ(cut.count(QStringLiteral("broken word")) + cut.count(QStringLiteral("cut: ")), 1) << cut.toStdString();
+    EXPECT_TRUE(cut.contains(QStringLiteral("broken word \"<b>") + kLongEmail)) << cut.toStdString();
 }
 
 const Layout kLayouts[] = {

@@ -12,17 +12,6 @@ Flow {
     property var textStyle: ThemeAccessor.newTextStyles.body.body3
     property color color: ThemeAccessor.colors.text.primary
 
-    // The width of the sentence on one line: a layout can centre it while it fits.
-    readonly property real naturalWidth: {
-        let width = 0
-        for (let i = 0; i < pieceRepeater.count; ++i) {
-            const item = pieceRepeater.itemAt(i)
-            if (item)
-                width += item.implicitWidth
-        }
-        return Math.ceil(width)
-    }
-
     signal linkActivated(string link)
 
     // Words keep their following space, links stay whole.
@@ -46,7 +35,6 @@ Flow {
     spacing: 0
 
     Repeater {
-        id: pieceRepeater
         model: root.pieces
 
         Item {

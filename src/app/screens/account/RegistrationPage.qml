@@ -47,10 +47,7 @@ AccountPage {
     }
 
     LinkedSentence {
-        id: signInSentence
-        objectName: "signInSentence"
-        Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Math.min(signInSentence.naturalWidth, signInSentence.parent.width)
+        Layout.fillWidth: true
         parts: [{ text: "Нажмите " }, { text: "войти", link: "signIn" },
                 { text: ", если у вас уже есть аккаунт." }]
         onLinkActivated: page.cubit.onSignInOpen()
