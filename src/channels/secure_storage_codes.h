@@ -6,9 +6,10 @@
 // token store.
 namespace channels::secure_storage {
 
-// A read found the entry but could not read it back; the entry is of no use to anyone.
+// A read found the entry, but its bytes are not the text that was written: of no use to anyone.
 inline constexpr QLatin1StringView kUnreadableEntry{"unreadable_entry"};
-// Any other failure of the store (locked, access denied, no store): the entry may be fine.
+// Any failure of the store itself (no session bus, locked, busy, access denied, no store): the entry
+// may be fine.
 inline constexpr QLatin1StringView kStoreError{"keychain-error"};
 
 } // namespace channels::secure_storage

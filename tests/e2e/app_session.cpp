@@ -115,6 +115,12 @@ AppSession::~AppSession()
     current = nullptr;
 }
 
+void AppSession::quit()
+{
+    if (m_startup)
+        m_startup->endSessionBeforeQuit();
+}
+
 void AppSession::start()
 {
     m_lock = std::make_unique<tavrimo::InstanceLock>(m_options.dataFolder);

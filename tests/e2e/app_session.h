@@ -58,6 +58,8 @@ public:
 
     // Claims the folder and runs start-up to the root view; throws when either fails.
     void start();
+    // What the program does as it quits, before the session is destroyed.
+    void quit();
 
     tavrimo::AppServices &services() const;
     tavrimo::MyApp &app() const;

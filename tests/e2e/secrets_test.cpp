@@ -4,6 +4,7 @@
 #include "channels/secure_storage_codes.h"
 #include "data/account/account_notices.h"
 #include "data/account/auth_repository_impl.h"
+#include "user_steps.h"
 
 #include <QDirIterator>
 #include <QJsonDocument>
@@ -198,6 +199,39 @@ TEST_F(SecretsTest, ATokenTheKeychainRefusesIsToldOfOnTheProfile)
     EXPECT_TRUE(session.keychain().entries.isEmpty());
     session.shoot(QStringLiteral("profile_token_kept_for_session"));
     expectNothingWentWrong(session);
+}
+
+// Without a password store the login lasts for one run: each quit ends it on the server, the next start says
+// so, and logging in again takes the same one device, run after run.
+using NoPasswordStoreTest = AccountEndToEndTest;
+
+TEST_F(NoPasswordStoreTest, RestartsAndNewLoginsNeverUseUpTheAccountsDevices)
+{
+    const QString email = QStringLiteral("doctor@example.ru");
+    const QString password = QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword);
+    const QString noStore = QString(channels::secure_storage::kStoreError);
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        AppSession session(options());
+        session.keychain().readErrorCode = noStore;
+        session.keychain().writeErrorCode = noStore;
+        session.start();
+        if (run == 0) {
+            pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+        } else {
+            waitForCourseHome(session);
+            session.click(QStringLiteral("Профиль"));
+            session.waitForShown(tavrimo::account_notices::loginEndedWithApp());
+            session.waitForShown(QStringLiteral("signIn"));
+            EXPECT_FALSE(session.services().authRepository().isLoggedIn());
+            session.shoot(QStringLiteral("profile_login_ended_with_app"));
+        }
+        signInByMouse(session, email, password);
+        EXPECT_EQ(api.accounts().loggedDevices(email), 1);
+        expectNothingWentWrong(session);
+        session.quit();
+        EXPECT_EQ(api.accounts().loggedDevices(email), 0);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "channels/channel_names.h"
+#include "channels/secure_storage_codes.h"
 #include "data/device/auth_token_provider_impl.h"
 #include "engine/method_channel.h"
 #include "engine/plugin_registry.h"
@@ -132,18 +133,25 @@ TEST_F(HostPlugins, OtherPluginsAnswerTheirChannels)
     EXPECT_THROW(call("tavrimo/share", "shareFile", QVariantMap{{"path", "/no/such/file"}}), engine::PlatformException);
 }
 
-// The token store and the keychain plugin agree on the one failure that removes the entry.
-TEST(SecureStorageContract, TokenStoreRemovesTheEntryOnlyWhenThePluginCallsItUnreadable)
+// The token store and the keychain plugin agree on the one failure that removes the entry: stored bytes
+// that are not text. A keychain that cannot be reached, is locked or refuses leaves the entry alone.
+TEST(SecureStorageContract, TokenStoreRemovesTheEntryOnlyWhenItsBytesAreNotText)
 {
     const struct {
         const char *name;
         QKeychain::Error error;
+        QByteArray stored;
+        std::optional<QString> token; // what the read yields when it does not fail
+        bool fails;
         bool removed;
     } cases[] = {
-        {"entry found, not readable", QKeychain::OtherError, true},
-        {"access denied", QKeychain::AccessDenied, false},
-        {"denied by the user", QKeychain::AccessDeniedByUser, false},
-        {"no keychain", QKeychain::NoBackendAvailable, false},
+        {"an entry that is text", QKeychain::NoError, "token-1", QStringLiteral("token-1"), false, false},
+        {"no entry", QKeychain::EntryNotFound, {}, std::nullopt, false, false},
+        {"an entry that is not text", QKeychain::NoError, "\xff\xfe\x80", std::nullopt, false, true},
+        {"no session bus or a busy store", QKeychain::OtherError, {}, std::nullopt, true, false},
+        {"a locked store", QKeychain::AccessDenied, {}, std::nullopt, true, false},
+        {"denied by the user", QKeychain::AccessDeniedByUser, {}, std::nullopt, true, false},
+        {"no keychain", QKeychain::NoBackendAvailable, {}, std::nullopt, true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,17 +164,21 @@ TEST(SecureStorageContract, TokenStoreRemovesTheEntryOnlyWhenThePluginCallsItUnr
                 ++deletes;
                 result.success({});
             } else {
-                result.error(SecureStoragePlugin::errorCode(call.method, c.error), QStringLiteral("failed"), {});
+                SecureStoragePlugin::answerRead(c.error, QStringLiteral("failed"), c.stored, result);
             }
         });
         tavrimo::AuthTokenProviderImpl tokens{engine::MethodChannel(channel, messenger)};
-        if (c.removed) {
-            EXPECT_EQ(await(tokens.getAuthToken()), std::nullopt);
-            EXPECT_EQ(deletes, 1);
+        if (c.fails) {
+            try {
+                await(tokens.getAuthToken());
+                ADD_FAILURE() << "the read did not fail";
+            } catch (const engine::PlatformException &error) {
+                EXPECT_EQ(error.code, QString(channels::secure_storage::kStoreError));
+            }
         } else {
-            EXPECT_THROW(await(tokens.getAuthToken()), engine::PlatformException);
-            EXPECT_EQ(deletes, 0);
+            EXPECT_EQ(await(tokens.getAuthToken()), c.token);
         }
+        EXPECT_EQ(deletes, c.removed ? 1 : 0);
     }
 }
 

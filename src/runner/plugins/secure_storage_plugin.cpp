@@ -4,22 +4,26 @@
 #include "channels/secure_storage_codes.h"
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 
 namespace {
 
 const QString kService = QStringLiteral("ru.tavrimo.secure_storage");
 
-void finish(QKeychain::Job *job, const QString &method, const engine::MethodResult &result, bool returnsText)
+void answerStoreFailure(const QKeychain::Job &job, const engine::MethodResult &result)
 {
-    QObject::connect(job, &QKeychain::Job::finished, job, [result, method, returnsText](QKeychain::Job *done) {
-        const QKeychain::Error error = done->error();
-        if (error == QKeychain::NoError) {
-            const auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(done);
-            result.success(returnsText && read ? QVariant(read->textData()) : QVariant());
-        } else if (error == QKeychain::EntryNotFound) {
+    result.error(QString(channels::secure_storage::kStoreError), job.errorString(), int(job.error()));
+}
+
+void finish(QKeychain::Job *job, const engine::MethodResult &result)
+{
+    QObject::connect(job, &QKeychain::Job::finished, job, [result](QKeychain::Job *done) {
+        if (const auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(done)) {
+            SecureStoragePlugin::answerRead(done->error(), done->errorString(), read->binaryData(), result);
+        } else if (done->error() == QKeychain::NoError || done->error() == QKeychain::EntryNotFound) {
             result.success(QVariant());
         } else {
-            result.error(SecureStoragePlugin::errorCode(method, error), done->errorString(), int(error));
+            answerStoreFailure(*done, result);
         }
     });
     job->start();
@@ -32,12 +36,25 @@ SecureStoragePlugin::SecureStoragePlugin(engine::PluginRegistrar &registrar)
 {
 }
 
-QString SecureStoragePlugin::errorCode(const QString &method, QKeychain::Error error)
+void SecureStoragePlugin::answerRead(QKeychain::Error error, const QString &errorText, const QByteArray &stored,
+                                     const engine::MethodResult &result)
 {
-    // Denied, locked or missing stores say nothing about the entry; only an entry the store
-    // found and could not read back is unreadable.
-    const bool unreadable = method == QStringLiteral("read") && error == QKeychain::OtherError;
-    return QString(unreadable ? channels::secure_storage::kUnreadableEntry : channels::secure_storage::kStoreError);
+    switch (error) {
+    case QKeychain::NoError:
+        break;
+    case QKeychain::EntryNotFound:
+        result.success(QVariant());
+        return;
+    default:
+        result.error(QString(channels::secure_storage::kStoreError), errorText, int(error));
+        return;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(stored);
+    if (utf8.hasError())
+        result.error(QString(channels::secure_storage::kUnreadableEntry), QStringLiteral("The entry is not text"), {});
+    else
+        result.success(text);
 }
 
 void SecureStoragePlugin::handle(const engine::MethodCall &call, const engine::MethodResult &result)
@@ -46,17 +63,17 @@ void SecureStoragePlugin::handle(const engine::MethodCall &call, const engine::M
     if (method == QStringLiteral("read")) {
         auto *job = new QKeychain::ReadPasswordJob(kService);
         job->setKey(stringArgument(call, QStringLiteral("key")));
-        finish(job, method, result, true);
+        finish(job, result);
     } else if (method == QStringLiteral("write")) {
         auto *job = new QKeychain::WritePasswordJob(kService);
         job->setInsecureFallback(false);
         job->setKey(stringArgument(call, QStringLiteral("key")));
         job->setTextData(stringArgument(call, QStringLiteral("value")));
-        finish(job, method, result, false);
+        finish(job, result);
     } else if (method == QStringLiteral("delete")) {
         auto *job = new QKeychain::DeletePasswordJob(kService);
         job->setKey(stringArgument(call, QStringLiteral("key")));
-        finish(job, method, result, false);
+        finish(job, result);
     } else {
         result.notImplemented();
     }

@@ -10,9 +10,12 @@ class SecureStoragePlugin : public ChannelPlugin {
 public:
     explicit SecureStoragePlugin(engine::PluginRegistrar &registrar);
 
-    // The channel's error code for a failed keychain job of a method: a read that found its entry
-    // but could not read it is "unreadable"; everything else is a store error.
-    static QString errorCode(const QString &method, QKeychain::Error error);
+    // Answers a finished read: the entry's text, nothing for no entry, "unreadable" for an entry
+    // whose bytes are not the text this plugin writes, and a store error for every failure of the
+    // keychain itself (no session bus, a locked or busy store, access denied), which says nothing
+    // about the entry.
+    static void answerRead(QKeychain::Error error, const QString &errorText, const QByteArray &stored,
+                           const engine::MethodResult &result);
 
 protected:
     void handle(const engine::MethodCall &call, const engine::MethodResult &result) override;

@@ -114,11 +114,61 @@ TEST_F(AuthRepositoryTest, WithoutAStoreWorkingTheTokenLastsForTheSessionAndTheU
     EXPECT_EQ(auth->currentAuthState(),
               AccountState::loggedIn(kCannedUser, true, account_notices::tokenKeptForSession()));
     EXPECT_TRUE(storage.entries.isEmpty()); // nothing written anywhere else either
-    EXPECT_EQ(userBox.keys(), QStringList{QStringLiteral("user")});
     EXPECT_EQ(userBox.get(QStringLiteral("user")).value<User>(), kCannedUser);
+    EXPECT_TRUE(store.isSessionOnlyLogin());
 
-    // The session goes on with the token in memory.
-    EXPECT_TRUE(await(auth->checkAuthState()).isLoggedInOnline());
+    // The session goes on with the token in memory, also through a check the server does not answer.
+    EXPECT_EQ(await(auth->checkAuthState()),
+              AccountState::loggedIn(kCannedUser, true, account_notices::tokenKeptForSession()));
+    server.setFault("/checkToken", ServerFault{ServerFault::Kind::DropConnection});
+    EXPECT_EQ(await(auth->checkAuthState()),
+              AccountState::loggedIn(kCannedUser, false, account_notices::tokenKeptForSession()));
+}
+
+// A login whose token the store refused ends on the server as the application quits, so each restart
+// and new login takes no further device; the next start says the login did not survive, whether the
+// store still fails or now answers without the token.
+TEST_F(AuthRepositoryTest, ALoginKeptInMemoryEndsOnTheServerAtQuitAndIsNotRestoredAfterARestart)
+{
+    const struct {
+        const char *name;
+        std::optional<QString> readErrorAfterRestart;
+    } cases[] = {
+        {"the store still fails", kStoreError},
+        {"the store answers now", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        storage.writeErrorCode = kStoreError;
+        storage.readErrorCode = kStoreError;
+        for (int start = 0; start < 3; ++start) {
+            // A process of its own: nothing in memory from the one before.
+            AuthTokenProviderImpl processTokens{storage.channel()};
+            ServerApiImpl processApi({.apiHost = server.hostAndPort(), .transferTimeout = std::chrono::seconds(10)},
+                                     trustedRoots, deviceIds, appInfo, processTokens, [this] { return today; });
+            AuthRepositoryImpl process(processApi, processTokens, users);
+            const AccountState started = await(process.checkAuthState());
+            EXPECT_FALSE(started.isLoggedIn());
+            EXPECT_EQ(started.notice, start == 0 ? QString() : account_notices::loginEndedWithApp());
+
+            ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(
+                await(process.login(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword)))));
+            EXPECT_EQ(backend.accounts().loggedDevices(QString::fromLatin1(kEmail)), 1);
+            await(process.endSessionKeptInMemory());
+            EXPECT_EQ(backend.accounts().loggedDevices(QString::fromLatin1(kEmail)), 0);
+            EXPECT_TRUE(process.currentAuthState().isLoggedIn()); // the process ends with it
+            storage.readErrorCode = c.readErrorAfterRestart;
+        }
+        await(store.remove());
+    }
+}
+
+TEST_F(AuthRepositoryTest, ALoginWithItsTokenStoredIsNotEndedAtQuit)
+{
+    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(login()));
+    await(auth->endSessionKeptInMemory());
+    EXPECT_EQ(backend.accounts().loggedDevices(QString::fromLatin1(kEmail)), 1);
+    EXPECT_TRUE(requestsTo("/logout").isEmpty());
 }
 
 TEST_F(AuthRepositoryTest, AStoreThatCannotBeReadNowNeverLogsTheUserOutOrHangsInAuthorization)
@@ -130,7 +180,8 @@ TEST_F(AuthRepositoryTest, AStoreThatCannotBeReadNowNeverLogsTheUserOutOrHangsIn
     } cases[] = {
         {"cached user", kCannedUser,
          AccountState::loggedIn(kCannedUser, false, account_notices::storeUnavailableKeptLogin())},
-        {"no cached user", std::nullopt, AccountState::notLoggedIn(account_notices::storeUnavailable())},
+        // Nothing to check: a new user is not told about a login they never made.
+        {"no cached user", std::nullopt, AccountState::notLoggedIn()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

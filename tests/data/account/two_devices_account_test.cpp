@@ -77,7 +77,8 @@ public:
                                        [this]() -> QCoro::Task<std::optional<bool>> {
                                            ++discardQuestions;
                                            co_return true;
-                                       }}};
+                                       },
+                                       device.wallClock()}};
 };
 
 class TwoDevicesAccountTest : public ServerApiFixture {

@@ -135,7 +135,7 @@ protected:
     ApplyProgressDeltaInteractor applier{createProgressSyncChannels(device.db()), atomic, crashReporter};
     UserProgressGatewayImpl gateway{*api};
     SyncCourseProgressCleanupInteractor synced{
-        {device.sync(), compute, gateway, {applier, device.syncState(), device.queue()}}};
+        {device.sync(), compute, gateway, {applier, device.syncState(), device.queue(), device.progressClock()}}};
 };
 
 TEST_F(CourseProgressCleanupTest, OnlyFlaggedProgressOnWhatTheStoredContentLacksIsToBeRemoved)

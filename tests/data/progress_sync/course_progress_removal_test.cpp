@@ -55,7 +55,7 @@ protected:
             device.login(),
             device.sync(),
             gateway,
-            {applier, device.syncState(), device.queue()},
+            {applier, device.syncState(), device.queue(), device.progressClock()},
             local});
     }
 

@@ -43,6 +43,7 @@ public:
     tavrimo::ProgressReplaceQueue &queue() { return m_queue; }
     // The device's system clock; it moves only when a test sets it.
     tavrimo::VirtualTimerSource &wallClock() { return m_wall; }
+    tavrimo::ProgressClock &progressClock() { return m_progressClock; }
     // Who is logged in on the device; nobody after logOut.
     void logIn(QString userId) { m_login.user = std::move(userId); }
     void logOut() { m_login.user.clear(); }

@@ -4,7 +4,9 @@
 #include "sync_device.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -36,6 +38,26 @@ std::vector<Row> values(std::vector<Row> rows)
         row.isDirty = false;
     }
     return rows;
+}
+
+// A row the user writes, and the dirty flag of that row as a device holds it: none when it is missing.
+struct UserWrite {
+    const char *table;
+    std::function<void(SyncDevice &)> write;
+    std::function<std::optional<bool>(SyncDevice &)> dirtyOn;
+};
+
+template <typename Row>
+UserWrite userWrite(const char *table, Row row)
+{
+    return {table, [row](SyncDevice &device) { device.write(row); },
+            [row](SyncDevice &device) -> std::optional<bool> {
+                for (const Row &stored : device.rows<Row>()) {
+                    if (values(std::vector{stored}) == values(std::vector{row}))
+                        return stored.isDirty;
+                }
+                return std::nullopt;
+            }};
 }
 
 template <typename Row>
@@ -152,6 +174,42 @@ TEST_F(TwoDevicesSyncTest, ANewEpochOnTheServerReplacesTheLocalProgress)
     EXPECT_TRUE(first.rows<FavoritesTableData>().empty());
     EXPECT_EQ(first.syncState().getProgressEpoch(), backend.progress().epochOf(userId()));
     EXPECT_EQ(requestsTo(kDevicesSyncPath).size(), 3);
+}
+
+// The full resync that a new epoch starts replaces the local progress with the server's snapshot; what the
+// user writes while that snapshot is on its way survives, stays dirty and reaches the other device.
+TEST_F(TwoDevicesSyncTest, WritesMadeWhileAFullResyncIsInFlightSurviveItAndReachTheOtherDevice)
+{
+    const UserWrite writes[] = {
+        userWrite("favorites_table", sharedFavourite(true)),
+        userWrite("practice_station_progress_table", PracticeStationProgressTableData{0, true, kSharedCourse, 5, true}),
+        userWrite("questions_pack_user_progress_table", packResult(80)),
+    };
+    first.write(mistakes(3));
+    await(first.sync().run());
+    backend.progress().startNewEpoch(userId());
+
+    server.setFault(kDevicesSyncPath, ServerFault::slow(std::chrono::milliseconds(300)));
+    const qsizetype before = requestsTo(kDevicesSyncPath).size();
+    auto run = first.sync().run();
+    while (requestsTo(kDevicesSyncPath).size() < before + 2) // the resync's own exchange
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    for (const UserWrite &user : writes)
+        user.write(first);
+    await(std::move(run));
+    server.clearFaults();
+
+    EXPECT_EQ(first.syncState().getProgressEpoch(), backend.progress().epochOf(userId()));
+    EXPECT_TRUE(first.rows<MistakesTableData>().empty()); // replaced by the snapshot
+    for (const UserWrite &user : writes)
+        EXPECT_EQ(user.dirtyOn(first), true) << user.table;
+
+    await(first.sync().run());
+    await(second.sync().run());
+    for (const UserWrite &user : writes) {
+        EXPECT_EQ(user.dirtyOn(first), false) << user.table;
+        EXPECT_EQ(user.dirtyOn(second), false) << user.table;
+    }
 }
 
 TEST_F(TwoDevicesSyncTest, ADeviceThatNeverSyncedKeepsItsRowsWhenItLogsInUnderANewerEpoch)

@@ -119,6 +119,25 @@ TEST_F(StreakRepositoryTest, ADayIsSavedBeforeItIsSentSoAProcessEndedMeanwhileRe
     EXPECT_EQ(pending.get(), std::nullopt);
 }
 
+// Back in the foreground, today's status is loaded first and then yesterday's saved day is replayed: the
+// reply tells the streak as of yesterday ("today completed"), which must not stand for today.
+TEST_F(StreakRepositoryTest, AReplayedEarlierDayLeavesTodayOpenInThePublishedAndCachedStreak)
+{
+    logInAs42();
+    await(pending.save({day(-1), QStringLiteral("a-0"), QStringLiteral("42")}));
+    await(repository.getStreak());
+
+    await(repository.runPendingFinish());
+
+    EXPECT_TRUE(backend.streak().daysOf(42).contains(localToday.addDays(-1)));
+    ASSERT_TRUE(updates->constLast());
+    EXPECT_EQ(updates->constLast()->streakStatus, StreakStatus::completed);
+    EXPECT_EQ(updates->constLast()->currentStreak, 1);
+    const std::optional<Streak> cached = await(repository.getCachedStreak());
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->streakStatus, StreakStatus::completed);
+}
+
 TEST_F(StreakRepositoryTest, ASavedReportEndsWithAFinalAnswerOrWhenItsDayIsPast)
 {
     logInAs42();

@@ -77,6 +77,7 @@ public:
         dirty.clear();
         co_return;
     }
+    QCoro::Task<> clearSyncedUpTo(qint64) override { co_return; }
     QCoro::Task<> markAllDirty() override
     {
         ++markedDirty;

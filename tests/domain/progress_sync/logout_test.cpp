@@ -7,6 +7,7 @@
 #include "support/virtual_timer_source.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -77,7 +78,7 @@ protected:
     UserSettingsRepositoryImpl settings{box};
     FakeAccount account{login};
     LogoutInteractor logout{
-        {settings, {{favourites}, state, queue}, sync, login, account, [this] { return confirm(); }}};
+        {settings, {{favourites}, state, queue}, sync, login, account, [this] { return confirm(); }, wall}};
     std::optional<bool> reply = false;
     std::function<QCoro::Task<>()> onAsked;
     int questions = 0;
@@ -112,6 +113,31 @@ TEST_F(LogoutTest, UnsentChangesAreDiscardedOnlyWhenTheUserAgrees)
     EXPECT_EQ(questions, 3);
     EXPECT_EQ(account.logouts, 1);
     EXPECT_TRUE(cleared());
+}
+
+// A server that holds the last exchange holds the logout only up to the limit; the changes it has not taken
+// are then asked about, as after a failed exchange.
+TEST_F(LogoutTest, AServerHoldingTheLastChangesHoldsTheLogoutOnlyUpToTheLimit)
+{
+    gateway.autoReply.reset();
+    std::optional<bool> ended;
+    auto running = [](LogoutInteractor &interactor, std::optional<bool> &into) -> QCoro::Task<> {
+        auto run = interactor.run();
+        into = co_await std::move(run);
+    }(logout, ended);
+    ASSERT_EQ(gateway.requests.size(), 1);
+
+    wall.advance(LogoutInteractor::kLastSyncLimit - std::chrono::milliseconds(1));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ended.has_value());
+    EXPECT_EQ(questions, 0);
+
+    wall.advance(std::chrono::milliseconds(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.has_value(); }, 5000));
+    EXPECT_FALSE(*ended); // the user chose to stay
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(account.logouts, 0);
+    EXPECT_EQ(favourites->clears, 0);
 }
 
 TEST_F(LogoutTest, AccountRemovalSendsAndAsksNothingAndEmptiesProgress)

@@ -131,6 +131,10 @@ public:
     }
     void finishLogin() override { steps.append(QStringLiteral("finishLogin")); }
     void returnToLogin() override { steps.append(QStringLiteral("returnToLogin")); }
+    void loginAfterRegistration(const QString &email) override
+    {
+        steps.append(QStringLiteral("loginAfterRegistration ") + email);
+    }
     void leaveAfterAccountRemoval() override { steps.append(QStringLiteral("leaveAfterAccountRemoval")); }
 };
 

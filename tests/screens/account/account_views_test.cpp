@@ -224,6 +224,37 @@ TEST_P(AccountViewsTest, RegistrationVerifiesTheMailedCodeLogsInAndResolvesTrue)
     EXPECT_EQ(stackNames(), QStringList{"/"});
 }
 
+// The account is created, but the login after it fails: the flow still closes with true, and the login page
+// opens with the new e-mail and says what happened, so the user only types the password.
+TEST_P(AccountViewsTest, AVerifiedAccountWhoseLoginFailsOpensTheLoginWithItsEmailAndSaysSo)
+{
+    const QString email = QStringLiteral("new.doctor@example.ru");
+    const auto result = open(QStringLiteral("/registration"));
+    type("email", email);
+    type("password", QStringLiteral("12345678"));
+    click("register");
+    ASSERT_TRUE(settled([&] { return top() == "/verifyEmail"; }));
+    server.setFault("/login", ServerFault{ServerFault::Kind::DropConnection});
+    type("code", mailedCode(email));
+    click("send");
+
+    ASSERT_TRUE(settled([&] { return result->has_value() && top() == "/login"; }));
+    EXPECT_EQ(**result, QVariant(true));
+    EXPECT_FALSE(auth.currentAuthState().isLoggedIn());
+    EXPECT_EQ(field("email")->property("text").toString(), email);
+    ASSERT_TRUE(find("notice"));
+    EXPECT_EQ(find("notice")->property("text").toString(),
+              "Аккаунт создан, но войти в него не удалось. Введите пароль и нажмите «Войти».");
+    EXPECT_EQ(cutTexts(find("notice")), QString());
+    shoot("login_after_registration");
+
+    server.clearFaults();
+    type("password", QStringLiteral("12345678"));
+    click("login");
+    ASSERT_TRUE(settled([&] { return loggedInAs(email); }));
+    EXPECT_EQ(stackNames(), QStringList{"/"});
+}
+
 TEST_P(AccountViewsTest, ALoginOpenedFromTheRegistrationClosesBothWithTrue)
 {
     const auto result = open(QStringLiteral("/registration"));
@@ -407,18 +438,21 @@ TEST_P(AccountViewsTest, AccountRemovalAsksFirstAndAFailedOneKeepsTheLogin)
     EXPECT_TRUE(requestsTo("/deleteUser").size() == 2);
 }
 
-TEST_P(AccountViewsTest, AddressesShowAsPlainTextAndLongOnesAreNeverCut)
+TEST_P(AccountViewsTest, AddressesStandOutAreNeverReadAsMarkupAndLongOnesAreNeverCut)
 {
     const QString address = QStringLiteral("<b>") + kLongEmail;
     open(QStringLiteral("/restorePassword/confirmEmail"), address);
     shoot("long_address");
     QQuickItem *intro = find("codeIntro");
     ASSERT_TRUE(intro);
-    EXPECT_EQ(intro->property("textFormat").toInt(), int(Qt::PlainText));
-    EXPECT_TRUE(intro->property("text").toString().contains(address));
+    // The address is set off in bold; what was typed shows as typed.
+    EXPECT_TRUE(intro->property("text").toString().contains(QStringLiteral("<b>&lt;b&gt;") + kLongEmail + "</b>"));
+    EXPECT_FALSE(intro->property("text").toString().contains(address));
+    EXPECT_EQ(find("title"), nullptr);
     // Only the address itself may break inside: it is longer than the column.
-    for (const QString &line : cutTexts(view.get()).split(u'\n', Qt::SkipEmptyParts))
-        EXPECT_TRUE(line.startsWith(QStringLiteral("broken word \"") + kLongEmail)) << line.toStdString();
+    const QString cut = cutTexts(view.get());
+    EXPECT_EQ(cut.count(QStringLiteral("broken word")) + cut.count(QStringLiteral("cut: ")), 1) << cut.toStdString();
+    EXPECT_TRUE(cut.contains(QStringLiteral("broken word \"<b>") + kLongEmail)) << cut.toStdString();
 }
 
 const Layout kLayouts[] = {

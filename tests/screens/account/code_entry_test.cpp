@@ -84,7 +84,7 @@ TEST(CodeEntryScreens, EachOutcomeOfACodeShowsItsMessageOrMovesOn)
              a.loginResult = LoginResultError{LoginResultErrorCode::unknownError, {}};
          },
          "",
-         {"returnToLogin"}},
+         {"loginAfterRegistration doctor@example.ru"}},
         {"verify: wrong code",
          Screen::verify,
          [](auto &a) { a.verifyResult = VerifyEmailResult::incorrectCode; },

@@ -126,12 +126,18 @@ class ProfileAccountFake : public ProfileAccount {
 public:
     ValueSubject<ProfileAccountState> account{{ProfileAccountState::Kind::notLoggedIn, {}}};
     int logouts = 0;
+    // While set, a logout waits until `logoutDone` fires (the last changes on a slow server).
+    bool holdLogout = false;
+    EventSubject<bool> logoutDone;
 
     Stream<ProfileAccountState> state() override { return account.stream(); }
     QCoro::Task<> logout() override
     {
         ++logouts;
-        co_return;
+        if (holdLogout) {
+            auto waiting = firstValue(logoutDone.stream());
+            co_await std::move(waiting);
+        }
     }
     void logIn(const QString &email) { account.add({ProfileAccountState::Kind::loggedIn, email}); }
     void logOut() { account.add({ProfileAccountState::Kind::notLoggedIn, {}}); }

@@ -173,7 +173,7 @@ protected:
                                                   login,
                                                   sync,
                                                   gateway,
-                                                  {applier, syncState, replaceQueue},
+                                                  {applier, syncState, replaceQueue, clock},
                                                   localRemoval});
     }
 
@@ -463,10 +463,10 @@ TEST_P(ProfileViewsTest, TheAccountNoticeIsShownWholeInTheAccountBoxWhileThereIs
         EXPECT_TRUE(above ? text.bottom() <= other.top() : text.top() >= other.bottom()) << neighbour;
     };
 
-    account.account.add({ProfileAccountState::Kind::notLoggedIn, {}, account_notices::storeUnavailable()});
+    account.account.add({ProfileAccountState::Kind::notLoggedIn, {}, account_notices::loginEndedWithApp()});
     ASSERT_TRUE(open());
     ASSERT_TRUE(settled([&] { return find("notice"); }));
-    EXPECT_EQ(find("notice")->property("text").toString(), account_notices::storeUnavailable());
+    EXPECT_EQ(find("notice")->property("text").toString(), account_notices::loginEndedWithApp());
     expectWholeInBox("signUp", true);
     shoot("guest_notice");
 
@@ -479,6 +479,27 @@ TEST_P(ProfileViewsTest, TheAccountNoticeIsShownWholeInTheAccountBoxWhileThereIs
     account.logIn(kLongEmail);
     ASSERT_TRUE(settled([&] { return !find("notice"); }));
     EXPECT_TRUE(find("email"));
+}
+
+// A logout held by a slow server shows that it runs: the link waits, turning mark beside it, until it ends.
+TEST_P(ProfileViewsTest, ALogoutThatTakesAWhileShowsItRunsAndTakesNoSecondPress)
+{
+    account.logIn(kLongEmail);
+    account.holdLogout = true;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(settled([&] { return find("signOut"); }));
+    EXPECT_FALSE(find("signOutBusy"));
+
+    ASSERT_TRUE(testing_support::clickCentre(window, find("signOut")));
+    ASSERT_TRUE(settled([&] { return find("signOutBusy"); }));
+    EXPECT_FALSE(find("signOut")->isEnabled());
+    shoot("logout_running");
+    ASSERT_TRUE(testing_support::clickCentre(window, find("signOut")));
+    EXPECT_EQ(account.logouts, 1);
+
+    account.logOut();
+    account.logoutDone.add(true);
+    ASSERT_TRUE(settled([&] { return find("signUp") && !find("signOutBusy"); }));
 }
 
 const Layout kLayouts[] = {

@@ -74,6 +74,12 @@ void AccountNavigationImpl::returnToLogin()
         m_router.replaceCurrent(account_routes::login);
 }
 
+void AccountNavigationImpl::loginAfterRegistration(const QString &email)
+{
+    m_router.popNamed(account_routes::registration, true);
+    m_router.push(account_routes::login, email);
+}
+
 void AccountNavigationImpl::leaveAfterAccountRemoval()
 {
     m_router.popToRoot();

@@ -23,6 +23,7 @@ public:
     QCoro::Task<bool> confirmAccountRemoval() override;
     void finishLogin() override;
     void returnToLogin() override;
+    void loginAfterRegistration(const QString &email) override;
     void leaveAfterAccountRemoval() override;
 
 private:

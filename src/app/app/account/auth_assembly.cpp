@@ -52,9 +52,9 @@ std::unique_ptr<FeatureRouteGenerator> AuthAssembly::createRouteGenerator()
     return std::make_unique<AuthRouteGenerator>(*this);
 }
 
-Page AuthAssembly::createLoginPage(Route &route)
+Page AuthAssembly::createLoginPage(const QString &registeredEmail, Route &route)
 {
-    auto *cubit = new LoginCubit(m_dependencies.account, m_navigation, &route);
+    auto *cubit = new LoginCubit(m_dependencies.account, m_navigation, registeredEmail, &route);
     return Page{accountView("LoginPage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
 }
 
@@ -74,7 +74,7 @@ Page AuthAssembly::createRestorePasswordConfirmEmailPage(const QString &email, R
 {
     auto *cubit =
         new ForgotPasswordConfirmEmailCubit(email, m_dependencies.account, m_navigation, m_dependencies.timers, &route);
-    return codeEntryPage(cubit, QStringLiteral("Восстановление пароля"), QStringLiteral("Восстановление пароля"), true);
+    return codeEntryPage(cubit, QString(), QStringLiteral("Восстановление пароля"), true);
 }
 
 Page AuthAssembly::createForgotPasswordUpdatePassPage(const QString &token, const QString &email, Route &route)
@@ -87,8 +87,7 @@ Page AuthAssembly::createDropLoggedDevicesPage(const QString &email, const QStri
 {
     auto *cubit = new DropLoggedDevicesCubit(email, password, m_dependencies.account, m_navigation,
                                              m_dependencies.timers, &route);
-    return codeEntryPage(cubit, QStringLiteral("Сброс устройств"),
-                         QStringLiteral("Сбросить предыдущие устройства и авторизоваться"), true);
+    return codeEntryPage(cubit, QString(), QStringLiteral("Сбросить предыдущие устройства и авторизоваться"), true);
 }
 
 Page AuthAssembly::createEditProfilePage(Route &route)

@@ -36,7 +36,8 @@ public:
     // The account route table; it asks this assembly for its pages.
     std::unique_ptr<FeatureRouteGenerator> createRouteGenerator();
 
-    Page createLoginPage(Route &route);
+    // `registeredEmail`: an account just created whose login did not work; empty for a blank form.
+    Page createLoginPage(const QString &registeredEmail, Route &route);
     Page createRegistrationPage(Route &route);
     Page createVerifyEmailPage(const QString &email, const QString &password, Route &route);
     Page createRestorePasswordConfirmEmailPage(const QString &email, Route &route);

@@ -46,8 +46,11 @@ std::unique_ptr<Route> AuthRouteGenerator::generateRoute(const RouteSettings &se
     const QString email = QStringLiteral("email");
     AuthAssembly &assembly = m_assembly;
 
-    if (settings.name == login)
-        return page([&assembly](Route &route) { return assembly.createLoginPage(route); });
+    if (settings.name == login) {
+        // No argument, or the e-mail of an account just created.
+        const QString registered = settings.arguments.toString();
+        return page([&assembly, registered](Route &route) { return assembly.createLoginPage(registered, route); });
+    }
     if (settings.name == registration)
         return page([&assembly](Route &route) { return assembly.createRegistrationPage(route); });
     if (settings.name == verifyEmail) {

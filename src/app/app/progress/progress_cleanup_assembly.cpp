@@ -12,6 +12,7 @@ ProgressCleanupAssembly::ProgressCleanupAssembly(Dependencies d)
       m_sync(d.sync),
       m_syncState(d.syncState),
       m_settings(d.settings),
+      m_timers(d.timers),
       m_keys(d.database,
              [&files = d.practiceFiles](const CourseId &courseId) { return readPracticeContentKeys(files, courseId); }),
       m_compute(m_keys),
@@ -25,7 +26,7 @@ ProgressCleanupAssembly::ProgressCleanupAssembly(Dependencies d)
 
 ProgressSnapshotReplacement ProgressCleanupAssembly::snapshotReplacement()
 {
-    return {m_sync.applier(), m_syncState, m_sync.replaceQueue()};
+    return {m_sync.applier(), m_syncState, m_sync.replaceQueue(), m_sync.progressClock()};
 }
 
 std::unique_ptr<RemoveCourseProgressUseCase>
@@ -45,7 +46,8 @@ std::unique_ptr<LogoutInteractor> ProgressCleanupAssembly::createLogoutInteracto
                                    m_sync.syncRun(),
                                    m_sync.login(),
                                    account,
-                                   [&router] { return router.showDiscardUnsentProgressDialog(); }});
+                                   [&router] { return router.showDiscardUnsentProgressDialog(); },
+                                   m_timers});
 }
 
 } // namespace tavrimo

@@ -26,6 +26,7 @@ public:
         ProgressSyncAssembly &sync;
         SyncStateRepository &syncState;
         UserSettingsRepository &settings;
+        TimerSource &timers;
     };
 
     explicit ProgressCleanupAssembly(Dependencies dependencies);
@@ -44,6 +45,7 @@ private:
     ProgressSyncAssembly &m_sync;
     SyncStateRepository &m_syncState;
     UserSettingsRepository &m_settings;
+    TimerSource &m_timers;
     StoredCourseProgressKeys m_keys;
     ComputeProgressIdsToRemoveInteractor m_compute;
     LocalCourseProgressCleanupInteractor m_local;

@@ -6,6 +6,7 @@ namespace tavrimo {
 
 ProgressSyncAssembly::ProgressSyncAssembly(Dependencies d)
     : m_login(d.login),
+      m_clock(d.progressClock),
       m_atomic(d.database),
       m_applier(createProgressSyncChannels(d.database), m_atomic, d.crashReporter),
       m_gateway(d.api),

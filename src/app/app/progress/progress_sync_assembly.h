@@ -42,6 +42,7 @@ public:
     RequestSyncProgressInteractor &requests() { return m_requests; }
     UserProgressGateway &gateway() { return m_gateway; }
     ProgressDeltaApplier &applier() { return m_applier; }
+    ProgressClock &progressClock() { return m_clock; }
     LoginState &login() { return m_login; }
     // Run by the home page each time it becomes ready.
     ShowSyncOfferInteractor &syncOffer() { return m_syncOffer; }
@@ -52,6 +53,7 @@ private:
     QCoro::Task<std::optional<ForeignProgressChoice>> askForeign();
 
     LoginState &m_login;
+    ProgressClock &m_clock;
     ProgressOwnerGuard::AskUser m_askForeign;
     DriftAtomicOperation m_atomic;
     ApplyProgressDeltaInteractor m_applier;

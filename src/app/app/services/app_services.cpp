@@ -221,7 +221,7 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
                         [this] {
                             return std::make_unique<ProgressCleanupAssembly>(ProgressCleanupAssembly::Dependencies{
                                 velmoraDatabase(), m_practiceFileStorage.get(), progressSync(),
-                                m_syncStateRepository.get(), m_userSettingsRepository.get()});
+                                m_syncStateRepository.get(), m_userSettingsRepository.get(), timerSource()});
                         }),
       m_documentsFolder("documentsFolder"),
       m_cacheFolder("_cacheFolder"),

@@ -9,10 +9,13 @@
 #include "common/async/abandoned_wait.h"
 #include "common/async/run_detached.h"
 #include "common/async/run_off_thread.h"
+#include "common/async/with_time_limit.h"
 #include "common/logging/log_categories.h"
 #include "crash_reporting/crash_reporter.h"
+#include "data/account/auth_repository_impl.h"
 #include "engine/engine_view_controller.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 
@@ -20,6 +23,8 @@ namespace tavrimo {
 namespace {
 
 const QString kShippedCertificate = QStringLiteral(":/assets/certificates/letsencrypt_ca.pem");
+// Quitting waits no longer than this for the server.
+constexpr std::chrono::seconds kQuitServerLimit{2};
 
 QByteArray readFile(const QString &path)
 {
@@ -38,6 +43,20 @@ AppStartup::AppStartup(engine::EngineViewController &engine, StaticConfig config
       m_platform(std::move(platform)),
       m_crashReporter(crashReporter)
 {
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &AppStartup::endSessionBeforeQuit);
+}
+
+void AppStartup::endSessionBeforeQuit()
+{
+    if (!m_services)
+        return;
+    try {
+        auto ending = m_services->authRepository().endSessionKeptInMemory();
+        auto bounded = withTimeLimit(std::move(ending), m_services->timerSource(), kQuitServerLimit);
+        QCoro::waitFor(std::move(bounded));
+    } catch (const std::exception &error) {
+        qCWarning(lcApp) << "The login was not ended on the server before quitting:" << error.what();
+    }
 }
 
 AppStartup::~AppStartup()

@@ -36,6 +36,11 @@ public:
 
     AppServices *services() const { return m_services.get(); }
 
+    // Run as the application quits (also by the tests' sessions): a login that cannot outlive the
+    // process is ended on the server, so it holds none of the account's devices. Waits at most a
+    // moment, with the event loop running.
+    void endSessionBeforeQuit();
+
 private:
     QCoro::Task<> runSteps();
     // Stops what had started and shows the start-up error in its place.

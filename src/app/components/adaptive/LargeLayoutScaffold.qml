@@ -13,6 +13,8 @@ Rectangle {
     property Component trailing
     property Component headerBottom
     property Component streakButton
+    // The header with its close or back button, also without a title.
+    property bool headerWithoutTitle: false
     default property alias body: bodyHolder.data
 
     readonly property bool isLargeLayoutScaffold: true
@@ -20,7 +22,7 @@ Rectangle {
     property var enclosingScaffold: null
     readonly property real bodyLeftPadding: enclosingScaffold ? enclosingScaffold.bodyLeftPadding : 32
     readonly property real bodyRightPadding: enclosingScaffold ? enclosingScaffold.bodyRightPadding : 32
-    readonly property bool showsHeader: title !== "" || headerBottom !== null
+    readonly property bool showsHeader: title !== "" || headerBottom !== null || headerWithoutTitle
     readonly property real bodyTopPadding: showsHeader ? header.implicitHeight : 0
 
     color: ThemeAccessor.colors.background.page

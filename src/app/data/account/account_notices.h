@@ -16,10 +16,11 @@ inline QString loginNotCompleted()
     return QStringLiteral("Не удалось завершить вход на этом компьютере. Попробуйте войти ещё раз.");
 }
 
-inline QString storeUnavailable()
+// The last login's token lived in memory only: it ended with the application that made it.
+inline QString loginEndedWithApp()
 {
-    return QStringLiteral("Хранилище паролей системы недоступно, поэтому вход не удалось проверить. Войдите "
-                          "снова.");
+    return QStringLiteral("Вход не сохранился после перезапуска: хранилище паролей системы было недоступно, и вход "
+                          "действовал только до закрытия приложения. Войдите снова.");
 }
 
 // The store could not be read at the start-up check, but the user is known from before: the login stays,

@@ -66,6 +66,27 @@ void AuthRepositoryImpl::publish(AccountState state)
     m_state.add(std::move(state));
 }
 
+QString AuthRepositoryImpl::sessionNotice() const
+{
+    return m_tokenInMemory ? account_notices::tokenKeptForSession() : QString();
+}
+
+AccountState AuthRepositoryImpl::withoutToken(bool storeFailed) const
+{
+    // A login made while the store refused its token ended with the process that held it.
+    if (m_users.isSessionOnlyLogin())
+        return AccountState::notLoggedIn(account_notices::loginEndedWithApp());
+    if (!storeFailed)
+        return AccountState::notLoggedIn();
+    // The store failing says nothing to someone who never logged in here.
+    const std::optional<User> cached = m_users.read();
+    if (!cached) {
+        qCDebug(lcAccount) << "Current user info not found in cache";
+        return AccountState::notLoggedIn();
+    }
+    return AccountState::loggedIn(*cached, false, account_notices::storeUnavailableKeptLogin());
+}
+
 QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
 {
     std::exception_ptr failure;
@@ -74,15 +95,13 @@ QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
         const User user = co_await std::move(request);
         runDetached(m_users.save(user), QStringLiteral("saving the logged-in user"));
         // A login whose token is only in memory keeps saying so; a store that failed before has answered now.
-        const AccountState current = currentAuthState();
-        const bool tokenInMemory = current.user == user && current.notice == account_notices::tokenKeptForSession();
-        publish(AccountState::loggedIn(user, true, tokenInMemory ? current.notice : QString()));
+        publish(AccountState::loggedIn(user, true, sessionNotice()));
         co_return currentAuthState();
     } catch (const TokenExpiredServerApiError &) {
         qCDebug(lcAccount) << "Auth token not valid";
     } catch (const NotAuthorizedServerApiError &) {
         qCDebug(lcAccount) << "No saved auth token";
-        publish(AccountState::notLoggedIn());
+        publish(withoutToken(false));
         co_return currentAuthState();
     } catch (const AbandonedWait &) {
         // The request's source went away, perhaps with this repository: nothing was learned.
@@ -98,16 +117,18 @@ QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
         co_return currentAuthState();
     }
 
-    // Offline, a server error or a store that cannot be read right now: the stored login stays.
     qCDebug(lcAccount) << "Error while automatic authorization:" << qUtf8Printable(authFailureText(failure));
+    if (isSecureStoreFailure(failure)) {
+        publish(withoutToken(true));
+        co_return currentAuthState();
+    }
+    // Offline or a server error: the stored login stays.
     const std::optional<User> cached = m_users.read();
     if (!cached) {
         qCDebug(lcAccount) << "Current user info not found in cache";
-        publish(
-            AccountState::notLoggedIn(isSecureStoreFailure(failure) ? account_notices::storeUnavailable() : QString()));
+        publish(AccountState::notLoggedIn());
     } else {
-        publish(AccountState::loggedIn(
-            *cached, false, isSecureStoreFailure(failure) ? account_notices::storeUnavailableKeptLogin() : QString()));
+        publish(AccountState::loggedIn(*cached, false, sessionNotice()));
     }
     co_return currentAuthState();
 }
@@ -131,24 +152,26 @@ QCoro::Task<LoginResult> AuthRepositoryImpl::login(QString email, QString passwo
     }
 
     const User user{success->userId, success->email};
-    QString notice;
+    m_tokenInMemory = false;
     try {
         auto saving = m_tokens.saveAuthToken(success->token);
         co_await std::move(saving);
     } catch (const std::exception &error) {
         // The token store keeps it in memory: the user stays logged in until the application closes.
         qCDebug(lcAccount) << "Auth token kept for this session only:" << error.what();
-        notice = account_notices::tokenKeptForSession();
+        m_tokenInMemory = true;
     }
     try {
         auto saving = m_users.save(user);
         co_await std::move(saving);
+        auto marking = m_users.markSessionOnlyLogin(m_tokenInMemory);
+        co_await std::move(marking);
     } catch (const std::exception &error) {
         qCDebug(lcAccount) << "Error while saving the logged-in user:" << error.what();
         publish(AccountState::notLoggedIn(account_notices::loginNotCompleted()));
         co_return LoginResult(LoginResultError{LoginResultErrorCode::unknownError, {}});
     }
-    publish(AccountState::loggedIn(user, true, notice));
+    publish(AccountState::loggedIn(user, true, sessionNotice()));
     co_return result;
 }
 
@@ -168,8 +191,21 @@ QCoro::Task<> AuthRepositoryImpl::logout()
     publish(AccountState::notLoggedIn());
 }
 
+QCoro::Task<> AuthRepositoryImpl::endSessionKeptInMemory()
+{
+    if (!m_tokenInMemory || !currentAuthState().isLoggedIn())
+        co_return;
+    try {
+        auto request = m_api.logout();
+        co_await std::move(request);
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while ending the session kept in memory:" << error.what();
+    }
+}
+
 QCoro::Task<> AuthRepositoryImpl::forgetLogin()
 {
+    m_tokenInMemory = false;
     try {
         auto token = m_tokens.deleteAuthToken();
         co_await std::move(token);

@@ -26,6 +26,9 @@ public:
     QCoro::Task<AccountState> checkAuthState();
     QCoro::Task<LoginResult> login(QString email, QString password) override;
     QCoro::Task<> logout() override;
+    // Before the process ends: a login whose token is only in memory cannot outlive it, so it is ended on
+    // the server (the logout request alone), freeing its device. Local data and the state stay as they are.
+    QCoro::Task<> endSessionKeptInMemory();
     QCoro::Task<RegistrationResult> registration(QString email, QString password) override;
     QCoro::Task<VerifyEmailResult> verifyEmail(QString email, int code) override;
     QCoro::Task<CodeRequestResult> restorePassword(QString email) override;
@@ -41,12 +44,17 @@ public:
 
 private:
     QCoro::Task<> forgetLogin();
+    // The state a check publishes when the token could not be had (none stored, or a store that failed).
+    AccountState withoutToken(bool storeFailed) const;
+    QString sessionNotice() const;
     void publish(AccountState state);
 
     ServerApi &m_api;
     AuthTokenProvider &m_tokens;
     CachedUserStore &m_users;
     ValueSubject<AccountState> m_state{AccountState::authorization()};
+    // The secure store refused this process's login token: it lives in memory only.
+    bool m_tokenInMemory = false;
 };
 
 } // namespace tavrimo

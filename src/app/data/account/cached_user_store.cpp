@@ -7,10 +7,11 @@ namespace tavrimo {
 namespace {
 
 const QString kCachedUserKey = QStringLiteral("user");
+const QString kSessionOnlyKey = QStringLiteral("session_only_login");
 
 } // namespace
 
-CachedUserStore::CachedUserStore(KeyValueBox &box) : m_users(box, userRecordAdapter().fromFields) {}
+CachedUserStore::CachedUserStore(KeyValueBox &box) : m_box(box), m_users(box, userRecordAdapter().fromFields) {}
 
 std::optional<User> CachedUserStore::read() const
 {
@@ -28,7 +29,20 @@ QCoro::Task<> CachedUserStore::save(User user)
 
 QCoro::Task<> CachedUserStore::remove()
 {
-    return m_users.remove(kCachedUserKey);
+    auto user = m_users.remove(kCachedUserKey);
+    co_await std::move(user);
+    auto mark = m_box.remove(kSessionOnlyKey);
+    co_await std::move(mark);
+}
+
+bool CachedUserStore::isSessionOnlyLogin() const
+{
+    return m_box.get(kSessionOnlyKey, false).toBool();
+}
+
+QCoro::Task<> CachedUserStore::markSessionOnlyLogin(bool sessionOnly)
+{
+    return sessionOnly ? m_box.put(kSessionOnlyKey, true) : m_box.remove(kSessionOnlyKey);
 }
 
 } // namespace tavrimo

@@ -8,7 +8,8 @@
 
 namespace tavrimo {
 
-// The last logged-in user, kept so that a start without network can restore the login.
+// The last logged-in user, kept so that a start without network can restore the login, and whether
+// that login's token was kept in memory only (it could not outlive the process that made it).
 class CachedUserStore {
 public:
     explicit CachedUserStore(KeyValueBox &box);
@@ -16,9 +17,14 @@ public:
     // None when nothing is stored or the stored value is not a readable user.
     std::optional<User> read() const;
     QCoro::Task<> save(User user);
+    // Also forgets the mark below.
     QCoro::Task<> remove();
 
+    bool isSessionOnlyLogin() const;
+    QCoro::Task<> markSessionOnlyLogin(bool sessionOnly);
+
 private:
+    KeyValueBox &m_box;
     TypedKeyValueBox<User> m_users;
 };
 

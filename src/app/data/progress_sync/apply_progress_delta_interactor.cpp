@@ -63,7 +63,7 @@ QCoro::Task<> ApplyProgressDeltaInteractor::run(ProgressDeltas deltas, qint64 sy
                                                                serverNowMs](DatabaseExecutor &) -> QCoro::Task<> {
         for (const auto &channel : m_channels) {
             if (clearFirst) {
-                auto clear = channel->clearLocal();
+                auto clear = channel->clearSyncedUpTo(syncAtMs);
                 co_await std::move(clear);
             }
             auto apply = channel->applyResponsePart(std::move(byKind[channel->kind()]), syncAtMs, serverNowMs);

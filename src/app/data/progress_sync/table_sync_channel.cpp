@@ -36,6 +36,7 @@ TableSyncStatements::TableSyncStatements(const TableSpec &table)
     clean =
         u"UPDATE %1 SET is_dirty = 0, updated_at_ms = ?1 WHERE is_dirty = 1 AND updated_at_ms <= ?2"_s.arg(table.name);
     clear = u"DELETE FROM %1"_s.arg(table.name);
+    clearSyncedUpTo = u"DELETE FROM %1 WHERE NOT (is_dirty = 1 AND updated_at_ms > ?1)"_s.arg(table.name);
     markAllDirty = u"UPDATE %1 SET is_dirty = 1"_s.arg(table.name);
 }
 

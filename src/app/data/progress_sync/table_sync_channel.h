@@ -18,6 +18,8 @@ struct TableSyncStatements {
     // ?1 serverNowMs, ?2 syncAtMs.
     QString clean;
     QString clear;
+    // ?1 syncAtMs: keeps the rows changed locally after it.
+    QString clearSyncedUpTo;
     QString markAllDirty;
 };
 
@@ -87,6 +89,12 @@ public:
     {
         const QString sql = statements().clear;
         auto job = m_database.doInBackground([sql](SqlExecutor &e) { e.execute(sql); });
+        co_await std::move(job);
+    }
+    QCoro::Task<> clearSyncedUpTo(qint64 syncAtMs) override
+    {
+        const QString sql = statements().clearSyncedUpTo;
+        auto job = m_database.doInBackground([sql, syncAtMs](SqlExecutor &e) { e.execute(sql, {syncAtMs}); });
         co_await std::move(job);
     }
     QCoro::Task<> markAllDirty() override

@@ -12,6 +12,8 @@ namespace tavrimo {
 
 namespace {
 
+const QString kLocalDateFormat = QStringLiteral("yyyy-MM-dd");
+
 // The server refused the report for good: sending it again would change nothing.
 bool isFinalStreakRefusal(const ServerApiCommonError &error)
 {
@@ -133,12 +135,20 @@ QCoro::Task<FinishStreakDay> StreakRepositoryImpl::finishStreakDay(QString clien
         auto request = m_dependencies.api.finishStreakDay(clientAttemptId, localDate);
         const proto::api::FinishStreakDayEventOut reply = co_await std::move(request);
         const FinishStreakDay finished = streak_mapper::mapFinishStreakDay(reply);
-        m_dependencies.cache.saveStreak(finished.streak);
-        m_streak.add(StreakUpdate::success(finished.streak));
+        // The reply tells the streak as of the day it answers; a replayed earlier day is not today's.
+        const bool answersToday = localDate == m_dependencies.today().toString(kLocalDateFormat);
+        if (answersToday) {
+            m_dependencies.cache.saveStreak(finished.streak);
+            m_streak.add(StreakUpdate::success(finished.streak));
+        }
         if (finished.result == FinishStreakDayResult::added || finished.result == FinishStreakDayResult::alreadyExist)
             runDetached(refreshCalendar(this, localDate), QStringLiteral("refreshing the streak calendar"));
         auto answered = forgetReportOf(report);
         co_await std::move(answered);
+        if (!answersToday) {
+            auto reloading = loadStreak();
+            co_await std::move(reloading);
+        }
         co_return finished;
     } catch (const ServerApiCommonError &error) {
         failure = std::current_exception();
@@ -195,7 +205,7 @@ QCoro::Task<bool> StreakRepositoryImpl::dropStalePending()
     const std::optional<PendingStreakRequest> report = m_dependencies.pending.get();
     if (!report)
         co_return false;
-    const QDate day = QDate::fromString(report->localDate, QStringLiteral("yyyy-MM-dd"));
+    const QDate day = QDate::fromString(report->localDate, kLocalDateFormat);
     if (day.isValid() && day >= m_dependencies.today().addDays(-1))
         co_return false;
     auto clearing = m_dependencies.pending.clear();

@@ -1,5 +1,8 @@
 #include "domain/progress_sync/logout_interactor.h"
 
+#include "common/async/with_time_limit.h"
+#include "common/logging/log_categories.h"
+
 namespace tavrimo {
 
 QCoro::Task<bool> LogoutInteractor::run(bool skipSync)
@@ -31,8 +34,13 @@ QCoro::Task<bool> LogoutInteractor::run(bool skipSync)
 QCoro::Task<bool> LogoutInteractor::mayEnd()
 {
     Services &s = m_services;
-    auto syncing = s.sync.runToCompletion();
-    co_await std::move(syncing);
+    try {
+        auto syncing = withTimeLimit(s.sync.runToCompletion(), s.timers, kLastSyncLimit);
+        co_await std::move(syncing);
+    } catch (const TimeLimitExceeded &) {
+        // The exchange goes on; what it has not sent yet counts as unsent.
+        qCWarning(lcSync) << "The last sync before logout did not finish in time";
+    }
     auto checking = hasUnsentChanges();
     if (!co_await std::move(checking))
         co_return true;

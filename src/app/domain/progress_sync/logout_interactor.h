@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/time/timer_source.h"
 #include "domain/account/account_logout.h"
 #include "domain/progress_sync/local_progress_wipe.h"
 #include "domain/progress_sync/sync_user_progress_interactor.h"
 #include "domain/repositories/user_settings_repository.h"
+
+#include <chrono>
 
 #include <functional>
 #include <optional>
@@ -11,14 +14,17 @@
 namespace tavrimo {
 
 // Ends the login. With synchronisation on, the last changes are sent first (after any sync that
-// runs) and the local progress and sync state are emptied only once nothing unsent is left, or
-// the user agreed to discard it. The login ends before the tables are emptied, so no sync can
-// bring the progress back, and a reply still in flight is dropped.
+// runs, waiting at most kLastSyncLimit) and the local progress and sync state are emptied only once
+// nothing unsent is left, or the user agreed to discard it. The login ends before the tables are emptied, so no sync
+// can bring the progress back, and a reply still in flight is dropped.
 class LogoutInteractor {
 public:
     // Asks whether to log out anyway and discard the unsent changes; true to go on, false or no
     // answer to stay logged in.
     using ConfirmDiscard = std::function<QCoro::Task<std::optional<bool>>()>;
+
+    // A slow server does not hold the logout longer: what is still unsent then is asked about.
+    static constexpr std::chrono::seconds kLastSyncLimit{10};
 
     struct Services {
         UserSettingsRepository &settings;
@@ -27,6 +33,7 @@ public:
         LoginState &login;
         AccountLogout &account;
         ConfirmDiscard confirmDiscard;
+        TimerSource &timers;
     };
 
     explicit LogoutInteractor(Services services) : m_services(std::move(services)) {}

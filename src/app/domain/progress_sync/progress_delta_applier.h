@@ -11,7 +11,8 @@ namespace tavrimo {
 class ProgressDeltaApplier {
 public:
     virtual ~ProgressDeltaApplier() = default;
-    // clearFirst empties every table (every course) before filling it.
+    // clearFirst empties every table (every course) before filling it, but for the rows changed locally
+    // after syncAtMs: they keep their values and stay dirty for the next run.
     virtual QCoro::Task<> run(ProgressDeltas deltas, qint64 syncAtMs, bool clearFirst, qint64 serverNowMs) = 0;
 };
 

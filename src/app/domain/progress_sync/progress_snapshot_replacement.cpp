@@ -2,10 +2,10 @@
 
 namespace tavrimo {
 
-QCoro::Task<> ProgressSnapshotReplacement::run(ProgressSyncResult snapshot)
+QCoro::Task<> ProgressSnapshotReplacement::run(ProgressSyncResult snapshot, qint64 syncAtMs)
 {
-    std::function<QCoro::Task<>()> replace = [this, &snapshot]() -> QCoro::Task<> {
-        auto apply = applier.run(snapshot.deltas, snapshot.serverTimeMs, true, snapshot.serverTimeMs);
+    std::function<QCoro::Task<>()> replace = [this, &snapshot, syncAtMs]() -> QCoro::Task<> {
+        auto apply = applier.run(snapshot.deltas, syncAtMs, true, snapshot.serverTimeMs);
         co_await std::move(apply);
         auto storeEpoch = syncState.setProgressEpoch(snapshot.progressEpoch);
         co_await std::move(storeEpoch);

@@ -24,6 +24,9 @@ public:
     virtual QCoro::Task<> applyResponsePart(ProgressDeltas deltas, qint64 syncAtMs, qint64 serverNowMs) = 0;
     // Deletes every row of every course.
     virtual QCoro::Task<> clearLocal() = 0;
+    // Deletes every row of every course but those changed locally after syncAtMs, which stay dirty for
+    // the next run. Runs inside the caller's transaction.
+    virtual QCoro::Task<> clearSyncedUpTo(qint64 syncAtMs) = 0;
     // Marks every row of every course dirty, so the next exchange sends it all.
     virtual QCoro::Task<> markAllDirty() = 0;
 };

@@ -27,11 +27,12 @@ QCoro::Task<> RemoveCourseProgressUseCase::removeThroughServer(RemoveCourseProgr
     auto syncing = s.sync.runToCompletion();
     if (!co_await std::move(syncing))
         throw ProgressNotSyncedError();
+    const qint64 syncAtMs = s.replacement.takeCutOff();
     auto clearing = s.gateway.clearProgress(params);
     std::optional<ProgressSyncResult> snapshot = co_await std::move(clearing);
     if (!snapshot)
         co_return;
-    auto replacing = s.replacement.run(std::move(*snapshot));
+    auto replacing = s.replacement.run(std::move(*snapshot), syncAtMs);
     co_await std::move(replacing);
 }
 

@@ -26,12 +26,13 @@ QCoro::Task<> SyncCourseProgressCleanupInteractor::cleanup(CourseId courseId)
     ProgressIdsToRemove ids = co_await std::move(computing);
     if (ids.isEmpty())
         co_return;
+    const qint64 syncAtMs = s.replacement.takeCutOff();
     auto sending = s.gateway.cleanupProgress(std::move(ids));
     std::optional<ProgressSyncResult> snapshot = co_await std::move(sending);
     if (!snapshot)
         co_return;
 
-    auto replacing = s.replacement.run(std::move(*snapshot));
+    auto replacing = s.replacement.run(std::move(*snapshot), syncAtMs);
     co_await std::move(replacing);
 }
 

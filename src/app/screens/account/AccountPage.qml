@@ -38,6 +38,7 @@ Item {
         LargeLayoutScaffold {
             id: scaffold
             title: root.title
+            headerWithoutTitle: true
 
             Item {
                 id: largeSlot

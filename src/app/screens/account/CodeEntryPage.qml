@@ -17,6 +17,10 @@ AccountPage {
     loading: page.cubit.isLoading
     initialFocus: code.field
 
+    function escaped(text: string): string {
+        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    }
+
     Connections {
         target: page.cubit
         function onStateChanged() {
@@ -38,10 +42,11 @@ AccountPage {
         Layout.fillWidth: true
         // A long address breaks where it must rather than run past the column.
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-        textFormat: Text.PlainText
+        // The address stands out; what the user typed is escaped, never read as markup.
+        textFormat: Text.StyledText
         text: page.namesAddress
-              ? "На почтовый адрес " + page.cubit.email + " было выслано письмо с кодом подтверждения.\nПожалуйста введите его в поле ниже."
-              : "На указанный почтовый адрес было выслано письмо с кодом подтверждения.\nПожалуйста введите его в поле ниже."
+              ? "На почтовый адрес <b>" + page.escaped(page.cubit.email) + "</b> было выслано письмо с кодом подтверждения.<br>Пожалуйста введите его в поле ниже."
+              : "На указанный почтовый адрес было выслано письмо с кодом подтверждения.<br>Пожалуйста введите его в поле ниже."
     }
 
     TvText {

@@ -63,13 +63,14 @@ AccountPage {
 
     FieldRow {
         objectName: "loginRow"
-        icon: "qrc:/assets/profile/avatar.svg"
+        icon: "qrc:/assets/icons/person_outline.svg"
         caption: "Логин"
         value: page.cubit.email
     }
 
     FieldRow {
-        icon: "qrc:/assets/icons/edit.svg"
+        objectName: "passwordRow"
+        icon: "qrc:/assets/icons/lock_open.svg"
         caption: "Пароль"
         value: "********"
 

@@ -10,7 +10,6 @@ AccountPage {
 
     required property ForgotPasswordUpdatePassCubit cubit
 
-    title: "Восстановление пароля"
     loading: page.cubit.isLoading
     initialFocus: password.field
 

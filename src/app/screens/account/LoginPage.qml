@@ -16,10 +16,24 @@ AccountPage {
 
     AccountAvatar {}
 
+    // Why the login opened by itself: the account was just created, its login did not work.
+    TvText {
+        objectName: "notice"
+        visible: text !== ""
+        Layout.fillWidth: true
+        text: page.cubit.notice
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        textStyle: ThemeAccessor.textStyles.style21
+        color: ThemeAccessor.colors.text.error
+    }
+
     AuthTextField {
         id: email
         objectName: "email"
         Layout.fillWidth: true
+        text: page.cubit.initialEmail
         label: "Логин"
         hint: "Почтовый адрес при регистрации"
         error: page.cubit.emailError

@@ -27,6 +27,9 @@ public:
     virtual void finishLogin() = 0;
     // After a code that worked but a login that did not: the login screen, to try again.
     virtual void returnToLogin() = 0;
+    // After a verified registration whose login did not work: the registration closes with true and the
+    // login opens with the new account's e-mail, saying what happened.
+    virtual void loginAfterRegistration(const QString &email) = 0;
     virtual void leaveAfterAccountRemoval() = 0;
 };
 

@@ -27,6 +27,11 @@ QString connectionFailed()
     return QStringLiteral("Ошибка при соединении с сервером");
 }
 
+QString createdButNotLoggedIn()
+{
+    return QStringLiteral("Аккаунт создан, но войти в него не удалось. Введите пароль и нажмите «Войти».");
+}
+
 QString codeCheckError(CodeCheckError error)
 {
     switch (error) {

@@ -12,6 +12,8 @@ QString shortPassword();
 QString codeLength();
 QString tryLater();
 QString connectionFailed();
+// The account was verified, but the login that follows did not work.
+QString createdButNotLoggedIn();
 // Why a mailed code was not taken.
 QString codeCheckError(CodeCheckError error);
 // Why no code was mailed.

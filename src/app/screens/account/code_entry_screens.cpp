@@ -7,18 +7,15 @@ namespace tavrimo {
 
 namespace {
 
-// The code was taken, now the login: it closes the flow only when it worked.
-QCoro::Task<> loginAfterCode(QPointer<CodeEntryCubit> self, AccountRepository &account, AccountNavigation &navigation,
-                             QString email, QString password)
+// The code was taken, now the login: whether it worked, or nothing when the page went away meanwhile.
+QCoro::Task<std::optional<bool>> loginAfterCode(QPointer<CodeEntryCubit> self, AccountRepository &account,
+                                                QString email, QString password)
 {
     auto request = account.login(std::move(email), std::move(password));
     const LoginResult result = co_await std::move(request);
     if (!self || self->isClosed())
-        co_return;
-    if (std::holds_alternative<LoginResultSuccess>(result))
-        navigation.finishLogin();
-    else
-        navigation.returnToLogin();
+        co_return std::nullopt;
+    co_return std::holds_alternative<LoginResultSuccess>(result);
 }
 
 } // namespace
@@ -49,8 +46,12 @@ QCoro::Task<std::optional<CodeCheckError>> VerifyEmailCubit::send(int code)
     case VerifyEmailResult::networkError:
         co_return CodeCheckError::networkError;
     }
-    auto login = loginAfterCode(self, account, navigation, email, password);
-    co_await std::move(login);
+    auto login = loginAfterCode(self, account, email, password);
+    const std::optional<bool> loggedIn = co_await std::move(login);
+    if (loggedIn == true)
+        navigation.finishLogin();
+    else if (loggedIn == false)
+        navigation.loginAfterRegistration(email);
     co_return std::nullopt;
 }
 
@@ -97,8 +98,12 @@ QCoro::Task<std::optional<CodeCheckError>> DropLoggedDevicesCubit::send(int code
     auto request = account.dropLoggedDevicesConfirm(email, code);
     if (const std::optional<CodeCheckError> error = co_await std::move(request))
         co_return error;
-    auto login = loginAfterCode(self, account, navigation, email, password);
-    co_await std::move(login);
+    auto login = loginAfterCode(self, account, email, password);
+    const std::optional<bool> loggedIn = co_await std::move(login);
+    if (loggedIn == true)
+        navigation.finishLogin();
+    else if (loggedIn == false)
+        navigation.returnToLogin();
     co_return std::nullopt;
 }
 

@@ -19,9 +19,18 @@ bool gone(const QPointer<LoginCubit> &self)
 
 } // namespace
 
-LoginCubit::LoginCubit(AccountRepository &account, AccountNavigation &navigation, QObject *parent)
-    : CredentialsFormCubit(account, navigation, parent)
+LoginCubit::LoginCubit(AccountRepository &account, AccountNavigation &navigation, QString registeredEmail,
+                       QObject *parent)
+    : CredentialsFormCubit(account, navigation, parent),
+      m_initialEmail(std::move(registeredEmail))
 {
+    if (!m_initialEmail.isEmpty())
+        change([&](CredentialsFormState &next) { next.form.changeEmail(m_initialEmail); });
+}
+
+QString LoginCubit::notice() const
+{
+    return m_initialEmail.isEmpty() ? QString() : account_texts::createdButNotLoggedIn();
 }
 
 void LoginCubit::onLoginButtonTap()

@@ -12,8 +12,17 @@ class LoginCubit : public tavrimo::CredentialsFormCubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the account screens' assembly")
+    // The e-mail the form starts with; empty for a blank form.
+    Q_PROPERTY(QString initialEmail READ initialEmail CONSTANT)
+    // Why the page opened; empty when the user opened it.
+    Q_PROPERTY(QString notice READ notice CONSTANT)
 public:
-    LoginCubit(AccountRepository &account, AccountNavigation &navigation, QObject *parent = nullptr);
+    // `registeredEmail`: the account just created, whose login after the verification did not work.
+    LoginCubit(AccountRepository &account, AccountNavigation &navigation, QString registeredEmail = {},
+               QObject *parent = nullptr);
+
+    QString initialEmail() const { return m_initialEmail; }
+    QString notice() const;
 
     Q_INVOKABLE void onLoginButtonTap();
     Q_INVOKABLE void onForgotPasswordTap();
@@ -23,6 +32,7 @@ public:
 
 private:
     QCoro::Task<> offerDevicesReset(int maximumCount);
+    const QString m_initialEmail;
     // An unknown address waits for an edit; a failure lets the same form be sent again.
     void showCodeRequestError(CodeRequestResult result);
 };

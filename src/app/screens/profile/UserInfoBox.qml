@@ -117,6 +117,7 @@ Item {
                     horizontal: Qt.AlignLeft
                     email: root.cubit.email
                     notice: root.cubit.notice
+                    busy: root.cubit.loggingOut
                     onSignOut: root.cubit.onSignOutTap()
                 }
             }
@@ -144,6 +145,7 @@ Item {
                 horizontal: Qt.AlignHCenter
                 email: root.cubit.email
                 notice: root.cubit.notice
+                busy: root.cubit.loggingOut
                 oneLine: true
                 onSignOut: root.cubit.onSignOutTap()
             }
@@ -167,6 +169,8 @@ Item {
         property string email
         property string notice
         property bool oneLine: false
+        // The logout runs: the link waits, with a turning mark beside it.
+        property bool busy: false
 
         signal signOut()
 
@@ -192,11 +196,23 @@ Item {
             color: ThemeAccessor.colors.text.primary
         }
 
-        TvTextButton {
-            objectName: "signOut"
+        Row {
             anchors.horizontalCenter: texts.horizontal === Qt.AlignHCenter ? parent.horizontalCenter : undefined
-            title: "Выйти из аккаунта"
-            onTapped: texts.signOut()
+            spacing: 8
+
+            TvTextButton {
+                objectName: "signOut"
+                anchors.verticalCenter: parent.verticalCenter
+                title: "Выйти из аккаунта"
+                enabled: !texts.busy
+                onTapped: texts.signOut()
+            }
+
+            Spinner {
+                objectName: "signOutBusy"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: texts.busy
+            }
         }
 
         Notice {

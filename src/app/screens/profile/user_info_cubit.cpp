@@ -3,6 +3,8 @@
 #include "common/async/run_detached.h"
 #include "screens/profile/profile_ports.h"
 
+#include <QPointer>
+
 namespace tavrimo {
 
 namespace {
@@ -66,7 +68,32 @@ void UserInfoCubit::onEditProfileTap()
 
 void UserInfoCubit::onSignOutTap()
 {
-    runDetached(m_account.logout(), QStringLiteral("logout"));
+    if (!m_loggingOut)
+        runDetached(logout(), QStringLiteral("logout"));
+}
+
+QCoro::Task<> UserInfoCubit::logout()
+{
+    QPointer<UserInfoCubit> self(this);
+    setLoggingOut(true);
+    try {
+        auto running = m_account.logout();
+        co_await std::move(running);
+    } catch (...) {
+        if (self)
+            self->setLoggingOut(false);
+        throw;
+    }
+    if (self)
+        self->setLoggingOut(false);
+}
+
+void UserInfoCubit::setLoggingOut(bool running)
+{
+    if (m_loggingOut == running)
+        return;
+    m_loggingOut = running;
+    emit loggingOutChanged();
 }
 
 void UserInfoCubit::close()

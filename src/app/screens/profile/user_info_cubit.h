@@ -39,11 +39,14 @@ class UserInfoCubit : public TAVRIMO_STATE_HOLDER(StateHolder<UserInfoState>) {
     Q_PROPERTY(QString email READ email NOTIFY stateChanged)
     // Why the login may not last or did not complete; empty when all is well.
     Q_PROPERTY(QString notice READ notice NOTIFY stateChanged)
+    // The logout runs (the last changes may take a while to reach the server).
+    Q_PROPERTY(bool loggingOut READ loggingOut NOTIFY loggingOutChanged)
 public:
     UserInfoCubit(ProfileAccount &account, ProfileNavigation &navigation, QObject *parent = nullptr);
 
     QString email() const;
     QString notice() const;
+    bool loggingOut() const { return m_loggingOut; }
 
     Q_INVOKABLE void onSignUpTap();
     Q_INVOKABLE void onSignInTap();
@@ -52,10 +55,17 @@ public:
 
     void close() override;
 
+signals:
+    void loggingOutChanged();
+
 private:
+    QCoro::Task<> logout();
+    void setLoggingOut(bool running);
+
     ProfileAccount &m_account;
     ProfileNavigation &m_navigation;
     Subscription m_subscription;
+    bool m_loggingOut = false;
 };
 
 } // namespace tavrimo

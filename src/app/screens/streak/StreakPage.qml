@@ -20,8 +20,8 @@ Item {
         LargeLayoutScaffold {
             id: scaffold
 
-            // A title brings the header with its back button.
-            title: "Ударный режим"
+            // No title: the header only carries the back button.
+            headerWithoutTitle: true
 
             StreakPageContent {
                 anchors.fill: parent

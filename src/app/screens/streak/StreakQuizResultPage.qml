@@ -150,21 +150,29 @@ Rectangle {
                         textStyle: ThemeAccessor.textStyles.style5
                         color: ThemeAccessor.colors.text.primary
                     }
-
-                    TvText {
-                        objectName: "notice"
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: 600
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.topMargin: 8
-                        visible: text !== ""
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        text: page.cubit.notice
-                        textStyle: ThemeAccessor.textStyles.style12
-                        color: ThemeAccessor.colors.text.secondary
-                    }
                 }
+            }
+        }
+
+        // Under the fire, not over it: a long note would push the count up into the flame.
+        FadeInWidget {
+            Layout.fillWidth: true
+            Layout.maximumWidth: 600
+            Layout.alignment: Qt.AlignHCenter
+            visible: notice.text !== ""
+            implicitHeight: notice.implicitHeight
+            direction: "up"
+            shown: page.detailsShown
+
+            TvText {
+                id: notice
+                objectName: "notice"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: page.cubit.notice
+                textStyle: ThemeAccessor.textStyles.style12
+                color: ThemeAccessor.colors.text.secondary
             }
         }
 
