@@ -348,7 +348,7 @@ TEST_F(PracticeStationsTest, TheEndOfALongListIsReachedByTheWheelAndTheKeyboard)
                 EXPECT_TRUE(wholeInSight(allStations));
                 QTest::keyClick(&window, Qt::Key_Return);
             } else {
-                ASSERT_TRUE(wheelIntoView(window, allStations));
+                ASSERT_TRUE(wheelToTheEnd(window, allStations));
                 EXPECT_TRUE(wholeInSight(allStations));
                 ASSERT_TRUE(clickCentre(window, allStations));
             }
@@ -356,13 +356,14 @@ TEST_F(PracticeStationsTest, TheEndOfALongListIsReachedByTheWheelAndTheKeyboard)
 
             view = showStation(5, size);
             ASSERT_TRUE(view);
+            QQuickWindow &stationWindow = *shown.window;
             QQuickItem *last = shownItem(view, lastMaterial);
             ASSERT_TRUE(last);
             if (byKeyboard)
-                ASSERT_TRUE(tabTo(window, last));
+                ASSERT_TRUE(tabTo(stationWindow, last));
             else
-                ASSERT_TRUE(wheelIntoView(window, last));
-            ASSERT_TRUE(settle(window));
+                ASSERT_TRUE(wheelToTheEnd(stationWindow, last));
+            ASSERT_TRUE(settle(stationWindow));
             EXPECT_TRUE(wholeInSight(last));
         }
     }

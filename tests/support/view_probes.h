@@ -102,6 +102,20 @@ inline QQuickItem *scrollViewAround(const QQuickItem *item)
 // How long a person takes from one notch of the wheel to the next.
 inline constexpr int kWheelNotchMs = 50;
 
+// Turns the mouse wheel one notch over `view`, up or down, as a person does; false when the window never settles.
+[[nodiscard]] inline bool turnWheel(QQuickWindow &window, QQuickItem *view, bool up)
+{
+    const QPointF over = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+    QWheelEvent wheel(over, window.mapToGlobal(over), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // On the clock of QTest's mouse events, a notch later than the last: a view ignores a wheel event that is
+    // no later than the one before, as it cannot tell its speed.
+    QTest::lastMouseTimestamp += kWheelNotchMs;
+    wheel.setTimestamp(QTest::lastMouseTimestamp);
+    QCoreApplication::sendEvent(&window, &wheel);
+    return settle(window);
+}
+
 // Turns the mouse wheel over the scroll view around `item` until the item's centre is in its sight, as a
 // person scrolls to what they want to click; false when the wheel never gets it there.
 [[nodiscard]] inline bool wheelIntoView(QQuickWindow &window, QQuickItem *item)
@@ -114,19 +128,26 @@ inline constexpr int kWheelNotchMs = 50;
         const qreal centre = view->mapFromItem(item, QPointF(0, item->height() / 2)).y();
         if (centre >= 0 && centre <= view->height())
             return true;
-        const QPointF over = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
         const qreal before = view->property("contentY").toReal();
-        QWheelEvent wheel(over, window.mapToGlobal(over), QPoint(), QPoint(0, centre < 0 ? 120 : -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        // On the clock of QTest's mouse events, a notch later than the last: a view ignores a wheel event that is
-        // no later than the one before, as it cannot tell its speed.
-        QTest::lastMouseTimestamp += kWheelNotchMs;
-        wheel.setTimestamp(QTest::lastMouseTimestamp);
-        QCoreApplication::sendEvent(&window, &wheel);
-        if (!settle(window) || view->property("contentY").toReal() == before)
+        if (!turnWheel(window, view, centre < 0) || view->property("contentY").toReal() == before)
             return false;
     }
     return false;
+}
+
+// Turns the mouse wheel down over the scroll view around `item` until the view goes no further: the end of a
+// long list; false when it never stops.
+[[nodiscard]] inline bool wheelToTheEnd(QQuickWindow &window, QQuickItem *item)
+{
+    QQuickItem *view = scrollViewAround(item);
+    for (int turn = 0; view && turn < 400; ++turn) {
+        const qreal before = view->property("contentY").toReal();
+        if (!turnWheel(window, view, false))
+            return false;
+        if (view->property("contentY").toReal() == before)
+            return true;
+    }
+    return view == nullptr;
 }
 
 // Brings the pointer to `item`'s centre as a person does: once it is drawn and the window is still, the wheel scrolls

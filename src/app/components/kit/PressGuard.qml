@@ -13,9 +13,16 @@ MouseArea {
     // Whether presses are held now.
     readonly property bool holdsPresses: hold.running
 
+    // The meaning it is made with is no change.
+    property bool made: false
+
     enabled: hold.running
     acceptedButtons: Qt.AllButtons
-    onMeaningChanged: hold.restart()
+    Component.onCompleted: made = true
+    onMeaningChanged: {
+        if (made)
+            hold.restart()
+    }
 
     Timer {
         id: hold
