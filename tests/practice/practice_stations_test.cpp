@@ -338,7 +338,9 @@ TEST_F(PracticeStationsTest, TheEndOfALongListIsReachedByTheWheelAndTheKeyboard)
         for (const bool byKeyboard : {false, true}) {
             SCOPED_TRACE(byKeyboard ? "keyboard" : "wheel");
             router.quizOpenings = 0;
-            QQuickItem *view = showTab(size);
+            // The wheel in the light theme, the keyboard in the dark one.
+            const bool dark = byKeyboard;
+            QQuickItem *view = showTab(size, dark);
             ASSERT_TRUE(view);
             QQuickWindow &window = *shown.window;
             QQuickItem *allStations = shownItem(view, QStringLiteral("allStationsTest"));
@@ -346,15 +348,17 @@ TEST_F(PracticeStationsTest, TheEndOfALongListIsReachedByTheWheelAndTheKeyboard)
                 ASSERT_TRUE(tabTo(window, allStations, 120));
                 ASSERT_TRUE(settle(window));
                 EXPECT_TRUE(wholeInSight(allStations));
+                shown.shoot(QStringLiteral("practice_tab_end"), size, dark);
                 QTest::keyClick(&window, Qt::Key_Return);
             } else {
                 ASSERT_TRUE(wheelToTheEnd(window, allStations));
                 EXPECT_TRUE(wholeInSight(allStations));
+                shown.shoot(QStringLiteral("practice_tab_end"), size, dark);
                 ASSERT_TRUE(clickCentre(window, allStations));
             }
             EXPECT_TRUE(settle(window, [&] { return router.quizOpenings == 1; }));
 
-            view = showStation(5, size);
+            view = showStation(5, size, dark);
             ASSERT_TRUE(view);
             QQuickWindow &stationWindow = *shown.window;
             QQuickItem *last = shownItem(view, lastMaterial);
@@ -365,6 +369,7 @@ TEST_F(PracticeStationsTest, TheEndOfALongListIsReachedByTheWheelAndTheKeyboard)
                 ASSERT_TRUE(wheelToTheEnd(stationWindow, last));
             ASSERT_TRUE(settle(stationWindow));
             EXPECT_TRUE(wholeInSight(last));
+            shown.shoot(QStringLiteral("practice_station_end"), size, dark);
         }
     }
 }
