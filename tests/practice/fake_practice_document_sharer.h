@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/async/stop_request.h"
 #include "practice/documents/practice_document_sharer.h"
 #include "support/test_gate.h"
 
@@ -9,7 +10,8 @@
 namespace testing_support {
 
 // A document sharer that records its calls. Each operation answers at once, unless the test holds it:
-// a held call finishes when the test releases it. `downloadError` and `shareError` make them fail.
+// a held call finishes when the test releases it, a held download also once it is asked to stop (with
+// StoppedOnRequest). `downloadError` and `shareError` make them fail.
 class FakePracticeDocumentSharer final : public tavrimo::PracticeDocumentSharer {
 public:
     struct Download {
@@ -33,12 +35,16 @@ public:
     void releaseDownloads() { m_downloadGate.open(); }
     void releaseShares() { m_shareGate.open(); }
 
-    QCoro::Task<QString> download(QString title, QString url) override
+    QCoro::Task<QString> download(QString title, QString url, const tavrimo::StopRequest *stop) override
     {
         downloads.push_back({title, url});
         if (holdDownloads) {
+            if (stop)
+                QObject::connect(stop, &tavrimo::StopRequest::stopRequested, [this] { releaseDownloads(); });
             auto released = m_downloadGate.passage();
             co_await std::move(released);
+            if (stop && stop->requested())
+                throw tavrimo::StoppedOnRequest();
         }
         if (downloadError)
             std::rethrow_exception(downloadError);

@@ -86,6 +86,48 @@ TEST_F(OrderingQuestionViewTest, TheMouseDropsClicksAndReordersAnswersIntoTheRig
     EXPECT_FALSE(shownItem(slot(0), QStringLiteral("dragHandle"))) << "a judged slot cannot be moved";
 }
 
+// Each placement slides the next answer under the pointer: the second click of a double click places nothing, in the
+// bank below the slots as in the docked one.
+TEST_F(OrderingQuestionViewTest, ADoubleClickOnTheBankPlacesOneAnswer)
+{
+    const std::optional<int> none;
+    for (const QSize size : {QSize(1440, 900), QSize(800, 600)}) {
+        SCOPED_TRACE(size.width());
+        startQuiz({longOrdering(1, size.width() < 1000 ? 6 : 3)});
+        ASSERT_TRUE(showScreen(size));
+        ASSERT_TRUE(doubleClickCentre(*shown.window, bankAnswer(0)));
+        ASSERT_TRUE(settle(*shown.window));
+        EXPECT_EQ(placed().value(0), 1);
+        EXPECT_EQ(placed().value(1), none) << "the second click placed the next answer";
+        ASSERT_TRUE(clickCentre(*shown.window, bankAnswer(0)));
+        EXPECT_TRUE(settle(*shown.window, [&] { return placed().value(1) == 2; })) << "a later click places again";
+    }
+}
+
+// At the smallest window the docked bank covers free slots: an answer let go over the bank stays in it.
+TEST_F(OrderingQuestionViewTest, AnAnswerDroppedOverTheDockedBankStaysInIt)
+{
+    startQuiz({longOrdering(1, 6)});
+    QQuickItem *screen = showScreen({800, 600});
+    ASSERT_TRUE(screen);
+    QQuickItem *docked = onPage(screen, QStringLiteral("dockedBank"));
+    ASSERT_TRUE(docked);
+    const QPointF dropAt = docked->mapToScene(QPointF(docked->width() / 2, docked->height() / 2));
+    const auto slotUnder = [&] {
+        for (int index = 0; index < 6; ++index) {
+            const QQuickItem *under = slot(index);
+            if (under && under->mapRectToScene(QRectF(0, 0, under->width(), under->height())).contains(dropAt))
+                return index;
+        }
+        return -1;
+    };
+    ASSERT_GE(slotUnder(), 0) << "no free slot lies under the docked bank";
+    ASSERT_TRUE(drag(bankAnswer(1), docked, [&] { return dragged()->isVisible(); }));
+    ASSERT_TRUE(settle(*shown.window, [&] { return !dragged()->isVisible(); }));
+    EXPECT_EQ(placed(), Slots(6, std::nullopt));
+    EXPECT_TRUE(bankAnswer(5)) << "all six answers are still in the bank";
+}
+
 TEST_F(OrderingQuestionViewTest, TheKeyboardPlacesMovesAndSubmitsAWrongOrder)
 {
     // Three slots for four answers: one stays in the bank.

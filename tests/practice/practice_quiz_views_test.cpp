@@ -31,9 +31,8 @@ TEST_F(PracticeQuizViewsTest, AChoiceQuizIsAnsweredWithTheMouseToItsEnd)
 
     ASSERT_TRUE(clickCentre(window, onPage(screen, QStringLiteral("answer2"))));
     ASSERT_TRUE(settle(window, [&] { return answer->isEnabled(); }));
-    // A double click submits once and does not move on with the second click.
-    const QPoint centre = answer->mapToScene(QPointF(answer->width() / 2, answer->height() / 2)).toPoint();
-    QTest::mouseDClick(&window, Qt::LeftButton, {}, centre);
+    // A double click submits once and does not move on with the second click, which lands on "Далее".
+    ASSERT_TRUE(doubleClickCentre(window, answer));
     ASSERT_TRUE(settle(window));
     EXPECT_TRUE(progressOf(1)->isSubmitted);
     EXPECT_EQ(running().session->currentIndex(), 0);

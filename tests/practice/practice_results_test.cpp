@@ -181,6 +181,32 @@ TEST_F(PracticeResultsViewTest, DecliningOrAFailedWriteLeavesTheStationUnmarked)
     }
 }
 
+// Each button changes its meaning under the pointer when pressed: the second click of a double click on it does
+// nothing, so the results stay up with their new buttons.
+TEST_F(PracticeResultsViewTest, ADoubleClickOnAnOfferDoesOnlyWhatItSays)
+{
+    struct Case {
+        const char *press;
+        bool marked;
+    };
+    for (const Case &c : {Case{"mainButton", true}, Case{"secondaryButton", false}}) {
+        SCOPED_TRACE(c.press);
+        stations.done.add({});
+        router.reviewOpenings = 0;
+        router.closings = 0;
+        QQuickItem *view = showResults(scoredQuiz(kStation, 8, 2, 10));
+        ASSERT_TRUE(view);
+        QQuickWindow &window = *shown.window;
+        ASSERT_TRUE(doubleClickCentre(window, shownItem(view, QString::fromLatin1(c.press))));
+        ASSERT_TRUE(settle(window, [&] { return !cubit->marking(); }));
+        EXPECT_EQ(stations.done.value()->contains({7, kPracticeCourse}), c.marked);
+        EXPECT_EQ(titleOf(view, "mainButton"), QStringLiteral("Посмотреть ответы"));
+        EXPECT_EQ(titleOf(view, "secondaryButton"), QStringLiteral("Закрыть"));
+        EXPECT_EQ(router.reviewOpenings, 0) << "the second click opened the answers";
+        EXPECT_EQ(router.closings, 0) << "the second click closed the results";
+    }
+}
+
 TEST_F(PracticeResultsViewTest, TheKeyboardAloneMarksAndOpensTheAnswers)
 {
     QQuickItem *view = showResults(scoredQuiz(kStation, 9, 1, 10));

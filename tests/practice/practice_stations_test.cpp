@@ -72,7 +72,7 @@ protected:
     PracticeDocumentDownload download()
     {
         return [this](QString title, QString url, std::optional<QRectF> origin) {
-            return downloadAndShareDocument(sharer, title, url, origin);
+            return downloadAndShareDocument(sharer, title, url, origin, nullptr);
         };
     }
 
@@ -301,6 +301,77 @@ PracticeStationData fullStation()
                       PracticeMaterialSource::tavrimo, QString()},
              Material{QStringLiteral("Тест по станции"), PracticeStationMaterialType::test,
                       PracticeMaterialSource::tavrimo, std::nullopt}}};
+}
+
+// Whether the whole of `item` is in sight: inside the window and the scroll view around it.
+bool wholeInSight(const QQuickItem *item)
+{
+    const QRectF rect(0, 0, item->width(), item->height());
+    for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+        if (around->clip() || !around->parentItem()) {
+            const QRectF seen = item->mapRectToItem(around, rect);
+            if (seen.top() < -0.5 || seen.bottom() > around->height() + 0.5)
+                return false;
+        }
+    }
+    return true;
+}
+
+// A course of 100 stations, a long station page: the column starts below the large header, and the end of the list
+// is still reached, by the wheel and by Tab, whole and clickable.
+TEST_F(PracticeStationsTest, TheEndOfALongListIsReachedByTheWheelAndTheKeyboard)
+{
+    PracticeMainContent hundred = threeStations();
+    hundred.items.clear();
+    for (int id = 1; id <= 100; ++id)
+        hundred.items.append(stationItem(id, QStringLiteral("%1 Станция номер %1").arg(id)));
+    content.mainContent = hundred;
+    PracticeStationData longStation = fullStation();
+    for (int i = 0; i < 20; ++i)
+        longStation.materials.append(longStation.materials.first());
+    content.stationData.insert(5, longStation);
+    content.stations.insert(5, {singleChoice(51)});
+    const QString lastMaterial = QStringLiteral("material%1").arg(longStation.materials.size() - 1);
+
+    for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
+        SCOPED_TRACE(size.width());
+        for (const bool byKeyboard : {false, true}) {
+            SCOPED_TRACE(byKeyboard ? "keyboard" : "wheel");
+            router.quizOpenings = 0;
+            // The wheel in the light theme, the keyboard in the dark one.
+            const bool dark = byKeyboard;
+            QQuickItem *view = showTab(size, dark);
+            ASSERT_TRUE(view);
+            QQuickWindow &window = *shown.window;
+            QQuickItem *allStations = shownItem(view, QStringLiteral("allStationsTest"));
+            if (byKeyboard) {
+                ASSERT_TRUE(tabTo(window, allStations, 120));
+                ASSERT_TRUE(settle(window));
+                EXPECT_TRUE(wholeInSight(allStations));
+                shown.shoot(QStringLiteral("practice_tab_end"), size, dark);
+                QTest::keyClick(&window, Qt::Key_Return);
+            } else {
+                ASSERT_TRUE(wheelToTheEnd(window, allStations));
+                EXPECT_TRUE(wholeInSight(allStations));
+                shown.shoot(QStringLiteral("practice_tab_end"), size, dark);
+                ASSERT_TRUE(clickCentre(window, allStations));
+            }
+            EXPECT_TRUE(settle(window, [&] { return router.quizOpenings == 1; }));
+
+            view = showStation(5, size, dark);
+            ASSERT_TRUE(view);
+            QQuickWindow &stationWindow = *shown.window;
+            QQuickItem *last = shownItem(view, lastMaterial);
+            ASSERT_TRUE(last);
+            if (byKeyboard)
+                ASSERT_TRUE(tabTo(stationWindow, last));
+            else
+                ASSERT_TRUE(wheelToTheEnd(stationWindow, last));
+            ASSERT_TRUE(settle(stationWindow));
+            EXPECT_TRUE(wholeInSight(last));
+            shown.shoot(QStringLiteral("practice_station_end"), size, dark);
+        }
+    }
 }
 
 TEST_F(PracticeStationsTest, TheStationPageOpensWhatItsCardsName)

@@ -49,9 +49,12 @@ inline bool animates(const QObject *object, bool endless)
     return false;
 }
 
+// A spot that has just changed its meaning holds presses for a moment (the kit's PressGuard); a person's click meant
+// for the new meaning comes after it, as after a motion.
 inline bool moves(const QQuickItem *item)
 {
-    if (animates(item, false) || (item->inherits("QQuickFlickable") && item->property("moving").toBool()))
+    if (animates(item, false) || (item->inherits("QQuickFlickable") && item->property("moving").toBool())
+        || (item->isEnabled() && item->property("holdsPresses").toBool()))
         return true;
     for (const QQuickItem *child : probedChildItems(item)) {
         if (moves(child))
@@ -75,8 +78,9 @@ inline bool spins(const QQuickItem *item)
 
 } // namespace detail
 
-// Whether nothing in the window moves: no animation with an end running, no list scrolling, and no layout
-// waiting for the next frame (until then a column's items can all stand at its top, one over another).
+// Whether nothing in the window moves: no animation with an end running, no list scrolling, no press held after a
+// change of meaning, and no layout waiting for the next frame (until then a column's items can all stand at its top,
+// one over another).
 inline bool still(const QQuickWindow &window)
 {
     return !QQuickTest::qIsPolishScheduled(&window) && !detail::moves(window.contentItem());

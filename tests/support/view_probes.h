@@ -102,6 +102,20 @@ inline QQuickItem *scrollViewAround(const QQuickItem *item)
 // How long a person takes from one notch of the wheel to the next.
 inline constexpr int kWheelNotchMs = 50;
 
+// Turns the mouse wheel one notch over `view`, up or down, as a person does; false when the window never settles.
+[[nodiscard]] inline bool turnWheel(QQuickWindow &window, QQuickItem *view, bool up)
+{
+    const QPointF over = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+    QWheelEvent wheel(over, window.mapToGlobal(over), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // On the clock of QTest's mouse events, a notch later than the last: a view ignores a wheel event that is
+    // no later than the one before, as it cannot tell its speed.
+    QTest::lastMouseTimestamp += kWheelNotchMs;
+    wheel.setTimestamp(QTest::lastMouseTimestamp);
+    QCoreApplication::sendEvent(&window, &wheel);
+    return settle(window);
+}
+
 // Turns the mouse wheel over the scroll view around `item` until the item's centre is in its sight, as a
 // person scrolls to what they want to click; false when the wheel never gets it there.
 [[nodiscard]] inline bool wheelIntoView(QQuickWindow &window, QQuickItem *item)
@@ -114,27 +128,32 @@ inline constexpr int kWheelNotchMs = 50;
         const qreal centre = view->mapFromItem(item, QPointF(0, item->height() / 2)).y();
         if (centre >= 0 && centre <= view->height())
             return true;
-        const QPointF over = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
         const qreal before = view->property("contentY").toReal();
-        QWheelEvent wheel(over, window.mapToGlobal(over), QPoint(), QPoint(0, centre < 0 ? 120 : -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        // On the clock of QTest's mouse events, a notch later than the last: a view ignores a wheel event that is
-        // no later than the one before, as it cannot tell its speed.
-        QTest::lastMouseTimestamp += kWheelNotchMs;
-        wheel.setTimestamp(QTest::lastMouseTimestamp);
-        QCoreApplication::sendEvent(&window, &wheel);
-        if (!settle(window) || view->property("contentY").toReal() == before)
+        if (!turnWheel(window, view, centre < 0) || view->property("contentY").toReal() == before)
             return false;
     }
     return false;
 }
 
-// Clicks `item` as a person does: once it is drawn and the window is still, the wheel scrolls it into sight if
-// need be, and the mouse moves to the item's centre and presses and releases there; the window's own event delivery
-// decides what receives it, the item or whatever covers it. Fails, saying why, when the item is not drawn or its centre
-// is outside the window.
-[[nodiscard]] inline ::testing::AssertionResult clickCentre(QQuickWindow &window, QQuickItem *item,
-                                                            Qt::MouseButton button = Qt::LeftButton)
+// Turns the mouse wheel down over the scroll view around `item` until the view goes no further: the end of a
+// long list; false when it never stops.
+[[nodiscard]] inline bool wheelToTheEnd(QQuickWindow &window, QQuickItem *item)
+{
+    QQuickItem *view = scrollViewAround(item);
+    for (int turn = 0; view && turn < 400; ++turn) {
+        const qreal before = view->property("contentY").toReal();
+        if (!turnWheel(window, view, false))
+            return false;
+        if (view->property("contentY").toReal() == before)
+            return true;
+    }
+    return view == nullptr;
+}
+
+// Brings the pointer to `item`'s centre as a person does: once it is drawn and the window is still, the wheel scrolls
+// it into sight if need be, and the mouse moves there; `centre` is then where it rests, in the window. Fails, saying
+// why, when the item is not drawn or its centre is outside the window.
+[[nodiscard]] inline ::testing::AssertionResult pointAtCentre(QQuickWindow &window, QQuickItem *item, QPoint &centre)
 {
     if (!item)
         return ::testing::AssertionFailure() << "no item to click";
@@ -159,20 +178,52 @@ inline constexpr int kWheelNotchMs = 50;
     // The move lets the window handle what came meanwhile (a picture that arrived pushes the tiles down), so the
     // pointer aims again, as a person does when the page jumps under it, until the item stays under it.
     for (int aim = 0;; ++aim) {
-        const QPoint centre = centreOf();
+        centre = centreOf();
         if (!QRect(QPoint(), window.size()).contains(centre))
             return ::testing::AssertionFailure()
                 << name.toStdString() << "'s centre (" << centre.x() << ", " << centre.y() << ") is outside the window";
         QTest::mouseMove(&window, centre);
         if (!alive)
             return ::testing::AssertionFailure() << name.toStdString() << " went away under the pointer";
-        if (centreOf() == centre) {
-            QTest::mouseClick(&window, button, {}, centre);
+        if (centreOf() == centre)
             return ::testing::AssertionSuccess();
-        }
         if (aim == 3 || !settle(window) || !alive)
             return ::testing::AssertionFailure() << name.toStdString() << " keeps moving under the pointer";
     }
+}
+
+// Clicks `item` as a person does: the pointer comes to its centre (see pointAtCentre) and presses and releases there;
+// the window's own event delivery decides what receives it, the item or whatever covers it.
+[[nodiscard]] inline ::testing::AssertionResult clickCentre(QQuickWindow &window, QQuickItem *item,
+                                                            Qt::MouseButton button = Qt::LeftButton)
+{
+    QPoint centre;
+    ::testing::AssertionResult pointed = pointAtCentre(window, item, centre);
+    if (pointed)
+        QTest::mouseClick(&window, button, {}, centre);
+    return pointed;
+}
+
+// How long a person takes between the two clicks of a brisk double click.
+inline constexpr int kDoubleClickGapMs = 120;
+
+// Double-clicks `item` as a person does: the first click at its centre, then the window runs on by itself for `gapMs`
+// of real time (an answer is judged, a title changes under the pointer) and the second click lands on the same spot,
+// on whatever lies there now. The platform takes the two for one double click.
+[[nodiscard]] inline ::testing::AssertionResult doubleClickCentre(QQuickWindow &window, QQuickItem *item,
+                                                                  int gapMs = kDoubleClickGapMs)
+{
+    QPoint spot;
+    ::testing::AssertionResult pointed = pointAtCentre(window, item, spot);
+    if (!pointed)
+        return pointed;
+    QTest::mouseClick(&window, Qt::LeftButton, {}, spot);
+    // QTest moves its clock past the double-click interval after each click, so that two clicks stay two; these two
+    // are one double click, `gapMs` apart on the clock as on the wall.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::qWait(gapMs);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, spot, gapMs);
+    return pointed;
 }
 
 // The first item of that name under `root`, shown or not (a page kept alive behind another).

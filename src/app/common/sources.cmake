@@ -5,6 +5,7 @@ tavrimo_app_sources(
   async/resumable_wait.h
   async/run_detached.cpp async/run_detached.h
   async/run_off_thread.h
+  async/stop_request.cpp async/stop_request.h
   async/thread_gate.cpp async/thread_gate.h
   async/with_time_limit.h
   async/unawaited_failure.cpp async/unawaited_failure.h

@@ -11,6 +11,8 @@ RawMaterialDialog {
     property string text
 
     title: "Подсказка"
+    // Return answers with the safe action, as in the other dialogs: switching every hint off is a choice made on purpose.
+    Component.onCompleted: understood.takeKeyboard()
     image: TintedIcon {
         iconSource: "qrc:/assets/icons/mobile_friendly.svg"
         color: ThemeAccessor.colors.accent
@@ -33,6 +35,7 @@ RawMaterialDialog {
             onTapped: root.router.back("skipNextTooltips")
         },
         DialogActionButton {
+            id: understood
             objectName: "understood"
             title: "Понятно"
             onTapped: root.router.back("hidden")

@@ -2,12 +2,16 @@
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
 #include "components/kit/tinted_icon_provider.h"
+#include "components/theme/app_theme.h"
+#include "components/theme/theme_accessor.h"
 #include "engine/lifecycle.h"
 #include "engine/sliced_incubation_controller.h"
+#include "support/await.h"
 #include "support/fake_crash_reporter.h"
 #include "support/navigator_view.h"
 #include "support/screenshot.h"
 #include "support/settle.h"
+#include "support/test_gate.h"
 #include "support/view_probes.h"
 
 #include <QQmlComponent>
@@ -15,7 +19,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQml/qqml.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 
 void qml_register_types_Tavrimo();
 
@@ -105,6 +112,29 @@ protected:
     }
 
     QQuickItem *focused() { return window.activeFocusItem(); }
+
+    // Keeps pictures of the window as it is now at the smallest and a large size, light and dark; then back to the
+    // test's own size and light.
+    void shootEverySize(const char *shot)
+    {
+        auto *theme = engine.singletonInstance<tavrimo::ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
+        for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
+            for (const bool dark : {false, true}) {
+                theme->setTheme(tavrimo::AppThemeBuilder::build(dark, true));
+                resize(size.width(), size.height());
+                EXPECT_TRUE(testing_support::settle(window, [&] { return testing_support::coloursSettled(*theme); }));
+                testing_support::saveScreenshot(window.grabWindow(),
+                                                QStringLiteral("navigation_%1_%2x%3_%4")
+                                                    .arg(QLatin1StringView(shot))
+                                                    .arg(size.width())
+                                                    .arg(size.height())
+                                                    .arg(dark ? "dark" : "light"));
+            }
+        }
+        theme->setTheme(tavrimo::AppThemeBuilder::build(false, true));
+        resize(900, 600);
+        EXPECT_TRUE(testing_support::settle(window, [&] { return testing_support::coloursSettled(*theme); }));
+    }
 
     int routeCount() { return int(router.navigator()->stack().size()); }
 
@@ -347,6 +377,31 @@ TEST_F(NavigatorViewTest, TheTopRouteOwnsTheKeyboardAndGivesItBackWhenItCloses)
     EXPECT_EQ(pageButton->property("presses").toInt(), 1);
 }
 
+// The one-time hint opens with the keyboard on "Понятно": Return closes it and keeps the hints, whether the hint
+// comes over a page with the keyboard or over nothing focused.
+TEST_F(NavigatorViewTest, AOneTimeHintAnswersReturnWithUnderstood)
+{
+    pages.registerPage(QStringLiteral("tooltip_dialog"), [this](const QVariant &, tavrimo::Route &) {
+        return tavrimo::Page{QUrl(QStringLiteral("qrc:/Tavrimo/tooltips/TooltipDialog.qml")),
+                             {{QStringLiteral("router"), QVariant::fromValue<QObject *>(&router)},
+                              {QStringLiteral("text"), QStringLiteral("Подсказка о режиме")}}};
+    });
+    for (const bool overPage : {false, true}) {
+        SCOPED_TRACE(overPage ? "over a page" : "over the start");
+        if (overPage) {
+            router.push(QStringLiteral("/courses"));
+            settle("hint-page");
+        }
+        auto answer = router.push(QStringLiteral("tooltip_dialog"));
+        settle("hint");
+        if (overPage)
+            shootEverySize("hint");
+        EXPECT_TRUE(testing_support::focusIsIn(window, named("understood")));
+        QTest::keyClick(&window, Qt::Key_Return);
+        EXPECT_EQ(testing_support::await(std::move(answer)).toString(), QStringLiteral("hidden"));
+    }
+}
+
 TEST_F(NavigatorViewTest, TabEntersAPushedPageThatFocusedNothingAtItsFirstOrLastControl)
 {
     router.replaceRoot(QStringLiteral("/home"));
@@ -370,6 +425,7 @@ TEST_F(NavigatorViewTest, LoadingOverlayTakesEveryKeyAndEscape)
 
     router.loadingOverlayController()->show();
     ASSERT_TRUE(testing_support::settle(window, [&] { return view->property("overlayShown").toBool(); }));
+    EXPECT_FALSE(named("stopLoading")) << "work that cannot stop offers no \"Отмена\"";
     QTest::keyClick(&window, Qt::Key_Escape);
     QTest::keyClick(&window, Qt::Key_Space);
     QTest::keyClick(&window, Qt::Key_Tab);
@@ -382,6 +438,34 @@ TEST_F(NavigatorViewTest, LoadingOverlayTakesEveryKeyAndEscape)
     EXPECT_EQ(focused(), pageButton);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(routeCount(), 1);
+}
+
+// Work that can stop shows "Отмена" on the overlay; that, Escape or the mouse back button stop it and give the window
+// back at once, with the page under it still there.
+TEST_F(NavigatorViewTest, AStoppableLoadingOverlayStopsOnEscapeTheBackButtonOrItsButton)
+{
+    router.push(QStringLiteral("/courses"));
+    settle("stoppable-overlay-page");
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"Escape", [&] { QTest::keyClick(&window, Qt::Key_Escape); }},
+        {"back button", [&] { QTest::mouseClick(&window, Qt::BackButton, {}, QPoint(450, 300)); }},
+        {"Отмена", [&] { ASSERT_TRUE(testing_support::clickCentre(window, named("stopLoading"))); }},
+    };
+    for (const auto &[way, stop] : ways) {
+        SCOPED_TRACE(way);
+        testing_support::TestGate gate;
+        auto work = router.loadingOverlayController()->wrapStoppable([&gate](const tavrimo::StopRequest *request) {
+            QObject::connect(request, &tavrimo::StopRequest::stopRequested, [&gate] { gate.open(); });
+            return gate.passage();
+        });
+        ASSERT_TRUE(testing_support::settle(window, [&] { return named("stopLoading"); }));
+        if (std::string_view(way) == "Escape")
+            shootEverySize("stoppable_overlay");
+        stop();
+        testing_support::await(std::move(work));
+        ASSERT_TRUE(testing_support::settle(window, [&] { return !view->property("overlayShown").toBool(); }));
+        EXPECT_EQ(routeCount(), 2);
+    }
 }
 
 TEST_F(NavigatorViewTest, ScaffoldShowsABackButtonOnlyAboveAnotherRouteAndItPopsThePage)

@@ -248,32 +248,55 @@ TEST_P(MultiCaseViewsTest, ACaseIsSolvedWithTheKeyboardAlone)
     EXPECT_TRUE(testing_support::settle(window, [&] { return textOf("bestResult") == "Лучший результат: 2/3"; }));
 }
 
-// A double click on "Ответить" answers the question once and leaves the next one unanswered.
+// A double click on "Ответить" only answers: its second click lands on "Далее", which has taken the place under the
+// pointer, and must neither go on (the marks and the result would never be seen) nor, on the last question, open the
+// results at once.
 TEST_P(MultiCaseViewsTest, TheMouseAnswersOnceAndLeavingWithoutAnswersAsksNothing)
 {
     openModeChoice();
     ASSERT_TRUE(testing_support::clickCentre(window, find("solve")));
     ASSERT_TRUE(settledOn("/multicases_exam"));
+    const auto shownIndex = [&] {
+        const QQuickItem *page = testing_support::shownItemWhere(view.get(), [](const QQuickItem *item) {
+            const auto *cubit = item->property("cubit").value<QObject *>();
+            return cubit && cubit->inherits("tavrimo::MultiCaseExamCubit");
+        });
+        return page ? page->property("cubit").value<QObject *>()->property("shownIndex").toInt() : -1;
+    };
+    const auto answeredCount = [&] {
+        const TaskExamState state = assembly.taskExamRepository().getCurrentState();
+        if (const auto *done = std::get_if<TaskExamCompletedState>(&state))
+            return int(done->answered.size());
+        const auto *exam = std::get_if<TaskExamInProgressState>(&state);
+        return exam ? int(exam->answered.size()) : -1;
+    };
     ASSERT_TRUE(testing_support::clickCentre(window, find("answer_1")));
-    QQuickItem *answer = find("answerButton");
-    ASSERT_TRUE(answer && answer->isEnabled());
-    ASSERT_TRUE(testing_support::wheelIntoView(window, answer));
-    const QPoint centre = answer->mapToScene(QPointF(answer->width() / 2, answer->height() / 2)).toPoint();
-    QTest::mouseDClick(&window, Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(testing_support::doubleClickCentre(window, find("answerButton")));
     ASSERT_TRUE(testing_support::settle(window));
-    const TaskExamState state = assembly.taskExamRepository().getCurrentState();
-    const auto *exam = std::get_if<TaskExamInProgressState>(&state);
-    ASSERT_TRUE(exam);
-    EXPECT_EQ(exam->answered.size(), 1u);
+    EXPECT_EQ(answeredCount(), 1);
+    EXPECT_EQ(shownIndex(), 0) << "the second click went on to the next question";
+    EXPECT_TRUE(find("resultCard"));
 
     // The star follows the stored favourites.
     ASSERT_TRUE(testing_support::clickCentre(window, find("favoriteStar")));
     EXPECT_TRUE(testing_support::settle(window, [&] { return find("favoriteStar")->property("isFavorite").toBool(); }));
 
+    // On to the last question: a double click there answers it and leaves the results closed.
+    for (int index = 1; index < 3; ++index) {
+        ASSERT_TRUE(testing_support::clickCentre(window, find("nextButton")));
+        ASSERT_TRUE(testing_support::settle(window, [&] { return shownIndex() == index; }));
+        ASSERT_TRUE(testing_support::clickCentre(window, find("answer_1")));
+        ASSERT_TRUE(testing_support::doubleClickCentre(window, find("answerButton")));
+        ASSERT_TRUE(testing_support::settle(window));
+        EXPECT_EQ(shownIndex(), index);
+    }
+    EXPECT_EQ(answeredCount(), 3);
+    EXPECT_EQ(router.navigator()->top()->name(), "/multicases_exam") << "the results opened at once";
+    ASSERT_TRUE(testing_support::clickCentre(window, find("nextButton")));
+    ASSERT_TRUE(resultsShown());
+
     // A fresh exam has nothing to lose: Escape leaves at once.
-    press(Qt::Key_Escape);
-    ASSERT_TRUE(settledOn("/multicases_exam_leave_dialog"));
-    pressOn("leave");
+    pressOn("closeExam");
     ASSERT_TRUE(settledOn("/"));
     openModeChoice();
     pressOn("solve");

@@ -1,13 +1,17 @@
+#include "common/async/stop_request.h"
 #include "data/device/file_revealer.h"
 #include "data/web/web_service_errors.h"
 #include "fake_server/content_server_test.h"
 #include "practice/documents/practice_document_sharer_impl.h"
+#include "practice/stations/practice_document_download.h"
 #include "support/await.h"
 #include "support/full_disk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace tavrimo;
 using namespace testing_support;
@@ -41,7 +45,7 @@ protected:
     {
         return QStringLiteral("https://%1/tavrimo/%2").arg(server.hostAndPort(), path);
     }
-    QString download(const QString &title, const QString &url) { return await(sharer.download(title, url)); }
+    QString download(const QString &title, const QString &url) { return await(sharer.download(title, url, nullptr)); }
     static QByteArray read(const QString &path)
     {
         QFile file(path);
@@ -136,7 +140,7 @@ TEST_F(PracticeDocumentSharerTest, WithoutConnectionNothingIsAskedOrStored)
     PracticeDocumentSharerImpl offlineSharer(service, folder, revealer);
     content->put("/tavrimo/docs/a.pdf", kPdf);
 
-    EXPECT_THROW(await(offlineSharer.download(QStringLiteral("Т"), address(QStringLiteral("docs/a.pdf")))),
+    EXPECT_THROW(await(offlineSharer.download(QStringLiteral("Т"), address(QStringLiteral("docs/a.pdf")), nullptr)),
                  NoInternetConnectionException);
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder));
@@ -154,6 +158,34 @@ TEST_F(PracticeDocumentSharerTest, AFullDiskKeepsTheEarlierDownload)
     }
     EXPECT_EQ(read(file), kPdf);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.pdf")});
+}
+
+// A trickling server never stalls and ends only at the overall deadline: a stop ends the download at once, without a
+// word and without showing a file. A server that sends nothing for the transfer limit ends it with the download
+// error (an impatient service stands for the 30 s limit).
+TEST_F(PracticeDocumentSharerTest, AStopEndsATrickleAtOnceAndAStallEndsWithTheDownloadError)
+{
+    content->put("/tavrimo/docs/a.pdf", kPdf);
+    const QString url = address(QStringLiteral("docs/a.pdf"));
+
+    server.setFault("/tavrimo/docs", ServerFault::trickle(std::chrono::milliseconds(500)));
+    StopRequest stop;
+    QTimer::singleShot(1'200, &stop, [&stop] { stop.request(); });
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    EXPECT_EQ(await(downloadAndShareDocument(sharer, QStringLiteral("Паспорт"), url, std::nullopt, &stop)),
+              std::nullopt);
+    EXPECT_LT(stopwatch.elapsed(), 5'000) << "the trickle ran on after the stop";
+    EXPECT_TRUE(revealer.revealed.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder) && !QDir(folder).isEmpty());
+
+    server.setFault("/tavrimo/docs", {ServerFault::Kind::Stall});
+    const WebService impatient(settings, network, trustedRoots, std::chrono::milliseconds(300));
+    PracticeDocumentSharerImpl impatientSharer(impatient, folder, revealer);
+    StopRequest unused;
+    EXPECT_EQ(await(downloadAndShareDocument(impatientSharer, QStringLiteral("Паспорт"), url, std::nullopt, &unused)),
+              QStringLiteral("Не удалось скачать файл"));
+    EXPECT_TRUE(revealer.revealed.isEmpty());
 }
 
 TEST_F(PracticeDocumentSharerTest, SharingShowsTheFileAndReportsAFileManagerThatFailed)

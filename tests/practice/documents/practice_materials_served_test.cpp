@@ -30,7 +30,7 @@ protected:
         EXPECT_EQ(url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString(), manualRunOrigin())
             << address.toStdString();
         url.setPort(server.port());
-        return await(sharer.download(QStringLiteral("Материал"), url.toString()));
+        return await(sharer.download(QStringLiteral("Материал"), url.toString(), nullptr));
     }
 
     static QByteArray read(const QString &path)

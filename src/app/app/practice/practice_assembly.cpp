@@ -116,8 +116,9 @@ PracticeDocumentDownload PracticeAssembly::createPracticeDocumentDownload()
     std::shared_ptr<PracticeDocumentSharer> sharer = createPracticeDocumentSharer();
     LoadingOverlayController *overlay = m_d.router.loadingOverlayController();
     return [sharer, overlay](QString title, QString url, std::optional<QRectF> origin) {
-        return overlay->wrap(
-            [sharer, title, url, origin] { return downloadAndShareDocument(*sharer, title, url, origin); });
+        return overlay->wrapStoppable([sharer, title, url, origin](const StopRequest *stop) {
+            return downloadAndShareDocument(*sharer, title, url, origin, stop);
+        });
     };
 }
 

@@ -3,6 +3,7 @@
 #include "components/navigation/navigator.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace tavrimo {
 
@@ -33,6 +34,35 @@ void LoadingOverlayController::hide()
         return;
     m_shown = false;
     emit shownChanged();
+}
+
+void LoadingOverlayController::stop()
+{
+    StoppableWork *const work = std::exchange(m_stoppable, nullptr);
+    if (!work)
+        return;
+    work->released = true;
+    emit stoppableChanged();
+    hide();
+    work->request.request();
+}
+
+LoadingOverlayController::StoppableWork::StoppableWork(LoadingOverlayController &controller) : controller(controller)
+{
+    // The newest work is the one a person sees and stops.
+    controller.m_stoppable = this;
+    emit controller.stoppableChanged();
+}
+
+LoadingOverlayController::StoppableWork::~StoppableWork()
+{
+    if (released)
+        return;
+    if (controller.m_stoppable == this) {
+        controller.m_stoppable = nullptr;
+        emit controller.stoppableChanged();
+    }
+    controller.hide();
 }
 
 } // namespace tavrimo

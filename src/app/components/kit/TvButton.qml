@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tavrimo
 
-// The filled or bordered pill button. Disabled through `enabled`.
+// The filled or bordered pill button. Disabled through `enabled`. A new title is a new meaning: the
+// button takes no click for a moment after it changed (see PressGuard).
 AbstractButton {
     id: root
 
@@ -53,6 +54,12 @@ AbstractButton {
             accessibleName: root.title
             onActivated: root.clicked()
         }
+    }
+
+    PressGuard {
+        anchors.fill: parent
+        z: 1
+        meaning: root.title
     }
 
     contentItem: Item { /* made at once: the width is measured from it */ // qmllint disable deferred-property-id

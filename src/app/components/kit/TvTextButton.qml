@@ -1,7 +1,8 @@
 import QtQuick
 import Tavrimo
 
-// A text-only button; dims while pressed and greys out when disabled through `enabled`.
+// A text-only button; dims while pressed and greys out when disabled through `enabled`. It takes no click
+// for a moment after its title changed (see PressGuard).
 Item {
     id: root
 
@@ -13,6 +14,11 @@ Item {
     readonly property bool pressed: tap.pressed
 
     signal tapped()
+
+    // Moves the keyboard here, as Tab would.
+    function takeKeyboard() {
+        ring.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     implicitWidth: Math.max(48, label.implicitWidth + 2 * horizontalPadding)
     implicitHeight: 44
@@ -37,7 +43,13 @@ Item {
         onTapped: root.tapped()
     }
 
+    PressGuard {
+        anchors.fill: parent
+        meaning: root.title
+    }
+
     FocusRing {
+        id: ring
         radius: 8
         enabled: root.enabled
         accessibleName: root.title

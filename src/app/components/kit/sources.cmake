@@ -8,6 +8,7 @@ tavrimo_app_sources(
     FocusRing.qml
     HeaderTabBar.qml
     Spinner.qml
+    PressGuard.qml
     TvButton.qml
     TvTextButton.qml
     TextLink.qml

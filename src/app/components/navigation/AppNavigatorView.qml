@@ -41,7 +41,9 @@ FocusScope {
         anchors.fill: parent
         z: routeViews.count
         visible: view.overlayShown
+        stoppable: view.router.loadingOverlayController.stoppable
         onVisibleChanged: view.keepFocus()
+        onStopAsked: view.router.loadingOverlayController.stop()
     }
 
     Connections {
@@ -130,7 +132,13 @@ FocusScope {
     }
 
     function contains(scope, item) {
-        return scope === overlay ? item === overlay || (item && item.parent === overlay) : scope.holds(item)
+        if (scope !== overlay)
+            return scope.holds(item)
+        for (let inner = item; inner; inner = inner.parent) {
+            if (inner === overlay)
+                return true
+        }
+        return false
     }
 
     function lastInChain(scope, first) {

@@ -1,8 +1,15 @@
 import QtQuick
 import Tavrimo
 
-// Dims the whole window and takes every pointer event and key while something loads.
+// Dims the whole window and takes every pointer event and key while something loads. Work that can be
+// stopped shows "Отмена" under the indicator; Escape and the mouse back button stop it too.
 FocusScope {
+    id: root
+
+    property bool stoppable: false
+
+    signal stopAsked()
+
     Rectangle {
         anchors.fill: parent
         color: ThemeAccessor.colors.background.loadingOverlay
@@ -13,15 +20,45 @@ FocusScope {
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons
         onWheel: wheel => wheel.accepted = true
+        onClicked: mouse => {
+            if (mouse.button === Qt.BackButton && root.stoppable)
+                root.stopAsked()
+        }
     }
 
-    Keys.onPressed: event => event.accepted = true
+    Keys.onPressed: event => {
+        event.accepted = true
+        if (event.key === Qt.Key_Escape && root.stoppable)
+            root.stopAsked()
+    }
     Keys.onReleased: event => event.accepted = true
 
     Accessible.role: Accessible.Indicator
     Accessible.name: "Загрузка"
 
     CustomLoadingIndicator {
+        id: indicator
         anchors.centerIn: parent
+    }
+
+    // On a plate of the page's colour: the dimmed window behind it is of any colour.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: indicator.bottom
+        anchors.topMargin: 24
+        width: stopButton.width + 16
+        height: stopButton.height
+        radius: height / 2
+        visible: root.stoppable
+        color: ThemeAccessor.colors.background.page
+
+        TvTextButton {
+            id: stopButton
+            objectName: "stopLoading"
+            anchors.centerIn: parent
+            horizontalPadding: 16
+            title: "Отмена"
+            onTapped: root.stopAsked()
+        }
     }
 }

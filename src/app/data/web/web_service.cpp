@@ -1,5 +1,6 @@
 #include "data/web/web_service.h"
 
+#include "common/async/stop_request.h"
 #include "data/web/bounded_reply.h"
 #include "data/web/delete_later.h"
 #include "data/web/network.h"
@@ -10,6 +11,7 @@
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <memory>
 
 namespace tavrimo {
@@ -69,12 +71,12 @@ QCoro::Task<QByteArray> WebService::getMultiCasesData(CourseId courseId) const
     co_return co_await std::move(task);
 }
 
-QCoro::Task<QByteArray> WebService::downloadDocument(QUrl url) const
+QCoro::Task<QByteArray> WebService::downloadDocument(QUrl url, const StopRequest *stop) const
 {
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"https" && scheme != u"http") || url.host().isEmpty())
         throw InvalidDocumentAddressException(url.toString());
-    auto task = download(url.toString(QUrl::FullyEncoded));
+    auto task = download(url.toString(QUrl::FullyEncoded), stop);
     co_return co_await std::move(task);
 }
 
@@ -83,13 +85,16 @@ QString WebService::resolveTasksUrl(const CourseId &courseId) const
     return path(m_settings.tasksUrl(), courseId.id);
 }
 
-QCoro::Task<QByteArray> WebService::download(QString address) const
+QCoro::Task<QByteArray> WebService::download(QString address, const StopRequest *stop) const
 {
+    const QPointer<const StopRequest> stopping(stop);
     auto check = m_network.checkInternetConnection();
     if (!co_await std::move(check))
         throw NoInternetConnectionException();
     auto trusting = m_trustedRoots.configuration();
     const QSslConfiguration trusted = co_await std::move(trusting);
+    if (stopping && stopping->requested())
+        throw StoppedOnRequest();
 
     std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(new QNetworkAccessManager);
     QNetworkRequest request(QUrl(address, QUrl::StrictMode));
@@ -97,7 +102,12 @@ QCoro::Task<QByteArray> WebService::download(QString address) const
     request.setTransferTimeout(int(m_transferTimeout.count()));
     QNetworkReply *reply = manager->get(request); // owned by the manager
     BoundedReply bounded(reply, {m_deadline});
+    if (stopping)
+        // Queued: whoever asks to stop is not resumed into the end of this download from inside its own call.
+        QObject::connect(stopping, &StopRequest::stopRequested, reply, &QNetworkReply::abort, Qt::QueuedConnection);
     co_await reply;
+    if (stopping && stopping->requested())
+        throw StoppedOnRequest();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid()) {

@@ -11,6 +11,7 @@
 namespace tavrimo {
 
 class Network;
+class StopRequest;
 class TrustedRoots;
 
 // Fetches the content files from the content storage, still encrypted. Sends no header, token or
@@ -36,12 +37,13 @@ public:
     QCoro::Task<QByteArray> getMultiCasesIndex(CourseId courseId) const;
     QCoro::Task<QByteArray> getMultiCasesData(CourseId courseId) const;
     // A document whose address came with the content. Only http and https addresses with a host are
-    // fetched (InvalidDocumentAddressException before anything is sent): never a local file.
-    QCoro::Task<QByteArray> downloadDocument(QUrl url) const;
+    // fetched (InvalidDocumentAddressException before anything is sent): never a local file. A `stop` request ends it
+    // at once with StoppedOnRequest.
+    QCoro::Task<QByteArray> downloadDocument(QUrl url, const StopRequest *stop = nullptr) const;
 
 private:
     QString resolveTasksUrl(const CourseId &courseId) const;
-    QCoro::Task<QByteArray> download(QString address) const;
+    QCoro::Task<QByteArray> download(QString address, const StopRequest *stop = nullptr) const;
 
     AppSettings m_settings;
     const Network &m_network;

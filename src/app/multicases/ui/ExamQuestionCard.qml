@@ -169,6 +169,14 @@ Flickable {
                         }
                         onClicked: root.nextRequested(nextButton.hasKeyboard)
                     }
+
+                    // "Далее" takes the place of "Ответить": the second click of a double click presses nothing.
+                    PressGuard {
+                        anchors.centerIn: parent
+                        width: Math.max(answerButton.width, nextButton.width)
+                        height: parent.height
+                        meaning: root.isAnswered
+                    }
                 }
             }
         }

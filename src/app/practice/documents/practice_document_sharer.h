@@ -7,6 +7,8 @@
 
 namespace tavrimo {
 
+class StopRequest;
+
 // Downloads an official practice document and hands it on to the user. Keeps no state.
 class PracticeDocumentSharer {
 public:
@@ -14,8 +16,8 @@ public:
 
     // The path of the local file now holding the document at `url`; `title` names the file when the
     // address does not. Throws NoInternetConnectionException, ResourceNotFoundException (the server has
-    // no such file) or another error.
-    virtual QCoro::Task<QString> download(QString title, QString url) = 0;
+    // no such file) or another error; StoppedOnRequest once `stop` (none: never) asks it to stop.
+    virtual QCoro::Task<QString> download(QString title, QString url, const StopRequest *stop) = 0;
 
     // Offers the downloaded file to the user; `origin` is the on-screen rectangle of the control that
     // asked (none while it is not laid out), `subject` the document's title. Throws when it could not.

@@ -31,9 +31,9 @@ PracticeDocumentSharerImpl::PracticeDocumentSharerImpl(const WebService &web, QS
 {
 }
 
-QCoro::Task<QString> PracticeDocumentSharerImpl::download(QString title, QString url)
+QCoro::Task<QString> PracticeDocumentSharerImpl::download(QString title, QString url, const StopRequest *stop)
 {
-    auto fetching = m_web.downloadDocument(QUrl(url, QUrl::StrictMode));
+    auto fetching = m_web.downloadDocument(QUrl(url, QUrl::StrictMode), stop);
     const QByteArray body = co_await std::move(fetching);
 
     ensurePrivateFolder(m_folder);

@@ -14,7 +14,7 @@ class PracticeDocumentSharerImpl final : public PracticeDocumentSharer {
 public:
     PracticeDocumentSharerImpl(const WebService &web, QString folder, FileRevealer &revealer);
 
-    QCoro::Task<QString> download(QString title, QString url) override;
+    QCoro::Task<QString> download(QString title, QString url, const StopRequest *stop) override;
     QCoro::Task<> share(QString filePath, std::optional<QRectF> origin, QString subject) override;
 
 private:

@@ -57,7 +57,7 @@ QCoro::Task<> PracticeDocumentViewerCubit::init()
     std::optional<QString> file;
     std::exception_ptr failure;
     try {
-        auto downloading = sharer->download(m_title, m_url);
+        auto downloading = sharer->download(m_title, m_url, nullptr);
         file = co_await std::move(downloading);
     } catch (...) {
         failure = std::current_exception();

@@ -17,7 +17,8 @@ PracticeAdaptiveScaffold {
             objectName: "stationScroller"
             property real topInset: 0
             contentWidth: width
-            contentHeight: column.height + 24
+            // The column starts below the large header, which the scroll must reach past too.
+            contentHeight: column.y + column.height + 24
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 

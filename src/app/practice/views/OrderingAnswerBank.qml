@@ -89,6 +89,21 @@ Item {
         }
     }
 
+    // An answer dropped over the bank stays in it, whatever free slot a docked bank covers.
+    DropArea {
+        anchors.fill: parent
+        keys: ["orderingAnswer"]
+    }
+
+    // Each placement moves the next answer under the pointer: one press per placement.
+    PressGuard {
+        x: list.x
+        y: list.y
+        width: list.width
+        height: list.height
+        meaning: root.answers.length
+    }
+
     // Fades the docked panel's lower edge into the page.
     Rectangle {
         id: fade

@@ -2,8 +2,7 @@ import QtQuick
 import Tavrimo
 
 // The button at the foot of every question: "Ответить" until the answer is judged, then "Далее"
-// or "Завершить". The new button takes presses only once faded in, so the second click of a
-// double click lands on nothing.
+// or "Завершить". The second click of a double click on "Ответить" presses nothing.
 Item {
     id: root
 
@@ -45,11 +44,16 @@ Item {
         title: root.isLastQuestion ? "Завершить" : "Далее"
         opacity: root.isSubmitted ? 1 : 0
         visible: opacity > 0
-        enabled: root.isSubmitted && opacity === 1
+        enabled: root.isSubmitted
         onClicked: root.next()
 
         Behavior on opacity {
             NumberAnimation { duration: 300 }
         }
+    }
+
+    PressGuard {
+        anchors.fill: parent
+        meaning: root.isSubmitted
     }
 }
