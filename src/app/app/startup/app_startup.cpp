@@ -11,6 +11,7 @@
 #include "common/async/run_off_thread.h"
 #include "common/logging/log_categories.h"
 #include "crash_reporting/crash_reporter.h"
+#include "data/db/sqlite/database_error.h"
 #include "engine/engine_view_controller.h"
 
 #include <QFile>
@@ -74,11 +75,11 @@ QCoro::Task<> AppStartup::run()
                                          {{QStringLiteral("stage"), QStringLiteral("start-up")}});
         failure = QStringLiteral("unknown failure");
     }
-    auto stopping = stopWith(failure);
+    auto stopping = stopWith({failure, false});
     co_await std::move(stopping);
 }
 
-QCoro::Task<> AppStartup::stopWith(QString failure)
+QCoro::Task<> AppStartup::stopWith(Failure failure)
 {
     // A failure after the root view is up (the trusted roots, a database that cannot be read): the
     // application behind it stops, or it would run on under the error with its requests held for ever.
@@ -87,7 +88,7 @@ QCoro::Task<> AppStartup::stopWith(QString failure)
     co_await std::move(showing);
 }
 
-QCoro::Task<> AppStartup::showFailure(QString error)
+QCoro::Task<> AppStartup::showFailure(Failure failure)
 {
     QString folder;
     try {
@@ -96,7 +97,8 @@ QCoro::Task<> AppStartup::showFailure(QString error)
     } catch (const std::exception &) {
         // Then the page says the folder is not known.
     }
-    showStartupError(m_engine, describeStartupFailure(folder, error));
+    showStartupError(m_engine,
+                     failure.databaseDamaged ? damagedDatabase(folder) : describeStartupFailure(folder, failure.error));
 }
 
 QCoro::Task<> AppStartup::runSteps()
@@ -140,12 +142,12 @@ void AppStartup::showRootView()
     // The application's texts are Russian whatever it is.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     prepareQmlEngine(m_engine.qmlEngine());
-    const auto failStartup = [this](const QString &error) {
-        m_crashReporter.captureException(std::runtime_error(error.toStdString()),
-                                         {{QStringLiteral("stage"), QStringLiteral("start-up")}});
+    const auto failStartup = [this](const DatabaseError &error) {
+        m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
         // Called from inside the application, which must not be destroyed under its caller.
+        const Failure failure{QString::fromUtf8(error.what()), error.isDamage()};
         QMetaObject::invokeMethod(
-            this, [this, error] { runDetached(stopWith(error), QStringLiteral("Start-up error")); },
+            this, [this, failure] { runDetached(stopWith(failure), QStringLiteral("Start-up error")); },
             Qt::QueuedConnection);
     };
     m_myApp = new MyApp(*m_services, m_crashReporter, m_engine, failStartup, this);

@@ -37,10 +37,16 @@ public:
     AppServices *services() const { return m_services.get(); }
 
 private:
+    struct Failure {
+        QString error;
+        // The database file is damaged: said as such, without the engine's own text.
+        bool databaseDamaged = false;
+    };
+
     QCoro::Task<> runSteps();
     // Stops what had started and shows the start-up error in its place.
-    QCoro::Task<> stopWith(QString failure);
-    QCoro::Task<> showFailure(QString error);
+    QCoro::Task<> stopWith(Failure failure);
+    QCoro::Task<> showFailure(Failure failure);
     QCoro::Task<QSslConfiguration> trustedConfiguration() const;
     void showRootView();
     // Closes the trusted roots and the database, then deletes the application, whose coroutines
