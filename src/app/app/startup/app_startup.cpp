@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <utility>
 
 namespace tavrimo {
 namespace {
@@ -143,6 +144,9 @@ void AppStartup::showRootView()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     prepareQmlEngine(m_engine.qmlEngine());
     const auto failStartup = [this](const DatabaseError &error) {
+        // A load the first screen waits for and the same load run on beside it fail together.
+        if (std::exchange(m_failingStartup, true))
+            return;
         m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
         // Called from inside the application, which must not be destroyed under its caller.
         const Failure failure{QString::fromUtf8(error.what()), error.isDamage()};

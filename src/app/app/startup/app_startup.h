@@ -61,6 +61,7 @@ private:
     TrustedRoots m_trustedRoots;
     std::unique_ptr<AppServices> m_services;
     MyApp *m_myApp = nullptr;
+    bool m_failingStartup = false;
 };
 
 } // namespace tavrimo
