@@ -39,7 +39,7 @@ TEST_F(EndToEndTest, NoiseInTheDatabaseUnderASavedTrainingIsToldAndTheSavedQuizK
     QFile database(QDir(dataFolder()).filePath(QStringLiteral("velmora.db")));
     ASSERT_TRUE(database.open(QIODevice::ReadWrite));
     QByteArray noise(8 * 1024, Qt::Uninitialized);
-    QRandomGenerator generator(58);
+    QRandomGenerator generator(20261216);
     generator.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
     ASSERT_GT(database.size(), 4 * noise.size());
     database.seek(database.size() / 2);
