@@ -160,23 +160,7 @@ QCoro::Task<> VelmoraDatabase::runTransaction(std::function<QCoro::Task<>(Databa
     auto begin = tx.control(QStringLiteral("BEGIN EXCLUSIVE;"), currentTransactionContext());
     co_await std::move(begin);
     auto inner = runInside(tx, std::move(action), QStringLiteral("COMMIT;"), QStringLiteral("ROLLBACK;"));
-    std::exception_ptr failure;
-    try {
-        co_await std::move(inner);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        // After a write the disk refused, the engine keeps the transaction's journal until its next read:
-        // that read is made now, so the disk has its room back at once.
-        auto settling = tx.control(QStringLiteral("SELECT count(*) FROM sqlite_master;"), currentTransactionContext());
-        try {
-            co_await std::move(settling);
-        } catch (...) {
-            // The transaction's own failure is what counts.
-        }
-        std::rethrow_exception(failure);
-    }
+    co_await std::move(inner);
     notify(tx.writtenTables());
 }
 
