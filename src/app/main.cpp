@@ -3,6 +3,7 @@
 #include "app/platform/default_app_platform.h"
 #include "app/platform/instance_lock.h"
 #include "app/platform/path_provider.h"
+#include "app/platform/termination_signals.h"
 #include "app/startup/app_startup.h"
 #include "common/async/unawaited_failure.h"
 #include "common/logging/log_categories.h"
@@ -105,5 +106,6 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
 
 void tavrimoAppMain(engine::EngineViewController &engine)
 {
+    tavrimo::quitOnTerminationSignals();
     tavrimo::startApplication(&engine);
 }

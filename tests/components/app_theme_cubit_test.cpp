@@ -3,6 +3,7 @@
 #include "components/theme/platform_brightness.h"
 #include "components/theme/window_metrics.h"
 #include "domain/repositories/user_settings_repository.h"
+#include "support/await.h"
 #include "support/case_name.h"
 
 #include <QSignalSpy>
@@ -17,7 +18,11 @@ public:
     ValueSubject<AppAppearance> stored{AppAppearance::system};
 
     Stream<AppAppearance> appearance() const override { return stored.stream(); }
-    void saveAppearance(AppAppearance appearance) override { stored.add(appearance); }
+    QCoro::Task<> saveAppearance(AppAppearance appearance) override
+    {
+        stored.add(appearance);
+        co_return;
+    }
     bool isProgressSyncEnabled() const override { return false; }
     QCoro::Task<> setProgressSyncEnabled(bool) override { co_return; }
     bool isSyncOfferDialogShown() const override { return false; }
@@ -63,7 +68,7 @@ protected:
     // Appearance values reach listeners on the UI thread's next turn.
     void choose(AppAppearance appearance)
     {
-        settings.saveAppearance(appearance);
+        testing_support::await(settings.saveAppearance(appearance));
         QCoreApplication::processEvents();
     }
 

@@ -183,6 +183,12 @@ bool AppSession::isShowingLaunchView() const
     return m_engine->isShowingLaunchView();
 }
 
+QString AppSession::startupErrorMessage() const
+{
+    QQuickItem *root = m_engine->rootItem();
+    return root && root->property("details").isValid() ? root->property("message").toString() : QString();
+}
+
 void AppSession::shoot(const QString &name)
 {
     testing_support::saveScreenshot(m_window.grabWindow(), name);

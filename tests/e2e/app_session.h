@@ -103,6 +103,8 @@ public:
     QQuickWindow &window() { return m_window; }
     // Whether the window still shows the plain launch view over everything.
     bool isShowingLaunchView() const;
+    // The start-up error's message while the window shows it instead of the application, else empty.
+    QString startupErrorMessage() const;
     // Waits until a holder of this type exists under the route or its page: one the page made for
     // what it shows (a tab, a page of a tab) rather than the route's own; returns it.
     template <typename Holder>

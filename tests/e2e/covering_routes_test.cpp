@@ -172,6 +172,7 @@ const Cover kCovers[] = {
     {"finish_exam_confirmation", "/finish_exam_confirmation", finishCounts},
     {"empty_mistakes", "/empty_mistakes_dialog", none},
     {"progress_not_saved", "/progress_not_saved_dialog", none},
+    {"quiz_not_restored", "/quiz_not_restored_dialog", none},
     {"empty_completed_packs", "/empty_completed_packs_dialog", none},
     {"insufficient_questions", "/insufficient_questions_dialog", none},
     {"select_exam_params", "/select_exam_for_passed_question_packs_params", none},

@@ -56,6 +56,24 @@ protected:
     // (SIGKILL); returns its output.
     QByteArray runUntilKilled(const QString &driverProgram, const QStringList &arguments, const QByteArray &until)
     {
+        return runUntil(driverProgram, arguments, until, Stop::kill);
+    }
+
+    // The same, but ended as at a logout or shutdown (SIGTERM), after which it must quit on its own
+    // with exit code 0.
+    QByteArray runUntilTerminated(const QString &driverProgram, const QStringList &arguments, const QByteArray &until)
+    {
+        return runUntil(driverProgram, arguments, until, Stop::terminate);
+    }
+
+    ServedFolder served;
+    testing_support::FakeServer &server = served.server;
+
+private:
+    enum class Stop { kill, terminate };
+
+    QByteArray runUntil(const QString &driverProgram, const QStringList &arguments, const QByteArray &until, Stop stop)
+    {
         QProcess driver;
         QByteArray output;
         QByteArray errors;
@@ -67,14 +85,19 @@ protected:
         waitUntil([&] { return output.contains(line) || driver.state() == QProcess::NotRunning; },
                   QStringLiteral("the driver's line ") + QString::fromUtf8(until));
         EXPECT_TRUE(output.contains(line)) << output.toStdString() << errors.toStdString();
-        driver.kill();
+        if (stop == Stop::kill)
+            driver.kill();
+        else
+            driver.terminate();
         waitUntil([&] { return driver.state() == QProcess::NotRunning; }, QStringLiteral("the driver's end"));
-        EXPECT_EQ(driver.exitStatus(), QProcess::CrashExit);
+        if (stop == Stop::kill) {
+            EXPECT_EQ(driver.exitStatus(), QProcess::CrashExit);
+        } else {
+            EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+            EXPECT_EQ(driver.exitCode(), 0) << errors.toStdString();
+        }
         return output;
     }
-
-    ServedFolder served;
-    testing_support::FakeServer &server = served.server;
 };
 
 } // namespace e2e

@@ -26,7 +26,7 @@ TEST_F(EndToEndTest, EveryTabAndTheBlockPageDrawWithoutAWarningAtBothSizesInBoth
     const QList<QSize> sizes{{800, 600}, {1440, 900}};
 
     for (const Look look : {Look{"light", AppAppearance::light}, Look{"dark", AppAppearance::dark}}) {
-        session.services().userSettingsRepository().saveAppearance(look.appearance);
+        testing_support::await(session.services().userSettingsRepository().saveAppearance(look.appearance));
         HomePageBloc &tabs = *session.holderOn<HomePage>(session.waitForPage(QStringLiteral("HomePageView"))).bloc();
         waitUntil([&] { return !tabs.pages().isEmpty(); }, QStringLiteral("the course's tabs"));
         const QVariantList offered = tabs.pages();

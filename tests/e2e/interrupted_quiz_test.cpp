@@ -122,6 +122,33 @@ TEST_F(InterruptedQuizTest, AQuizKilledMidAnswerComesBackAtTheSameQuestionWithIt
         << restarted.crashReporter().captured.first().message.toStdString();
 }
 
+// A logout or shutdown ends the program as closing its window does: it quits with 0, its lock is free,
+// and the quiz comes back with every answer.
+TEST_F(InterruptedQuizTest, AQuizEndedByTheSystemQuitsCleanlyAndKeepsItsAnswers)
+{
+    {
+        AppSession first(options());
+        first.start();
+        pickCourse(first, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+    }
+
+    const QString plan = QStringLiteral("wr");
+    const QList<Answered> answered =
+        answeredIn(runUntilTerminated(QStringLiteral(E2E_QUIZ_DRIVER), {QStringLiteral("0"), plan}, "mid-answer"));
+    ASSERT_EQ(answered.size(), plan.size());
+
+    AppSession restarted(options()); // claims the folder's lock
+    restarted.start();
+    waitForQuizPager(restarted);
+    const QuizStateInProgress quiz = runningQuiz(restarted);
+    for (qsizetype position = 0; position < answered.size(); ++position) {
+        EXPECT_EQ(quiz.examQuestions.at(position).question.id().id, answered.at(position).questionId);
+        EXPECT_EQ(quiz.examQuestions.at(position).answerId, answered.at(position).answerId) << position;
+    }
+    EXPECT_TRUE(restarted.crashReporter().captured.isEmpty())
+        << restarted.crashReporter().captured.first().message.toStdString();
+}
+
 TEST_F(InterruptedQuizTest, AQuizKilledRightAfterItsLastAnswerShowsItsResultsOnRestart)
 {
     CourseId course;

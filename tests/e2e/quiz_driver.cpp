@@ -4,7 +4,8 @@
 // The plan has one letter per question, "r" for a right and "w" for a wrong answer. Each answer is
 // printed as "answered <question id> <answer id>"; once the last one is chosen and the saved quiz
 // holds it, the driver prints "mid-answer", without waiting for the answer's other writes, and runs
-// on until it is killed.
+// on until it is killed, or ends as the program does on SIGTERM.
+#include "app/platform/termination_signals.h"
 #include "app/services/app_services.h"
 #include "app_session.h"
 #include "domain/repositories/questions_repository.h"
@@ -89,6 +90,8 @@ int main(int argc, char **argv)
         std::fputs("usage: e2e_quiz_driver <data folder> <server host> <ca file> <block index> <plan>\n", stderr);
         return 2;
     }
+    // As the program's entry does.
+    tavrimo::quitOnTerminationSignals();
     // Outlives the run: the application goes on after the last answer is chosen.
     e2e::AppSession session({arguments.at(1), arguments.at(2), arguments.at(3)});
     try {

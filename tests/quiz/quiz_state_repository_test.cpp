@@ -150,17 +150,18 @@ TEST_F(QuizStateRepositoryTest, ARestoredQuizGoesOnCountingItsTimeFromWhatWasSav
     }
 }
 
-TEST_F(QuizStateRepositoryTest, AQuizWhosePageCannotOpenIsDroppedWithItsTimers)
+// The saved quiz itself is sound: the caller learns why the page did not open, and the next start tries again.
+TEST_F(QuizStateRepositoryTest, AQuizWhosePageCannotOpenStopsItsTimersAndStaysSaved)
 {
     f.router->quizPageFails = true;
     f.storage.save({f.course, QuizTypeSprint{}, firstQuestionsAnswered(f, {std::nullopt}), f.qid(1),
                     QuizTimerHasTimer{500}, QuizDuration(100s)});
 
-    restore();
+    EXPECT_ANY_THROW(restore());
     EXPECT_TRUE(std::holds_alternative<QuizStateIdle>(f.current()));
     EXPECT_EQ(f.timers.pendingTimers(), 0u);
-    EXPECT_FALSE(f.savedFileExists());
-    EXPECT_EQ(f.crashReporter.captured.size(), 1u);
+    EXPECT_TRUE(f.savedFileExists());
+    EXPECT_TRUE(f.crashReporter.captured.isEmpty()) << "the caller reports it";
 }
 
 TEST_F(QuizStateRepositoryTest, AMockExamSavedBeforeItsCountdownRestoresWithTheFullTime)
@@ -181,12 +182,12 @@ TEST_F(QuizStateRepositoryTest, ASavedQuizThatCannotRunIsDroppedAndNothingOpens)
         f.course, QuizTypeNonStop{}, {{f.courseQuestions.at(50), std::nullopt}}, f.qid(51), QuizTimerNoTimer{}, 0ms});
 
     restore();
-    EXPECT_TRUE(f.router->calls.isEmpty());
+    EXPECT_EQ(f.router->calls, QStringList{"showQuizNotRestoredDialog"}) << "told, and no quiz page opens";
     EXPECT_TRUE(std::holds_alternative<QuizStateIdle>(f.current()));
     EXPECT_FALSE(f.savedFileExists());
     EXPECT_EQ(f.crashReporter.captured.size(), 1u) << "the dropped quiz is reported";
     restore(); // nothing left to trip over
-    EXPECT_TRUE(f.router->calls.isEmpty());
+    EXPECT_EQ(f.router->calls, QStringList{"showQuizNotRestoredDialog"});
     EXPECT_EQ(f.crashReporter.captured.size(), 1u);
 }
 

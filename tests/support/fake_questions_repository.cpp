@@ -70,6 +70,8 @@ QCoro::Task<QList<Question>> FakeQuestionsRepository::loadQuestionsByIds(QList<Q
 {
     auto waiting = waitIfHeld(hold.byIds);
     co_await std::move(waiting);
+    if (byIdsFailure)
+        std::rethrow_exception(byIdsFailure);
     QList<Question> found;
     for (const QuestionId &id : ids) {
         if (const auto it = m_byId.constFind(id); it != m_byId.cend())

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,8 @@ public:
     tavrimo::ReplaySubject<tavrimo::CourseId> cacheLoaded;
     QList<tavrimo::CourseId> loadedCourses;
     Holds hold;
+    // When set, reads by ids fail with it, as over a damaged database.
+    std::exception_ptr byIdsFailure;
     // Reads of the blocks or themes lists, held or not.
     int packListReads = 0;
 

@@ -29,6 +29,23 @@ QCoro::Task<bool> failRestoring()
     co_return false;
 }
 
+DatabaseError damage()
+{
+    return DatabaseError(QStringLiteral("Файл базы данных повреждён"), 11, DatabaseError::Cause::damage);
+}
+
+QCoro::Task<> failWithDamage()
+{
+    throw damage();
+    co_return;
+}
+
+QCoro::Task<bool> failRestoringWithDamage()
+{
+    throw damage();
+    co_return false;
+}
+
 QCoro::Task<bool> restored(bool quizOpen)
 {
     co_return quizOpen;
@@ -48,7 +65,9 @@ protected:
                  auto task = restore();
                  co_return co_await std::move(task);
              },
-             [this](const QString &error) { log << QStringLiteral("startup error: ") + error; },
+             [this](const DatabaseError &error) {
+                 log << QStringLiteral("startup error: ") + QString::fromUtf8(error.what());
+             },
              [this](bool held) { log << (held ? QStringLiteral("views held") : QStringLiteral("views released")); }});
     }
 
@@ -157,6 +176,35 @@ TEST_F(AppStartingCubitTest, AFailedRestoreIsReportedAndTheHomePageStays)
                        "practice:c1", "views released"}));
     EXPECT_EQ(reporter.captured.size(), 1);
     EXPECT_FALSE(gate.isDeferred());
+}
+
+// A damaged file found after the first read ends the start with its cause as well, wherever it shows:
+// never a course list or a home page over a database that cannot be read.
+TEST_F(AppStartingCubitTest, ADamagedDatabaseFoundWhileTheFirstScreenIsMadeEndsStartUp)
+{
+    const struct {
+        const char *where;
+        bool inRestore;
+        bool quizRestored;
+    } cases[] = {
+        {"restoring the quiz", true, false},
+        {"the question load the home page waits for", false, false},
+        {"the question load under a restored quiz", false, true},
+    };
+    course.current.add(CourseId{QStringLiteral("c1")});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        log.clear();
+        SplashManager::deferSplash(gate);
+        restore = [&c] { return c.inRestore ? failRestoringWithDamage() : restored(c.quizRestored); };
+        courses.questionLoad = [&c] { return c.inRestore ? failWith("not reached") : failWithDamage(); };
+        auto cubit = makeCubit();
+        testing_support::await(cubit.load());
+        EXPECT_TRUE(log.contains("startup error: Файл базы данных повреждён")) << log.join(", ").toStdString();
+        EXPECT_FALSE(log.contains("/courses replace")) << log.join(", ").toStdString();
+        timers.advance(AppStartingCubit::kFirstScreenTimeLimit);
+        EXPECT_FALSE(log.contains("/courses replace")) << "nor later";
+    }
 }
 
 TEST_F(AppStartingCubitTest, AStartThatNeverChoosesAScreenFallsBackToTheCourseListInTime)

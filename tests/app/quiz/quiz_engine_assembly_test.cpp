@@ -10,6 +10,7 @@
 #include "support/virtual_timer_source.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,14 +138,42 @@ TEST_F(QuizEngineAssemblyTest, ADamagedSavedQuizIsReportedAndTheHomePageStays)
 
     EXPECT_FALSE(restore());
 
-    EXPECT_EQ(names(), QStringList{"/home"});
+    EXPECT_EQ(names(), (QStringList{"/home", "/quiz_not_restored_dialog"})) << "the user is told";
     EXPECT_TRUE(std::holds_alternative<QuizStateIdle>(engine.quizStateRepository().currentState()));
     EXPECT_EQ(crashReporter.captured.size(), 1u);
     EXPECT_FALSE(file.exists());
+    EXPECT_EQ(QDir(cacheFolder.path()).entryList({QStringLiteral("current_exam.bin.corrupt-*")}).size(), 1);
+    navigator.pop();
 
-    EXPECT_FALSE(restore()); // the next start is not blocked
+    EXPECT_FALSE(restore()); // the next start is not blocked, and says nothing more
     EXPECT_EQ(names(), QStringList{"/home"});
     EXPECT_EQ(crashReporter.captured.size(), 1u);
+}
+
+// A saved quiz that may well be sound is never lost to a failure elsewhere: the next start tries it again.
+TEST_F(QuizEngineAssemblyTest, ARestoreThatFailsForAnotherReasonKeepsTheSavedQuiz)
+{
+    saveAnExamInProgress(true);
+    const QString path = QDir(cacheFolder.path()).filePath(QString::fromLatin1(DiskCurrentQuizStateStorage::kFileName));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    questions.byIdsFailure = std::make_exception_ptr(std::runtime_error("Файл базы данных повреждён"));
+
+    EXPECT_THROW(restore(), std::runtime_error) << "the caller learns the cause";
+    // The file is written and removed off this thread: give a removal the time to happen.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !QFile::exists(path); }, 300));
+
+    EXPECT_EQ(names(), QStringList{"/home"});
+    EXPECT_TRUE(std::holds_alternative<QuizStateIdle>(engine.quizStateRepository().currentState()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
+    file.close();
+
+    questions.byIdsFailure = nullptr;
+    EXPECT_TRUE(restore());
+    EXPECT_EQ(names(), (QStringList{"/home", "/quiz"}));
 }
 
 } // namespace

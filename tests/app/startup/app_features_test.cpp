@@ -76,6 +76,7 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
                              "/finish_exam_confirmation",
                              "/empty_mistakes_dialog",
                              "/progress_not_saved_dialog",
+                             "/quiz_not_restored_dialog",
                              "/empty_completed_packs_dialog",
                              "/insufficient_questions_dialog",
                              "/select_exam_for_passed_question_packs_params",

@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QHostInfo>
 #include <QLocalServer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace tavrimo;
 using testing_support::await;
@@ -33,8 +35,8 @@ TEST_F(InstanceLockTest, ASecondClaimOnTheSameFolderFailsAndLeavesTheFirstsLockA
 {
     auto first = std::make_unique<InstanceLock>(dir.path());
     ASSERT_EQ(first->tryClaim(), InstanceLock::Claim::Owned);
+    ASSERT_TRUE(QFile::exists(QDir(dir.path()).filePath("tavrimo.lock")));
     const QByteArray held = lockFileBytes();
-    ASSERT_FALSE(held.isEmpty());
 
     InstanceLock second(dir.path());
     EXPECT_EQ(second.tryClaim(), InstanceLock::Claim::HeldByAnotherCopy);
@@ -45,7 +47,7 @@ TEST_F(InstanceLockTest, ASecondClaimOnTheSameFolderFailsAndLeavesTheFirstsLockA
 }
 
 // Only a lock held by a running copy means another copy: a folder that cannot hold the lock is a
-// failure of its own, with its reason, and leaves nothing behind.
+// failure of its own, with its reason.
 TEST_F(InstanceLockTest, AFolderThatCannotHoldTheLockFailsWithoutBlamingAnotherCopy)
 {
     const QString blocker = dir.filePath("file");
@@ -57,27 +59,65 @@ TEST_F(InstanceLockTest, AFolderThatCannotHoldTheLockFailsWithoutBlamingAnotherC
     EXPECT_EQ(underAFile.tryClaim(), InstanceLock::Claim::Failed);
     EXPECT_TRUE(underAFile.failure().contains("cannot create the data folder")) << underAFile.failure().toStdString();
 
-    InstanceLock onAFullDisk(dir.path());
-    {
-        testing_support::FullDisk full;
-        EXPECT_EQ(onAFullDisk.tryClaim(), InstanceLock::Claim::Failed);
-    }
-    EXPECT_TRUE(onAFullDisk.failure().contains("cannot write the lock file")) << onAFullDisk.failure().toStdString();
-    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("tavrimo.lock")));
-    EXPECT_EQ(onAFullDisk.tryClaim(), InstanceLock::Claim::Owned) << "with room again the folder is claimed";
+    // Where the lock file cannot be opened at all.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("tavrimo.lock"));
+    InstanceLock overAFolder(dir.path());
+    EXPECT_EQ(overAFolder.tryClaim(), InstanceLock::Claim::Failed);
+    EXPECT_TRUE(overAFolder.failure().contains("cannot open the lock file")) << overAFolder.failure().toStdString();
 }
 
-TEST_F(InstanceLockTest, ALockLeftByAProcessThatDiedIsTakenOver)
+// What a copy that ended without cleaning up leaves behind never keeps a later start out: whose
+// process id the file names, and whether the disk has room for anything, do not matter.
+TEST_F(InstanceLockTest, ALockFileLeftBehindIsTakenOver)
 {
-    // What a crashed copy leaves: its process id, which no process has now.
-    QFile stale(QDir(dir.path()).filePath("tavrimo.lock"));
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray("2147483646\n") + QCoreApplication::applicationName().toUtf8() + "\n"
-                + QHostInfo::localHostName().toUtf8() + "\n");
-    stale.close();
+    const auto leftBy = [](qint64 pid, const QString &name) {
+        return QByteArray::number(pid) + '\n' + name.toUtf8() + '\n' + QHostInfo::localHostName().toUtf8() + '\n';
+    };
+    // A process that runs now under the name the file records: this test's own.
+    const QString ownName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const struct {
+        const char *name;
+        QByteArray content;
+        bool fullDisk;
+    } cases[] = {
+        {"a process that died", leftBy(2147483646, QCoreApplication::applicationName()), false},
+        {"the id of a live process with the same name", leftBy(QCoreApplication::applicationPid(), ownName), false},
+        {"a process that died, on a full disk", leftBy(2147483646, QCoreApplication::applicationName()), true},
+        {"an empty file", {}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile stale(QDir(dir.path()).filePath("tavrimo.lock"));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        stale.write(c.content);
+        stale.close();
 
-    InstanceLock lock(dir.path());
-    EXPECT_EQ(lock.tryClaim(), InstanceLock::Claim::Owned);
+        InstanceLock lock(dir.path());
+        std::optional<testing_support::FullDisk> full;
+        if (c.fullDisk)
+            full.emplace();
+        EXPECT_EQ(lock.tryClaim(), InstanceLock::Claim::Owned) << lock.failure().toStdString();
+        full.reset();
+        InstanceLock second(dir.path());
+        EXPECT_EQ(second.tryClaim(), InstanceLock::Claim::HeldByAnotherCopy) << "and then holds it";
+    }
+}
+
+// The lock goes with the process, however it ends.
+TEST_F(InstanceLockTest, ALockOfAKilledProcessIsFreeAtOnce)
+{
+    // The child takes the lock, says so, and waits to be killed.
+    const QString script = QStringLiteral("exec 9>\"$1/tavrimo.lock\" && flock -n 9 && echo locked && exec sleep 60");
+    QProcess child;
+    child.start(QStringLiteral("sh"), {QStringLiteral("-c"), script, QStringLiteral("sh"), dir.path()});
+    ASSERT_TRUE(child.waitForReadyRead(10000)) << child.readAllStandardError().toStdString();
+    ASSERT_EQ(child.readAllStandardOutput(), QByteArray("locked\n"));
+
+    InstanceLock whileItRuns(dir.path());
+    EXPECT_EQ(whileItRuns.tryClaim(), InstanceLock::Claim::HeldByAnotherCopy);
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_EQ(whileItRuns.tryClaim(), InstanceLock::Claim::Owned);
 }
 
 TEST_F(InstanceLockTest, ALaterStartBringsTheOwnersWindowForward)

@@ -1,7 +1,6 @@
 #include "app/platform/instance_lock.h"
 #include "app/startup/qml_views.h"
 #include "app/startup/startup_problem.h"
-#include "support/full_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,24 +23,29 @@ FolderDisk readOnlyDisk(const QString &)
     return {.readOnly = true, .bytesAvailable = 1'000'000'000};
 }
 
-// While it lives, nothing new can be written into the folder: its rights forbid it, or, for root,
-// whom rights do not stop, the disk has no room.
+// While it lives, nothing new can be written into the folder: its rights forbid it, or, for root, whom
+// rights do not stop, a folder stands where the lock file would be created, as no test can count on a
+// read-only mount.
 class UnwritableFolder {
 public:
     explicit UnwritableFolder(QString path) : m_path(std::move(path))
     {
         if (geteuid() == 0)
-            m_full.emplace();
+            QDir(m_path).mkdir(QStringLiteral("tavrimo.lock"));
         else
             QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
     }
-    ~UnwritableFolder() { QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+    ~UnwritableFolder()
+    {
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (geteuid() == 0)
+            QDir(m_path).rmdir(QStringLiteral("tavrimo.lock"));
+    }
     UnwritableFolder(const UnwritableFolder &) = delete;
     UnwritableFolder &operator=(const UnwritableFolder &) = delete;
 
 private:
     QString m_path;
-    std::optional<testing_support::FullDisk> m_full;
 };
 
 QMap<QString, QByteArray> filesIn(const QString &folder)

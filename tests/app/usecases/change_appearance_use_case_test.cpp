@@ -34,7 +34,7 @@ TEST_P(ChangeAppearance, OffersTheCurrentAppearanceAndStoresOnlyAChoice)
         return answered<std::optional<AppAppearance>>(chosen);
     });
     if (choice.chosen)
-        EXPECT_CALL(settings, saveAppearance(*choice.chosen));
+        EXPECT_CALL(settings, saveAppearance(*choice.chosen)).WillOnce([](auto) { return completed(); });
 
     await(useCase.run(choice.current));
 }

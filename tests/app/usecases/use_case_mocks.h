@@ -37,7 +37,7 @@ public:
 class MockUserSettingsRepository : public tavrimo::UserSettingsRepository {
 public:
     MOCK_METHOD(tavrimo::Stream<tavrimo::AppAppearance>, appearance, (), (const, override));
-    MOCK_METHOD(void, saveAppearance, (tavrimo::AppAppearance appearance), (override));
+    MOCK_METHOD(QCoro::Task<>, saveAppearance, (tavrimo::AppAppearance appearance), (override));
     MOCK_METHOD(bool, isProgressSyncEnabled, (), (const, override));
     MOCK_METHOD(QCoro::Task<>, setProgressSyncEnabled, (bool enabled), (override));
     MOCK_METHOD(bool, isSyncOfferDialogShown, (), (const, override));

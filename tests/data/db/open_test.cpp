@@ -167,26 +167,30 @@ TEST_F(OpenTest, DamagedFileIsToldApartFromAWrongKey)
     for (int i = 200; i < 264; ++i) // inside the first page, past its salt
         damaged[i] = char(~damaged[i]);
 
+    const QByteArray intact = fileBytes();
     struct Case {
         const char *name;
         QByteArray passphrase;
-        bool damage;
+        QByteArray file;
         const char *message;
     };
     const Case cases[] = {
-        {"wrong key", "another-passphrase-0123456789a", false, "ключ не подходит"},
-        {"damaged first page", kTestPassphrase, true, "Файл базы данных повреждён"},
+        {"wrong key", "another-passphrase-0123456789a", intact, "ключ не подходит"},
+        {"damaged first page", kTestPassphrase, damaged, "Файл базы данных повреждён"},
+        // What a disk that filled up or a copy cut short leave: the first page opens, the rest is missing.
+        {"cut after its first page", kTestPassphrase, intact.left(4096), "Файл базы данных повреждён"},
+        {"cut inside its second page", kTestPassphrase, intact.left(4096 + 1000), "Файл базы данных повреждён"},
     };
-    const QByteArray intact = fileBytes();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile(c.damage ? damaged : intact);
+        writeFile(c.file);
         open(c.passphrase);
         try {
             await(db().getQuestionsCount(CourseId{QStringLiteral("c1")}));
             ADD_FAILURE() << "the open did not fail";
         } catch (const DatabaseError &error) {
             EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromUtf8(c.message))) << error.what();
+            EXPECT_EQ(error.isDamage(), c.file != intact) << "what the start-up tells the user";
         }
         close();
     }

@@ -2,6 +2,10 @@
 
 #include "data/web/download_failure.h"
 #include "data/web/web_service_errors.h"
+#include "fake_server/content_store.h"
+#include "support/full_disk.h"
+
+#include <QFile>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -66,6 +70,46 @@ TEST_F(CoursesRepositoryTest, AFailedInstallTellsTheServerAndADamagedFileFromThe
         ASSERT_TRUE(outcome.error);
         EXPECT_EQ(downloadFailureOf(outcome.error), c.failure);
     }
+}
+
+// A first download is all or nothing: while its practice comes in nothing of the course is installed, so
+// a kill then never leaves a course whose practice tab is empty.
+TEST_F(CoursesRepositoryTest, AFirstDownloadInstallsNothingBeforeItsPracticeIsIn)
+{
+    server.setFault(QByteArray(ContentStore::kPracticeRoot) + "cardiology/data.bin",
+                    ServerFault::slow(std::chrono::seconds(3)));
+    QList<Phase> phases;
+    bool finished = false;
+    const Subscription downloading = repository.downloadCourse(catalogueCourse(QStringLiteral("cardiology")))
+                                         .subscribe([&](const CourseDownloadEvent &event) {
+                                             if (const auto *phase = std::get_if<Phase>(&event))
+                                                 phases.append(*phase);
+                                             finished = finished || isFinal(event);
+                                         });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phases.contains(Phase::practiceDownloading); }, 20'000));
+    EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table")), 0);
+    EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM questions_table")), 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 30'000));
+    EXPECT_EQ(courseColumn(QStringLiteral("is_practice_available"), QStringLiteral("cardiology")), 1);
+    EXPECT_EQ(count(QStringLiteral("questions_table"), QStringLiteral("cardiology")), 120);
+}
+
+// A disk that fills up while the course is stored: the user learns that the disk is full, and the
+// transaction is undone at once, its journal gone, not when the page is left.
+TEST_F(CoursesRepositoryTest, AFullDiskWhileStoringACourseIsNamedAndUndoneAtOnce)
+{
+    const Course course = catalogueCourse(QStringLiteral("nursing"));
+    ASSERT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table")), 0); // the file made before
+    Outcome outcome;
+    {
+        FullDisk full;
+        outcome = runToEnd(repository.downloadCourse(course));
+        EXPECT_FALSE(QFile::exists(db.dir.filePath(QStringLiteral("velmora.db-journal"))));
+    }
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(downloadFailureOf(outcome.error), DownloadFailure::diskFull);
+    EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table")), 0);
 }
 
 TEST_F(CoursesRepositoryTest, ARetryAfterAFailedDownloadDownloadsAgain)

@@ -1,7 +1,11 @@
+#include "../kv/store_fixture.h"
+#include "common/reactive/first_value.h"
+#include "data/kv/key_value_store_error.h"
 #include "data/kv/watch_key.h"
 #include "data/user/repositories/hive_sync_state_repository.h"
 #include "data/user/repositories/user_settings_repository_impl.h"
 #include "support/await.h"
+#include "support/full_disk.h"
 #include "support/in_memory_key_value_box.h"
 
 #include <gtest/gtest.h>
@@ -89,8 +93,8 @@ TEST_F(SettingsStoresTest, StoredAppearanceIndexReadsBack)
 TEST_F(SettingsStoresTest, SavedAppearanceReachesListeningAndLaterStreams)
 {
     const auto seen = appearances([&] {
-        settings.saveAppearance(AppAppearance::light);
-        settings.saveAppearance(AppAppearance::dark);
+        await(settings.saveAppearance(AppAppearance::light));
+        await(settings.saveAppearance(AppAppearance::dark));
     });
     EXPECT_EQ(seen, (std::vector{AppAppearance::system, AppAppearance::light, AppAppearance::dark}));
     EXPECT_EQ(settingsBox.get("appearance"), QVariant(0));
@@ -134,6 +138,32 @@ TEST(WatchKeyTest, StartsWithTheStoredValueAndFollowsOnlyItsKey)
     subscription.cancel();
     await(box.put("k", 3));
     EXPECT_EQ(seen, (std::vector<QVariant>{1, 2, QVariant()}));
+}
+
+} // namespace
+
+namespace {
+
+class AppearanceOnDiskTest : public StoreFixture {};
+
+// The choice shows at once either way; a disk that refuses it makes the save fail, for the user to be
+// told, and leaves the stored choice as it was for the next start.
+TEST_F(AppearanceOnDiskTest, AChoiceTheDiskRefusesFailsAndKeepsTheStoredOne)
+{
+    {
+        UserSettingsRepositoryImpl settings{open("user_settings")};
+        await(settings.saveAppearance(AppAppearance::light));
+        std::vector<AppAppearance> seen;
+        const Subscription watching = settings.appearance().subscribe([&](AppAppearance a) { seen.push_back(a); });
+        {
+            testing_support::FullDisk full;
+            EXPECT_THROW(await(settings.saveAppearance(AppAppearance::dark)), KeyValueStoreError);
+        }
+        EXPECT_EQ(seen, (std::vector{AppAppearance::light, AppAppearance::dark}));
+    }
+    reopen();
+    UserSettingsRepositoryImpl settings{open("user_settings")};
+    EXPECT_EQ(testing_support::await(firstValue(settings.appearance())), AppAppearance::light);
 }
 
 } // namespace

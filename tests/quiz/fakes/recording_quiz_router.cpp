@@ -94,6 +94,12 @@ QCoro::Task<> RecordingQuizRouter::showProgressNotSavedDialog()
     co_return;
 }
 
+QCoro::Task<> RecordingQuizRouter::showQuizNotRestoredDialog()
+{
+    calls.append(QStringLiteral("showQuizNotRestoredDialog"));
+    co_return;
+}
+
 QCoro::Task<> RecordingQuizRouter::showInsufficientQuestionsDialog()
 {
     calls.append(QStringLiteral("showInsufficientQuestionsDialog"));

@@ -49,6 +49,7 @@ public:
     QCoro::Task<> showInsufficientQuestionsDialog() override;
     QCoro::Task<> showEmptyCompletedPacksDialog() override;
     QCoro::Task<> showProgressNotSavedDialog() override;
+    QCoro::Task<> showQuizNotRestoredDialog() override;
     QCoro::Task<bool> confirmQuizExit() override;
     QCoro::Task<bool> confirmQuizFinish(int answeredCount, int questionsCount) override;
     QCoro::Task<> showStreakQuizResult() override;

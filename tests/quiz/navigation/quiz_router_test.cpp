@@ -251,6 +251,7 @@ TEST_F(QuizRouterTest, InformationDialogsCompleteWhenClosed)
         {QStringLiteral("/insufficient_questions_dialog"), [this] { return router.showInsufficientQuestionsDialog(); }},
         {QStringLiteral("/empty_completed_packs_dialog"), [this] { return router.showEmptyCompletedPacksDialog(); }},
         {QStringLiteral("/progress_not_saved_dialog"), [this] { return router.showProgressNotSavedDialog(); }},
+        {QStringLiteral("/quiz_not_restored_dialog"), [this] { return router.showQuizNotRestoredDialog(); }},
     };
     for (const auto &[name, show] : dialogs) {
         auto showing = show();

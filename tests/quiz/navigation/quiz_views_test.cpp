@@ -278,6 +278,9 @@ TEST_P(QuizViewsTest, InformationDialogsShowTheirTexts)
           "Недостаточно места на диске: ответы не сохраняются. Освободите место, и они сохранятся со следующим "
           "ответом.",
           "Понятно"}},
+        {[this] { return quizRouter.showQuizNotRestoredDialog(); },
+         "quiz_not_restored",
+         {"Внимание", "Не удалось восстановить незавершённый тест. Начните его заново.", "Понятно"}},
     };
     for (const Info &c : cases) {
         auto showing = c.show();

@@ -141,6 +141,20 @@ TEST_F(ProfileCubitTest, AFailedProgressRemovalSaysSo)
     EXPECT_EQ(messages.front().front().toString(), "Не удалось удалить прогресс, попробуйте позже");
 }
 
+// The chosen appearance shows at once; one the disk would not store is told, or the next start would
+// bring the old one back without a word.
+TEST_F(ProfileCubitTest, AnAppearanceThatCouldNotBeStoredSaysSo)
+{
+    auto cubit = make();
+    QSignalSpy messages(cubit.get(), &ProfileCubit::messageShown);
+    testing_support::await(cubit->changeAppearance());
+    EXPECT_EQ(messages.size(), 0);
+    navigation.appearanceNotStored = true;
+    testing_support::await(cubit->changeAppearance());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().front().toString().startsWith("Не удалось сохранить оформление"));
+}
+
 TEST_F(ProfileCubitTest, ASupportLinkWithoutABrowserSaysSo)
 {
     auto cubit = make();

@@ -100,10 +100,11 @@ public:
     QList<bool> syncChoices;
 
     Stream<AppAppearance> appearance() const override { return storedAppearance.stream(); }
-    void saveAppearance(AppAppearance appearance) override
+    QCoro::Task<> saveAppearance(AppAppearance appearance) override
     {
         ++appearanceSaves;
         storedAppearance.add(appearance);
+        co_return;
     }
     bool isProgressSyncEnabled() const override { return syncEnabled; }
     QCoro::Task<> setProgressSyncEnabled(bool enabled) override
@@ -148,6 +149,7 @@ class ProfileNavigationFake : public ProfileNavigation {
 public:
     QStringList calls;
     bool progressRemovalFails = false;
+    bool appearanceNotStored = false;
     bool browserStarts = true;
 
     void openCoursesPage(bool replaceStack) override { calls.append(replaceStack ? "courses only" : "courses"); }
@@ -170,6 +172,8 @@ public:
     QCoro::Task<> changeAppearance(AppAppearance current) override
     {
         calls.append("appearance " + toString(current));
+        if (appearanceNotStored)
+            throw std::runtime_error("cannot write user_settings.box: No space left on device");
         co_return;
     }
     QCoro::Task<> removeCourse(CourseId courseId) override

@@ -7,9 +7,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tavrimo {
 namespace {
@@ -27,36 +34,70 @@ struct DiscardSocket {
     }
 };
 
-} // namespace
-
-InstanceLock::InstanceLock(QString dataFolder, QObject *parent)
-    : QObject(parent),
-      m_dataFolder(std::move(dataFolder)),
-      m_lock(QDir(m_dataFolder).filePath(QStringLiteral("tavrimo.lock")))
+QString openFailure(int error, const QString &folder)
 {
-    // Only a lock whose process no longer runs is stale, however long the owner has been running.
-    m_lock.setStaleLockTime(0);
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("no room on the disk for the lock file in %1").arg(folder);
+    case EROFS:
+        return QStringLiteral("the disk of %1 is read-only").arg(folder);
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no permission to write the lock file in %1").arg(folder);
+    default:
+        return QStringLiteral("cannot open the lock file in %1: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+    }
 }
 
-InstanceLock::~InstanceLock() = default;
+} // namespace
+
+InstanceLock::InstanceLock(QString dataFolder, QObject *parent) : QObject(parent), m_dataFolder(std::move(dataFolder))
+{
+}
+
+InstanceLock::~InstanceLock()
+{
+    // The file stays: removing it could let a later start lock a file another start has just opened.
+    if (m_lockFile >= 0)
+        ::close(m_lockFile);
+}
 
 InstanceLock::Claim InstanceLock::tryClaim()
 {
     m_failure.clear();
-    if (m_lock.isLocked())
+    if (m_lockFile >= 0)
         return Claim::Owned;
     if (!QDir().mkpath(m_dataFolder)) {
         m_failure = QStringLiteral("cannot create the data folder %1").arg(m_dataFolder);
         return Claim::Failed;
     }
-    if (m_lock.tryLock(0))
+    const QByteArray path = QFile::encodeName(QDir(m_dataFolder).filePath(QStringLiteral("tavrimo.lock")));
+    // Nothing is written into the file: an existing one is reused as it is, so a full disk never
+    // stands in the way of the lock.
+    int file = -1;
+    do {
+        file = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    } while (file < 0 && errno == EINTR);
+    if (file < 0) {
+        m_failure = openFailure(errno, m_dataFolder);
+        return Claim::Failed;
+    }
+    int locked = -1;
+    do {
+        locked = ::flock(file, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) {
+        m_lockFile = file;
         return Claim::Owned;
-    // A lock left by a dead copy stays in place only when the folder cannot be written.
-    if (m_lock.error() == QLockFile::LockFailedError && QFileInfo(m_dataFolder).isWritable())
+    }
+    const int error = errno;
+    ::close(file);
+    if (error == EWOULDBLOCK)
         return Claim::HeldByAnotherCopy;
-    m_failure = m_lock.error() == QLockFile::UnknownError
-        ? QStringLiteral("cannot write the lock file in %1").arg(m_dataFolder)
-        : QStringLiteral("no permission to write the lock file in %1").arg(m_dataFolder);
+    m_failure = QStringLiteral("cannot lock the file tavrimo.lock in %1: %2")
+                    .arg(m_dataFolder, QString::fromLocal8Bit(std::strerror(error)));
     return Claim::Failed;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoroTask>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -16,9 +15,10 @@ namespace tavrimo {
 class TimerSource;
 
 // One running copy of the application per data folder: two copies would overwrite each other's
-// settings. The owner holds a lock file in the folder (a lock whose process has died is taken over)
-// and listens on a local channel named after the folder, through which a later start asks it to
-// bring its window forward.
+// settings. The owner holds an advisory lock on the file "tavrimo.lock" in the folder for the life of
+// its process; the kernel drops it when the process ends however it ends, so a file left behind never
+// counts as a running copy. The owner also listens on a local channel named after the folder, through
+// which a later start asks it to bring its window forward.
 class InstanceLock : public QObject {
     Q_OBJECT
 public:
@@ -29,14 +29,15 @@ public:
 
     enum class Claim {
         Owned,
-        // Another running copy holds the lock.
+        // Another running process holds the lock.
         HeldByAnotherCopy,
-        // The lock could not be taken at all (a folder that cannot be created or written, a full disk):
-        // `failure` says why.
+        // The lock could not be taken at all (a folder or lock file that cannot be created or opened, a
+        // full or read-only disk, a file system without locks): `failure` says why.
         Failed,
     };
 
-    // Whether this process now owns the folder; nothing in the folder is touched otherwise.
+    // Whether this process now owns the folder. Besides the empty lock file nothing in the folder is
+    // touched; the lock is released when this object or the process ends.
     Claim tryClaim();
     QString failure() const { return m_failure; }
 
@@ -54,7 +55,8 @@ public:
 
 private:
     QString m_dataFolder;
-    QLockFile m_lock;
+    // The open lock file while this process holds its lock, else -1.
+    int m_lockFile = -1;
     QString m_failure;
     std::unique_ptr<QLocalServer> m_server;
 };

@@ -67,6 +67,7 @@ const std::array table{
     Row{"/empty_completed_packs_dialog"_L1, Kind::Dialog, Argument::ignored},
     Row{"/insufficient_questions_dialog"_L1, Kind::Dialog, Argument::ignored},
     Row{"/progress_not_saved_dialog"_L1, Kind::Dialog, Argument::ignored},
+    Row{"/quiz_not_restored_dialog"_L1, Kind::Dialog, Argument::ignored},
     Row{"/select_exam_for_passed_question_packs_params"_L1, Kind::Dialog, Argument::ignored, Name::dropped},
     Row{"/remove_course_confirmation_dialog"_L1, Kind::Dialog, Argument::ignored, Name::dropped},
     Row{"/remove_course_progress_dialog"_L1, Kind::Dialog, Argument::ignored, Name::dropped},

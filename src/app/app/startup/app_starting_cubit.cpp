@@ -33,6 +33,19 @@ void report(CrashReporter &reporter, const char *what, std::exception_ptr error)
     }
 }
 
+// The failure when it is a damaged database file: the start cannot go on over it.
+std::optional<DatabaseError> damageIn(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DatabaseError &error) {
+        if (error.isDamage())
+            return error;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 AppStartingCubit::AppStartingCubit(Services services, QObject *parent)
@@ -74,7 +87,7 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
         if (run->mayChoose()) {
             qCWarning(lcApp) << "Start-up failed, the database cannot be read:" << error.what();
             run->frameLetThrough = true;
-            services.failStartup(QString::fromUtf8(error.what()));
+            services.failStartup(error);
         }
         co_return;
     } catch (const AbandonedWait &) {
@@ -101,13 +114,20 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
                 services.holdPageViews(true);
                 services.coreRouter.openMainPage(*courseId);
                 bool quizOnTop = false;
+                std::exception_ptr restoreFailure;
                 try {
                     auto restore = services.restoreUnfinishedQuiz();
                     quizOnTop = co_await std::move(restore);
                 } catch (const AbandonedWait &) {
                     throw;
                 } catch (...) {
-                    report(services.crashReporter, "Restoring the unfinished quiz failed:", std::current_exception());
+                    restoreFailure = std::current_exception();
+                }
+                if (restoreFailure) {
+                    // A damaged database fails the start below; anything else leaves the home page.
+                    if (damageIn(restoreFailure))
+                        std::rethrow_exception(restoreFailure);
+                    report(services.crashReporter, "Restoring the unfinished quiz failed:", restoreFailure);
                 }
                 loadCaches(services, *run);
                 // The home page shown first needs both caches (the same calls join the loads); under a quiz
@@ -123,6 +143,15 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
             throw;
         } catch (...) {
             failure = std::current_exception();
+        }
+    }
+    if (failure && !run->holderGone && !run->frameLetThrough) {
+        if (const std::optional<DatabaseError> damage = damageIn(failure)) {
+            // The course list over a damaged file would fail in turn, blaming the internet.
+            qCWarning(lcApp) << "Start-up failed, the database is damaged:" << damage->what();
+            run->frameLetThrough = true;
+            services.failStartup(*damage);
+            co_return;
         }
     }
     // The home page may be chosen already: without its questions it is replaced all the same.
@@ -163,9 +192,31 @@ QCoro::Task<> AppStartingCubit::loadCasesLater(Services services, CourseId cours
 void AppStartingCubit::loadCaches(const Services &services, Run &run)
 {
     if (const std::optional<CourseId> course = std::exchange(run.cachesToLoad, std::nullopt)) {
-        runDetached(services.courses.ensureQuestionCache(*course), QStringLiteral("Loading the questions"));
-        runDetached(services.courses.preloadPracticeCache(*course), QStringLiteral("Loading the practice"));
+        runDetached(failStartupOnDamage(services, services.courses.ensureQuestionCache(*course)),
+                    QStringLiteral("Loading the questions"));
+        runDetached(failStartupOnDamage(services, services.courses.preloadPracticeCache(*course)),
+                    QStringLiteral("Loading the practice"));
     }
+}
+
+// A load no screen waits for may be the first to find the file damaged: the user learns it at once,
+// not only the log.
+QCoro::Task<> AppStartingCubit::failStartupOnDamage(Services services, QCoro::Task<> load)
+{
+    std::exception_ptr failure;
+    try {
+        co_await std::move(load);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    if (const std::optional<DatabaseError> damage = damageIn(failure)) {
+        qCWarning(lcApp) << "The database is damaged:" << damage->what();
+        services.failStartup(*damage);
+        co_return;
+    }
+    std::rethrow_exception(failure);
 }
 
 void AppStartingCubit::letFrameThrough(const Services &services, Run &run)
@@ -178,7 +229,8 @@ void AppStartingCubit::letFrameThrough(const Services &services, Run &run)
     }
     SplashManager::removeSplash();
     if (const std::optional<CourseId> course = std::exchange(run.casesToLoad, std::nullopt))
-        runDetached(loadCasesLater(services, *course), QStringLiteral("Loading the clinical cases"));
+        runDetached(failStartupOnDamage(services, loadCasesLater(services, *course)),
+                    QStringLiteral("Loading the clinical cases"));
 }
 
 } // namespace tavrimo

@@ -15,6 +15,7 @@ class CoreRouter;
 class CourseUserDataRepository;
 class CoursesRepository;
 class CrashReporter;
+class DatabaseError;
 class DeepLinkHandler;
 class TimerSource;
 
@@ -33,8 +34,9 @@ public:
         // Reopens the quiz that was running when the application stopped; reports its own failures. True
         // once a quiz page is open over the home page.
         std::function<QCoro::Task<bool>()> restoreUnfinishedQuiz;
-        // Ends start-up with the start-up error, for a database that cannot be read at all.
-        std::function<void(const QString &error)> failStartup;
+        // Ends start-up with the start-up error, for a database that cannot be read at all or is
+        // found damaged while the first screen is made; also after the frame was let through.
+        std::function<void(const DatabaseError &error)> failStartup;
         // While held, the routes opened make no page views; released, the top route's view is made at
         // once and those it covers after it (Navigator::setViewsHeld).
         std::function<void(bool held)> holdPageViews;
@@ -71,6 +73,7 @@ private:
     QCoro::Task<> fallBackWhenLate(std::shared_ptr<Run> run);
     static void letFrameThrough(const Services &services, Run &run);
     static void loadCaches(const Services &services, Run &run);
+    static QCoro::Task<> failStartupOnDamage(Services services, QCoro::Task<> load);
     static QCoro::Task<> loadCasesLater(Services services, CourseId courseId);
 
     Services m_services;

@@ -13,11 +13,13 @@
 #include "common/logging/log_categories.h"
 #include "crash_reporting/crash_reporter.h"
 #include "data/account/auth_repository_impl.h"
+#include "data/db/sqlite/database_error.h"
 #include "engine/engine_view_controller.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <utility>
 
 namespace tavrimo {
 namespace {
@@ -93,11 +95,11 @@ QCoro::Task<> AppStartup::run()
                                          {{QStringLiteral("stage"), QStringLiteral("start-up")}});
         failure = QStringLiteral("unknown failure");
     }
-    auto stopping = stopWith(failure);
+    auto stopping = stopWith({failure, false});
     co_await std::move(stopping);
 }
 
-QCoro::Task<> AppStartup::stopWith(QString failure)
+QCoro::Task<> AppStartup::stopWith(Failure failure)
 {
     // A failure after the root view is up (the trusted roots, a database that cannot be read): the
     // application behind it stops, or it would run on under the error with its requests held for ever.
@@ -106,7 +108,7 @@ QCoro::Task<> AppStartup::stopWith(QString failure)
     co_await std::move(showing);
 }
 
-QCoro::Task<> AppStartup::showFailure(QString error)
+QCoro::Task<> AppStartup::showFailure(Failure failure)
 {
     QString folder;
     try {
@@ -115,7 +117,8 @@ QCoro::Task<> AppStartup::showFailure(QString error)
     } catch (const std::exception &) {
         // Then the page says the folder is not known.
     }
-    showStartupError(m_engine, describeStartupFailure(folder, error));
+    showStartupError(m_engine,
+                     failure.databaseDamaged ? damagedDatabase(folder) : describeStartupFailure(folder, failure.error));
 }
 
 QCoro::Task<> AppStartup::runSteps()
@@ -159,12 +162,15 @@ void AppStartup::showRootView()
     // The application's texts are Russian whatever it is.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     prepareQmlEngine(m_engine.qmlEngine());
-    const auto failStartup = [this](const QString &error) {
-        m_crashReporter.captureException(std::runtime_error(error.toStdString()),
-                                         {{QStringLiteral("stage"), QStringLiteral("start-up")}});
+    const auto failStartup = [this](const DatabaseError &error) {
+        // A load the first screen waits for and the same load run on beside it fail together.
+        if (std::exchange(m_failingStartup, true))
+            return;
+        m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
         // Called from inside the application, which must not be destroyed under its caller.
+        const Failure failure{QString::fromUtf8(error.what()), error.isDamage()};
         QMetaObject::invokeMethod(
-            this, [this, error] { runDetached(stopWith(error), QStringLiteral("Start-up error")); },
+            this, [this, failure] { runDetached(stopWith(failure), QStringLiteral("Start-up error")); },
             Qt::QueuedConnection);
     };
     m_myApp = new MyApp(*m_services, m_crashReporter, m_engine, failStartup, this);

@@ -42,10 +42,16 @@ public:
     void endSessionBeforeQuit();
 
 private:
+    struct Failure {
+        QString error;
+        // The database file is damaged: said as such, without the engine's own text.
+        bool databaseDamaged = false;
+    };
+
     QCoro::Task<> runSteps();
     // Stops what had started and shows the start-up error in its place.
-    QCoro::Task<> stopWith(QString failure);
-    QCoro::Task<> showFailure(QString error);
+    QCoro::Task<> stopWith(Failure failure);
+    QCoro::Task<> showFailure(Failure failure);
     QCoro::Task<QSslConfiguration> trustedConfiguration() const;
     void showRootView();
     // Closes the trusted roots and the database, then deletes the application, whose coroutines
@@ -60,6 +66,7 @@ private:
     TrustedRoots m_trustedRoots;
     std::unique_ptr<AppServices> m_services;
     MyApp *m_myApp = nullptr;
+    bool m_failingStartup = false;
 };
 
 } // namespace tavrimo

@@ -56,6 +56,15 @@ StartupProblem describeStartupFailure(const QString &dataFolder, const QString &
     return {kTitle, causeIn(dataFolder, disk) + kTryAgain, dataFolder, error};
 }
 
+StartupProblem damagedDatabase(const QString &dataFolder)
+{
+    return {kTitle,
+            QStringLiteral("Файл базы данных в папке данных повреждён, и приложение не может его прочитать. "
+                           "Файл оставлен как есть: сохраните копию папки данных и обратитесь в поддержку."),
+            dataFolder,
+            {}};
+}
+
 StartupProblem anotherCopyIsRunning(const QString &dataFolder)
 {
     return {QStringLiteral("Приложение уже открыто"),

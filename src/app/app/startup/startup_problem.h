@@ -36,6 +36,9 @@ FolderDisk systemFolderDisk(const QString &folder);
 StartupProblem describeStartupFailure(const QString &dataFolder, const QString &error,
                                       const FolderDiskProbe &disk = systemFolderDisk);
 
+// The database file in the data folder is damaged. The engine's own text is left to the log.
+StartupProblem damagedDatabase(const QString &dataFolder);
+
 // Another copy of the application already works with this data folder.
 StartupProblem anotherCopyIsRunning(const QString &dataFolder);
 

@@ -15,8 +15,10 @@ QCoro::Task<> ChangeAppearanceUseCase::run(AppAppearance current)
 {
     auto choosing = m_router.selectAppAppearance(current);
     const std::optional<AppAppearance> chosen = co_await std::move(choosing);
-    if (chosen)
-        m_settings.saveAppearance(*chosen);
+    if (!chosen)
+        co_return;
+    auto saving = m_settings.saveAppearance(*chosen);
+    co_await std::move(saving);
 }
 
 } // namespace tavrimo

@@ -9,7 +9,8 @@ namespace tavrimo {
 class CoreRouter;
 class UserSettingsRepository;
 
-// Lets the user choose the colour scheme and stores the choice; no choice stores nothing.
+// Lets the user choose the colour scheme and stores the choice; no choice stores nothing. Fails when
+// the choice could not be stored.
 class ChangeAppearanceUseCase {
 public:
     ChangeAppearanceUseCase(CoreRouter &router, UserSettingsRepository &settings);

@@ -2,6 +2,7 @@
 
 #include "common/async/abandoned_wait.h"
 #include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
 
 namespace tavrimo {
 
@@ -34,7 +35,11 @@ QCoro::Task<> CourseDownloadRuns::run(CourseId courseId, std::shared_ptr<CourseD
     } catch (const AbandonedWait &) {
         // Its source went away, perhaps after this object (the application closing): nothing to report.
         throw;
+    } catch (const std::exception &error) {
+        qCWarning(lcContent).noquote() << "The download of course" << courseId.id << "failed:" << error.what();
+        end = CourseDownloadFailed{std::current_exception()};
     } catch (...) {
+        qCWarning(lcContent).noquote() << "The download of course" << courseId.id << "failed";
         end = CourseDownloadFailed{std::current_exception()};
     }
     if (m_running.value(courseId) == current)

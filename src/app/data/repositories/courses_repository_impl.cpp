@@ -171,8 +171,9 @@ Stream<CourseDownloadEvent> CoursesRepositoryImpl::downloadCourseUpdate(Course c
     });
 }
 
-// Everything is downloaded and decoded first; the database is then written in one transaction,
-// so a failure stores nothing and no transaction waits on the network.
+// Everything is downloaded and decoded first, the practice stored in its own file; the database is
+// then written in one transaction, so a failure or a kill on the way installs nothing (a practice file
+// without its course is written again by the next download) and no transaction waits on the network.
 QCoro::Task<> CoursesRepositoryImpl::install(Course course, std::shared_ptr<CourseDownloadRun> run)
 {
     const CourseId courseId = course.id();
@@ -191,7 +192,14 @@ QCoro::Task<> CoursesRepositoryImpl::install(Course course, std::shared_ptr<Cour
         std::optional<MultiCases> fetched = co_await std::move(casesFetch);
         *cases = std::move(fetched);
     }
-    const CoursesTableData row = rowOf(course, remoteVersion.has_value(), remotePractice, false);
+    bool practiceStored = false;
+    if (remotePractice) {
+        announce(*run, CourseDownloadingPhase::practiceDownloading, false);
+        auto practiceFetch = m_practice.downloadPracticeData(courseId);
+        practiceStored = co_await std::move(practiceFetch);
+    }
+    // Practice that could not be stored is offered as an update later, as for a course that gains it.
+    const CoursesTableData row = rowOf(course, remoteVersion.has_value(), practiceStored, false);
     m_breadcrumb(QStringLiteral("insertCourse: ") + courseId.toString() + QStringLiteral(", isCurrent: false"),
                  {{QStringLiteral("caller"), QStringLiteral("downloadCourse")}});
     auto storing = m_database.batch([row, questions, cases](SqlExecutor &e) {
@@ -203,11 +211,6 @@ QCoro::Task<> CoursesRepositoryImpl::install(Course course, std::shared_ptr<Cour
             MultiCasesContent::removeMultiCases(e, row.id);
     });
     co_await std::move(storing);
-    if (remotePractice) {
-        announce(*run, CourseDownloadingPhase::practiceDownloading, false);
-        auto practiceFetch = m_practice.downloadPracticeData(courseId);
-        co_await std::move(practiceFetch);
-    }
 }
 
 // The new content and the row with the new version and flags are stored together at the end,

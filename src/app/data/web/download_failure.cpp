@@ -1,6 +1,7 @@
 #include "data/web/download_failure.h"
 
 #include "data/content/content_errors.h"
+#include "data/db/sqlite/database_error.h"
 #include "data/web/web_service_errors.h"
 
 namespace tavrimo {
@@ -25,6 +26,9 @@ DownloadFailure downloadFailureOf(const std::exception_ptr &error)
         return DownloadFailure::damagedFile;
     } catch (const InvalidContentNameException &) {
         return DownloadFailure::damagedFile;
+    } catch (const DatabaseError &storing) {
+        if (storing.isDiskFull())
+            return DownloadFailure::diskFull;
     } catch (...) {
     }
     return DownloadFailure::other;

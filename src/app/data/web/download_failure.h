@@ -12,6 +12,8 @@ enum class DownloadFailure {
     server,
     // What arrived is not a content file.
     damagedFile,
+    // The disk has no room for the content.
+    diskFull,
     // Anything else, such as the device failing to store the content.
     other,
 };

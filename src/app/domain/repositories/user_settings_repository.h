@@ -16,8 +16,9 @@ public:
 
     // The stored choice first, then every change.
     virtual Stream<AppAppearance> appearance() const = 0;
-    // Stores the choice without waiting; a failed write is dropped.
-    virtual void saveAppearance(AppAppearance appearance) = 0;
+    // Shows the choice at once; completes once it is stored, and fails when it cannot be (a full
+    // disk), the stored file then staying as it was.
+    virtual QCoro::Task<> saveAppearance(AppAppearance appearance) = 0;
 
     virtual bool isProgressSyncEnabled() const = 0;
     virtual QCoro::Task<> setProgressSyncEnabled(bool enabled) = 0;

@@ -20,11 +20,8 @@ QuizStateRepositoryImpl::QuizStateRepositoryImpl(CurrentQuizStateStorage &storag
 void QuizStateRepositoryImpl::saveState(QuizState state)
 {
     const auto *running = std::get_if<QuizStateInProgress>(&state);
-    if (!running) {
-        cancelTimer();
-        stopDurationCount();
-        m_finishClaimed = false;
-    }
+    if (!running)
+        stopRunning();
     m_state.add(state);
     if (running) {
         try {
@@ -146,6 +143,19 @@ QCoro::Task<bool> QuizStateRepositoryImpl::restoreCurrentState(StartTimerInterac
     if (saved->quizDuration)
         startExamDurationMeasuring();
     co_return true;
+}
+
+void QuizStateRepositoryImpl::dropRestored()
+{
+    stopRunning();
+    m_state.add(QuizStateIdle{});
+}
+
+void QuizStateRepositoryImpl::stopRunning()
+{
+    cancelTimer();
+    stopDurationCount();
+    m_finishClaimed = false;
 }
 
 void QuizStateRepositoryImpl::clearCurrentState()

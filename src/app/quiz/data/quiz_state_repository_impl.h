@@ -20,6 +20,7 @@ public:
     void cancelTimer() override;
     void startExamDurationMeasuring() override;
     QCoro::Task<bool> restoreCurrentState(StartTimerInteractor &startTimer) override;
+    void dropRestored() override;
     void clearCurrentState() override;
     bool claimFinish() override;
     bool isFinishing() const override { return m_finishClaimed; }
@@ -42,6 +43,8 @@ private:
     // Adds the whole seconds from the count's start up to `ticks` that were not added yet.
     void countDuration(qint64 ticks);
     void stopDurationCount();
+    // Both timers stop and no finish is claimed any more.
+    void stopRunning();
     // Publishes a change of the running quiz without writing it.
     template <typename Change>
     void publishRunning(Change change);

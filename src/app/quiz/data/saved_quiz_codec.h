@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/domain/current_quiz_state_storage.h"
 #include "quiz/domain/quiz_state.h"
 
 #include <QByteArray>
@@ -8,12 +9,6 @@
 #include <stdexcept>
 
 namespace tavrimo {
-
-// The saved quiz cannot become a running quiz again; the message says why.
-class SavedQuizError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A saved running quiz before its questions are looked up again.
 struct SavedQuiz {

@@ -38,6 +38,8 @@ public:
     virtual QCoro::Task<> showEmptyCompletedPacksDialog() = 0;
     // Tells that answers are not being saved (a full disk); completes when it closes.
     virtual QCoro::Task<> showProgressNotSavedDialog() = 0;
+    // Tells that the quiz left unfinished could not be restored; completes when it closes.
+    virtual QCoro::Task<> showQuizNotRestoredDialog() = 0;
 
     virtual QCoro::Task<bool> confirmQuizExit() = 0;
     virtual QCoro::Task<bool> confirmQuizFinish(int answeredCount, int questionsCount) = 0;

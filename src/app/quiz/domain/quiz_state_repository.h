@@ -37,6 +37,9 @@ public:
     // Makes the saved quiz the current one again with its timers running and tells whether there was
     // one. A saved quiz that cannot run again fails with SavedQuizError.
     virtual QCoro::Task<bool> restoreCurrentState(StartTimerInteractor &startTimer) = 0;
+    // Back to idle after a restore that failed for a reason other than the saved quiz itself: both
+    // timers stop and the saved quiz stays on disk, for the next start to try again.
+    virtual void dropRestored() = 0;
     virtual void clearCurrentState() = 0;
 
     // True for the first caller only while one quiz runs, so a quiz is finished once however many

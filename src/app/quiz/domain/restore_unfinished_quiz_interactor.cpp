@@ -6,6 +6,7 @@
 #include "common/logging/log_categories.h"
 #include "crash_reporting/crash_reporter.h"
 #include "quiz/domain/capture_question_statistic_interactor.h"
+#include "quiz/domain/current_quiz_state_storage.h"
 #include "quiz/domain/finish_quiz_interactor.h"
 #include "quiz/domain/quiz_router.h"
 #include "quiz/domain/quiz_state_repository.h"
@@ -33,7 +34,7 @@ RestoreUnfinishedQuizInteractor::RestoreUnfinishedQuizInteractor(
 QCoro::Task<bool> RestoreUnfinishedQuizInteractor::call()
 {
     const auto self = shared_from_this();
-    std::optional<std::runtime_error> failure;
+    std::optional<SavedQuizError> unusable;
     try {
         auto restoring = m_quizState.restoreCurrentState(*m_startTimer);
         const bool found = co_await std::move(restoring);
@@ -46,16 +47,19 @@ QCoro::Task<bool> RestoreUnfinishedQuizInteractor::call()
     } catch (const AbandonedWait &) {
         // Closed while restoring: the saved quiz stays for the next start.
         throw;
-    } catch (const std::exception &error) {
-        failure.emplace(error.what());
+    } catch (const SavedQuizError &error) {
+        // The saved quiz has been set aside already.
+        unusable.emplace(error);
     } catch (...) {
-        failure.emplace("unknown error");
+        // The saved quiz may be sound: the next start tries it again.
+        m_quizState.dropRestored();
+        throw;
     }
-    if (failure) {
-        // Idle stops the timers of a half-restored quiz and removes what is left of the file.
-        m_quizState.saveState(QuizStateIdle{});
-        qCWarning(lcQuiz).noquote() << "error while restoring quiz:" << failure->what();
-        m_crashReporter.captureException(*failure, {{QStringLiteral("context"), QStringLiteral("restoring the quiz")}});
+    if (unusable) {
+        qCWarning(lcQuiz).noquote() << "error while restoring quiz:" << unusable->what();
+        m_crashReporter.captureException(*unusable,
+                                         {{QStringLiteral("context"), QStringLiteral("restoring the quiz")}});
+        runDetached(m_router->showQuizNotRestoredDialog(), QStringLiteral("telling the quiz was not restored"));
         co_return false;
     }
     // Detached: the start-up shows its first frame once the quiz page is open. Writes the disk still

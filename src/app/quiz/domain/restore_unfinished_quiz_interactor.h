@@ -17,7 +17,8 @@ class StartTimerInteractor;
 class TimerSource;
 
 // At start-up: the quiz that was running when the application stopped runs again on its page.
-// A saved quiz that cannot run again is dropped and the failure reported; start-up goes on without it.
+// A saved quiz that cannot run again itself is set aside, reported, and the user told once; start-up
+// goes on without it. Any other failure leaves the saved quiz where it is for the next start.
 // Once its page shows the questions, answers saved before their mistakes and frequencies were
 // written are written; a quiz saved after the answer that ended it then finishes as if that answer
 // had just been given.
@@ -31,8 +32,9 @@ public:
                                     std::shared_ptr<FinishQuizInteractor> finish, std::shared_ptr<QuizRouter> router,
                                     TimerSource &timers, CrashReporter &crashReporter);
 
-    // Never fails; completes once the quiz page is open. The writes and the finish run on after it.
-    // True once the saved quiz is open again.
+    // Completes once the quiz page is open; the writes and the finish run on after it. True once the
+    // saved quiz is open again, false when there was none or it could not run again. Fails with the
+    // cause when the restore failed for another reason (a damaged database, say).
     QCoro::Task<bool> call();
 
 private:

@@ -16,6 +16,7 @@ inline constexpr QLatin1StringView emptyMistakesDialog = "/empty_mistakes_dialog
 inline constexpr QLatin1StringView emptyCompletedPacksDialog = "/empty_completed_packs_dialog"_L1;
 inline constexpr QLatin1StringView insufficientQuestionsDialog = "/insufficient_questions_dialog"_L1;
 inline constexpr QLatin1StringView progressNotSavedDialog = "/progress_not_saved_dialog"_L1;
+inline constexpr QLatin1StringView quizNotRestoredDialog = "/quiz_not_restored_dialog"_L1;
 inline constexpr QLatin1StringView selectExamParams = "/select_exam_for_passed_question_packs_params"_L1;
 inline constexpr QLatin1StringView sprintTime = "/choice_sprint_time"_L1;
 inline constexpr QLatin1StringView mistakesCount = "/choice_questions_count/mistakes"_L1;

@@ -169,6 +169,12 @@ QCoro::Task<> QuizRouterImpl::showProgressNotSavedDialog()
     co_await std::move(pushing);
 }
 
+QCoro::Task<> QuizRouterImpl::showQuizNotRestoredDialog()
+{
+    QCoro::Task<QVariant> pushing = push(quiz_routes::quizNotRestoredDialog);
+    co_await std::move(pushing);
+}
+
 QCoro::Task<bool> QuizRouterImpl::confirmQuizExit()
 {
     QCoro::Task<QVariant> pushing = push(quiz_routes::confirmExit);

@@ -171,6 +171,11 @@ std::vector<QuizPageFactory> quizPages(Navigator &navigator, QuizSheetServices s
                                            "они сохранятся со следующим ответом."),
                             warningIcon, Tint::red},
                            {button(understood)})});
+    pages.push_back({quiz_routes::quizNotRestoredDialog,
+                     fixed({QStringLiteral("Внимание"),
+                            QStringLiteral("Не удалось восстановить незавершённый тест. Начните его заново."),
+                            warningIcon, Tint::red},
+                           {button(understood)})});
     // Pages that need nothing but their closer.
     auto plain = [&navigator](QUrl view) {
         return [&navigator, view = std::move(view)](const QVariant &, Route &route) {

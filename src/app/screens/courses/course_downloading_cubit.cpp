@@ -117,6 +117,9 @@ QString CourseDownloadingCubit::failureText() const
         return QStringLiteral("Не удалось загрузить специальность: ошибка сервера. Попробуйте позже.");
     case DownloadFailure::damagedFile:
         return QStringLiteral("Файл специальности повреждён. Попробуйте позже.");
+    case DownloadFailure::diskFull:
+        return QStringLiteral(
+            "Недостаточно места на диске: специальность не загружена. Освободите место и попробуйте снова.");
     case DownloadFailure::other:
         break;
     }
@@ -161,6 +164,9 @@ CourseUpdatingCubit::CourseUpdatingCubit(Course course, CoursesRepository &cours
 
 QString CourseUpdatingCubit::failureText() const
 {
+    if (state().failure == DownloadFailure::diskFull)
+        return QStringLiteral("Недостаточно места на диске: специальность не обновлена. Сохранена прежняя версия, "
+                              "обновление будет предложено снова.");
     return QStringLiteral(
         "Не удалось обновить специальность. Сохранена прежняя версия, обновление будет предложено снова.");
 }

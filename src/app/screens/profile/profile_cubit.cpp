@@ -152,8 +152,16 @@ QCoro::Task<> ProfileCubit::changeAppearance()
     const auto *ready = std::get_if<ProfileStateReady>(&state());
     if (!ready)
         co_return;
+    QPointer<ProfileCubit> self(this);
     auto changing = m_navigation.changeAppearance(ready->currentAppearance);
-    co_await std::move(changing);
+    try {
+        co_await std::move(changing);
+    } catch (const std::exception &) {
+        // Shown until the next start, which would bring the old one back without a word.
+        if (self)
+            emit self->messageShown(QStringLiteral("Не удалось сохранить оформление: недостаточно места на диске "
+                                                   "или нет доступа к папке данных."));
+    }
 }
 
 void ProfileCubit::changeCurrentCourse()

@@ -1,22 +1,29 @@
 #include "data/db/sqlite/database_error.h"
 
 #include <QStringList>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace tavrimo {
 
-DatabaseError::DatabaseError(const QString &message, int sqliteCode)
+DatabaseError::DatabaseError(const QString &message, int sqliteCode, Cause cause)
     : std::runtime_error(message.toStdString()),
-      m_sqliteCode(sqliteCode)
+      m_sqliteCode(sqliteCode),
+      m_cause(cause)
 {
 }
 
-DatabaseError engineError(int sqliteCode, const QString &engineText)
+DatabaseError engineError(int sqliteCode, const QString &engineText, int systemError)
 {
     const int primary = sqliteCode & 0xff;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
-        return DatabaseError(QStringLiteral("Файл базы данных повреждён: %1").arg(engineText), sqliteCode);
-    return DatabaseError(engineText, sqliteCode);
+        return DatabaseError(QStringLiteral("Файл базы данных повреждён: %1").arg(engineText), sqliteCode,
+                             DatabaseError::Cause::damage);
+    // A write the file system refuses as too large reaches the engine as an I/O error.
+    const bool diskFull = primary == SQLITE_FULL
+        || (primary == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG));
+    return DatabaseError(engineText, sqliteCode,
+                         diskFull ? DatabaseError::Cause::diskFull : DatabaseError::Cause::other);
 }
 
 namespace {

@@ -9,15 +9,27 @@ namespace tavrimo {
 // A failure of the database engine or of the database layer, with a readable text.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const QString &message, int sqliteCode = 0);
+    enum class Cause {
+        other,
+        // The file the key opens is damaged: what it holds cannot be read as a database.
+        damage,
+        // The disk refused to let a file grow: no room, a quota, or a file-size limit.
+        diskFull,
+    };
+
+    explicit DatabaseError(const QString &message, int sqliteCode = 0, Cause cause = Cause::other);
     int sqliteCode() const { return m_sqliteCode; }
+    bool isDamage() const { return m_cause == Cause::damage; }
+    bool isDiskFull() const { return m_cause == Cause::diskFull; }
 
 private:
     int m_sqliteCode;
+    Cause m_cause;
 };
 
 // A failure reported by the engine; damaged pages read after the open are named as such.
-DatabaseError engineError(int sqliteCode, const QString &engineText);
+// `systemError` is the errno of the engine's last failed system call.
+DatabaseError engineError(int sqliteCode, const QString &engineText, int systemError = 0);
 
 // Stored bytes that no longer decode: the rows hold what was written once, so writing them again
 // from their source is the cure.

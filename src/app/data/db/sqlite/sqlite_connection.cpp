@@ -3,6 +3,8 @@
 #include "data/db/sqlite/database_error.h"
 #include "data/db/sqlite/sqlcipher_raw_key.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <openssl/crypto.h>
 #include <sqlite3.h>
 
@@ -19,7 +21,15 @@ bool isInternalTable(const char *name)
 struct PageCheck {
     int failing = 0;
     int pages = 0;
+    bool firstPageFails = false;
 };
+
+// "HMAC verification failed for page 12": the number after the last space.
+int pageNamedIn(const char *line)
+{
+    const char *number = std::strrchr(line, ' ');
+    return number ? std::atoi(number + 1) : 0;
+}
 
 PageCheck checkPages(sqlite3 *db)
 {
@@ -28,8 +38,10 @@ PageCheck checkPages(sqlite3 *db)
     if (sqlite3_prepare_v2(db, "PRAGMA cipher_integrity_check;", -1, &stmt, nullptr) == SQLITE_OK) {
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             const auto *line = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
-            if (line && qstrncmp(line, "HMAC verification failed", 24) == 0)
+            if (line && qstrncmp(line, "HMAC verification failed", 24) == 0) {
                 ++check.failing;
+                check.firstPageFails = check.firstPageFails || pageNamedIn(line) == 1;
+            }
         }
     }
     sqlite3_finalize(stmt);
@@ -86,13 +98,19 @@ SqliteConnection::~SqliteConnection()
 
 DatabaseError SqliteConnection::unreadable(int rc)
 {
-    // A wrong key fails every page; with the right key only damaged pages fail.
+    // A wrong key fails every page; with the right key only damaged pages fail. A file whose first
+    // page the key opens and that the engine still finds malformed (cut short, say) is damaged too.
     const PageCheck check = checkPages(m_db);
+    const int primary = rc & 0xff;
+    const bool malformed = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
     if (check.failing > 0 && check.failing < check.pages)
         return DatabaseError(QStringLiteral("Файл базы данных повреждён: %1 из %2 страниц не читаются")
                                  .arg(check.failing)
                                  .arg(check.pages),
-                             SQLITE_CORRUPT);
+                             SQLITE_CORRUPT, DatabaseError::Cause::damage);
+    if (malformed && check.pages > 0 && !check.firstPageFails)
+        return DatabaseError(QStringLiteral("Файл базы данных повреждён: его страницы не складываются в базу данных"),
+                             SQLITE_CORRUPT, DatabaseError::Cause::damage);
     return DatabaseError(
         QStringLiteral("Файл базы данных не открывается: ключ не подходит или файл не является базой данных"), rc);
 }
@@ -127,7 +145,7 @@ SqliteStatement SqliteConnection::prepare(const QString &sql)
     m_collecting = nullptr;
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
-        throw engineError(rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        throw engineError(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), sqlite3_system_errno(m_db));
     }
     return SqliteStatement(m_db, stmt, std::move(access));
 }
@@ -139,7 +157,7 @@ void SqliteConnection::exec(const QString &sql)
     if (rc != SQLITE_OK) {
         const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
         sqlite3_free(message);
-        throw engineError(rc, text);
+        throw engineError(rc, text, sqlite3_system_errno(m_db));
     }
 }
 

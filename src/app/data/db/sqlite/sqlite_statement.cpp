@@ -10,7 +10,7 @@ namespace {
 
 [[noreturn]] void fail(sqlite3 *db, int code)
 {
-    throw engineError(code, QString::fromUtf8(sqlite3_errmsg(db)));
+    throw engineError(code, QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_system_errno(db));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "data/user/repositories/user_settings_repository_impl.h"
 
-#include "common/async/run_detached.h"
 #include "data/kv/watch_key.h"
 #include "data/user/repositories/box_values.h"
 
@@ -33,9 +32,9 @@ Stream<AppAppearance> UserSettingsRepositoryImpl::appearance() const
     return watchKey(m_box, kAppearance).map(appearanceFrom);
 }
 
-void UserSettingsRepositoryImpl::saveAppearance(AppAppearance appearance)
+QCoro::Task<> UserSettingsRepositoryImpl::saveAppearance(AppAppearance appearance)
 {
-    runDetached(m_box.put(kAppearance, static_cast<int>(appearance)), QStringLiteral("saveAppearance"));
+    return put(kAppearance, static_cast<int>(appearance));
 }
 
 bool UserSettingsRepositoryImpl::isProgressSyncEnabled() const

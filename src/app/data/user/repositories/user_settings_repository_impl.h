@@ -11,7 +11,7 @@ public:
     explicit UserSettingsRepositoryImpl(KeyValueBox &box);
 
     Stream<AppAppearance> appearance() const override;
-    void saveAppearance(AppAppearance appearance) override;
+    QCoro::Task<> saveAppearance(AppAppearance appearance) override;
 
     bool isProgressSyncEnabled() const override;
     QCoro::Task<> setProgressSyncEnabled(bool enabled) override;
