@@ -1,23 +1,57 @@
 #include "main_window.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
-#include <algorithm>
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(QSettings &settings) : m_frames(settings)
 {
-    setTitle(QStringLiteral("Tavrimo"));
+    setTitle(QStringLiteral("Тавримо"));
+    setIcon(QIcon(QStringLiteral(":/assets/side_bar/logo.svg")));
     setMinimumSize(kMinimumContentSize);
-    const QRect available = screen() != nullptr ? screen()->availableGeometry() : QRect({}, kPreferredSize);
-    QRect frame({}, initialSize(available.size()));
-    frame.moveCenter(available.center());
-    // A screen smaller than the minimum keeps the title bar in reach.
-    frame.moveTopLeft({std::max(frame.left(), available.left()), std::max(frame.top(), available.top())});
-    setGeometry(frame);
+
+    const std::optional<WindowFrame> saved = m_frames.load();
+    if (saved) {
+        place(saved->normal);
+    } else {
+        QRect centred({}, kPreferredSize);
+        if (screen() != nullptr)
+            centred.moveCenter(screen()->availableGeometry().center());
+        place(centred);
+    }
+    m_normalFrame = currentFrame();
+    if (saved && saved->maximized)
+        setWindowStates(Qt::WindowMaximized);
+
+    for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        connect(this, changed, this, &MainWindow::rememberNormalFrame);
 }
 
-QSize MainWindow::initialSize(QSize available)
+MainWindow::~MainWindow()
 {
-    return kPreferredSize.boundedTo(available).expandedTo(kMinimumContentSize);
+    m_frames.save({m_normalFrame, windowStates().testFlag(Qt::WindowMaximized)});
+}
+
+void MainWindow::place(QRect frame)
+{
+    if (QScreen *holding = QGuiApplication::screenAt(frame.center()))
+        setScreen(holding);
+    if (screen() != nullptr)
+        frame = fitIntoScreen(frame, screen()->availableGeometry(), kMinimumContentSize);
+    setFramePosition(frame.topLeft());
+    resize(frame.size());
+}
+
+QRect MainWindow::currentFrame() const
+{
+    return {framePosition(), size()};
+}
+
+// A maximised, full-screen or minimised window keeps the frame it will return to.
+void MainWindow::rememberNormalFrame()
+{
+    if (windowStates() == Qt::WindowNoState)
+        m_normalFrame = currentFrame();
 }
 
 #include "moc_main_window.cpp"
