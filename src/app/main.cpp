@@ -1,5 +1,6 @@
 #include "app_entry.h"
 
+#include "app/platform/activation_channel.h"
 #include "app/platform/default_app_platform.h"
 #include "app/platform/instance_lock.h"
 #include "app/platform/path_provider.h"
@@ -30,7 +31,7 @@ void bringForward(QWindow &window)
 QCoro::Task<> giveWayToTheRunningCopy(QPointer<engine::EngineViewController> engine, QString documents)
 {
     SystemTimerSource timers;
-    auto asking = InstanceLock::askOwnerToActivate(documents, timers);
+    auto asking = ActivationChannel::askToActivate(documents, timers);
     const bool activated = co_await std::move(asking);
     if (activated) {
         QMetaObject::invokeMethod(
@@ -78,10 +79,13 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
         delete lock;
         co_return;
     }
-    lock->listen([window = QPointer<QWindow>(&engine->window())] {
-        if (window)
-            bringForward(*window);
-    });
+    new ActivationChannel(
+        documents,
+        [window = QPointer<QWindow>(&engine->window())] {
+            if (window)
+                bringForward(*window);
+        },
+        engine.data());
 
     // Lives as long as the engine: every later error of the application is reported through it.
     auto *reporter = new CrashReporterImpl(documents + QStringLiteral("/crash_outbox"));

@@ -7,5 +7,6 @@ tavrimo_app_sources(
   static_config.cpp static_config.h
   trusted_certificates.cpp trusted_certificates.h
   instance_lock.cpp instance_lock.h
+  activation_channel.cpp activation_channel.h
   web_engine_sandbox.cpp web_engine_sandbox.h
 )
