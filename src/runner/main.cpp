@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
         &window,
         [&engine, &window] {
             engine.showLaunchView();
-            window.show();
+            window.open();
         },
         Qt::QueuedConnection);
     return app.exec();

@@ -20,11 +20,7 @@ MainWindow::MainWindow(QSettings &settings) : m_frames(settings)
         place(centred);
     }
     m_normalFrame = currentFrame();
-    if (saved && saved->maximized)
-        setWindowStates(Qt::WindowMaximized);
-
-    for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
-        connect(this, changed, this, &MainWindow::rememberNormalFrame);
+    m_openMaximized = saved && saved->maximized;
 }
 
 MainWindow::~MainWindow()
@@ -32,10 +28,25 @@ MainWindow::~MainWindow()
     m_frames.save({m_normalFrame, windowStates().testFlag(Qt::WindowMaximized)});
 }
 
+void MainWindow::open()
+{
+    // Made at its normal frame first, so that leaving the maximised state returns there.
+    create();
+    if (m_openMaximized)
+        setWindowStates(Qt::WindowMaximized);
+    setVisible(true);
+}
+
 void MainWindow::place(QRect frame)
 {
-    if (QScreen *holding = QGuiApplication::screenAt(frame.center()))
-        setScreen(holding);
+    qint64 mostHeld = 0;
+    for (QScreen *candidate : QGuiApplication::screens()) {
+        const QRect held = candidate->geometry().intersected(frame);
+        if (qint64(held.width()) * held.height() > mostHeld) {
+            mostHeld = qint64(held.width()) * held.height();
+            setScreen(candidate);
+        }
+    }
     if (screen() != nullptr)
         frame = fitIntoScreen(frame, screen()->availableGeometry(), kMinimumContentSize);
     setFramePosition(frame.topLeft());
@@ -47,10 +58,22 @@ QRect MainWindow::currentFrame() const
     return {framePosition(), size()};
 }
 
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QQuickWindow::moveEvent(event);
+    rememberNormalFrame();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QQuickWindow::resizeEvent(event);
+    rememberNormalFrame();
+}
+
 // A maximised, full-screen or minimised window keeps the frame it will return to.
 void MainWindow::rememberNormalFrame()
 {
-    if (windowStates() == Qt::WindowNoState)
+    if (!(windowStates() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         m_normalFrame = currentFrame();
 }
 

@@ -18,12 +18,20 @@ public:
     explicit MainWindow(QSettings &settings);
     ~MainWindow() override;
 
+    // Shows the window as the last session left it: maximised, or at its frame.
+    void open();
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
-    // Onto the screen that holds the frame's centre (else the window's own), fitted into its free area.
+    // Onto the screen that holds most of the frame (else the window's own), fitted into its free area.
     void place(QRect frame);
     QRect currentFrame() const;
     void rememberNormalFrame();
 
     WindowFrameStore m_frames;
     QRect m_normalFrame;
+    bool m_openMaximized = false;
 };

@@ -1,15 +1,22 @@
-// Runs on two screens of its own (two_screens.json): "wide", 1920 × 1080, and "small", 800 × 600 to its right.
+// Runs on two screens of its own (two_screens.json): "primary", 1920 × 1080, and "side", 800 × 600 to its right.
 #include "main_window.h"
 #include "window_frame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+void PrintTo(const QRect &rect, std::ostream *out)
+{
+    *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
 
 namespace {
 
@@ -29,17 +36,22 @@ protected:
     std::unique_ptr<MainWindow> start()
     {
         auto window = std::make_unique<MainWindow>(settings);
-        window->show();
+        window->open();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
     }
 
-    // What the window manager does as the user drags the window's title bar and its corner.
+    // What the window manager does as the user drags the window's title bar and its corner; the window
+    // hears of it through the platform's events.
     static void moveAndResize(MainWindow &window, QRect frame)
     {
+        QSignalSpy moved(&window, &QWindow::xChanged);
+        QSignalSpy resized(&window, &QWindow::widthChanged);
         window.setFramePosition(frame.topLeft());
         window.resize(frame.size());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frameOf(window) == frame; })) << "the frame did not change";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !moved.isEmpty() && !resized.isEmpty(); }))
+            << "the window was not told of its new frame";
+        EXPECT_EQ(frameOf(window), frame);
     }
 
     static QRect frameOf(const MainWindow &window) { return {window.framePosition(), window.size()}; }
@@ -51,7 +63,7 @@ protected:
 TEST_F(WindowBetweenSessions, TheFirstStartOpensCentredOnThePrimaryScreen)
 {
     const auto window = start();
-    EXPECT_EQ(window->screen(), screenNamed(QStringLiteral("wide")));
+    EXPECT_EQ(window->screen(), screenNamed(QStringLiteral("primary")));
     EXPECT_EQ(frameOf(*window), QRect(360, 140, 1200, 800));
 }
 
@@ -61,7 +73,7 @@ TEST_F(WindowBetweenSessions, AMovedAndResizedWindowComesBackAtTheSameFrame)
     moveAndResize(*start(), left);
 
     const auto again = start();
-    EXPECT_EQ(again->screen(), screenNamed(QStringLiteral("wide")));
+    EXPECT_EQ(again->screen(), screenNamed(QStringLiteral("primary")));
     EXPECT_EQ(frameOf(*again), left);
 }
 
@@ -94,11 +106,11 @@ struct SavedElsewhereCase {
 TEST_F(WindowBetweenSessions, AFrameThatNoLongerFitsComesBackWithinItsScreen)
 {
     const SavedElsewhereCase cases[] = {
-        {"saved on the small screen while it was larger",
+        {"saved on the side screen while it was larger",
          {2000, 100, 1500, 900},
-         QStringLiteral("small"),
+         QStringLiteral("side"),
          {1920, 0, 800, 600}},
-        {"saved on a screen that is gone", {5000, 3000, 1000, 700}, QStringLiteral("wide"), {920, 380, 1000, 700}},
+        {"saved on a screen that is gone", {5000, 3000, 1000, 700}, QStringLiteral("primary"), {920, 380, 1000, 700}},
     };
     for (const SavedElsewhereCase &c : cases) {
         WindowFrameStore(settings).save({c.saved, false});

@@ -9,7 +9,7 @@ file(RELATIVE_PATH _tavrimo_bin_to_lib "/${CMAKE_INSTALL_BINDIR}" "/${TAVRIMO_PR
 set_target_properties(Tavrimo PROPERTIES INSTALL_RPATH "$ORIGIN/${_tavrimo_bin_to_lib}")
 
 install(TARGETS Tavrimo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(TARGETS App LIBRARY DESTINATION "${TAVRIMO_PRIVATE_LIBDIR}" NAMELINK_SKIP)
+install(TARGETS App LIBRARY DESTINATION "${TAVRIMO_PRIVATE_LIBDIR}")
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/ru.tavrimo.Tavrimo.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/ru.tavrimo.Tavrimo.metainfo.xml"
