@@ -31,4 +31,4 @@ if $new_user; then
 fi
 # The web engine refuses to run as root with its sandbox on; this demo only ever shows our fake server's pages.
 [[ $(id -u) -ne 0 ]] || export QTWEBENGINE_DISABLE_SANDBOX=1
-build/dev/src/runner/Tavrimo "$@"
+build/dev/src/runner/tavrimo "$@"

@@ -16,6 +16,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-roboto fonts-noto-color-emoji xvfb xauth clang-format
   dbus gnome-keyring libsecret-1-0
+  desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
 )
 

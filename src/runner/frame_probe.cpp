@@ -69,15 +69,17 @@ void reportQuizFrame(QQuickWindow &window)
 void installFrameProbe(QQuickWindow &window, engine::EngineViewController &engine)
 {
     const QByteArray exitAt = qgetenv("TAVRIMO_EXIT_AT_FRAME");
-    if (exitAt != "root" && exitAt != "quiz")
+    if (exitAt != "root" && exitAt != "quiz" && exitAt != "none")
         return;
     reportAtFirstFrame(window, report, "launch");
     const bool exitAtRoot = exitAt == "root";
+    const bool exitAtQuiz = exitAt == "quiz";
     // The first frame swapped after the launch view is gone shows the root view; a question shown
     // before then lay under the launch view.
-    QObject::connect(&engine, &engine::EngineViewController::launchViewRemoved, &window, [&window, exitAtRoot] {
-        reportAtFirstFrame(window, exitAtRoot ? reportAndExit : report, "root");
-        if (!exitAtRoot)
-            reportQuizFrame(window);
-    });
+    QObject::connect(&engine, &engine::EngineViewController::launchViewRemoved, &window,
+                     [&window, exitAtRoot, exitAtQuiz] {
+                         reportAtFirstFrame(window, exitAtRoot ? reportAndExit : report, "root");
+                         if (exitAtQuiz)
+                             reportQuizFrame(window);
+                     });
 }

@@ -6,6 +6,7 @@
 #include "engine/engine_view_controller.h"
 
 #include <QGuiApplication>
+#include <QSettings>
 
 int main(int argc, char *argv[])
 {
@@ -16,9 +17,13 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Tavrimo"));
     QGuiApplication::setApplicationName(QStringLiteral("Tavrimo"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TAVRIMO_VERSION));
+    // The window manager and the launcher match the window to the installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.tavrimo.Tavrimo"));
     QGuiApplication::setQuitOnLastWindowClosed(true);
 
-    MainWindow window;
+    // The preferences store's settings, which also keep the window's frame.
+    QSettings settings;
+    MainWindow window(settings);
     engine::EngineViewController engine(window);
     registerGeneratedPlugins(engine.pluginRegistry());
     installFrameProbe(window, engine);
@@ -29,7 +34,7 @@ int main(int argc, char *argv[])
         &window,
         [&engine, &window] {
             engine.showLaunchView();
-            window.show();
+            window.open();
         },
         Qt::QueuedConnection);
     return app.exec();

@@ -1,23 +1,80 @@
 #include "main_window.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
-#include <algorithm>
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(QSettings &settings) : m_frames(settings)
 {
-    setTitle(QStringLiteral("Tavrimo"));
+    setTitle(QStringLiteral("Тавримо"));
+    setIcon(QIcon(QStringLiteral(":/assets/side_bar/logo.svg")));
     setMinimumSize(kMinimumContentSize);
-    const QRect available = screen() != nullptr ? screen()->availableGeometry() : QRect({}, kPreferredSize);
-    QRect frame({}, initialSize(available.size()));
-    frame.moveCenter(available.center());
-    // A screen smaller than the minimum keeps the title bar in reach.
-    frame.moveTopLeft({std::max(frame.left(), available.left()), std::max(frame.top(), available.top())});
-    setGeometry(frame);
+
+    const std::optional<WindowFrame> saved = m_frames.load();
+    if (saved) {
+        place(saved->normal);
+    } else {
+        QRect centred({}, kPreferredSize);
+        if (screen() != nullptr)
+            centred.moveCenter(screen()->availableGeometry().center());
+        place(centred);
+    }
+    m_normalFrame = currentFrame();
+    m_openMaximized = saved && saved->maximized;
 }
 
-QSize MainWindow::initialSize(QSize available)
+MainWindow::~MainWindow()
 {
-    return kPreferredSize.boundedTo(available).expandedTo(kMinimumContentSize);
+    m_frames.save({m_normalFrame, windowStates().testFlag(Qt::WindowMaximized)});
+}
+
+void MainWindow::open()
+{
+    // Made at its normal frame first, so that leaving the maximised state returns there.
+    create();
+    if (m_openMaximized)
+        setWindowStates(Qt::WindowMaximized);
+    setVisible(true);
+}
+
+void MainWindow::place(QRect frame)
+{
+    qint64 mostHeld = 0;
+    for (QScreen *candidate : QGuiApplication::screens()) {
+        const QRect held = candidate->geometry().intersected(frame);
+        if (qint64(held.width()) * held.height() > mostHeld) {
+            mostHeld = qint64(held.width()) * held.height();
+            setScreen(candidate);
+        }
+    }
+    if (screen() != nullptr)
+        frame = fitIntoScreen(frame, screen()->availableGeometry(), kMinimumContentSize);
+    setFramePosition(frame.topLeft());
+    resize(frame.size());
+}
+
+QRect MainWindow::currentFrame() const
+{
+    return {framePosition(), size()};
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QQuickWindow::moveEvent(event);
+    rememberNormalFrame();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QQuickWindow::resizeEvent(event);
+    rememberNormalFrame();
+}
+
+// A maximised, full-screen or minimised window keeps the frame it will return to.
+void MainWindow::rememberNormalFrame()
+{
+    if (!(windowStates() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        m_normalFrame = currentFrame();
 }
 
 #include "moc_main_window.cpp"

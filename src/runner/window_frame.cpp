@@ -1,0 +1,41 @@
+#include "window_frame.h"
+
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+const QString kFrameKey = QStringLiteral("window/frame");
+const QString kMaximizedKey = QStringLiteral("window/maximized");
+
+int fitEdge(int edge, int length, int availableStart, int availableLength)
+{
+    return std::max(availableStart, std::min(edge, availableStart + availableLength - length));
+}
+
+} // namespace
+
+WindowFrameStore::WindowFrameStore(QSettings &settings) : m_settings(settings) {}
+
+std::optional<WindowFrame> WindowFrameStore::load() const
+{
+    const QVariant frame = m_settings.value(kFrameKey);
+    if (frame.typeId() != QMetaType::QRect || frame.toRect().isEmpty())
+        return std::nullopt;
+    return WindowFrame{frame.toRect(), m_settings.value(kMaximizedKey).toBool()};
+}
+
+void WindowFrameStore::save(const WindowFrame &frame)
+{
+    m_settings.setValue(kFrameKey, frame.normal);
+    m_settings.setValue(kMaximizedKey, frame.maximized);
+    m_settings.sync();
+}
+
+QRect fitIntoScreen(QRect frame, QRect available, QSize minimum)
+{
+    const QSize size = frame.size().boundedTo(available.size()).expandedTo(minimum);
+    return {fitEdge(frame.left(), size.width(), available.left(), available.width()),
+            fitEdge(frame.top(), size.height(), available.top(), available.height()), size.width(), size.height()};
+}
