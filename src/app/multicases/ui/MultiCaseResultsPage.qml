@@ -123,7 +123,9 @@ Rectangle {
 
             Column {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: Math.min(280, root.width - 32)
+                // The large layout's message is set a third larger (24 px against 18): the block widens with it
+                // and keeps its lines, so the buttons stay in a window 600 high.
+                Layout.preferredWidth: Math.min(Adaptive.isLargeScreen ? 360 : 280, root.width - 32)
                 spacing: 4
 
                 TvText {
