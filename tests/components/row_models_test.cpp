@@ -105,8 +105,7 @@ const SliceCase kSliceCases[] = {
     {"RowsTakenFromTheSliceShortenIt", 8, 3, [](ItemsModel &s) { s.update(itemsNumbered(9)); }, {"reset"}},
     {"RowsTakenBeforeTheSliceMoveIt", 4, 2, [](ItemsModel &s) { s.update(itemsNumbered(3)); }, {"reset"}},
 };
-INSTANTIATE_TEST_SUITE_P(Changes, RowSliceModelTest, ::testing::ValuesIn(kSliceCases),
-                         testing_support::byName);
+INSTANTIATE_TEST_SUITE_P(Changes, RowSliceModelTest, ::testing::ValuesIn(kSliceCases), testing_support::byName);
 
 TEST(RowSliceModelTest, FollowsItsPlaceAndLetsGoOfItsSource)
 {

@@ -282,13 +282,14 @@ TEST_P(CaseListViewsTest, TheTopicsCellsFollowAStarAndTheDiagnosesInPlace)
     const QPointer<QQuickItem> topic = find("topicCell_1");
     const auto cellOf = [&](const QString &caseId) { return find("caseCell_" + caseId)->property("cell").toMap(); };
     const bool wasFavourite = cellOf("c1").value("isFavorite").toBool();
-    const bool diagnosisShown = cellOf("c2").value("hasDiagnosis").toBool();
+    const bool diagnosisShown = cellOf("c1").value("hasDiagnosis").toBool();
 
     ASSERT_TRUE(testing_support::clickCentre(window, inCell("c1", "caseStar")));
-    ASSERT_TRUE(testing_support::settle(window, [&] { return cellOf("c1").value("isFavorite").toBool() != wasFavourite; }));
-    click("diagnosesSwitch");
     ASSERT_TRUE(
-        testing_support::settle(window, [&] { return cellOf("c2").value("hasDiagnosis").toBool() != diagnosisShown; }));
+        testing_support::settle(window, [&] { return cellOf("c1").value("isFavorite").toBool() != wasFavourite; }));
+    ASSERT_TRUE(testing_support::clickCentre(window, switchIn(find("diagnosesSwitch"))));
+    ASSERT_TRUE(
+        testing_support::settle(window, [&] { return cellOf("c1").value("hasDiagnosis").toBool() != diagnosisShown; }));
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(find("caseCell_c1"), starred.data());

@@ -161,8 +161,8 @@ TEST_F(TrainingViewsTest, ANewMistakeChangesItsBlockCardAndKeepsTheOthers)
     const QPointer<QQuickItem> other = testing_support::anyItem(view, "block_0");
     ASSERT_TRUE(changed && other);
 
-    mistakes.mistakeIds.add({QuestionId{3, kCourse}, QuestionId{101, kCourse}, QuestionId{102, kCourse},
-                             QuestionId{103, kCourse}});
+    mistakes.mistakeIds.add(
+        {QuestionId{3, kCourse}, QuestionId{101, kCourse}, QuestionId{102, kCourse}, QuestionId{103, kCourse}});
     ASSERT_TRUE(testing_support::settle(*shown.window, [&] {
         QQuickItem *card = testing_support::anyItem(view, "block_1");
         return card && testing_support::anyItem(card, "line_0")->property("text").toString() == "ошибок - 3";

@@ -15,6 +15,7 @@
 #include "fake_server/test_certificate_authority.h"
 #include "multicases/lists/multi_cases_home_large_cubit.h"
 #include "quiz/screen/questions_pager_cubit.h"
+#include "quiz/screen/quiz_page_holders.h"
 #include "screens/home/home_page.h"
 #include "screens/home/home_page_bloc.h"
 #include "screens/search/search_questions_cubit.h"
@@ -44,6 +45,7 @@ using tavrimo::Route;
 const QSize kWindowSize(1440, 900);
 // The frames a station's test draws while its pages are made come within this after its first one.
 constexpr auto kStationSettling = 4s;
+constexpr std::chrono::milliseconds kQuizPatience = 10min;
 
 struct Samples {
     std::vector<double> result;
@@ -144,7 +146,11 @@ public:
     // Wrong answers in the quiz now open, each question moved past untimed.
     void wrongAnswers(const char *name)
     {
-        tavrimo::QuestionsPagerCubit &pager = e2e::waitForQuizPager(m_session);
+        // The quiz page over the whole course takes its time on a loaded machine.
+        Route &quiz = m_session.waitForPage(QStringLiteral("QuizPage"));
+        tavrimo::QuestionsPagerCubit &pager = *m_session.holderOn<tavrimo::QuizPageHolders>(quiz).pager();
+        e2e::waitUntil([&] { return pager.currentIndex() >= 0; }, QStringLiteral("the quiz's first question"),
+                       kQuizPatience);
         for (int i = 0; i < m_repetitions; ++i) {
             settle(m_session);
             const tavrimo::QuizStateInProgress quiz = e2e::runningQuiz(m_session);
@@ -156,8 +162,8 @@ public:
                     return item.property("answer").toMap().value(QStringLiteral("id")).toInt() == wrong;
                 },
                 "wrong answer's tile");
-            m_samples[name].add(m_timer.time([&] { press(window(), tile); },
-                                             [&] { return pager.state().questions.at(page).isAnswered(); }));
+            measure(
+                name, [&] { press(window(), tile); }, [&] { return pager.state().questions.at(page).isAnswered(); });
             e2e::goToNextQuestion(pager);
         }
         e2e::leaveToHome(m_session);
@@ -183,14 +189,15 @@ public:
         settle(m_session);
         QQuickItem &tab = m_session.waitForShown(QStringLiteral("Задачи"));
         settle(m_session);
-        m_samples["cases tab, first visit"].add(m_timer.time(
-            [&] { press(window(), tab); },
+        measure(
+            "cases tab, first visit", [&] { press(window(), tab); },
             [&] {
                 return testing_support::shownItemWhere(window().contentItem(), [](const QQuickItem *item) {
                     return item->objectName().startsWith(QLatin1String("caseCell_"));
                 });
-            }));
-        auto &cases = m_session.waitForHolderInPage<tavrimo::MultiCasesHomeLargeCubit>(home, QStringLiteral("the cases tab"));
+            });
+        auto &cases =
+            m_session.waitForHolderInPage<tavrimo::MultiCasesHomeLargeCubit>(home, QStringLiteral("the cases tab"));
         for (int i = 0; i < m_repetitions; ++i) {
             settle(m_session);
             QQuickItem &cell = shownIn(
@@ -201,15 +208,18 @@ public:
             if (!star)
                 throw std::runtime_error("no star on the case");
             const int before = cases.favoritesCount();
-            m_samples["cases tab, star"].add(
-                m_timer.time([&] { press(window(), *star); }, [&] { return cases.favoritesCount() != before; }));
+            measure(
+                "cases tab, star", [&] { press(window(), *star); }, [&] { return cases.favoritesCount() != before; });
         }
         for (int i = 0; i < m_repetitions; ++i) {
             settle(m_session);
-            QQuickItem &toggle = m_session.waitForShown(QStringLiteral("diagnosesSwitch"));
+            QQuickItem &row = m_session.waitForShown(QStringLiteral("diagnosesSwitch"));
+            QQuickItem &toggle = shownIn(
+                window(), &row, [](const QQuickItem &item) { return item.inherits("QQuickSwitch"); }, "switch");
             const bool before = cases.showDiagnosis();
-            m_samples["cases tab, diagnoses switch"].add(
-                m_timer.time([&] { press(window(), toggle); }, [&] { return cases.showDiagnosis() != before; }));
+            measure(
+                "cases tab, diagnoses switch", [&] { press(window(), toggle); },
+                [&] { return cases.showDiagnosis() != before; });
         }
     }
 
@@ -227,14 +237,15 @@ public:
             settle(m_session);
             const bool narrowing = i % 2 == 0;
             const int before = search.cells()->rowCount();
-            m_samples["search keystroke"].add(m_timer.time(
+            measure(
+                "search keystroke",
                 [&] {
                     if (narrowing)
                         testing_support::typeText(window(), QStringLiteral("3"));
                     else
                         QTest::keyClick(&window(), Qt::Key_Backspace);
                 },
-                [&] { return search.cells()->rowCount() != before; }));
+                [&] { return search.cells()->rowCount() != before; });
         }
         e2e::leaveToHome(m_session);
     }
@@ -248,8 +259,8 @@ public:
             m_session.waitForPage(QStringLiteral("PracticeStationPage"));
             QQuickItem &start = m_session.waitForShown(QStringLiteral("Тест по станции"));
             settle(m_session);
-            m_samples["station test opened"].add(m_timer.time(
-                [&] { press(window(), start); },
+            measure(
+                "station test opened", [&] { press(window(), start); },
                 [&] {
                     QQuickItem *page = m_session.pageItem(*m_session.navigator().top());
                     return page && testing_support::shownItemWhere(page, [](const QQuickItem *item) {
@@ -258,13 +269,24 @@ public:
                                    && item->property("count").toInt() > 0;
                            });
                 },
-                kStationSettling));
+                kStationSettling);
             m_session.navigator().popUntil([](const Route &route) { return route.name() == QLatin1String("/home"); });
             settle(m_session);
         }
     }
 
     const std::map<std::string, Samples> &samples() const { return m_samples; }
+
+    // Times one tap into the samples of `name`.
+    void measure(const std::string &name, const std::function<void()> &input, const std::function<bool()> &shown,
+                 std::chrono::milliseconds settling = 400ms)
+    {
+        try {
+            m_samples[name].add(m_timer.time(input, shown, settling));
+        } catch (const std::exception &error) {
+            throw std::runtime_error(name + ": " + error.what());
+        }
+    }
 
 private:
     QQuickWindow &window() { return m_session.window(); }
@@ -321,9 +343,8 @@ int main(int argc, char **argv)
         session.resize(kWindowSize);
         Taps taps(session, repetitions);
         const std::pair<const char *, void (Taps::*)()> steps[] = {
-            {"non-stop", &Taps::nonStop},       {"block training", &Taps::blockTraining},
-            {"cases", &Taps::cases},            {"search", &Taps::search},
-            {"station tests", &Taps::stationTests},
+            {"block training", &Taps::blockTraining}, {"cases", &Taps::cases},      {"search", &Taps::search},
+            {"station tests", &Taps::stationTests},   {"non-stop", &Taps::nonStop},
         };
         const char *only = std::getenv("TAPS_ONLY");
         for (const auto &[name, step] : steps) {
@@ -338,8 +359,8 @@ int main(int argc, char **argv)
                     "heartbeat, up to the result's frame (median, worst) and in the settling after it (worst); "
                     "ratios: the median result and the median block against the bare window's median result\n",
                     repetitions);
-        std::printf("%-30s %4s %9s %9s %9s %9s %9s %8s %8s\n", "tap", "n", "result", "worst", "block", "worst",
-                    "later", "result/b", "block/b");
+        std::printf("%-30s %4s %9s %9s %9s %9s %9s %8s %8s\n", "tap", "n", "result", "worst", "block", "worst", "later",
+                    "result/b", "block/b");
         print("bare window button", bare, bare);
         for (const auto &[name, samples] : taps.samples())
             print(name.c_str(), samples, bare);
