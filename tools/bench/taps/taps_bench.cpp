@@ -313,6 +313,22 @@ void print(const char *name, const Samples &samples, const Samples &bare)
                 worst(samples.laterBlock), median(samples.result) / bareResult, median(samples.block) / bareResult);
 }
 
+void printTable(int repetitions, const Samples &bare, const std::map<std::string, Samples> &taps)
+{
+    std::printf("%d repetitions; ms; the block is the longest time the UI thread gave no turn to a 4 ms "
+                "heartbeat, up to the result's frame (median, worst) and in the settling after it (worst); "
+                "ratios: the median result and the median block against the bare window's median result\n",
+                repetitions);
+    std::printf("%-30s %4s %9s %9s %9s %9s %9s %8s %8s\n", "tap", "n", "result", "worst", "block", "worst", "later",
+                "result/b", "block/b");
+    print("bare window button", bare, bare);
+    for (const auto &[name, samples] : taps)
+        print(name.c_str(), samples, bare);
+    std::printf("targets: every block at most 16 ms (median), 32 ms (worst); the station test's result within "
+                "100 ms and no later block over 32 ms; the cases tab's first visit within 100 ms\n");
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -354,18 +370,9 @@ int main(int argc, char **argv)
             (taps.*step)();
             for (int i = 0; i < repetitions; ++i)
                 bare.add(bareButton.tap());
+            // Each step's figures as it ends: the non-stop quiz over the whole course takes minutes to make.
+            printTable(repetitions, bare, taps.samples());
         }
-        std::printf("%d repetitions; ms; the block is the longest time the UI thread gave no turn to a 4 ms "
-                    "heartbeat, up to the result's frame (median, worst) and in the settling after it (worst); "
-                    "ratios: the median result and the median block against the bare window's median result\n",
-                    repetitions);
-        std::printf("%-30s %4s %9s %9s %9s %9s %9s %8s %8s\n", "tap", "n", "result", "worst", "block", "worst", "later",
-                    "result/b", "block/b");
-        print("bare window button", bare, bare);
-        for (const auto &[name, samples] : taps.samples())
-            print(name.c_str(), samples, bare);
-        std::printf("targets: every block at most 16 ms (median), 32 ms (worst); the station test's result within "
-                    "100 ms and no later block over 32 ms; the cases tab's first visit within 100 ms\n");
     } catch (const std::exception &error) {
         std::fprintf(stderr, "taps_bench: %s\n", error.what());
         return 1;
