@@ -90,7 +90,7 @@ TEST_F(CardsTest, GridRowsStretchCellsToTheTallestAndKeepEmptyPlaces)
                 crossAxisCount: 3
                 crossAxisSpacing: 16
                 mainAxisSpacing: 12
-                items: [40, 80, 40, 10, 10, 10, 30]
+                items: ItemsModel { list: [40, 80, 40, 10, 10, 10, 30] }
                 itemDelegate: Rectangle {
                     required property var modelData
                     objectName: "cell" + modelData

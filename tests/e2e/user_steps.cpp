@@ -107,7 +107,7 @@ tavrimo::LearnQuestionsCubit &openBlock(AppSession &session, int firstQuestion)
     int index = -1;
     waitUntil(
         [&] {
-            for (const QVariant &cell : blocks.shownCells()) {
+            for (const QVariant &cell : blocks.shownCells()->items()) {
                 if (cell.toMap().value(QStringLiteral("start")).toInt() == firstQuestion)
                     index = cell.toMap().value(QStringLiteral("index")).toInt();
             }

@@ -40,6 +40,12 @@ protected:
     {
         // The view shown before goes before the holders it reads.
         shown.root.reset();
+        return shown.show(engine, *themeAccessor(), "PracticeQuizScreen", screenProperties(), size, dark);
+    }
+
+    // Makes the holders of a new screen; its properties.
+    QVariantMap screenProperties()
+    {
         cubit = std::make_unique<PracticeQuizCubit>(PracticeQuizCubit::Services{
             state, router,
             AskPracticeQuestionInteractor(state, PracticeQuestionTypeDomainRegistry::standard(),
@@ -50,8 +56,7 @@ protected:
         cubit->init();
         page = std::make_unique<PracticeQuizPage>(
             cubit.get(), PracticeQuestionWidgetFactory(PracticeQuestionTypeUiRegistry::standard()));
-        return shown.show(engine, *themeAccessor(), "PracticeQuizScreen", {{"page", QVariant::fromValue(page.get())}},
-                          size, dark);
+        return {{"page", QVariant::fromValue(page.get())}};
     }
 
     // The page the pager shows once it is still.

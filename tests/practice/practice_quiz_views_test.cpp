@@ -136,6 +136,30 @@ TEST_F(PracticeQuizViewsTest, ARestoredQuizOpensOnItsCurrentQuestion)
     EXPECT_NEAR(middle, 400, 2) << "the current number is centred";
 }
 
+// The screen is made before it is laid out: a pager without width would make every question's page, as
+// each fills nothing. It makes none until it has a width, then those in sight.
+TEST_F(PracticeQuizViewsTest, APagerNotYetLaidOutMakesNoPages)
+{
+    QList<PracticeQuizQuestionPtr> questions;
+    for (int id = 1; id <= 30; ++id)
+        questions.append(singleChoice(id));
+    startQuiz(questions);
+    QQmlComponent component(&engine);
+    component.setData("import Tavrimo\nPracticeQuizScreen {}", QUrl(QStringLiteral("qrc:/Tavrimo/tests/View.qml")));
+    std::unique_ptr<QObject> screen(component.createWithInitialProperties(screenProperties()));
+    auto *item = qobject_cast<QQuickItem *>(screen.get());
+    ASSERT_TRUE(item) << component.errorString().toStdString();
+    QQuickItem *pager = anyItem(item, QStringLiteral("pager"));
+    ASSERT_TRUE(pager);
+    const auto madePages = [pager] {
+        return pager->property("contentItem").value<QQuickItem *>()->childItems().size();
+    };
+    EXPECT_EQ(madePages(), 0);
+    item->setSize({800, 600});
+    QCoreApplication::processEvents();
+    EXPECT_LE(madePages(), 3);
+}
+
 TEST_F(PracticeQuizViewsTest, LongTextsAreShownWhole)
 {
     startQuiz({longSingleChoice(1), multiChoice(2)});

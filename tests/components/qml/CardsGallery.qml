@@ -89,12 +89,14 @@ Window {
                 maxCrossAxisCount: 3
                 crossAxisSpacing: 16
                 mainAxisSpacing: 16
-                items: [
-                    { name: "Острый коронарный синдром без подъёма сегмента ST: диагностика и лечение", subname: "Клинические рекомендации", total: 120, favorites: 4, done: true },
-                    { name: "Артериальная гипертензия", subname: "", total: 80, favorites: 0, done: false },
-                    { name: "Хроническая сердечная недостаточность", subname: "Раздел с очень длинным подзаголовком, который переносится на несколько строк", total: 95, favorites: 12, done: false },
-                    { name: "Нарушения ритма", subname: "", total: 60, favorites: 1, done: true }
-                ]
+                items: ItemsModel {
+                    list: [
+                        { name: "Острый коронарный синдром без подъёма сегмента ST: диагностика и лечение", subname: "Клинические рекомендации", total: 120, favorites: 4, done: true },
+                        { name: "Артериальная гипертензия", subname: "", total: 80, favorites: 0, done: false },
+                        { name: "Хроническая сердечная недостаточность", subname: "Раздел с очень длинным подзаголовком, который переносится на несколько строк", total: 95, favorites: 12, done: false },
+                        { name: "Нарушения ритма", subname: "", total: 60, favorites: 1, done: true }
+                    ]
+                }
                 itemDelegate: SectionCardDesktop {
                     required property var modelData
                     name: modelData.name

@@ -270,6 +270,33 @@ TEST_P(CaseListViewsTest, TheTabLeadsToACaseByKeyboardAndListsTheFavourite)
     shoot("no_favorites");
 }
 
+// A star or the diagnoses switch changes what the cells show: the cells follow in place, none is made again.
+TEST_P(CaseListViewsTest, TheTopicsCellsFollowAStarAndTheDiagnosesInPlace)
+{
+    if (!large())
+        GTEST_SKIP() << "the small layout lists a topic's cases on a page of its own";
+    show();
+    ASSERT_TRUE(shows("caseCell_c1") && shows("caseCell_c2") && shows("topicCell_1"));
+    const QPointer<QQuickItem> starred = find("caseCell_c1");
+    const QPointer<QQuickItem> other = find("caseCell_c2");
+    const QPointer<QQuickItem> topic = find("topicCell_1");
+    const auto cellOf = [&](const QString &caseId) { return find("caseCell_" + caseId)->property("cell").toMap(); };
+    const bool wasFavourite = cellOf("c1").value("isFavorite").toBool();
+    const bool diagnosisShown = cellOf("c1").value("hasDiagnosis").toBool();
+
+    ASSERT_TRUE(testing_support::clickCentre(window, inCell("c1", "caseStar")));
+    ASSERT_TRUE(
+        testing_support::settle(window, [&] { return cellOf("c1").value("isFavorite").toBool() != wasFavourite; }));
+    ASSERT_TRUE(testing_support::clickCentre(window, switchIn(find("diagnosesSwitch"))));
+    ASSERT_TRUE(
+        testing_support::settle(window, [&] { return cellOf("c1").value("hasDiagnosis").toBool() != diagnosisShown; }));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(find("caseCell_c1"), starred.data());
+    EXPECT_EQ(find("caseCell_c2"), other.data());
+    EXPECT_EQ(find("topicCell_1"), topic.data());
+}
+
 TEST_P(CaseListViewsTest, ACourseWithoutCasesOffersAnUpdateCheck)
 {
     tabCourse = kSurgery;

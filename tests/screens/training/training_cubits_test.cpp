@@ -104,12 +104,12 @@ TEST_F(TrainingHoldersTest, LargeBlocksLoadAtOnceAndCountMistakesFavouritesAndBe
     // The filter changes what is shown, never the counts.
     cubit->onFilterSelected(QStringLiteral("notCompleted"));
     EXPECT_EQ(cubit->filter(), "notCompleted");
-    ASSERT_EQ(cubit->shownCells().size(), 1);
-    EXPECT_EQ(cubit->shownCells()[0].toMap().value("index").toInt(), 1);
+    ASSERT_EQ(cubit->shownCells()->count(), 1);
+    EXPECT_EQ(cubit->shownCells()->at(0).value("index").toInt(), 1);
     EXPECT_EQ(cubit->rangesCount(), 2);
     EXPECT_EQ(cubit->completedRangesCount(), 1);
 
-    cubit->onRangeClick(cubit->shownCells()[0].toMap().value("index").toInt());
+    cubit->onRangeClick(cubit->shownCells()->at(0).value("index").toInt());
     EXPECT_EQ(navigation.calls, QStringList{"learn therapy 2 block"});
 }
 

@@ -149,6 +149,30 @@ TEST_F(TrainingViewsTest, LargeBlocksShowTheirCardsAndAreWorkedByKeyboard)
     }
 }
 
+// A wrong answer in a quiz above the Тесты tab changes one block: its card alone follows, the others stay as
+// they are rather than being made again.
+TEST_F(TrainingViewsTest, ANewMistakeChangesItsBlockCardAndKeepsTheOthers)
+{
+    TrainingRangesLargeCubit cubit(navigation, progress, questions, favorites, mistakes, kCourse);
+    QQuickItem *view =
+        show("TrainingRangesPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, {1440, 900}, false);
+    ASSERT_TRUE(view);
+    const QPointer<QQuickItem> changed = testing_support::anyItem(view, "block_1");
+    const QPointer<QQuickItem> other = testing_support::anyItem(view, "block_0");
+    ASSERT_TRUE(changed && other);
+
+    mistakes.mistakeIds.add(
+        {QuestionId{3, kCourse}, QuestionId{101, kCourse}, QuestionId{102, kCourse}, QuestionId{103, kCourse}});
+    ASSERT_TRUE(testing_support::settle(*shown.window, [&] {
+        QQuickItem *card = testing_support::anyItem(view, "block_1");
+        return card && testing_support::anyItem(card, "line_0")->property("text").toString() == "ошибок - 3";
+    }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(testing_support::anyItem(view, "block_1"), changed.data());
+    EXPECT_EQ(testing_support::anyItem(view, "block_0"), other.data());
+    shown.root.reset();
+}
+
 TEST_F(TrainingViewsTest, TheBlockFilterIsChosenByKeyboardAndKeepsItsCounts)
 {
     TrainingRangesLargeCubit cubit(navigation, progress, questions, favorites, mistakes, kCourse);

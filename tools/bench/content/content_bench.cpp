@@ -1,5 +1,6 @@
-// Decrypting and parsing a 20,000-question course file, against decrypting it alone. The parse is the
-// program's: into an arena sized for the file.
+// Decrypting and parsing a 20,000-question course file, against decrypting it alone; and the parse alone
+// against the plain generated parser reading the same bytes onto the heap. The program's parse goes into an
+// arena sized for the file.
 //
 //   build/ci/tools/bench/content/content_bench
 #include "data/content/content_decoder.h"
@@ -41,12 +42,13 @@ void DecryptOnly(benchmark::State &state)
 }
 BENCHMARK(DecryptOnly)->Unit(benchmark::kMillisecond);
 
-// Times both steps of every iteration, so the ratio compares the same runs.
+// Times every step of every iteration, so the ratios compare the same runs.
 void DecryptAndParse(benchmark::State &state)
 {
     const QByteArray &file = largeCourseFile();
     Clock::duration decrypting{};
     Clock::duration total{};
+    Clock::duration bareParsing{};
     for (auto _ : state) {
         const auto start = Clock::now();
         const QByteArray plain = Crypto::decrypt(file);
@@ -59,6 +61,14 @@ void DecryptAndParse(benchmark::State &state)
         }
         decrypting += decrypted - start;
         total += Clock::now() - start;
+        const auto bareStart = Clock::now();
+        {
+            QuestionsProto bare;
+            if (!bare.ParseFromArray(plain.constData(), int(plain.size())))
+                state.SkipWithError("the plain parser refused the course");
+            benchmark::DoNotOptimize(bare.questions_size());
+        }
+        bareParsing += Clock::now() - bareStart;
     }
     using Ms = std::chrono::duration<double, std::milli>;
     const double runs = double(state.iterations());
@@ -66,6 +76,10 @@ void DecryptAndParse(benchmark::State &state)
     state.counters["decrypt_ms"] = Ms(decrypting).count() / runs;
     state.counters["decrypt_parse_ms"] = Ms(total).count() / runs;
     state.counters["ratio_to_decrypt"] = double(total.count()) / double(decrypting.count());
+    const Clock::duration parsing = total - decrypting;
+    state.counters["parse_ms"] = Ms(parsing).count() / runs;
+    state.counters["bare_parse_ms"] = Ms(bareParsing).count() / runs;
+    state.counters["parse_ratio_to_bare"] = double(parsing.count()) / double(bareParsing.count());
     state.SetBytesProcessed(state.iterations() * file.size());
 }
 BENCHMARK(DecryptAndParse)->Unit(benchmark::kMillisecond);

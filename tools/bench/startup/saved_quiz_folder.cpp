@@ -1,6 +1,6 @@
-// Prepares a user's data folder with a quiz left running, for the start-up benchmark: the large
-// course installed from a local fake server, a block's training started and two questions answered.
-//   startup_saved_quiz_folder <documents folder>
+// Prepares a user's data folder for the start-up benchmark: the large course installed from a local fake
+// server and, unless only the course is asked for, a block's training started and two questions answered.
+//   startup_saved_quiz_folder <documents folder> [--course-only]
 #include "app_session.h"
 #include "fake_server/content_store.h"
 #include "fake_server/fake_server.h"
@@ -18,10 +18,15 @@
 
 namespace {
 
-void leaveQuizRunning(e2e::AppSession &session)
+void installCourse(e2e::AppSession &session)
 {
     session.start();
     e2e::pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Терапия (полный банк)"));
+}
+
+void leaveQuizRunning(e2e::AppSession &session)
+{
+    installCourse(session);
     e2e::trainBlock(session, 1);
     tavrimo::QuestionsPagerCubit &pager = e2e::waitForQuizPager(session);
     for (int answered = 0; answered < 2; ++answered) {
@@ -39,8 +44,9 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication app(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fputs("usage: startup_saved_quiz_folder <documents folder>\n", stderr);
+    const bool courseOnly = arguments.size() == 3 && arguments.at(2) == QLatin1String("--course-only");
+    if (arguments.size() != 2 && !courseOnly) {
+        std::fputs("usage: startup_saved_quiz_folder <documents folder> [--course-only]\n", stderr);
         return 2;
     }
     QTemporaryDir scratch;
@@ -56,7 +62,10 @@ int main(int argc, char **argv)
     QDir().mkpath(arguments.at(1));
     try {
         e2e::AppSession session({arguments.at(1), server.hostAndPort(), caFile});
-        leaveQuizRunning(session);
+        if (courseOnly)
+            installCourse(session);
+        else
+            leaveQuizRunning(session);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "startup_saved_quiz_folder: %s\n", error.what());
         return 1;

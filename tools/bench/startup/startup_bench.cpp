@@ -2,8 +2,8 @@
 // loaded machine: the sides are launched in turn, many times, offscreen, each with a fresh data folder,
 // and medians are compared. Times run from just before the child is started to the frame it reports;
 // peak memory is the child's resident high-water mark. Sides: a new user, an existing user (the folder
-// one start left), and a user who left a quiz running over the 20,000-question course, timed to the
-// restored quiz's first frame.
+// one start left), an existing user with the 20,000-question course installed (the home page over it),
+// and a user who left a quiz running over that course, timed to the restored quiz's first frame.
 //
 //   build/ci/tools/bench/startup/startup_bench [runs]      (default 15)
 #include <poll.h>
@@ -96,15 +96,17 @@ fs::path documentsIn(const fs::path &dataDir)
     return dataDir / "data" / "Tavrimo" / "Tavrimo";
 }
 
-// Runs the helper that leaves a quiz running in the documents folder under `dataDir`.
-bool prepareSavedQuiz(const fs::path &dataDir)
+// Runs the helper that installs the large course in the documents folder under `dataDir` and, unless
+// `courseOnly`, leaves a quiz running over it.
+bool prepareFolder(const fs::path &dataDir, bool courseOnly)
 {
     const std::string documents = documentsIn(dataDir).string();
     const pid_t pid = fork();
     if (pid == 0) {
         if (std::FILE *null = std::fopen("/dev/null", "w"))
             dup2(fileno(null), STDOUT_FILENO);
-        execl(SAVED_QUIZ_FOLDER_PROGRAM, SAVED_QUIZ_FOLDER_PROGRAM, documents.c_str(), static_cast<char *>(nullptr));
+        execl(SAVED_QUIZ_FOLDER_PROGRAM, SAVED_QUIZ_FOLDER_PROGRAM, documents.c_str(),
+              courseOnly ? "--course-only" : static_cast<char *>(nullptr), static_cast<char *>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -160,8 +162,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "The program reported no root frame\n");
         return 1;
     }
+    const fs::path courseSeed = root / "course-seed";
+    if (!prepareFolder(courseSeed, true)) {
+        std::fprintf(stderr, "No folder with the large course could be made\n");
+        return 1;
+    }
     const fs::path quizSeed = root / "quiz-seed";
-    if (!prepareSavedQuiz(quizSeed)) {
+    if (!prepareFolder(quizSeed, false)) {
         std::fprintf(stderr, "No folder with a running quiz could be made\n");
         return 1;
     }
@@ -169,6 +176,7 @@ int main(int argc, char *argv[])
     std::vector<Side> sides{{"bare window", BARE_PROGRAM, nullptr, "root", {}},
                             {"new user", TAVRIMO_PROGRAM, nullptr, "root", {}},
                             {"existing user", TAVRIMO_PROGRAM, &seed, "root", {}},
+                            {"20k course", TAVRIMO_PROGRAM, &courseSeed, "root", {}},
                             {"saved quiz", TAVRIMO_PROGRAM, &quizSeed, "quiz", {}}};
     int folder = 0;
     for (int run = 0; run < runs; ++run) {
@@ -200,7 +208,7 @@ int main(int argc, char *argv[])
         std::printf("%-14s %10.1f %8.2f %10.1f %8.2f %10.1f %8.2f\n", side.name, launch, launch / bareFrame, rootFrame,
                     rootFrame / bareFrame, peak, peak / barePeak);
     }
-    const double quizFrame = medianOf(sides[3], "quiz");
+    const double quizFrame = medianOf(sides[4], "quiz");
     std::printf("%-14s %10s %8s %10.1f %8.2f   (the restored quiz's first frame)\n", "saved quiz", "", "", quizFrame,
                 quizFrame / bareFrame);
     std::printf("targets: launch at most 1.2x, root at most 1.5x, the restored quiz at most 2x\n");

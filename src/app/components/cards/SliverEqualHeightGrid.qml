@@ -1,14 +1,16 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tavrimo
 
 // A lazily built grid whose cells stretch to the tallest cell of their row. The cell delegate
-// declares `required property var modelData` and sizes itself only by its implicit height.
+// declares `required property var modelData` and sizes itself only by its implicit height. The items
+// come from an ItemsModel: a changed item changes its own cell, not its row or the grid.
 // A header or footer comes from a ListViewEnds: the view builds them in a context of its own, which
 // a bound component refuses.
 ListView {
     id: root
 
-    property var items: []
+    property ItemsModel items
     property Component itemDelegate
     property int crossAxisCount: 2
     // 0 keeps crossAxisCount; otherwise the columns follow the width.
@@ -27,14 +29,13 @@ ListView {
     }
     readonly property real cellWidth: (width - (columns - 1) * crossAxisSpacing) / columns
 
-    model: Math.ceil(items.length / columns)
+    model: items ? Math.ceil(items.count / columns) : 0
     boundsBehavior: Flickable.StopAtBounds
 
     delegate: Item {
         id: row
 
         required property int index
-        readonly property var rowItems: root.items.slice(index * root.columns, (index + 1) * root.columns)
         property real rowHeight: 0
 
         function measure() {
@@ -52,7 +53,11 @@ ListView {
 
         Repeater {
             id: cells
-            model: row.rowItems
+            model: RowSliceModel {
+                source: root.items
+                first: row.index * root.columns
+                length: root.columns
+            }
             delegate: root.itemDelegate
             onItemAdded: (index, cell) => {
                 cell.x = Qt.binding(() => index * (root.cellWidth + root.crossAxisSpacing))

@@ -7,7 +7,7 @@ Item {
     id: root
 
     // caseCellsForView
-    required property var cells
+    required property ItemsModel cells
     // How far the cards keep from the sides: the large tab lines them up with its header.
     property real sideInset: 16
 
@@ -16,7 +16,7 @@ Item {
 
     Column {
         objectName: "noFavorites"
-        visible: root.cells.length === 0
+        visible: root.cells.count === 0
         anchors.centerIn: parent
         width: parent.width - 120
         spacing: 32
@@ -40,7 +40,7 @@ Item {
         id: list
         objectName: "favoriteCases"
         anchors.fill: parent
-        visible: root.cells.length > 0
+        visible: root.cells.count > 0
         model: root.cells
         topMargin: 8
         bottomMargin: 8

@@ -9,7 +9,7 @@ MultiCasesHomeCubit::MultiCasesHomeCubit(MultiCasesHomeServices services, QObjec
       m_feed(std::move(services), [this] { emitState(smallHomeStateOf(m_feed.inputs(), m_feed.checking())); })
 {
     notifyListSeparately(&MultiCasesHomeCubit::topics, &MultiCasesHomeCubit::topicsChanged);
-    notifyListSeparately(&MultiCasesHomeCubit::favorites, &MultiCasesHomeCubit::favoritesChanged);
+    followInModel(*this, m_favorites, &MultiCasesHomeCubit::favorites);
 }
 
 bool MultiCasesHomeCubit::courseUpdating() const

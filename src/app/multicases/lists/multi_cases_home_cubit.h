@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/state/state_holder.h"
+#include "components/models/items_model.h"
 #include "multicases/lists/multi_cases_home_feed.h"
 
 #include <QtQmlIntegration>
@@ -19,7 +20,7 @@ class MultiCasesHomeCubit : public TAVRIMO_STATE_HOLDER(StateHolder<MultiCasesHo
     Q_PROPERTY(int learned READ learned NOTIFY stateChanged)
     Q_PROPERTY(int total READ total NOTIFY stateChanged)
     // caseCellsForView
-    Q_PROPERTY(QVariantList favorites READ favorites NOTIFY favoritesChanged)
+    Q_PROPERTY(tavrimo::ItemsModel *favorites READ favoritesModel CONSTANT)
 public:
     MultiCasesHomeCubit(MultiCasesHomeServices services, QObject *parent = nullptr);
 
@@ -28,6 +29,7 @@ public:
     int learned() const;
     int total() const;
     QVariantList favorites() const;
+    ItemsModel *favoritesModel() { return &m_favorites; }
 
     // Starts following the inputs.
     void onOpen();
@@ -41,11 +43,11 @@ public:
 
 signals:
     void topicsChanged();
-    void favoritesChanged();
 
 private:
     const MultiCasesHomeStateData *data() const { return std::get_if<MultiCasesHomeStateData>(&state()); }
 
+    ItemsModel m_favorites;
     MultiCasesHomeFeed m_feed;
 };
 

@@ -10,9 +10,9 @@ MultiCasesHomeLargeCubit::MultiCasesHomeLargeCubit(MultiCasesHomeServices servic
       m_choices(std::move(choices)),
       m_feed(std::move(services), [this] { rebuild(); })
 {
-    notifyListSeparately(&MultiCasesHomeLargeCubit::topics, &MultiCasesHomeLargeCubit::topicsChanged);
-    notifyListSeparately(&MultiCasesHomeLargeCubit::favorites, &MultiCasesHomeLargeCubit::favoritesChanged);
-    notifyListSeparately(&MultiCasesHomeLargeCubit::cells, &MultiCasesHomeLargeCubit::cellsChanged);
+    followInModel(*this, m_topics, &MultiCasesHomeLargeCubit::topics);
+    followInModel(*this, m_favorites, &MultiCasesHomeLargeCubit::favorites);
+    followInModel(*this, m_cells, &MultiCasesHomeLargeCubit::cells);
     m_feed.start();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/state/state_holder.h"
+#include "components/models/items_model.h"
 #include "multicases/lists/multi_cases_home_feed.h"
 
 #include <QtQmlIntegration>
@@ -15,11 +16,11 @@ class MultiCasesHomeLargeCubit : public TAVRIMO_STATE_HOLDER(StateHolder<MultiCa
     QML_UNCREATABLE("Created by the clinical cases assembly")
     Q_PROPERTY(bool courseUpdating READ courseUpdating NOTIFY stateChanged)
     // topicCellsForView
-    Q_PROPERTY(QVariantList topics READ topics NOTIFY topicsChanged)
+    Q_PROPERTY(tavrimo::ItemsModel *topics READ topicsModel CONSTANT)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY stateChanged)
     Q_PROPERTY(int totalLearned READ totalLearned NOTIFY stateChanged)
     // caseCellsForView
-    Q_PROPERTY(QVariantList favorites READ favorites NOTIFY favoritesChanged)
+    Q_PROPERTY(tavrimo::ItemsModel *favorites READ favoritesModel CONSTANT)
     // -1 without data.
     Q_PROPERTY(int selectedTopicId READ selectedTopicId NOTIFY stateChanged)
     Q_PROPERTY(QString topicTitle READ topicTitle NOTIFY stateChanged)
@@ -29,7 +30,7 @@ class MultiCasesHomeLargeCubit : public TAVRIMO_STATE_HOLDER(StateHolder<MultiCa
     Q_PROPERTY(bool showOnlyFavorites READ showOnlyFavorites NOTIFY stateChanged)
     Q_PROPERTY(bool showDiagnosis READ showDiagnosis NOTIFY stateChanged)
     // caseCellsForView
-    Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
+    Q_PROPERTY(tavrimo::ItemsModel *cells READ cellsModel CONSTANT)
 public:
     // `choices` carries what the user chose in an earlier holder of the tab.
     MultiCasesHomeLargeCubit(MultiCasesHomeServices services, MultiCasesHomeLargeChoices choices = {},
@@ -48,6 +49,9 @@ public:
     bool showOnlyFavorites() const { return m_choices.showOnlyFavorites; }
     bool showDiagnosis() const { return m_choices.showDiagnosis; }
     QVariantList cells() const;
+    ItemsModel *topicsModel() { return &m_topics; }
+    ItemsModel *favoritesModel() { return &m_favorites; }
+    ItemsModel *cellsModel() { return &m_cells; }
     const MultiCasesHomeLargeChoices &choices() const { return m_choices; }
 
     Q_INVOKABLE void onTopicSelected(int topicId);
@@ -60,15 +64,13 @@ public:
     QCoro::Task<> checkForUpdates() { return m_feed.checkForUpdates(); }
     void close() override;
 
-signals:
-    void topicsChanged();
-    void favoritesChanged();
-    void cellsChanged();
-
 private:
     const MultiCasesHomeLargeStateData *data() const { return std::get_if<MultiCasesHomeLargeStateData>(&state()); }
     void rebuild();
 
+    ItemsModel m_topics;
+    ItemsModel m_favorites;
+    ItemsModel m_cells;
     MultiCasesHomeLargeChoices m_choices;
     MultiCasesHomeFeed m_feed;
 };

@@ -73,7 +73,9 @@ NativeScaffold {
         boundsBehavior: Flickable.StopAtBounds
         interactive: !root.selfMove
         clip: true
-        model: root.page ? root.page.pages : null
+        // Pages as wide as a pager not yet laid out would fill nothing, and the list would make every one of them.
+        model: width > 0 && root.page ? root.page.pages : null
+        onCountChanged: Qt.callLater(root.follow) // qmllint disable type
         onMovementEnded: {
             if (currentIndex !== root.page.currentIndex)
                 root.page.select(currentIndex)

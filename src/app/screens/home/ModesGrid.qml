@@ -16,8 +16,10 @@ SliverEqualHeightGrid {
     maxCrossAxisCount: 3
     interactive: false
     height: contentHeight
-    items: entries.map((entry, index) => ({icon: entry.icon, title: entry.title,
-                                           description: entry.description, index: index}))
+    items: ItemsModel {
+        list: root.entries.map((entry, index) => ({icon: entry.icon, title: entry.title,
+                                                  description: entry.description, index: index}))
+    }
     itemDelegate: ModeCell {
         objectName: root.cellName + modelData.index
         onStarted: root.started(modelData.index)

@@ -7,13 +7,14 @@ import Tavrimo
 FocusGrid {
     id: root
 
-    // The shown cells of TrainingRangesLargeCubit.
-    property var items: []
-    readonly property int rows: Math.ceil(items.length / columns)
+    // The shown cells of TrainingRangesLargeCubit: a changed block changes its own card.
+    property ItemsModel items
+    readonly property int count: items ? items.count : 0
+    readonly property int rows: Math.ceil(count / columns)
 
     signal rangeClicked(int index)
 
-    columns: TrainingGrid.cardColumns(width, items.length)
+    columns: TrainingGrid.cardColumns(width, count)
     implicitHeight: rows > 0 ? rows * 132 + (rows - 1) * 20 : 0
     cells: repeater
 
@@ -26,7 +27,7 @@ FocusGrid {
             required property var modelData
             required property int index
             readonly property int row: Math.floor(index / root.columns)
-            readonly property int rowLength: Math.min(root.columns, root.items.length - row * root.columns)
+            readonly property int rowLength: Math.min(root.columns, root.count - row * root.columns)
 
             objectName: "block_" + index
             x: TrainingGrid.cardX(index % root.columns, rowLength, root.columns, root.width)

@@ -15,8 +15,7 @@ TrainingRangesLargeCubit::TrainingRangesLargeCubit(TrainingNavigation &navigatio
       m_favorites(favorites),
       m_mistakes(mistakes)
 {
-    keepListSeparately(m_shownCells, &TrainingRangesLargeCubit::makeShownCells,
-                       &TrainingRangesLargeCubit::shownCellsChanged);
+    followInModel(*this, m_shownCells, &TrainingRangesLargeCubit::makeShownCells);
     reloadOnCacheLoads();
     reload();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/models/items_model.h"
 #include "screens/training/training_filtered_holder.h"
 #include "screens/training/training_packs_holder.h"
 
@@ -20,7 +21,7 @@ class TrainingRangesLargeCubit final
     QML_UNCREATABLE("Created by the Tests tab's assembly")
     // The blocks that pass the filter, in pack order:
     // [{index, start, end, isCompleted, mistakesCount, favoritesCount, bestResult}].
-    Q_PROPERTY(QVariantList shownCells READ shownCells NOTIFY shownCellsChanged)
+    Q_PROPERTY(tavrimo::ItemsModel *shownCells READ shownCells CONSTANT)
     Q_PROPERTY(int rangesCount READ rangesCount NOTIFY stateChanged)
     Q_PROPERTY(int completedRangesCount READ completedRangesCount NOTIFY stateChanged)
     // "all", "completed" or "notCompleted".
@@ -31,14 +32,11 @@ public:
                              QuestionsRepository &questions, FavoritesRepository &favorites,
                              MistakesRepository &mistakes, CourseId courseId, QObject *parent = nullptr);
 
-    QVariantList shownCells() const { return m_shownCells; }
+    ItemsModel *shownCells() { return &m_shownCells; }
 
     // By the block's position among all blocks (the `index` of a shown cell).
     Q_INVOKABLE void onRangeClick(int index) { openCell(index); }
     Q_INVOKABLE void onFilterSelected(const QString &filter) { selectFilter(filterFromName(filter)); }
-
-signals:
-    void shownCellsChanged();
 
 protected:
     Stream<TrainingRangesLargeReady> readyStates(const QList<RangePack> &packs) override;
@@ -49,7 +47,7 @@ private:
     PacksProgressRepository &m_progress;
     FavoritesRepository &m_favorites;
     MistakesRepository &m_mistakes;
-    QVariantList m_shownCells;
+    ItemsModel m_shownCells;
 };
 
 } // namespace tavrimo

@@ -12,7 +12,7 @@ TrainingSectionsLargeCubit::TrainingSectionsLargeCubit(TrainingNavigation &navig
                                                        CourseId courseId, QObject *parent)
     : TrainingFilteredHolder(navigation, questions, favorites, progress, courses, std::move(courseId), parent)
 {
-    notifyListSeparately(&TrainingSectionsLargeCubit::cells, &TrainingSectionsLargeCubit::cellsChanged);
+    followInModel(*this, m_cells, &TrainingSectionsLargeCubit::cells);
     reloadOnCacheLoads();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/models/items_model.h"
 #include "screens/training/training_filtered_holder.h"
 #include "screens/training/training_sections_holder.h"
 
@@ -14,7 +15,7 @@ class TrainingSectionsLargeCubit final
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")
     // The themes that pass the filter (see sectionCellsForView).
-    Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
+    Q_PROPERTY(tavrimo::ItemsModel *cells READ cellsModel CONSTANT)
     Q_PROPERTY(int completedSectionsCount READ completedSectionsCount NOTIFY stateChanged)
     Q_PROPERTY(int totalSectionsCount READ totalSectionsCount NOTIFY stateChanged)
     Q_PROPERTY(QString courseName READ courseName NOTIFY stateChanged)
@@ -26,15 +27,17 @@ public:
                                FavoritesRepository &favorites, PacksProgressRepository &progress,
                                CoursesRepository &courses, CourseId courseId, QObject *parent = nullptr);
 
+    ItemsModel *cellsModel() { return &m_cells; }
+
     // By the shown cell's position.
     Q_INVOKABLE void onSectionTap(int index) { openCell(index); }
     Q_INVOKABLE void onFilterChanged(const QString &filter) { selectFilter(filterFromName(filter)); }
 
-signals:
-    void cellsChanged();
-
 protected:
     Stream<TrainingSectionsLargeReady> readyStates(const QList<SectionPack> &packs) override;
+
+private:
+    ItemsModel m_cells;
 };
 
 } // namespace tavrimo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "components/models/row_list_model.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QtQmlIntegration>
+
+namespace tavrimo {
+
+// The rows [first, first + length) of a row list model, with its roles, for a view that shows a model
+// in pieces (a grid's row of cells). A change of the source's rows in the slice changes those rows only;
+// rows put in or taken out before the slice's end make it anew.
+class RowSliceModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tavrimo::RowListModel *source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(int first READ first WRITE setFirst NOTIFY firstChanged)
+    Q_PROPERTY(int length READ length WRITE setLength NOTIFY lengthChanged)
+public:
+    explicit RowSliceModel(QObject *parent = nullptr);
+
+    RowListModel *source() const { return m_source; }
+    void setSource(RowListModel *source);
+    int first() const { return m_first; }
+    void setFirst(int first);
+    int length() const { return m_length; }
+    void setLength(int length);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void sourceChanged();
+    void firstChanged();
+    void lengthChanged();
+
+private:
+    int shownRows() const;
+    void sourceRowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
+    void sourceRowsMoved(int from);
+    void remake();
+
+    QPointer<RowListModel> m_source;
+    QList<QMetaObject::Connection> m_connections;
+    int m_first = 0;
+    int m_length = 0;
+    // The rows shown since the last change of shape.
+    int m_rows = 0;
+};
+
+} // namespace tavrimo

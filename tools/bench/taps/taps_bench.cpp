@@ -1,0 +1,381 @@
+// Taps on the real pages as the program stacks them, over the large course (20,000 questions in 200
+// blocks, 2,000 clinical cases, 100 practice stations) installed from a local fake server, in a 1440 x 900
+// window: a wrong answer in non-stop and in a block's training with the Тесты tab made under the quiz; a
+// star and the diagnoses switch on the clinical cases tab, and the tab's first visit; a keystroke of the
+// question search with its results shown; a station's test opened. Each tap is a mouse click (a key for the
+// search) timed from the input to the first frame that shows its result, with the longest time the UI thread
+// gave no turn to a heartbeat before that frame and in the settling after it. The bare side clicks a button
+// of a bare Qt Quick window in the same process, which counts its clicks on screen.
+//
+//   build/ci/tools/bench/taps/taps_bench [repetitions]      (default 10)
+#include "app_session.h"
+#include "fake_server/content_store.h"
+#include "fake_server/fake_server.h"
+#include "fake_server/standard_content.h"
+#include "fake_server/test_certificate_authority.h"
+#include "multicases/lists/multi_cases_home_large_cubit.h"
+#include "quiz/screen/questions_pager_cubit.h"
+#include "quiz/screen/quiz_page_holders.h"
+#include "screens/home/home_page.h"
+#include "screens/home/home_page_bloc.h"
+#include "screens/search/search_questions_cubit.h"
+#include "support/settle.h"
+#include "support/view_probes.h"
+#include "tap_timer.h"
+#include "user_steps.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+using tavrimo::Route;
+
+const QSize kWindowSize(1440, 900);
+// The frames a station's test draws while its pages are made come within this after its first one.
+constexpr auto kStationSettling = 4s;
+constexpr std::chrono::milliseconds kQuizPatience = 10min;
+
+struct Samples {
+    std::vector<double> result;
+    std::vector<double> block;
+    std::vector<double> laterBlock;
+
+    void add(const TapTime &time)
+    {
+        result.push_back(time.resultMs);
+        block.push_back(time.blockMs);
+        laterBlock.push_back(time.laterBlockMs);
+    }
+};
+
+QPoint centreOf(const QQuickItem &item)
+{
+    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
+}
+
+// A mouse click at the item's centre through the window, as a person gives it.
+void press(QQuickWindow &window, QQuickItem &item)
+{
+    const QPoint centre = centreOf(item);
+    QTest::mouseMove(&window, centre);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
+}
+
+bool inWindow(const QQuickWindow &window, const QQuickItem &item)
+{
+    return QRectF(QPointF(), window.size()).contains(centreOf(item));
+}
+
+QQuickItem &shownIn(QQuickWindow &window, QQuickItem *root, const std::function<bool(const QQuickItem &)> &matches,
+                    const char *what)
+{
+    QQuickItem *found = testing_support::shownItemWhere(
+        root, [&](const QQuickItem *item) { return matches(*item) && inWindow(window, *item); });
+    if (!found)
+        throw std::runtime_error(std::string("no ") + what + " on screen");
+    return *found;
+}
+
+void settle(e2e::AppSession &session)
+{
+    if (!testing_support::settleRoutes(session.window(), session.navigator()))
+        throw std::runtime_error("the window never settled");
+}
+
+// The baseline: a window whose only button counts its clicks on screen.
+class BareButton {
+public:
+    BareButton()
+    {
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\n"
+                          "Rectangle {\n"
+                          "    property int taps: 0\n"
+                          "    color: 'white'\n"
+                          "    Rectangle {\n"
+                          "        objectName: 'button'\n"
+                          "        anchors.centerIn: parent\n"
+                          "        width: 200; height: 48; radius: 8; color: 'steelblue'\n"
+                          "        Text { anchors.centerIn: parent; text: 'Нажатий: ' + taps }\n"
+                          "        MouseArea { anchors.fill: parent; onClicked: taps++ }\n"
+                          "    }\n"
+                          "}\n",
+                          QUrl());
+        m_page.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!m_page)
+            throw std::runtime_error(component.errorString().toStdString());
+        m_page->setParentItem(m_window.contentItem());
+        m_page->setSize(kWindowSize);
+        m_window.resize(kWindowSize);
+        m_window.show();
+        if (!QTest::qWaitForWindowExposed(&m_window) || !testing_support::settle(m_window))
+            throw std::runtime_error("the bare window never showed");
+    }
+
+    TapTime tap()
+    {
+        QQuickItem &button = *testing_support::shownItem(m_page.get(), QStringLiteral("button"));
+        const int before = m_page->property("taps").toInt();
+        return m_timer.time([&] { press(m_window, button); },
+                            [&] { return m_page->property("taps").toInt() == before + 1; });
+    }
+
+private:
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_page;
+    TapTimer m_timer{m_window};
+};
+
+class Taps {
+public:
+    Taps(e2e::AppSession &session, int repetitions) : m_session(session), m_repetitions(repetitions) {}
+
+    // Wrong answers in the quiz now open, each question moved past untimed.
+    void wrongAnswers(const char *name)
+    {
+        // The quiz page over the whole course takes its time on a loaded machine.
+        Route &quiz = m_session.waitForPage(QStringLiteral("QuizPage"));
+        tavrimo::QuestionsPagerCubit &pager = *m_session.holderOn<tavrimo::QuizPageHolders>(quiz).pager();
+        e2e::waitUntil([&] { return pager.currentIndex() >= 0; }, QStringLiteral("the quiz's first question"),
+                       kQuizPatience);
+        for (int i = 0; i < m_repetitions; ++i) {
+            settle(m_session);
+            const tavrimo::QuizStateInProgress quiz = e2e::runningQuiz(m_session);
+            const int wrong = e2e::answerOf(quiz, quiz.currentQuestionId, false);
+            const int page = pager.currentIndex();
+            QQuickItem &tile = shownIn(
+                window(), window().contentItem(),
+                [wrong](const QQuickItem &item) {
+                    return item.property("answer").toMap().value(QStringLiteral("id")).toInt() == wrong;
+                },
+                "wrong answer's tile");
+            measure(
+                name, [&] { press(window(), tile); }, [&] { return pager.state().questions.at(page).isAnswered(); });
+            e2e::goToNextQuestion(pager);
+        }
+        e2e::leaveToHome(m_session);
+    }
+
+    void nonStop()
+    {
+        showTestsTab();
+        e2e::startMode(m_session, QStringLiteral("Нон-стоп"));
+        wrongAnswers("wrong answer, non-stop");
+    }
+
+    void blockTraining()
+    {
+        showTestsTab();
+        e2e::trainBlock(m_session, 1);
+        wrongAnswers("wrong answer, block training");
+    }
+
+    void cases()
+    {
+        Route &home = m_session.waitForPage(QStringLiteral("HomePageView"));
+        settle(m_session);
+        QQuickItem &tab = m_session.waitForShown(QStringLiteral("Задачи"));
+        settle(m_session);
+        measure(
+            "cases tab, first visit", [&] { press(window(), tab); },
+            [&] {
+                return testing_support::shownItemWhere(window().contentItem(), [](const QQuickItem *item) {
+                    return item->objectName().startsWith(QLatin1String("caseCell_"));
+                });
+            });
+        auto &cases =
+            m_session.waitForHolderInPage<tavrimo::MultiCasesHomeLargeCubit>(home, QStringLiteral("the cases tab"));
+        for (int i = 0; i < m_repetitions; ++i) {
+            settle(m_session);
+            QQuickItem &cell = shownIn(
+                window(), window().contentItem(),
+                [](const QQuickItem &item) { return item.objectName().startsWith(QLatin1String("caseCell_")); },
+                "case");
+            QQuickItem *star = testing_support::shownItem(&cell, QStringLiteral("caseStar"));
+            if (!star)
+                throw std::runtime_error("no star on the case");
+            const int before = cases.favoritesCount();
+            measure(
+                "cases tab, star", [&] { press(window(), *star); }, [&] { return cases.favoritesCount() != before; });
+        }
+        for (int i = 0; i < m_repetitions; ++i) {
+            settle(m_session);
+            QQuickItem &row = m_session.waitForShown(QStringLiteral("diagnosesSwitch"));
+            QQuickItem &toggle = shownIn(
+                window(), &row, [](const QQuickItem &item) { return item.inherits("QQuickSwitch"); }, "switch");
+            const bool before = cases.showDiagnosis();
+            measure(
+                "cases tab, diagnoses switch", [&] { press(window(), toggle); },
+                [&] { return cases.showDiagnosis() != before; });
+        }
+    }
+
+    // "Вопрос 12" finds some thousand questions, "Вопрос 123" about a hundred: the keystrokes go between them.
+    void search()
+    {
+        showTestsTab();
+        m_session.click(QStringLiteral("searchButton"));
+        Route &route = m_session.waitForPage(QStringLiteral("SearchQuestionsPage"));
+        auto &search = m_session.holderOn<tavrimo::SearchQuestionsCubit>(route);
+        m_session.click(QStringLiteral("searchPill"));
+        testing_support::typeText(window(), QStringLiteral("Вопрос 12"));
+        e2e::waitUntil([&] { return search.cells()->rowCount() > 1000; }, QStringLiteral("the first results"));
+        for (int i = 0; i < m_repetitions; ++i) {
+            settle(m_session);
+            const bool narrowing = i % 2 == 0;
+            const int before = search.cells()->rowCount();
+            measure(
+                "search keystroke",
+                [&] {
+                    if (narrowing)
+                        testing_support::typeText(window(), QStringLiteral("3"));
+                    else
+                        QTest::keyClick(&window(), Qt::Key_Backspace);
+                },
+                [&] { return search.cells()->rowCount() != before; });
+        }
+        e2e::leaveToHome(m_session);
+    }
+
+    void stationTests()
+    {
+        Route &home = m_session.waitForPage(QStringLiteral("HomePageView"));
+        m_session.holderOn<tavrimo::HomePage>(home).bloc()->selectTab(tavrimo::HomePages::practice);
+        for (int i = 0; i < m_repetitions; ++i) {
+            m_session.click(QStringLiteral("station%1").arg(1 + i));
+            m_session.waitForPage(QStringLiteral("PracticeStationPage"));
+            QQuickItem &start = m_session.waitForShown(QStringLiteral("Тест по станции"));
+            settle(m_session);
+            measure(
+                "station test opened", [&] { press(window(), start); },
+                [&] {
+                    QQuickItem *page = m_session.pageItem(*m_session.navigator().top());
+                    return page && testing_support::shownItemWhere(page, [](const QQuickItem *item) {
+                               return item->objectName() == QLatin1String("pager")
+                                   && item->property("currentItem").value<QQuickItem *>()
+                                   && item->property("count").toInt() > 0;
+                           });
+                },
+                kStationSettling);
+            m_session.navigator().popUntil([](const Route &route) { return route.name() == QLatin1String("/home"); });
+            settle(m_session);
+        }
+    }
+
+    const std::map<std::string, Samples> &samples() const { return m_samples; }
+
+    // Times one tap into the samples of `name`.
+    void measure(const std::string &name, const std::function<void()> &input, const std::function<bool()> &shown,
+                 std::chrono::milliseconds settling = 400ms)
+    {
+        try {
+            m_samples[name].add(m_timer.time(input, shown, settling));
+        } catch (const std::exception &error) {
+            throw std::runtime_error(name + ": " + error.what());
+        }
+    }
+
+private:
+    QQuickWindow &window() { return m_session.window(); }
+
+    void showTestsTab()
+    {
+        Route &home = m_session.waitForPage(QStringLiteral("HomePageView"));
+        m_session.holderOn<tavrimo::HomePage>(home).bloc()->selectTab(tavrimo::HomePages::tests);
+        m_session.waitForShown(QStringLiteral("block_0"));
+        settle(m_session);
+    }
+
+    e2e::AppSession &m_session;
+    int m_repetitions;
+    TapTimer m_timer{m_session.window()};
+    std::map<std::string, Samples> m_samples;
+};
+
+void print(const char *name, const Samples &samples, const Samples &bare)
+{
+    const double bareResult = median(bare.result);
+    std::printf("%-30s %4zu %9.1f %9.1f %9.1f %9.1f %9.1f %8.2f %8.2f\n", name, samples.result.size(),
+                median(samples.result), worst(samples.result), median(samples.block), worst(samples.block),
+                worst(samples.laterBlock), median(samples.result) / bareResult, median(samples.block) / bareResult);
+}
+
+void printTable(int repetitions, const Samples &bare, const std::map<std::string, Samples> &taps)
+{
+    std::printf("%d repetitions; ms; the block is the longest time the UI thread gave no turn to a 4 ms "
+                "heartbeat, up to the result's frame (median, worst) and in the settling after it (worst); "
+                "ratios: the median result and the median block against the bare window's median result\n",
+                repetitions);
+    std::printf("%-30s %4s %9s %9s %9s %9s %9s %8s %8s\n", "tap", "n", "result", "worst", "block", "worst", "later",
+                "result/b", "block/b");
+    print("bare window button", bare, bare);
+    for (const auto &[name, samples] : taps)
+        print(name.c_str(), samples, bare);
+    std::printf("targets: every block at most 16 ms (median), 32 ms (worst); the station test's result within "
+                "100 ms and no later block over 32 ms; the cases tab's first visit within 100 ms\n");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Frames are drawn on the UI thread, where the heartbeat sees them.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication app(argc, argv);
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    QTemporaryDir scratch;
+    const auto authority = testing_support::TestCertificateAuthority::generate();
+    const QString caFile = scratch.filePath(QStringLiteral("ca.pem"));
+    QFile ca(caFile);
+    if (!ca.open(QIODevice::WriteOnly) || ca.write(authority.certificatePem()) < 0)
+        return 1;
+    ca.close();
+    testing_support::FakeServer server{authority};
+    testing_support::mountContent(server, testing_support::standardContent());
+    server.listen();
+    try {
+        BareButton bareButton;
+        Samples bare;
+        e2e::AppSession session({scratch.filePath(QStringLiteral("documents")), server.hostAndPort(), caFile});
+        session.start();
+        e2e::pickCourse(session, QStringLiteral("Высшее медицинское образование"),
+                        QStringLiteral("Терапия (полный банк)"));
+        session.resize(kWindowSize);
+        Taps taps(session, repetitions);
+        const std::pair<const char *, void (Taps::*)()> steps[] = {
+            {"block training", &Taps::blockTraining}, {"cases", &Taps::cases},      {"search", &Taps::search},
+            {"station tests", &Taps::stationTests},   {"non-stop", &Taps::nonStop},
+        };
+        const char *only = std::getenv("TAPS_ONLY");
+        for (const auto &[name, step] : steps) {
+            if (only && !QByteArray(only).split(',').contains(name))
+                continue;
+            std::fprintf(stderr, "taps_bench: %s\n", name);
+            (taps.*step)();
+            for (int i = 0; i < repetitions; ++i)
+                bare.add(bareButton.tap());
+            // Each step's figures as it ends: the non-stop quiz over the whole course takes minutes to make.
+            printTable(repetitions, bare, taps.samples());
+        }
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "taps_bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
