@@ -98,6 +98,8 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
         });
     auto *startup = new AppStartup(*engine, config, std::move(platform), *reporter);
     startup->setParent(engine.data());
+    // Children go after their parent's destructor: the folder stays locked until the database has closed.
+    lock->setParent(startup);
     co_await reporter->start(config.crashEndpoint, [startup] { return startup->run(); });
 }
 

@@ -233,11 +233,16 @@ TEST_F(PracticeResultsViewTest, EverySizeShowsEverythingWhole)
             QQuickItem *secondary = shownItem(view, QStringLiteral("secondaryButton"));
             const qreal bottom = secondary->mapToScene(QPointF(0, secondary->height())).y();
             EXPECT_LE(bottom, size.height()) << "the buttons stay in the window";
+            EXPECT_GE(shownItem(view, QStringLiteral("mainButton"))->width(), 260);
             shown.shoot(QStringLiteral("practice_results"), size, dark);
         }
     }
     stations.done.add({});
-    showResults(scoredQuiz(PracticeQuizTypeCorrectionWork{{1, 2}}, 2, 0, 2), {1440, 900}, false);
+    QQuickItem *review = showResults(scoredQuiz(PracticeQuizTypeCorrectionWork{{1, 2}}, 2, 0, 2), {1440, 900}, false);
+    ASSERT_TRUE(review);
+    EXPECT_EQ(titleOf(review, "mainButton"), QStringLiteral("Посмотреть ответы"));
+    EXPECT_GE(shownItem(review, QStringLiteral("mainButton"))->width(), 260)
+        << "a short title keeps the button's width";
     shown.shoot(QStringLiteral("practice_results_correction"), {1440, 900}, false);
 }
 

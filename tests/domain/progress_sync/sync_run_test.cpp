@@ -199,24 +199,55 @@ TEST_F(SyncRunTest, ARunWhileAnotherIsActiveIsDropped)
     EXPECT_EQ(flags, (QList<bool>{false, true, false}));
 }
 
+// A clear, clean-up or logout replaces the local progress while an exchange is in flight: what that exchange
+// brings back belongs to the progress that was there before and writes nothing, whether it is a reply, a new
+// epoch to adopt or a full resync's snapshot.
 TEST_F(SyncRunTest, AReplyFetchedBeforeProgressWasReplacedIsDropped)
 {
-    auto run = interactor().run();
-    settle();
-    ASSERT_EQ(gateway.requests.size(), 1);
+    struct Case {
+        const char *name;
+        qint64 lastSyncAtMs;
+        // Replies that come before the replacement.
+        QList<ProgressSyncResult> before;
+        ProgressSyncResult after;
+        qsizetype requests;
+    };
+    const Case cases[] = {
+        {"a reply of the same epoch", 500, {}, reply(4, {kRunFavourite}), 1},
+        {"a new epoch to adopt on a first sync", 0, {}, reply(5, {kRunFavourite}), 1},
+        {"a new epoch whose snapshot is asked for", 500, {}, reply(5), 1},
+        {"the full resync's snapshot", 500, {reply(5)}, reply(5, {kRunFavourite}), 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        state = {};
+        state.lastSyncAtMs = c.lastSyncAtMs;
+        state.epoch = 4;
+        gateway.requests.clear();
+        applier.applied.clear();
 
-    // A clear (or clean-up, or logout) replaces the local progress while the exchange is in flight.
-    bool replaced = false;
-    await(queue.replace([&]() -> QCoro::Task<> {
-        replaced = true;
-        co_return;
-    }));
-    gateway.answer(reply(4, {kRunFavourite}));
-    await(std::move(run));
+        auto run = interactor().run();
+        settle();
+        for (const ProgressSyncResult &early : c.before) {
+            gateway.answer(early);
+            settle();
+        }
+        ASSERT_EQ(gateway.requests.size(), c.requests);
 
-    EXPECT_TRUE(replaced);
-    EXPECT_TRUE(applier.applied.isEmpty());
-    EXPECT_EQ(state.writes, 0);
+        bool replaced = false;
+        await(queue.replace([&]() -> QCoro::Task<> {
+            replaced = true;
+            co_return;
+        }));
+        gateway.answer(c.after);
+        await(std::move(run));
+        settle();
+
+        EXPECT_TRUE(replaced);
+        EXPECT_TRUE(applier.applied.isEmpty());
+        EXPECT_EQ(state.writes, 0);
+        EXPECT_EQ(state.epoch, 4);
+    }
 }
 
 TEST_F(SyncRunTest, ARunToCompletionWaitsForTheActiveRunThenExchangesItself)

@@ -14,8 +14,10 @@ FullResyncUserProgressInteractor::FullResyncUserProgressInteractor(SyncStateRepo
 {
 }
 
-QCoro::Task<> FullResyncUserProgressInteractor::run(qint64 newEpoch)
+QCoro::Task<bool> FullResyncUserProgressInteractor::run(qint64 newEpoch, quint64 generation)
 {
+    if (m_queue.generation() != generation)
+        co_return false;
     // Every local row goes: the snapshot's rows are the only ones left, all clean.
     const qint64 syncAtMs = m_clock.cutOff(0);
     ProgressSyncRequest request{0, newEpoch, {}};
@@ -30,8 +32,9 @@ QCoro::Task<> FullResyncUserProgressInteractor::run(qint64 newEpoch)
         auto storeEpoch = m_syncState.setProgressEpoch(snapshot.progressEpoch);
         co_await std::move(storeEpoch);
     };
-    auto task = m_queue.replace(std::move(replace));
-    co_await std::move(task);
+    auto task = m_queue.replaceIfCurrent(generation, std::move(replace));
+    const bool stored = co_await std::move(task);
+    co_return stored;
 }
 
 } // namespace tavrimo

@@ -25,15 +25,26 @@ QCoro::Task<> ProgressReplaceQueue::runInTurn(std::function<QCoro::Task<>()> act
     release();
 }
 
-QCoro::Task<> ProgressReplaceQueue::replace(std::function<QCoro::Task<>()> action)
+std::function<QCoro::Task<>()> ProgressReplaceQueue::startingGeneration(std::function<QCoro::Task<>()> action)
 {
-    std::function<QCoro::Task<>()> replacing = [this, action = std::move(action)]() -> QCoro::Task<> {
+    return [this, action = std::move(action)]() -> QCoro::Task<> {
         auto task = action();
         co_await std::move(task);
         ++m_generation;
     };
-    auto task = runInTurn(std::move(replacing));
+}
+
+QCoro::Task<> ProgressReplaceQueue::replace(std::function<QCoro::Task<>()> action)
+{
+    auto task = runInTurn(startingGeneration(std::move(action)));
     co_await std::move(task);
+}
+
+QCoro::Task<bool> ProgressReplaceQueue::replaceIfCurrent(quint64 since, std::function<QCoro::Task<>()> action)
+{
+    auto task = applyIfCurrent(since, startingGeneration(std::move(action)));
+    const bool ran = co_await std::move(task);
+    co_return ran;
 }
 
 QCoro::Task<bool> ProgressReplaceQueue::applyIfCurrent(quint64 since, std::function<QCoro::Task<>()> action)

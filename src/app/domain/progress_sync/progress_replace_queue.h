@@ -19,6 +19,9 @@ public:
     QCoro::Task<> replace(std::function<QCoro::Task<>()> action);
     // Runs the action in turn only while the generation is still `since`; yields whether it ran.
     QCoro::Task<bool> applyIfCurrent(quint64 since, std::function<QCoro::Task<>()> action);
+    // A replacement fetched at generation `since`: runs like `replace` only while that generation is still
+    // current, so a snapshot that arrives after a wipe or another replacement writes nothing.
+    QCoro::Task<bool> replaceIfCurrent(quint64 since, std::function<QCoro::Task<>()> action);
 
 private:
     struct Turn {
@@ -29,6 +32,7 @@ private:
     };
 
     QCoro::Task<> runInTurn(std::function<QCoro::Task<>()> action);
+    std::function<QCoro::Task<>()> startingGeneration(std::function<QCoro::Task<>()> action);
     void release();
 
     bool m_busy = false;

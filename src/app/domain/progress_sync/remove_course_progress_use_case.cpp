@@ -23,11 +23,12 @@ QCoro::Task<> RemoveCourseProgressUseCase::run(CourseId courseId)
 QCoro::Task<> RemoveCourseProgressUseCase::removeThroughServer(RemoveCourseProgressParams params)
 {
     Services &s = m_services;
+    // Taken before the sync: a row changed after it stays dirty and is kept, one before it the sync sends.
+    const qint64 syncAtMs = s.replacement.takeCutOff();
     // The snapshot replaces every table, so a change not yet on the server would be lost.
     auto syncing = s.sync.runToCompletion();
     if (!co_await std::move(syncing))
         throw ProgressNotSyncedError();
-    const qint64 syncAtMs = s.replacement.takeCutOff();
     auto clearing = s.gateway.clearProgress(params);
     std::optional<ProgressSyncResult> snapshot = co_await std::move(clearing);
     if (!snapshot)

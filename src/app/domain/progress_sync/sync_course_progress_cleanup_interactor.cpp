@@ -17,6 +17,8 @@ QCoro::Task<> SyncCourseProgressCleanupInteractor::run(CourseId courseId)
 QCoro::Task<> SyncCourseProgressCleanupInteractor::cleanup(CourseId courseId)
 {
     Services &s = m_services;
+    // Taken before the sync: a row changed after it stays dirty and is kept, one before it the sync sends.
+    const qint64 syncAtMs = s.replacement.takeCutOff();
     auto syncing = s.sync.runToCompletion();
     if (!co_await std::move(syncing)) {
         qCWarning(lcSync) << "Failed to cleanup progress: the sync before it did not complete";
@@ -26,7 +28,6 @@ QCoro::Task<> SyncCourseProgressCleanupInteractor::cleanup(CourseId courseId)
     ProgressIdsToRemove ids = co_await std::move(computing);
     if (ids.isEmpty())
         co_return;
-    const qint64 syncAtMs = s.replacement.takeCutOff();
     auto sending = s.gateway.cleanupProgress(std::move(ids));
     std::optional<ProgressSyncResult> snapshot = co_await std::move(sending);
     if (!snapshot)

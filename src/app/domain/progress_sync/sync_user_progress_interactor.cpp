@@ -102,16 +102,23 @@ QCoro::Task<bool> SyncUserProgressInteractor::send(bool mayAdoptEpoch)
     ProgressSyncResult reply = co_await std::move(sent);
 
     if (reply.progressEpoch != epoch && mayAdoptEpoch && lastSyncAtMs == 0) {
-        auto adopting = s.syncState.setProgressEpoch(reply.progressEpoch);
-        co_await std::move(adopting);
+        // Not after a wipe: the epoch would outlive the progress it was adopted for.
+        const qint64 adopted = reply.progressEpoch;
+        std::function<QCoro::Task<>()> adopt = [&s, adopted]() -> QCoro::Task<> {
+            auto storing = s.syncState.setProgressEpoch(adopted);
+            co_await std::move(storing);
+        };
+        auto adopting = s.queue.applyIfCurrent(generation, std::move(adopt));
+        if (!co_await std::move(adopting))
+            co_return false;
         auto resending = send(false);
         const bool exchanged = co_await std::move(resending);
         co_return exchanged;
     }
     if (reply.progressEpoch != epoch) {
-        auto resync = m_fullResync.run(reply.progressEpoch);
-        co_await std::move(resync);
-        co_return true;
+        auto resync = m_fullResync.run(reply.progressEpoch, generation);
+        const bool stored = co_await std::move(resync);
+        co_return stored;
     }
 
     std::function<QCoro::Task<>()> apply = [&s, &reply, syncAtMs]() -> QCoro::Task<> {

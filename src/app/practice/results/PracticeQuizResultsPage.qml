@@ -83,7 +83,7 @@ ResultsGradient {
                 objectName: "mainButton"
                 Layout.alignment: Qt.AlignHCenter
                 // 260 wide, or as wide as the title with its icon needs.
-                Layout.preferredWidth: Math.min(implicitWidth, column.width - 2 * root.buttonSide)
+                Layout.preferredWidth: Math.min(Math.max(260, implicitWidth), column.width - 2 * root.buttonSide)
                 title: root.marksStation ? "Отметить станцию пройденной" : "Посмотреть ответы"
                 iconSource: root.marksStation ? "qrc:/assets/icons/check.svg" : ""
                 enabled: !(root.cubit?.marking ?? false)
