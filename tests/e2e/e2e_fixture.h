@@ -2,8 +2,8 @@
 
 #include "app_session.h"
 #include "fake_server/content_store.h"
-#include "fake_server/fake_server.h"
 #include "fake_server/standard_content.h"
+#include "served_content.h"
 #include "user_steps.h"
 
 #include <QDir>
@@ -15,33 +15,16 @@
 namespace e2e {
 
 // A data folder of its own and the fake server with the standard catalogue, listening.
-class ServedFolder {
+class ServedFolder : public ServedContent {
 public:
     ServedFolder()
     {
-        EXPECT_TRUE(scratch.isValid());
+        EXPECT_TRUE(isReady());
         EXPECT_TRUE(QDir().mkpath(dataFolder()));
-        QFile ca(caFile());
-        EXPECT_TRUE(ca.open(QIODevice::WriteOnly));
-        ca.write(authority().certificatePem());
-        ca.close();
-        testing_support::mountContent(server, testing_support::standardContent());
-        server.listen();
     }
 
     QString dataFolder() const { return scratch.filePath(QStringLiteral("data")); }
-    QString caFile() const { return scratch.filePath(QStringLiteral("ca.pem")); }
-    AppSession::Options options() const { return {dataFolder(), server.hostAndPort(), caFile()}; }
-
-    QTemporaryDir scratch;
-    testing_support::FakeServer server{authority()};
-
-private:
-    static const testing_support::TestCertificateAuthority &authority()
-    {
-        static const auto ca = testing_support::TestCertificateAuthority::generate();
-        return ca;
-    }
+    AppSession::Options options() const { return {dataFolder(), hostAndPort(), caFile()}; }
 };
 
 // A served folder for each test.

@@ -2,18 +2,14 @@
 // server and, unless only the course is asked for, a block's training started and two questions answered.
 //   startup_saved_quiz_folder <documents folder> [--course-only]
 #include "app_session.h"
-#include "fake_server/content_store.h"
-#include "fake_server/fake_server.h"
-#include "fake_server/standard_content.h"
-#include "fake_server/test_certificate_authority.h"
 #include "quiz/screen/questions_pager_cubit.h"
+#include "served_content.h"
 #include "user_steps.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -49,19 +45,12 @@ int main(int argc, char **argv)
         std::fputs("usage: startup_saved_quiz_folder <documents folder> [--course-only]\n", stderr);
         return 2;
     }
-    QTemporaryDir scratch;
-    const auto authority = testing_support::TestCertificateAuthority::generate();
-    const QString caFile = scratch.filePath(QStringLiteral("ca.pem"));
-    QFile ca(caFile);
-    if (!ca.open(QIODevice::WriteOnly) || ca.write(authority.certificatePem()) < 0)
+    e2e::ServedContent served;
+    if (!served.isReady())
         return 1;
-    ca.close();
-    testing_support::FakeServer server{authority};
-    testing_support::mountContent(server, testing_support::standardContent());
-    server.listen();
     QDir().mkpath(arguments.at(1));
     try {
-        e2e::AppSession session({arguments.at(1), server.hostAndPort(), caFile});
+        e2e::AppSession session({arguments.at(1), served.hostAndPort(), served.caFile()});
         if (courseOnly)
             installCourse(session);
         else

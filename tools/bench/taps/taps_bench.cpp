@@ -9,16 +9,13 @@
 //
 //   build/ci/tools/bench/taps/taps_bench [repetitions]      (default 10)
 #include "app_session.h"
-#include "fake_server/content_store.h"
-#include "fake_server/fake_server.h"
-#include "fake_server/standard_content.h"
-#include "fake_server/test_certificate_authority.h"
 #include "multicases/lists/multi_cases_home_large_cubit.h"
 #include "quiz/screen/questions_pager_cubit.h"
 #include "quiz/screen/quiz_page_holders.h"
 #include "screens/home/home_page.h"
 #include "screens/home/home_page_bloc.h"
 #include "screens/search/search_questions_cubit.h"
+#include "served_content.h"
 #include "support/settle.h"
 #include "support/view_probes.h"
 #include "tap_timer.h"
@@ -30,7 +27,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -339,20 +335,14 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    QTemporaryDir scratch;
-    const auto authority = testing_support::TestCertificateAuthority::generate();
-    const QString caFile = scratch.filePath(QStringLiteral("ca.pem"));
-    QFile ca(caFile);
-    if (!ca.open(QIODevice::WriteOnly) || ca.write(authority.certificatePem()) < 0)
+    e2e::ServedContent served;
+    if (!served.isReady())
         return 1;
-    ca.close();
-    testing_support::FakeServer server{authority};
-    testing_support::mountContent(server, testing_support::standardContent());
-    server.listen();
     try {
         BareButton bareButton;
         Samples bare;
-        e2e::AppSession session({scratch.filePath(QStringLiteral("documents")), server.hostAndPort(), caFile});
+        e2e::AppSession session(
+            {served.scratch.filePath(QStringLiteral("documents")), served.hostAndPort(), served.caFile()});
         session.start();
         e2e::pickCourse(session, QStringLiteral("Высшее медицинское образование"),
                         QStringLiteral("Терапия (полный банк)"));
