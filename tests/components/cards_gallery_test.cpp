@@ -3,8 +3,8 @@
 #include "components/cards/fire_streak_button_cubit.h"
 #include "components/navigation/navigator.h"
 #include "domain/network_availability.h"
-#include "domain/streak/streak_repository.h"
-#include "domain/streak/streak_router.h"
+#include "streak/domain/streak_repository.h"
+#include "streak/domain/streak_router.h"
 #include "support/qml_fixture.h"
 #include "support/settle.h"
 

@@ -1,5 +1,5 @@
-#include "domain/multi_cases/multi_case_exam.h"
-#include "domain/multi_cases/multi_cases.h"
+#include "multicases/domain/multi_case_exam.h"
+#include "multicases/domain/multi_cases.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "app_session.h"
 #include "common/async/run_detached.h"
 #include "common/reactive/first_value.h"
-#include "data/multi_cases/multi_cases_repository.h"
+#include "multicases/data/multi_cases_repository.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "multicases/ui/multi_case_exam_cubit.h"
 #include "multicases/ui/multi_case_results_cubit.h"

@@ -2,7 +2,7 @@
 
 #include "app/services/app_services.h"
 #include "common/reactive/first_value.h"
-#include "data/multi_cases/multi_cases_progress_repositories.h"
+#include "multicases/data/multi_cases_progress_repositories.h"
 #include "domain/repositories/user_settings_repository.h"
 #include "multicases/lists/multi_case_search_cubit.h"
 #include "multicases/lists/multi_cases_home_large_cubit.h"

@@ -2,8 +2,8 @@
 
 #include "app/services/app_services.h"
 #include "domain/repositories/user_settings_repository.h"
-#include "screens/home/home_page.h"
-#include "screens/home/home_page_bloc.h"
+#include "courses/home/home_page.h"
+#include "courses/home/home_page_bloc.h"
 
 namespace e2e {
 namespace {

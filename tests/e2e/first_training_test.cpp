@@ -9,7 +9,7 @@
 #include "quiz/results/quiz_results_cubit.h"
 #include "quiz/screen/questions_pager_cubit.h"
 #include "quiz/views/sheets/choice_mistakes_questions_count_cubit.h"
-#include "screens/packs/learn_questions_cubit.h"
+#include "courses/packs/learn_questions_cubit.h"
 #include "support/await.h"
 
 using testing_support::await;

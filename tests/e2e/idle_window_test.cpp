@@ -3,7 +3,7 @@
 #include "components/navigation/navigator.h"
 #include "components/navigation/route.h"
 #include "fake_server/content_store.h"
-#include "screens/courses/sections_list_cubit.h"
+#include "courses/catalogue/sections_list_cubit.h"
 #include "support/case_name.h"
 #include "support/settle.h"
 

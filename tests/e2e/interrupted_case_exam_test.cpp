@@ -2,7 +2,7 @@
 
 #include "app/services/app_services.h"
 #include "common/reactive/first_value.h"
-#include "data/multi_cases/multi_cases_progress_repositories.h"
+#include "multicases/data/multi_cases_progress_repositories.h"
 #include "support/await.h"
 
 namespace e2e {

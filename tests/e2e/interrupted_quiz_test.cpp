@@ -1,6 +1,6 @@
 #include "e2e_fixture.h"
 
-#include "app/quiz/quiz_engine_assembly.h"
+#include "quiz/assembly/quiz_engine_assembly.h"
 #include "app/services/app_services.h"
 #include "app/startup/app_starting_cubit.h"
 #include "app/startup/my_app.h"

@@ -2,8 +2,8 @@
 #include "account_steps.h"
 #include "app/services/app_services.h"
 #include "channels/secure_storage_codes.h"
-#include "data/account/account_notices.h"
-#include "data/account/auth_repository_impl.h"
+#include "account/data/account_notices.h"
+#include "account/data/auth_repository_impl.h"
 #include "user_steps.h"
 
 #include <QDirIterator>

@@ -3,11 +3,11 @@
 #include "app/services/app_services.h"
 #include "common/reactive/first_value.h"
 #include "components/navigation/navigator.h"
-#include "data/account/auth_repository_impl.h"
+#include "account/data/auth_repository_impl.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/favorites_repository.h"
-#include "screens/packs/learn_questions_cubit.h"
-#include "screens/profile/sync_progress_settings_cubit.h"
+#include "courses/packs/learn_questions_cubit.h"
+#include "courses/profile/sync_progress_settings_cubit.h"
 #include "support/await.h"
 
 using testing_support::await;

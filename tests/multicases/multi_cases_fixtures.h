@@ -5,7 +5,7 @@
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "multicases/ui/multi_cases_navigation.h"
 
-#include "domain/multi_cases/multi_cases.h"
+#include "multicases/domain/multi_cases.h"
 #include <QStringList>
 
 #include <numeric>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/practice/practice_assembly.h"
-#include "app/practice/practice_router_impl.h"
+#include "practice/assembly/practice_assembly.h"
+#include "practice/assembly/practice_router_impl.h"
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"

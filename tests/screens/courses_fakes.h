@@ -3,7 +3,7 @@
 #include "common/reactive/event_subject.h"
 #include "data/db/sqlite/database_error.h"
 #include "domain/repositories/courses_repository.h"
-#include "screens/courses/courses_navigation.h"
+#include "courses/catalogue/courses_navigation.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,5 +1,5 @@
 #include "courses_fakes.h"
-#include "screens/courses/courses_list_cubit.h"
+#include "courses/catalogue/courses_list_cubit.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

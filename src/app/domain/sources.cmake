@@ -26,8 +26,6 @@ tavrimo_app_sources(
   entities/questions_pack_id.h
   entities/quiz_type.cpp entities/quiz_type.h
   entities/section.cpp entities/section.h
-  multi_cases/multi_case_exam.cpp multi_cases/multi_case_exam.h
-  multi_cases/multi_case_values.h multi_cases/multi_cases.h
   network_availability.h
   providers/local_progress_probe.h
   entities/multi_case_id.h
@@ -69,17 +67,7 @@ tavrimo_app_sources(
   repositories/user_data/frequencies_repository.h
   repositories/user_data/mistakes_repository.h
   repositories/user_data/packs_progress_repository.h
-  repositories/user_data/practice_question_frequencies_repository.h
-  repositories/user_data/practice_station_progress_repository.h
   repositories/user_settings_repository.h
-  streak/streak.cpp streak/streak.h
-  streak/streak_calendar_source.h
-  streak/streak_day_reports.h
-  streak/streak_dialog_memory.h
-  streak/streak_repository.h
-  streak/streak_router.h
-  streak/streak_session.h
   user_progress/change_question_favorite_use_case.cpp user_progress/change_question_favorite_use_case.h
   user_progress/question_count_rules.cpp user_progress/question_count_rules.h
-  tooltips/show_tooltip_interactor.cpp tooltips/show_tooltip_interactor.h
 )

@@ -3,7 +3,7 @@
 #include <QCoroTask>
 #include <optional>
 
-#include "domain/tooltips/show_tooltip_interactor.h"
+#include "tooltips/domain/show_tooltip_interactor.h"
 
 namespace tavrimo {
 

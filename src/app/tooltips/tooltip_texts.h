@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/tooltips/show_tooltip_interactor.h"
+#include "tooltips/domain/show_tooltip_interactor.h"
 
 #include <QString>
 

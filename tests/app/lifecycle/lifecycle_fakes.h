@@ -5,7 +5,7 @@
 #include "common/reactive/value_subject.h"
 #include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
-#include "domain/streak/streak_router.h"
+#include "streak/domain/streak_router.h"
 
 #include <QStringList>
 #include <chrono>

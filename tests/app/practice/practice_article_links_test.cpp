@@ -1,4 +1,4 @@
-#include "app/practice/practice_router_impl.h"
+#include "practice/assembly/practice_router_impl.h"
 #include "app/routing/navigation_fixture.h"
 #include "data/device/external_link_opener.h"
 #include "practice/articles/practice_article_links.h"

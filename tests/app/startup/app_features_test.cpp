@@ -6,7 +6,7 @@
 #include "app/services/app_services.h"
 #include "app/startup/app_features.h"
 #include "app/startup/recording_platform.h"
-#include "app/streak/streak_router_impl.h"
+#include "streak/assembly/streak_router_impl.h"
 #include "data/web/trusted_roots.h"
 #include "engine/lifecycle.h"
 #include "support/await.h"

@@ -1,5 +1,5 @@
-#include "data/multi_cases/multi_case_search.h"
-#include "data/multi_cases/multi_cases_search_service.h"
+#include "multicases/data/multi_case_search.h"
+#include "multicases/data/multi_cases_search_service.h"
 #include "support/await.h"
 #include "support/case_name.h"
 

@@ -1,5 +1,5 @@
-#include "data/multi_cases/multi_cases_legacy_import.h"
-#include "data/multi_cases/multi_cases_progress_repositories.h"
+#include "multicases/data/multi_cases_legacy_import.h"
+#include "multicases/data/multi_cases_progress_repositories.h"
 #include "data/repositories/repository_fixture.h"
 #include "data/user/repositories/user_settings_repository_impl.h"
 #include "domain/progress_sync/progress_clock.h"

@@ -3,8 +3,8 @@
 #include "repository_fixture.h"
 
 #include "data/content/sections_storage.h"
-#include "data/multi_cases/multi_cases_repository.h"
-#include "data/multi_cases/multi_cases_search_service.h"
+#include "multicases/data/multi_cases_repository.h"
+#include "multicases/data/multi_cases_search_service.h"
 #include "data/repositories/courses_repository_impl.h"
 #include "data/repositories/database_questions_repository.h"
 #include "fake_server/content_server_test.h"

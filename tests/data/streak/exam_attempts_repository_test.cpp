@@ -1,4 +1,4 @@
-#include "data/exam_attempts/exam_attempts_repository_impl.h"
+#include "exam_statistics/data/exam_attempts_repository_impl.h"
 #include "server_api_fixture.h"
 #include "support/await.h"
 

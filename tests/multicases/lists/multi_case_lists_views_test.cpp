@@ -1,4 +1,4 @@
-#include "app/multicases/multi_cases_assembly.h"
+#include "multicases/assembly/multi_cases_assembly.h"
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"

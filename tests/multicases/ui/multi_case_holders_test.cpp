@@ -1,4 +1,4 @@
-#include "data/multi_cases/multi_cases_progress_repositories.h"
+#include "multicases/data/multi_cases_progress_repositories.h"
 #include "data/repositories/repository_fixture.h"
 #include "domain/progress_sync/progress_clock.h"
 #include "multicases/exam/task_exam_repository.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/time/timer_source.h"
-#include "data/exam_attempts/exam_attempts_repository.h"
+#include "exam_statistics/data/exam_attempts_repository.h"
 #include "domain/progress_sync/login_state.h"
-#include "screens/exam_statistics/exam_statistics_router.h"
+#include "exam_statistics/screens/exam_statistics_router.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "screens/exam_statistics/exam_statistics_texts.h"
+#include "exam_statistics/screens/exam_statistics_texts.h"
 
 #include <gtest/gtest.h>
 

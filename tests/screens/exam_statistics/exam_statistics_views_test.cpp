@@ -1,8 +1,8 @@
-#include "app/exam_statistics/exam_statistics_router_impl.h"
+#include "exam_statistics/assembly/exam_statistics_router_impl.h"
 #include "app/routing/shared_pages.h"
 #include "exam_statistics_fakes.h"
 #include "page_views_fixture.h"
-#include "screens/exam_statistics/exam_statistics_cubit.h"
+#include "exam_statistics/screens/exam_statistics_cubit.h"
 #include "support/case_name.h"
 #include "support/virtual_timer_source.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 QUrl statisticsView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/screens/exam_statistics/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/exam_statistics/screens/") + QLatin1StringView(file));
 }
 
 // The exam statistics page with its dialogs, its holder over a scripted history.

@@ -2,10 +2,10 @@
 
 #include "common/reactive/value_subject.h"
 #include "domain/network_availability.h"
-#include "domain/streak/streak_repository.h"
-#include "domain/streak/streak_router.h"
+#include "streak/domain/streak_repository.h"
+#include "streak/domain/streak_router.h"
 #include "screens/courses_fakes.h"
-#include "screens/home/home_navigation.h"
+#include "courses/home/home_navigation.h"
 
 #include <map>
 #include <memory>

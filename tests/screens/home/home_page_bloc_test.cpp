@@ -1,5 +1,5 @@
 #include "home_fakes.h"
-#include "screens/home/home_page_bloc.h"
+#include "courses/home/home_page_bloc.h"
 #include "support/case_name.h"
 
 #include <QSignalSpy>

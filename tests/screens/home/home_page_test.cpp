@@ -1,5 +1,5 @@
 #include "home_fakes.h"
-#include "screens/home/home_page.h"
+#include "courses/home/home_page.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

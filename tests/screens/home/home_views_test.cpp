@@ -1,8 +1,8 @@
 #include "components/cards/fire_streak_button_cubit.h"
 #include "components/theme/app_theme.h"
 #include "home_fakes.h"
-#include "screens/home/home_page.h"
-#include "screens/home/modes_list_cubit.h"
+#include "courses/home/home_page.h"
+#include "courses/home/modes_list_cubit.h"
 #include "support/fake_crash_reporter.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
@@ -19,7 +19,7 @@ namespace {
 
 QUrl homeView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/screens/home/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/courses/home/") + QLatin1StringView(file));
 }
 
 class HomeViewsTest : public QmlFixture {

@@ -1,5 +1,5 @@
 #include "home_fakes.h"
-#include "screens/home/modes_list_cubit.h"
+#include "courses/home/modes_list_cubit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "notifications_fakes.h"
-#include "screens/notifications/notifications_cubit.h"
-#include "screens/notifications/reminder_time.h"
+#include "notifications/screens/notifications_cubit.h"
+#include "notifications/screens/reminder_time.h"
 #include "support/await.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/network_availability.h"
-#include "screens/notifications/notifications_ports.h"
+#include "notifications/screens/notifications_ports.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,7 +1,7 @@
-#include "app/notifications/notifications_assembly.h"
+#include "notifications/assembly/notifications_assembly.h"
 #include "notifications_fakes.h"
 #include "page_views_fixture.h"
-#include "screens/notifications/notifications_cubit.h"
+#include "notifications/screens/notifications_cubit.h"
 #include "support/case_name.h"
 
 namespace tavrimo::testing {
@@ -18,7 +18,7 @@ protected:
                 if (route.popping())
                     cubit->close();
             });
-            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/notifications/NotificationsPage.qml")),
+            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/notifications/screens/NotificationsPage.qml")),
                         {{"cubit", QVariant::fromValue<QObject *>(cubit)}}};
         });
         registerNotificationsDialogs(pages, router);

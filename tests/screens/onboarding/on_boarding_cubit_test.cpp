@@ -1,4 +1,4 @@
-#include "screens/onboarding/on_boarding_cubit.h"
+#include "onboarding/screens/on_boarding_cubit.h"
 #include "support/await.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/onboarding/on_boarding_assembly.h"
+#include "onboarding/assembly/on_boarding_assembly.h"
 #include "page_views_fixture.h"
 #include "support/case_name.h"
 

@@ -6,7 +6,7 @@
 #include "domain/user_progress/change_question_favorite_use_case.h"
 #include "fake_content.h"
 #include "fake_progress.h"
-#include "screens/packs/question_screens_navigation.h"
+#include "courses/packs/question_screens_navigation.h"
 
 #include <QCoroTask>
 #include <QStringList>

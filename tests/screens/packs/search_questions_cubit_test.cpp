@@ -1,6 +1,6 @@
 #include "question_screens_fakes.h"
-#include "screens/search/search_questions_cubit.h"
-#include "screens/search/search_questions_loader.h"
+#include "courses/search/search_questions_cubit.h"
+#include "courses/search/search_questions_loader.h"
 #include "support/await.h"
 #include "support/virtual_timer_source.h"
 

@@ -1,4 +1,4 @@
-#include "screens/search/text_finder.h"
+#include "courses/search/text_finder.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "profile_fakes.h"
-#include "screens/profile/profile_learning_progress_cubit.h"
+#include "courses/profile/profile_learning_progress_cubit.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>

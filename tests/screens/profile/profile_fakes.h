@@ -7,7 +7,7 @@
 #include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
 #include "domain/repositories/user_settings_repository.h"
-#include "screens/profile/profile_ports.h"
+#include "courses/profile/profile_ports.h"
 #include "support/fake_questions_repository.h"
 #include "support/fake_sync_state.h"
 

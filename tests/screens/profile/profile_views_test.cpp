@@ -1,4 +1,4 @@
-#include "app/profile/profile_assembly.h"
+#include "courses/assembly/profile/profile_assembly.h"
 #include "app/routing/app_router.h"
 #include "app/routing/core_router_impl.h"
 #include "app/routing/page_factory_registry.h"
@@ -10,14 +10,14 @@
 #include "components/theme/platform_brightness.h"
 #include "components/theme/theme_accessor.h"
 #include "components/theme/window_metrics.h"
-#include "data/account/account_notices.h"
+#include "account/data/account_notices.h"
 #include "domain/progress_sync/progress_sync_coordinator.h"
 #include "domain/progress_sync/remove_course_progress_use_case.h"
 #include "engine/lifecycle.h"
 #include "fake_sync_services.h"
 #include "profile_fakes.h"
-#include "screens/profile/profile_holders.h"
-#include "screens/profile/sync_progress_settings_cubit.h"
+#include "courses/profile/profile_holders.h"
+#include "courses/profile/sync_progress_settings_cubit.h"
 #include "support/case_name.h"
 #include "support/fake_crash_reporter.h"
 #include "support/navigator_view.h"
@@ -98,7 +98,7 @@ protected:
                         courses, questions, progress, [this](const CourseId &) { return solved.stream(); }, owner);
                 }};
             holders = new ProfileHolders(std::move(factories), &route);
-            return Page{QUrl("qrc:/Tavrimo/screens/profile/ProfilePage.qml"),
+            return Page{QUrl("qrc:/Tavrimo/courses/profile/ProfilePage.qml"),
                         {{"holders", QVariant::fromValue<QObject *>(holders)}}};
         });
         pages.registerPage("/sync_progress_settings_page", [this](const QVariant &, Route &route) {
@@ -109,7 +109,7 @@ protected:
                     return coordinator.run([] { return noop(); });
                 },
                 coordinator.inProgress(), &route);
-            return Page{QUrl("qrc:/Tavrimo/screens/profile/SyncProgressSettingsPage.qml"),
+            return Page{QUrl("qrc:/Tavrimo/courses/profile/SyncProgressSettingsPage.qml"),
                         {{"cubit", QVariant::fromValue<QObject *>(cubit)}}};
         });
         for (const char *name : {"/courses"})

@@ -1,6 +1,6 @@
 #include "common/async/run_detached.h"
-#include "screens/streak/calendar_cubit.h"
-#include "screens/streak/calendar_grid.h"
+#include "streak/screens/calendar_cubit.h"
+#include "streak/screens/calendar_grid.h"
 #include "streak_fakes.h"
 
 #include <gtest/gtest.h>

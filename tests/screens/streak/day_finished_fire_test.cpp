@@ -1,6 +1,6 @@
 #include "common/async/run_detached.h"
-#include "screens/streak/finish_streak_quiz_interactor.h"
-#include "screens/streak/streak_quiz_result_cubit.h"
+#include "streak/screens/finish_streak_quiz_interactor.h"
+#include "streak/screens/streak_quiz_result_cubit.h"
 #include "streak_fakes.h"
 #include "support/qml_fixture.h"
 #include "support/shown_view.h"

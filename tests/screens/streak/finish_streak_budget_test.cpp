@@ -1,6 +1,6 @@
 #include "common/reactive/event_subject.h"
 #include "common/reactive/first_value.h"
-#include "screens/streak/finish_streak_quiz_interactor.h"
+#include "streak/screens/finish_streak_quiz_interactor.h"
 #include "streak_fakes.h"
 #include "support/virtual_timer_source.h"
 

@@ -1,4 +1,4 @@
-#include "screens/streak/streak_cubit.h"
+#include "streak/screens/streak_cubit.h"
 #include "streak_fakes.h"
 #include "support/await.h"
 

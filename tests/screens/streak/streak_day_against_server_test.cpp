@@ -1,5 +1,5 @@
-#include "data/streak/streak_repository_impl.h"
-#include "screens/streak/finish_streak_quiz_interactor.h"
+#include "streak/data/streak_repository_impl.h"
+#include "streak/screens/finish_streak_quiz_interactor.h"
 #include "server_api_fixture.h"
 #include "support/await.h"
 #include "support/in_memory_key_value_box.h"

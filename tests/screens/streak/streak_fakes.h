@@ -3,11 +3,11 @@
 #include "common/reactive/first_value.h"
 #include "common/reactive/value_subject.h"
 #include "domain/network_availability.h"
-#include "domain/streak/streak_calendar_source.h"
-#include "domain/streak/streak_day_reports.h"
-#include "domain/streak/streak_dialog_memory.h"
-#include "domain/streak/streak_repository.h"
-#include "screens/streak/streak_navigation.h"
+#include "streak/domain/streak_calendar_source.h"
+#include "streak/domain/streak_day_reports.h"
+#include "streak/domain/streak_dialog_memory.h"
+#include "streak/domain/streak_repository.h"
+#include "streak/screens/streak_navigation.h"
 
 #include <QStringList>
 #include <memory>

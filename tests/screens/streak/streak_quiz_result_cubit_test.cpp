@@ -1,5 +1,5 @@
 #include "common/time/timer_source.h"
-#include "screens/streak/streak_quiz_result_cubit.h"
+#include "streak/screens/streak_quiz_result_cubit.h"
 #include "streak_fakes.h"
 #include "support/await.h"
 #include "support/virtual_timer_source.h"

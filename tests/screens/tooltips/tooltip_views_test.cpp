@@ -1,4 +1,4 @@
-#include "app/tooltips/tooltips_assembly.h"
+#include "tooltips/assembly/tooltips_assembly.h"
 #include "common/async/run_detached.h"
 #include "page_views_fixture.h"
 #include "support/case_name.h"

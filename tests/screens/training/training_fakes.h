@@ -3,7 +3,7 @@
 #include "common/reactive/value_subject.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
 #include "screens/courses_fakes.h"
-#include "screens/training/training_navigation.h"
+#include "courses/training/training_navigation.h"
 #include "support/fake_questions_repository.h"
 
 #include <QStringList>

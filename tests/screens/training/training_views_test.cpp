@@ -1,11 +1,11 @@
 #include "components/theme/app_theme.h"
 #include "fake_progress.h"
-#include "screens/training/training_cubit.h"
-#include "screens/training/training_ranges_cubit.h"
-#include "screens/training/training_ranges_large_cubit.h"
-#include "screens/training/training_sections_cubit.h"
-#include "screens/training/training_sections_large_cubit.h"
-#include "screens/training/training_tab_page.h"
+#include "courses/training/training_cubit.h"
+#include "courses/training/training_ranges_cubit.h"
+#include "courses/training/training_ranges_large_cubit.h"
+#include "courses/training/training_sections_cubit.h"
+#include "courses/training/training_sections_large_cubit.h"
+#include "courses/training/training_tab_page.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
 #include "support/settle.h"
@@ -26,7 +26,7 @@ const QString kLongTrainingCourse = QStringLiteral("Организация зд�
 
 QUrl trainingView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/screens/training/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/courses/training/") + QLatin1StringView(file));
 }
 
 class TrainingViewsTest : public QmlFixture {

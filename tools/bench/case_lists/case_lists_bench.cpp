@@ -6,7 +6,7 @@
 #include "ratio_counters.h"
 
 #include "data/content/crypto.h"
-#include "data/multi_cases/multi_cases_file.h"
+#include "multicases/data/multi_cases_file.h"
 #include "fake_server/case_fixtures.h"
 #include "fake_server/content_encryption.h"
 #include "multicases/lists/multi_cases_home_states.h"

@@ -1,7 +1,7 @@
 #include "app/lifecycle/deep_link_handler.h"
 
 #include "common/async/run_detached.h"
-#include "domain/streak/streak_router.h"
+#include "streak/domain/streak_router.h"
 
 #include <QUrl>
 

@@ -7,7 +7,7 @@ namespace tavrimo {
 
 QUrl appDialogView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/screens/dialogs/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/courses/dialogs/") + QLatin1StringView(file));
 }
 
 void registerRouterDialog(PageFactoryRegistry &pages, const QString &name, const QUrl &view, AppRouter &router)

@@ -12,7 +12,7 @@
 #include "common/async/with_time_limit.h"
 #include "common/logging/log_categories.h"
 #include "crash_reporting/crash_reporter.h"
-#include "data/account/auth_repository_impl.h"
+#include "account/data/auth_repository_impl.h"
 #include "data/db/sqlite/database_error.h"
 #include "engine/engine_view_controller.h"
 

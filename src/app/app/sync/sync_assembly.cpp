@@ -5,7 +5,7 @@
 #include "app/routing/core_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/shared_pages.h"
-#include "screens/profile/sync_progress_settings_cubit.h"
+#include "courses/profile/sync_progress_settings_cubit.h"
 
 namespace tavrimo {
 
@@ -27,7 +27,7 @@ void SyncAssembly::registerRoutes(PageFactoryRegistry &pages)
         auto *cubit = new SyncProgressSettingsCubit(
             m_dependencies.settings, m_dependencies.syncState, [&sync] { return sync.syncRun().run(); },
             sync.coordinator().inProgress(), &route);
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/screens/profile/SyncProgressSettingsPage.qml")),
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/courses/profile/SyncProgressSettingsPage.qml")),
                     {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
     });
     for (const auto &[name, file] : {std::pair{"/sync_progress_offer_dialog", "SyncProgressOfferDialog.qml"},

@@ -2,8 +2,8 @@
 
 #include "common/async/run_detached.h"
 #include "domain/network_availability.h"
-#include "domain/streak/streak_repository.h"
-#include "domain/streak/streak_router.h"
+#include "streak/domain/streak_repository.h"
+#include "streak/domain/streak_router.h"
 
 namespace tavrimo {
 

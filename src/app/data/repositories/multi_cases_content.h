@@ -2,7 +2,7 @@
 
 #include "common/reactive/stream.h"
 #include "data/db/query/sql_executor.h"
-#include "domain/multi_cases/multi_cases.h"
+#include "multicases/domain/multi_cases.h"
 
 #include <QCoroTask>
 #include <optional>

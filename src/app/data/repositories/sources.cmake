@@ -15,8 +15,6 @@ tavrimo_app_sources(
   frequencies_repository_impl.h
   counted_answers_repository_impl.cpp counted_answers_repository_impl.h
   packs_progress_repository_impl.cpp packs_progress_repository_impl.h
-  practice_station_progress_repository_impl.cpp practice_station_progress_repository_impl.h
-  practice_question_frequencies_repository_impl.h
   course_user_data_repository_impl.cpp course_user_data_repository_impl.h
   local_progress_probe_impl.cpp local_progress_probe_impl.h
   local_course_progress_cleanup_interactor.cpp local_course_progress_cleanup_interactor.h

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "domain/entities/multi_case_medal.h"
-#include "domain/multi_cases/multi_case_exam.h"
-#include "domain/multi_cases/multi_case_values.h"
+#include "multicases/domain/multi_case_exam.h"
+#include "multicases/domain/multi_case_values.h"
 
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/reactive/stream.h"
-#include "domain/multi_cases/multi_case_exam.h"
-#include "domain/multi_cases/multi_cases.h"
+#include "multicases/domain/multi_case_exam.h"
+#include "multicases/domain/multi_cases.h"
 
 #include <QCoroTask>
 #include <QSet>

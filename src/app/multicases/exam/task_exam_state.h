@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/entities/multi_case_id.h"
-#include "domain/multi_cases/multi_case_exam.h"
+#include "multicases/domain/multi_case_exam.h"
 
 #include <variant>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/multi_cases/multi_cases.h"
+#include "multicases/domain/multi_cases.h"
 
 #include <QSet>
 #include <QUrl>

@@ -2,7 +2,7 @@
 
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
-#include "domain/multi_cases/multi_cases.h"
+#include "multicases/domain/multi_cases.h"
 
 #include <QCoroTask>
 #include <QSet>

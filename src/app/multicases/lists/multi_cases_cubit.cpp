@@ -1,7 +1,7 @@
 #include "multicases/lists/multi_cases_cubit.h"
 
 #include "common/async/run_detached.h"
-#include "data/multi_cases/multi_cases_progress_repositories.h"
+#include "multicases/data/multi_cases_progress_repositories.h"
 #include "multicases/ui/multi_cases_navigation.h"
 
 namespace tavrimo {

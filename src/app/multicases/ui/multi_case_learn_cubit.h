@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/state/state_holder.h"
-#include "domain/multi_cases/multi_cases.h"
+#include "multicases/domain/multi_cases.h"
 #include "multicases/ui/multi_case_favorite.h"
 
 #include <QUrl>

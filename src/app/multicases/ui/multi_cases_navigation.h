@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/entities/course_check_update.h"
-#include "domain/multi_cases/multi_cases.h"
+#include "multicases/domain/multi_cases.h"
 
 #include <QCoroTask>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "multicases/viewing/multi_cases_viewing_interactors.h"
 
-#include "data/multi_cases/multi_cases_progress_repositories.h"
-#include "data/multi_cases/multi_cases_repository.h"
+#include "multicases/data/multi_cases_progress_repositories.h"
+#include "multicases/data/multi_cases_repository.h"
 
 #include <QSet>
 #include <algorithm>

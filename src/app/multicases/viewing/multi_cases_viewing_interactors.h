@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reactive/stream.h"
-#include "domain/multi_cases/multi_cases.h"
+#include "multicases/domain/multi_cases.h"
 
 #include <QCoroTask>
 #include <stdexcept>

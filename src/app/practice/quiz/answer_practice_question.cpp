@@ -1,6 +1,6 @@
 #include "practice/quiz/answer_practice_question.h"
 
-#include "domain/repositories/user_data/practice_question_frequencies_repository.h"
+#include "practice/domain/practice_question_frequencies_repository.h"
 #include "practice/quiz/practice_quiz_state_repository.h"
 
 namespace tavrimo {

@@ -3,7 +3,7 @@
 #include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
-#include "domain/repositories/user_data/practice_station_progress_repository.h"
+#include "practice/domain/practice_station_progress_repository.h"
 #include "practice/quiz/practice_router.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "common/logging/log_categories.h"
 #include "common/overloaded.h"
-#include "domain/repositories/user_data/practice_station_progress_repository.h"
+#include "practice/domain/practice_station_progress_repository.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "common/async/run_detached.h"
 #include "common/overloaded.h"
-#include "domain/repositories/user_data/practice_station_progress_repository.h"
+#include "practice/domain/practice_station_progress_repository.h"
 #include "practice/content/practice_data_repository.h"
 #include "practice/quiz/practice_router.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/multi_cases/multi_case_values.h"
+#include "multicases/domain/multi_case_values.h"
 
 #include <QByteArray>
 #include <QString>

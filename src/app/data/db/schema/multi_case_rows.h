@@ -4,7 +4,7 @@
 #include "data/db/sqlite/sql_value.h"
 #include "data/db/sqlite/sqlite_statement.h"
 #include "domain/entities/course_id.h"
-#include "domain/multi_cases/multi_case_values.h"
+#include "multicases/domain/multi_case_values.h"
 
 #include <optional>
 

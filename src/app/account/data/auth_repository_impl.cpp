@@ -1,0 +1,369 @@
+#include "account/data/auth_repository_impl.h"
+
+#include "common/async/abandoned_wait.h"
+#include "common/async/run_detached.h"
+#include "common/logging/log_categories.h"
+#include "account/data/account_notices.h"
+#include "data/api/server_api.h"
+#include "data/api/server_api_errors.h"
+#include "data/device/auth_token_provider.h"
+#include "data/proto/api_account.pb.h"
+#include "engine/method_channel.h"
+
+namespace tavrimo {
+
+namespace api = proto::api;
+
+namespace {
+
+QString authFailureText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+bool isSecureStoreFailure(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const engine::PlatformException &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// No reply at all, as opposed to a reply that says no.
+bool isNetworkFailure(const std::exception &error)
+{
+    return dynamic_cast<const ServerApiTransportError *>(&error) != nullptr;
+}
+
+} // namespace
+
+AuthRepositoryImpl::AuthRepositoryImpl(ServerApi &api, AuthTokenProvider &tokens, CachedUserStore &users)
+    : m_api(api),
+      m_tokens(tokens),
+      m_users(users)
+{
+}
+
+QString AuthRepositoryImpl::userId() const
+{
+    const AccountState state = currentAuthState();
+    return state.isLoggedIn() ? QString::number(state.user->userId) : QString();
+}
+
+void AuthRepositoryImpl::publish(AccountState state)
+{
+    if (m_state.value() == state)
+        return;
+    m_state.add(std::move(state));
+}
+
+QString AuthRepositoryImpl::sessionNotice() const
+{
+    return m_tokenInMemory ? account_notices::tokenKeptForSession() : QString();
+}
+
+AccountState AuthRepositoryImpl::withoutToken(bool storeFailed) const
+{
+    // A login made while the store refused its token ended with the process that held it.
+    if (m_users.isSessionOnlyLogin())
+        return AccountState::notLoggedIn(account_notices::loginEndedWithApp());
+    if (!storeFailed)
+        return AccountState::notLoggedIn();
+    // The store failing says nothing to someone who never logged in here.
+    const std::optional<User> cached = m_users.read();
+    if (!cached) {
+        qCDebug(lcAccount) << "Current user info not found in cache";
+        return AccountState::notLoggedIn();
+    }
+    return AccountState::loggedIn(*cached, false, account_notices::storeUnavailableKeptLogin());
+}
+
+QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
+{
+    std::exception_ptr failure;
+    try {
+        auto request = m_api.getAuthUserInfo();
+        const User user = co_await std::move(request);
+        runDetached(m_users.save(user), QStringLiteral("saving the logged-in user"));
+        // A login whose token is only in memory keeps saying so; a store that failed before has answered now.
+        publish(AccountState::loggedIn(user, true, sessionNotice()));
+        co_return currentAuthState();
+    } catch (const TokenExpiredServerApiError &) {
+        qCDebug(lcAccount) << "Auth token not valid";
+    } catch (const NotAuthorizedServerApiError &) {
+        qCDebug(lcAccount) << "No saved auth token";
+        publish(withoutToken(false));
+        co_return currentAuthState();
+    } catch (const AbandonedWait &) {
+        // The request's source went away, perhaps with this repository: nothing was learned.
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    if (!failure) { // the token expired
+        auto forget = forgetLogin();
+        co_await std::move(forget);
+        publish(AccountState::notLoggedIn());
+        co_return currentAuthState();
+    }
+
+    qCDebug(lcAccount) << "Error while automatic authorization:" << qUtf8Printable(authFailureText(failure));
+    if (isSecureStoreFailure(failure)) {
+        publish(withoutToken(true));
+        co_return currentAuthState();
+    }
+    // Offline or a server error: the stored login stays.
+    const std::optional<User> cached = m_users.read();
+    if (!cached) {
+        qCDebug(lcAccount) << "Current user info not found in cache";
+        publish(AccountState::notLoggedIn());
+    } else {
+        publish(AccountState::loggedIn(*cached, false, sessionNotice()));
+    }
+    co_return currentAuthState();
+}
+
+QCoro::Task<LoginResult> AuthRepositoryImpl::login(QString email, QString password)
+{
+    publish(AccountState::authorization());
+    auto request = m_api.login(std::move(email), std::move(password));
+    const LoginResult result = co_await std::move(request);
+
+    const auto *success = std::get_if<LoginResultSuccess>(&result);
+    if (!success) {
+        try {
+            auto removal = m_users.remove();
+            co_await std::move(removal);
+        } catch (const std::exception &error) {
+            qCDebug(lcAccount) << "Error while deleting cached user:" << error.what();
+        }
+        publish(AccountState::notLoggedIn());
+        co_return result;
+    }
+
+    const User user{success->userId, success->email};
+    m_tokenInMemory = false;
+    try {
+        auto saving = m_tokens.saveAuthToken(success->token);
+        co_await std::move(saving);
+    } catch (const std::exception &error) {
+        // The token store keeps it in memory: the user stays logged in until the application closes.
+        qCDebug(lcAccount) << "Auth token kept for this session only:" << error.what();
+        m_tokenInMemory = true;
+    }
+    try {
+        auto saving = m_users.save(user);
+        co_await std::move(saving);
+        auto marking = m_users.markSessionOnlyLogin(m_tokenInMemory);
+        co_await std::move(marking);
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while saving the logged-in user:" << error.what();
+        publish(AccountState::notLoggedIn(account_notices::loginNotCompleted()));
+        co_return LoginResult(LoginResultError{LoginResultErrorCode::unknownError, {}});
+    }
+    publish(AccountState::loggedIn(user, true, sessionNotice()));
+    co_return result;
+}
+
+QCoro::Task<> AuthRepositoryImpl::logout()
+{
+    if (!currentAuthState().isLoggedIn())
+        co_return;
+    publish(AccountState::authorization());
+    try {
+        auto request = m_api.logout();
+        co_await std::move(request);
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while logout:" << error.what();
+    }
+    auto forget = forgetLogin();
+    co_await std::move(forget);
+    publish(AccountState::notLoggedIn());
+}
+
+QCoro::Task<> AuthRepositoryImpl::endSessionKeptInMemory()
+{
+    if (!m_tokenInMemory || !currentAuthState().isLoggedIn())
+        co_return;
+    try {
+        auto request = m_api.logout();
+        co_await std::move(request);
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while ending the session kept in memory:" << error.what();
+    }
+}
+
+QCoro::Task<> AuthRepositoryImpl::forgetLogin()
+{
+    m_tokenInMemory = false;
+    try {
+        auto token = m_tokens.deleteAuthToken();
+        co_await std::move(token);
+        auto user = m_users.remove();
+        co_await std::move(user);
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while deleting auth token:" << error.what();
+    }
+}
+
+QCoro::Task<RegistrationResult> AuthRepositoryImpl::registration(QString email, QString password)
+{
+    try {
+        auto request = m_api.signUp(std::move(email), std::move(password));
+        switch (co_await std::move(request)) {
+        case api::SignUpEventOut::verificationRequired:
+            co_return RegistrationResult::verificationRequired;
+        case api::SignUpEventOut::emailExist:
+            co_return RegistrationResult::emailExists;
+        case api::SignUpEventOut::weakPassword:
+            co_return RegistrationResult::weakPassword;
+        default:
+            co_return RegistrationResult::internalError;
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while registration:" << error.what();
+    }
+    co_return RegistrationResult::internalError;
+}
+
+QCoro::Task<VerifyEmailResult> AuthRepositoryImpl::verifyEmail(QString email, int code)
+{
+    try {
+        auto request = m_api.verifyEmail(std::move(email), code);
+        switch (co_await std::move(request)) {
+        case api::VerifyEmailEventOut::success:
+            co_return VerifyEmailResult::success;
+        case api::VerifyEmailEventOut::incorrectCode:
+            co_return VerifyEmailResult::incorrectCode;
+        case api::VerifyEmailEventOut::userNotCreated:
+            co_return VerifyEmailResult::userNotCreated;
+        default:
+            co_return VerifyEmailResult::internalError;
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while verify email:" << error.what();
+        if (isNetworkFailure(error))
+            co_return VerifyEmailResult::networkError;
+    }
+    co_return VerifyEmailResult::internalError;
+}
+
+QCoro::Task<CodeRequestResult> AuthRepositoryImpl::restorePassword(QString email)
+{
+    try {
+        auto request = m_api.restorePassword(std::move(email));
+        switch ((co_await std::move(request)).response()) {
+        case api::RestorePassword::StartEventOut::confirmEmailRequired:
+            co_return CodeRequestResult::sent;
+        case api::RestorePassword::StartEventOut::emailNotFound:
+            co_return CodeRequestResult::emailNotFound;
+        default:
+            co_return CodeRequestResult::internalError;
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while restore password:" << error.what();
+        if (isNetworkFailure(error))
+            co_return CodeRequestResult::networkError;
+    }
+    co_return CodeRequestResult::internalError;
+}
+
+QCoro::Task<ResetTokenResult> AuthRepositoryImpl::restorePasswordConfirmEmail(QString email, int code)
+{
+    try {
+        auto request = m_api.restorePasswordConfirmEmail(std::move(email), code);
+        const api::RestorePassword::ConfirmEmailEventOut reply = co_await std::move(request);
+        switch (reply.response()) {
+        case api::RestorePassword::ConfirmEmailEventOut::newPasswordRequired:
+            co_return QString::fromStdString(reply.token());
+        case api::RestorePassword::ConfirmEmailEventOut::incorrectCode:
+            co_return CodeCheckError::incorrectCode;
+        default:
+            co_return CodeCheckError::internalError;
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while restore password confirm email:" << error.what();
+        if (isNetworkFailure(error))
+            co_return CodeCheckError::networkError;
+    }
+    co_return CodeCheckError::internalError;
+}
+
+QCoro::Task<std::optional<UpdatePasswordError>> AuthRepositoryImpl::restorePasswordUpdatePass(QString token,
+                                                                                              QString password)
+{
+    try {
+        auto request = m_api.restorePasswordSetNewPassword(std::move(token), std::move(password));
+        switch ((co_await std::move(request)).response()) {
+        case api::RestorePassword::SetNewPasswordEventOut::success:
+            co_return std::nullopt;
+        case api::RestorePassword::SetNewPasswordEventOut::weakPassword:
+            co_return UpdatePasswordError::weakPassword;
+        default:
+            co_return UpdatePasswordError::internalError;
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while restore password update pass:" << error.what();
+        if (isNetworkFailure(error))
+            co_return UpdatePasswordError::networkError;
+    }
+    co_return UpdatePasswordError::internalError;
+}
+
+QCoro::Task<CodeRequestResult> AuthRepositoryImpl::dropLoggedDevices(QString email)
+{
+    try {
+        auto request = m_api.dropLoggedDevices(std::move(email));
+        if ((co_await std::move(request)).response() == api::DropAllLoggedDevices::StartEventOut::confirmEmailRequired)
+            co_return CodeRequestResult::sent;
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while drop logged devices:" << error.what();
+        if (isNetworkFailure(error))
+            co_return CodeRequestResult::networkError;
+    }
+    co_return CodeRequestResult::internalError;
+}
+
+QCoro::Task<std::optional<CodeCheckError>> AuthRepositoryImpl::dropLoggedDevicesConfirm(QString email, int code)
+{
+    try {
+        auto request = m_api.dropLoggedDevicesConfirm(std::move(email), QString::number(code));
+        switch ((co_await std::move(request)).response()) {
+        case api::DropAllLoggedDevices::ConfirmEmailEventOut::success:
+            co_return std::nullopt;
+        case api::DropAllLoggedDevices::ConfirmEmailEventOut::incorrectCode:
+            co_return CodeCheckError::incorrectCode;
+        default:
+            co_return CodeCheckError::internalError;
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while drop logged devices confirm:" << error.what();
+        if (isNetworkFailure(error))
+            co_return CodeCheckError::networkError;
+    }
+    co_return CodeCheckError::internalError;
+}
+
+QCoro::Task<bool> AuthRepositoryImpl::deleteAccount()
+{
+    try {
+        auto request = m_api.deleteAccount();
+        co_await std::move(request);
+        co_return true;
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while delete account:" << error.what();
+    }
+    co_return false;
+}
+
+} // namespace tavrimo

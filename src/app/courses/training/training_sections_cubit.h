@@ -1,0 +1,34 @@
+#pragma once
+
+#include "courses/training/training_sections_holder.h"
+
+#include <QtQmlIntegration>
+
+namespace tavrimo {
+
+// The themes of the course as a list of cards (small layouts).
+class TrainingSectionsCubit final : public TAVRIMO_STATE_HOLDER(TrainingSectionsHolder<TrainingSectionsData>) {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the Tests tab's assembly")
+    Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
+    Q_PROPERTY(int completedSectionsCount READ completedSectionsCount NOTIFY stateChanged)
+    Q_PROPERTY(int totalSectionsCount READ totalSectionsCount NOTIFY stateChanged)
+    Q_PROPERTY(QString courseName READ courseName NOTIFY stateChanged)
+public:
+    // Loads on the question cache's load events only, the earlier ones included.
+    TrainingSectionsCubit(TrainingNavigation &navigation, QuestionsRepository &questions,
+                          FavoritesRepository &favorites, PacksProgressRepository &progress, CoursesRepository &courses,
+                          CourseId courseId, QObject *parent = nullptr);
+
+    // By the cell's position.
+    Q_INVOKABLE void onSectionTap(int index) { openCell(index); }
+
+signals:
+    void cellsChanged();
+
+protected:
+    Stream<TrainingSectionsData> readyStates(const QList<SectionPack> &packs) override;
+};
+
+} // namespace tavrimo

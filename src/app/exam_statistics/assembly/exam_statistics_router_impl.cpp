@@ -1,0 +1,44 @@
+#include "exam_statistics/assembly/exam_statistics_router_impl.h"
+
+#include "app/routing/app_router.h"
+#include "common/async/run_detached.h"
+
+namespace tavrimo {
+
+namespace {
+
+QCoro::Task<> pushAndForget(AppRouter &router, QString name)
+{
+    auto showing = router.push(std::move(name));
+    co_await std::move(showing);
+}
+
+} // namespace
+
+ExamStatisticsRouterImpl::ExamStatisticsRouterImpl(AppRouter &router) : m_router(router) {}
+
+void ExamStatisticsRouterImpl::closePage()
+{
+    m_router.back();
+}
+
+QCoro::Task<> ExamStatisticsRouterImpl::openLoginPage()
+{
+    auto login = m_router.push(QStringLiteral("/login"));
+    co_await std::move(login);
+}
+
+QCoro::Task<bool> ExamStatisticsRouterImpl::clearExamStatisticsDialog()
+{
+    auto asking = m_router.push(QStringLiteral("/clear_exam_statistics_dialog"));
+    const QVariant answer = co_await std::move(asking);
+    co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
+}
+
+void ExamStatisticsRouterImpl::failedSyncExamAttemptDialog()
+{
+    runDetached(pushAndForget(m_router, QStringLiteral("/failed_sync_exam_attempt_dialog")),
+                QStringLiteral("exam attempts dialog"));
+}
+
+} // namespace tavrimo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "exam_statistics/data/exam_statistics.h"
+#include "data/proto/api_streak.pb.h"
+
+namespace tavrimo {
+
+// The server's exam history reply as the statistics; throws std::invalid_argument when an
+// attempt's time lies outside the date-time range.
+ExamStatistics examStatisticsFromProto(const proto::api::GetExamHistoryResponse &reply);
+
+} // namespace tavrimo

@@ -1,0 +1,33 @@
+#include "onboarding/assembly/on_boarding_assembly.h"
+
+#include "app/routing/app_router.h"
+#include "app/routing/page_factory_registry.h"
+
+namespace tavrimo {
+
+OnBoardingAssembly::OnBoardingAssembly(AppRouter &router) : m_navigation(router) {}
+
+void OnBoardingAssembly::NavigationImpl::closeOnBoarding()
+{
+    m_router.back();
+}
+
+QCoro::Task<bool> OnBoardingAssembly::NavigationImpl::openRegistration()
+{
+    auto registering = m_router.push(QStringLiteral("/registration"));
+    const QVariant result = co_await std::move(registering);
+    co_return result.metaType() == QMetaType::fromType<bool>() && result.toBool();
+}
+
+void OnBoardingAssembly::registerRoutes(PageFactoryRegistry &pages)
+{
+    pages.registerPage(QStringLiteral("/on_boarding_page"), [this](const QVariant &, Route &route) {
+        // Only its own buttons leave it.
+        route.setPopsOnBackAction(false);
+        auto *cubit = new OnBoardingCubit(m_navigation, &route);
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/onboarding/screens/OnBoardingPage.qml")),
+                    {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
+    });
+}
+
+} // namespace tavrimo

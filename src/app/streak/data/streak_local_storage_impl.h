@@ -1,0 +1,21 @@
+#pragma once
+
+#include "streak/domain/streak_dialog_memory.h"
+
+namespace tavrimo {
+
+class KeyValueBox;
+
+// The key of the last status message shown, under "last_dialog" in the box "streak_box".
+class StreakLocalStorageImpl final : public StreakDialogMemory {
+public:
+    explicit StreakLocalStorageImpl(KeyValueBox &box);
+
+    std::optional<QString> getLastDialogKey() const override;
+    QCoro::Task<> saveLastDialogKey(QString key) override;
+
+private:
+    KeyValueBox &m_box;
+};
+
+} // namespace tavrimo
