@@ -1,7 +1,7 @@
 #include "account_steps.h"
 
-#include "app/services/app_services.h"
 #include "account/data/auth_repository_impl.h"
+#include "app/services/app_services.h"
 #include "support/view_probes.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "app/services/app_services.h"
 #include "common/reactive/first_value.h"
-#include "multicases/data/multi_cases_progress_repositories.h"
 #include "domain/repositories/user_settings_repository.h"
+#include "multicases/data/multi_cases_progress_repositories.h"
 #include "multicases/lists/multi_case_search_cubit.h"
 #include "multicases/lists/multi_cases_home_large_cubit.h"
 #include "multicases/ui/multi_case_exam_cubit.h"

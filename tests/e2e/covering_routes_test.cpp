@@ -1,6 +1,5 @@
 #include "e2e_fixture.h"
 
-#include "quiz/assembly/quiz_engine_assembly.h"
 #include "app/routing/app_router.h"
 #include "app/services/app_services.h"
 #include "app/startup/my_app.h"
@@ -9,6 +8,7 @@
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
 #include "domain/repositories/user_settings_repository.h"
+#include "quiz/assembly/quiz_engine_assembly.h"
 #include "quiz/router/end_quiz_dialog_type.h"
 #include "support/await.h"
 #include "support/case_name.h"

@@ -1,9 +1,9 @@
 #include "e2e_fixture.h"
 
 #include "app/services/app_services.h"
-#include "domain/repositories/user_settings_repository.h"
 #include "courses/home/home_page.h"
 #include "courses/home/home_page_bloc.h"
+#include "domain/repositories/user_settings_repository.h"
 
 namespace e2e {
 namespace {

@@ -3,13 +3,13 @@
 #include "app/services/app_services.h"
 #include "common/reactive/first_value.h"
 #include "components/navigation/navigator.h"
+#include "courses/packs/learn_questions_cubit.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/frequencies_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
 #include "quiz/results/quiz_results_cubit.h"
 #include "quiz/screen/questions_pager_cubit.h"
 #include "quiz/views/sheets/choice_mistakes_questions_count_cubit.h"
-#include "courses/packs/learn_questions_cubit.h"
 #include "support/await.h"
 
 using testing_support::await;

@@ -1,6 +1,5 @@
 #include "e2e_fixture.h"
 
-#include "quiz/assembly/quiz_engine_assembly.h"
 #include "app/services/app_services.h"
 #include "app/startup/app_starting_cubit.h"
 #include "app/startup/my_app.h"
@@ -11,6 +10,7 @@
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "domain/repositories/user_data/frequencies_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
+#include "quiz/assembly/quiz_engine_assembly.h"
 #include "quiz/results/quiz_results_cubit.h"
 #include "quiz/screen/questions_pager_cubit.h"
 #include "support/await.h"

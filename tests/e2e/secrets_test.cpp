@@ -1,9 +1,9 @@
+#include "account/data/account_notices.h"
+#include "account/data/auth_repository_impl.h"
 #include "account_fixture.h"
 #include "account_steps.h"
 #include "app/services/app_services.h"
 #include "channels/secure_storage_codes.h"
-#include "account/data/account_notices.h"
-#include "account/data/auth_repository_impl.h"
 #include "user_steps.h"
 
 #include <QDirIterator>

@@ -1,13 +1,13 @@
+#include "account/data/auth_repository_impl.h"
 #include "account_fixture.h"
 #include "account_steps.h"
 #include "app/services/app_services.h"
 #include "common/reactive/first_value.h"
 #include "components/navigation/navigator.h"
-#include "account/data/auth_repository_impl.h"
-#include "domain/repositories/questions_repository.h"
-#include "domain/repositories/user_data/favorites_repository.h"
 #include "courses/packs/learn_questions_cubit.h"
 #include "courses/profile/sync_progress_settings_cubit.h"
+#include "domain/repositories/questions_repository.h"
+#include "domain/repositories/user_data/favorites_repository.h"
 #include "support/await.h"
 
 using testing_support::await;

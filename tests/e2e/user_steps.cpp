@@ -1,10 +1,8 @@
 #include "user_steps.h"
 
-#include "quiz/assembly/quiz_engine_assembly.h"
 #include "app/services/app_services.h"
 #include "app/startup/my_app.h"
 #include "components/navigation/navigator.h"
-#include "quiz/screen/quiz_page_holders.h"
 #include "courses/catalogue/course_downloading_cubit.h"
 #include "courses/catalogue/courses_list_cubit.h"
 #include "courses/catalogue/sections_list_cubit.h"
@@ -13,6 +11,8 @@
 #include "courses/home/modes_list_cubit.h"
 #include "courses/packs/learn_questions_cubit.h"
 #include "courses/training/training_ranges_large_cubit.h"
+#include "quiz/assembly/quiz_engine_assembly.h"
+#include "quiz/screen/quiz_page_holders.h"
 #include "support/settle.h"
 #include "support/view_probes.h"
 

@@ -2,9 +2,9 @@
 
 #include "common/reactive/event_subject.h"
 #include "common/reactive/value_subject.h"
+#include "practice/content/practice_data_repository.h"
 #include "practice/domain/practice_question_frequencies_repository.h"
 #include "practice/domain/practice_station_progress_repository.h"
-#include "practice/content/practice_data_repository.h"
 #include "practice/model/practice_question_action.h"
 #include "practice/quiz/practice_quiz_state_repository.h"
 #include "practice/quiz/practice_router.h"

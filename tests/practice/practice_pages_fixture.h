@@ -1,7 +1,5 @@
 #pragma once
 
-#include "practice/assembly/practice_assembly.h"
-#include "practice/assembly/practice_router_impl.h"
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
@@ -11,6 +9,8 @@
 #include "data/device/file_revealer.h"
 #include "engine/lifecycle.h"
 #include "fake_server/content_server_test.h"
+#include "practice/assembly/practice_assembly.h"
+#include "practice/assembly/practice_router_impl.h"
 #include "practice/practice_fakes.h"
 #include "quiz/fakes/fake_content.h"
 #include "support/fake_crash_reporter.h"

@@ -1,7 +1,7 @@
+#include "courses/catalogue/sections_list_cubit.h"
 #include "courses_fakes.h"
 #include "data/content/sections_storage.h"
 #include "fake_server/content_server_test.h"
-#include "courses/catalogue/sections_list_cubit.h"
 #include "support/await.h"
 
 #include <gtest/gtest.h>

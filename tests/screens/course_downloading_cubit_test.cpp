@@ -1,7 +1,7 @@
+#include "courses/catalogue/course_downloading_cubit.h"
 #include "courses_fakes.h"
 #include "data/content/content_errors.h"
 #include "data/web/web_service_errors.h"
-#include "courses/catalogue/course_downloading_cubit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/reactive/event_subject.h"
+#include "courses/catalogue/courses_navigation.h"
 #include "data/db/sqlite/database_error.h"
 #include "domain/repositories/courses_repository.h"
-#include "courses/catalogue/courses_navigation.h"
 
 #include <QStringList>
 #include <memory>

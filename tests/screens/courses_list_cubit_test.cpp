@@ -1,5 +1,5 @@
-#include "courses_fakes.h"
 #include "courses/catalogue/courses_list_cubit.h"
+#include "courses_fakes.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "courses/catalogue/sections_list_cubit.h"
 #include "courses_fakes.h"
 #include "data/web/web_service_errors.h"
-#include "courses/catalogue/sections_list_cubit.h"
 #include "support/await.h"
 
 #include <gtest/gtest.h>

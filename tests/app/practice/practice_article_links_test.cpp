@@ -1,7 +1,7 @@
-#include "practice/assembly/practice_router_impl.h"
 #include "app/routing/navigation_fixture.h"
 #include "data/device/external_link_opener.h"
 #include "practice/articles/practice_article_links.h"
+#include "practice/assembly/practice_router_impl.h"
 #include "support/await.h"
 
 namespace practice_article_links_test {

@@ -1,5 +1,5 @@
-#include "practice/assembly/practice_router_impl.h"
 #include "app/routing/navigation_fixture.h"
+#include "practice/assembly/practice_router_impl.h"
 
 #include "support/await.h"
 

@@ -1,8 +1,8 @@
 #include "fake_content.h"
 #include "fake_progress.h"
 
-#include "quiz/assembly/quiz_engine_assembly.h"
 #include "components/navigation/navigator.h"
+#include "quiz/assembly/quiz_engine_assembly.h"
 #include "quiz/domain/ports/streak_quiz_router.h"
 #include "quiz/router/quiz_router_impl.h"
 #include "support/await.h"

@@ -6,9 +6,9 @@
 #include "app/services/app_services.h"
 #include "app/startup/app_features.h"
 #include "app/startup/recording_platform.h"
-#include "streak/assembly/streak_router_impl.h"
 #include "data/web/trusted_roots.h"
 #include "engine/lifecycle.h"
+#include "streak/assembly/streak_router_impl.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
 

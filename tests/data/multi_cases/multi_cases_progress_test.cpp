@@ -1,8 +1,8 @@
-#include "multicases/data/multi_cases_legacy_import.h"
-#include "multicases/data/multi_cases_progress_repositories.h"
 #include "data/repositories/repository_fixture.h"
 #include "data/user/repositories/user_settings_repository_impl.h"
 #include "domain/progress_sync/progress_clock.h"
+#include "multicases/data/multi_cases_legacy_import.h"
+#include "multicases/data/multi_cases_progress_repositories.h"
 #include "support/in_memory_key_value_box.h"
 #include "support/virtual_timer_source.h"
 

@@ -3,11 +3,11 @@
 #include "repository_fixture.h"
 
 #include "data/content/sections_storage.h"
-#include "multicases/data/multi_cases_repository.h"
-#include "multicases/data/multi_cases_search_service.h"
 #include "data/repositories/courses_repository_impl.h"
 #include "data/repositories/database_questions_repository.h"
 #include "fake_server/content_server_test.h"
+#include "multicases/data/multi_cases_repository.h"
+#include "multicases/data/multi_cases_search_service.h"
 #include "practice/practice_data_repository_impl.h"
 #include "practice/practice_file_storage_impl.h"
 

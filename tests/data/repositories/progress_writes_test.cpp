@@ -6,9 +6,9 @@
 #include "data/repositories/local_progress_probe_impl.h"
 #include "data/repositories/mistakes_repository_impl.h"
 #include "data/repositories/packs_progress_repository_impl.h"
+#include "domain/progress_sync/progress_clock.h"
 #include "practice/data/practice_question_frequencies_repository_impl.h"
 #include "practice/data/practice_station_progress_repository_impl.h"
-#include "domain/progress_sync/progress_clock.h"
 #include "support/virtual_timer_source.h"
 
 #include <QCoreApplication>

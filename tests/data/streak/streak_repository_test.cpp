@@ -1,6 +1,6 @@
 #include "data/api/server_api_errors.h"
-#include "streak/data/streak_repository_impl.h"
 #include "server_api_fixture.h"
+#include "streak/data/streak_repository_impl.h"
 #include "support/await.h"
 #include "support/in_memory_key_value_box.h"
 #include "test_login_state.h"

@@ -1,6 +1,6 @@
-#include "multicases/data/multi_cases_progress_repositories.h"
 #include "data/repositories/repository_fixture.h"
 #include "domain/progress_sync/progress_clock.h"
+#include "multicases/data/multi_cases_progress_repositories.h"
 #include "multicases/exam/task_exam_interactors.h"
 #include "multicases/exam/task_exam_repository.h"
 #include "multicases/multi_cases_fixtures.h"

@@ -2,8 +2,8 @@
 
 #include "common/random_source.h"
 #include "common/reactive/event_subject.h"
-#include "tooltips/domain/show_tooltip_interactor.h"
 #include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
+#include "tooltips/domain/show_tooltip_interactor.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/reactive/value_subject.h"
 #include "account/data/account_repository.h"
 #include "account/screens/account_navigation.h"
+#include "common/reactive/value_subject.h"
 
 #include <QCoroFuture>
 #include <QPromise>

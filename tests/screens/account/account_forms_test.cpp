@@ -1,7 +1,7 @@
-#include "account_fakes.h"
 #include "account/screens/account_input_rules.h"
 #include "account/screens/login_cubit.h"
 #include "account/screens/registration_page_cubit.h"
+#include "account_fakes.h"
 
 #include <QCoreApplication>
 

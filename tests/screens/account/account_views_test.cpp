@@ -1,4 +1,5 @@
 #include "account/assembly/auth_assembly.h"
+#include "account/data/auth_repository_impl.h"
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
@@ -7,7 +8,6 @@
 #include "components/theme/app_theme.h"
 #include "components/theme/bundled_fonts.h"
 #include "components/theme/theme_accessor.h"
-#include "account/data/auth_repository_impl.h"
 #include "engine/lifecycle.h"
 #include "server_api_fixture.h"
 #include "support/await.h"

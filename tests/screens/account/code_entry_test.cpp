@@ -1,8 +1,8 @@
-#include "account_fakes.h"
 #include "account/screens/code_entry.h"
 #include "account/screens/code_entry_screens.h"
 #include "account/screens/edit_profile_cubit.h"
 #include "account/screens/forgot_password_update_pass_cubit.h"
+#include "account_fakes.h"
 #include "support/virtual_timer_source.h"
 
 #include <gtest/gtest.h>

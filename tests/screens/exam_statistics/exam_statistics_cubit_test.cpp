@@ -1,5 +1,5 @@
-#include "exam_statistics_fakes.h"
 #include "exam_statistics/screens/exam_statistics_cubit.h"
+#include "exam_statistics_fakes.h"
 #include "support/await.h"
 #include "support/virtual_timer_source.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/time/timer_source.h"
-#include "exam_statistics/data/exam_attempts_repository.h"
 #include "domain/progress_sync/login_state.h"
+#include "exam_statistics/data/exam_attempts_repository.h"
 #include "exam_statistics/screens/exam_statistics_router.h"
 
 #include <QStringList>

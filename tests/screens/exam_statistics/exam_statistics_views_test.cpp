@@ -1,8 +1,8 @@
-#include "exam_statistics/assembly/exam_statistics_router_impl.h"
 #include "app/routing/shared_pages.h"
+#include "exam_statistics/assembly/exam_statistics_router_impl.h"
+#include "exam_statistics/screens/exam_statistics_cubit.h"
 #include "exam_statistics_fakes.h"
 #include "page_views_fixture.h"
-#include "exam_statistics/screens/exam_statistics_cubit.h"
 #include "support/case_name.h"
 #include "support/virtual_timer_source.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/reactive/value_subject.h"
+#include "courses/home/home_navigation.h"
 #include "domain/network_availability.h"
+#include "screens/courses_fakes.h"
 #include "streak/domain/streak_repository.h"
 #include "streak/domain/streak_router.h"
-#include "screens/courses_fakes.h"
-#include "courses/home/home_navigation.h"
 
 #include <map>
 #include <memory>

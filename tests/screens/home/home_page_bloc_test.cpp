@@ -1,5 +1,5 @@
-#include "home_fakes.h"
 #include "courses/home/home_page_bloc.h"
+#include "home_fakes.h"
 #include "support/case_name.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "home_fakes.h"
 #include "courses/home/home_page.h"
+#include "home_fakes.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

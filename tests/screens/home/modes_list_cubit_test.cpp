@@ -1,5 +1,5 @@
-#include "home_fakes.h"
 #include "courses/home/modes_list_cubit.h"
+#include "home_fakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "notifications_fakes.h"
 #include "notifications/screens/notifications_cubit.h"
 #include "notifications/screens/reminder_time.h"
+#include "notifications_fakes.h"
 #include "support/await.h"
 
 #include <QSignalSpy>

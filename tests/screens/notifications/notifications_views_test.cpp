@@ -1,7 +1,7 @@
 #include "notifications/assembly/notifications_assembly.h"
+#include "notifications/screens/notifications_cubit.h"
 #include "notifications_fakes.h"
 #include "page_views_fixture.h"
-#include "notifications/screens/notifications_cubit.h"
 #include "support/case_name.h"
 
 namespace tavrimo::testing {

@@ -1,6 +1,6 @@
-#include "question_screens_fakes.h"
 #include "courses/favorites/favorites_count.h"
 #include "courses/favorites/favorites_cubit.h"
+#include "question_screens_fakes.h"
 #include "support/await.h"
 #include "support/case_name.h"
 

@@ -1,5 +1,5 @@
-#include "question_screens_fakes.h"
 #include "courses/packs/learn_questions_cubit.h"
+#include "question_screens_fakes.h"
 #include "support/await.h"
 #include "support/case_name.h"
 

@@ -1,5 +1,5 @@
-#include "question_screens_fakes.h"
 #include "courses/search/question_search.h"
+#include "question_screens_fakes.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "profile_fakes.h"
 #include "courses/profile/profile_course_statistic_cubit.h"
 #include "courses/profile/profile_labels.h"
+#include "profile_fakes.h"
 #include "support/await.h"
 
 #include <QDateTime>

@@ -1,5 +1,5 @@
-#include "profile_fakes.h"
 #include "courses/profile/profile_learning_progress_cubit.h"
+#include "profile_fakes.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>

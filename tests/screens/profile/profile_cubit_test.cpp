@@ -1,6 +1,6 @@
-#include "profile_fakes.h"
 #include "courses/profile/profile_cubit.h"
 #include "courses/profile/user_info_cubit.h"
+#include "profile_fakes.h"
 #include "support/await.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
+#include "courses/profile/sync_progress_settings_cubit.h"
 #include "domain/progress_sync/progress_sync_coordinator.h"
 #include "profile_fakes.h"
-#include "courses/profile/sync_progress_settings_cubit.h"
 #include "support/await.h"
 
 #include <QDateTime>

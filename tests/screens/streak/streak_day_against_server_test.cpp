@@ -1,6 +1,6 @@
+#include "server_api_fixture.h"
 #include "streak/data/streak_repository_impl.h"
 #include "streak/screens/finish_streak_quiz_interactor.h"
-#include "server_api_fixture.h"
 #include "support/await.h"
 #include "support/in_memory_key_value_box.h"
 #include "support/virtual_timer_source.h"

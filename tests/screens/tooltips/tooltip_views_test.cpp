@@ -1,8 +1,8 @@
-#include "tooltips/assembly/tooltips_assembly.h"
 #include "common/async/run_detached.h"
 #include "page_views_fixture.h"
 #include "support/case_name.h"
 #include "support/in_memory_key_value_box.h"
+#include "tooltips/assembly/tooltips_assembly.h"
 
 namespace tavrimo::testing {
 namespace {

@@ -1,9 +1,9 @@
-#include "fake_progress.h"
 #include "courses/training/training_cubit.h"
 #include "courses/training/training_ranges_cubit.h"
 #include "courses/training/training_ranges_large_cubit.h"
 #include "courses/training/training_sections_cubit.h"
 #include "courses/training/training_sections_large_cubit.h"
+#include "fake_progress.h"
 #include "support/case_name.h"
 #include "training_fakes.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/reactive/value_subject.h"
+#include "courses/training/training_navigation.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
 #include "screens/courses_fakes.h"
-#include "courses/training/training_navigation.h"
 #include "support/fake_questions_repository.h"
 
 #include <QStringList>

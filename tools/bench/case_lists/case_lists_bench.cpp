@@ -6,9 +6,9 @@
 #include "ratio_counters.h"
 
 #include "data/content/crypto.h"
-#include "multicases/data/multi_cases_file.h"
 #include "fake_server/case_fixtures.h"
 #include "fake_server/content_encryption.h"
+#include "multicases/data/multi_cases_file.h"
 #include "multicases/lists/multi_cases_home_states.h"
 
 #include <QCoreApplication>

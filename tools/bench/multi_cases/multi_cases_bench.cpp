@@ -13,11 +13,11 @@
 #include "data/db/schema/multi_case_converters.h"
 #include "data/db/schema/multi_case_rows.h"
 #include "data/db/schema/velmora_database.h"
+#include "fake_server/case_fixtures.h"
+#include "fake_server/content_encryption.h"
 #include "multicases/data/multi_case_search.h"
 #include "multicases/data/multi_cases_file.h"
 #include "multicases/data/multi_cases_tables.h"
-#include "fake_server/case_fixtures.h"
-#include "fake_server/content_encryption.h"
 #include "support/await.h"
 
 #include <QCoreApplication>

@@ -9,12 +9,12 @@
 //
 //   build/ci/tools/bench/taps/taps_bench [repetitions]      (default 10)
 #include "app_session.h"
-#include "multicases/lists/multi_cases_home_large_cubit.h"
-#include "quiz/screen/questions_pager_cubit.h"
-#include "quiz/screen/quiz_page_holders.h"
 #include "courses/home/home_page.h"
 #include "courses/home/home_page_bloc.h"
 #include "courses/search/search_questions_cubit.h"
+#include "multicases/lists/multi_cases_home_large_cubit.h"
+#include "quiz/screen/questions_pager_cubit.h"
+#include "quiz/screen/quiz_page_holders.h"
 #include "served_content.h"
 #include "support/settle.h"
 #include "support/view_probes.h"

@@ -2,8 +2,8 @@
 
 #include "account/data/auth_repository_impl.h"
 #include "account/data/listen_auth_state_interactor_impl.h"
-#include "streak/data/streak_repository_impl.h"
 #include "domain/progress_sync/request_sync_progress_interactor.h"
+#include "streak/data/streak_repository_impl.h"
 
 namespace tavrimo {
 

@@ -1,14 +1,14 @@
 #include "account/assembly/auth_assembly.h"
 
 #include "account/assembly/auth_route_generator.h"
-#include "app/routing/app_router.h"
-#include "app/routing/page_factory_registry.h"
-#include "domain/progress_sync/logout_interactor.h"
 #include "account/screens/code_entry_screens.h"
 #include "account/screens/edit_profile_cubit.h"
 #include "account/screens/forgot_password_update_pass_cubit.h"
 #include "account/screens/login_cubit.h"
 #include "account/screens/registration_page_cubit.h"
+#include "app/routing/app_router.h"
+#include "app/routing/page_factory_registry.h"
+#include "domain/progress_sync/logout_interactor.h"
 
 namespace tavrimo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/reactive/stream.h"
 #include "account/data/account_state.h"
+#include "common/reactive/stream.h"
 #include "data/api/login_result.h"
 
 #include <QCoroTask>

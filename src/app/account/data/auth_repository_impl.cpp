@@ -1,9 +1,9 @@
 #include "account/data/auth_repository_impl.h"
 
+#include "account/data/account_notices.h"
 #include "common/async/abandoned_wait.h"
 #include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
-#include "account/data/account_notices.h"
 #include "data/api/server_api.h"
 #include "data/api/server_api_errors.h"
 #include "data/device/auth_token_provider.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/reactive/value_subject.h"
 #include "account/data/account_repository.h"
 #include "account/data/cached_user_store.h"
+#include "common/reactive/value_subject.h"
 #include "domain/account/account_logout.h"
 #include "domain/progress_sync/login_state.h"
 

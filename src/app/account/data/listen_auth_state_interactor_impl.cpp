@@ -1,9 +1,9 @@
 #include "account/data/listen_auth_state_interactor_impl.h"
 
+#include "account/data/auth_repository_impl.h"
 #include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
 #include "crash_reporting/crash_reporter.h"
-#include "account/data/auth_repository_impl.h"
 #include "domain/progress_sync/request_sync_progress_interactor.h"
 #include "streak/domain/streak_session.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/reactive/subscription.h"
 #include "account/data/account_state.h"
+#include "common/reactive/subscription.h"
 
 #include <QString>
 #include <exception>

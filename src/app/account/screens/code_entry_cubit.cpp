@@ -1,8 +1,8 @@
 #include "account/screens/code_entry_cubit.h"
 
+#include "account/screens/account_texts.h"
 #include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
-#include "account/screens/account_texts.h"
 
 #include <QPointer>
 

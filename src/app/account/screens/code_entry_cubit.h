@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/state/state_holder.h"
 #include "account/data/account_repository.h"
 #include "account/screens/code_entry.h"
 #include "account/screens/resend_countdown.h"
+#include "common/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QtQmlIntegration>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/state/state_holder.h"
 #include "account/screens/credentials_form.h"
+#include "common/state/state_holder.h"
 
 #include <QtQmlIntegration>
 

@@ -1,8 +1,8 @@
 #include "account/screens/edit_profile_cubit.h"
 
-#include "common/async/run_detached.h"
 #include "account/data/account_repository.h"
 #include "account/screens/account_navigation.h"
+#include "common/async/run_detached.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #include "account/screens/forgot_password_update_pass_cubit.h"
 
-#include "common/async/run_detached.h"
 #include "account/data/account_repository.h"
 #include "account/screens/account_input_rules.h"
 #include "account/screens/account_navigation.h"
+#include "common/async/run_detached.h"
 
 #include <QPointer>
 

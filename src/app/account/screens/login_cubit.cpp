@@ -1,9 +1,9 @@
 #include "account/screens/login_cubit.h"
 
-#include "common/async/run_detached.h"
 #include "account/screens/account_input_rules.h"
 #include "account/screens/account_navigation.h"
 #include "account/screens/account_texts.h"
+#include "common/async/run_detached.h"
 
 #include <QPointer>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/data/account_repository.h"
 #include "account/screens/credentials_form_cubit.h"
 
 #include <QCoroTask>

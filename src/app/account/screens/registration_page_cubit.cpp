@@ -1,8 +1,8 @@
 #include "account/screens/registration_page_cubit.h"
 
-#include "common/async/run_detached.h"
 #include "account/screens/account_navigation.h"
 #include "account/screens/account_texts.h"
+#include "common/async/run_detached.h"
 
 #include <QPointer>
 

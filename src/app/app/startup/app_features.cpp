@@ -1,16 +1,16 @@
 #include "app/startup/app_features.h"
 
+#include "account/data/auth_repository_impl.h"
 #include "app/progress/progress_cleanup_assembly.h"
 #include "app/progress/progress_sync_assembly.h"
 #include "app/routing/app_router.h"
 #include "app/services/app_services.h"
-#include "streak/assembly/streak_router_impl.h"
 #include "app/usecases/course_update_offer.h"
 #include "components/rich_text/zoom_image_opener.h"
-#include "account/data/auth_repository_impl.h"
-#include "multicases/data/multi_cases_progress_repositories.h"
 #include "device_id/fallback_device_id_plugin.h"
 #include "domain/progress_sync/remove_course_progress_use_case.h"
+#include "multicases/data/multi_cases_progress_repositories.h"
+#include "streak/assembly/streak_router_impl.h"
 
 namespace tavrimo {
 

@@ -2,19 +2,19 @@
 
 #include "account/assembly/account_assembly.h"
 #include "account/assembly/auth_assembly.h"
+#include "app/sync/sync_assembly.h"
 #include "courses/assembly/catalogue/courses_assembly.h"
-#include "exam_statistics/assembly/exam_statistics_assembly.h"
 #include "courses/assembly/home/home_assembly.h"
+#include "courses/assembly/profile/profile_assembly.h"
+#include "courses/assembly/training/training_assembly.h"
+#include "exam_statistics/assembly/exam_statistics_assembly.h"
 #include "multicases/assembly/multi_cases_assembly.h"
 #include "notifications/assembly/notifications_assembly.h"
 #include "onboarding/assembly/on_boarding_assembly.h"
 #include "practice/assembly/practice_assembly.h"
-#include "courses/assembly/profile/profile_assembly.h"
 #include "quiz/assembly/quiz_engine_assembly.h"
 #include "streak/assembly/streak_assembly.h"
-#include "app/sync/sync_assembly.h"
 #include "tooltips/assembly/tooltips_assembly.h"
-#include "courses/assembly/training/training_assembly.h"
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "app/startup/app_startup.h"
 
+#include "account/data/auth_repository_impl.h"
 #include "app/platform/app_platform.h"
 #include "app/platform/trusted_certificates.h"
 #include "app/services/app_services.h"
@@ -12,7 +13,6 @@
 #include "common/async/with_time_limit.h"
 #include "common/logging/log_categories.h"
 #include "crash_reporting/crash_reporter.h"
-#include "account/data/auth_repository_impl.h"
 #include "data/db/sqlite/database_error.h"
 #include "engine/engine_view_controller.h"
 

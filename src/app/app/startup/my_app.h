@@ -6,10 +6,10 @@
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
 #include "app/startup/app_features.h"
-#include "streak/assembly/streak_router_impl.h"
 #include "components/theme/app_theme_cubit.h"
 #include "components/theme/platform_brightness.h"
 #include "components/theme/window_metrics.h"
+#include "streak/assembly/streak_router_impl.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "courses/catalogue/courses_list_cubit.h"
 
 #include "common/async/run_detached.h"
-#include "domain/repositories/courses_repository.h"
 #include "courses/catalogue/course_search.h"
 #include "courses/catalogue/courses_navigation.h"
+#include "domain/repositories/courses_repository.h"
 
 namespace tavrimo {
 

@@ -2,11 +2,11 @@
 
 #include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
+#include "courses/catalogue/course_search.h"
+#include "courses/catalogue/courses_navigation.h"
 #include "data/db/sqlite/database_error.h"
 #include "data/web/web_service_errors.h"
 #include "domain/repositories/courses_repository.h"
-#include "courses/catalogue/course_search.h"
-#include "courses/catalogue/courses_navigation.h"
 
 #include <QVariantMap>
 

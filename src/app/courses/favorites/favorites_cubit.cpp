@@ -1,10 +1,10 @@
 #include "courses/favorites/favorites_cubit.h"
 
 #include "common/async/run_detached.h"
-#include "domain/user_progress/question_count_rules.h"
 #include "courses/favorites/favorites_count.h"
 #include "courses/packs/favorite_toggle.h"
 #include "courses/packs/question_screens_navigation.h"
+#include "domain/user_progress/question_count_rules.h"
 
 namespace tavrimo {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/reactive/stream.h"
-#include "domain/entities/course_id.h"
 #include "courses/favorites/favorites_state.h"
+#include "domain/entities/course_id.h"
 
 #include <functional>
 #include <memory>

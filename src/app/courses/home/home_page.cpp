@@ -1,8 +1,8 @@
 #include "courses/home/home_page.h"
 
 #include "common/async/run_detached.h"
-#include "domain/entities/enum_text.h"
 #include "courses/home/home_tabs.h"
+#include "domain/entities/enum_text.h"
 
 namespace tavrimo {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "components/cards/fire_streak_button_cubit.h"
-#include "domain/entities/course_id.h"
 #include "courses/home/home_page_bloc.h"
 #include "courses/home/home_tab.h"
 #include "courses/home/on_app_ready_trigger_cubit.h"
+#include "domain/entities/course_id.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/state/state_holder.h"
-#include "domain/entities/course_id.h"
 #include "courses/home/quiz_mode.h"
+#include "domain/entities/course_id.h"
 
 #include <QList>
 #include <QVariantList>

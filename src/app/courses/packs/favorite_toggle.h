@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/user_progress/change_question_favorite_use_case.h"
 #include "courses/packs/question_cells.h"
+#include "domain/user_progress/change_question_favorite_use_case.h"
 
 #include <memory>
 

@@ -2,12 +2,12 @@
 
 #include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
+#include "courses/packs/favorite_toggle.h"
+#include "courses/packs/question_screens_navigation.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
-#include "courses/packs/favorite_toggle.h"
-#include "courses/packs/question_screens_navigation.h"
 
 #include <QElapsedTimer>
 

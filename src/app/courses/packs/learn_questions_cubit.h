@@ -3,11 +3,11 @@
 #include "common/reactive/subscription.h"
 #include "common/reactive/value_subject.h"
 #include "common/state/state_holder.h"
-#include "domain/entities/questions_pack.h"
-#include "domain/entities/quiz_type.h"
 #include "courses/packs/learn_questions_input.h"
 #include "courses/packs/learn_questions_state.h"
 #include "courses/packs/question_cells_model.h"
+#include "domain/entities/questions_pack.h"
+#include "domain/entities/quiz_type.h"
 
 #include <QCoroTask>
 #include <QSet>

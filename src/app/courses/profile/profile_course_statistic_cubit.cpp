@@ -1,9 +1,9 @@
 #include "courses/profile/profile_course_statistic_cubit.h"
 
 #include "common/async/run_detached.h"
-#include "domain/repositories/courses_repository.h"
 #include "courses/profile/profile_labels.h"
 #include "courses/profile/profile_ports.h"
+#include "domain/repositories/courses_repository.h"
 
 #include <QPointer>
 

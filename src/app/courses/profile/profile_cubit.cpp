@@ -1,10 +1,10 @@
 #include "courses/profile/profile_cubit.h"
 
 #include "common/async/run_detached.h"
-#include "domain/repositories/courses_repository.h"
-#include "domain/repositories/user_settings_repository.h"
 #include "courses/profile/profile_labels.h"
 #include "courses/profile/profile_ports.h"
+#include "domain/repositories/courses_repository.h"
+#include "domain/repositories/user_settings_repository.h"
 
 #include <QPointer>
 #include <QVariantMap>

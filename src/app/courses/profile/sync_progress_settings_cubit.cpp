@@ -1,9 +1,9 @@
 #include "courses/profile/sync_progress_settings_cubit.h"
 
 #include "common/async/run_detached.h"
+#include "courses/profile/profile_labels.h"
 #include "domain/progress_sync/sync_state_repository.h"
 #include "domain/repositories/user_settings_repository.h"
-#include "courses/profile/profile_labels.h"
 
 #include <QPointer>
 

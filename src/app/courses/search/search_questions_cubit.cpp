@@ -1,10 +1,10 @@
 #include "courses/search/search_questions_cubit.h"
 
-#include "domain/repositories/user_data/favorites_repository.h"
-#include "domain/repositories/user_data/mistakes_repository.h"
 #include "courses/packs/favorite_toggle.h"
 #include "courses/packs/question_screens_navigation.h"
 #include "courses/search/search_questions_loader.h"
+#include "domain/repositories/user_data/favorites_repository.h"
+#include "domain/repositories/user_data/mistakes_repository.h"
 
 namespace tavrimo {
 

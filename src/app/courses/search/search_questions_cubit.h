@@ -3,9 +3,9 @@
 #include "common/reactive/event_subject.h"
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
-#include "domain/entities/course_id.h"
 #include "courses/packs/question_cells_model.h"
 #include "courses/search/question_search.h"
+#include "domain/entities/course_id.h"
 
 #include <QCoroTask>
 #include <QtQmlIntegration>

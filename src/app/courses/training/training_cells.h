@@ -1,8 +1,8 @@
 #pragma once
 
+#include "courses/training/training_states.h"
 #include "domain/entities/question_id.h"
 #include "domain/entities/questions_pack_id.h"
-#include "courses/training/training_states.h"
 
 #include <QHash>
 #include <QSet>

@@ -4,10 +4,10 @@
 #include "common/logging/log_categories.h"
 #include "common/reactive/stream.h"
 #include "common/state/state_holder.h"
-#include "domain/entities/course_id.h"
-#include "domain/repositories/questions_repository.h"
 #include "courses/training/training_navigation.h"
 #include "courses/training/training_states.h"
+#include "domain/entities/course_id.h"
+#include "domain/repositories/questions_repository.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "courses/training/training_ranges_cubit.h"
 
-#include "domain/repositories/user_data/packs_progress_repository.h"
 #include "courses/training/training_cells.h"
+#include "domain/repositories/user_data/packs_progress_repository.h"
 
 namespace tavrimo {
 

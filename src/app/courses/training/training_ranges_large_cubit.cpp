@@ -1,9 +1,9 @@
 #include "courses/training/training_ranges_large_cubit.h"
 
+#include "courses/training/training_cells.h"
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
-#include "courses/training/training_cells.h"
 
 namespace tavrimo {
 

@@ -1,8 +1,8 @@
 #include "courses/training/training_sections_large_cubit.h"
 
+#include "courses/training/training_cells.h"
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
-#include "courses/training/training_cells.h"
 
 namespace tavrimo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/entities/questions_pack.h"
 #include "courses/training/training_filter.h"
+#include "domain/entities/questions_pack.h"
 
 #include <QList>
 #include <QString>

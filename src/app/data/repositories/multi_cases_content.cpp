@@ -2,10 +2,10 @@
 
 #include "data/content/content_decoder.h"
 #include "data/db/schema/velmora_database.h"
-#include "multicases/data/multi_cases_file.h"
-#include "multicases/data/multi_cases_tables.h"
 #include "data/web/web_service.h"
 #include "data/web/web_service_errors.h"
+#include "multicases/data/multi_cases_file.h"
+#include "multicases/data/multi_cases_tables.h"
 
 namespace tavrimo {
 

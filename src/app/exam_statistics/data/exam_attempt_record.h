@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exam_statistics/data/exam_attempt.h"
 #include "data/kv/record_adapter.h"
+#include "exam_statistics/data/exam_attempt.h"
 
 namespace tavrimo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exam_statistics/data/exam_attempt.h"
 #include "data/kv/typed_key_value_box.h"
+#include "exam_statistics/data/exam_attempt.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -4,8 +4,8 @@
 #include "common/logging/log_categories.h"
 #include "data/api/server_api.h"
 #include "data/api/server_api_errors.h"
-#include "exam_statistics/data/exam_attempts_queue.h"
 #include "domain/progress_sync/login_state.h"
+#include "exam_statistics/data/exam_attempts_queue.h"
 
 #include <QUuid>
 #include <chrono>

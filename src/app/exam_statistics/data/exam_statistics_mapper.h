@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exam_statistics/data/exam_statistics.h"
 #include "data/proto/api_streak.pb.h"
+#include "exam_statistics/data/exam_statistics.h"
 
 namespace tavrimo {
 

@@ -3,8 +3,8 @@
 #include "common/async/run_detached.h"
 #include "common/async/with_time_limit.h"
 #include "common/logging/log_categories.h"
-#include "exam_statistics/data/exam_attempts_repository.h"
 #include "domain/progress_sync/login_state.h"
+#include "exam_statistics/data/exam_attempts_repository.h"
 #include "exam_statistics/screens/exam_statistics_router.h"
 #include "exam_statistics/screens/exam_statistics_texts.h"
 

@@ -1,11 +1,11 @@
 #include "multicases/assembly/multi_cases_assembly.h"
 
-#include "multicases/assembly/multi_cases_route_generator.h"
-#include "multicases/assembly/multi_cases_route_names.h"
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
 #include "common/async/run_detached.h"
+#include "multicases/assembly/multi_cases_route_generator.h"
+#include "multicases/assembly/multi_cases_route_names.h"
 #include "multicases/lists/multi_case_search_cubit.h"
 #include "multicases/lists/multi_cases_cubit.h"
 #include "multicases/lists/multi_cases_home_cubit.h"

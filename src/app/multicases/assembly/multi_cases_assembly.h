@@ -1,8 +1,8 @@
 #pragma once
 
-#include "multicases/assembly/multi_cases_navigation_impl.h"
 #include "common/random_source.h"
 #include "components/navigation/route.h"
+#include "multicases/assembly/multi_cases_navigation_impl.h"
 #include "multicases/exam/task_exam_repository.h"
 
 namespace tavrimo {

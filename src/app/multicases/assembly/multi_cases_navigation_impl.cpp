@@ -1,8 +1,8 @@
 #include "multicases/assembly/multi_cases_navigation_impl.h"
 
-#include "multicases/assembly/multi_cases_route_names.h"
 #include "app/routing/app_router.h"
 #include "common/async/run_detached.h"
+#include "multicases/assembly/multi_cases_route_names.h"
 
 namespace tavrimo {
 

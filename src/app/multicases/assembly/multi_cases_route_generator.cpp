@@ -1,7 +1,7 @@
 #include "multicases/assembly/multi_cases_route_generator.h"
 
-#include "multicases/assembly/multi_cases_route_names.h"
 #include "app/routing/page_factory_registry.h"
+#include "multicases/assembly/multi_cases_route_names.h"
 #include "multicases/domain/multi_cases.h"
 
 #include <array>

@@ -4,8 +4,8 @@
 #include "common/overloaded.h"
 #include "common/random_source.h"
 #include "common/reactive/first_value.h"
-#include "multicases/data/multi_cases_progress_repositories.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
+#include "multicases/data/multi_cases_progress_repositories.h"
 #include "multicases/exam/multi_case_exam_rules.h"
 #include "multicases/exam/task_exam_repository.h"
 

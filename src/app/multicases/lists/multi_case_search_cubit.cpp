@@ -1,9 +1,9 @@
 #include "multicases/lists/multi_case_search_cubit.h"
 
 #include "common/async/run_detached.h"
+#include "domain/repositories/user_data/course_user_data_repository.h"
 #include "multicases/data/multi_cases_progress_repositories.h"
 #include "multicases/data/multi_cases_search_service.h"
-#include "domain/repositories/user_data/course_user_data_repository.h"
 #include "multicases/ui/multi_cases_navigation.h"
 
 #include <QPointer>

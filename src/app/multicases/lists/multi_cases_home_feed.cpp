@@ -1,9 +1,9 @@
 #include "multicases/lists/multi_cases_home_feed.h"
 
 #include "common/async/run_detached.h"
+#include "domain/repositories/courses_repository.h"
 #include "multicases/data/multi_cases_progress_repositories.h"
 #include "multicases/data/multi_cases_repository.h"
-#include "domain/repositories/courses_repository.h"
 #include "multicases/ui/multi_cases_navigation.h"
 
 namespace tavrimo {

@@ -1,11 +1,11 @@
 #include "practice/assembly/practice_assembly.h"
 
-#include "practice/assembly/practice_route_names.h"
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/shared_pages.h"
 #include "components/navigation/route.h"
 #include "practice/articles/practice_article_links.h"
+#include "practice/assembly/practice_route_names.h"
 #include "practice/content/practice_data_repository.h"
 #include "practice/documents/practice_document_sharer_impl.h"
 #include "practice/documents/practice_document_viewer_cubit.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "practice/assembly/practice_router_impl.h"
 #include "components/navigation/route.h"
+#include "practice/assembly/practice_router_impl.h"
 #include "practice/documents/practice_document_sharer.h"
 #include "practice/question_types/practice_question_type_domain_registry.h"
 #include "practice/quiz/answer_practice_question.h"

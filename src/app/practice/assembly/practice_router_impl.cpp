@@ -1,7 +1,7 @@
 #include "practice/assembly/practice_router_impl.h"
 
-#include "practice/assembly/practice_route_names.h"
 #include "app/routing/app_router.h"
+#include "practice/assembly/practice_route_names.h"
 
 namespace tavrimo {
 

@@ -2,8 +2,8 @@
 
 #include "common/reactive/first_value.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
-#include "practice/domain/practice_question_frequencies_repository.h"
 #include "practice/content/practice_data_repository.h"
+#include "practice/domain/practice_question_frequencies_repository.h"
 #include "practice/quiz/practice_quiz_state_repository.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "common/async/run_detached.h"
 #include "common/overloaded.h"
-#include "practice/domain/practice_station_progress_repository.h"
 #include "practice/content/practice_data_repository.h"
+#include "practice/domain/practice_station_progress_repository.h"
 #include "practice/quiz/practice_router.h"
 
 #include <QPointer>

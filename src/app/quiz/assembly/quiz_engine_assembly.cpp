@@ -1,11 +1,11 @@
 #include "quiz/assembly/quiz_engine_assembly.h"
 
 #include "app/routing/page_factory_registry.h"
-#include "tooltips/domain/show_tooltip_interactor.h"
 #include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
 #include "quiz/results/result_pages.h"
 #include "quiz/screen/quiz_screen_page.h"
+#include "tooltips/domain/show_tooltip_interactor.h"
 
 namespace tavrimo {
 

@@ -9,11 +9,11 @@
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
-#include "tooltips/domain/show_tooltip_interactor.h"
 #include "quiz/domain/get_rare_questions_interactor.h"
 #include "quiz/domain/quiz_router.h"
 #include "quiz/domain/quiz_state_repository.h"
 #include "quiz/domain/start_timer_interactor.h"
+#include "tooltips/domain/show_tooltip_interactor.h"
 
 #include <QUuid>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "streak/data/streak_local_storage_impl.h"
 #include "quiz/domain/start_quiz_use_case.h"
+#include "streak/data/streak_local_storage_impl.h"
 
 #include <QCoroTask>
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "streak/domain/streak_router.h"
 #include "quiz/domain/ports/streak_quiz_router.h"
+#include "streak/domain/streak_router.h"
 #include "streak/screens/streak_navigation.h"
 
 #include <functional>

@@ -5,8 +5,8 @@
 #include "common/logging/log_categories.h"
 #include "data/api/server_api.h"
 #include "data/api/server_api_errors.h"
-#include "streak/data/streak_mapper.h"
 #include "domain/progress_sync/login_state.h"
+#include "streak/data/streak_mapper.h"
 
 namespace tavrimo {
 

@@ -3,10 +3,10 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/shared_pages.h"
-#include "data/content/sections_storage.h"
 #include "courses/catalogue/course_downloading_cubit.h"
 #include "courses/catalogue/courses_list_cubit.h"
 #include "courses/catalogue/sections_list_cubit.h"
+#include "data/content/sections_storage.h"
 
 #include <stdexcept>
 

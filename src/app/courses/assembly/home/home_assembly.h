@@ -1,11 +1,11 @@
 #pragma once
 
-#include "courses/assembly/home/home_navigation_impl.h"
 #include "components/navigation/route.h"
-#include "domain/entities/course_id.h"
-#include "tooltips/domain/show_tooltip_interactor.h"
+#include "courses/assembly/home/home_navigation_impl.h"
 #include "courses/home/home_tab.h"
 #include "courses/home/on_app_ready_trigger_cubit.h"
+#include "domain/entities/course_id.h"
+#include "tooltips/domain/show_tooltip_interactor.h"
 
 #include <functional>
 

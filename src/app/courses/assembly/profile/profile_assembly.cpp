@@ -4,9 +4,9 @@
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/shared_pages.h"
 #include "common/reactive/value_subject.h"
+#include "courses/profile/profile_holders.h"
 #include "data/db/query/row_codec.h"
 #include "data/db/schema/velmora_database.h"
-#include "courses/profile/profile_holders.h"
 
 namespace tavrimo {
 

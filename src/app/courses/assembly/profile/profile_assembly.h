@@ -1,7 +1,7 @@
 #pragma once
 
-#include "courses/assembly/profile/profile_navigation_impl.h"
 #include "components/navigation/route.h"
+#include "courses/assembly/profile/profile_navigation_impl.h"
 
 namespace tavrimo {
 

@@ -1,8 +1,8 @@
 #include "courses/assembly/training/training_assembly.h"
 
+#include "courses/favorites/favorites_cubit.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/user_progress/change_question_favorite_use_case.h"
-#include "courses/favorites/favorites_cubit.h"
 
 namespace tavrimo {
 

@@ -3,11 +3,11 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "common/async/run_detached.h"
-#include "domain/user_progress/change_question_favorite_use_case.h"
-#include "quiz/domain/start_quiz_use_case.h"
 #include "courses/packs/learn_questions_cubit.h"
 #include "courses/search/search_questions_cubit.h"
 #include "courses/search/search_questions_loader.h"
+#include "domain/user_progress/change_question_favorite_use_case.h"
+#include "quiz/domain/start_quiz_use_case.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "courses/assembly/training/training_services.h"
 #include "components/rich_text/zoom_image_opener.h"
-#include "tooltips/domain/show_tooltip_interactor.h"
-#include "quiz/domain/start_quiz_use_case.h"
+#include "courses/assembly/training/training_services.h"
 #include "courses/packs/question_screens_navigation.h"
+#include "quiz/domain/start_quiz_use_case.h"
+#include "tooltips/domain/show_tooltip_interactor.h"
 
 namespace tavrimo {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "components/navigation/route.h"
 #include "courses/assembly/training/question_pages.h"
 #include "courses/assembly/training/training_navigation_impl.h"
 #include "courses/assembly/training/training_services.h"
-#include "components/navigation/route.h"
-#include "domain/entities/course_id.h"
 #include "courses/training/training_tab_page.h"
+#include "domain/entities/course_id.h"
 
 class QObject;
 
