@@ -2,9 +2,9 @@
 
 #include "app/account/account_lifecycle.h"
 #include "app/account/account_profile_state.h"
+#include "data/account/device_info_sync_interactor.h"
 #include "data/account/listen_auth_state_interactor_impl.h"
 #include "data/device/device_info_provider_impl.h"
-#include "data/device/device_info_sync_interactor.h"
 #include "data/device/device_push_token_info_storage_impl.h"
 #include "data/exam_attempts/exam_attempts_queue.h"
 #include "data/exam_attempts/exam_attempts_upload.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reactive/event_subject.h"
-#include "data/repositories/multi_cases_content.h"
+#include "data/multi_cases/multi_cases_content.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
 #include "screens/exam_statistics/exam_statistics_cubit.h"
 
 #include "common/async/run_detached.h"
-#include "common/async/with_time_limit.h"
 #include "common/logging/log_categories.h"
+#include "common/time/with_time_limit.h"
 #include "data/exam_attempts/exam_attempts_repository.h"
 #include "domain/progress_sync/login_state.h"
 #include "screens/exam_statistics/exam_statistics_router.h"
