@@ -353,9 +353,12 @@ TEST_F(PracticeRepositoryTest, DownloadedPracticeRunsAsAQuizAndItsCorrectionWork
     PracticeQuizStateRepositoryImpl state(storage);
     quiz_testing::FakeCourseUserDataRepository course;
     course.current.add(kCourse);
-    StartPracticeQuizInteractor start({repository, PracticeQuizQuestionShuffler(), state,
-                                       GetRarePracticeQuestionsInteractor(frequencies, repository), course,
-                                       PracticeQuestionTypeDomainRegistry::standard()});
+    StartPracticeQuizInteractor start({.content = repository,
+                                       .shuffler = PracticeQuizQuestionShuffler(),
+                                       .state = state,
+                                       .rareQuestions = GetRarePracticeQuestionsInteractor(frequencies, repository),
+                                       .courseUserData = course,
+                                       .registry = PracticeQuestionTypeDomainRegistry::standard()});
 
     ASSERT_TRUE(await(start.run(PracticeQuizTypeAllStations{})));
     EXPECT_EQ(std::get<PracticeQuizInProgressState>(state.getCurrentState()).content->questions.size(), 6);

@@ -108,8 +108,17 @@ protected:
     tavrimo::AppRouter router{routes, pages, crashReporter, lifecycle};
     RecordingRevealer revealer;
     RecordingOpener opener;
-    tavrimo::PracticeAssembly assembly{{cache.path(), practiceContent, frequencies, stationProgress, courses, router,
-                                        webService, revealer, opener, server.hostAndPort(), webEngineCanStart}};
+    tavrimo::PracticeAssembly assembly{{.cacheFolder = cache.path(),
+                                        .content = practiceContent,
+                                        .frequencies = frequencies,
+                                        .stationProgress = stationProgress,
+                                        .courseUserData = courses,
+                                        .router = router,
+                                        .web = webService,
+                                        .fileRevealer = revealer,
+                                        .externalLinkOpener = opener,
+                                        .articlesHost = server.hostAndPort(),
+                                        .webEngineCanStart = webEngineCanStart}};
     tavrimo::PracticeRouterImpl practice{router};
     tavrimo::testing::AppQmlEngine engine;
     QQuickWindow window;

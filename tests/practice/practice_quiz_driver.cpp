@@ -33,8 +33,12 @@ int main(int argc, char **argv)
     DiskCurrentPracticeQuizStateStorage storage(QString::fromLocal8Bit(argv[1]), mapper, content);
     PracticeQuizStateRepositoryImpl state(storage);
 
-    StartPracticeQuizInteractor start({content, PracticeQuizQuestionShuffler(), state,
-                                       GetRarePracticeQuestionsInteractor(frequencies, content), course, registry});
+    StartPracticeQuizInteractor start({.content = content,
+                                       .shuffler = PracticeQuizQuestionShuffler(),
+                                       .state = state,
+                                       .rareQuestions = GetRarePracticeQuestionsInteractor(frequencies, content),
+                                       .courseUserData = course,
+                                       .registry = registry});
     if (!testing_support::await(start.run(PracticeQuizTypeStation{1})))
         return 3;
     const auto quiz = std::get<PracticeQuizInProgressState>(state.getCurrentState()).content;

@@ -45,9 +45,12 @@ protected:
 
     StartPracticeQuizInteractor start()
     {
-        return StartPracticeQuizInteractor({content, PracticeQuizQuestionShuffler(), state,
-                                            GetRarePracticeQuestionsInteractor(frequencies, content), course,
-                                            PracticeQuestionTypeDomainRegistry::standard()});
+        return StartPracticeQuizInteractor({.content = content,
+                                            .shuffler = PracticeQuizQuestionShuffler(),
+                                            .state = state,
+                                            .rareQuestions = GetRarePracticeQuestionsInteractor(frequencies, content),
+                                            .courseUserData = course,
+                                            .registry = PracticeQuestionTypeDomainRegistry::standard()});
     }
     bool started(PracticeQuizType type)
     {
@@ -321,9 +324,12 @@ TEST_F(PracticeQuizTest, ADoubleTapStartsOneQuizAndOpensOneScreen)
         Stream<std::optional<CourseId>> defaultCourseId() override { return current.stream(); }
         QCoro::Task<> updateDefaultCourseId(CourseId) override { co_return; }
     } slowCourse;
-    StartPracticeQuizInteractor interactor({content, PracticeQuizQuestionShuffler(), state,
-                                            GetRarePracticeQuestionsInteractor(frequencies, content), slowCourse,
-                                            PracticeQuestionTypeDomainRegistry::standard()});
+    StartPracticeQuizInteractor interactor({.content = content,
+                                            .shuffler = PracticeQuizQuestionShuffler(),
+                                            .state = state,
+                                            .rareQuestions = GetRarePracticeQuestionsInteractor(frequencies, content),
+                                            .courseUserData = slowCourse,
+                                            .registry = PracticeQuestionTypeDomainRegistry::standard()});
     int starts = 0;
     OpenPracticeQuizUseCase open(
         [&](PracticeQuizType type) -> QCoro::Task<bool> {

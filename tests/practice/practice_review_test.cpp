@@ -146,8 +146,12 @@ protected:
         shown.root.reset();
         state.setState(quiz);
         auto start = std::make_shared<StartPracticeQuizInteractor>(StartPracticeQuizInteractor::Dependencies{
-            content, PracticeQuizQuestionShuffler(), state, GetRarePracticeQuestionsInteractor(frequencies, content),
-            course, PracticeQuestionTypeDomainRegistry::standard()});
+            .content = content,
+            .shuffler = PracticeQuizQuestionShuffler(),
+            .state = state,
+            .rareQuestions = GetRarePracticeQuestionsInteractor(frequencies, content),
+            .courseUserData = course,
+            .registry = PracticeQuestionTypeDomainRegistry::standard()});
         cubit = std::make_unique<PracticeDetailedResultsCubit>(PracticeDetailedResultsCubit::Services{
             practiceQuizEnd(state),
             OpenPracticeQuizUseCase([start](PracticeQuizType type) { return start->run(std::move(type)); }, router),

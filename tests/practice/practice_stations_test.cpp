@@ -64,8 +64,12 @@ protected:
     OpenPracticeQuizUseCase openQuiz()
     {
         auto start = std::make_shared<StartPracticeQuizInteractor>(StartPracticeQuizInteractor::Dependencies{
-            content, PracticeQuizQuestionShuffler(), state, GetRarePracticeQuestionsInteractor(frequencies, content),
-            course, PracticeQuestionTypeDomainRegistry::standard()});
+            .content = content,
+            .shuffler = PracticeQuizQuestionShuffler(),
+            .state = state,
+            .rareQuestions = GetRarePracticeQuestionsInteractor(frequencies, content),
+            .courseUserData = course,
+            .registry = PracticeQuestionTypeDomainRegistry::standard()});
         return OpenPracticeQuizUseCase([start](PracticeQuizType type) { return start->run(std::move(type)); }, router);
     }
 

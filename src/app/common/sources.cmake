@@ -7,7 +7,6 @@ tavrimo_app_sources(
   async/run_off_thread.h
   async/stop_request.cpp async/stop_request.h
   async/thread_gate.cpp async/thread_gate.h
-  async/with_time_limit.h
   async/unawaited_failure.cpp async/unawaited_failure.h
   async_keyed_cache.h
   async_value_cache.h
@@ -33,4 +32,5 @@ tavrimo_app_sources(
   state/state_holder.cpp state/state_holder.h
   time/system_timer_source.cpp time/system_timer_source.h
   time/timer_source.cpp time/timer_source.h
+  time/with_time_limit.h
 )

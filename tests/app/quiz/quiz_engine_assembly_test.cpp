@@ -90,9 +90,16 @@ protected:
     FakeCountedAnswersRepository countedAnswers;
     FakePacksProgressRepository packsProgress;
     Navigator navigator;
-    QuizEngineAssembly engine{{cacheFolder.path(),
-                               {courseUserData, questions, favorites, mistakes, frequencies, countedAnswers,
-                                packsProgress, timers, crashReporter}}};
+    QuizEngineAssembly engine{{.cacheFolder = cacheFolder.path(),
+                               .sources = {.courseUserData = courseUserData,
+                                           .questions = questions,
+                                           .favorites = favorites,
+                                           .mistakes = mistakes,
+                                           .frequencies = frequencies,
+                                           .countedAnswers = countedAnswers,
+                                           .packsProgress = packsProgress,
+                                           .timers = timers,
+                                           .crashReporter = crashReporter}}};
 };
 
 TEST_F(QuizEngineAssemblyTest, AnUnfinishedQuizIsRestoredOnTopOfTheHomePage)

@@ -48,8 +48,14 @@ protected:
 // registration throws).
 TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
 {
-    AppFeatures features{
-        {services, crashReporter, router, coreRouter, deepLinks, *streakRouter, quizRouter, routeFactory}};
+    AppFeatures features{{.services = services,
+                          .crashReporter = crashReporter,
+                          .router = router,
+                          .coreRouter = coreRouter,
+                          .deepLinks = deepLinks,
+                          .streakRouter = *streakRouter,
+                          .quizRouter = quizRouter,
+                          .routes = routeFactory}};
     ASSERT_NO_THROW(features.registerRoutes(pages, routes));
 
     for (const char *name : {"/courses",
@@ -122,8 +128,14 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
 // finds them by it), a map without both keys is refused, and any other name is left to the next table.
 TEST_F(AppFeaturesTest, TheAccountTableAnswersItsNamesAndRefusesBrokenArguments)
 {
-    AppFeatures features{
-        {services, crashReporter, router, coreRouter, deepLinks, *streakRouter, quizRouter, routeFactory}};
+    AppFeatures features{{.services = services,
+                          .crashReporter = crashReporter,
+                          .router = router,
+                          .coreRouter = coreRouter,
+                          .deepLinks = deepLinks,
+                          .streakRouter = *streakRouter,
+                          .quizRouter = quizRouter,
+                          .routes = routeFactory}};
     const std::unique_ptr<FeatureRouteGenerator> accountRoutes = features.accountScreens().createRouteGenerator();
     const QVariantMap credentials{{"email", "doctor@example.ru"}, {"password", "secret-1"}};
     const QVariantMap reset{{"email", "doctor@example.ru"}, {"token", "t"}};

@@ -66,8 +66,13 @@ protected:
     CountingStreak streak;
     DeviceReports devices;
     ListenAuthStateInteractorImpl listener{
-        {auth, crashReporter, requests, streak,
-         [this](std::function<void(const std::exception &)> onError) { return devices.start(std::move(onError)); }}};
+        {.auth = auth,
+         .crashReporter = crashReporter,
+         .syncRequests = requests,
+         .streak = streak,
+         .reportDeviceInfo = [this](std::function<void(const std::exception &)> onError) {
+             return devices.start(std::move(onError));
+         }}};
 };
 
 TEST_F(ListenAuthStateTest, EachLoginStartsTheUsersWorkOnceAndLogoutStopsIt)
@@ -104,8 +109,13 @@ TEST_F(ListenAuthStateTest, AnOfflineStartStartsNothingUntilTheServerConfirmsThe
     const auto offlineApi = makeApi(QStringLiteral("127.0.0.1:1"), std::chrono::seconds(5));
     AuthRepositoryImpl offline(*offlineApi, tokens, users);
     ListenAuthStateInteractorImpl offlineListener{
-        {offline, crashReporter, requests, streak,
-         [this](std::function<void(const std::exception &)> onError) { return devices.start(std::move(onError)); }}};
+        {.auth = offline,
+         .crashReporter = crashReporter,
+         .syncRequests = requests,
+         .streak = streak,
+         .reportDeviceInfo = [this](std::function<void(const std::exception &)> onError) {
+             return devices.start(std::move(onError));
+         }}};
     Subscription running = offlineListener.run();
     EXPECT_TRUE(await(offline.checkAuthState()).isLoggedIn());
     EXPECT_EQ(devices.live, 0);

@@ -67,7 +67,8 @@ public:
     InMemoryKeyValueBox streakBox{QStringLiteral("streak_box")};
     StreakDayCache streakCache{streakCacheBox, &QDate::currentDate};
     PendingStreakFinishStore pendingStreak{streakBox};
-    StreakRepositoryImpl streak{{*api, auth, streakCache, pendingStreak, &QDate::currentDate}};
+    StreakRepositoryImpl streak{
+        {.api = *api, .login = auth, .cache = streakCache, .pending = pendingStreak, .today = &QDate::currentDate}};
     int discardQuestions = 0;
     LogoutInteractor logoutInteractor{{settings,
                                        {createProgressSyncChannels(device.db()), device.syncState(), device.queue()},

@@ -1,6 +1,6 @@
 #include "courses_repository_fixture.h"
 
-#include "data/web/download_failure.h"
+#include "data/content/download_failure.h"
 #include "data/web/web_service_errors.h"
 #include "fake_server/content_store.h"
 #include "support/full_disk.h"

@@ -37,7 +37,8 @@ protected:
     TestLoginState login;
     StreakDayCache cache{cacheBox, [this] { return localToday; }};
     PendingStreakFinishStore pending{streakBox};
-    StreakRepositoryImpl repository{{*api, login, cache, pending, [this] { return localToday; }}};
+    StreakRepositoryImpl repository{
+        {.api = *api, .login = login, .cache = cache, .pending = pending, .today = [this] { return localToday; }}};
     std::shared_ptr<QList<std::optional<Streak>>> updates;
     Subscription listening;
 };

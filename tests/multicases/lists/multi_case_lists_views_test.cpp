@@ -170,8 +170,15 @@ protected:
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
     ReversingRandomSource random;
-    MultiCasesAssembly assembly{{router, multi_cases_testing::offerNothing, services.content, services.search,
-                                 services.courses, services.progress, services.favorites, services.current, random}};
+    MultiCasesAssembly assembly{{.router = router,
+                                 .offerCourseUpdate = multi_cases_testing::offerNothing,
+                                 .content = services.content,
+                                 .search = services.search,
+                                 .coursesRepository = services.courses,
+                                 .progress = services.progress,
+                                 .favorites = services.favorites,
+                                 .courses = services.current,
+                                 .random = random}};
 
     QQuickWindow window;
     std::unique_ptr<QQuickItem> view;

@@ -176,8 +176,15 @@ protected:
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
     multi_cases_testing::CaseListServices lists;
-    MultiCasesAssembly assembly{{router, multi_cases_testing::offerNothing, lists.content, lists.search, lists.courses,
-                                 progress, favorites, courses, random}};
+    MultiCasesAssembly assembly{{.router = router,
+                                 .offerCourseUpdate = multi_cases_testing::offerNothing,
+                                 .content = lists.content,
+                                 .search = lists.search,
+                                 .coursesRepository = lists.courses,
+                                 .progress = progress,
+                                 .favorites = favorites,
+                                 .courses = courses,
+                                 .random = random}};
     std::vector<QCoro::Task<QVariant>> pushes;
 
     QQuickWindow window;

@@ -182,8 +182,11 @@ protected:
     FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
-    AuthAssembly screens{
-        {auth, router, timers, QStringLiteral("https://example.org"), [this] { return auth.logout(); }}};
+    AuthAssembly screens{{.account = auth,
+                          .router = router,
+                          .timers = timers,
+                          .documentsSite = QStringLiteral("https://example.org"),
+                          .logoutWithoutSync = [this] { return auth.logout(); }}};
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> view;

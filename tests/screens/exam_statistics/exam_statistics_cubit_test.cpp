@@ -23,15 +23,20 @@ protected:
     std::unique_ptr<ExamStatisticsCubit> makeCubit()
     {
         return std::make_unique<ExamStatisticsCubit>(
-            ExamStatisticsCubit::Dependencies{repository, login, CourseId{QStringLiteral("cardio")}, router,
-                                              [this]() -> QCoro::Task<> {
+            ExamStatisticsCubit::Dependencies{.repository = repository,
+                                              .login = login,
+                                              .courseId = CourseId{QStringLiteral("cardio")},
+                                              .router = router,
+                                              .syncPending = [this]() -> QCoro::Task<> {
                                                   ++syncRuns;
                                                   if (syncTakes.count() > 0) {
                                                       auto sleeping = timers.sleep(syncTakes);
                                                       co_await std::move(sleeping);
                                                   }
                                               },
-                                              [this] { return pendingLeft; }, timers, dialogShown});
+                                              .hasPendingRequest = [this] { return pendingLeft; },
+                                              .timers = timers,
+                                              .failedSyncDialogShown = dialogShown});
     }
 
     // The kinds the holder went through, and the info it ended in.

@@ -20,9 +20,14 @@ protected:
     ExamStatisticsViewsTest()
     {
         pages.registerPage(QStringLiteral("/exam_statistics"), [this](const QVariant &argument, Route &route) {
-            cubit = new ExamStatisticsCubit({repository, login, argument.value<CourseId>(), examRouter,
-                                             [this]() -> QCoro::Task<> { co_return; }, [this] { return pending; },
-                                             timers, dialogShown},
+            cubit = new ExamStatisticsCubit({.repository = repository,
+                                             .login = login,
+                                             .courseId = argument.value<CourseId>(),
+                                             .router = examRouter,
+                                             .syncPending = [this]() -> QCoro::Task<> { co_return; },
+                                             .hasPendingRequest = [this] { return pending; },
+                                             .timers = timers,
+                                             .failedSyncDialogShown = dialogShown},
                                             &route);
             return Page{statisticsView("ExamStatisticsPage.qml"), {{"cubit", QVariant::fromValue<QObject *>(cubit)}}};
         });

@@ -26,8 +26,8 @@ protected:
     std::unique_ptr<NotificationsCubit> opened(QList<StreakReminder> schedule)
     {
         repository.schedule = std::move(schedule);
-        auto cubit = std::make_unique<NotificationsCubit>(
-            NotificationsCubit::Dependencies{router, repository, network, permission});
+        auto cubit = std::make_unique<NotificationsCubit>(NotificationsCubit::Dependencies{
+            .router = router, .repository = repository, .network = network, .permission = permission});
         await(cubit->init());
         return cubit;
     }

@@ -13,7 +13,9 @@ protected:
     NotificationsViewsTest()
     {
         pages.registerPage(QStringLiteral("/notifications_page"), [this](const QVariant &, Route &route) {
-            cubit = new NotificationsCubit({notificationsRouter, repository, network, permission}, &route);
+            cubit = new NotificationsCubit(
+                {.router = notificationsRouter, .repository = repository, .network = network, .permission = permission},
+                &route);
             QObject::connect(&route, &Route::poppingChanged, cubit, [&route, this] {
                 if (route.popping())
                     cubit->close();

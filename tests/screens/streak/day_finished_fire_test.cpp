@@ -61,8 +61,12 @@ protected:
     {
         shown.root.reset();
         cubit = std::make_unique<StreakQuizResultCubit>(
-            std::make_unique<FinishStreakQuizInteractor>(FinishStreakQuizInteractor::Dependencies{
-                reports, source, timers, [] { return QDate(2026, 12, 16); }, [] { return QStringLiteral("a1"); }}),
+            std::make_unique<FinishStreakQuizInteractor>(
+                FinishStreakQuizInteractor::Dependencies{.reports = reports,
+                                                         .repository = source,
+                                                         .timers = timers,
+                                                         .today = [] { return QDate(2026, 12, 16); },
+                                                         .newAttemptId = [] { return QStringLiteral("a1"); }}),
             2, [](qsizetype) { return 0; });
         runDetached(cubit->finish(), QStringLiteral("test finish"));
         QVariantMap properties{{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit.get())}};

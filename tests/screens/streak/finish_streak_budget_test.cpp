@@ -55,8 +55,11 @@ TEST(FinishStreakBudget, TheServersAnswerCountsUntilTwoSecondsAndNoLonger)
         cached.currentStreak = 3;
         source.cached = cached;
         VirtualTimerSource timers;
-        FinishStreakQuizInteractor interactor{
-            {reports, source, timers, [] { return QDate(2026, 12, 16); }, [] { return QStringLiteral("id"); }}};
+        FinishStreakQuizInteractor interactor{{.reports = reports,
+                                               .repository = source,
+                                               .timers = timers,
+                                               .today = [] { return QDate(2026, 12, 16); },
+                                               .newAttemptId = [] { return QStringLiteral("id"); }}};
 
         std::optional<StreakDayOutcome> outcome;
         auto running = [](FinishStreakQuizInteractor &finishing,

@@ -41,12 +41,18 @@ protected:
     FakeOnline network;
     int overlays = 0;
     int examsStarted = 0;
-    StreakCubit cubit{{navigation, source, reports, dialogs, network,
-                       [this](std::function<QCoro::Task<bool>()> check) {
-                           ++overlays;
-                           return check();
-                       },
-                       [this] { return startExam(); }, [] { return kToday; }}};
+    StreakCubit cubit{{.navigation = navigation,
+                       .repository = source,
+                       .reports = reports,
+                       .dialogs = dialogs,
+                       .network = network,
+                       .withOverlay =
+                           [this](std::function<QCoro::Task<bool>()> check) {
+                               ++overlays;
+                               return check();
+                           },
+                       .startStreakExam = [this] { return startExam(); },
+                       .today = [] { return kToday; }}};
 };
 
 TEST_F(StreakCubitTest, WithoutAStreakThePageInvitesToLogIn)

@@ -51,10 +51,14 @@ protected:
     TestLoginState login;
     StreakDayCache cache{cacheBox, [this] { return localToday; }};
     PendingStreakFinishStore pending{streakBox};
-    StreakRepositoryImpl repository{{*api, login, cache, pending, [this] { return localToday; }}};
+    StreakRepositoryImpl repository{
+        {.api = *api, .login = login, .cache = cache, .pending = pending, .today = [this] { return localToday; }}};
     VirtualTimerSource timers;
-    FinishStreakQuizInteractor interactor{
-        {repository, repository, timers, [this] { return localToday; }, &newStreakAttemptId}};
+    FinishStreakQuizInteractor interactor{{.reports = repository,
+                                           .repository = repository,
+                                           .timers = timers,
+                                           .today = [this] { return localToday; },
+                                           .newAttemptId = &newStreakAttemptId}};
     std::optional<Streak> lastPublished;
     Subscription published;
 };

@@ -38,8 +38,12 @@ class StreakQuizResultCubitTest : public ::testing::Test {
 protected:
     std::unique_ptr<StreakQuizResultCubit> makeCubit()
     {
-        auto interactor = std::make_unique<FinishStreakQuizInteractor>(FinishStreakQuizInteractor::Dependencies{
-            reports, source, timers, [] { return QDate(2026, 12, 16); }, [] { return QStringLiteral("id"); }});
+        auto interactor = std::make_unique<FinishStreakQuizInteractor>(
+            FinishStreakQuizInteractor::Dependencies{.reports = reports,
+                                                     .repository = source,
+                                                     .timers = timers,
+                                                     .today = [] { return QDate(2026, 12, 16); },
+                                                     .newAttemptId = [] { return QStringLiteral("id"); }});
         // The third of every list.
         return std::make_unique<StreakQuizResultCubit>(std::move(interactor), 2, [](qsizetype) { return 2; });
     }

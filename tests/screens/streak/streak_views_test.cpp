@@ -135,8 +135,15 @@ protected:
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
     StreakRouterImpl streakRouter{router, [](qsizetype) { return 0; }};
-    StreakAssembly assembly{
-        {router, streakRouter, source, reports, calendar, streakBox, network, timers, [this] { return startExam(); }}};
+    StreakAssembly assembly{{.router = router,
+                             .streakRouter = streakRouter,
+                             .repository = source,
+                             .reports = reports,
+                             .calendar = calendar,
+                             .streakBox = streakBox,
+                             .network = network,
+                             .timers = timers,
+                             .startStreakExam = [this] { return startExam(); }}};
 
     QQmlEngine engine;
     QQuickWindow window;

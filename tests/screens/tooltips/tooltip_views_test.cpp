@@ -22,7 +22,7 @@ protected:
     }
 
     InMemoryKeyValueBox box{QStringLiteral("tooltips")};
-    TooltipsAssembly tooltips{{router, box}};
+    TooltipsAssembly tooltips{{.router = router, .tooltipsBox = box}};
 };
 
 TEST_P(TooltipViewsTest, AHintShowsOnceAndItsSecondButtonSwitchesAllOff)

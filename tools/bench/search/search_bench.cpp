@@ -8,7 +8,7 @@
 #include "fake_content.h"
 #include "fake_progress.h"
 #include "ratio_counters.h"
-#include "screens/packs/question_screens_fakes.h"
+#include "courses/packs/question_screens_fakes.h"
 #include "support/await.h"
 #include "support/virtual_timer_source.h"
 

@@ -5,6 +5,7 @@ tavrimo_app_sources(
   account_state.h
   auth_repository_impl.cpp auth_repository_impl.h
   cached_user_store.cpp cached_user_store.h
+  device_info_sync_interactor.cpp device_info_sync_interactor.h
   listen_auth_state_interactor_impl.cpp listen_auth_state_interactor_impl.h
   user_record.cpp user_record.h
 )

@@ -212,16 +212,27 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
                                       }),
       m_progressSync("progressSync",
                      [this] {
-                         return std::make_unique<ProgressSyncAssembly>(ProgressSyncAssembly::Dependencies{
-                             velmoraDatabase(), serverApi(), m_syncStateRepository.get(),
-                             m_userSettingsRepository.get(), networkAvailability(), syncTrigger(), timerSource(),
-                             progressClock(), m_crashReporter, authRepository()});
+                         return std::make_unique<ProgressSyncAssembly>(
+                             ProgressSyncAssembly::Dependencies{.database = velmoraDatabase(),
+                                                                .api = serverApi(),
+                                                                .syncState = m_syncStateRepository.get(),
+                                                                .settings = m_userSettingsRepository.get(),
+                                                                .network = networkAvailability(),
+                                                                .trigger = syncTrigger(),
+                                                                .timers = timerSource(),
+                                                                .progressClock = progressClock(),
+                                                                .crashReporter = m_crashReporter,
+                                                                .login = authRepository()});
                      }),
       m_progressCleanup("progressCleanup",
                         [this] {
-                            return std::make_unique<ProgressCleanupAssembly>(ProgressCleanupAssembly::Dependencies{
-                                velmoraDatabase(), m_practiceFileStorage.get(), progressSync(),
-                                m_syncStateRepository.get(), m_userSettingsRepository.get(), timerSource()});
+                            return std::make_unique<ProgressCleanupAssembly>(
+                                ProgressCleanupAssembly::Dependencies{.database = velmoraDatabase(),
+                                                                      .practiceFiles = m_practiceFileStorage.get(),
+                                                                      .sync = progressSync(),
+                                                                      .syncState = m_syncStateRepository.get(),
+                                                                      .settings = m_userSettingsRepository.get(),
+                                                                      .timers = timerSource()});
                         }),
       m_documentsFolder("documentsFolder"),
       m_cacheFolder("_cacheFolder"),

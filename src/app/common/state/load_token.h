@@ -7,6 +7,11 @@ namespace tavrimo {
 
 // Tells a running load whether its result is still wanted. Safe to ask after the holder is gone:
 // the token shares the generation counter, not the holder.
+//
+// The guard rule for a state holder's waits: a load checks its token after each wait and nothing else,
+// since the token is false once a newer load started or the holder closed, and a holder closes as it is
+// destroyed. A `QPointer self` guards only the holder's life: it is for a wait no newer load replaces
+// (an action the user started) and for objects that are not state holders.
 class LoadToken {
 public:
     struct Generation {

@@ -13,8 +13,7 @@ QtObject {
     // The empty room under the last row.
     property real footerHeight: 0
 
-    // The view builds the slots in its own context, so they reach this object by its id.
-    // qmllint disable unqualified
+    /* qmllint disable unqualified */ // the view builds the slots in its own context, so they reach this object by its id
     readonly property Component headerSlot: Component {
         Item {
             id: slot

@@ -35,7 +35,7 @@ AbstractButton {
     leftPadding: 16
     rightPadding: 16
 
-    background: Rectangle { // qmllint disable deferred-property-id
+    background: Rectangle { /* made at once: the focus ring in it is reached by its id */ // qmllint disable deferred-property-id
         radius: root.height / 2
         color: root.bordered ? "transparent" : (root.enabled ? root.color : root.disabledColor)
         border.width: root.bordered ? 1 : 0

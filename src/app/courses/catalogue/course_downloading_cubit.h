@@ -2,7 +2,7 @@
 
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
-#include "data/web/download_failure.h"
+#include "data/content/download_failure.h"
 #include "domain/entities/course.h"
 #include "domain/entities/course_download_event.h"
 #include "domain/repositories/courses_repository.h"

@@ -53,10 +53,9 @@ ProfileCubit::ProfileCubit(CourseId courseId, CoursesRepository &courses, Profil
 QCoro::Task<> ProfileCubit::load()
 {
     const LoadToken token = startLoad();
-    QPointer<ProfileCubit> self(this);
     auto reading = m_courses.getDownloadedCourseInfo(m_courseId);
     const std::optional<Course> course = co_await std::move(reading);
-    if (!token.isCurrent() || !self || !course)
+    if (!token.isCurrent() || !course)
         co_return;
     const Stream<bool> loggedIn =
         m_account.state()

@@ -6,7 +6,6 @@
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
 
-#include <QPointer>
 #include <QSet>
 #include <QVariantMap>
 
@@ -73,16 +72,15 @@ void ProfileLearningProgressCubit::follow(const std::optional<DetailedCourseInfo
 QCoro::Task<> ProfileLearningProgressCubit::compute(DetailedCourseInfo info)
 {
     const LoadToken token = startLoad();
-    QPointer<ProfileLearningProgressCubit> self(this);
     QuestionsRepository &questions = m_questions;
     const CourseId courseId = info.course.id();
     auto readingRanges = questions.loadRangeQuestionPacks();
     const QList<RangeQuestionsPackPtr> ranges = co_await std::move(readingRanges);
-    if (!token.isCurrent() || !self)
+    if (!token.isCurrent())
         co_return;
     auto readingSections = questions.loadQuestionSections();
     const QList<SectionedQuestionsPackPtr> sections = co_await std::move(readingSections);
-    if (!token.isCurrent() || !self)
+    if (!token.isCurrent())
         co_return;
     const QSet<QuestionsPackId> rangeIds = idsOf(ranges, courseId);
     const QSet<QuestionsPackId> sectionIds = idsOf(sections, courseId);

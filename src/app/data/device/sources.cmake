@@ -6,7 +6,6 @@ tavrimo_app_sources(
   auth_token_provider_impl.cpp auth_token_provider_impl.h
   device_id_provider_impl.cpp device_id_provider_impl.h
   device_info_provider_impl.cpp device_info_provider_impl.h
-  device_info_sync_interactor.cpp device_info_sync_interactor.h
   device_push_token_info_storage_impl.h
   external_link_opener.h
   external_link_opener_impl.cpp external_link_opener_impl.h

@@ -1,6 +1,6 @@
 #include "data/repositories/frequency_table.h"
 
-#include "data/repositories/progress_statements.h"
+#include "data/db/schema/progress_statements.h"
 #include "domain/progress_sync/progress_clock.h"
 #include "domain/progress_sync/sync_trigger.h"
 

@@ -1,6 +1,6 @@
 #include "data/repositories/packs_progress_repository_impl.h"
 
-#include "data/repositories/progress_statements.h"
+#include "data/db/schema/progress_statements.h"
 #include "domain/progress_sync/progress_clock.h"
 #include "domain/progress_sync/sync_trigger.h"
 

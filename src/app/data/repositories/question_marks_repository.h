@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/repositories/progress_statements.h"
+#include "data/db/schema/progress_statements.h"
 #include "domain/progress_sync/progress_clock.h"
 
 #include <QCoroTask>

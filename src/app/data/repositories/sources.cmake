@@ -5,9 +5,7 @@ tavrimo_app_sources(
   question_rows.cpp question_rows.h
   course_download_runs.cpp course_download_runs.h
   courses_repository_impl.cpp courses_repository_impl.h
-  multi_cases_content.cpp multi_cases_content.h
   practice_content.h
-  progress_statements.cpp progress_statements.h
   question_marks_repository.h
   frequency_table.cpp frequency_table.h frequency_table_repository.h
   favorites_repository_impl.cpp favorites_repository_impl.h

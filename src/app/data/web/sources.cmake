@@ -3,7 +3,6 @@ tavrimo_app_sources(
   app_settings.cpp app_settings.h
   bounded_reply.cpp bounded_reply.h
   delete_later.h
-  download_failure.cpp download_failure.h
   network.cpp network.h
   trusted_roots.cpp trusted_roots.h
   url_provider.cpp url_provider.h

@@ -1,16 +1,15 @@
 #include "domain/entities/quiz_type.h"
 
+#include "common/overloaded.h"
+
 namespace tavrimo {
 
 namespace {
 
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
-// Spelled out for compilers without deduction for aggregates (clang before 17, which builds the fuzzers).
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
+using Countdown = std::optional<std::chrono::seconds>;
+constexpr Countdown kExamCountdown = std::chrono::seconds{3600};
+constexpr Countdown kMarathonCountdown = std::chrono::seconds{30};
+constexpr Countdown kNoCountdown = std::nullopt;
 
 } // namespace
 
@@ -37,13 +36,29 @@ size_t qHash(const QuizType &type, size_t seed) noexcept
                      type);
 }
 
+// Every type names its own: a new type does not build until it says.
 QuizFinishType finishTypeOf(const QuizType &type)
 {
-    if (is<QuizTypeMarathon>(type))
-        return QuizFinishType::finishOnIncorrect;
-    if (is<QuizTypeVelmoraExam>(type))
-        return QuizFinishType::manually;
-    return QuizFinishType::finishOnAllDone;
+    constexpr auto allDone = QuizFinishType::finishOnAllDone;
+    return std::visit(Overloaded{
+                          [](QuizTypeMarathon) { return QuizFinishType::finishOnIncorrect; },
+                          [](QuizTypeVelmoraExam) { return QuizFinishType::manually; },
+                          [](QuizTypeExam) { return allDone; },
+                          [](QuizTypeExamForPassedQuestionPacks) { return allDone; },
+                          [](QuizTypeShortExam) { return allDone; },
+                          [](QuizTypeTraining) { return allDone; },
+                          [](QuizTypeFavorites) { return allDone; },
+                          [](QuizTypeFavoritesInPack) { return allDone; },
+                          [](QuizTypeMistakesInPack) { return allDone; },
+                          [](QuizTypeFavoritesAndMistakesInPack) { return allDone; },
+                          [](const QuizTypeCorrectionWork &) { return allDone; },
+                          [](QuizTypeRare) { return allDone; },
+                          [](QuizTypeMistakes) { return allDone; },
+                          [](QuizTypeNonStop) { return allDone; },
+                          [](QuizTypeSprint) { return allDone; },
+                          [](QuizTypeStreakExam) { return allDone; },
+                      },
+                      type);
 }
 
 bool isExamType(const QuizType &type)
@@ -74,14 +89,29 @@ std::optional<QuestionsPackId> packIdOf(const QuizType &type)
         type);
 }
 
+// Every type names its own: a new type does not build until it says.
 std::optional<std::chrono::seconds> fixedCountdownOf(const QuizType &type)
 {
-    using namespace std::chrono_literals;
-    if (isExamType(type))
-        return 3600s;
-    if (is<QuizTypeMarathon>(type))
-        return 30s;
-    return std::nullopt;
+    return std::visit(Overloaded{
+                          [](QuizTypeExam) { return kExamCountdown; },
+                          [](QuizTypeExamForPassedQuestionPacks) { return kExamCountdown; },
+                          [](QuizTypeVelmoraExam) { return kExamCountdown; },
+                          [](QuizTypeMarathon) { return kMarathonCountdown; },
+                          // The sprint's countdown is the user's choice.
+                          [](QuizTypeSprint) { return kNoCountdown; },
+                          [](QuizTypeShortExam) { return kNoCountdown; },
+                          [](QuizTypeTraining) { return kNoCountdown; },
+                          [](QuizTypeFavorites) { return kNoCountdown; },
+                          [](QuizTypeFavoritesInPack) { return kNoCountdown; },
+                          [](QuizTypeMistakesInPack) { return kNoCountdown; },
+                          [](QuizTypeFavoritesAndMistakesInPack) { return kNoCountdown; },
+                          [](const QuizTypeCorrectionWork &) { return kNoCountdown; },
+                          [](QuizTypeRare) { return kNoCountdown; },
+                          [](QuizTypeMistakes) { return kNoCountdown; },
+                          [](QuizTypeNonStop) { return kNoCountdown; },
+                          [](QuizTypeStreakExam) { return kNoCountdown; },
+                      },
+                      type);
 }
 
 } // namespace tavrimo

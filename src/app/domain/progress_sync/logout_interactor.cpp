@@ -1,7 +1,7 @@
 #include "domain/progress_sync/logout_interactor.h"
 
-#include "common/async/with_time_limit.h"
 #include "common/logging/log_categories.h"
+#include "common/time/with_time_limit.h"
 
 namespace tavrimo {
 

@@ -25,9 +25,14 @@ ExamStatisticsAssembly::ExamStatisticsAssembly(Dependencies dependencies)
 void ExamStatisticsAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
     pages.registerPage(QStringLiteral("/exam_statistics"), [this](const QVariant &argument, Route &route) {
-        auto *cubit = new ExamStatisticsCubit({m_repository, m_dependencies.login, argument.value<CourseId>(), m_router,
-                                               m_dependencies.syncPendingAttempts, m_dependencies.hasPendingAttempts,
-                                               m_dependencies.timers, m_failedSyncDialogShown},
+        auto *cubit = new ExamStatisticsCubit({.repository = m_repository,
+                                               .login = m_dependencies.login,
+                                               .courseId = argument.value<CourseId>(),
+                                               .router = m_router,
+                                               .syncPending = m_dependencies.syncPendingAttempts,
+                                               .hasPendingRequest = m_dependencies.hasPendingAttempts,
+                                               .timers = m_dependencies.timers,
+                                               .failedSyncDialogShown = m_failedSyncDialogShown},
                                               &route);
         return Page{examStatisticsView("ExamStatisticsPage.qml"),
                     {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};

@@ -1,8 +1,8 @@
 #include "exam_statistics/screens/exam_statistics_cubit.h"
 
 #include "common/async/run_detached.h"
-#include "common/async/with_time_limit.h"
 #include "common/logging/log_categories.h"
+#include "common/time/with_time_limit.h"
 #include "domain/progress_sync/login_state.h"
 #include "exam_statistics/data/exam_attempts_repository.h"
 #include "exam_statistics/screens/exam_statistics_router.h"

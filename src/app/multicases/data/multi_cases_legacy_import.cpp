@@ -1,9 +1,10 @@
 #include "multicases/data/multi_cases_legacy_import.h"
 
 #include "common/logging/log_categories.h"
+#include "data/db/schema/progress_statements.h"
 #include "data/db/schema/velmora_database.h"
 #include "data/kv/key_value_box.h"
-#include "data/repositories/progress_statements.h"
+#include "domain/entities/multi_case_id.h"
 #include "domain/progress_sync/progress_clock.h"
 #include "domain/repositories/user_settings_repository.h"
 

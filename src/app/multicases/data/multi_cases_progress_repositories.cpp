@@ -2,7 +2,7 @@
 
 #include "data/db/schema/multi_case_converters.h"
 #include "data/db/schema/multi_case_rows.h"
-#include "data/repositories/progress_statements.h"
+#include "data/db/schema/progress_statements.h"
 #include "domain/progress_sync/progress_clock.h"
 #include "domain/progress_sync/sync_trigger.h"
 

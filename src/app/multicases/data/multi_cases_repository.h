@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reactive/event_subject.h"
-#include "data/repositories/multi_cases_content.h"
+#include "multicases/data/multi_cases_content.h"
 
 #include <QHash>
 

@@ -2,6 +2,7 @@
 tavrimo_app_sources(
   multi_cases_file.cpp multi_cases_file.h
   multi_cases_tables.cpp multi_cases_tables.h
+  multi_cases_content.cpp multi_cases_content.h
   multi_case_search.cpp multi_case_search.h
   multi_cases_search_service.cpp multi_cases_search_service.h
   multi_cases_repository.cpp multi_cases_repository.h

@@ -6,8 +6,6 @@
 #include "multicases/lists/multi_case_cells.h"
 #include "multicases/ui/multi_cases_navigation.h"
 
-#include <QPointer>
-
 namespace tavrimo {
 
 ChartColor resultChartColorOf(int successful)
@@ -53,7 +51,6 @@ MultiCaseResultsCubit::MultiCaseResultsCubit(CalcMultiCaseMedalInteractor calcMe
 QCoro::Task<> MultiCaseResultsCubit::compute()
 {
     const LoadToken token = startLoad();
-    QPointer<MultiCaseResultsCubit> self(this);
     const MultiCaseId id = m_id;
     const CurrentExamStateInteractor currentExam = m_currentExam;
     CalcMultiCaseMedalInteractor calcMedal = m_calcMedal;
@@ -68,22 +65,21 @@ QCoro::Task<> MultiCaseResultsCubit::compute()
     } catch (const CourseIdNotFound &) {
         co_return;
     }
-    if (!token.isCurrent() || !self)
+    if (!token.isCurrent())
         co_return;
     const int successful = tavrimo::successCount(exam.answered);
     const MultiCaseResultsStateData data{successful, int(exam.answered.size()), medal, resultChartColorOf(successful),
                                          MultiCaseResultsMotivationBlockText{resultMotivationTextOf(successful)}};
     if (resultBandOf(successful) != MultiCaseResultBand::low) {
-        self->emitState(data);
+        emitState(data);
         co_return;
     }
-    self->m_favoriteFlag = self->m_favorite.isFavorite().subscribe([self, data](const bool &isFavorite) {
-        if (!self)
-            return;
+    // The subscription is the holder's own and ends with it.
+    m_favoriteFlag = m_favorite.isFavorite().subscribe([this, data](const bool &isFavorite) {
         MultiCaseResultsStateData withFlag = data;
         withFlag.motivation =
             MultiCaseResultsMotivationBlockFavorite{resultMotivationTextOf(data.successCount), isFavorite};
-        self->emitState(std::move(withFlag));
+        emitState(std::move(withFlag));
     });
 }
 

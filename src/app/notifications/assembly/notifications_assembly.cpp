@@ -31,7 +31,11 @@ NotificationsAssembly::NotificationsAssembly(Dependencies dependencies)
 void NotificationsAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
     pages.registerPage(QStringLiteral("/notifications_page"), [this](const QVariant &, Route &route) {
-        auto *cubit = new NotificationsCubit({m_router, m_repository, m_dependencies.network, m_permission}, &route);
+        auto *cubit = new NotificationsCubit({.router = m_router,
+                                              .repository = m_repository,
+                                              .network = m_dependencies.network,
+                                              .permission = m_permission},
+                                             &route);
         // Back from the system's notification settings.
         QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, cubit,
                          [cubit](Qt::ApplicationState state) {

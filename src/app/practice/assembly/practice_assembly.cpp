@@ -43,9 +43,12 @@ GetRarePracticeQuestionsInteractor PracticeAssembly::createGetRarePracticeQuesti
 
 StartPracticeQuizInteractor PracticeAssembly::createStartPracticeQuizInteractor()
 {
-    return StartPracticeQuizInteractor({m_d.content, PracticeQuizQuestionShuffler(), m_quizState,
-                                        createGetRarePracticeQuestionsInteractor(), m_d.courseUserData,
-                                        PracticeQuestionTypeDomainRegistry::standard()});
+    return StartPracticeQuizInteractor({.content = m_d.content,
+                                        .shuffler = PracticeQuizQuestionShuffler(),
+                                        .state = m_quizState,
+                                        .rareQuestions = createGetRarePracticeQuestionsInteractor(),
+                                        .courseUserData = m_d.courseUserData,
+                                        .registry = PracticeQuestionTypeDomainRegistry::standard()});
 }
 
 AskPracticeQuestionInteractor PracticeAssembly::createAskPracticeQuestionInteractor()

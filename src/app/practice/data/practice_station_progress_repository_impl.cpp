@@ -1,6 +1,6 @@
 #include "practice/data/practice_station_progress_repository_impl.h"
 
-#include "data/repositories/progress_statements.h"
+#include "data/db/schema/progress_statements.h"
 #include "domain/progress_sync/progress_clock.h"
 #include "domain/progress_sync/sync_trigger.h"
 

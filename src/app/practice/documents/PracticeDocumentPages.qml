@@ -22,9 +22,9 @@ FocusScope {
     PracticePdfDocument {
         id: pdf
         source: root.cubit.fileUrl
-        onStatusChanged: Qt.callLater(root.report) // qmllint disable type
+        onStatusChanged: Qt.callLater(root.report) /* the lint takes Qt.callLater for a property */ // qmllint disable type
         // A file that loaded while the view was made has already changed its status.
-        Component.onCompleted: Qt.callLater(root.report) // qmllint disable type
+        Component.onCompleted: Qt.callLater(root.report) /* the lint takes Qt.callLater for a property */ // qmllint disable type
     }
 
     function report() {

@@ -34,7 +34,7 @@ Item {
             change.restart()
         }
     }
-    onTextChanged: Qt.callLater(() => { root.lastText = root.cardId >= 0 ? root.text : "" }) // qmllint disable type
+    onTextChanged: Qt.callLater(() => { root.lastText = root.cardId >= 0 ? root.text : "" }) /* the lint takes Qt.callLater for a property */ // qmllint disable type
 
     MatchPairsCard {
         id: current

@@ -52,7 +52,7 @@ Item {
     // After the banks were made again for the answers left: the bank shown now may be the other one.
     onBankChanged: {
         if (keyboardBankIndex >= 0)
-            Qt.callLater(restoreBankKeyboard) // qmllint disable type
+            Qt.callLater(restoreBankKeyboard) /* the lint takes Qt.callLater for a property */ // qmllint disable type
     }
 
     function restoreBankKeyboard() {

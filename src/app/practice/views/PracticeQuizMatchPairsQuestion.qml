@@ -142,7 +142,7 @@ Flickable {
         slotLayout.applySwap(travel.displacedId, travel.rightId)
         gesture("pair", [travel.leftId, travel.rightId])
         select("", -1)
-        Qt.callLater(endSwap) // qmllint disable type
+        Qt.callLater(endSwap)
     }
 
     function endSwap() {
@@ -250,7 +250,7 @@ Flickable {
                         width: rows.width
                         height: neededHeight
                         // The row may be gone by then: a page made and dropped within one turn.
-                        Component.onCompleted: Qt.callLater(() => { if (row) row.measured = true }) // qmllint disable type
+                        Component.onCompleted: Qt.callLater(() => { if (row) row.measured = true }) /* the lint takes Qt.callLater for a property */ // qmllint disable type
 
                         Behavior on height {
                             enabled: row.measured

@@ -95,8 +95,8 @@ ListView {
 
     Connections {
         target: root.page
-        function onChanged() { Qt.callLater(root.centreCurrent) } // qmllint disable type
+        function onChanged() { Qt.callLater(root.centreCurrent) } /* the lint takes Qt.callLater for a property */ // qmllint disable type
     }
-    onWidthChanged: Qt.callLater(centreCurrent) // qmllint disable type
-    Component.onCompleted: Qt.callLater(centreCurrent) // qmllint disable type
+    onWidthChanged: Qt.callLater(centreCurrent) /* the lint takes Qt.callLater for a property */ // qmllint disable type
+    Component.onCompleted: Qt.callLater(centreCurrent) /* the lint takes Qt.callLater for a property */ // qmllint disable type
 }

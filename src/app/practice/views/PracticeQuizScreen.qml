@@ -49,7 +49,7 @@ NativeScaffold {
 
     Connections {
         target: root.page
-        function onChanged() { Qt.callLater(root.follow) } // qmllint disable type
+        function onChanged() { Qt.callLater(root.follow) } /* the lint takes Qt.callLater for a property */ // qmllint disable type
     }
 
     PracticeQuizQuestionNumbersRow {
@@ -75,13 +75,13 @@ NativeScaffold {
         clip: true
         // Pages as wide as a pager not yet laid out would fill nothing, and the list would make every one of them.
         model: width > 0 && root.page ? root.page.pages : null
-        onCountChanged: Qt.callLater(root.follow) // qmllint disable type
+        onCountChanged: Qt.callLater(root.follow) /* the lint takes Qt.callLater for a property */ // qmllint disable type
         onMovementEnded: {
             if (currentIndex !== root.page.currentIndex)
                 root.page.select(currentIndex)
             root.follow()
         }
-        Component.onCompleted: Qt.callLater(root.follow) // qmllint disable type
+        Component.onCompleted: Qt.callLater(root.follow) /* the lint takes Qt.callLater for a property */ // qmllint disable type
 
         delegate: Item {
             id: pageItem

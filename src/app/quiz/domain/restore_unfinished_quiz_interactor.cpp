@@ -2,8 +2,8 @@
 
 #include "common/async/abandoned_wait.h"
 #include "common/async/run_detached.h"
-#include "common/async/with_time_limit.h"
 #include "common/logging/log_categories.h"
+#include "common/time/with_time_limit.h"
 #include "crash_reporting/crash_reporter.h"
 #include "quiz/domain/capture_question_statistic_interactor.h"
 #include "quiz/domain/current_quiz_state_storage.h"

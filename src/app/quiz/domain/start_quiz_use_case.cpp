@@ -2,6 +2,7 @@
 
 #include "common/async/run_detached.h"
 #include "common/logging/log_categories.h"
+#include "common/overloaded.h"
 #include "common/random_source.h"
 #include "common/reactive/first_value.h"
 #include "domain/repositories/questions_repository.h"
@@ -42,6 +43,42 @@ QCoro::Task<> showHintDetached(std::shared_ptr<ShowTooltipInteractor> tooltips, 
 {
     auto showing = tooltips->run(tooltip);
     co_await std::move(showing);
+}
+
+// What a quiz starts with besides its questions: timers, measuring, a hint.
+enum class StartExtra {
+    none,
+    sprintCountdown,
+    durationMeasuring,
+    rareHint,
+    marathonHintAndCountdown,
+    trainingHint,
+    mockExamHintAndCountdown,
+    examCountdown,
+};
+
+// Every type names its own: a new type does not build until it says.
+StartExtra startExtraOf(const QuizType &type)
+{
+    return std::visit(Overloaded{
+                          [](QuizTypeSprint) { return StartExtra::sprintCountdown; },
+                          [](QuizTypeNonStop) { return StartExtra::durationMeasuring; },
+                          [](QuizTypeRare) { return StartExtra::rareHint; },
+                          [](QuizTypeMarathon) { return StartExtra::marathonHintAndCountdown; },
+                          [](QuizTypeTraining) { return StartExtra::trainingHint; },
+                          [](QuizTypeVelmoraExam) { return StartExtra::mockExamHintAndCountdown; },
+                          [](QuizTypeExam) { return StartExtra::examCountdown; },
+                          [](QuizTypeExamForPassedQuestionPacks) { return StartExtra::examCountdown; },
+                          [](QuizTypeShortExam) { return StartExtra::none; },
+                          [](QuizTypeFavorites) { return StartExtra::none; },
+                          [](QuizTypeFavoritesInPack) { return StartExtra::none; },
+                          [](QuizTypeMistakesInPack) { return StartExtra::none; },
+                          [](QuizTypeFavoritesAndMistakesInPack) { return StartExtra::none; },
+                          [](const QuizTypeCorrectionWork &) { return StartExtra::none; },
+                          [](QuizTypeMistakes) { return StartExtra::none; },
+                          [](QuizTypeStreakExam) { return StartExtra::none; },
+                      },
+                      type);
 }
 
 bool isMistakesType(const QuizType &type)
@@ -106,130 +143,177 @@ QCoro::Task<> StartQuizUseCase::call(QuizType type)
     co_await std::move(finishing);
 }
 
-QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::choose(QuizType type, CourseId courseId)
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::choose(const QuizType &type,
+                                                                                 CourseId courseId)
 {
-    RandomSource &random = m_services.random;
-    std::optional<Selection> none;
+    return std::visit([this, &courseId](const auto &kind) { return chooseFor(kind, courseId); }, type);
+}
 
-    if (is<QuizTypeSprint>(type)) {
-        auto asking = m_router->choiceSprintTime();
-        const std::optional<std::chrono::milliseconds> time = co_await std::move(asking);
-        if (!time)
-            co_return none;
-        auto reading = allQuestions();
-        QList<Question> chosen = co_await std::move(reading);
-        Selection selection{chosen, true, time};
-        co_return selection;
-    }
-    if (is<QuizTypeNonStop>(type) || is<QuizTypeMarathon>(type)) {
-        auto reading = allQuestions();
-        QList<Question> chosen = co_await std::move(reading);
-        Selection selection{chosen, true, std::nullopt};
-        co_return selection;
-    }
-    if (is<QuizTypeMistakes>(type)) {
-        auto readingMistakes = mistakesOf(courseId);
-        const QSet<QuestionId> mistakes = co_await std::move(readingMistakes);
-        if (mistakes.isEmpty()) {
-            auto showing = m_router->showEmptyMistakesDialog();
-            co_await std::move(showing);
-            co_return none;
-        }
-        auto asking = m_router->choiceMistakesCount();
-        const std::optional<int> count = co_await std::move(asking);
-        if (!count)
-            co_return none;
-        auto reading = allQuestions();
-        const QList<Question> all = co_await std::move(reading);
-        const QList<Question> inMistakes = filtered(all, [&](const Question &q) { return mistakes.contains(q.id()); });
-        Selection selection{random.pickRandom(inMistakes, *count), false, std::nullopt};
-        co_return selection;
-    }
-    if (is<QuizTypeRare>(type) || is<QuizTypeStreakExam>(type)) {
-        GetRareQuestionsInteractor rare(m_services.frequencies, m_services.questions, random);
-        auto reading = rare.call(courseId, is<QuizTypeRare>(type) ? kRareQuestionCount : kStreakQuestionCount);
-        QList<Question> chosen = co_await std::move(reading);
-        Selection selection{chosen, true, std::nullopt};
-        co_return selection;
-    }
-    if (const auto *correctionWork = std::get_if<QuizTypeCorrectionWork>(&type)) {
-        const QSet<QuestionId> failed = correctionWork->failedQuestions();
-        auto reading = allQuestions();
-        const QList<Question> all = co_await std::move(reading);
-        Selection selection{filtered(all, [&](const Question &q) { return failed.contains(q.id()); }), true,
-                            std::nullopt};
-        co_return selection;
-    }
-    if (const auto *inPack = std::get_if<QuizTypeFavoritesAndMistakesInPack>(&type)) {
-        const QuestionsPackId packId = inPack->packId;
-        auto readingMistakes = mistakesOf(courseId);
-        const QSet<QuestionId> mistakes = co_await std::move(readingMistakes);
-        auto readingFavorites = favoritesOf(courseId);
-        const QSet<QuestionId> favorites = co_await std::move(readingFavorites);
-        auto reading = packQuestions(
-            packId, [&](const Question &q) { return favorites.contains(q.id()) || mistakes.contains(q.id()); });
-        const QList<Question> questions = co_await std::move(reading);
-        if (questions.isEmpty())
-            co_return none;
-        Selection selection{questions, false, std::nullopt};
-        co_return selection;
-    }
-    if (const auto *inPack = std::get_if<QuizTypeMistakesInPack>(&type)) {
-        const QuestionsPackId packId = inPack->packId;
-        auto readingMistakes = mistakesOf(courseId);
-        const QSet<QuestionId> mistakes = co_await std::move(readingMistakes);
-        auto reading = packQuestions(packId, [&](const Question &q) { return mistakes.contains(q.id()); });
-        QList<Question> chosen = co_await std::move(reading);
-        Selection selection{chosen, false, std::nullopt};
-        co_return selection; // an empty one shows the empty-mistakes dialog
-    }
-    if (const auto *inPack = std::get_if<QuizTypeFavoritesInPack>(&type)) {
-        const QuestionsPackId packId = inPack->packId;
-        auto readingFavorites = favoritesOf(courseId);
-        const QSet<QuestionId> favorites = co_await std::move(readingFavorites);
-        auto reading = packQuestions(packId, [&](const Question &q) { return favorites.contains(q.id()); });
-        const QList<Question> questions = co_await std::move(reading);
-        if (questions.isEmpty())
-            co_return none;
-        Selection selection{questions, false, std::nullopt};
-        co_return selection;
-    }
-    if (const auto *favorites = std::get_if<QuizTypeFavorites>(&type)) {
-        auto choosing = chooseFavorites(*favorites, courseId);
-        std::optional<Selection> selection = co_await std::move(choosing);
-        co_return selection;
-    }
-    if (const auto *training = std::get_if<QuizTypeTraining>(&type)) {
-        auto reading = packQuestions(training->packId, [](const Question &) { return true; });
-        QList<Question> chosen = co_await std::move(reading);
-        Selection selection{chosen, false, std::nullopt};
-        co_return selection;
-    }
-    if (const auto *shortExam = std::get_if<QuizTypeShortExam>(&type)) {
-        const QuestionsPackId packId = shortExam->packId;
-        auto asking = m_router->choiceShortExamCount(packId);
-        const std::optional<int> count = co_await std::move(asking);
-        if (!count)
-            co_return none;
-        auto reading = packQuestions(packId, [](const Question &) { return true; });
-        const QList<Question> questions = co_await std::move(reading);
-        Selection selection{random.pickRandom(questions, *count), false, std::nullopt};
-        co_return selection;
-    }
-    if (is<QuizTypeExamForPassedQuestionPacks>(type)) {
-        auto choosing = chooseFromCompletedPacks(courseId);
-        std::optional<Selection> selection = co_await std::move(choosing);
-        co_return selection;
-    }
-    // The exam and the full mock exam.
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeSprint, CourseId)
+{
+    std::optional<Selection> none;
+    auto asking = m_router->choiceSprintTime();
+    const std::optional<std::chrono::milliseconds> time = co_await std::move(asking);
+    if (!time)
+        co_return none;
     auto reading = allQuestions();
-    const QList<Question> all = co_await std::move(reading);
-    Selection selection{random.pickRandom(all, kExamQuestionCount), false, std::nullopt};
+    QList<Question> chosen = co_await std::move(reading);
+    Selection selection{chosen, true, time};
     co_return selection;
 }
 
-QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFavorites(QuizTypeFavorites type,
-                                                                                          CourseId courseId)
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeNonStop, CourseId)
+{
+    return allShuffled();
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeMarathon, CourseId)
+{
+    return allShuffled();
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeMistakes, CourseId courseId)
+{
+    std::optional<Selection> none;
+    auto readingMistakes = mistakesOf(courseId);
+    const QSet<QuestionId> mistakes = co_await std::move(readingMistakes);
+    if (mistakes.isEmpty()) {
+        auto showing = m_router->showEmptyMistakesDialog();
+        co_await std::move(showing);
+        co_return none;
+    }
+    auto asking = m_router->choiceMistakesCount();
+    const std::optional<int> count = co_await std::move(asking);
+    if (!count)
+        co_return none;
+    auto reading = allQuestions();
+    const QList<Question> all = co_await std::move(reading);
+    const QList<Question> inMistakes = filtered(all, [&](const Question &q) { return mistakes.contains(q.id()); });
+    Selection selection{m_services.random.pickRandom(inMistakes, *count), false, std::nullopt};
+    co_return selection;
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeRare, CourseId courseId)
+{
+    return rareQuestions(courseId, kRareQuestionCount);
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeStreakExam,
+                                                                                    CourseId courseId)
+{
+    return rareQuestions(courseId, kStreakQuestionCount);
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeCorrectionWork type,
+                                                                                    CourseId)
+{
+    const QSet<QuestionId> failed = type.failedQuestions();
+    auto reading = allQuestions();
+    const QList<Question> all = co_await std::move(reading);
+    Selection selection{filtered(all, [&](const Question &q) { return failed.contains(q.id()); }), true, std::nullopt};
+    co_return selection;
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>>
+StartQuizUseCase::chooseFor(QuizTypeFavoritesAndMistakesInPack type, CourseId courseId)
+{
+    std::optional<Selection> none;
+    auto readingMistakes = mistakesOf(courseId);
+    const QSet<QuestionId> mistakes = co_await std::move(readingMistakes);
+    auto readingFavorites = favoritesOf(courseId);
+    const QSet<QuestionId> favorites = co_await std::move(readingFavorites);
+    auto reading = packQuestions(
+        type.packId, [&](const Question &q) { return favorites.contains(q.id()) || mistakes.contains(q.id()); });
+    const QList<Question> questions = co_await std::move(reading);
+    if (questions.isEmpty())
+        co_return none;
+    Selection selection{questions, false, std::nullopt};
+    co_return selection;
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeMistakesInPack type,
+                                                                                    CourseId courseId)
+{
+    auto readingMistakes = mistakesOf(courseId);
+    const QSet<QuestionId> mistakes = co_await std::move(readingMistakes);
+    auto reading = packQuestions(type.packId, [&](const Question &q) { return mistakes.contains(q.id()); });
+    QList<Question> chosen = co_await std::move(reading);
+    Selection selection{chosen, false, std::nullopt};
+    co_return selection; // an empty one shows the empty-mistakes dialog
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeFavoritesInPack type,
+                                                                                    CourseId courseId)
+{
+    std::optional<Selection> none;
+    auto readingFavorites = favoritesOf(courseId);
+    const QSet<QuestionId> favorites = co_await std::move(readingFavorites);
+    auto reading = packQuestions(type.packId, [&](const Question &q) { return favorites.contains(q.id()); });
+    const QList<Question> questions = co_await std::move(reading);
+    if (questions.isEmpty())
+        co_return none;
+    Selection selection{questions, false, std::nullopt};
+    co_return selection;
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeTraining type, CourseId)
+{
+    auto reading = packQuestions(type.packId, [](const Question &) { return true; });
+    QList<Question> chosen = co_await std::move(reading);
+    Selection selection{chosen, false, std::nullopt};
+    co_return selection;
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeShortExam type, CourseId)
+{
+    std::optional<Selection> none;
+    auto asking = m_router->choiceShortExamCount(type.packId);
+    const std::optional<int> count = co_await std::move(asking);
+    if (!count)
+        co_return none;
+    auto reading = packQuestions(type.packId, [](const Question &) { return true; });
+    const QList<Question> questions = co_await std::move(reading);
+    Selection selection{m_services.random.pickRandom(questions, *count), false, std::nullopt};
+    co_return selection;
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeExam, CourseId)
+{
+    return examQuestions();
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeVelmoraExam, CourseId)
+{
+    return examQuestions();
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::allShuffled()
+{
+    auto reading = allQuestions();
+    QList<Question> chosen = co_await std::move(reading);
+    Selection selection{chosen, true, std::nullopt};
+    co_return selection;
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::rareQuestions(CourseId courseId, int count)
+{
+    GetRareQuestionsInteractor rare(m_services.frequencies, m_services.questions, m_services.random);
+    auto reading = rare.call(courseId, count);
+    QList<Question> chosen = co_await std::move(reading);
+    Selection selection{chosen, true, std::nullopt};
+    co_return selection;
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::examQuestions()
+{
+    auto reading = allQuestions();
+    const QList<Question> all = co_await std::move(reading);
+    Selection selection{m_services.random.pickRandom(all, kExamQuestionCount), false, std::nullopt};
+    co_return selection;
+}
+
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeFavorites type,
+                                                                                    CourseId courseId)
 {
     RandomSource &random = m_services.random;
     std::optional<Selection> none;
@@ -264,7 +348,8 @@ QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::choose
     co_return selection;
 }
 
-QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFromCompletedPacks(CourseId courseId)
+QCoro::Task<std::optional<StartQuizUseCase::Selection>> StartQuizUseCase::chooseFor(QuizTypeExamForPassedQuestionPacks,
+                                                                                    CourseId courseId)
 {
     std::optional<Selection> none;
     auto readingCompleted = firstValue(m_services.packsProgress.completedRanges(courseId));
@@ -352,31 +437,44 @@ QCoro::Task<> StartQuizUseCase::runFinalSteps(QuizType type, QuizStateInProgress
         return running && running->examQuestions.constData() == started.examQuestions.constData();
     };
 
-    if (is<QuizTypeSprint>(type)) {
+    switch (startExtraOf(type)) {
+    case StartExtra::none:
+        break;
+    case StartExtra::sprintCountdown:
         quizState.startExamDurationMeasuring();
         m_startTimer->call(*selection.sprintTime);
-    } else if (is<QuizTypeNonStop>(type)) {
+        break;
+    case StartExtra::durationMeasuring:
         quizState.startExamDurationMeasuring();
-    } else if (is<QuizTypeRare>(type)) {
+        break;
+    case StartExtra::rareHint: {
         auto hint = awaitHint(TavrimoTooltip::rareQuestions);
         co_await std::move(hint);
-    } else if (is<QuizTypeMarathon>(type)) {
+        break;
+    }
+    case StartExtra::marathonHintAndCountdown: {
         auto hint = awaitHint(TavrimoTooltip::marathonQuiz);
         co_await std::move(hint);
         if (!stillRunning())
             co_return;
         quizState.startExamDurationMeasuring();
         m_startTimer->call(*fixedCountdownOf(type));
-    } else if (is<QuizTypeTraining>(type)) {
+        break;
+    }
+    case StartExtra::trainingHint:
         runDetached(showHintDetached(m_tooltips, TavrimoTooltip::trainingQuiz), QStringLiteral("training hint"));
-    } else if (is<QuizTypeVelmoraExam>(type)) {
+        break;
+    case StartExtra::mockExamHintAndCountdown: {
         auto hint = awaitHint(TavrimoTooltip::regularExamQuiz);
         co_await std::move(hint);
         if (!stillRunning())
             co_return;
         m_startTimer->call(*fixedCountdownOf(type));
-    } else if (is<QuizTypeExam>(type) || is<QuizTypeExamForPassedQuestionPacks>(type)) {
+        break;
+    }
+    case StartExtra::examCountdown:
         m_startTimer->call(*fixedCountdownOf(type));
+        break;
     }
 }
 

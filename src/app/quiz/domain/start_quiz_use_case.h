@@ -32,9 +32,29 @@ private:
         std::optional<std::chrono::milliseconds> sprintTime;
     };
 
-    QCoro::Task<std::optional<Selection>> choose(QuizType type, CourseId courseId);
-    QCoro::Task<std::optional<Selection>> chooseFavorites(QuizTypeFavorites type, CourseId courseId);
-    QCoro::Task<std::optional<Selection>> chooseFromCompletedPacks(CourseId courseId);
+    // One overload per quiz type: a new type does not build until it says how its questions are chosen.
+    QCoro::Task<std::optional<Selection>> choose(const QuizType &type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeExam type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeExamForPassedQuestionPacks type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeVelmoraExam type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeShortExam type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeTraining type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeFavorites type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeFavoritesInPack type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeMistakesInPack type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeFavoritesAndMistakesInPack type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeCorrectionWork type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeMarathon type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeRare type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeMistakes type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeNonStop type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeSprint type, CourseId courseId);
+    QCoro::Task<std::optional<Selection>> chooseFor(QuizTypeStreakExam type, CourseId courseId);
+    // Every question of the course, shuffled.
+    QCoro::Task<std::optional<Selection>> allShuffled();
+    QCoro::Task<std::optional<Selection>> rareQuestions(CourseId courseId, int count);
+    // The exam's random sample of the course.
+    QCoro::Task<std::optional<Selection>> examQuestions();
     // The pack's questions in pack order that pass the test; none when the pack cannot be loaded.
     template <typename Test>
     QCoro::Task<QList<Question>> packQuestions(QuestionsPackId packId, Test test);

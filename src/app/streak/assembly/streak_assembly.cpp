@@ -51,9 +51,14 @@ Page StreakAssembly::createStreakPage(Route &route)
     const Dependencies &d = m_dependencies;
     LoadingOverlayController *overlay = d.router.loadingOverlayController();
     auto *cubit = new StreakCubit(
-        {d.streakRouter, d.repository, d.reports, m_localStorage, d.network,
-         [overlay](std::function<QCoro::Task<bool>()> check) { return overlay->wrap(std::move(check)); },
-         d.startStreakExam, [this] { return today(); }},
+        {.navigation = d.streakRouter,
+         .repository = d.repository,
+         .reports = d.reports,
+         .dialogs = m_localStorage,
+         .network = d.network,
+         .withOverlay = [overlay](std::function<QCoro::Task<bool>()> check) { return overlay->wrap(std::move(check)); },
+         .startStreakExam = d.startStreakExam,
+         .today = [this] { return today(); }},
         &route);
     cubit->init();
     return Page{streakView("StreakPage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
@@ -62,8 +67,12 @@ Page StreakAssembly::createStreakPage(Route &route)
 Page StreakAssembly::createDailyQuizSuccessScreen(Route &route)
 {
     const Dependencies &d = m_dependencies;
-    auto interactor = std::make_unique<FinishStreakQuizInteractor>(FinishStreakQuizInteractor::Dependencies{
-        d.reports, d.repository, d.timers, [this] { return today(); }, &newStreakAttemptId});
+    auto interactor = std::make_unique<FinishStreakQuizInteractor>(
+        FinishStreakQuizInteractor::Dependencies{.reports = d.reports,
+                                                 .repository = d.repository,
+                                                 .timers = d.timers,
+                                                 .today = [this] { return today(); },
+                                                 .newAttemptId = &newStreakAttemptId});
     auto *cubit = new StreakQuizResultCubit(std::move(interactor), today().dayOfWeek() - 1,
                                             StreakRouterImpl::defaultPick(), &route);
     runDetached(cubit->finish(), QStringLiteral("reporting the finished streak day"));

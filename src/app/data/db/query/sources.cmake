@@ -1,4 +1,4 @@
-# The generic query and migration layer: table descriptions, row mapping, the worker thread.
+# The generic query and migration layer: table descriptions, row mapping, the executor.
 tavrimo_app_sources(
   table_spec.cpp table_spec.h
   sql_executor.cpp sql_executor.h
@@ -6,8 +6,6 @@ tavrimo_app_sources(
   field_list.cpp field_list.h
   course_id_converter.h
   migrator.cpp migrator.h
-  database_worker.cpp database_worker.h
   transaction_context.cpp transaction_context.h
   async_lock.cpp async_lock.h
-  watched_query.cpp watched_query.h
 )

@@ -1,6 +1,5 @@
 #include "data/db/query/sql_executor.h"
 
-#include "data/db/schema/velmora_schema.h"
 #include "data/db/sqlite/database_error.h"
 
 #include <QStringList>
@@ -64,10 +63,10 @@ QString insertSql(const TableSpec &table, const OrderedRow &row, InsertMode mode
         .arg(verb, quoted(table.name), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
 }
 
-QSet<QString> cascadingFrom(const QString &table)
+QSet<QString> cascadingFrom(const std::vector<const TableSpec *> &schema, const QString &table)
 {
     QSet<QString> children;
-    for (const TableSpec *spec : velmoraSchema())
+    for (const TableSpec *spec : schema)
         for (const ColumnSpec &column : spec->columns)
             if (!column.references.isEmpty()
                 && column.references.startsWith(QStringLiteral("REFERENCES ") + table + ' '))
@@ -77,7 +76,11 @@ QSet<QString> cascadingFrom(const QString &table)
 
 } // namespace
 
-SqlExecutor::SqlExecutor(SqliteConnection &connection) : m_connection(connection) {}
+SqlExecutor::SqlExecutor(SqliteConnection &connection, const std::vector<const TableSpec *> &schema)
+    : m_connection(connection),
+      m_schema(schema)
+{
+}
 
 std::size_t SqlExecutor::InsertKeyHash::operator()(const InsertKey &key) const noexcept
 {
@@ -209,7 +212,7 @@ TableAccess SqlExecutor::takeAccess()
     ++m_period;
     TableAccess access = std::exchange(m_access, {});
     for (const QString &table : QSet<QString>(access.written))
-        access.written.unite(cascadingFrom(table));
+        access.written.unite(cascadingFrom(m_schema, table));
     return access;
 }
 

@@ -17,7 +17,8 @@ enum class InsertMode { insert, insertOrReplace };
 // so that watched queries re-run after a write. Every outside value is bound, never spliced.
 class SqlExecutor {
 public:
-    explicit SqlExecutor(SqliteConnection &connection);
+    // The schema's foreign keys tell which tables a write cascades to; it outlives the executor.
+    SqlExecutor(SqliteConnection &connection, const std::vector<const TableSpec *> &schema);
 
     SqliteConnection &connection() { return m_connection; }
 
@@ -69,6 +70,7 @@ private:
     void record(CachedStatement &entry);
 
     SqliteConnection &m_connection;
+    const std::vector<const TableSpec *> &m_schema;
     std::unordered_map<QString, CachedStatement> m_cache;
     std::unordered_map<InsertKey, CachedStatement *, InsertKeyHash> m_inserts;
     TableAccess m_access;

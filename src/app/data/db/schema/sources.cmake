@@ -14,7 +14,10 @@ tavrimo_app_sources(
   migration_strategy.cpp migration_strategy.h
   database_executor.cpp database_executor.h
   named_queries.cpp named_queries.h
+  progress_statements.cpp progress_statements.h
   database_transaction.cpp database_transaction.h
+  database_worker.cpp database_worker.h
   velmora_database.cpp velmora_database.h
+  watched_query.cpp watched_query.h
   atomic_operation.cpp atomic_operation.h
 )

@@ -3,8 +3,8 @@
 #include "common/async/unawaited_failure.h"
 #include "common/reactive/stream.h"
 #include "data/db/query/async_lock.h"
-#include "data/db/query/database_worker.h"
 #include "data/db/schema/database_executor.h"
+#include "data/db/schema/database_worker.h"
 #include "data/db/sqlite/database_error.h"
 
 #include <QObject>
@@ -99,7 +99,7 @@ private:
 
 } // namespace tavrimo
 
-#include "data/db/query/watched_query.h"
+#include "data/db/schema/watched_query.h"
 
 namespace tavrimo {
 

@@ -138,8 +138,7 @@ LargeLayoutScaffold {
             cells: root.cubit?.cells ?? null
             hint: "Нажмите на номер, чтобы перейти к вопросу."
             onCellTapped: position => root.scrollToQuestion(position)
-            // The grid builds the buttons outside this file's context.
-            // qmllint disable unqualified
+            /* qmllint disable unqualified */ // the grid builds the buttons outside this file's context
             buttons: Component {
                 Column {
                     spacing: 12

@@ -1,4 +1,4 @@
-#include "data/repositories/progress_statements.h"
+#include "data/db/schema/progress_statements.h"
 
 namespace tavrimo::progress {
 

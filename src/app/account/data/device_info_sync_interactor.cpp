@@ -1,4 +1,4 @@
-#include "data/device/device_info_sync_interactor.h"
+#include "account/data/device_info_sync_interactor.h"
 
 #include "common/async/run_detached.h"
 #include "data/api/server_api.h"

@@ -1,4 +1,4 @@
-#include "data/db/query/watched_query.h"
+#include "data/db/schema/watched_query.h"
 
 #include "data/db/schema/velmora_database.h"
 

@@ -1,4 +1,4 @@
-#include "data/repositories/multi_cases_content.h"
+#include "multicases/data/multi_cases_content.h"
 
 #include "data/content/content_decoder.h"
 #include "data/db/schema/velmora_database.h"

@@ -1,4 +1,4 @@
-#include "data/web/download_failure.h"
+#include "data/content/download_failure.h"
 
 #include "data/content/content_errors.h"
 #include "data/db/sqlite/database_error.h"

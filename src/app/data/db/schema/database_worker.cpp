@@ -1,7 +1,8 @@
-#include "data/db/query/database_worker.h"
+#include "data/db/schema/database_worker.h"
 
 #include "common/logging/log_categories.h"
 #include "data/db/schema/migration_strategy.h"
+#include "data/db/schema/velmora_schema.h"
 #include "data/db/sqlite/database_error.h"
 
 #include <QDateTime>
@@ -28,7 +29,7 @@ void DatabaseWorker::open(const QString &path, const QByteArray &passphrase)
         qCDebug(lcDb).noquote() << "Database size:" << double(file.size()) / 1024 / 1024 << "MB";
     try {
         m_connection = std::make_unique<SqliteConnection>(path, passphrase);
-        m_executor = std::make_unique<SqlExecutor>(*m_connection);
+        m_executor = std::make_unique<SqlExecutor>(*m_connection, velmoraSchema());
         MigrationStrategy::run(*m_executor, [] { return QDateTime::currentMSecsSinceEpoch(); });
         m_executor->takeAccess();
         qCDebug(lcDb).noquote() << QStringLiteral("Database opened in %1ms").arg(stopwatch.elapsed());
