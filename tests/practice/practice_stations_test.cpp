@@ -190,6 +190,29 @@ TEST_F(PracticeStationsTest, TheTabFollowsItsCourseContentAndDoneStations)
     EXPECT_FALSE(cubit.allStationsTestAvailable());
 }
 
+// A station done while the tab is shown changes its own card; the other cards and notes stay as they are
+// rather than being made again.
+TEST_F(PracticeStationsTest, AStationDoneChangesItsCardAndKeepsTheOthers)
+{
+    content.mainContent = threeStations();
+    QQuickItem *view = showTab();
+    ASSERT_TRUE(view);
+    const QPointer<QQuickItem> changed = shownItem(view, QStringLiteral("station2"));
+    const QPointer<QQuickItem> other = shownItem(view, QStringLiteral("station1"));
+    const QPointer<QQuickItem> note = shownItem(view, QStringLiteral("groupNote"));
+    ASSERT_TRUE(changed && other && note);
+
+    stations.done.add({{2, kPracticeCourse}});
+    ASSERT_TRUE(settle(*shown.window, [&] {
+        QQuickItem *card = shownItem(view, QStringLiteral("station2"));
+        return card && shownItem(card, QStringLiteral("doneMark"));
+    }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shownItem(view, QStringLiteral("station2")), changed.data());
+    EXPECT_EQ(shownItem(view, QStringLiteral("station1")), other.data());
+    EXPECT_EQ(shownItem(view, QStringLiteral("groupNote")), note.data());
+}
+
 TEST_F(PracticeStationsTest, TheTabIsUsedWithTheMouse)
 {
     content.mainContent = threeStations();

@@ -1,5 +1,5 @@
-#include "common/reactive/value_subject.h"
 #include "account/data/device_info_sync_interactor.h"
+#include "common/reactive/value_subject.h"
 #include "data/device/device_info_provider_impl.h"
 #include "data/device/device_push_token_info_storage_impl.h"
 #include "device_id/device_id_plugin.h"

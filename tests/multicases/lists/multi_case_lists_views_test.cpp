@@ -278,15 +278,19 @@ TEST_P(CaseListViewsTest, TheTabLeadsToACaseByKeyboardAndListsTheFavourite)
 }
 
 // A star or the diagnoses switch changes what the cells show: the cells follow in place, none is made again.
+// The small layout lists a topic's cases on a page of its own.
 TEST_P(CaseListViewsTest, TheTopicsCellsFollowAStarAndTheDiagnosesInPlace)
 {
-    if (!large())
-        GTEST_SKIP() << "the small layout lists a topic's cases on a page of its own";
     show();
-    ASSERT_TRUE(shows("caseCell_c1") && shows("caseCell_c2") && shows("topicCell_1"));
+    ASSERT_TRUE(shows("topicCell_1"));
+    const QPointer<QQuickItem> topic = find("topicCell_1");
+    if (!large()) {
+        click("topicCell_1");
+        ASSERT_TRUE(settledOn("/multicases_list"));
+    }
+    ASSERT_TRUE(shows("caseCell_c1") && shows("caseCell_c2"));
     const QPointer<QQuickItem> starred = find("caseCell_c1");
     const QPointer<QQuickItem> other = find("caseCell_c2");
-    const QPointer<QQuickItem> topic = find("topicCell_1");
     const auto cellOf = [&](const QString &caseId) { return find("caseCell_" + caseId)->property("cell").toMap(); };
     const bool wasFavourite = cellOf("c1").value("isFavorite").toBool();
     const bool diagnosisShown = cellOf("c1").value("hasDiagnosis").toBool();
@@ -301,7 +305,7 @@ TEST_P(CaseListViewsTest, TheTopicsCellsFollowAStarAndTheDiagnosesInPlace)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(find("caseCell_c1"), starred.data());
     EXPECT_EQ(find("caseCell_c2"), other.data());
-    EXPECT_EQ(find("topicCell_1"), topic.data());
+    EXPECT_EQ(testing_support::anyItem(view.get(), "topicCell_1"), topic.data());
 }
 
 TEST_P(CaseListViewsTest, ACourseWithoutCasesOffersAnUpdateCheck)

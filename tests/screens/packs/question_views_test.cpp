@@ -392,6 +392,40 @@ TEST_P(QuestionViewsTest, TheSearchListsEveryQuestionThenWhatTheTypedTextFinds)
     EXPECT_EQ(routeNames(), QStringList{"/"});
 }
 
+// A new search shows its cards in the cards already on screen rather than making them again, and from the
+// start of the list however far the last one was scrolled.
+TEST_P(QuestionViewsTest, ANewSearchShowsItsCardsInTheShownOnesFromTheStart)
+{
+    open("/search_questions", QVariant::fromValue(kCourse));
+    clock.advance(300ms);
+    ASSERT_TRUE(showsCards(30)) << shownCards();
+    QQuickItem *list = find("questionsList");
+    const qreal start = list->property("contentY").toReal();
+    const QPointer<QQuickItem> first = find("question_0");
+    ASSERT_TRUE(first);
+    const auto heading = [&] { return find("heading", "question_0")->property("text").toString(); };
+    ASSERT_TRUE(heading().contains(QStringLiteral("Пациент 41 лет")));
+
+    QQuickItem *field = find("searchField");
+    ASSERT_TRUE(testing_support::tabTo(window, field));
+    type(QStringLiteral("сердечн"));
+    clock.advance(300ms);
+    ASSERT_TRUE(showsCards(11)) << shownCards();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(find("question_0"), first.data()) << "the shown card was made again";
+    EXPECT_TRUE(heading().contains(QStringLiteral("Пациент 43 лет"))) << heading().toStdString();
+
+    for (int notch = 0; notch < 5; ++notch)
+        ASSERT_TRUE(testing_support::turnWheel(window, list, false));
+    ASSERT_GT(list->property("contentY").toReal(), start);
+    // "сердечной н": question 5 goes, its answer speaks of the heart's function.
+    type(QStringLiteral("ой н"));
+    clock.advance(300ms);
+    ASSERT_TRUE(showsCards(10)) << shownCards();
+    EXPECT_EQ(list->property("contentY").toReal(), start);
+    EXPECT_TRUE(heading().contains(QStringLiteral("Пациент 43 лет"))) << heading().toStdString();
+}
+
 TEST_P(QuestionViewsTest, TheCloseButtonClearsTheSearchAndThePackSearchKeepsToItsPack)
 {
     open("/pack_search_questions", QVariant::fromValue(kViewBlock));

@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QSGRendererInterface>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tavrimo::testing {
@@ -311,6 +312,57 @@ TEST_F(TrainingViewsTest, SmallThemesAreAListOfCards)
         shown.shoot("training_themes_small", {360, 640}, dark);
     }
     shown.root.reset();
+}
+
+// On small layouts as well, a block done or a new favourite changes its own circle or card; the others stay
+// as they are rather than being made again.
+TEST_F(TrainingViewsTest, SmallListsChangeOnlyTheCardThatChanged)
+{
+    TrainingRangesCubit blocks(navigation, progress, questions, kCourse);
+    TrainingSectionsCubit themes(navigation, questions, favorites, progress, courses, kCourse);
+    struct Case {
+        const char *page;
+        QObject *cubit;
+        const char *changed;
+        const char *other;
+        std::function<void()> change;
+        std::function<bool(QQuickItem &)> follows;
+    };
+    const Case cases[] = {
+        {"TrainingRangesPageMobile", &blocks, "range_0", "range_2",
+         [&] {
+             progress.completed.add({QuestionsPackId{1, kCourse, false}, QuestionsPackId{2, kCourse, false},
+                                     QuestionsPackId{5, kCourse, false}, QuestionsPackId{2, kCourse, true}});
+         },
+         [](QQuickItem &card) { return testing_support::anyItem(&card, "doneBadge")->isVisible(); }},
+        {"TrainingSectionsPageMobile", &themes, "section_1", "section_0",
+         [&] {
+             favorites.favoriteIds.add({QuestionId{2, kCourse}, QuestionId{4, kCourse}, QuestionId{150, kCourse}});
+         },
+         [](QQuickItem &card) {
+             return testing_support::anyItem(&card, "counts")->property("text").toString()
+                 == "Всего тестов: 2 / В избранном 1";
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        QQuickItem *view = show(c.page, {{"cubit", QVariant::fromValue(c.cubit)}}, {360, 640}, false);
+        ASSERT_TRUE(view);
+        const QPointer<QQuickItem> changed = testing_support::anyItem(view, c.changed);
+        const QPointer<QQuickItem> other = testing_support::anyItem(view, c.other);
+        ASSERT_TRUE(changed && other);
+        ASSERT_FALSE(c.follows(*changed));
+
+        c.change();
+        ASSERT_TRUE(testing_support::settle(*shown.window, [&] {
+            QQuickItem *card = testing_support::anyItem(view, c.changed);
+            return card && c.follows(*card);
+        }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(testing_support::anyItem(view, c.changed), changed.data());
+        EXPECT_EQ(testing_support::anyItem(view, c.other), other.data());
+        shown.root.reset();
+    }
 }
 
 TEST_F(TrainingViewsTest, TheTestsTabSwitchesPagesByKeyboardAndRenewsHoldersAcrossTheLayoutWidth)

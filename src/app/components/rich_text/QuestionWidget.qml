@@ -102,27 +102,28 @@ CardTile {
             }
         }
 
+        // By count: another card with as many answers keeps these rows and rebinds their texts.
         Repeater {
-            model: root.questionState.answers
+            model: root.questionState.answers.length
 
             delegate: Rectangle {
                 id: answer
 
-                required property var modelData
                 required property int index
+                readonly property var answerState: root.questionState.answers[answer.index]
 
                 x: 12
                 width: column.width - 24
                 height: answerText.height + 24
                 radius: 12
-                color: modelData.isCorrect ? ThemeAccessor.colors.background.success : "transparent"
+                color: answerState.isCorrect ? ThemeAccessor.colors.background.success : "transparent"
 
                 TintedIcon {
                     x: 10
                     anchors.verticalCenter: parent.verticalCenter
                     width: 14
                     height: 14
-                    visible: answer.modelData.isCorrect
+                    visible: answer.answerState.isCorrect
                     iconSource: "qrc:/assets/icons/check.svg"
                     color: ThemeAccessor.colors.additional.green
                 }
@@ -133,7 +134,7 @@ CardTile {
                     width: 6
                     height: 6
                     radius: 3
-                    visible: !answer.modelData.isCorrect
+                    visible: !answer.answerState.isCorrect
                     color: ThemeAccessor.colors.additional.grey
                 }
 
@@ -145,7 +146,7 @@ CardTile {
                     textFormat: Text.RichText
                     wrapMode: Text.Wrap
                     textStyle: ThemeAccessor.newTextStyles.test.test2
-                    text: root.highlighted(answer.modelData.text, answer.modelData.highlight)
+                    text: root.highlighted(answer.answerState.text, answer.answerState.highlight)
                 }
             }
         }

@@ -20,6 +20,12 @@ ListView {
     // Tab moves into cards just out of sight: they exist before the focus ring scrolls to them.
     cacheBuffer: 1200
 
+    // A new list (a new search) is shown from its start, its cards made in the delegates already shown.
+    Connections {
+        target: root.model
+        function onReplaced() { root.positionViewAtBeginning() }
+    }
+
     delegate: Item {
         id: cell
 

@@ -31,14 +31,35 @@ void QuestionCellsModel::setCells(QuestionCells cells)
         }
     }
     if (old.size() != next.size() || changed.size() > kMostRowsChangedInPlace) {
-        beginResetModel();
-        m_cells = std::move(cells);
-        endResetModel();
+        replaceAll(std::move(cells));
         return;
     }
     m_cells = std::move(cells);
     for (const int row : changed)
         emit dataChanged(index(row), index(row), {QuestionStateRole});
+}
+
+void QuestionCellsModel::replaceAll(QuestionCells cells)
+{
+    // The rows both lists have take their new cards in place: a view keeps the delegates it shows and
+    // only rebinds them, where a reset would make every one again.
+    const int before = int(m_cells->size());
+    const int after = int(cells->size());
+    const int kept = std::min(before, after);
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_cells = std::move(cells);
+        endRemoveRows();
+    } else if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        m_cells = std::move(cells);
+        endInsertRows();
+    } else {
+        m_cells = std::move(cells);
+    }
+    if (kept > 0)
+        emit dataChanged(index(0), index(kept - 1), {QuestionStateRole});
+    emit replaced();
 }
 
 int QuestionCellsModel::rowCount(const QModelIndex &parent) const

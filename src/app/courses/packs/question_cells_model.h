@@ -19,7 +19,7 @@ public:
     explicit QuestionCellsModel(QObject *parent = nullptr);
 
     // The same questions in the same order with a few cards changed (a star set) change only those
-    // rows, so the list keeps its place; any other list replaces the whole model.
+    // rows, so the list keeps its place; any other list replaces every row and is told by `replaced`.
     void setCells(QuestionCells cells);
     const QuestionCells &cells() const { return m_cells; }
 
@@ -27,7 +27,13 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+signals:
+    // Another list stands in the rows: a view shows it from its start.
+    void replaced();
+
 private:
+    void replaceAll(QuestionCells cells);
+
     QuestionCells m_cells = std::make_shared<const std::vector<QuestionWidgetState>>();
 };
 

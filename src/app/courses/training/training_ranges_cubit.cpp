@@ -10,7 +10,7 @@ TrainingRangesCubit::TrainingRangesCubit(TrainingNavigation &navigation, PacksPr
     : TrainingRangesHolder(questions, navigation, std::move(courseId), parent),
       m_progress(progress)
 {
-    notifyListSeparately(&TrainingRangesCubit::cells, &TrainingRangesCubit::cellsChanged);
+    followInModel(*this, m_cells, &TrainingRangesCubit::cells);
     reloadOnCacheLoads();
 }
 

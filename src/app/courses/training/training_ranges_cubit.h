@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/models/items_model.h"
 #include "courses/training/training_packs_holder.h"
 
 #include <QVariantList>
@@ -15,7 +16,7 @@ class TrainingRangesCubit final : public TAVRIMO_STATE_HOLDER(TrainingRangesHold
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")
     // [{start, end, isCompleted}] in pack order.
-    Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
+    Q_PROPERTY(tavrimo::ItemsModel *cells READ cellsModel CONSTANT)
     Q_PROPERTY(int rangesCount READ rangesCount NOTIFY stateChanged)
     Q_PROPERTY(int completedRangesCount READ completedRangesCount NOTIFY stateChanged)
 public:
@@ -24,18 +25,17 @@ public:
                         QuestionsRepository &questions, CourseId courseId, QObject *parent = nullptr);
 
     QVariantList cells() const;
+    ItemsModel *cellsModel() { return &m_cells; }
 
     // By the cell's position.
     Q_INVOKABLE void onRangeClick(int index) { openCell(index); }
-
-signals:
-    void cellsChanged();
 
 protected:
     Stream<TrainingRangesReady> readyStates(const QList<RangePack> &packs) override;
 
 private:
     PacksProgressRepository &m_progress;
+    ItemsModel m_cells;
 };
 
 } // namespace tavrimo

@@ -11,7 +11,7 @@ TrainingSectionsCubit::TrainingSectionsCubit(TrainingNavigation &navigation, Que
                                              CoursesRepository &courses, CourseId courseId, QObject *parent)
     : TrainingSectionsHolder(navigation, questions, favorites, progress, courses, std::move(courseId), parent)
 {
-    notifyListSeparately(&TrainingSectionsCubit::cells, &TrainingSectionsCubit::cellsChanged);
+    followInModel(*this, m_cells, &TrainingSectionsCubit::cells);
     reloadOnCacheLoads();
 }
 

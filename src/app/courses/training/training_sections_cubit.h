@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/models/items_model.h"
 #include "courses/training/training_sections_holder.h"
 
 #include <QtQmlIntegration>
@@ -11,7 +12,7 @@ class TrainingSectionsCubit final : public TAVRIMO_STATE_HOLDER(TrainingSections
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the Tests tab's assembly")
-    Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
+    Q_PROPERTY(tavrimo::ItemsModel *cells READ cellsModel CONSTANT)
     Q_PROPERTY(int completedSectionsCount READ completedSectionsCount NOTIFY stateChanged)
     Q_PROPERTY(int totalSectionsCount READ totalSectionsCount NOTIFY stateChanged)
     Q_PROPERTY(QString courseName READ courseName NOTIFY stateChanged)
@@ -21,14 +22,16 @@ public:
                           FavoritesRepository &favorites, PacksProgressRepository &progress, CoursesRepository &courses,
                           CourseId courseId, QObject *parent = nullptr);
 
+    ItemsModel *cellsModel() { return &m_cells; }
+
     // By the cell's position.
     Q_INVOKABLE void onSectionTap(int index) { openCell(index); }
 
-signals:
-    void cellsChanged();
-
 protected:
     Stream<TrainingSectionsData> readyStates(const QList<SectionPack> &packs) override;
+
+private:
+    ItemsModel m_cells;
 };
 
 } // namespace tavrimo

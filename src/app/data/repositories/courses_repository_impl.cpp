@@ -4,10 +4,10 @@
 #include "common/async/await_all.h"
 #include "data/content/sections_storage.h"
 #include "data/db/schema/velmora_database.h"
-#include "multicases/data/multi_cases_content.h"
 #include "data/repositories/database_questions_repository.h"
 #include "data/repositories/practice_content.h"
 #include "data/web/web_service_errors.h"
+#include "multicases/data/multi_cases_content.h"
 
 #include <stdexcept>
 

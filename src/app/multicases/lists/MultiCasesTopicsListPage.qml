@@ -7,7 +7,7 @@ ListView {
     id: root
 
     // topicCellsForView
-    required property var topics
+    required property ItemsModel topics
     required property int learned
     required property int total
     property bool large: Adaptive.isLargeScreen

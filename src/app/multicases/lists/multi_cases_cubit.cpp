@@ -14,7 +14,7 @@ MultiCasesCubit::MultiCasesCubit(MultiCasesTopicId topicId, Reads reads, MultiCa
       m_favorites(favorites),
       m_navigation(navigation)
 {
-    notifyListSeparately(&MultiCasesCubit::cells, &MultiCasesCubit::cellsChanged);
+    followInModel(*this, m_cells, &MultiCasesCubit::cells);
 }
 
 QCoro::Task<> MultiCasesCubit::onOpenPage()

@@ -8,7 +8,7 @@ MultiCasesHomeCubit::MultiCasesHomeCubit(MultiCasesHomeServices services, QObjec
     : StateHolder(MultiCasesHomeStateLoading{}, parent),
       m_feed(std::move(services), [this] { emitState(smallHomeStateOf(m_feed.inputs(), m_feed.checking())); })
 {
-    notifyListSeparately(&MultiCasesHomeCubit::topics, &MultiCasesHomeCubit::topicsChanged);
+    followInModel(*this, m_topics, &MultiCasesHomeCubit::topics);
     followInModel(*this, m_favorites, &MultiCasesHomeCubit::favorites);
 }
 

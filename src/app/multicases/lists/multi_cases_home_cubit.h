@@ -16,7 +16,7 @@ class MultiCasesHomeCubit : public TAVRIMO_STATE_HOLDER(StateHolder<MultiCasesHo
     QML_UNCREATABLE("Created by the clinical cases assembly")
     Q_PROPERTY(bool courseUpdating READ courseUpdating NOTIFY stateChanged)
     // topicCellsForView
-    Q_PROPERTY(QVariantList topics READ topics NOTIFY topicsChanged)
+    Q_PROPERTY(tavrimo::ItemsModel *topics READ topicsModel CONSTANT)
     Q_PROPERTY(int learned READ learned NOTIFY stateChanged)
     Q_PROPERTY(int total READ total NOTIFY stateChanged)
     // caseCellsForView
@@ -26,6 +26,7 @@ public:
 
     bool courseUpdating() const;
     QVariantList topics() const;
+    ItemsModel *topicsModel() { return &m_topics; }
     int learned() const;
     int total() const;
     QVariantList favorites() const;
@@ -41,12 +42,10 @@ public:
     QCoro::Task<> checkForUpdates() { return m_feed.checkForUpdates(); }
     void close() override;
 
-signals:
-    void topicsChanged();
-
 private:
     const MultiCasesHomeStateData *data() const { return std::get_if<MultiCasesHomeStateData>(&state()); }
 
+    ItemsModel m_topics;
     ItemsModel m_favorites;
     MultiCasesHomeFeed m_feed;
 };

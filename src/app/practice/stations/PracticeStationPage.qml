@@ -73,7 +73,7 @@ PracticeAdaptiveScaffold {
 
                 Row {
                     objectName: "preparationHeading"
-                    visible: (root.cubit?.materials.length ?? 0) > 0
+                    visible: (root.cubit?.materials.count ?? 0) > 0
                     topPadding: 16
                     bottomPadding: 4
                     spacing: 8

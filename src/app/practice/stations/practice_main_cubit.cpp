@@ -26,7 +26,7 @@ PracticeMainCubit::PracticeMainCubit(Services services, QObject *parent)
     : StateHolder(PracticeMainState{}, parent),
       m_services(std::move(services))
 {
-    notifyListSeparately(&PracticeMainCubit::items, &PracticeMainCubit::itemsChanged);
+    followInModel(*this, m_items, &PracticeMainCubit::items);
 }
 
 void PracticeMainCubit::init()

@@ -2,6 +2,7 @@
 
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
+#include "components/models/items_model.h"
 #include "practice/content/practice_content_values.h"
 #include "practice/quiz/practice_quiz_navigation.h"
 #include "practice/stations/practice_document_download.h"
@@ -52,7 +53,7 @@ class PracticeMainCubit : public TAVRIMO_STATE_HOLDER(StateHolder<PracticeMainSt
     Q_PROPERTY(qreal progress READ progress NOTIFY stateChanged)
     Q_PROPERTY(QString documentTitle READ documentTitle NOTIFY stateChanged)
     // {kind: "note", text} or {kind: "station", stationId, text, isDone}, in content order.
-    Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
+    Q_PROPERTY(tavrimo::ItemsModel *items READ itemsModel CONSTANT)
     Q_PROPERTY(bool allStationsTestAvailable READ allStationsTestAvailable NOTIFY stateChanged)
     // Empty but for the one state that carries a failed download's message.
     Q_PROPERTY(QString shareError READ shareError NOTIFY stateChanged)
@@ -73,6 +74,7 @@ public:
     qreal progress() const;
     QString documentTitle() const { return state().osceDocument.title; }
     QVariantList items() const;
+    ItemsModel *itemsModel() { return &m_items; }
     bool allStationsTestAvailable() const { return state().allStationsTestAvailable; }
     QString shareError() const { return state().shareError.value_or(QString()); }
 
@@ -85,9 +87,6 @@ public:
     Q_INVOKABLE void showOfficialDocumentHint();
     void close() override;
 
-signals:
-    void itemsChanged();
-
 private:
     void loadLocalData();
     void emitData();
@@ -97,6 +96,7 @@ private:
     Services m_services;
     PracticeMainContent m_content;
     QSet<PracticeStationId> m_done;
+    ItemsModel m_items;
     Subscription m_doneSubscription;
     Subscription m_updatesSubscription;
 };

@@ -19,8 +19,8 @@ PracticeStationCubit::PracticeStationCubit(Services services, int stationId, QOb
       m_services(std::move(services)),
       m_stationId(stationId)
 {
-    notifyListSeparately(&PracticeStationCubit::officialMaterials, &PracticeStationCubit::officialMaterialsChanged);
-    notifyListSeparately(&PracticeStationCubit::materials, &PracticeStationCubit::materialsChanged);
+    followInModel(*this, m_officialMaterials, &PracticeStationCubit::officialMaterials);
+    followInModel(*this, m_materials, &PracticeStationCubit::materials);
     runDetached(loadLocalData(), QStringLiteral("Reading the practice station"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/state/state_holder.h"
+#include "components/models/items_model.h"
 #include "practice/content/practice_content_values.h"
 #include "practice/quiz/practice_quiz_navigation.h"
 #include "practice/stations/practice_document_download.h"
@@ -32,9 +33,9 @@ class PracticeStationCubit : public TAVRIMO_STATE_HOLDER(StateHolder<PracticeSta
     Q_PROPERTY(QString label READ label NOTIFY stateChanged)
     Q_PROPERTY(QString title READ title NOTIFY stateChanged)
     // {kind: "document"|"video", title}, in the content's order.
-    Q_PROPERTY(QVariantList officialMaterials READ officialMaterials NOTIFY officialMaterialsChanged)
+    Q_PROPERTY(tavrimo::ItemsModel *officialMaterials READ officialMaterialsModel CONSTANT)
     // {kind: "test"|"checklist", title}, in the content's order.
-    Q_PROPERTY(QVariantList materials READ materials NOTIFY materialsChanged)
+    Q_PROPERTY(tavrimo::ItemsModel *materials READ materialsModel CONSTANT)
     // Empty but for the one state that carries a failed download's message.
     Q_PROPERTY(QString shareError READ shareError NOTIFY stateChanged)
 public:
@@ -55,6 +56,8 @@ public:
     QString title() const { return state().data.title; }
     QVariantList officialMaterials() const;
     QVariantList materials() const;
+    ItemsModel *officialMaterialsModel() { return &m_officialMaterials; }
+    ItemsModel *materialsModel() { return &m_materials; }
     QString shareError() const { return state().shareError.value_or(QString()); }
 
     // By the index in officialMaterials; a video's index opens nothing here, and the other way round.
@@ -71,10 +74,6 @@ public:
     QCoro::Task<> onMaterialTap(PracticeStationMaterialItem material);
     QCoro::Task<> onOfficialDocumentDownloadTap(PracticeStationDocument document, std::optional<QRectF> origin);
 
-signals:
-    void officialMaterialsChanged();
-    void materialsChanged();
-
 private:
     QCoro::Task<> loadLocalData();
     // Shown once: the message is cleared again on the next turn.
@@ -88,6 +87,8 @@ private:
 
     Services m_services;
     int m_stationId;
+    ItemsModel m_officialMaterials;
+    ItemsModel m_materials;
 };
 
 } // namespace tavrimo
