@@ -3,8 +3,6 @@
 #include "quiz/domain/get_quiz_progress_interactor.h"
 #include "quiz/domain/select_current_question_interactor.h"
 
-#include <algorithm>
-
 namespace tavrimo {
 
 QuestionNumbersCubit::QuestionNumbersCubit(std::shared_ptr<GetQuizProgressInteractor> progress,
@@ -17,20 +15,12 @@ QuestionNumbersCubit::QuestionNumbersCubit(std::shared_ptr<GetQuizProgressIntera
 {
 }
 
-int QuestionNumbersCubit::remainingCount() const
-{
-    const QList<QuestionNumbersCellState> &cells = state().cells;
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const QuestionNumbersCellState &cell) {
-        return cell.style == QuestionNumberStyle::empty;
-    }));
-}
-
 void QuestionNumbersCubit::start(bool freeNavigation, bool showResult)
 {
     m_subscription =
         m_progress->call(true).subscribe([this, freeNavigation, showResult](const QuizStateInProgress &quiz) {
-            QuestionNumbersState next{-1, {}};
-            m_questionIds.clear();
+            QuestionNumbersState next{-1, 0, {}};
+            next.cells.reserve(quiz.examQuestions.size());
             for (qsizetype i = 0; i < quiz.examQuestions.size(); ++i) {
                 const ExamQuestion &question = quiz.examQuestions[i];
                 QuestionNumbersCellState cell{static_cast<int>(i) + 1, question.question.id() == quiz.currentQuestionId,
@@ -40,12 +30,14 @@ void QuestionNumbersCubit::start(bool freeNavigation, bool showResult)
                     cell.style = !showResult   ? QuestionNumberStyle::unknownResult
                         : question.isCorrect() ? QuestionNumberStyle::correctAnswered
                                                : QuestionNumberStyle::incorrectAnswered;
+                } else {
+                    ++next.remainingCount;
                 }
                 if (cell.isCurrent && next.currentIndex < 0)
                     next.currentIndex = static_cast<int>(i);
                 next.cells.append(cell);
-                m_questionIds.append(question.question.id());
             }
+            m_questions = quiz.examQuestions;
             m_cells->update(next.cells);
             emitState(std::move(next));
         });
@@ -53,8 +45,8 @@ void QuestionNumbersCubit::start(bool freeNavigation, bool showResult)
 
 void QuestionNumbersCubit::selectQuestion(int position)
 {
-    if (position >= 0 && position < m_questionIds.size())
-        m_selectCurrentQuestion->call(m_questionIds[position]);
+    if (position >= 0 && position < m_questions.size())
+        m_selectCurrentQuestion->call(m_questions[position].question.id());
 }
 
 void QuestionNumbersCubit::close()
