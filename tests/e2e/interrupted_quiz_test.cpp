@@ -116,7 +116,7 @@ TEST_F(InterruptedQuizTest, AQuizKilledMidAnswerComesBackAtTheSameQuestionWithIt
     }
     EXPECT_EQ(quiz.currentQuestionId.id, answered.last().questionId);
     EXPECT_EQ(pager.currentIndex(), answered.size() - 1);
-    EXPECT_TRUE(pager.page(pager.currentIndex()).isAnswered());
+    EXPECT_TRUE(pager.state().questions.at(pager.currentIndex()).isAnswered());
     EXPECT_TRUE(restarted.qmlWarnings().isEmpty()) << restarted.qmlWarnings().join(u'\n').toStdString();
     EXPECT_TRUE(restarted.crashReporter().captured.isEmpty())
         << restarted.crashReporter().captured.first().message.toStdString();

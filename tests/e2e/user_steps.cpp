@@ -53,9 +53,9 @@ tavrimo::CoursesListCubit &waitForCourses(AppSession &session, const QString &co
     return courses;
 }
 
-tavrimo::QuestionViewState questionInView(const tavrimo::QuestionsPagerCubit &pager)
+const tavrimo::QuestionViewState &questionInView(const tavrimo::QuestionsPagerCubit &pager)
 {
-    return pager.page(pager.currentIndex());
+    return pager.state().questions.at(pager.currentIndex());
 }
 
 } // namespace
@@ -221,7 +221,8 @@ void answerQuestionInView(tavrimo::QuestionsPagerCubit &pager, int answerId)
     pager.answerQuestion(page, answerId);
     // The last answer ends the quiz, and its page with the pager goes soon after.
     const QPointer<tavrimo::QuestionsPagerCubit> shown = &pager;
-    waitUntil([&] { return !shown || shown->page(page).isAnswered(); }, QStringLiteral("the chosen answer"));
+    waitUntil([&] { return !shown || shown->state().questions.at(page).isAnswered(); },
+              QStringLiteral("the chosen answer"));
 }
 
 void goToNextQuestion(tavrimo::QuestionsPagerCubit &pager)

@@ -186,14 +186,14 @@ TEST_F(QuizScreenHoldersTest, TheRegularPagerGrowsOnePageAtATimeAndWaitsForTheUs
     EXPECT_EQ(pager->pages()->count(), 2);
     EXPECT_EQ(pager->currentIndex(), 0) << "stays until the user moves on";
     EXPECT_TRUE(pager->isNextOffered());
-    const QVariantMap first = pager->page(0).toVariant();
+    const QVariantMap first = pager->pages()->rows().at(0).value(QStringLiteral("question")).toMap();
     EXPECT_EQ(first.value(QStringLiteral("tooltip")).toString(),
               "Нажмите на экран, чтобы перейти к следующему вопросу");
 
     pager->goToActualQuestion();
     EXPECT_EQ(pager->currentIndex(), 1);
     EXPECT_FALSE(pager->isNextOffered());
-    const QVariantMap second = pager->page(1).toVariant();
+    const QVariantMap second = pager->pages()->rows().at(1).value(QStringLiteral("question")).toMap();
     EXPECT_EQ(second.value(QStringLiteral("tooltip")).toString(), "") << "only the first question carries the hint";
 
     pager->selectQuestion(0);
@@ -212,7 +212,13 @@ TEST_F(QuizScreenHoldersTest, TheFullMockExamShowsEveryPageAndLetsAnswersChange)
     pager->answerQuestion(0, 2);
     pager->answerQuestion(0, 1);
     EXPECT_EQ(f.running().examQuestions.at(0).answerId, 1);
-    const QVariantList answers = pager->page(0).toVariant().value(QStringLiteral("answers")).toList();
+    const QVariantList answers = pager->pages()
+                                     ->rows()
+                                     .at(0)
+                                     .value(QStringLiteral("question"))
+                                     .toMap()
+                                     .value(QStringLiteral("answers"))
+                                     .toList();
     QStringList styles;
     for (const QVariant &answer : answers)
         styles << answer.toMap().value(QStringLiteral("style")).toString()
@@ -272,35 +278,6 @@ TEST_F(QuizScreenHoldersTest, NumbersTellTheViewsOnlyAboutTheCellsThatChanged)
     EXPECT_EQ(changedRows(), (QList<int>{0, 1}));
     EXPECT_EQ(reset.count() + inserted.count(), 0);
     EXPECT_EQ(numbers->cells()->count(), count);
-}
-
-// A page is read from the model as the view reads it; an answer tells the view about that page alone, and a
-// restarted pager (the layout made anew) about none.
-TEST_F(QuizScreenHoldersTest, PagesTellTheViewsOnlyAboutThePagesThatChanged)
-{
-    f.start(QuizTypeVelmoraExam{});
-    QuestionsPagerCubit *pager = holders->pager();
-    pager->start(false, true, false, -1);
-    QuestionPagesModel *pages = pager->pages();
-    const int count = pages->count();
-    QSignalSpy changed(pages, &QAbstractItemModel::dataChanged);
-    QSignalSpy reshaped(pages, &QAbstractItemModel::rowsInserted);
-    QSignalSpy reset(pages, &QAbstractItemModel::modelReset);
-
-    pager->answerQuestion(3, 2);
-    ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 3);
-    EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 3);
-    const QVariantMap shown = pages->data(pages->index(3), pages->roleNames().key("question")).toMap();
-    EXPECT_EQ(shown, pager->page(3).toVariant());
-    EXPECT_TRUE(pager->page(3).isAnswered());
-
-    select(5);
-    pager->start(false, true, false, -1);
-    EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(reshaped.count() + reset.count(), 0);
-    EXPECT_EQ(pages->count(), count);
-    EXPECT_EQ(pager->currentIndex(), 5);
 }
 
 TEST_F(QuizScreenHoldersTest, FullMockExamNumbersHideResultsAndCountWhatIsLeft)

@@ -157,7 +157,7 @@ ShownQuestion shownQuestionOf(tavrimo::QuizPageHolders &holders, QuizLayout layo
         return {[&pager] { return pager.currentIndex() >= 0; },
                 [&pager]() -> std::function<bool()> {
                     const int page = pager.currentIndex();
-                    return [&pager, page] { return pager.page(page).isAnswered(); };
+                    return [&pager, page] { return pager.state().questions.at(page).isAnswered(); };
                 },
                 [&pager] { e2e::goToNextQuestion(pager); }};
     }
@@ -191,8 +191,7 @@ public:
                     return item.property("answer").toMap().value(QStringLiteral("id")).toInt() == wrong;
                 },
                 "wrong answer's tile");
-            measure(
-                name, [&] { press(window(), tile); }, question.answered());
+            measure(name, [&] { press(window(), tile); }, question.answered());
             question.moveOn();
         }
         e2e::leaveToHome(m_session);

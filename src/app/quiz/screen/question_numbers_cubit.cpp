@@ -3,6 +3,8 @@
 #include "quiz/domain/get_quiz_progress_interactor.h"
 #include "quiz/domain/select_current_question_interactor.h"
 
+#include <algorithm>
+
 namespace tavrimo {
 
 QuestionNumbersCubit::QuestionNumbersCubit(std::shared_ptr<GetQuizProgressInteractor> progress,
@@ -15,12 +17,20 @@ QuestionNumbersCubit::QuestionNumbersCubit(std::shared_ptr<GetQuizProgressIntera
 {
 }
 
+int QuestionNumbersCubit::remainingCount() const
+{
+    const QList<QuestionNumbersCellState> &cells = state().cells;
+    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const QuestionNumbersCellState &cell) {
+        return cell.style == QuestionNumberStyle::empty;
+    }));
+}
+
 void QuestionNumbersCubit::start(bool freeNavigation, bool showResult)
 {
     m_subscription =
         m_progress->call(true).subscribe([this, freeNavigation, showResult](const QuizStateInProgress &quiz) {
-            QuestionNumbersState next{-1, 0, {}};
-            next.cells.reserve(quiz.examQuestions.size());
+            QuestionNumbersState next{-1, {}};
+            m_questionIds.clear();
             for (qsizetype i = 0; i < quiz.examQuestions.size(); ++i) {
                 const ExamQuestion &question = quiz.examQuestions[i];
                 QuestionNumbersCellState cell{static_cast<int>(i) + 1, question.question.id() == quiz.currentQuestionId,
@@ -30,14 +40,12 @@ void QuestionNumbersCubit::start(bool freeNavigation, bool showResult)
                     cell.style = !showResult   ? QuestionNumberStyle::unknownResult
                         : question.isCorrect() ? QuestionNumberStyle::correctAnswered
                                                : QuestionNumberStyle::incorrectAnswered;
-                } else {
-                    ++next.remainingCount;
                 }
                 if (cell.isCurrent && next.currentIndex < 0)
                     next.currentIndex = static_cast<int>(i);
                 next.cells.append(cell);
+                m_questionIds.append(question.question.id());
             }
-            m_questions = quiz.examQuestions;
             m_cells->update(next.cells);
             emitState(std::move(next));
         });
@@ -45,8 +53,8 @@ void QuestionNumbersCubit::start(bool freeNavigation, bool showResult)
 
 void QuestionNumbersCubit::selectQuestion(int position)
 {
-    if (position >= 0 && position < m_questions.size())
-        m_selectCurrentQuestion->call(m_questions[position].question.id());
+    if (position >= 0 && position < m_questionIds.size())
+        m_selectCurrentQuestion->call(m_questionIds[position]);
 }
 
 void QuestionNumbersCubit::close()

@@ -2,7 +2,7 @@
 
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
-#include "quiz/domain/exam_question.h"
+#include "domain/entities/question_id.h"
 #include "quiz/screen/question_numbers_cell_state.h"
 #include "quiz/screen/question_numbers_model.h"
 
@@ -19,8 +19,6 @@ struct QuestionNumbersState {
     static constexpr const char *kind = "numbers";
     // The first current cell, -1 when none.
     int currentIndex = 0;
-    // Cells without a chosen answer.
-    int remainingCount = 0;
     QList<QuestionNumbersCellState> cells;
 
     bool operator==(const QuestionNumbersState &) const = default;
@@ -40,7 +38,8 @@ public:
                          QObject *parent = nullptr);
 
     int currentIndex() const { return state().currentIndex; }
-    int remainingCount() const { return state().remainingCount; }
+    // Cells without a chosen answer.
+    int remainingCount() const;
     QuestionNumbersModel *cells() const { return m_cells; }
 
     Q_INVOKABLE void start(bool freeNavigation, bool showResult);
@@ -51,8 +50,7 @@ private:
     std::shared_ptr<GetQuizProgressInteractor> m_progress;
     std::shared_ptr<SelectCurrentQuestionInteractor> m_selectCurrentQuestion;
     QuestionNumbersModel *m_cells;
-    // The quiz's questions the cells were made from.
-    QList<ExamQuestion> m_questions;
+    QList<QuestionId> m_questionIds;
     Subscription m_subscription;
 };
 

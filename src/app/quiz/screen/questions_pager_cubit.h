@@ -2,8 +2,9 @@
 
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
+#include "components/models/row_list_model.h"
 #include "components/rich_text/zoom_image_opener.h"
-#include "quiz/screen/question_pages_model.h"
+#include "question_view_state.h"
 
 #include <QtQmlIntegration>
 #include <memory>
@@ -16,14 +17,12 @@ class GoToActualQuestionUseCase;
 class SelectCurrentQuestionInteractor;
 struct QuizStateInProgress;
 
-// The pages themselves are not part of it: a quiz may have thousands, and a change of state compares it whole.
 struct QuestionsViewPagerState {
     static constexpr const char *kind = "pager";
     // Position of the current question in the quiz; -1 when it is not found.
     int currentIndex = -1;
     bool isTapToNextEnabled = false;
-    // The current page is answered and a later page exists.
-    bool isNextOffered = false;
+    QList<QuestionViewState> questions;
 
     bool operator==(const QuestionsViewPagerState &) const = default;
 };
@@ -37,7 +36,7 @@ class QuestionsPagerCubit : public TAVRIMO_STATE_HOLDER(StateHolder<QuestionsVie
     Q_PROPERTY(bool isTapToNextEnabled READ isTapToNextEnabled NOTIFY stateChanged)
     Q_PROPERTY(bool isNextOffered READ isNextOffered NOTIFY stateChanged)
     // One row per page, its role "question" the page's question view map.
-    Q_PROPERTY(tavrimo::QuestionPagesModel *pages READ pages CONSTANT)
+    Q_PROPERTY(tavrimo::RowListModel *pages READ pages CONSTANT)
 public:
     struct Services {
         std::shared_ptr<GetQuizProgressInteractor> progress;
@@ -52,10 +51,8 @@ public:
     int currentIndex() const { return state().currentIndex; }
     bool isTapToNextEnabled() const { return state().isTapToNextEnabled; }
     // The current page is answered and a later page exists.
-    bool isNextOffered() const { return state().isNextOffered; }
-    QuestionPagesModel *pages() const { return m_pages; }
-    // What the page at `page`, within the pager, shows.
-    QuestionViewState page(int page) const { return m_pages->page(page); }
+    bool isNextOffered() const;
+    RowListModel *pages() const { return m_pages; }
 
     // The tooltip is a QuestionTooltip, or -1 for none.
     Q_INVOKABLE void start(bool onlyUpToFirstUnanswered, bool answersChangeable, bool showCorrectness, int tooltip);
@@ -66,10 +63,19 @@ public:
     void close() override;
 
 private:
-    void show(const QuizStateInProgress &quiz, bool onlyUpToFirstUnanswered, const QuestionPagesModel::Look &look);
+    struct Flags {
+        bool onlyUpToFirstUnanswered = false;
+        bool answersChangeable = false;
+        bool showCorrectness = false;
+        std::optional<QuestionTooltip> tooltip;
+    };
+
+    void show(const QuizStateInProgress &quiz, const Flags &flags);
 
     Services m_services;
-    QuestionPagesModel *m_pages;
+    RowListModel *m_pages;
+    // The questions the pages show now, as the quiz held them.
+    QList<ExamQuestion> m_shownQuestions;
     Subscription m_subscription;
 };
 

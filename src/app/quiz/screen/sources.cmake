@@ -4,7 +4,6 @@ tavrimo_app_sources(
   question_numbers_cell_state.cpp question_numbers_cell_state.h
   question_numbers_cubit.cpp question_numbers_cubit.h
   question_numbers_model.cpp question_numbers_model.h
-  question_pages_model.cpp question_pages_model.h
   question_view_state.cpp question_view_state.h
   questions_pager_cubit.cpp questions_pager_cubit.h
   quiz_cubit.cpp quiz_cubit.h
