@@ -42,7 +42,6 @@ using tavrimo::Route;
 const QSize kWindowSize(1440, 900);
 // The frames a station's test draws while its pages are made come within this after its first one.
 constexpr auto kStationSettling = 4s;
-constexpr std::chrono::milliseconds kQuizPatience = 10min;
 
 struct Samples {
     std::vector<double> result;
@@ -180,7 +179,7 @@ public:
     {
         Route &route = m_session.waitForPage(QStringLiteral("QuizPage"));
         const ShownQuestion question = shownQuestionOf(m_session.holderOn<tavrimo::QuizPageHolders>(route), layout);
-        e2e::waitUntil(question.shown, QStringLiteral("the quiz's first question"), kQuizPatience);
+        e2e::waitUntil(question.shown, QStringLiteral("the quiz's first question"));
         for (int i = 0; i < m_repetitions; ++i) {
             settle(m_session);
             const tavrimo::QuizStateInProgress quiz = e2e::runningQuiz(m_session);
@@ -191,7 +190,8 @@ public:
                     return item.property("answer").toMap().value(QStringLiteral("id")).toInt() == wrong;
                 },
                 "wrong answer's tile");
-            measure(name, [&] { press(window(), tile); }, question.answered());
+            measure(
+                name, [&] { press(window(), tile); }, question.answered());
             question.moveOn();
         }
         e2e::leaveToHome(m_session);
