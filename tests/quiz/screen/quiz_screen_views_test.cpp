@@ -506,6 +506,49 @@ TEST_P(QuizScreenViewsTest, TheGridMakesOnlyTheNumbersNearSight)
     ASSERT_TRUE(settled([&] { return onQuestion(1) && pagerMisstep().isEmpty(); })) << pagerMisstep().toStdString();
 }
 
+// Over a whole large course the page shows its first question and makes only the pages and numbers near sight; a
+// wrong answer there shows at once, and the next question follows a tap.
+TEST_P(QuizScreenViewsTest, AQuizOfThousandsMakesOnlyWhatIsNearSight)
+{
+    constexpr int kQuestions = 20'000;
+    const QList<Question> course = longQuestions(f.course, kQuestions);
+    f.questions.setCourse(f.course, course);
+    QSet<QuestionId> failed;
+    for (const Question &question : course)
+        failed.insert(question.id());
+    const LayoutCase large[] = {
+        {"nonStop", QuizTypeNonStop{}, "nonStopQuiz"},
+        {"correctionWork", QuizTypeCorrectionWork(failed, false), "regular"},
+    };
+    for (const LayoutCase &layout : large) {
+        for (const QSize size : {QSize(480, 800), QSize(1440, 900)}) {
+            SCOPED_TRACE(std::string(layout.name) + " " + std::to_string(size.width()));
+            open(layout.type, size);
+            ASSERT_EQ(f.running().examQuestions.size(), kQuestions);
+            ASSERT_EQ(holders()->quiz()->uiType(), layout.uiType);
+            int pages = 0;
+            int numbers = 0;
+            for (int i = 0; i < kQuestions; ++i) {
+                pages += one(QStringLiteral("questionPage%1").arg(i)) != nullptr;
+                numbers += numberOf(i) != nullptr;
+            }
+            EXPECT_LE(pages, 2);
+            EXPECT_LT(numbers, 200);
+            EXPECT_EQ(find(QStringLiteral("questionText")).size(), 1);
+
+            const QuestionId first = f.running().currentQuestionId;
+            QQuickItem *shown = one(QStringLiteral("questionPage0"));
+            click(tileOf(shown ? shown : page.get(), 2));
+            ASSERT_TRUE(settled([&] { return f.running().examQuestions.at(0).answerId == 2; }));
+            QQuickItem *wrong = tileOf(shown ? shown : page.get(), 2);
+            ASSERT_TRUE(wrong);
+            EXPECT_TRUE(sameColour(wrong->property("color").value<QColor>(), colour("background.error")));
+            click(one(QStringLiteral("questionText")));
+            EXPECT_TRUE(settled([&] { return f.running().currentQuestionId != first; }));
+        }
+    }
+}
+
 TEST_P(QuizScreenViewsTest, EveryLayoutShowsTheQuestionsPicture)
 {
     QList<Question> pictured;

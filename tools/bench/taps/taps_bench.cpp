@@ -15,6 +15,7 @@
 #include "multicases/lists/multi_cases_home_large_cubit.h"
 #include "quiz/screen/questions_pager_cubit.h"
 #include "quiz/screen/quiz_page_holders.h"
+#include "quiz/screen/single_question_cubit.h"
 #include "served_content.h"
 #include "support/settle.h"
 #include "support/view_probes.h"
@@ -41,7 +42,6 @@ using tavrimo::Route;
 const QSize kWindowSize(1440, 900);
 // The frames a station's test draws while its pages are made come within this after its first one.
 constexpr auto kStationSettling = 4s;
-constexpr std::chrono::milliseconds kQuizPatience = 10min;
 
 struct Samples {
     std::vector<double> result;
@@ -135,23 +135,55 @@ private:
     TapTimer m_timer{m_window};
 };
 
+// The quiz page's layouts the taps answer in: the pager (a block's training) or one question at a time
+// (non-stop), each with its own holder.
+enum class QuizLayout { pager, singleQuestion };
+
+// The question the quiz page shows now, as its layout's holder tells.
+struct ShownQuestion {
+    // A question is on screen.
+    std::function<bool()> shown;
+    // Taken before the tap: whether the question in view then shows its answer.
+    std::function<std::function<bool()>()> answered;
+    // The next question, untimed.
+    std::function<void()> moveOn;
+};
+
+ShownQuestion shownQuestionOf(tavrimo::QuizPageHolders &holders, QuizLayout layout)
+{
+    if (layout == QuizLayout::pager) {
+        tavrimo::QuestionsPagerCubit &pager = *holders.pager();
+        return {[&pager] { return pager.currentIndex() >= 0; },
+                [&pager]() -> std::function<bool()> {
+                    const int page = pager.currentIndex();
+                    return [&pager, page] { return pager.state().questions.at(page).isAnswered(); };
+                },
+                [&pager] { e2e::goToNextQuestion(pager); }};
+    }
+    tavrimo::SingleQuestionCubit &single = *holders.singleQuestion();
+    return {[&single] { return single.hasQuestion(); },
+            [&single]() -> std::function<bool()> { return [&single] { return single.isAnswered(); }; },
+            [&single] {
+                single.goToActualQuestion();
+                e2e::waitUntil([&single] { return single.hasQuestion() && !single.isAnswered(); },
+                               QStringLiteral("the next question"));
+            }};
+}
+
 class Taps {
 public:
     Taps(e2e::AppSession &session, int repetitions) : m_session(session), m_repetitions(repetitions) {}
 
     // Wrong answers in the quiz now open, each question moved past untimed.
-    void wrongAnswers(const char *name)
+    void wrongAnswers(const char *name, QuizLayout layout)
     {
-        // The quiz page over the whole course takes its time on a loaded machine.
-        Route &quiz = m_session.waitForPage(QStringLiteral("QuizPage"));
-        tavrimo::QuestionsPagerCubit &pager = *m_session.holderOn<tavrimo::QuizPageHolders>(quiz).pager();
-        e2e::waitUntil([&] { return pager.currentIndex() >= 0; }, QStringLiteral("the quiz's first question"),
-                       kQuizPatience);
+        Route &route = m_session.waitForPage(QStringLiteral("QuizPage"));
+        const ShownQuestion question = shownQuestionOf(m_session.holderOn<tavrimo::QuizPageHolders>(route), layout);
+        e2e::waitUntil(question.shown, QStringLiteral("the quiz's first question"));
         for (int i = 0; i < m_repetitions; ++i) {
             settle(m_session);
             const tavrimo::QuizStateInProgress quiz = e2e::runningQuiz(m_session);
             const int wrong = e2e::answerOf(quiz, quiz.currentQuestionId, false);
-            const int page = pager.currentIndex();
             QQuickItem &tile = shownIn(
                 window(), window().contentItem(),
                 [wrong](const QQuickItem &item) {
@@ -159,8 +191,8 @@ public:
                 },
                 "wrong answer's tile");
             measure(
-                name, [&] { press(window(), tile); }, [&] { return pager.state().questions.at(page).isAnswered(); });
-            e2e::goToNextQuestion(pager);
+                name, [&] { press(window(), tile); }, question.answered());
+            question.moveOn();
         }
         e2e::leaveToHome(m_session);
     }
@@ -169,14 +201,14 @@ public:
     {
         showTestsTab();
         e2e::startMode(m_session, QStringLiteral("Нон-стоп"));
-        wrongAnswers("wrong answer, non-stop");
+        wrongAnswers("wrong answer, non-stop", QuizLayout::singleQuestion);
     }
 
     void blockTraining()
     {
         showTestsTab();
         e2e::trainBlock(m_session, 1);
-        wrongAnswers("wrong answer, block training");
+        wrongAnswers("wrong answer, block training", QuizLayout::pager);
     }
 
     void cases()
@@ -360,7 +392,7 @@ int main(int argc, char **argv)
             (taps.*step)();
             for (int i = 0; i < repetitions; ++i)
                 bare.add(bareButton.tap());
-            // Each step's figures as it ends: the non-stop quiz over the whole course takes minutes to make.
+            // Each step's figures as it ends.
             printTable(repetitions, bare, taps.samples());
         }
     } catch (const std::exception &error) {
