@@ -693,14 +693,14 @@ private:
 TEST_F(NavigatorViewTest, AHiddenPageWaitsAndShowsTheLatestStateOnceInSightAgain)
 {
     BoardHolder *holder = nullptr;
-    pages.registerPage(QStringLiteral("/home"), [&holder](const QVariant &, tavrimo::Route &route) {
+    pages.registerPage(QStringLiteral("/streak"), [&holder](const QVariant &, tavrimo::Route &route) {
         holder = new BoardHolder(&route);
         return tavrimo::Page{testView("BoardPage.qml"),
                              {{QStringLiteral("board"), QVariant::fromValue<QObject *>(holder)}}};
     });
     const Board latest{QStringLiteral("Блоки: 2 ошибки"),
                        {boardRow("Блок 1", "#C62828"), boardRow("Блок 3", "#1565C0"), boardRow("Блок 4", "#1565C0")}};
-    router.replaceRoot(QStringLiteral("/home"));
+    router.replaceRoot(QStringLiteral("/streak"));
     holder->show({QStringLiteral("Блоки"), {boardRow("Блок 1", "#1565C0"), boardRow("Блок 2", "#1565C0")}});
     settle("board");
     QQuickItem *page = named("boardPage");
@@ -724,7 +724,7 @@ TEST_F(NavigatorViewTest, AHiddenPageWaitsAndShowsTheLatestStateOnceInSightAgain
     EXPECT_EQ(page->property("shownTitle").toString(), latest.title);
     EXPECT_EQ(page->property("rowsMade").toInt(), 3) << "one row added; the others kept";
 
-    router.replaceRoot(QStringLiteral("/home"));
+    router.replaceRoot(QStringLiteral("/streak"));
     holder->show(latest);
     const QImage neverHidden = settle("board-never-hidden");
     EXPECT_EQ(shownAgain, neverHidden);
