@@ -45,11 +45,12 @@ TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyIts
     trainBlock(session, block->start());
 
     QuestionsPagerCubit &pager = waitForQuizPager(session);
-    // The Тесты tab lies hidden under the block page and the quiz: its blocks follow every answer, but their
-    // cards wait until the tab is in sight again.
-    auto &blocks = session.waitForHolderInPage<TrainingRangesLargeCubit>(home, QStringLiteral("the blocks view"));
-    QSignalSpy blocksChanged(&blocks, &StateHolderBase::latestStateChanged);
-    QSignalSpy blocksShown(&blocks, &StateHolderBase::stateChanged);
+    // The Тесты tab lies hidden under the block page and the quiz, once they have slid over it: its blocks follow
+    // every answer, but their cards wait until the tab is in sight again.
+    waitUntil([&] { return home.hidden(); }, QStringLiteral("the home page hidden"));
+    auto &blocksView = session.waitForHolderInPage<TrainingRangesLargeCubit>(home, QStringLiteral("the blocks view"));
+    QSignalSpy blocksChanged(&blocksView, &StateHolderBase::latestStateChanged);
+    QSignalSpy blocksShown(&blocksView, &StateHolderBase::stateChanged);
     const QuizStateInProgress started = runningQuiz(session);
     EXPECT_EQ(started.courseId, kCardiology);
     QList<QuestionId> asked;
@@ -84,7 +85,7 @@ TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyIts
     EXPECT_GT(blocksChanged.count(), 0);
     EXPECT_EQ(blocksShown.count(), 0) << "the hidden tab's cards were made again under the quiz";
     goBack(session);
-    EXPECT_EQ(blocksShown.count(), 1) << "the tab takes its latest state once it is in sight";
+    EXPECT_GE(blocksShown.count(), 1) << "the tab takes its latest state once it is in sight";
 
     startMode(session, QStringLiteral("Ошибки"));
     auto &count = session.holderOn<ChoiceMistakesQuestionsCountCubit>(

@@ -6,11 +6,23 @@
 
 namespace tavrimo {
 
+namespace {
+
+// A view made by QML may have no QObject parent but its visual one.
+QObject *ownerOf(const QObject &object)
+{
+    return object.parent() ? object.parent() : object.property("parent").value<QObject *>();
+}
+
+} // namespace
+
 ViewsHold *ViewsHold::over(const QObject &object)
 {
-    for (QObject *owner = const_cast<QObject *>(&object); owner; owner = owner->parent()) {
+    for (QObject *owner = const_cast<QObject *>(&object); owner; owner = ownerOf(*owner)) {
         if (auto *hold = dynamic_cast<ViewsHold *>(owner))
             return hold;
+        if (auto *named = dynamic_cast<ViewsHold *>(owner->property("viewsHold").value<QObject *>()))
+            return named;
     }
     return nullptr;
 }

@@ -9,7 +9,7 @@ namespace tavrimo {
 class StateHolderBase;
 
 // An owner of state holders that can hold back what their views show: a route while a page above hides it.
-// While held, a holder it owns (anywhere below it among the QObject children) keeps changing its state but tells
+// While held, a holder it owns (see `over`) keeps changing its state but tells
 // its views once, with the latest state, when the hold is released; a hidden page makes nothing on a change.
 class ViewsHold {
 public:
@@ -20,7 +20,8 @@ public:
 
     bool viewsHeld() const { return m_held; }
 
-    // The hold over `object`: the nearest of it and its owners that is one, if any.
+    // The hold over `object`: the nearest of it and its owners (QObject parents, else visual ones) that is one
+    // or names one in a `viewsHold` property, as a route's view names its route for holders a page's views made.
     static ViewsHold *over(const QObject &object);
 
     // `holder` changed while held: its views take its state when the hold is released.
