@@ -9,8 +9,8 @@ namespace tavrimo {
 class StateHolderBase;
 
 // An owner of state holders that can hold back what their views show: a route while a page above hides it.
-// While held, a holder it owns (see `over`) keeps changing its state but tells
-// its views once, with the latest state, when the hold is released; a hidden page makes nothing on a change.
+// While held, a holder it owns (see `over`) keeps changing its state but tells its views once, with the latest
+// state, when the hold is released; a hidden page makes nothing on a change.
 class ViewsHold {
 public:
     ViewsHold() = default;
