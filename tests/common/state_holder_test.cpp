@@ -2,6 +2,8 @@
 #include "state/reply_board.h"
 #include "support/await.h"
 
+#include "common/state/views_hold.h"
+
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
@@ -86,6 +88,68 @@ TEST_F(StateHolderTest, LoadThatEndsAfterTheHolderIsGoneTouchesNothing)
     ASSERT_TRUE(load.isCurrent());
     holder.reset();
     EXPECT_FALSE(load.isCurrent()) << "a load ending now would write into a freed holder";
+}
+
+// Stands for a route: holds the views of the holders it owns when the test says.
+class TestHold : public QObject, public ViewsHold {
+public:
+    using ViewsHold::setViewsHeld;
+};
+
+class SettableHolder : public StateHolder<GreetingState> {
+public:
+    explicit SettableHolder(QObject *parent) : StateHolder(GreetingLoading{}, parent) {}
+    using StateHolder::emitState;
+};
+
+// A hidden page's holder goes on changing; its views are told once, of the latest state, when the page shows
+// again. Its first change (a load landing) is told at once, so a page made while hidden is whole when shown.
+TEST(ViewsHoldTest, HeldViewsAreToldOnceOfTheLatestStateWhenReleased)
+{
+    TestHold hold;
+    auto *holder = new SettableHolder(new QObject(&hold));
+    QSignalSpy views(holder, &StateHolderBase::stateChanged);
+    QSignalSpy latest(holder, &StateHolderBase::latestStateChanged);
+    hold.setViewsHeld(true);
+
+    holder->emitState(GreetingData{"Загружено"});
+    EXPECT_EQ(views.count(), 1) << "the load that makes a hidden page lands at once";
+    holder->emitState(GreetingData{"Второе"});
+    holder->emitState(GreetingError{"Третье"});
+    EXPECT_EQ(views.count(), 1);
+    EXPECT_EQ(latest.count(), 3) << "logic follows every change";
+    EXPECT_EQ(holder->kind(), "error");
+
+    hold.setViewsHeld(false);
+    EXPECT_EQ(views.count(), 2);
+    EXPECT_EQ(holder->state(), GreetingState(GreetingError{"Третье"}));
+
+    hold.setViewsHeld(true);
+    hold.setViewsHeld(false);
+    EXPECT_EQ(views.count(), 2) << "nothing changed while hidden, nothing to tell";
+    holder->emitState(GreetingData{"Показано"});
+    EXPECT_EQ(views.count(), 3) << "shown again, changes are told at once";
+}
+
+TEST(ViewsHoldTest, HoldersOutsideAHeldOneAndHoldersGoneMeanwhileAreLeftAlone)
+{
+    TestHold hold;
+    auto *gone = new SettableHolder(&hold);
+    auto *kept = new SettableHolder(&hold);
+    SettableHolder outside(nullptr);
+    for (SettableHolder *holder : {gone, kept, &outside})
+        holder->emitState(GreetingData{"Загружено"});
+    QSignalSpy keptViews(kept, &StateHolderBase::stateChanged);
+    QSignalSpy outsideViews(&outside, &StateHolderBase::stateChanged);
+    hold.setViewsHeld(true);
+
+    for (SettableHolder *holder : {gone, kept, &outside})
+        holder->emitState(GreetingData{"Изменено"});
+    EXPECT_EQ(outsideViews.count(), 1);
+    delete gone;
+    hold.setViewsHeld(false);
+
+    EXPECT_EQ(keptViews.count(), 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/reactive/first_value.h"
 #include "components/navigation/navigator.h"
 #include "courses/packs/learn_questions_cubit.h"
+#include "courses/training/training_ranges_large_cubit.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/frequencies_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
@@ -11,6 +12,8 @@
 #include "quiz/screen/questions_pager_cubit.h"
 #include "quiz/views/sheets/choice_mistakes_questions_count_cubit.h"
 #include "support/await.h"
+
+#include <QSignalSpy>
 
 using testing_support::await;
 
@@ -31,6 +34,7 @@ TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyIts
     AppSession session(options());
     session.start();
     pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+    Route &home = session.waitForPage(QStringLiteral("HomePageView"));
 
     // The second block: questions 101 to 120.
     const QList<RangeQuestionsPackPtr> blocks =
@@ -41,6 +45,12 @@ TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyIts
     trainBlock(session, block->start());
 
     QuestionsPagerCubit &pager = waitForQuizPager(session);
+    // The Тесты tab lies hidden under the block page and the quiz, once they have slid over it: its blocks follow
+    // every answer, but their cards wait until the tab is in sight again.
+    waitUntil([&] { return home.hidden(); }, QStringLiteral("the home page hidden"));
+    auto &blocksView = session.waitForHolderInPage<TrainingRangesLargeCubit>(home, QStringLiteral("the blocks view"));
+    QSignalSpy blocksChanged(&blocksView, &StateHolderBase::latestStateChanged);
+    QSignalSpy blocksShown(&blocksView, &StateHolderBase::stateChanged);
     const QuizStateInProgress started = runningQuiz(session);
     EXPECT_EQ(started.courseId, kCardiology);
     QList<QuestionId> asked;
@@ -72,7 +82,10 @@ TEST_F(FirstTrainingTest, ANewUserTrainsABlockAndTheMistakesModeOffersExactlyIts
     results.closePage();
     auto &blockPage = session.holderOn<LearnQuestionsCubit>(session.waitForPage(QStringLiteral("LearnQuestionsPage")));
     waitUntil([&] { return blockPage.mistakesQuestions() == 3; }, QStringLiteral("the block's mistakes"));
+    EXPECT_GT(blocksChanged.count(), 0);
+    EXPECT_EQ(blocksShown.count(), 0) << "the hidden tab's cards were made again under the quiz";
     goBack(session);
+    EXPECT_GE(blocksShown.count(), 1) << "the tab takes its latest state once it is in sight";
 
     startMode(session, QStringLiteral("Ошибки"));
     auto &count = session.holderOn<ChoiceMistakesQuestionsCountCubit>(

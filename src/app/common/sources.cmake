@@ -30,6 +30,7 @@ tavrimo_app_sources(
   reactive/value_subject.h
   state/load_token.h
   state/state_holder.cpp state/state_holder.h
+  state/views_hold.cpp state/views_hold.h
   time/system_timer_source.cpp time/system_timer_source.h
   time/timer_source.cpp time/timer_source.h
   time/with_time_limit.h

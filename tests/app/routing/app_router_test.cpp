@@ -4,6 +4,7 @@
 #include "support/await.h"
 
 #include <QJSEngine>
+#include <QTest>
 
 namespace navigation_testing {
 namespace {
@@ -129,6 +130,55 @@ TEST_F(AppRouterTest, RoutesKnowWhetherThereIsOneBelowThem)
 
     router.replaceRoot(QStringLiteral("/home"));
     EXPECT_FALSE(top().canPop());
+}
+
+// A page's views wait while it is hidden: under a page, once that page's transition has played. Dialogs, sheets
+// and a zoomed image leave it in sight, and it shows again as soon as what hides it starts to leave.
+TEST_F(AppRouterTest, RoutesAreHiddenOnlyUnderAPageThatHidesThem)
+{
+    struct Cover {
+        const char *name;
+        QVariant argument;
+        bool hides;
+    };
+    tavrimo::Route &start = top();
+    for (const Cover &cover : {Cover{"/quiz", {}, true}, Cover{"/confirm_quiz_exit", {}, false},
+                               Cover{"/choice_sprint_time", {}, false}, Cover{"/zoom_image", QVariantMap{}, false}}) {
+        SCOPED_TRACE(cover.name);
+        router.push(QString::fromLatin1(cover.name), cover.argument);
+        EXPECT_FALSE(start.hidden()) << "in sight while what covers it comes in";
+        QTest::qWait(top().transitionDuration() + 100);
+        EXPECT_EQ(start.hidden(), cover.hides);
+
+        router.navigator()->pop();
+        EXPECT_FALSE(start.hidden());
+    }
+}
+
+TEST_F(AppRouterTest, APageStaysHiddenUnderWhatOpensOverThePageThatHidesIt)
+{
+    tavrimo::Route &start = top();
+    router.push(QStringLiteral("/quiz"));
+    const int transition = top().transitionDuration();
+    router.navigator()->pop();
+    QTest::qWait(transition + 100);
+    EXPECT_FALSE(start.hidden()) << "a page that left before it covered the one below hides nothing";
+
+    router.push(QStringLiteral("/quiz"));
+    tavrimo::Route &quiz = top();
+    QTest::qWait(transition + 100);
+    EXPECT_TRUE(start.hidden());
+
+    router.push(QStringLiteral("/zoom_image"), QVariantMap{});
+    router.push(QStringLiteral("/confirm_quiz_exit"));
+    QTest::qWait(transition + 100);
+    EXPECT_TRUE(start.hidden());
+    EXPECT_FALSE(quiz.hidden());
+
+    router.navigator()->popUntil([&quiz](const tavrimo::Route &route) { return &route == &quiz; });
+    EXPECT_TRUE(start.hidden());
+    router.navigator()->pop();
+    EXPECT_FALSE(start.hidden());
 }
 
 TEST_F(AppRouterTest, BackButtonOfACoveredPageDoesNothing)

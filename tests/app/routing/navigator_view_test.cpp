@@ -1,7 +1,9 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "common/state/state_holder.h"
 #include "components/kit/tinted_icon_provider.h"
+#include "components/models/items_model.h"
 #include "components/theme/app_theme.h"
 #include "components/theme/theme_accessor.h"
 #include "engine/lifecycle.h"
@@ -654,5 +656,81 @@ TEST_F(NavigatorViewTest, CoveredPagesWaitUntilTheTopPageShowsItsContent)
     }
 }
 
+struct Board {
+    static constexpr const char *kind = "board";
+    QString title;
+    QVariantList rows;
+    bool operator==(const Board &) const = default;
+};
+
+QVariantMap boardRow(const char *label, const char *colour)
+{
+    return {{QStringLiteral("label"), QString::fromUtf8(label)}, {QStringLiteral("colour"), QColor(colour)}};
+}
+
+// The state holder of BoardPage.qml: its rows are an items model, as the app's long lists are.
+class BoardHolder : public TAVRIMO_STATE_HOLDER(tavrimo::StateHolder<Board>) {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title NOTIFY stateChanged)
+    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
+public:
+    explicit BoardHolder(QObject *parent) : StateHolder(Board{}, parent)
+    {
+        tavrimo::followInModel(*this, m_rows, &BoardHolder::rowItems);
+    }
+
+    QString title() const { return state().title; }
+    QAbstractItemModel *rows() { return &m_rows; }
+    QVariantList rowItems() const { return state().rows; }
+    void show(Board board) { emitState(std::move(board)); }
+
+private:
+    tavrimo::ItemsModel m_rows;
+};
+
+// A page hidden under another makes and updates nothing while its holder changes; in sight again, it shows the
+// latest state exactly as a page that was never hidden shows it.
+TEST_F(NavigatorViewTest, AHiddenPageWaitsAndShowsTheLatestStateOnceInSightAgain)
+{
+    BoardHolder *holder = nullptr;
+    pages.registerPage(QStringLiteral("/streak"), [&holder](const QVariant &, tavrimo::Route &route) {
+        holder = new BoardHolder(&route);
+        return tavrimo::Page{testView("BoardPage.qml"),
+                             {{QStringLiteral("board"), QVariant::fromValue<QObject *>(holder)}}};
+    });
+    const Board latest{QStringLiteral("Блоки: 2 ошибки"),
+                       {boardRow("Блок 1", "#C62828"), boardRow("Блок 3", "#1565C0"), boardRow("Блок 4", "#1565C0")}};
+    router.replaceRoot(QStringLiteral("/streak"));
+    holder->show({QStringLiteral("Блоки"), {boardRow("Блок 1", "#1565C0"), boardRow("Блок 2", "#1565C0")}});
+    settle("board");
+    QQuickItem *page = named("boardPage");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->property("rowsMade").toInt(), 2);
+    const int updates = page->property("updates").toInt();
+
+    router.push(QStringLiteral("/quiz"));
+    settle("board-hidden");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return router.navigator()->stack().front()->hidden(); },
+                                testing_support::kSettleTimeoutMs));
+    holder->show({QStringLiteral("Блоки: 1 ошибка"), {boardRow("Блок 1", "#C62828"), boardRow("Блок 2", "#1565C0")}});
+    holder->show(latest);
+    settle("board-changed-while-hidden");
+    EXPECT_EQ(page->property("rowsMade").toInt(), 2);
+    EXPECT_EQ(page->property("updates").toInt(), updates);
+    EXPECT_EQ(page->property("shownTitle").toString(), QStringLiteral("Блоки"));
+
+    router.navigator()->pop();
+    const QImage shownAgain = settle("board-shown-again");
+    EXPECT_EQ(page->property("shownTitle").toString(), latest.title);
+    EXPECT_EQ(page->property("rowsMade").toInt(), 3) << "one row added; the others kept";
+
+    router.replaceRoot(QStringLiteral("/streak"));
+    holder->show(latest);
+    const QImage neverHidden = settle("board-never-hidden");
+    EXPECT_EQ(shownAgain, neverHidden);
+}
+
 } // namespace
 } // namespace navigation_testing
+
+#include "navigator_view_test.moc"

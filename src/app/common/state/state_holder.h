@@ -15,6 +15,7 @@ namespace tavrimo {
 
 // What every state holder shows to QML: the kind of its current state. Each holder adds typed
 // properties for the fields of its states, notified by stateChanged; a list has a signal of its own.
+// Under a held ViewsHold (its page hidden by another) the views wait: see announceState.
 class StateHolderBase : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -31,11 +32,20 @@ public:
     Q_INVOKABLE virtual void close();
 
 signals:
+    // For views, and for what only they show (lists, row models).
     void stateChanged();
+    // At once, also while the views wait: for logic that acts on the state rather than shows it.
+    void latestStateChanged();
 
 protected:
     // Starts a load and supersedes every earlier one.
     LoadToken startLoad();
+
+    // Tells of a new state: logic at once, views too unless a hold over the holder is held. The first change
+    // (a load landing) reaches the views at once even then, so a page made while hidden (the home page under a
+    // quiz restored at start-up) is made whole before it is shown; the later ones wait, and the views take the
+    // latest state once when the hold is released.
+    void announceState();
 
     // After a change of state `changed` is emitted only when `read` gives another list than before:
     // a view rebuilds the delegates of the lists that changed, not of every list.
@@ -69,7 +79,12 @@ private:
         });
     }
 
+    friend class ViewsHold;
+    void showLatestState();
+
     std::shared_ptr<LoadToken::Generation> m_generation = std::make_shared<LoadToken::Generation>();
+    bool m_shownAChange = false;
+    bool m_viewsWaiting = false;
 };
 
 // A holder's class names its base through this, so moc records StateHolderBase: the templates in between add no
@@ -119,7 +134,7 @@ protected:
         if (isClosed() || next == m_state)
             return;
         m_state = std::move(next);
-        emit stateChanged();
+        announceState();
     }
 
 private:

@@ -13,6 +13,8 @@ FocusScope {
 
     // Found by the pages' scaffolds, which read the route and the page's movement from here.
     readonly property bool isRouteHost: true
+    // Holds the views of the state holders that the page's views make while the page is hidden (ViewsHold).
+    readonly property Route viewsHold: route
 
     readonly property bool isDialog: route.kind === Route.Dialog
     readonly property bool isSheet: route.kind === Route.Sheet

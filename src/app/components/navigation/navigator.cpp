@@ -72,10 +72,13 @@ void Navigator::setViewsHeld(bool held)
 
 void Navigator::updateRoutes(int duration)
 {
-    for (std::size_t i = 0; i < m_stack.size(); ++i) {
+    bool hiddenFromAbove = false;
+    for (std::size_t i = m_stack.size(); i-- > 0;) {
         const bool covered = i + 1 < m_stack.size() && m_stack[i + 1]->isPageRoute();
         m_stack[i]->setCover(covered, duration);
+        m_stack[i]->setHidden(hiddenFromAbove, duration);
         m_stack[i]->setCanPop(i > 0);
+        hiddenFromAbove = hiddenFromAbove || m_stack[i]->hidesRoutesBelow();
     }
 }
 

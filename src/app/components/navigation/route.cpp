@@ -11,6 +11,8 @@ Route::Route(Kind kind, std::optional<RouteSettings> settings, PageBuilder build
       m_barrierDismissible(kind == Kind::Sheet || (kind == Kind::Dialog && barrierDismissible))
 {
     m_popped.start();
+    m_hiding.setSingleShot(true);
+    connect(&m_hiding, &QTimer::timeout, this, [this] { setViewsHeld(true); });
 }
 
 // A route always completes, so nobody awaits a route that is gone.
@@ -80,6 +82,16 @@ void Route::setCover(bool coveredByPage, int duration)
     m_coveredByPage = coveredByPage;
     m_coverDuration = duration;
     emit coverChanged();
+}
+
+void Route::setHidden(bool hidden, int afterMs)
+{
+    if (!hidden) {
+        m_hiding.stop();
+        setViewsHeld(false);
+    } else if (!viewsHeld() && !m_hiding.isActive()) {
+        m_hiding.start(afterMs);
+    }
 }
 
 void Route::setPopping()

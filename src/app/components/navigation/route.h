@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/state/views_hold.h"
+
 #include <QColor>
 #include <QFuture>
 #include <QObject>
 #include <QPromise>
+#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -31,8 +34,9 @@ struct RouteSettings {
 };
 
 // One entry of the navigator: a page, dialog or sheet with its transition and barrier.
-// A route made without settings has no name.
-class Route : public QObject {
+// A route made without settings has no name. It holds the views of its page's state holders while the
+// page is hidden (see ViewsHold).
+class Route : public QObject, public ViewsHold {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Routes are made by the route generator")
@@ -67,6 +71,9 @@ public:
     QString name() const { return m_settings ? m_settings->name : QString(); }
     // Page routes take the place of the screen; dialogs and sheets sit on top of it.
     bool isPageRoute() const { return m_kind != Kind::Dialog && m_kind != Kind::Sheet; }
+    // Whether its page, once in place, hides every route below it: a hero dialog's dimmed barrier lets the
+    // page below show through.
+    bool hidesRoutesBelow() const { return isPageRoute() && m_kind != Kind::HeroDialog; }
     // Whether the user may close this dialog or sheet without answering it.
     bool barrierDismissible() const { return m_barrierDismissible; }
 
@@ -82,6 +89,11 @@ public:
     bool coveredByPage() const { return m_coveredByPage; }
     int coverDuration() const { return m_coverDuration; }
     void setCover(bool coveredByPage, int duration);
+
+    // Out of sight under a page that hides it: its page's views wait (see ViewsHold). A route becomes hidden
+    // once the page above has played its `afterMs` transition, and shown again at once.
+    bool hidden() const { return viewsHeld(); }
+    void setHidden(bool hidden, int afterMs);
 
     bool popping() const { return m_popping; }
     void setPopping();
@@ -127,6 +139,7 @@ private:
     Page m_page;
     bool m_coveredByPage = false;
     int m_coverDuration = 0;
+    QTimer m_hiding;
     bool m_popping = false;
     bool m_canPop = false;
     bool m_popsOnBackAction = true;

@@ -15,7 +15,7 @@ HomePage::HomePage(CourseId courseId, HomeTabBuilders builders, HomePageBloc *bl
       m_readyTrigger(readyTrigger),
       m_streakButton(streakButton)
 {
-    connect(m_bloc, &StateHolderBase::stateChanged, this, &HomePage::onBlocStateChanged);
+    connect(m_bloc, &StateHolderBase::latestStateChanged, this, &HomePage::onBlocStateChanged);
 }
 
 void HomePage::load()

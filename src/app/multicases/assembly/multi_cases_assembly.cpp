@@ -108,7 +108,7 @@ void MultiCasesAssembly::registerRoutes(PageFactoryRegistry &pages, RouteGenerat
         // An exam with answers to lose asks before its page goes.
         const auto followLeaving = [cubit, &route] { route.setPopsOnBackAction(!cubit->asksBeforeLeaving()); };
         followLeaving();
-        QObject::connect(cubit, &MultiCaseExamCubit::stateChanged, &route, followLeaving);
+        QObject::connect(cubit, &MultiCaseExamCubit::latestStateChanged, &route, followLeaving);
         QObject::connect(&route, &Route::backActionRefused, cubit, &MultiCaseExamCubit::leave);
         return caseHolderPage("MultiCaseExamPage.qml", cubit);
     });
