@@ -1,16 +1,17 @@
 #pragma once
 
-#include "practice/assembly/practice_assembly.h"
-#include "practice/assembly/practice_router_impl.h"
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
 #include "components/navigation/route.h"
 #include "components/theme/app_theme.h"
 #include "data/device/external_link_opener.h"
 #include "data/device/file_revealer.h"
 #include "engine/lifecycle.h"
 #include "fake_server/content_server_test.h"
+#include "practice/assembly/practice_assembly.h"
+#include "practice/assembly/practice_router_impl.h"
 #include "practice/practice_fakes.h"
 #include "quiz/fakes/fake_content.h"
 #include "support/fake_crash_reporter.h"
@@ -102,7 +103,7 @@ protected:
     FakeStationProgress stationProgress;
     quiz_testing::FakeCourseUserDataRepository courses;
     tavrimo::PageFactoryRegistry pages;
-    tavrimo::RouteGenerator routes{pages};
+    tavrimo::RouteGenerator routes{pages, tavrimo::appRouteTables()};
     tavrimo::FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     tavrimo::AppRouter router{routes, pages, crashReporter, lifecycle};

@@ -1,14 +1,15 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
 #include "common/async/run_detached.h"
 #include "components/theme/app_theme.h"
-#include "engine/lifecycle.h"
-#include "question_screens_fakes.h"
 #include "courses/favorites/favorites_cubit.h"
 #include "courses/packs/learn_questions_cubit.h"
 #include "courses/search/search_questions_cubit.h"
 #include "courses/search/search_questions_loader.h"
+#include "engine/lifecycle.h"
+#include "question_screens_fakes.h"
 #include "support/case_name.h"
 #include "support/fake_crash_reporter.h"
 #include "support/navigator_view.h"
@@ -258,7 +259,7 @@ protected:
     std::function<Page(Route &)> home = [](Route &) { return Page{}; };
 
     PageFactoryRegistry pages;
-    RouteGenerator routes{pages};
+    RouteGenerator routes{pages, appRouteTables()};
     FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};

@@ -1,8 +1,9 @@
-#include "courses/assembly/profile/profile_assembly.h"
+#include "account/data/account_notices.h"
 #include "app/routing/app_router.h"
 #include "app/routing/core_router_impl.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
 #include "components/kit/tinted_icon_provider.h"
 #include "components/theme/app_theme.h"
 #include "components/theme/app_theme_cubit.h"
@@ -10,14 +11,14 @@
 #include "components/theme/platform_brightness.h"
 #include "components/theme/theme_accessor.h"
 #include "components/theme/window_metrics.h"
-#include "account/data/account_notices.h"
+#include "courses/assembly/profile/profile_assembly.h"
+#include "courses/profile/profile_holders.h"
+#include "courses/profile/sync_progress_settings_cubit.h"
 #include "domain/progress_sync/progress_sync_coordinator.h"
 #include "domain/progress_sync/remove_course_progress_use_case.h"
 #include "engine/lifecycle.h"
 #include "fake_sync_services.h"
 #include "profile_fakes.h"
-#include "courses/profile/profile_holders.h"
-#include "courses/profile/sync_progress_settings_cubit.h"
 #include "support/case_name.h"
 #include "support/fake_crash_reporter.h"
 #include "support/navigator_view.h"
@@ -203,7 +204,7 @@ protected:
     ThemeAccessor *accessor = nullptr;
 
     PageFactoryRegistry pages;
-    RouteGenerator routes{pages};
+    RouteGenerator routes{pages, appRouteTables()};
     FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
