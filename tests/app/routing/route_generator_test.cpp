@@ -142,7 +142,6 @@ TEST_F(RouteGeneratorTest, FeatureTablesAreMergedWithTheRootTable)
 
     EXPECT_EQ(casesPage->kind(), Route::Kind::Push);
     EXPECT_EQ(casesPage->name(), u"/cases/page"_s);
-    EXPECT_TRUE(casesPage->barrierDismissible());
     EXPECT_EQ(builtWith.value(u"/cases/page"_s), QVariant(7));
     EXPECT_EQ(accountDialog->kind(), Route::Kind::Dialog);
     EXPECT_TRUE(accountDialog->name().isEmpty());

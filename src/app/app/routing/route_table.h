@@ -49,6 +49,7 @@ constexpr RouteArgument checkedBy(RouteArgument::Check check)
 
 // A route keeps its name alone, never its argument; a dropped name leaves the route nameless.
 enum class RouteName { kept, dropped };
+// Only a dialog's barrier may block: a sheet's always closes it, a page has none.
 enum class RouteBarrier { dismissible, blocking };
 
 // One row of a route table: a name with the kind of its route and how it takes its argument.

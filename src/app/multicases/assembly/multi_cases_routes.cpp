@@ -32,16 +32,13 @@ bool isImageAndTag(const QVariant &argument)
     return argument.metaType() == QMetaType::fromType<QVariantList>() && argument.toList().size() == 2;
 }
 
-constexpr RouteName kept = RouteName::kept;
-constexpr RouteBarrier blocking = RouteBarrier::blocking;
-
 const std::array rows{
-    RouteRow{list, Kind::Push, argument::checkedBy(isTopicId), kept, blocking},
-    RouteRow{search, Kind::Push, argument::readByPage, kept, blocking},
-    RouteRow{learn, Kind::Push, argument::checkedBy(isCase), kept, blocking},
-    RouteRow{exam, Kind::Push, argument::checkedBy(isCase), kept, blocking},
-    RouteRow{results, Kind::CrossFade, argument::checkedBy(isCaseId), kept, blocking},
-    RouteRow{image, Kind::HeroDialog, argument::checkedBy(isImageAndTag), kept, blocking},
+    RouteRow{list, Kind::Push, argument::checkedBy(isTopicId)},
+    RouteRow{search, Kind::Push, argument::readByPage},
+    RouteRow{learn, Kind::Push, argument::checkedBy(isCase)},
+    RouteRow{exam, Kind::Push, argument::checkedBy(isCase)},
+    RouteRow{results, Kind::CrossFade, argument::checkedBy(isCaseId)},
+    RouteRow{image, Kind::HeroDialog, argument::checkedBy(isImageAndTag)},
     RouteRow{explanation, Kind::Dialog, argument::text},
     RouteRow{selectMode, Kind::Dialog, argument::checkedBy(isCase)},
     RouteRow{leaveExam, Kind::Dialog, argument::readByPage},
