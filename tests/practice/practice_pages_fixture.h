@@ -3,6 +3,7 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
 #include "components/navigation/route.h"
 #include "components/theme/app_theme.h"
 #include "data/device/external_link_opener.h"
@@ -102,7 +103,7 @@ protected:
     FakeStationProgress stationProgress;
     quiz_testing::FakeCourseUserDataRepository courses;
     tavrimo::PageFactoryRegistry pages;
-    tavrimo::RouteGenerator routes{pages};
+    tavrimo::RouteGenerator routes{pages, tavrimo::appRouteTables()};
     tavrimo::FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     tavrimo::AppRouter router{routes, pages, crashReporter, lifecycle};

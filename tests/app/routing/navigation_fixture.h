@@ -3,6 +3,7 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
 #include "domain/entities/course_id.h"
 #include "domain/entities/questions_pack_id.h"
 #include "engine/lifecycle.h"
@@ -101,7 +102,7 @@ protected:
     }
 
     tavrimo::PageFactoryRegistry pages;
-    tavrimo::RouteGenerator routes{pages};
+    tavrimo::RouteGenerator routes{pages, tavrimo::appRouteTables()};
     RecordingCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     FakeClock clock;

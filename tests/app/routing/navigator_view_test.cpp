@@ -1,6 +1,7 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
 #include "common/state/state_holder.h"
 #include "components/kit/tinted_icon_provider.h"
 #include "components/models/items_model.h"
@@ -141,7 +142,7 @@ protected:
     int routeCount() { return int(router.navigator()->stack().size()); }
 
     tavrimo::PageFactoryRegistry pages;
-    tavrimo::RouteGenerator routes{pages};
+    tavrimo::RouteGenerator routes{pages, tavrimo::appRouteTables()};
     tavrimo::FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     tavrimo::AppRouter router{routes, pages, crashReporter, lifecycle};

@@ -1,31 +1,32 @@
 #include "navigation_fixture.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace navigation_testing {
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
 using tavrimo::Route;
+using tavrimo::RouteBarrier;
+using tavrimo::RouteName;
+using tavrimo::RouteRow;
 using tavrimo::RouteSettings;
+namespace route_arguments = tavrimo::route_arguments;
 
-class FakeFeatureRoutes : public tavrimo::FeatureRouteGenerator {
-public:
-    FakeFeatureRoutes(QString known, QStringList &asked) : m_known(std::move(known)), m_asked(asked) {}
+bool isSeven(const QVariant &argument)
+{
+    return argument == QVariant(7);
+}
 
-    std::unique_ptr<Route> generateRoute(const RouteSettings &settings) override
-    {
-        m_asked << m_known;
-        if (settings.name == u"/explode")
-            throw std::runtime_error("broken feature");
-        if (settings.name != m_known)
-            return nullptr;
-        return std::make_unique<Route>(Route::Kind::Push, settings, [](Route &) { return tavrimo::Page{}; });
-    }
-
-private:
-    QString m_known;
-    QStringList &m_asked;
+// Two features' tables beside the root's.
+const std::array casesRows{
+    RouteRow{"/cases/page"_L1, Route::Kind::Push, route_arguments::checkedBy(isSeven)},
+};
+const std::array accountRows{
+    RouteRow{"/account/dialog"_L1, Route::Kind::Dialog, route_arguments::ignored, RouteName::dropped,
+             RouteBarrier::blocking},
 };
 
 class RouteGeneratorTest : public NavigationFixture {
@@ -37,7 +38,17 @@ protected:
 
     bool isErrorRoute(const Route &route) { return route.name().isEmpty() && route.kind() == Route::Kind::Push; }
 
-    QStringList asked;
+    // A generator over the root's table and the two features' tables, their pages registered.
+    tavrimo::RouteGenerator featureRoutes()
+    {
+        for (const QString name : {u"/cases/page"_s, u"/account/dialog"_s}) {
+            pages.registerPage(name, [this, name](const QVariant &arguments, Route &) {
+                builtWith[name] = arguments;
+                return tavrimo::Page{};
+            });
+        }
+        return tavrimo::RouteGenerator(pages, {tavrimo::app_routes::table(), casesRows, accountRows});
+    }
 };
 
 struct TableRow {
@@ -119,26 +130,38 @@ TEST_F(RouteGeneratorTest, PagesReadTheirArgumentsOnlyWhenBuiltAndIgnoreUnwanted
     EXPECT_EQ(builtWith.value(QStringLiteral("/set_reminder_dialog")), QStringLiteral("09:30"));
 }
 
-TEST_F(RouteGeneratorTest, UnknownNamesGoToTheFeaturesInTheirOrder)
+TEST_F(RouteGeneratorTest, FeatureTablesAreMergedWithTheRootTable)
 {
-    // Registered out of order on purpose.
-    routes.setFeatureGenerator(tavrimo::FeatureRoutes::practice,
-                               std::make_unique<FakeFeatureRoutes>(QStringLiteral("/practice/list"), asked));
-    routes.setFeatureGenerator(tavrimo::FeatureRoutes::auth,
-                               std::make_unique<FakeFeatureRoutes>(QStringLiteral("/login"), asked));
-    routes.setFeatureGenerator(tavrimo::FeatureRoutes::streak,
-                               std::make_unique<FakeFeatureRoutes>(QStringLiteral("/streak"), asked));
+    const tavrimo::RouteGenerator merged = featureRoutes();
 
-    EXPECT_EQ(generate(QStringLiteral("/login"))->name(), QStringLiteral("/login"));
-    EXPECT_EQ(generate(QStringLiteral("/practice/list"))->name(), QStringLiteral("/practice/list"));
-    EXPECT_EQ(asked, (QStringList{"/login", "/login", "/streak", "/practice/list"}));
+    const auto casesPage = merged.generateRoute({u"/cases/page"_s, 7});
+    const auto accountDialog = merged.generateRoute({u"/account/dialog"_s, 7});
+    const auto start = merged.generateRoute({u"/"_s, {}});
+    casesPage->buildPage();
+    accountDialog->buildPage();
+
+    EXPECT_EQ(casesPage->kind(), Route::Kind::Push);
+    EXPECT_EQ(casesPage->name(), u"/cases/page"_s);
+    EXPECT_EQ(builtWith.value(u"/cases/page"_s), QVariant(7));
+    EXPECT_EQ(accountDialog->kind(), Route::Kind::Dialog);
+    EXPECT_TRUE(accountDialog->name().isEmpty());
+    EXPECT_FALSE(accountDialog->barrierDismissible());
+    EXPECT_FALSE(builtWith.value(u"/account/dialog"_s).isValid());
+    EXPECT_EQ(start->name(), u"/"_s);
+}
+
+TEST_F(RouteGeneratorTest, ANameInTwoTablesIsRefusedAtStart)
+{
+    const std::array sameAsAFeature{RouteRow{"/cases/page"_L1, Route::Kind::Dialog, route_arguments::ignored}};
+    const std::array sameAsTheRoot{RouteRow{"/zoom_image"_L1, Route::Kind::Push, route_arguments::ignored}};
+
+    EXPECT_THROW(tavrimo::RouteGenerator(pages, {casesRows, accountRows, sameAsAFeature}), std::logic_error);
+    EXPECT_THROW(tavrimo::RouteGenerator(pages, {tavrimo::app_routes::table(), sameAsTheRoot}), std::logic_error);
+    EXPECT_NO_THROW(tavrimo::RouteGenerator(pages, tavrimo::appRouteTables()));
 }
 
 TEST_F(RouteGeneratorTest, NameNobodyKnowsGetsTheErrorPage)
 {
-    routes.setFeatureGenerator(tavrimo::FeatureRoutes::auth,
-                               std::make_unique<FakeFeatureRoutes>(QStringLiteral("/login"), asked));
-
     const auto route = generate(QStringLiteral("/nowhere"));
     route->buildPage();
 
@@ -154,19 +177,17 @@ TEST_F(RouteGeneratorTest, NamesAreComparedExactly)
 
 TEST_F(RouteGeneratorTest, TableNameWithoutAPageYetFallsUnderTheUnknownNameRule)
 {
-    routes.setFeatureGenerator(tavrimo::FeatureRoutes::tooltips,
-                               std::make_unique<FakeFeatureRoutes>(QStringLiteral("tooltip_dialog"), asked));
-
     EXPECT_TRUE(isErrorRoute(*generate(QStringLiteral("/learn_questions"))));
-    EXPECT_EQ(asked, QStringList{"tooltip_dialog"});
+    EXPECT_TRUE(isErrorRoute(*generate(QStringLiteral("/login"))));
 }
 
-TEST_F(RouteGeneratorTest, FeatureThatThrowsFallsBackToTheStartRoute)
+TEST_F(RouteGeneratorTest, ArgumentAFeatureRefusesFallsBackToTheStartRoute)
 {
-    routes.setFeatureGenerator(tavrimo::FeatureRoutes::multiCases,
-                               std::make_unique<FakeFeatureRoutes>(QStringLiteral("/multicases"), asked));
+    const tavrimo::RouteGenerator merged = featureRoutes();
 
-    EXPECT_EQ(generate(QStringLiteral("/explode"))->name(), QStringLiteral("/"));
+    EXPECT_EQ(merged.generateRoute({u"/cases/page"_s, 8})->name(), u"/"_s);
+    EXPECT_EQ(merged.generateRoute({u"/cases/page"_s, {}})->name(), u"/"_s);
+    EXPECT_FALSE(builtWith.contains(u"/cases/page"_s));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/routing/route_generator.h"
 #include "app/services/app_services.h"
 #include "app/startup/app_features.h"
+#include "app/startup/app_route_tables.h"
 #include "app/startup/recording_platform.h"
 #include "data/web/trusted_roots.h"
 #include "engine/lifecycle.h"
@@ -33,7 +34,7 @@ protected:
     const TrustedRoots trustedRoots{QSslConfiguration::defaultConfiguration()};
     AppServices services{config, platform, crashReporter, trustedRoots};
     PageFactoryRegistry pages;
-    RouteGenerator routes{pages};
+    RouteGenerator routes{pages, appRouteTables()};
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
     CoreRouterImpl coreRouter{router};
@@ -56,7 +57,7 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
                           .streakRouter = *streakRouter,
                           .quizRouter = quizRouter,
                           .routes = routeFactory}};
-    ASSERT_NO_THROW(features.registerRoutes(pages, routes));
+    ASSERT_NO_THROW(features.registerRoutes(pages));
 
     for (const char *name : {"/courses",
                              "/course_updating_page",
@@ -124,8 +125,30 @@ TEST_F(AppFeaturesTest, EveryPageOfTheFeaturesHasExactlyOneBuilder)
     EXPECT_TRUE(pages.courseLoadingPage());
 }
 
-// The account screens keep a table of their own: its names make routes that keep their name (the back stack
-// finds them by it), a map without both keys is refused, and any other name is left to the next table.
+// A row without a page is the error page: every row of the tables has one, but the two the root
+// registers itself.
+TEST_F(AppFeaturesTest, EveryRouteOfTheTablesHasAPage)
+{
+    AppFeatures features{{.services = services,
+                          .crashReporter = crashReporter,
+                          .router = router,
+                          .coreRouter = coreRouter,
+                          .deepLinks = deepLinks,
+                          .streakRouter = *streakRouter,
+                          .quizRouter = quizRouter,
+                          .routes = routeFactory}};
+    features.registerRoutes(pages);
+
+    for (const RouteTable &table : appRouteTables()) {
+        for (const RouteRow &row : table) {
+            if (row.name != app_routes::start && row.name != app_routes::zoomImage)
+                EXPECT_NE(pages.find(row.name), nullptr) << row.name.data();
+        }
+    }
+}
+
+// The account's table with its pages: its names make routes that keep their name (the back stack finds them
+// by it) and build their page from the argument; a map without both of its texts is refused.
 TEST_F(AppFeaturesTest, TheAccountTableAnswersItsNamesAndRefusesBrokenArguments)
 {
     AppFeatures features{{.services = services,
@@ -136,14 +159,14 @@ TEST_F(AppFeaturesTest, TheAccountTableAnswersItsNamesAndRefusesBrokenArguments)
                           .streakRouter = *streakRouter,
                           .quizRouter = quizRouter,
                           .routes = routeFactory}};
-    const std::unique_ptr<FeatureRouteGenerator> accountRoutes = features.accountScreens().createRouteGenerator();
+    features.registerRoutes(pages);
     const QVariantMap credentials{{"email", "doctor@example.ru"}, {"password", "secret-1"}};
     const QVariantMap reset{{"email", "doctor@example.ru"}, {"token", "t"}};
     const QVariantMap emailOnly{{"email", "doctor@example.ru"}};
     struct Case {
         const char *name;
         QVariant argument;
-        enum { made, refused, notMine } outcome;
+        enum { made, refused } outcome;
     };
     const QList<Case> cases{
         {"/login", {}, Case::made},
@@ -159,22 +182,19 @@ TEST_F(AppFeaturesTest, TheAccountTableAnswersItsNamesAndRefusesBrokenArguments)
         {"/dropLoggedDevices", emailOnly, Case::refused},
         {"/editProfile", {}, Case::made},
         {"/confirmProfileRemoving", {}, Case::made},
-        {"/streak", {}, Case::notMine},
     };
     for (const Case &c : cases) {
         const RouteSettings settings{QString::fromLatin1(c.name), c.argument};
         switch (c.outcome) {
         case Case::made: {
-            const std::unique_ptr<Route> made = accountRoutes->generateRoute(settings);
-            ASSERT_NE(made, nullptr) << c.name;
+            const std::unique_ptr<Route> made = routes.createRoute(settings);
             EXPECT_EQ(made->name(), settings.name);
+            made->buildPage();
+            EXPECT_TRUE(made->view().toString().startsWith(u"qrc:/Tavrimo/account/")) << c.name;
             break;
         }
         case Case::refused:
-            EXPECT_THROW(accountRoutes->generateRoute(settings), std::invalid_argument) << c.name;
-            break;
-        case Case::notMine:
-            EXPECT_EQ(accountRoutes->generateRoute(settings), nullptr) << c.name;
+            EXPECT_THROW(routes.createRoute(settings), std::invalid_argument) << c.name;
             break;
         }
     }

@@ -1,6 +1,7 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
 #include "components/theme/app_theme.h"
 #include "engine/lifecycle.h"
 #include "multicases/assembly/multi_cases_assembly.h"
@@ -74,7 +75,7 @@ protected:
         services.install(kTherapy, longTherapyCases());
         pages.registerPage("/",
                            [this](const QVariant &, Route &route) { return assembly.casesTab(tabCourse, &route); });
-        assembly.registerRoutes(pages, routes);
+        assembly.registerRoutes(pages);
         const AppTheme theme = AppThemeBuilder::build(GetParam().dark, large());
         themeAccessor()->setTheme(theme);
         window.setColor(theme.colors.background.page);
@@ -165,7 +166,7 @@ protected:
     CaseListServices services;
     CourseId tabCourse = kTherapy;
     PageFactoryRegistry pages;
-    RouteGenerator routes{pages};
+    RouteGenerator routes{pages, appRouteTables()};
     FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};

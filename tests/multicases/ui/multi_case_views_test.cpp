@@ -1,6 +1,7 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
 #include "components/rich_text/task_image_urls.h"
 #include "components/theme/app_theme.h"
 #include "data/repositories/repository_fixture.h"
@@ -84,7 +85,7 @@ protected:
                 return QUrl::fromLocalFile(pictures.filePath(name + ".png")).toString();
             });
         pages.registerPage("/", [](const QVariant &, Route &) { return Page{}; });
-        assembly.registerRoutes(pages, routes);
+        assembly.registerRoutes(pages);
         const AppTheme theme = AppThemeBuilder::build(GetParam().dark, large());
         themeAccessor()->setTheme(theme);
         window.setColor(theme.colors.background.page);
@@ -171,7 +172,7 @@ protected:
     MultiCaseInfo theCase = longCase();
 
     PageFactoryRegistry pages;
-    RouteGenerator routes{pages};
+    RouteGenerator routes{pages, appRouteTables()};
     FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};

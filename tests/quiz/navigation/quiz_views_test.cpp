@@ -4,6 +4,7 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
 #include "components/kit/tinted_icon_provider.h"
 #include "components/theme/app_theme.h"
 #include "components/theme/bundled_fonts.h"
@@ -161,7 +162,7 @@ protected:
     quiz_testing::FakeFavoritesRepository favorites;
     quiz_testing::FakeMistakesRepository mistakes;
     PageFactoryRegistry pages;
-    RouteGenerator routes{pages};
+    RouteGenerator routes{pages, appRouteTables()};
     FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};

@@ -3,6 +3,7 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
 #include "common/async/run_detached.h"
 #include "components/kit/tinted_icon_provider.h"
 #include "components/theme/app_theme.h"
@@ -62,7 +63,7 @@ protected:
 
     AccountViewsTest()
     {
-        routes.setFeatureGenerator(FeatureRoutes::auth, screens.createRouteGenerator());
+        screens.registerRoutes(pages);
         pages.registerPage(RouteGenerator::startRoute, [](const QVariant &, Route &) {
             return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/ErrorPage.qml")), {}};
         });
@@ -178,7 +179,7 @@ protected:
     AuthRepositoryImpl auth{*api, tokens, users};
     VirtualTimerSource timers;
     PageFactoryRegistry pages;
-    RouteGenerator routes{pages};
+    RouteGenerator routes{pages, appRouteTables()};
     FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};

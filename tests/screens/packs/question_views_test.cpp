@@ -1,6 +1,7 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
 #include "common/async/run_detached.h"
 #include "components/theme/app_theme.h"
 #include "courses/favorites/favorites_cubit.h"
@@ -258,7 +259,7 @@ protected:
     std::function<Page(Route &)> home = [](Route &) { return Page{}; };
 
     PageFactoryRegistry pages;
-    RouteGenerator routes{pages};
+    RouteGenerator routes{pages, appRouteTables()};
     FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};

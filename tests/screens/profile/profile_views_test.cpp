@@ -3,6 +3,7 @@
 #include "app/routing/core_router_impl.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
 #include "components/kit/tinted_icon_provider.h"
 #include "components/theme/app_theme.h"
 #include "components/theme/app_theme_cubit.h"
@@ -203,7 +204,7 @@ protected:
     ThemeAccessor *accessor = nullptr;
 
     PageFactoryRegistry pages;
-    RouteGenerator routes{pages};
+    RouteGenerator routes{pages, appRouteTables()};
     FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};

@@ -1,7 +1,7 @@
 #include "app/routing/app_router.h"
-#include "app/routing/feature_route_generator.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
 #include "common/async/run_detached.h"
 #include "components/kit/tinted_icon_provider.h"
 #include "components/theme/app_theme.h"
@@ -46,17 +46,6 @@ const QString kLongMotivation =
     QStringLiteral("Ты держишь ударный режим уже третью неделю подряд: ещё немного, и подготовка к аккредитации станет "
                    "привычкой, а экзамен покажется обычной тренировкой");
 
-// "/login" as a blank page: the streak page only has to reach it.
-class LoginRouteOnly final : public FeatureRouteGenerator {
-public:
-    std::unique_ptr<Route> generateRoute(const RouteSettings &settings) override
-    {
-        if (settings.name != QLatin1String("/login"))
-            return nullptr;
-        return std::make_unique<Route>(Route::Kind::Push, settings, [](Route &) { return Page{}; });
-    }
-};
-
 // The streak's pages and dialogs as the application shows them: registered by the streak's own
 // assembly over the real route table and router, drawn by the navigator view, over fakes.
 class StreakViewsTest : public ::testing::TestWithParam<Layout> {
@@ -72,7 +61,8 @@ protected:
     {
         pages.registerPage(RouteGenerator::startRoute, [](const QVariant &, Route &) { return Page{}; });
         assembly.registerRoutes(pages);
-        routes.setFeatureGenerator(FeatureRoutes::auth, std::make_unique<LoginRouteOnly>());
+        // A blank sign-in page: the streak page only has to reach it.
+        pages.registerPage(QStringLiteral("/login"), [](const QVariant &, Route &) { return Page{}; });
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
         auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
@@ -130,7 +120,7 @@ protected:
     int examsStarted = 0;
 
     PageFactoryRegistry pages;
-    RouteGenerator routes{pages};
+    RouteGenerator routes{pages, appRouteTables()};
     FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};

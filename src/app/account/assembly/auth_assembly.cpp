@@ -1,6 +1,6 @@
 #include "account/assembly/auth_assembly.h"
 
-#include "account/assembly/auth_route_generator.h"
+#include "account/assembly/account_routes.h"
 #include "account/screens/code_entry_screens.h"
 #include "account/screens/edit_profile_cubit.h"
 #include "account/screens/forgot_password_update_pass_cubit.h"
@@ -47,9 +47,38 @@ AuthAssembly::AuthAssembly(Dependencies dependencies)
 {
 }
 
-std::unique_ptr<FeatureRouteGenerator> AuthAssembly::createRouteGenerator()
+void AuthAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
-    return std::make_unique<AuthRouteGenerator>(*this);
+    using namespace account_routes;
+    // The table has checked the map arguments' texts by the time a page is built.
+    const auto pair = [](const QVariant &arguments, const char *second) {
+        return *textPair(arguments, QStringLiteral("email"), QString::fromLatin1(second));
+    };
+    pages.registerPage(login, [this](const QVariant &arguments, Route &route) {
+        return createLoginPage(arguments.toString(), route);
+    });
+    pages.registerPage(registration, [this](const QVariant &, Route &route) { return createRegistrationPage(route); });
+    pages.registerPage(verifyEmail, [this, pair](const QVariant &arguments, Route &route) {
+        const auto [address, password] = pair(arguments, "password");
+        return createVerifyEmailPage(address, password, route);
+    });
+    pages.registerPage(restorePasswordCode, [this](const QVariant &arguments, Route &route) {
+        return createRestorePasswordConfirmEmailPage(arguments.toString(), route);
+    });
+    pages.registerPage(restorePasswordNewPassword, [this, pair](const QVariant &arguments, Route &route) {
+        const auto [address, token] = pair(arguments, "token");
+        return createForgotPasswordUpdatePassPage(token, address, route);
+    });
+    pages.registerPage(maximumDevicesDialog, [this](const QVariant &arguments, Route &) {
+        return createMaximumDevicesDialog(arguments.toInt());
+    });
+    pages.registerPage(dropLoggedDevices, [this, pair](const QVariant &arguments, Route &route) {
+        const auto [address, password] = pair(arguments, "password");
+        return createDropLoggedDevicesPage(address, password, route);
+    });
+    pages.registerPage(editProfile, [this](const QVariant &, Route &route) { return createEditProfilePage(route); });
+    pages.registerPage(confirmRemovalDialog,
+                       [this](const QVariant &, Route &) { return createConfirmRemovalDialog(); });
 }
 
 Page AuthAssembly::createLoginPage(const QString &registeredEmail, Route &route)

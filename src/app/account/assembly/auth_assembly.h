@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/assembly/account_navigation_impl.h"
-#include "app/routing/feature_route_generator.h"
+#include "components/navigation/route.h"
 
 #include <QCoroTask>
 #include <functional>
@@ -12,6 +12,7 @@ namespace tavrimo {
 class AccountRepository;
 class AppRouter;
 class LogoutInteractor;
+class PageFactoryRegistry;
 class TimerSource;
 
 // The account screens: sign-in, registration with its e-mail check, password recovery, the
@@ -33,8 +34,8 @@ public:
     AuthAssembly(const AuthAssembly &) = delete;
     AuthAssembly &operator=(const AuthAssembly &) = delete;
 
-    // The account route table; it asks this assembly for its pages.
-    std::unique_ptr<FeatureRouteGenerator> createRouteGenerator();
+    // The pages of the account's route table.
+    void registerRoutes(PageFactoryRegistry &pages);
 
     // `registeredEmail`: an account just created whose login did not work; empty for a blank form.
     Page createLoginPage(const QString &registeredEmail, Route &route);

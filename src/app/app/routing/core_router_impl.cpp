@@ -1,6 +1,7 @@
 #include "app/routing/core_router_impl.h"
 
 #include "app/routing/app_router.h"
+#include "app/routing/app_routes.h"
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ QCoro::Task<std::optional<T>> CoreRouterImpl::pushForResult(QString name, QVaria
 
 void CoreRouterImpl::openCoursesPage(bool replaceStack)
 {
-    const QString courses = QStringLiteral("/courses");
+    const QString courses = app_routes::courses;
     if (replaceStack)
         m_router.replaceRoot(courses);
     else
@@ -58,26 +59,26 @@ void CoreRouterImpl::openCoursesPage(bool replaceStack)
 
 void CoreRouterImpl::openMainPage(CourseId courseId)
 {
-    m_router.replaceRoot(QStringLiteral("/home"), QVariant::fromValue(courseId));
+    m_router.replaceRoot(app_routes::home, QVariant::fromValue(courseId));
 }
 
 void CoreRouterImpl::showNeedUpdateAppDialog()
 {
-    const QString dialog = QStringLiteral("/need_update_application_dialog");
+    const QString dialog = app_routes::needUpdateApplicationDialog;
     if (!m_router.backStack().contains(dialog))
         m_router.push(dialog);
 }
 
 QCoro::Task<std::optional<bool>> CoreRouterImpl::showSyncProgressOfferDialog()
 {
-    return pushForResult<bool>(QStringLiteral("/sync_progress_offer_dialog"));
+    return pushForResult<bool>(app_routes::syncProgressOfferDialog);
 }
 
 QCoro::Task<bool> CoreRouterImpl::showConfirmCourseUpdateDialog()
 {
-    const QString dialog = QStringLiteral("/confirm_course_update_dialog");
-    for (const QString &busy : {dialog, QStringLiteral("/course_updating_page"),
-                                QStringLiteral("/need_update_application_dialog"), QStringLiteral("/courses")}) {
+    const QString dialog = app_routes::confirmCourseUpdateDialog;
+    for (const QLatin1StringView busy : {app_routes::confirmCourseUpdateDialog, app_routes::courseUpdating,
+                                         app_routes::needUpdateApplicationDialog, app_routes::courses}) {
         if (m_router.backStack().contains(busy))
             co_return false;
     }
@@ -93,18 +94,18 @@ QCoro::Task<> CoreRouterImpl::openCourseUpdatingPage(Course course, bool updateT
                                 {QStringLiteral("updateTests"), updateTests},
                                 {QStringLiteral("updateMultiCases"), updateMultiCases},
                                 {QStringLiteral("updatePractice"), updatePractice}};
-    QCoro::Task<QVariant> pushed = m_router.push(QStringLiteral("/course_updating_page"), arguments);
+    QCoro::Task<QVariant> pushed = m_router.push(app_routes::courseUpdating, arguments);
     co_await std::move(pushed);
 }
 
 QCoro::Task<std::optional<bool>> CoreRouterImpl::showConfirmRemovingCourseDialog()
 {
-    return pushForResult<bool>(QStringLiteral("/remove_course_confirmation_dialog"));
+    return pushForResult<bool>(app_routes::removeCourseConfirmationDialog);
 }
 
 QCoro::Task<std::optional<RemoveCourseProgressParams>> CoreRouterImpl::showRemoveCourseProgressDialog()
 {
-    QCoro::Task<QVariant> pushed = m_router.push(QStringLiteral("/remove_course_progress_dialog"));
+    QCoro::Task<QVariant> pushed = m_router.push(app_routes::removeCourseProgressDialog);
     const QVariant result = co_await std::move(pushed);
     std::optional<RemoveCourseProgressParams> params = removalParamsOf(result);
     co_return params;
@@ -112,12 +113,12 @@ QCoro::Task<std::optional<RemoveCourseProgressParams>> CoreRouterImpl::showRemov
 
 QCoro::Task<std::optional<bool>> CoreRouterImpl::showDiscardUnsentProgressDialog()
 {
-    return pushForResult<bool>(QStringLiteral("/discard_unsent_progress_dialog"));
+    return pushForResult<bool>(app_routes::discardUnsentProgressDialog);
 }
 
 QCoro::Task<std::optional<ForeignProgressChoice>> CoreRouterImpl::showForeignProgressDialog()
 {
-    const QString dialog = QStringLiteral("/foreign_progress_dialog");
+    const QString dialog = app_routes::foreignProgressDialog;
     std::optional<ForeignProgressChoice> choice;
     if (m_router.backStack().contains(dialog))
         co_return choice;
@@ -132,18 +133,17 @@ QCoro::Task<std::optional<ForeignProgressChoice>> CoreRouterImpl::showForeignPro
 
 void CoreRouterImpl::openNotificationsPage()
 {
-    m_router.push(QStringLiteral("/notifications_page"));
+    m_router.push(app_routes::notifications);
 }
 
 void CoreRouterImpl::openSyncProgressSettingsPage()
 {
-    m_router.push(QStringLiteral("/sync_progress_settings_page"));
+    m_router.push(app_routes::syncProgressSettings);
 }
 
 QCoro::Task<std::optional<AppAppearance>> CoreRouterImpl::selectAppAppearance(AppAppearance current)
 {
-    QCoro::Task<QVariant> pushed =
-        m_router.push(QStringLiteral("/select_app_appearance_dialog"), QVariant::fromValue(current));
+    QCoro::Task<QVariant> pushed = m_router.push(app_routes::selectAppAppearanceDialog, QVariant::fromValue(current));
     const QVariant result = co_await std::move(pushed);
     std::optional<AppAppearance> chosen = resultOf<AppAppearance>(result);
     // The dialog's view answers with the scheme's name.

@@ -1,25 +1,25 @@
 #pragma once
 
-#include "app/routing/feature_route_generator.h"
+#include "app/routing/app_routes.h"
 #include "components/navigation/route.h"
 
-#include <map>
+#include <QHash>
+
 #include <memory>
+#include <vector>
 
 namespace tavrimo {
 
 class PageFactoryRegistry;
 
-// Turns a route name with its arguments into a route: the app's own table first, then the
-// features' tables; anything else is the error page.
+// Turns a route name with its arguments into a route: its row in the merged route tables and its page in
+// the registry; a name with no row or no page yet is the error page.
 class RouteGenerator {
 public:
-    static inline const QString startRoute = QStringLiteral("/");
+    static inline const QString startRoute = app_routes::start;
 
-    explicit RouteGenerator(const PageFactoryRegistry &pages);
-    ~RouteGenerator();
-
-    void setFeatureGenerator(FeatureRoutes feature, std::unique_ptr<FeatureRouteGenerator> generator);
+    // A name in two tables is a programming error: it throws std::logic_error.
+    RouteGenerator(const PageFactoryRegistry &pages, const std::vector<RouteTable> &tables);
 
     // The route factory of the navigator: when making the route fails, the start route instead.
     std::unique_ptr<Route> generateRoute(const RouteSettings &settings) const;
@@ -28,14 +28,9 @@ public:
 
     static std::unique_ptr<Route> errorRoute();
 
-    // One row of the app's own table.
-    struct Row;
-
 private:
-    std::unique_ptr<Route> createTableRoute(const Row &row, const RouteSettings &settings) const;
-
     const PageFactoryRegistry &m_pages;
-    std::map<FeatureRoutes, std::unique_ptr<FeatureRouteGenerator>> m_features;
+    QHash<QString, const RouteRow *> m_rows;
 };
 
 } // namespace tavrimo

@@ -1,6 +1,7 @@
 #include "app/routing/shared_pages.h"
 
 #include "app/routing/app_router.h"
+#include "app/routing/app_routes.h"
 #include "app/routing/page_factory_registry.h"
 
 namespace tavrimo {
@@ -20,7 +21,7 @@ void registerRouterDialog(PageFactoryRegistry &pages, const QString &name, const
 
 void registerZoomImagePage(PageFactoryRegistry &pages)
 {
-    pages.registerPage(QStringLiteral("/zoom_image"), [](const QVariant &arguments, Route &route) {
+    pages.registerPage(app_routes::zoomImage, [](const QVariant &arguments, Route &route) {
         const QVariantMap map = arguments.toMap();
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/rich_text/ZoomImagePage.qml")),
                     {{QStringLiteral("imageProvider"), map.value(QStringLiteral("imageProvider"))},

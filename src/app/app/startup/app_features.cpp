@@ -178,8 +178,9 @@ std::function<QCoro::Task<bool>()> AppFeatures::restoreUnfinishedQuiz()
     };
 }
 
-void AppFeatures::registerRoutes(PageFactoryRegistry &pages, RouteGenerator &routes)
+void AppFeatures::registerRoutes(PageFactoryRegistry &pages)
 {
+    m_accountScreens.registerRoutes(pages);
     m_courses.registerRoutes(pages);
     m_home.registerRoutes(pages);
     m_training.registerRoutes(pages);
@@ -191,7 +192,7 @@ void AppFeatures::registerRoutes(PageFactoryRegistry &pages, RouteGenerator &rou
     m_onBoarding.registerRoutes(pages);
     m_quiz.registerRoutes(pages, *m_router.navigator(), m_routes, m_quizRouter);
     m_streak.registerRoutes(pages);
-    m_multiCases.registerRoutes(pages, routes);
+    m_multiCases.registerRoutes(pages);
     m_practice.registerRoutes(pages);
 }
 

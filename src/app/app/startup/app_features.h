@@ -23,7 +23,6 @@ namespace tavrimo {
 class AppServices;
 class CrashReporter;
 class DeepLinkHandler;
-class RouteGenerator;
 
 // The features, each handed the few services it uses by the one place that sees them all. A new
 // feature is a member here, built over what it needs, and one line of registerRoutes.
@@ -45,13 +44,12 @@ public:
 
     explicit AppFeatures(Dependencies dependencies);
 
-    // Features with a route table of their own give it to `routes`.
-    void registerRoutes(PageFactoryRegistry &pages, RouteGenerator &routes);
+    // The pages of the features' route tables (appRouteTables).
+    void registerRoutes(PageFactoryRegistry &pages);
 
     QuizEngineAssembly &quizEngine() { return m_quiz; }
     AccountAssembly &account() { return m_account; }
     PracticeAssembly &practice() { return m_practice; }
-    AuthAssembly &accountScreens() { return m_accountScreens; }
 
     // Reopens the quiz that was running when the application stopped: a practice quiz, else an
     // ordinary one. Reports its own failures; true once a quiz is open again.

@@ -72,8 +72,7 @@ void MyApp::registerPages()
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};
     });
     registerZoomImagePage(m_pages);
-    m_routes.setFeatureGenerator(FeatureRoutes::auth, m_features.accountScreens().createRouteGenerator());
-    m_features.registerRoutes(m_pages, m_routes);
+    m_features.registerRoutes(m_pages);
 }
 
 std::unique_ptr<Route> MyApp::generateRoute(const RouteSettings &settings) const

@@ -6,6 +6,7 @@
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/route_generator.h"
 #include "app/startup/app_features.h"
+#include "app/startup/app_route_tables.h"
 #include "components/theme/app_theme_cubit.h"
 #include "components/theme/platform_brightness.h"
 #include "components/theme/window_metrics.h"
@@ -60,7 +61,7 @@ private:
     std::function<void(const DatabaseError &error)> m_failStartup;
     QPointer<QQuickItem> m_view;
     PageFactoryRegistry m_pages;
-    RouteGenerator m_routes{m_pages};
+    RouteGenerator m_routes{m_pages, appRouteTables()};
     AppRouter m_appRouter;
     PaletteBrightness m_brightness;
     MainWindowMetrics m_metrics;

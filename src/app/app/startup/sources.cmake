@@ -1,6 +1,7 @@
 # Start-up: the composition root (the features wired over the services), the start sequence and the first views.
 tavrimo_app_sources(
   app_features.cpp app_features.h
+  app_route_tables.cpp app_route_tables.h
   app_starting_cubit.cpp app_starting_cubit.h
   app_startup.cpp app_startup.h
   my_app.cpp my_app.h

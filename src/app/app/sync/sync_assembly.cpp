@@ -2,6 +2,7 @@
 
 #include "app/progress/progress_cleanup_assembly.h"
 #include "app/progress/progress_sync_assembly.h"
+#include "app/routing/app_routes.h"
 #include "app/routing/core_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/shared_pages.h"
@@ -22,7 +23,7 @@ SyncAssembly::~SyncAssembly()
 
 void SyncAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
-    pages.registerPage(QStringLiteral("/sync_progress_settings_page"), [this](const QVariant &, Route &route) {
+    pages.registerPage(app_routes::syncProgressSettings, [this](const QVariant &, Route &route) {
         ProgressSyncAssembly &sync = m_dependencies.sync;
         auto *cubit = new SyncProgressSettingsCubit(
             m_dependencies.settings, m_dependencies.syncState, [&sync] { return sync.syncRun().run(); },
@@ -30,10 +31,11 @@ void SyncAssembly::registerRoutes(PageFactoryRegistry &pages)
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/courses/profile/SyncProgressSettingsPage.qml")),
                     {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
     });
-    for (const auto &[name, file] : {std::pair{"/sync_progress_offer_dialog", "SyncProgressOfferDialog.qml"},
-                                     std::pair{"/discard_unsent_progress_dialog", "DiscardUnsentProgressDialog.qml"},
-                                     std::pair{"/foreign_progress_dialog", "ForeignProgressDialog.qml"}})
-        registerRouterDialog(pages, QString::fromLatin1(name), appDialogView(file), m_dependencies.router);
+    for (const auto &[name, file] :
+         {std::pair{app_routes::syncProgressOfferDialog, "SyncProgressOfferDialog.qml"},
+          std::pair{app_routes::discardUnsentProgressDialog, "DiscardUnsentProgressDialog.qml"},
+          std::pair{app_routes::foreignProgressDialog, "ForeignProgressDialog.qml"}})
+        registerRouterDialog(pages, name, appDialogView(file), m_dependencies.router);
 }
 
 std::function<QCoro::Task<>()> SyncAssembly::syncOffer()

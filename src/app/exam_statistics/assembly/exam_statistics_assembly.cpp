@@ -2,6 +2,7 @@
 
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/shared_pages.h"
+#include "exam_statistics/assembly/exam_statistics_routes.h"
 #include "exam_statistics/screens/exam_statistics_cubit.h"
 
 namespace tavrimo {
@@ -24,7 +25,7 @@ ExamStatisticsAssembly::ExamStatisticsAssembly(Dependencies dependencies)
 
 void ExamStatisticsAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
-    pages.registerPage(QStringLiteral("/exam_statistics"), [this](const QVariant &argument, Route &route) {
+    pages.registerPage(exam_statistics_routes::examStatistics, [this](const QVariant &argument, Route &route) {
         auto *cubit = new ExamStatisticsCubit({.repository = m_repository,
                                                .login = m_dependencies.login,
                                                .courseId = argument.value<CourseId>(),
@@ -37,9 +38,9 @@ void ExamStatisticsAssembly::registerRoutes(PageFactoryRegistry &pages)
         return Page{examStatisticsView("ExamStatisticsPage.qml"),
                     {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
     });
-    registerRouterDialog(pages, QStringLiteral("/clear_exam_statistics_dialog"),
+    registerRouterDialog(pages, exam_statistics_routes::clearDialog,
                          examStatisticsView("ClearExamStatisticsDialog.qml"), m_dependencies.router);
-    registerRouterDialog(pages, QStringLiteral("/failed_sync_exam_attempt_dialog"),
+    registerRouterDialog(pages, exam_statistics_routes::failedSyncAttemptDialog,
                          examStatisticsView("FailedSyncExamAttemptDialog.qml"), m_dependencies.router);
 }
 

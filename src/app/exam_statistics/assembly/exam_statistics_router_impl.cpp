@@ -2,6 +2,7 @@
 
 #include "app/routing/app_router.h"
 #include "common/async/run_detached.h"
+#include "exam_statistics/assembly/exam_statistics_routes.h"
 
 namespace tavrimo {
 
@@ -30,14 +31,14 @@ QCoro::Task<> ExamStatisticsRouterImpl::openLoginPage()
 
 QCoro::Task<bool> ExamStatisticsRouterImpl::clearExamStatisticsDialog()
 {
-    auto asking = m_router.push(QStringLiteral("/clear_exam_statistics_dialog"));
+    auto asking = m_router.push(exam_statistics_routes::clearDialog);
     const QVariant answer = co_await std::move(asking);
     co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
 }
 
 void ExamStatisticsRouterImpl::failedSyncExamAttemptDialog()
 {
-    runDetached(pushAndForget(m_router, QStringLiteral("/failed_sync_exam_attempt_dialog")),
+    runDetached(pushAndForget(m_router, exam_statistics_routes::failedSyncAttemptDialog),
                 QStringLiteral("exam attempts dialog"));
 }
 

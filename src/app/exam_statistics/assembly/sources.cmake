@@ -2,4 +2,5 @@
 tavrimo_app_sources(
   exam_statistics_assembly.cpp exam_statistics_assembly.h
   exam_statistics_router_impl.cpp exam_statistics_router_impl.h
+  exam_statistics_routes.cpp exam_statistics_routes.h
 )

@@ -2,9 +2,7 @@
 
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
-#include "app/routing/route_generator.h"
 #include "common/async/run_detached.h"
-#include "multicases/assembly/multi_cases_route_generator.h"
 #include "multicases/assembly/multi_cases_route_names.h"
 #include "multicases/lists/multi_case_search_cubit.h"
 #include "multicases/lists/multi_cases_cubit.h"
@@ -70,7 +68,7 @@ Page MultiCasesAssembly::casesTab(const CourseId &courseId, QObject *owner)
     return Page{listView("MultiCasesHomePage.qml"), {{QStringLiteral("page"), QVariant::fromValue<QObject *>(page)}}};
 }
 
-void MultiCasesAssembly::registerRoutes(PageFactoryRegistry &pages, RouteGenerator &routes)
+void MultiCasesAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
     const Dependencies &d = m_dependencies;
     TaskExamRepository &exam = m_taskExam;
@@ -134,7 +132,6 @@ void MultiCasesAssembly::registerRoutes(PageFactoryRegistry &pages, RouteGenerat
     pages.registerPage(multi_cases_routes::leaveExam, [routerProperty](const QVariant &, Route &) {
         return Page{caseView("MultiCaseExamLeaveDialog.qml"), {{QStringLiteral("router"), routerProperty}}};
     });
-    routes.setFeatureGenerator(FeatureRoutes::multiCases, std::make_unique<MultiCasesRouteGenerator>(pages));
 }
 
 } // namespace tavrimo

@@ -15,7 +15,6 @@ class SearchMultiCasesService;
 class MultiCasesFavoritesRepositoryImpl;
 class MultiCasesUserProgressRepositoryImpl;
 class PageFactoryRegistry;
-class RouteGenerator;
 
 // The clinical case screens: the home tab, a topic's cases, the search, mode choice, view, exam,
 // results, explanation and image. Holds the one running exam for the life of the application.
@@ -37,7 +36,7 @@ public:
 
     explicit MultiCasesAssembly(Dependencies dependencies);
 
-    void registerRoutes(PageFactoryRegistry &pages, RouteGenerator &routes);
+    void registerRoutes(PageFactoryRegistry &pages);
 
     TaskExamRepository &taskExamRepository() { return m_taskExam; }
 

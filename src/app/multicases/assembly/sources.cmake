@@ -2,6 +2,6 @@
 tavrimo_app_sources(
   multi_cases_assembly.cpp multi_cases_assembly.h
   multi_cases_navigation_impl.cpp multi_cases_navigation_impl.h
-  multi_cases_route_generator.cpp multi_cases_route_generator.h
   multi_cases_route_names.h
+  multi_cases_routes.cpp multi_cases_routes.h
 )

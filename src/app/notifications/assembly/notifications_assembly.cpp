@@ -1,8 +1,10 @@
 #include "notifications/assembly/notifications_assembly.h"
 
 #include "app/routing/app_router.h"
+#include "app/routing/app_routes.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/shared_pages.h"
+#include "notifications/assembly/notifications_routes.h"
 #include "notifications/screens/notifications_cubit.h"
 #include "notifications/screens/reminder_time.h"
 
@@ -30,7 +32,7 @@ NotificationsAssembly::NotificationsAssembly(Dependencies dependencies)
 
 void NotificationsAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
-    pages.registerPage(QStringLiteral("/notifications_page"), [this](const QVariant &, Route &route) {
+    pages.registerPage(app_routes::notifications, [this](const QVariant &, Route &route) {
         auto *cubit = new NotificationsCubit({.router = m_router,
                                               .repository = m_repository,
                                               .network = m_dependencies.network,
@@ -55,16 +57,16 @@ void NotificationsAssembly::registerRoutes(PageFactoryRegistry &pages)
 
 void registerNotificationsDialogs(PageFactoryRegistry &pages, AppRouter &router)
 {
-    pages.registerPage(QStringLiteral("/set_reminder_dialog"), [&router](const QVariant &initialTime, Route &) {
+    pages.registerPage(notifications_routes::setReminderDialog, [&router](const QVariant &initialTime, Route &) {
         const QTime start = parseReminderTime(initialTime.toString()).value_or(QTime::currentTime());
         return Page{notificationsView("SetReminderDialog.qml"),
                     {{QStringLiteral("router"), QVariant::fromValue<QObject *>(&router)},
                      {QStringLiteral("startHour"), start.hour()},
                      {QStringLiteral("startMinute"), start.minute()}}};
     });
-    registerRouterDialog(pages, QStringLiteral("/too_many_reminders_dialog"),
+    registerRouterDialog(pages, notifications_routes::tooManyRemindersDialog,
                          notificationsView("TooManyRemindersDialog.qml"), router);
-    registerRouterDialog(pages, QStringLiteral("/notifications_sync_failed_dialog"),
+    registerRouterDialog(pages, notifications_routes::syncFailedDialog,
                          notificationsView("FailedSyncNotificationsDialog.qml"), router);
 }
 

@@ -5,6 +5,7 @@
 #include "data/api/server_api.h"
 #include "domain/device/device_push_token_info_storage.h"
 #include "engine/method_channel.h"
+#include "notifications/assembly/notifications_routes.h"
 #include "push_notifications/push_notifications_plugin.h"
 
 namespace tavrimo {
@@ -79,7 +80,7 @@ NotificationsRouterImpl::openSetReminderDialog(std::optional<QString> initialTim
     QVariant argument;
     if (initialTime)
         argument = *initialTime;
-    auto picking = m_router.push(QStringLiteral("/set_reminder_dialog"), argument);
+    auto picking = m_router.push(notifications_routes::setReminderDialog, argument);
     const QVariant chosen = co_await std::move(picking);
     if (chosen.metaType() != QMetaType::fromType<QString>())
         co_return std::nullopt;
@@ -88,13 +89,13 @@ NotificationsRouterImpl::openSetReminderDialog(std::optional<QString> initialTim
 
 void NotificationsRouterImpl::tooManyRemindersDialog()
 {
-    runDetached(pushAndWait(m_router, QStringLiteral("/too_many_reminders_dialog")),
+    runDetached(pushAndWait(m_router, notifications_routes::tooManyRemindersDialog),
                 QStringLiteral("reminders limit dialog"));
 }
 
 QCoro::Task<> NotificationsRouterImpl::showNotificationsSyncFailedDialog()
 {
-    return pushAndWait(m_router, QStringLiteral("/notifications_sync_failed_dialog"));
+    return pushAndWait(m_router, notifications_routes::syncFailedDialog);
 }
 
 QCoro::Task<> NotificationsRouterImpl::showNoInternetDialog()

@@ -2,6 +2,7 @@
 
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
+#include "onboarding/assembly/on_boarding_routes.h"
 
 namespace tavrimo {
 
@@ -21,7 +22,7 @@ QCoro::Task<bool> OnBoardingAssembly::NavigationImpl::openRegistration()
 
 void OnBoardingAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
-    pages.registerPage(QStringLiteral("/on_boarding_page"), [this](const QVariant &, Route &route) {
+    pages.registerPage(on_boarding_routes::onBoarding, [this](const QVariant &, Route &route) {
         // Only its own buttons leave it.
         route.setPopsOnBackAction(false);
         auto *cubit = new OnBoardingCubit(m_navigation, &route);

@@ -2,5 +2,5 @@
 tavrimo_app_sources(
   streak_assembly.cpp streak_assembly.h
   streak_router_impl.cpp streak_router_impl.h
-  streak_routes.h
+  streak_routes.cpp streak_routes.h
 )

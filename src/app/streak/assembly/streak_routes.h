@@ -1,17 +1,22 @@
 #pragma once
 
-#include <QString>
+#include "app/routing/route_table.h"
 
-// The streak's route names.
+// The streak's route names and its route table.
 namespace tavrimo::streak_routes {
 
-inline const QString statusDialog = QStringLiteral("/streak/streak_status_dialog");
-inline const QString streak = QStringLiteral("/streak");
-inline const QString dayFinished = QStringLiteral("/streak/day_finished");
-inline const QString calendar = QStringLiteral("/streak/calendar");
-inline const QString correctionWorkDialog = QStringLiteral("/streak/correction_work_dialog");
-inline const QString entranceBlockedDialog = QStringLiteral("/streak/entrance_blocked_dialog");
-inline const QString disableAccessDialog = QStringLiteral("/streak/disable_steak_access_dialog");
-inline const QString login = QStringLiteral("/login");
+using namespace Qt::Literals::StringLiterals;
+
+inline constexpr QLatin1StringView statusDialog = "/streak/streak_status_dialog"_L1;
+inline constexpr QLatin1StringView streak = "/streak"_L1;
+inline constexpr QLatin1StringView dayFinished = "/streak/day_finished"_L1;
+inline constexpr QLatin1StringView calendar = "/streak/calendar"_L1;
+inline constexpr QLatin1StringView correctionWorkDialog = "/streak/correction_work_dialog"_L1;
+inline constexpr QLatin1StringView entranceBlockedDialog = "/streak/entrance_blocked_dialog"_L1;
+inline constexpr QLatin1StringView disableAccessDialog = "/streak/disable_steak_access_dialog"_L1;
+// The account's sign-in page, in the account's table.
+inline constexpr QLatin1StringView login = "/login"_L1;
+
+RouteTable table();
 
 } // namespace tavrimo::streak_routes

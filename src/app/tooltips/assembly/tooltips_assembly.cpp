@@ -2,6 +2,7 @@
 
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
+#include "tooltips/assembly/tooltips_routes.h"
 #include "tooltips/tooltip_texts.h"
 
 namespace tavrimo {
@@ -16,7 +17,7 @@ TooltipsAssembly::TooltipsAssembly(Dependencies dependencies)
 
 QCoro::Task<std::optional<TooltipResult>> TooltipsAssembly::RouterImpl::showTooltip(TavrimoTooltip tooltip)
 {
-    auto showing = m_router.push(QStringLiteral("tooltip_dialog"), QVariant::fromValue(int(tooltip)));
+    auto showing = m_router.push(tooltips_routes::tooltipDialog, QVariant::fromValue(int(tooltip)));
     const QString answer = (co_await std::move(showing)).toString();
     if (answer == QLatin1String("skipNextTooltips"))
         co_return TooltipResult::skipNextTooltips;
@@ -27,7 +28,7 @@ QCoro::Task<std::optional<TooltipResult>> TooltipsAssembly::RouterImpl::showTool
 
 void TooltipsAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
-    pages.registerPage(QStringLiteral("tooltip_dialog"), [this](const QVariant &argument, Route &) {
+    pages.registerPage(tooltips_routes::tooltipDialog, [this](const QVariant &argument, Route &) {
         const auto tooltip = TavrimoTooltip(argument.toInt());
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/tooltips/TooltipDialog.qml")),
                     {{QStringLiteral("router"), QVariant::fromValue<QObject *>(&m_router)},

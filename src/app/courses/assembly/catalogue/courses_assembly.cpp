@@ -1,8 +1,10 @@
 #include "courses/assembly/catalogue/courses_assembly.h"
 
 #include "app/routing/app_router.h"
+#include "app/routing/app_routes.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/shared_pages.h"
+#include "courses/assembly/catalogue/courses_routes.h"
 #include "courses/catalogue/course_downloading_cubit.h"
 #include "courses/catalogue/courses_list_cubit.h"
 #include "courses/catalogue/sections_list_cubit.h"
@@ -47,7 +49,7 @@ void CoursesAssembly::registerRoutes(PageFactoryRegistry &pages)
     AppRouter &router = m_dependencies.router;
     SectionsStorage *storage = &m_dependencies.sections;
     CoursesRepository &courses = m_dependencies.courses;
-    pages.registerPage(QStringLiteral("/courses"), [&navigation, storage, &courses](const QVariant &, Route &route) {
+    pages.registerPage(app_routes::courses, [&navigation, storage, &courses](const QVariant &, Route &route) {
         auto *cubit = new SectionsListCubit([storage] { return storage->getSections(); }, courses, navigation, &route);
         return Page{coursesPageView(), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
     });
@@ -63,36 +65,35 @@ void CoursesAssembly::registerRoutes(PageFactoryRegistry &pages)
         closeWhenLeaving(route, cubit);
         return Page{coursesView("CourseDownloadingPage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
     });
-    pages.registerPage(
-        QStringLiteral("/course_updating_page"), [&router, &courses](const QVariant &arguments, Route &route) {
-            const QVariantMap map = arguments.toMap();
-            const QVariant course = map.value(QStringLiteral("course"));
-            if (course.metaType() != QMetaType::fromType<Course>())
-                throw std::invalid_argument("The update page needs its course");
-            const QString name = QStringLiteral("/course_updating_page");
-            // Course has no empty value, so QVariant::value cannot make one.
-            const Course &updated = *static_cast<const Course *>(course.constData());
-            auto *cubit = new CourseUpdatingCubit(
-                updated, courses, map.value(QStringLiteral("updateTests")).toBool(),
-                map.value(QStringLiteral("updateMultiCases")).toBool(),
-                map.value(QStringLiteral("updatePractice")).toBool(),
-                // By its own name: whatever was pushed above it stays.
-                [&router, name] { router.popNamed(name); }, &route);
-            closeWhenLeaving(route, cubit);
-            return Page{coursesView("CourseDownloadingPage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
-        });
+    pages.registerPage(app_routes::courseUpdating, [&router, &courses](const QVariant &arguments, Route &route) {
+        const QVariantMap map = arguments.toMap();
+        const QVariant course = map.value(QStringLiteral("course"));
+        if (course.metaType() != QMetaType::fromType<Course>())
+            throw std::invalid_argument("The update page needs its course");
+        const QString name = app_routes::courseUpdating;
+        // Course has no empty value, so QVariant::value cannot make one.
+        const Course &updated = *static_cast<const Course *>(course.constData());
+        auto *cubit = new CourseUpdatingCubit(
+            updated, courses, map.value(QStringLiteral("updateTests")).toBool(),
+            map.value(QStringLiteral("updateMultiCases")).toBool(),
+            map.value(QStringLiteral("updatePractice")).toBool(),
+            // By its own name: whatever was pushed above it stays.
+            [&router, name] { router.popNamed(name); }, &route);
+        closeWhenLeaving(route, cubit);
+        return Page{coursesView("CourseDownloadingPage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
+    });
 
-    pages.registerPage(QStringLiteral("/need_update_application_dialog"), [](const QVariant &, Route &) {
+    pages.registerPage(app_routes::needUpdateApplicationDialog, [](const QVariant &, Route &) {
         return Page{appDialogView("NeedUpdateApplicationDialog.qml"), {}};
     });
-    registerRouterDialog(pages, QStringLiteral("/confirm_course_update_dialog"),
-                         appDialogView("ConfirmCourseUpdateDialog.qml"), router);
+    registerRouterDialog(pages, app_routes::confirmCourseUpdateDialog, appDialogView("ConfirmCourseUpdateDialog.qml"),
+                         router);
     const QVariant routerProperty = QVariant::fromValue<QObject *>(&router);
-    pages.registerPage(QStringLiteral("/damaged_course_dialog"), [routerProperty](const QVariant &arguments, Route &) {
+    pages.registerPage(courses_routes::damagedCourseDialog, [routerProperty](const QVariant &arguments, Route &) {
         return Page{appDialogView("DamagedCourseDialog.qml"),
                     {{QStringLiteral("router"), routerProperty}, {QStringLiteral("courseName"), arguments.toString()}}};
     });
-    pages.registerPage(QStringLiteral("/push_offer_dialog"), [routerProperty](const QVariant &arguments, Route &) {
+    pages.registerPage(courses_routes::pushOfferDialog, [routerProperty](const QVariant &arguments, Route &) {
         // Without a text of its own the dialog says why notifications help.
         const QString text = arguments.metaType() == QMetaType::fromType<QString>() ? arguments.toString() : QString();
         return Page{appDialogView("PushOfferDialog.qml"),

@@ -4,6 +4,7 @@
 #include "app/routing/core_router.h"
 #include "app/usecases/open_course_use_case.h"
 #include "app/usecases/remove_course_use_case.h"
+#include "courses/assembly/catalogue/courses_routes.h"
 
 namespace tavrimo {
 
@@ -40,7 +41,7 @@ QCoro::Task<> CoursesNavigationImpl::openCourse(CourseId courseId)
 
 QCoro::Task<std::optional<DamagedCourseChoice>> CoursesNavigationImpl::askAboutDamagedCourse(const Course &course)
 {
-    auto asking = m_router.push(QStringLiteral("/damaged_course_dialog"), course.name());
+    auto asking = m_router.push(courses_routes::damagedCourseDialog, course.name());
     const QVariant answer = co_await std::move(asking);
     std::optional<DamagedCourseChoice> choice;
     if (answer == QStringLiteral("download"))

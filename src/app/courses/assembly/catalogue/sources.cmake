@@ -2,4 +2,5 @@
 tavrimo_app_sources(
   courses_assembly.cpp courses_assembly.h
   courses_navigation_impl.cpp courses_navigation_impl.h
+  courses_routes.cpp courses_routes.h
 )

@@ -2,6 +2,7 @@
 
 #include "app/lifecycle/deep_link_handler.h"
 #include "app/routing/app_router.h"
+#include "app/routing/app_routes.h"
 #include "app/routing/page_factory_registry.h"
 #include "courses/home/home_page.h"
 #include "courses/home/load_available_pages_interactor.h"
@@ -39,7 +40,7 @@ QUrl HomeAssembly::homePageView()
 
 void HomeAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
-    pages.registerPage(QStringLiteral("/home"), [this](const QVariant &arguments, Route &route) {
+    pages.registerPage(app_routes::home, [this](const QVariant &arguments, Route &route) {
         return createHomePage(arguments.value<CourseId>(), route);
     });
 }

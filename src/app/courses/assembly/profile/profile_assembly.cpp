@@ -1,6 +1,7 @@
 #include "courses/assembly/profile/profile_assembly.h"
 
 #include "app/routing/app_router.h"
+#include "app/routing/app_routes.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/shared_pages.h"
 #include "common/reactive/value_subject.h"
@@ -72,20 +73,19 @@ Page ProfileAssembly::profileTab(const CourseId &courseId, QObject *parent)
 void registerProfileDialogs(PageFactoryRegistry &pages, AppRouter &router)
 {
     for (const auto &[name, file] :
-         {std::pair{"/remove_course_confirmation_dialog", "RemoveCourseConfirmationDialog.qml"},
-          std::pair{"/remove_course_progress_dialog", "RemoveCourseProgressDialog.qml"}})
-        registerRouterDialog(pages, QString::fromLatin1(name), profileView(file), router);
+         {std::pair{app_routes::removeCourseConfirmationDialog, "RemoveCourseConfirmationDialog.qml"},
+          std::pair{app_routes::removeCourseProgressDialog, "RemoveCourseProgressDialog.qml"}})
+        registerRouterDialog(pages, name, profileView(file), router);
     const QVariant routerProperty = QVariant::fromValue<QObject *>(&router);
-    pages.registerPage(
-        QStringLiteral("/select_app_appearance_dialog"), [routerProperty](const QVariant &arguments, Route &) {
-            const AppAppearance current = arguments.metaType() == QMetaType::fromType<AppAppearance>()
-                ? arguments.value<AppAppearance>()
-                : AppAppearance::system;
-            return Page{
-                profileView("SelectAppAppearanceDialog.qml"),
-                {{QStringLiteral("router"), routerProperty},
-                 {QStringLiteral("appearance"), QString::fromLatin1(kAppAppearanceNames.at(std::size_t(current)))}}};
-        });
+    pages.registerPage(app_routes::selectAppAppearanceDialog, [routerProperty](const QVariant &arguments, Route &) {
+        const AppAppearance current = arguments.metaType() == QMetaType::fromType<AppAppearance>()
+            ? arguments.value<AppAppearance>()
+            : AppAppearance::system;
+        return Page{
+            profileView("SelectAppAppearanceDialog.qml"),
+            {{QStringLiteral("router"), routerProperty},
+             {QStringLiteral("appearance"), QString::fromLatin1(kAppAppearanceNames.at(std::size_t(current)))}}};
+    });
 }
 
 } // namespace tavrimo

@@ -3,6 +3,7 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "common/async/run_detached.h"
+#include "courses/assembly/training/training_routes.h"
 #include "courses/packs/learn_questions_cubit.h"
 #include "courses/search/search_questions_cubit.h"
 #include "courses/search/search_questions_loader.h"
@@ -60,7 +61,7 @@ void QuestionScreensNavigationImpl::openPackSearch(QuestionsPackId packId)
 {
     runDetached(
         [](AppRouter &router, QuestionsPackId id) -> QCoro::Task<> {
-            auto pushing = router.push(QStringLiteral("/pack_search_questions"), QVariant::fromValue(id));
+            auto pushing = router.push(training_routes::packSearchQuestions, QVariant::fromValue(id));
             co_await std::move(pushing);
         }(m_router, std::move(packId)),
         QStringLiteral("pack search"));
@@ -86,26 +87,26 @@ QCoro::Task<> QuestionScreensNavigationImpl::showHint(LearnQuestionsHint hint)
 void registerQuestionPages(PageFactoryRegistry &pages, QuestionScreensNavigation &navigation,
                            const TrainingServices &services)
 {
-    pages.registerPage(QStringLiteral("/learn_questions"),
-                       [&navigation, &services](const QVariant &arguments, Route &route) {
-                           auto input = argumentOf<LearnQuestionsInput>(arguments, "/learn_questions");
-                           auto *cubit = new LearnQuestionsCubit(
-                               std::move(input),
-                               {services.questions, services.favorites, services.mistakes, services.packsProgress,
-                                std::make_shared<ChangeQuestionFavoriteUseCase>(services.favorites), navigation},
-                               &route);
-                           runDetached(cubit->load(), QStringLiteral("block page"));
-                           return Page{QUrl(QStringLiteral("qrc:/Tavrimo/courses/packs/LearnQuestionsPage.qml")),
-                                       {{QStringLiteral("cubit"), holderProperty(cubit)}}};
-                       });
     pages.registerPage(
-        QStringLiteral("/search_questions"), [&navigation, &services](const QVariant &arguments, Route &route) {
+        training_routes::learnQuestions, [&navigation, &services](const QVariant &arguments, Route &route) {
+            auto input = argumentOf<LearnQuestionsInput>(arguments, training_routes::learnQuestions.data());
+            auto *cubit = new LearnQuestionsCubit(
+                std::move(input),
+                {services.questions, services.favorites, services.mistakes, services.packsProgress,
+                 std::make_shared<ChangeQuestionFavoriteUseCase>(services.favorites), navigation},
+                &route);
+            runDetached(cubit->load(), QStringLiteral("block page"));
+            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/courses/packs/LearnQuestionsPage.qml")),
+                        {{QStringLiteral("cubit"), holderProperty(cubit)}}};
+        });
+    pages.registerPage(
+        training_routes::searchQuestions, [&navigation, &services](const QVariant &arguments, Route &route) {
             const auto courseId = arguments.value<CourseId>();
             return searchPage(services, navigation, std::make_unique<AllSearchQuestionsLoader>(services.questions),
                               courseId, route);
         });
     pages.registerPage(
-        QStringLiteral("/pack_search_questions"), [&navigation, &services](const QVariant &arguments, Route &route) {
+        training_routes::packSearchQuestions, [&navigation, &services](const QVariant &arguments, Route &route) {
             const auto packId = arguments.value<QuestionsPackId>();
             return searchPage(services, navigation,
                               std::make_unique<QuestionPackSearchQuestionsLoader>(packId, services.questions),

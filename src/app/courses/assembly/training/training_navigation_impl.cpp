@@ -2,6 +2,7 @@
 
 #include "app/routing/app_router.h"
 #include "common/async/run_detached.h"
+#include "courses/assembly/training/training_routes.h"
 #include "courses/packs/learn_questions_input.h"
 
 namespace tavrimo {
@@ -21,13 +22,13 @@ TrainingNavigationImpl::TrainingNavigationImpl(AppRouter &router) : m_router(rou
 
 void TrainingNavigationImpl::openSearch(CourseId courseId)
 {
-    runDetached(pushPage(m_router, QStringLiteral("/search_questions"), QVariant::fromValue(courseId)),
+    runDetached(pushPage(m_router, training_routes::searchQuestions, QVariant::fromValue(courseId)),
                 QStringLiteral("open question search"));
 }
 
 void TrainingNavigationImpl::openLearnQuestions(CourseId courseId, QuestionsPackId packId)
 {
-    runDetached(pushPage(m_router, QStringLiteral("/learn_questions"),
+    runDetached(pushPage(m_router, training_routes::learnQuestions,
                          QVariant::fromValue(LearnQuestionsInput{std::move(courseId), std::move(packId)})),
                 QStringLiteral("open questions pack"));
 }

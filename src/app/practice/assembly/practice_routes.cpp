@@ -1,0 +1,31 @@
+#include "practice/assembly/practice_routes.h"
+
+#include <array>
+
+namespace tavrimo::practice_routes {
+
+namespace {
+
+using Kind = Route::Kind;
+namespace argument = route_arguments;
+
+const std::array rows{
+    RouteRow{station, Kind::Push, argument::readByPage},
+    RouteRow{officialDocumentHintDialog, Kind::Dialog, argument::ignored},
+    RouteRow{preparationHintDialog, Kind::Dialog, argument::ignored},
+    RouteRow{quiz, Kind::Push, argument::ignored},
+    RouteRow{quizResult, Kind::Push, argument::ignored},
+    RouteRow{detailedQuizResults, Kind::Push, argument::ignored},
+    RouteRow{documentViewer, Kind::Push, argument::textKeyedMap},
+    RouteRow{externalLinkConfirmDialog, Kind::Dialog, argument::ignored},
+    RouteRow{articlesViewer, Kind::Push, argument::textKeyedMap},
+};
+
+} // namespace
+
+RouteTable table()
+{
+    return rows;
+}
+
+} // namespace tavrimo::practice_routes
