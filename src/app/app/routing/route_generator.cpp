@@ -184,7 +184,7 @@ std::unique_ptr<Route> RouteGenerator::createTableRoute(const Row &row, const Ro
 std::unique_ptr<Route> RouteGenerator::errorRoute()
 {
     return std::make_unique<Route>(Route::Kind::Push, std::nullopt, [](Route &) {
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/ErrorPage.qml")), {}};
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Kit/navigation/ErrorPage.qml")), {}};
     });
 }
 
