@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset ci
 cmake --build --preset ci
-# Any qmllint warning in the application's QML module fails the run.
+# Any qmllint warning in the application's QML modules fails the run (App_qmllint lints them all).
 cmake --build --preset ci --target App_qmllint
 ctest --preset ci
 # The fuzz targets are built (not run), so one that stops compiling fails the run.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The application view: the navigator over the page background. Everything below reads its
 // colours and text styles from ThemeAccessor, which follows the theme holder.

@@ -150,7 +150,7 @@ void settleForPicture(AppSession &session)
     QQuickWindow &window = *page->window();
     QQmlEngine *engine = qmlEngine(page);
     const auto *theme = engine
-        ? engine->singletonInstance<tavrimo::ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"))
+        ? engine->singletonInstance<tavrimo::ThemeAccessor *>(qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor"))
         : nullptr;
     if (!theme)
         throw std::runtime_error("The page has no theme");

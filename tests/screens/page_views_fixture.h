@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-void qml_register_types_Tavrimo();
+void qml_register_types_Tavrimo_Kit();
 
 namespace tavrimo::testing {
 
@@ -47,7 +47,7 @@ protected:
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         static const bool registered = [] {
-            qml_register_types_Tavrimo();
+            qml_register_types_Tavrimo_Kit();
             loadBundledFonts();
             return true;
         }();
@@ -59,7 +59,7 @@ protected:
         pages.registerPage(QStringLiteral("/"), [](const QVariant &, Route &) { return Page{}; });
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
-        auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
+        auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor"));
         theme->setTheme(AppThemeBuilder::build(GetParam().dark, GetParam().size.width() >= 800));
     }
 

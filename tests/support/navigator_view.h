@@ -15,7 +15,7 @@ namespace testing_support {
 inline std::unique_ptr<QQuickItem> showNavigatorView(QQmlEngine &engine, QObject &router, QQuickWindow &window,
                                                      QSize size)
 {
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/AppNavigatorView.qml")));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/Kit/navigation/AppNavigatorView.qml")));
     std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem *>(
         component.createWithInitialProperties({{QStringLiteral("router"), QVariant::fromValue(&router)}})));
     if (!view) {

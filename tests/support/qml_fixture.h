@@ -12,7 +12,7 @@
 
 #include <memory>
 
-void qml_register_types_Tavrimo();
+void qml_register_types_Tavrimo_Kit();
 
 namespace tavrimo::testing {
 
@@ -22,7 +22,7 @@ public:
     AppQmlEngine()
     {
         static const bool registered = [] {
-            qml_register_types_Tavrimo();
+            qml_register_types_Tavrimo_Kit();
             loadBundledFonts();
             return true;
         }();
@@ -33,7 +33,7 @@ public:
 
     ThemeAccessor *themeAccessor()
     {
-        const int typeId = qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor");
+        const int typeId = qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor");
         return singletonInstance<ThemeAccessor *>(typeId);
     }
 };

@@ -55,20 +55,14 @@ tavrimo_app_sources(
   results/views/QuizResultsPage.qml
   results/views/QuizResultsPageLarge.qml
   results/views/QuizResultsPageMobile.qml
-  results/views/ResultsAdditionalInfo.qml
-  results/views/ResultsChart.qml
-  results/views/ResultsGradient.qml
   results/views/ResultsPrimaryButton.qml
   views/dialogs/QuizMessageDialog.qml
   views/dialogs/SelectExamParamsDialog.qml
   views/sheets/ChoiceFavoritesQuestionsCountPage.qml
   views/sheets/ChoiceMistakesQuestionsCountPage.qml
-  views/sheets/ChoiceQuestionsCountTextField.qml
   views/sheets/ChoiceShortExamQuestionsCountPage.qml
   views/sheets/ChoiceSprintTimePage.qml
-  views/sheets/CountCheckBoxTile.qml
   views/sheets/QuizSheet.qml
-  views/sheets/QuizShortcutChip.qml
   views/sheets/TimeTextField.qml
 )
 # The quiz screen: its state holders and views.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // A one-time hint: "Понятно" closes it, "Убрать подсказки" also switches every later hint off.
 RawMaterialDialog {

@@ -27,7 +27,7 @@
 #include <gtest/gtest.h>
 #include <string_view>
 
-void qml_register_types_Tavrimo();
+void qml_register_types_Tavrimo_Kit();
 
 namespace navigation_testing {
 namespace {
@@ -44,7 +44,7 @@ const QColor startColour(0x15, 0x65, 0xC0);
 // Loads the navigator view in an offscreen window over a router whose pages are plain test views.
 class NavigatorViewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { qml_register_types_Tavrimo(); }
+    static void SetUpTestSuite() { qml_register_types_Tavrimo_Kit(); }
 
     NavigatorViewTest()
     {
@@ -120,7 +120,8 @@ protected:
     // test's own size and light.
     void shootEverySize(const char *shot)
     {
-        auto *theme = engine.singletonInstance<tavrimo::ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
+        auto *theme =
+            engine.singletonInstance<tavrimo::ThemeAccessor *>(qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor"));
         for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
             for (const bool dark : {false, true}) {
                 theme->setTheme(tavrimo::AppThemeBuilder::build(dark, true));
@@ -385,7 +386,7 @@ TEST_F(NavigatorViewTest, TheTopRouteOwnsTheKeyboardAndGivesItBackWhenItCloses)
 TEST_F(NavigatorViewTest, AOneTimeHintAnswersReturnWithUnderstood)
 {
     pages.registerPage(QStringLiteral("tooltip_dialog"), [this](const QVariant &, tavrimo::Route &) {
-        return tavrimo::Page{QUrl(QStringLiteral("qrc:/Tavrimo/tooltips/TooltipDialog.qml")),
+        return tavrimo::Page{QUrl(QStringLiteral("qrc:/Tavrimo/Tooltips/TooltipDialog.qml")),
                              {{QStringLiteral("router"), QVariant::fromValue<QObject *>(&router)},
                               {QStringLiteral("text"), QStringLiteral("Подсказка о режиме")}}};
     });

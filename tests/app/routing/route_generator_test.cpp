@@ -166,7 +166,7 @@ TEST_F(RouteGeneratorTest, NameNobodyKnowsGetsTheErrorPage)
     route->buildPage();
 
     EXPECT_TRUE(isErrorRoute(*route));
-    EXPECT_EQ(route->view(), QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/ErrorPage.qml")));
+    EXPECT_EQ(route->view(), QUrl(QStringLiteral("qrc:/Tavrimo/Kit/navigation/ErrorPage.qml")));
 }
 
 TEST_F(RouteGeneratorTest, NamesAreComparedExactly)

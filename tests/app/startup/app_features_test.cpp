@@ -190,7 +190,7 @@ TEST_F(AppFeaturesTest, TheAccountTableAnswersItsNamesAndRefusesBrokenArguments)
             const std::unique_ptr<Route> made = routes.createRoute(settings);
             EXPECT_EQ(made->name(), settings.name);
             made->buildPage();
-            EXPECT_TRUE(made->view().toString().startsWith(u"qrc:/Tavrimo/account/")) << c.name;
+            EXPECT_TRUE(made->view().toString().startsWith(u"qrc:/Tavrimo/Account/")) << c.name;
             break;
         }
         case Case::refused:

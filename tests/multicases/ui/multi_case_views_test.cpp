@@ -80,7 +80,7 @@ protected:
         picture.fill(QColor(0xe8, 0xf0, 0xfa));
         QPainter(&picture).drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("ЭКГ"));
         picture.save(pictures.filePath("17.png"));
-        engine.singletonInstance<TaskImageUrls *>(qmlTypeId("Tavrimo", 1, 0, "TaskImageUrls"))
+        engine.singletonInstance<TaskImageUrls *>(qmlTypeId("Tavrimo.Kit", 1, 0, "TaskImageUrls"))
             ->setProvider([this](const QString &name) {
                 return QUrl::fromLocalFile(pictures.filePath(name + ".png")).toString();
             });

@@ -26,7 +26,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-void qml_register_types_Tavrimo();
+void qml_register_types_Tavrimo_Kit();
 
 namespace quiz_navigation_testing {
 namespace {
@@ -46,7 +46,7 @@ class QuizViewsTest : public ::testing::TestWithParam<bool> {
 protected:
     static void SetUpTestSuite()
     {
-        qml_register_types_Tavrimo();
+        qml_register_types_Tavrimo_Kit();
         loadBundledFonts();
     }
 
@@ -62,7 +62,7 @@ protected:
             });
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
-        auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
+        auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor"));
         theme->setTheme(AppThemeBuilder::build(dark(), false));
         view = testing_support::showNavigatorView(engine, router, window, QSize(800, 600));
         router.openInitialRoute();

@@ -27,7 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-void qml_register_types_Tavrimo();
+void qml_register_types_Tavrimo_Kit();
 
 namespace quiz_results_testing {
 namespace {
@@ -208,7 +208,7 @@ class ResultsViewsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        qml_register_types_Tavrimo();
+        qml_register_types_Tavrimo_Kit();
         loadBundledFonts();
     }
 
@@ -224,7 +224,7 @@ protected:
             });
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
-        auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
+        auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor"));
         theme->setTheme(AppThemeBuilder::build(dark, size.width() >= 800));
         view = testing_support::showNavigatorView(engine, router, window, size);
         ASSERT_TRUE(view);

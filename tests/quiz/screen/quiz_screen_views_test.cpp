@@ -108,7 +108,7 @@ protected:
                                         });
                                     }};
         QuizPageHolders *holders = createQuizPageHolders(services, route.get());
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/quiz/screen/QuizPage.qml")));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screen/QuizPage.qml")));
         page.reset(qobject_cast<QQuickItem *>(
             component.createWithInitialProperties({{QStringLiteral("holders"), QVariant::fromValue(holders)}})));
         ASSERT_TRUE(page) << component.errorString().toStdString();

@@ -28,7 +28,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-void qml_register_types_Tavrimo();
+void qml_register_types_Tavrimo_Kit();
 
 namespace tavrimo::testing::account_views {
 namespace {
@@ -57,7 +57,7 @@ protected:
     static void SetUpTestSuite()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        qml_register_types_Tavrimo();
+        qml_register_types_Tavrimo_Kit();
         loadBundledFonts();
     }
 
@@ -65,11 +65,11 @@ protected:
     {
         screens.registerRoutes(pages);
         pages.registerPage(RouteGenerator::startRoute, [](const QVariant &, Route &) {
-            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/ErrorPage.qml")), {}};
+            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Kit/navigation/ErrorPage.qml")), {}};
         });
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
-        auto *accessor = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
+        auto *accessor = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor"));
         accessor->setTheme(AppThemeBuilder::build(GetParam().dark, GetParam().size.width() >= 800));
         view = showNavigatorView(engine, router, window, GetParam().size);
         router.openInitialRoute();

@@ -11,7 +11,7 @@ namespace {
 
 QUrl statisticsView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/exam_statistics/screens/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/ExamStatistics/screens/") + QLatin1StringView(file));
 }
 
 // The exam statistics page with its dialogs, its holder over a scripted history.

@@ -19,7 +19,7 @@ namespace {
 
 QUrl homeView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/courses/home/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/home/") + QLatin1StringView(file));
 }
 
 class HomeViewsTest : public QmlFixture {

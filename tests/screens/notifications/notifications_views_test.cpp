@@ -20,7 +20,7 @@ protected:
                 if (route.popping())
                     cubit->close();
             });
-            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/notifications/screens/NotificationsPage.qml")),
+            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Notifications/screens/NotificationsPage.qml")),
                         {{"cubit", QVariant::fromValue<QObject *>(cubit)}}};
         });
         registerNotificationsDialogs(pages, router);

@@ -123,7 +123,7 @@ protected:
                 {questions, progress.favorites, progress.mistakes, progress.packs, progress.changeFavorite, navigation},
                 &route);
             runDetached(cubit->load(), QStringLiteral("block page"));
-            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/courses/packs/LearnQuestionsPage.qml")),
+            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/packs/LearnQuestionsPage.qml")),
                         {{"cubit", holderProperty(cubit)}}};
         });
         pages.registerPage("/search_questions", [this](const QVariant &, Route &route) {
@@ -145,10 +145,10 @@ protected:
                                          cacheLoaded.stream()};
         if (large()) {
             favoritesLarge = new FavoritesLargeCubit(kCourse, services, &route);
-            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/courses/favorites/FavoritesPageLarge.qml")),
+            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/favorites/FavoritesPageLarge.qml")),
                         {{"cubit", holderProperty(favoritesLarge)}}};
         }
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/courses/favorites/FavoritesPageMobile.qml")),
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/favorites/FavoritesPageMobile.qml")),
                     {{"cubit", holderProperty(new FavoritesCubit(kCourse, services, &route))}}};
     }
 
@@ -158,7 +158,7 @@ protected:
             std::move(loader), kCourse,
             {progress.favorites, progress.mistakes, progress.changeFavorite, clock, navigation}, &route);
         runDetached(cubit->load(), QStringLiteral("question search"));
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/courses/search/SearchQuestionsPage.qml")),
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/search/SearchQuestionsPage.qml")),
                     {{"cubit", holderProperty(cubit)}}};
     }
 

@@ -35,7 +35,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-void qml_register_types_Tavrimo();
+void qml_register_types_Tavrimo_Kit();
 
 namespace tavrimo::testing {
 namespace {
@@ -69,7 +69,7 @@ protected:
     static void SetUpTestSuite()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        qml_register_types_Tavrimo();
+        qml_register_types_Tavrimo_Kit();
         loadBundledFonts();
     }
 
@@ -99,7 +99,7 @@ protected:
                         courses, questions, progress, [this](const CourseId &) { return solved.stream(); }, owner);
                 }};
             holders = new ProfileHolders(std::move(factories), &route);
-            return Page{QUrl("qrc:/Tavrimo/courses/profile/ProfilePage.qml"),
+            return Page{QUrl("qrc:/Tavrimo/Courses/profile/ProfilePage.qml"),
                         {{"holders", QVariant::fromValue<QObject *>(holders)}}};
         });
         pages.registerPage("/sync_progress_settings_page", [this](const QVariant &, Route &route) {
@@ -110,7 +110,7 @@ protected:
                     return coordinator.run([] { return noop(); });
                 },
                 coordinator.inProgress(), &route);
-            return Page{QUrl("qrc:/Tavrimo/courses/profile/SyncProgressSettingsPage.qml"),
+            return Page{QUrl("qrc:/Tavrimo/Courses/profile/SyncProgressSettingsPage.qml"),
                         {{"cubit", QVariant::fromValue<QObject *>(cubit)}}};
         });
         for (const char *name : {"/courses"})
@@ -118,7 +118,7 @@ protected:
 
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
-        accessor = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
+        accessor = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor"));
         accessor->setTheme(theme->theme());
         QObject::connect(theme.get(), &AppThemeCubit::stateChanged, accessor,
                          [this] { accessor->setTheme(theme->theme()); });

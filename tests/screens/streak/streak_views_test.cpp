@@ -29,7 +29,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-void qml_register_types_Tavrimo();
+void qml_register_types_Tavrimo_Kit();
 
 namespace {
 
@@ -53,7 +53,7 @@ protected:
     static void SetUpTestSuite()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        qml_register_types_Tavrimo();
+        qml_register_types_Tavrimo_Kit();
         loadBundledFonts();
     }
 
@@ -65,7 +65,7 @@ protected:
         pages.registerPage(QStringLiteral("/login"), [](const QVariant &, Route &) { return Page{}; });
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
-        auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"));
+        auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor"));
         theme->setTheme(AppThemeBuilder::build(GetParam().dark, GetParam().size.width() >= 800));
         view = showNavigatorView(engine, router, window, GetParam().size);
         router.openInitialRoute();

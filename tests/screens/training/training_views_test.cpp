@@ -27,7 +27,7 @@ const QString kLongTrainingCourse = QStringLiteral("Организация зд�
 
 QUrl trainingView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/courses/training/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/training/") + QLatin1StringView(file));
 }
 
 class TrainingViewsTest : public QmlFixture {

@@ -27,7 +27,7 @@ QQmlEngine &appQmlEngine()
         auto *made = new QQmlEngine;
         made->addImportPath(QStringLiteral("qrc:/"));
         made->addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
-        made->singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"))
+        made->singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor"))
             ->setTheme(AppThemeBuilder::build(false, true));
         return made;
     }();

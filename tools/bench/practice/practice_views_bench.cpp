@@ -23,7 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <stdexcept>
 
-void qml_register_types_Tavrimo();
+void qml_register_types_Tavrimo_Kit();
 
 namespace {
 
@@ -214,7 +214,7 @@ int main(int argc, char **argv)
     // Sync and render on this thread, where the frames are timed.
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
-    qml_register_types_Tavrimo();
+    qml_register_types_Tavrimo_Kit();
     tavrimo::loadBundledFonts();
     steppedAnimations();
     benchmark::RegisterBenchmark("MatchPairsSwap", Measure, &swapFrames)->Unit(benchmark::kMillisecond)->Iterations(1);

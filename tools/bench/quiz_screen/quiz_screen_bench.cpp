@@ -32,7 +32,7 @@
 #include <stdexcept>
 #include <thread>
 
-void qml_register_types_Tavrimo();
+void qml_register_types_Tavrimo_Kit();
 
 namespace {
 
@@ -70,7 +70,7 @@ public:
         QuizScreenServices services{f.assembly, f.services(), m_navigator,
                                     [](const RouteSettings &) -> std::unique_ptr<Route> { return nullptr; }};
         m_holders = createQuizPageHolders(services, &m_route);
-        QQmlComponent component(&appQmlEngine(), QUrl(QStringLiteral("qrc:/Tavrimo/quiz/screen/QuizPage.qml")));
+        QQmlComponent component(&appQmlEngine(), QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screen/QuizPage.qml")));
         m_page.reset(qobject_cast<QQuickItem *>(
             component.createWithInitialProperties({{QStringLiteral("holders"), QVariant::fromValue(m_holders)}})));
         if (!m_page)
@@ -248,7 +248,7 @@ int main(int argc, char **argv)
     // Sync and render on this thread, where the frames are timed.
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
-    qml_register_types_Tavrimo();
+    qml_register_types_Tavrimo_Kit();
     tavrimo::loadBundledFonts();
     steppedAnimations();
     const Case cases[] = {

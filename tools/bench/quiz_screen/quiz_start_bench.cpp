@@ -26,7 +26,7 @@
 #include <cstdlib>
 #include <ctime>
 
-void qml_register_types_Tavrimo();
+void qml_register_types_Tavrimo_Kit();
 
 namespace {
 
@@ -51,8 +51,8 @@ struct Window {
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
-        quizPage.loadUrl(QUrl(QStringLiteral("qrc:/Tavrimo/quiz/screen/QuizPage.qml")));
-        engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo", 1, 0, "ThemeAccessor"))
+        quizPage.loadUrl(QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screen/QuizPage.qml")));
+        engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor"))
             ->setTheme(AppThemeBuilder::build(false, true));
         plainPage.setData("import QtQuick\nRectangle { color: \"white\"\n"
                           "Text { anchors.centerIn: parent; text: \"Вопрос 1\" } }",
@@ -171,7 +171,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    qml_register_types_Tavrimo();
+    qml_register_types_Tavrimo_Kit();
     tavrimo::loadBundledFonts();
     const struct {
         const char *name;

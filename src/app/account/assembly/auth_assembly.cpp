@@ -16,7 +16,7 @@ namespace {
 
 QUrl accountView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/account/screens/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Account/screens/") + QLatin1StringView(file));
 }
 
 Page codeEntryPage(CodeEntryCubit *cubit, const QString &title, const QString &heading, bool namesAddress)

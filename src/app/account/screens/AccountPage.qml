@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The frame of every account screen: the scaffold of the window's size, a centred column that
 // scrolls when the window is low, and a layer that blocks the form while a request runs.

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The outlined single-line field of the account screens: a label on the outline, a hint or an
 // error under it. An obscured field can show its text on request.

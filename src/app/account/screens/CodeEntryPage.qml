@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Account
+import Tavrimo.Kit
 
 // The screens that take a mailed six-digit code: e-mail verification, password recovery and the
 // devices reset. The field shows the holder's code whenever the holder moves on.

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Account
+import Tavrimo.Kit
 
 // "Редактировать профиль": the account's login, a masked password and the account's removal.
 AccountPage {

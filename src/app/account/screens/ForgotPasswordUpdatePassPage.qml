@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Account
+import Tavrimo.Kit
 
 // The new password after a recovery code.
 AccountPage {

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Account
+import Tavrimo.Kit
 
 // "Войти": e-mail and password, the password recovery and the sign-in button.
 AccountPage {

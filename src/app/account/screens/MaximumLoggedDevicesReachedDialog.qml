@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The account is used on as many devices as it may be: reset them to sign in here?
 MaterialDialog {

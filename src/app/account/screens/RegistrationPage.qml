@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Account
+import Tavrimo.Kit
 
 // "Регистрация": e-mail and password of a new account, the way to the login and the documents.
 AccountPage {

@@ -67,7 +67,7 @@ std::unique_ptr<Route> RouteGenerator::createRoute(const RouteSettings &settings
 std::unique_ptr<Route> RouteGenerator::errorRoute()
 {
     return std::make_unique<Route>(Route::Kind::Push, std::nullopt, [](Route &) {
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/navigation/ErrorPage.qml")), {}};
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Kit/navigation/ErrorPage.qml")), {}};
     });
 }
 

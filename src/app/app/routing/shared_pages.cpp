@@ -8,7 +8,7 @@ namespace tavrimo {
 
 QUrl appDialogView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/courses/dialogs/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/dialogs/") + QLatin1StringView(file));
 }
 
 void registerRouterDialog(PageFactoryRegistry &pages, const QString &name, const QUrl &view, AppRouter &router)
@@ -23,7 +23,7 @@ void registerZoomImagePage(PageFactoryRegistry &pages)
 {
     pages.registerPage(app_routes::zoomImage, [](const QVariant &arguments, Route &route) {
         const QVariantMap map = arguments.toMap();
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/rich_text/ZoomImagePage.qml")),
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Kit/rich_text/ZoomImagePage.qml")),
                     {{QStringLiteral("imageProvider"), map.value(QStringLiteral("imageProvider"))},
                      {QStringLiteral("heroTag"), map.value(QStringLiteral("heroTag"))},
                      {QStringLiteral("route"), QVariant::fromValue<QObject *>(&route)}}};

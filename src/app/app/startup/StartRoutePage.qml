@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The start route: an empty page while the first screen is chosen.
 Rectangle {

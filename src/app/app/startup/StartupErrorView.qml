@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Shown instead of the launch view when the application could not start.
 Rectangle {

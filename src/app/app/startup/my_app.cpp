@@ -41,7 +41,7 @@ MyApp::MyApp(AppServices &services, CrashReporter &crashReporter, engine::Engine
     QQmlEngine &qml = engine.qmlEngine();
     CachingNetworkAccessFactory::install(qml, CachingNetworkAccessFactory::defaultCacheFolder(),
                                          services.trustedRoots().settled());
-    qml.singletonInstance<TaskImageUrls *>(qmlTypeId("Tavrimo", 1, 0, "TaskImageUrls"))
+    qml.singletonInstance<TaskImageUrls *>(qmlTypeId("Tavrimo.Kit", 1, 0, "TaskImageUrls"))
         ->setProvider([&urls = services.urlProvider()](const QString &name) { return urls.taskImageUrl(name); });
     registerPages();
 }

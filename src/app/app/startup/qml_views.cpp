@@ -9,14 +9,14 @@
 #include <QQuickItem>
 #include <stdexcept>
 
-void qml_register_types_Tavrimo();
+void qml_register_types_Tavrimo_Kit();
 
 namespace tavrimo {
 
 void prepareQmlEngine(QQmlEngine &engine)
 {
     static const bool typesRegistered = [] {
-        qml_register_types_Tavrimo();
+        qml_register_types_Tavrimo_Kit();
         loadBundledFonts();
         return true;
     }();

@@ -28,7 +28,7 @@ void SyncAssembly::registerRoutes(PageFactoryRegistry &pages)
         auto *cubit = new SyncProgressSettingsCubit(
             m_dependencies.settings, m_dependencies.syncState, [&sync] { return sync.syncRun().run(); },
             sync.coordinator().inProgress(), &route);
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/courses/profile/SyncProgressSettingsPage.qml")),
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/profile/SyncProgressSettingsPage.qml")),
                     {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
     });
     for (const auto &[name, file] :

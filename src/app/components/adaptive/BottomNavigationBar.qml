@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The bottom navigation of small pages; the selected destination sits on a pill indicator.
 Rectangle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The back button of headers and app bars: the platform back action of the page's route. The
 // scaffolds show it only when there is a route to go back to.

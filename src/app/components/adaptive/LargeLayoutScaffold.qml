@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The frame of large pages: an optional sidebar and a floating header that the body scrolls under.
 // The body reads bodyTopPadding, bodyLeftPadding and bodyRightPadding to start below and beside it.

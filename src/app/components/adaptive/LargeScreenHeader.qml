@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The floating header of large pages: a bar in the app-bar colour with rounded bottom corners.
 // The bar stays in place while pages change and cross-fades between the two pages' headers;

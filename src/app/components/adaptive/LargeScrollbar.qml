@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Tavrimo
+import Tavrimo.Kit
 
 // The always-visible scrollbar of large pages, starting below the floating header.
 // Place it over the scroll view it drives and set `flickable` and `headerInset` (the body's top padding).

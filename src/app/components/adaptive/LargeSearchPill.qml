@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The white search field of large headers, with a clear button at its end.
 Rectangle {

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The frame of small pages: an app bar with back button and actions, and an optional bottom navigation.
 Rectangle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The flame with the current streak count; opens the streak page.
 BarIconButton {

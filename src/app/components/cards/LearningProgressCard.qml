@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // "learned of total" with a bar of the share learned.
 CardTile {

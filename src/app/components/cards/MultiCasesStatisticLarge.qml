@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Clinical-case statistics of the large layout: counts on the left, the two list switches on the right;
 // beneath each other when the card is too narrow for both.

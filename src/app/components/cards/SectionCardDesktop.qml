@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A theme card of the large layouts: name, subname, counts, and a check mark once completed.
 CardTile {

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A lazily built grid whose cells stretch to the tallest cell of their row. The cell delegate
 // declares `required property var modelData` and sizes itself only by its implicit height. The items

@@ -1,5 +1,4 @@
 import QtQuick
-import Tavrimo
 
 // The chips "all / completed / not completed" of training lists.
 TvFilterChipsBar {

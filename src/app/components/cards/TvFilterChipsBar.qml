@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Chips with a label and a count that wrap onto further lines; one of them may be selected.
 Flow {

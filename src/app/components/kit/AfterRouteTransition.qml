@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Emits `completed` once, as soon as the page holding it has finished its entry transition
 // (on the next turn of the event loop when it has none).

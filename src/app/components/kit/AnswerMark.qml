@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The choice mark of an answer on the question still to answer: a radio button, or a check box when
 // several answers may be chosen.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Tavrimo
+import Tavrimo.Kit
 
 // The round icon button of app bars and headers, which sit on the app-bar colour: white icon by default.
 AbstractButton {

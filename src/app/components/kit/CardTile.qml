@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The card frame: a 1-px border, radius 12, and an optional tap with a pressed shade.
 Rectangle {

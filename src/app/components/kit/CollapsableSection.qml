@@ -1,5 +1,4 @@
 import QtQuick
-import Tavrimo
 
 // Shows its content when `expanded`, growing and shrinking around the content's centre over 400 ms. Collapsed
 // content is hidden, so its controls are out of the Tab order.

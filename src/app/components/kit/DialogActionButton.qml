@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A text action of a dialog, in the dialogs' action style.
 TvTextButton {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The line between two rows of a dialog. The cards' divider colour is too close to the dialog's
 // surface to be seen on it, in either theme.

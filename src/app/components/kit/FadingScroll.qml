@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A vertical scroll view whose edges fade out only where more content lies beyond them.
 Flickable {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavrimo
+import Tavrimo.Kit
 
 // The mark of a multiple-choice answer that was checked: a box, filled with a tick or a cross when the
 // answer was chosen, outlined with a tick when a right one was missed. It takes no input.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The mark of a single-choice answer that was checked: a ring, with a dot when the answer was chosen.
 // It takes no input.

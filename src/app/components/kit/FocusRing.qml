@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The keyboard side of a control: put it inside the control. It takes Tab focus in reading order,
 // draws the focus outline, presses the control on Enter, Return or Space, names it for assistive

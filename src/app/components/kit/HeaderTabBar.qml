@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The tabs of a home tab's page, 140 px each, in a row that scrolls sideways. Left and right arrows
 // move between them. Both layouts put the row on the app-bar colour (the large one in its header),

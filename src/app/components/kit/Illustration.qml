@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A 150 × 150 picture of an empty, failed or busy page in the theme's colours: a soft disc, the
 // drawing "assets/images/<name>.svg" in the main colour and its details "<name>_accent.svg" in

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A loader that makes its item a slice per frame, so a heavy part of a page never holds up the
 // page's first frame; a spinner stands in its place meanwhile.

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Shows the page at `index`; a page is built the first time it becomes current and then kept alive.
 Item {

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A sentence with links in it that wraps between words like plain text; each link is a Tab stop.
 // `parts`: a list of {text} and {text, link}; `linkActivated(link)` names the link pressed.

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // A dialog with a plain title and message, and an optional 24 x 24 image above them.
 RawMaterialDialog {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // A labelled check box row; a tap anywhere on it flips the value.
 Item {

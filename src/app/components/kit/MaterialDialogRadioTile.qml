@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // An icon, a label and a radio button; tapping the chosen row again clears the choice (undefined).
 Item {

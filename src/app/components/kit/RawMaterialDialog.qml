@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The dialog surface at its natural size, limited by the area it is shown in (the window by
 // default). Content that does not fit scrolls; the actions below it stay in sight.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The edge fades of a vertical scroll view, each shown only where more content lies beyond that
 // edge. Lay it over the view; it lets touches through.

@@ -1,5 +1,4 @@
 import QtQuick
-import Tavrimo
 
 // The progress widget as an entry of a scrolling list: 16 px above it, 12 below.
 Item {

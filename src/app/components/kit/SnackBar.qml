@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A short message at the bottom of a page, gone after a few seconds; a new one replaces the one shown.
 Rectangle {

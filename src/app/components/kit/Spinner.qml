@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavrimo
+import Tavrimo.Kit
 
 // An endlessly turning three-quarter ring.
 Item {

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Rows grouped in one card, split by inset dividers; a tap (or Enter/Space on a focused row) reports the row's index.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // An underlined link inside a text; reachable with Tab, pressed with Enter or Space.
 Item {

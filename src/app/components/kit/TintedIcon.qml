@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A single-colour vector icon painted in `color`; needs the "tinted" image provider on the engine.
 Item {

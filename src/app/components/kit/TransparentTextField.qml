@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
-import Tavrimo
+import Tavrimo.Kit
 
 // The borderless white search field of small app bars; takes the focus when it appears.
 TextField {

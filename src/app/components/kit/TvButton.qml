@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Tavrimo
+import Tavrimo.Kit
 
 // The filled or bordered pill button. Disabled through `enabled`. A new title is a new meaning: the
 // button takes no click for a moment after it changed (see PressGuard).

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Tavrimo
+import Tavrimo.Kit
 
 // The switch in the theme's switch colours: accent track and white thumb with a check mark when on.
 Switch {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A text-only button; dims while pressed and greys out when disabled through `enabled`. It takes no click
 // for a moment after its title changed (see PressGuard).

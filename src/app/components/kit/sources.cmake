@@ -39,4 +39,7 @@ tavrimo_app_sources(
     AnswerMark.qml
     ListViewEnds.qml
     SnackBar.qml
+    CountCheckBoxTile.qml
+    ChoiceQuestionsCountTextField.qml
+    QuizShortcutChip.qml
 )

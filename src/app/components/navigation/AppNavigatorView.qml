@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Draws the routes of the app router's navigator bottom first, with the loading overlay above
 // them. Escape and the mouse back button are the platform back action.

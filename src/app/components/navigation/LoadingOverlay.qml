@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Dims the whole window and takes every pointer event and key while something loads. Work that can be
 // stopped shows "Отмена" under the indicator; Escape and the mouse back button stop it too.

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One route of the navigator, drawn with the transition and barrier of its kind. It is a focus
 // scope: the navigator view gives it the keyboard while it is on top, and it keeps the focused

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A value with its caption and a description on a light card, the icon over its top-right corner.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The ring of a result with its percentage and "correct/total" in the middle.
 Item {

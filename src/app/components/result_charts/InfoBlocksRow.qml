@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The exams' two cards: mistakes and the time taken ("mm:ss", minutes not wrapped into hours).
 Row {

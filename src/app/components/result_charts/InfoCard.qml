@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A small card 100 high: a value above its caption, an icon at the top-right edge.
 Rectangle {

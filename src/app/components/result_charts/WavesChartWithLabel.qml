@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The marathon's waves with the number of correct answers in the middle.
 Item {

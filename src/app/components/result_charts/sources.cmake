@@ -10,4 +10,7 @@ tavrimo_app_sources(
     InfoCard.qml
     InfoBlocksRow.qml
     StatisticList.qml
+    ResultsChart.qml
+    ResultsGradient.qml
+    ResultsAdditionalInfo.qml
 )

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // An answer of a choice question. Its colours move from the rest colours to those of its state;
 // a right answer the user missed blinks once when the answers are checked.

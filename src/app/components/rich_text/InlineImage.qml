@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A task image from the network (through the engine's disk cache): a spinner while it loads, a
 // retry text when it fails, the picture, at most 100 px high, once it is there.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The question card of question lists, favourites and search: heading with the star, the picture,
 // and every answer with the right ones marked. `questionState` is the map questionWidgetModel() makes.

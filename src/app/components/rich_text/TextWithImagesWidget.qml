@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Content text with task images and raised or lowered figures; the text itself never becomes markup.
 Column {

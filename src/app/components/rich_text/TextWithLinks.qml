@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One paragraph of content text with links; a link opens in the browser, web addresses only.
 TvText {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A picture over the whole window: pinch or wheel to zoom, drag to pan, and drag down to close.
 Rectangle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A text set in one theme text style; a style without a line height keeps the font's natural height.
 Text {

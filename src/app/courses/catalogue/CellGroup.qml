@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A header and its cells: a grid of at most three columns of at least 280 when the list is wider
 // than 800, else one column.

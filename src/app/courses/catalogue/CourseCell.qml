@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A catalogue card: the title, an optional second line and the accent strip down the left edge.
 CardTile {

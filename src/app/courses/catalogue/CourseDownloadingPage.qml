@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The download and update page: the phase being fetched, a way out at any time, and after a
 // failure what can be done about it.

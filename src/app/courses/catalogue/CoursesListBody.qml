@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
 
 // The section's courses, or the empty search; nothing while loading.
 Item {

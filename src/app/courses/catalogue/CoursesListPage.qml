@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The courses of one catalogue section that are not installed here.
 Item {

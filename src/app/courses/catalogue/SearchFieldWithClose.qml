@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The small app bar's search: the field, which takes the focus when shown, and a close button.
 RowLayout {

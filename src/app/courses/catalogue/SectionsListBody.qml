@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The catalogue's body by state: a spinner, the error with a retry, the empty search, or the groups.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Tells that an installed course's stored content is damaged; answers "download" or "remove".
 MaterialDialog {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Answers whether to log out although some progress has not reached the server.
 MaterialDialog {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Asks what to do with progress on this device that belongs to another account.
 MaterialDialog {

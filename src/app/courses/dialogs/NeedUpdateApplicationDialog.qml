@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // This version can no longer read the catalogue; nothing closes the dialog.
 MaterialDialog {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Answers whether to turn notifications on; the opener may give its own text.
 MaterialDialog {

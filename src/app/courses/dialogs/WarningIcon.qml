@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The warning mark of the update dialogs, in the theme's main colour.
 TintedIcon {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Shown instead of the favourites list while the course has no favourites.
 Item {

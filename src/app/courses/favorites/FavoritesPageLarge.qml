@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The favourites page of the tests tab on large layouts: learning progress and the cards, with
 // the sidebar that starts a favourites quiz. Where the sidebar would squeeze the cards, it gives

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The favourites page of the tests tab on small layouts: progress, the cards and a button that
 // starts a favourites quiz (the quiz asks for the number of questions).

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The large favourites page's sidebar: the number of questions (typed or a shortcut), whether
 // not-learned questions go first, the start button and the legend of the card marks.

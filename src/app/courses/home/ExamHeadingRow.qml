@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // "Экзамен" with the way to the course's exam history at its right end.
 RowLayout {

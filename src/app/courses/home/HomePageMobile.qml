@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The home page on small screens: the tabs above a bottom bar; each tab brings its own app bar.
 NativeScaffold {

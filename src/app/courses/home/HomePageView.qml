@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The "/home" page: a spinner until the course's tabs are known, then the tabs with a bottom bar
 // (small layout) or a sidebar (large layout).

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
 
 // One tab: the view its builder names, with the properties (state holders) it was given.
 Loader {

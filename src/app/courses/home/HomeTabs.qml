@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The tab contents, one slot per HomePages value: a tab is built the first time it is shown and
 // kept while the page lives, also when the list of offered tabs changes.

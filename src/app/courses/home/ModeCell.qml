@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One quiz mode: its icon, and beside it the title above the description.
 CardTile {

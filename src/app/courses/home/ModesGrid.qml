@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The cells of one section in an equal-height grid that is as tall as its rows (the page scrolls).
 SliverEqualHeightGrid {

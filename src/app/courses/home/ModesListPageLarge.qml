@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The modes list on large screens: each section a grid of equal-height cells, 1 to 3 columns of
 // at least 280.

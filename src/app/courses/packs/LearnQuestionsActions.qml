@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The quiz buttons of the block and theme page: training and the short exam, or the one quiz over
 // the filtered questions. Side by side on small layouts, stacked with an explanation on large ones.

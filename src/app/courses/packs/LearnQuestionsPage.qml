@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The block and theme page "/learn_questions": its layout follows the large-layout rule on every build.
 Item {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The pack's statistics: question count, best short-exam result and the favourites and mistakes
 // filters, whose switches show only while the pack holds such questions.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A scrolling list of question cards over a QuestionCellsModel; only the cards near the view are made.
 ListView {

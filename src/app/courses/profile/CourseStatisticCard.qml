@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The small layout's card about the downloaded specialty, with the update check.
 Item {

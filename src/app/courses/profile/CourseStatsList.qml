@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The large layout's facts about the downloaded specialty; nothing without a current course.
 Column {

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The large layout: profile card, learning progress, settings grid and support grid, each under a heading.
 Flickable {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
 
 // The small layout: account, specialty card, settings and support in one scroll.
 Flickable {

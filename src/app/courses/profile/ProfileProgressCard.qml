@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // Done of total with a bar for blocks, themes and solved cases, side by side in equal columns.
 CardTile {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The arrow at the right end of a row that opens something.
 TintedIcon {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The icon, title and optional second line of a settings row or tile.
 Row {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A tappable card of the large layout's grid holding one settings or support entry.
 CardTile {

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The small layout's list card: rows in order, thin dividers between neighbours.
 Item {

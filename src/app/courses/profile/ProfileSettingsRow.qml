@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A row of the small layout's settings card: icon, texts and the chevron; the whole row is tappable.
 Item {

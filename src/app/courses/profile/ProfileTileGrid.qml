@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
 
 // The large layout's grid: tiles two per row in order, each row as tall as its taller tile; a last
 // single tile leaves the right half empty. Too narrow for two tiles whose titles keep their words

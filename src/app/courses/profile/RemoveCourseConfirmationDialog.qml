@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Answers whether to remove the specialty from the device.
 MaterialDialog {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // Asks which progress of the course to remove; every box is ticked when it opens.
 RawMaterialDialog {

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The colour scheme choice; a tap only moves the mark, "Применить" answers with it.
 RawMaterialDialog {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The switch with its description at the top; the status and the sync button at the bottom.
 ColumnLayout {

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // "Синхронизация прогресса": the switch, the state of the last sync and a sync on request.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // "Проверить обновления", or the busy look with a spinner while the check runs.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The account box: a spinner while the account is checked, the sign-up and sign-in offer, or the
 // logged-in user with the logout and the profile editing; either with the account's notice when it has one.

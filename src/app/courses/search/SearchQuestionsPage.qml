@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The question search "/search_questions" and "/pack_search_questions". The small layout's field
 // takes the focus at once; the large layout's pill waits to be clicked. Escape closes the search

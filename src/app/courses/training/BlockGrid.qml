@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The block cards of the large layout in rows of as many 180-px cards as fit, 20 px apart; a full
 // row spreads over the width. Nothing is shown without cards.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A block of the large layout: its range, mistakes, favourites and best result; a badge once completed.
 Item {

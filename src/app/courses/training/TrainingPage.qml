@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The Tests tab: the tabs "Блоки", "Темы", "Избранное" over the pages the home page's assembly
 // hands in, and the course-wide search. The selected tab lives above the layout choice, so it

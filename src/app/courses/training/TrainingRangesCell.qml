@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A block of the small layout: a 70-px circle with the first and last question number, a badge once
 // the block is completed.

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // The blocks of the large layout: the progress card, the completed-state filter and the block cards.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Courses
+import Tavrimo.Kit
 
 // One page of the Tests tab in the current layout, or a placeholder while the page is not built.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Asks whether to clear the course's exam history for good.
 MaterialDialog {

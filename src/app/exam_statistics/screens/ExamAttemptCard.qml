@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // One finished exam: its kind, date and time on the left; the result dot, percent and answers on the right.
 CardTile {

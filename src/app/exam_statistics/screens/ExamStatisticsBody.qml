@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.ExamStatistics
+import Tavrimo.Kit
 
 // Loading, a message with its one button, or the figures and the list of attempts.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.ExamStatistics
+import Tavrimo.Kit
 
 // A centred picture, the message of the info state and its one button.
 Item {

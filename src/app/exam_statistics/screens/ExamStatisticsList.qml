@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.ExamStatistics
+import Tavrimo.Kit
 
 // The two summary cards, the total time and one card per attempt, in one scrolling list; the
 // arrow and page keys scroll it.

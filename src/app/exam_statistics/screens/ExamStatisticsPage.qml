@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.ExamStatistics
+import Tavrimo.Kit
 
 // "Статистика экзаменов": the course's exam history, with clearing in the title bar while attempts are shown.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // One figure of the summary: its picture, the value with an optional trend mark, and a grey caption.
 CardTile {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Some finished exams are still waiting to reach the server.
 MaterialDialog {

@@ -20,12 +20,12 @@ namespace {
 
 QUrl caseView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/multicases/ui/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Cases/ui/") + QLatin1StringView(file));
 }
 
 QUrl listView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/multicases/lists/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Cases/lists/") + QLatin1StringView(file));
 }
 
 Page caseHolderPage(const char *file, QObject *cubit)
@@ -119,7 +119,7 @@ void MultiCasesAssembly::registerRoutes(PageFactoryRegistry &pages)
     });
     pages.registerPage(multi_cases_routes::image, [](const QVariant &arguments, Route &route) {
         const QVariantList sourceAndTag = arguments.toList();
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/components/rich_text/ZoomImagePage.qml")),
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Kit/rich_text/ZoomImagePage.qml")),
                     {{QStringLiteral("imageProvider"), sourceAndTag.value(0)},
                      {QStringLiteral("heroTag"), sourceAndTag.value(1)},
                      {QStringLiteral("route"), QVariant::fromValue<QObject *>(&route)}}};

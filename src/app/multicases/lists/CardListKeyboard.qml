@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The keyboard in a list of cards. Up and Down move it to the card above or below (a grid's next row),
 // Left and Right to the card beside: give the list `Keys.onPressed: event => keyboard.step(event)`.

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Cases
+import Tavrimo.Kit
 
 // One search hit: the case number, its diagnosis when the match is in the condition, and the snippet
 // with the match highlighted.

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Cases
+import Tavrimo.Kit
 
 // One case of a list: its number, diagnosis, best result with its medal, the favourite star, and a
 // stripe on the left edge (blue for a medal, red for a result without one).

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Cases
+import Tavrimo.Kit
 
 // The case search "/multicases_search": every change of the text is searched at once. The field takes
 // the focus when the page opens; Escape clears it before it leaves the page.

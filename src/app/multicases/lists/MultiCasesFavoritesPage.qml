@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The favourite cases of the course, or a note that there are none.
 Item {

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Cases
+import Tavrimo.Kit
 
 // The "Задачи" tab of the home page. Its holder follows the large-layout rule; each view is given
 // its holder once, so a view on its way out never reads the next layout's holder. The tab chosen

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Cases
+import Tavrimo.Kit
 
 // The large "Задачи" tab: a rail of topics beside the selected topic's statistics and cases, and the
 // favourite cases on the second tab.

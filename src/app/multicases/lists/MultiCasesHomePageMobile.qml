@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Cases
+import Tavrimo.Kit
 
 // The small "Задачи" tab: topics that open their case lists, and the favourite cases.
 NativeScaffold {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The course has no cases on this device: an invitation to check for a course update, busy while
 // the check runs.

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Cases
+import Tavrimo.Kit
 
 // The cases of one topic "/multicases_list": the statistic card with its two switches and a cell per
 // case. Small layouts scroll both together; large ones put the card in a column on the right.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A topic's statistics: its case count and learned share, and the two list switches.
 CardTile {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavrimo
+import Tavrimo.Kit
 
 // One topic: its name and subname, how many cases it has and how many are favourites, and a ring
 // of the share learned with the learned count in it. A selected topic is filled with the primary colour.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The topics of the course under a header of how many cases are learned; a tap opens the topic.
 ListView {

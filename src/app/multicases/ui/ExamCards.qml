@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Cases
 
 // The exam's cards, one at a time: the shown one follows the state holder, and a card reached from the
 // keyboard takes the keyboard.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // "Вопрос N из M" over a bar filled to the answered share.
 Rectangle {

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One question of the exam: its answers with their marks, "Ответить" while it is to be answered and
 // "Далее" once it is, and the question's result below it. The card scrolls by itself.

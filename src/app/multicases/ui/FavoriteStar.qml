@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The case's favourite star: filled while the case is a favourite. It changes when the stored
 // favourites do, not at the press.

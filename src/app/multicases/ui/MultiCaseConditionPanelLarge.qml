@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The case's condition beside the questions on large layouts, with the favourite star; it scrolls by itself.
 Rectangle {

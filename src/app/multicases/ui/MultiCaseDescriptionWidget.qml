@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The case's condition on small layouts: a card that starts open and folds under its title.
 CardTile {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The large panel's content: "Задача №" with the favourite star, then every section, never folded.
 Column {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Answers whether to leave an exam that has answers: they are not kept.
 MaterialDialog {

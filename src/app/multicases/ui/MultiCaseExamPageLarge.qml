@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Cases
+import Tavrimo.Kit
 
 // The large exam: the condition on the left, the progress and one question card on the right.
 LargeLayoutScaffold {

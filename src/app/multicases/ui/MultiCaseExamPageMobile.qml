@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Cases
+import Tavrimo.Kit
 
 // The small exam: one page that scrolls, with the condition card, the progress line and the question
 // cards below it, each card as tall as what remains of the screen.

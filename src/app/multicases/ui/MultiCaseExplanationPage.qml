@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // "Обоснование": why an answer is right, scrolling within at most 400 px.
 RawMaterialDialog {

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Cases
+import Tavrimo.Kit
 
 // The view of a case "/multicases_learn": its layout follows the large-layout rule on every build.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Cases
 
 // The small view's body: the condition card, then the questions, in one scroller.
 Flickable {

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Cases
+import Tavrimo.Kit
 
 // The large view: the condition panel with the star on the left, the questions on the right.
 LargeLayoutScaffold {

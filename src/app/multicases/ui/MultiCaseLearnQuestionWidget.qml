@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One question of the view screen: folded under its heading at first; open, the right answers with
 // their "обоснование", the wrong ones, and the result.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The result of an answered question: its heading, and its body that folds under it.
 CardTile {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Cases
+import Tavrimo.Kit
 
 // The score of the exam just finished "/multicases_exam/results": the ring, the medal, a message and
 // the way back to the answers or out of the exam.

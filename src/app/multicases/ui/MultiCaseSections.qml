@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
 
 // Every section of a case's condition, in order.
 Column {

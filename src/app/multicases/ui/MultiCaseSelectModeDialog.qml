@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Cases
+import Tavrimo.Kit
 
 // How to open a case: view it or solve it; shows the case's best exam result.
 RawMaterialDialog {

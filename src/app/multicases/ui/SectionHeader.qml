@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A title row that opens and closes what lies under it; the chevron points up while it is open.
 Item {

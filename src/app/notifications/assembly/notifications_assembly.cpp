@@ -17,7 +17,7 @@ namespace {
 
 QUrl notificationsView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/notifications/screens/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Notifications/screens/") + QLatin1StringView(file));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The schedule did not reach the server; the page is already gone, so the edits are lost.
 MaterialDialog {

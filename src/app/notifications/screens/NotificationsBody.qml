@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Notifications
 
 // The heading with "Изменить", the reminders or the empty card, and the add or save button.
 Item {

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Notifications
 
 // "Настройки уведомлений": the reminder times, edited here and sent to the server as the page leaves.
 Item {

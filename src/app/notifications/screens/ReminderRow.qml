@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // One reminder: the clock and its time; a switch, or in edit mode the delete button. Outside edit
 // mode a tap edits the time.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The time picker: hours and minutes on two wheels; "ОК" answers the chosen "HH:MM".
 RawMaterialDialog {

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
-import Tavrimo
+import Tavrimo.Kit
 
 // A wheel of two-digit numbers from 0 to count - 1 that does not wrap; the item at rest in the
 // middle is chosen and drawn in the main text colour. The up and down keys turn it.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Five reminders are the most the server keeps.
 MaterialDialog {

@@ -26,7 +26,7 @@ void OnBoardingAssembly::registerRoutes(PageFactoryRegistry &pages)
         // Only its own buttons leave it.
         route.setPopsOnBackAction(false);
         auto *cubit = new OnBoardingCubit(m_navigation, &route);
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/onboarding/screens/OnBoardingPage.qml")),
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Onboarding/screens/OnBoardingPage.qml")),
                     {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
     });
 }

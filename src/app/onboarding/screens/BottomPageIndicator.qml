@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One dot per page, 12 apart: the current one ringed in the accent colour, the others muted; a
 // tap (or Enter on a focused dot) asks for that page.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Onboarding
 
 // The sign-up invitation, with "Сделать это позже" at the top right.
 Item {

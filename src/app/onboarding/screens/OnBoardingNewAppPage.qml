@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // "Новый Тавримо!": the welcome page.
 ColumnLayout {

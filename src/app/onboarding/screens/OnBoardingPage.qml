@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Onboarding
 
 // The introduction: a welcome page, four feature pages and a sign-up invitation, with a row of
 // dots below. The left and right arrows turn the pages.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // One feature: its title, its description and its picture in the current appearance.
 ColumnLayout {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A page's title and text, centred; they keep their size whatever the system text size.
 Column {

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtWebEngine
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // The web engine's view of one article, in a file of its own: the engine is loaded only when it
 // shows something.

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // The article in the in-app web view. Only the articles site over https is shown here; a link
 // elsewhere is offered to the system browser, and nothing of the application or the computer's

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // "/practice/articles_viewer": one checklist article of the product's site.
 Item {

@@ -18,7 +18,7 @@ namespace {
 
 QUrl practiceView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/practice/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Practice/") + QLatin1StringView(file));
 }
 
 QString documentKindTitle(PracticeDocumentKind kind)

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // Asks before a link leaves the application: closes with true to go on, false to stay.
 MaterialDialog {

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // The PDF viewer over the downloaded file; it reports the page count, the page on screen and a
 // document it cannot render to the holder.

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // The document page by page, fitted to the width, with the page indicator; or a spinner while it
 // downloads, or why it cannot be shown. Up/Down scroll, Page Up/Page Down, Home and End move by page.

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // "/practice/document_viewer": one official document, downloaded once the page is shown, with its
 // share action in the bar.

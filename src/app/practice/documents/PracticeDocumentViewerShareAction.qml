@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // The bar button that hands the downloaded document on; usable once it is downloaded and while no
 // share runs.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // The results of the completed practice quiz ("/practice/quiz_result"): the ring, the mistakes card with its
 // encouraging text, and either the offer to mark the station passed or the way on to the answers.

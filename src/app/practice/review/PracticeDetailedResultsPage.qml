@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // The answer review of the completed practice quiz ("/practice/detailed_quiz_results"): a tab of the
 // mistakes, with the way to the correction work, and a tab of all questions. Left and Right switch the tabs.

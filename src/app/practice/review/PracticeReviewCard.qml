@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One question of the review: the right answer and, when it was not answered rightly, what the user answered.
 CardTile {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One entry of an answer in the review: green for a right entry, red for a wrong one; the user's entries are
 // tinted, the right answer's are not.

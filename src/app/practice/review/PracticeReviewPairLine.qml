@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A left item and the right item paired with it, an arrow between two boxes of equal height.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // An official document: a tap opens it; the icon on the left downloads it; the badge over the top-right corner
 // tells what an official document is.

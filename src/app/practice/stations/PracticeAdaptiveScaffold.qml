@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The frame of the practice pages: the small scaffold, or the large one with the body centred and at most
 // 900 wide, and the snack bar of a failed download. The body is made inside it; on large screens its `topInset`

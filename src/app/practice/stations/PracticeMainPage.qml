@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // The "Практика" tab: the stations studied, the official stations list, the stations with their groups' notes,
 // and the test over all stations.

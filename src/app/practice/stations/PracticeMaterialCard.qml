@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A tappable card with a 30 × 30 icon and a title.
 CardTile {

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // One station ("/practice/station"): its official documents and videos, then the product's own materials.
 PracticeAdaptiveScaffold {

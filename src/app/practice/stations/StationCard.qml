@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A station of the practice tab: its numbered title and a check mark, in the accent colour once it is done.
 CardTile {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavrimo
+import Tavrimo.Kit
 
 // A dashed outline with rounded corners over its parent: dashes of 6 with gaps of 4, one wide,
 // drawn half a point inside the edge so the line is not cut.

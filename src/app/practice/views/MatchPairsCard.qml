@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One card of the match-pairs board: a text centred in a rounded box at least 50 high, in the colours
 // of its state. An interactive card takes clicks, and Enter or Space from the keyboard.

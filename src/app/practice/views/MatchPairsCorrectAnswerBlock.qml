@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // After a wrong answer: each left item that was paired wrongly, with the right item it belongs to.
 Column {

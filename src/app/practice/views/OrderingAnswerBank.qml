@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The answers not yet placed: inline below the slots, or docked to the bottom edge as a panel. From
 // the height the docked bank has for five answers on, the bank scrolls.

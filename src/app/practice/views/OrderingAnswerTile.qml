@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // An answer in the bank of an ordering question. A click, Enter or Space places it in the first free
 // slot; a press held for 150 ms lifts it to be dragged onto a slot.

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // An ordering question: answers go from the bank into numbered slots, by a click (into the first free
 // slot) or by holding an answer 150 ms and dragging it onto a free slot; placed answers are reordered by

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One numbered slot of an ordering question: empty (dashed, its number), filled (the answer and a drag
 // handle), lit while a dragged answer hovers over it, green or red once judged.

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The order that was right, shown after a wrong answer: each answer with its place, outlined in green.
 Column {

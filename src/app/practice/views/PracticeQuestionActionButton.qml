@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The button at the foot of every question: "Ответить" until the answer is judged, then "Далее"
 // or "Завершить". The second click of a double click on "Ответить" presses nothing.

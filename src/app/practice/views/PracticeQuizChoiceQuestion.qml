@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // A single- or multi-choice question: the answers with a radio mark or a check box; once judged,
 // each answer in the colour of its verdict. A tap or Enter/Space on an answer chooses it.

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // A match-pairs question: the left items in one column, the right cards in the other. A click (or Enter
 // or Space) on a card of one side and then on one of the other side pairs them, and the right card travels

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // The question numbers: a circle per question, its border green or red once judged, the current
 // one marked by a dot and kept in the middle of the row.

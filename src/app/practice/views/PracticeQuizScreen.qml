@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Practice
 
 // The practice quiz screen ("/practice/quiz"): the question numbers above one page per question,
 // each the view of its question's kind. The cross and Escape ask before leaving; the arrows and

@@ -6,7 +6,7 @@ namespace tavrimo {
 
 namespace {
 
-const QUrl choiceView(QStringLiteral("qrc:/Tavrimo/practice/views/PracticeQuizChoiceQuestion.qml"));
+const QUrl choiceView(QStringLiteral("qrc:/Tavrimo/Practice/views/PracticeQuizChoiceQuestion.qml"));
 
 bool isSelected(const SingleChoiceQuestionState &state, int id)
 {

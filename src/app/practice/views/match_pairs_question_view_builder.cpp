@@ -4,7 +4,7 @@ namespace tavrimo {
 
 namespace {
 
-const QUrl matchPairsView(QStringLiteral("qrc:/Tavrimo/practice/views/PracticeQuizMatchPairsQuestion.qml"));
+const QUrl matchPairsView(QStringLiteral("qrc:/Tavrimo/Practice/views/PracticeQuizMatchPairsQuestion.qml"));
 
 QVariantMap item(const PracticeQuizAnswer &answer)
 {

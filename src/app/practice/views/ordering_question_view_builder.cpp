@@ -4,7 +4,7 @@ namespace tavrimo {
 
 namespace {
 
-const QUrl orderingView(QStringLiteral("qrc:/Tavrimo/practice/views/OrderingQuestionPage.qml"));
+const QUrl orderingView(QStringLiteral("qrc:/Tavrimo/Practice/views/OrderingQuestionPage.qml"));
 
 QString resultName(const std::optional<bool> &result)
 {

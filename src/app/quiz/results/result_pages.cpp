@@ -9,8 +9,8 @@ namespace tavrimo {
 
 namespace {
 
-const QUrl resultsView(QStringLiteral("qrc:/Tavrimo/quiz/results/views/QuizResultsPage.qml"));
-const QUrl detailedResultsView(QStringLiteral("qrc:/Tavrimo/quiz/results/views/DetailedResultsPage.qml"));
+const QUrl resultsView(QStringLiteral("qrc:/Tavrimo/Quiz/results/views/QuizResultsPage.qml"));
+const QUrl detailedResultsView(QStringLiteral("qrc:/Tavrimo/Quiz/results/views/DetailedResultsPage.qml"));
 
 } // namespace
 

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One answer of a quiz question. Its colours follow the answer's style; a right answer revealed
 // after a wrong choice blinks twice in green and stays green.

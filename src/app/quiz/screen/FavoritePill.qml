@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Tavrimo
+import Tavrimo.Kit
 
 // The accent pill that adds the current question to the favourites or takes it out.
 AbstractButton {

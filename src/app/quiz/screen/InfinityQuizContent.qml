@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Quiz
 
 // Sprint and marathon: the countdown bar over the current question.
 ColumnLayout {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Tavrimo
+import Tavrimo.Kit
 
 // A transparent pill with a thin outline and its label in the primary colour.
 AbstractButton {

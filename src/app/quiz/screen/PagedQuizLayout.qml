@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // The regular, exam and full-mock-exam layouts: the question pager with the question numbers,
 // the countdown in the exams and the back/next/finish buttons in the full mock exam. Small screens

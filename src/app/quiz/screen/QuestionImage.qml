@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The question's picture, 200 px high, with a zoom icon under it; a tap opens it full screen.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A numbered circle of the strip, ringed in its answer state's colour, with a dot under the current one.
 Item {

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The card of question numbers of the large quiz and results pages: a header, an optional hint, a scrolling grid of
 // seven columns and optional buttons under it.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One question with its picture and answer tiles, scrolling on its own. The whole box is a tap
 // target when tapping moves on; enabled tiles and the picture take their taps themselves.

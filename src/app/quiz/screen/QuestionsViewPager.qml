@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavrimo
+import Tavrimo.Quiz
 
 // The horizontal pager of the regular, exam and full-mock-exam layouts: one page per question.
 // A page the user brings into view becomes the current question; a current question changed

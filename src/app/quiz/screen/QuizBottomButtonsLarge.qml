@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Quiz
 
 // Under each page on large screens (regular and exam): the favourite pill and "Следующий" at the
 // two ends, then the page's hint. A page too narrow for both puts "Следующий" under the pill.

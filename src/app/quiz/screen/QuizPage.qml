@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // The quiz screen ("/quiz"): the running quiz in the layout of its type, under the small app bar
 // or the large header. Closing asks for the exit confirmation.

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // The star of the quiz header: filled when the current question is a favourite.
 BarIconButton {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // The bottom bar of the full mock exam on small screens: "Назад" on the left half, "Далее" or
 // "Завершить" on the right.

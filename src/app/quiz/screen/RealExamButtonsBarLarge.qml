@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Quiz
 
 // Under each page of the full mock exam on large screens: "Назад", the favourite pill and "Далее"
 // or "Завершить", spread from end to end, then the page's hint. A page too narrow for the three

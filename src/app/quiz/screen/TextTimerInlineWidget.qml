@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // The countdown in the large header: its label, then the time; nothing without a label.
 Row {

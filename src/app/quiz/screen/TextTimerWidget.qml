@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // The countdown bar across the page: its label in white on the app-bar colour.
 Rectangle {

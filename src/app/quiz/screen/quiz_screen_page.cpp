@@ -16,7 +16,7 @@ namespace tavrimo {
 
 QUrl quizPageView()
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/quiz/screen/QuizPage.qml"));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screen/QuizPage.qml"));
 }
 
 QuizPageHolders *createQuizPageHolders(const QuizScreenServices &services, QObject *parent)

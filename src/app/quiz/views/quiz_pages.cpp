@@ -17,12 +17,12 @@ namespace tavrimo {
 
 namespace {
 
-const QUrl messageDialogView(QStringLiteral("qrc:/Tavrimo/quiz/views/dialogs/QuizMessageDialog.qml"));
-const QUrl sprintTimeView(QStringLiteral("qrc:/Tavrimo/quiz/views/sheets/ChoiceSprintTimePage.qml"));
-const QUrl examTypeDialogView(QStringLiteral("qrc:/Tavrimo/quiz/views/dialogs/SelectExamParamsDialog.qml"));
-const QUrl favoritesCountView(QStringLiteral("qrc:/Tavrimo/quiz/views/sheets/ChoiceFavoritesQuestionsCountPage.qml"));
-const QUrl mistakesCountView(QStringLiteral("qrc:/Tavrimo/quiz/views/sheets/ChoiceMistakesQuestionsCountPage.qml"));
-const QUrl shortExamCountView(QStringLiteral("qrc:/Tavrimo/quiz/views/sheets/ChoiceShortExamQuestionsCountPage.qml"));
+const QUrl messageDialogView(QStringLiteral("qrc:/Tavrimo/Quiz/views/dialogs/QuizMessageDialog.qml"));
+const QUrl sprintTimeView(QStringLiteral("qrc:/Tavrimo/Quiz/views/sheets/ChoiceSprintTimePage.qml"));
+const QUrl examTypeDialogView(QStringLiteral("qrc:/Tavrimo/Quiz/views/dialogs/SelectExamParamsDialog.qml"));
+const QUrl favoritesCountView(QStringLiteral("qrc:/Tavrimo/Quiz/views/sheets/ChoiceFavoritesQuestionsCountPage.qml"));
+const QUrl mistakesCountView(QStringLiteral("qrc:/Tavrimo/Quiz/views/sheets/ChoiceMistakesQuestionsCountPage.qml"));
+const QUrl shortExamCountView(QStringLiteral("qrc:/Tavrimo/Quiz/views/sheets/ChoiceShortExamQuestionsCountPage.qml"));
 
 const QString clockIcon = QStringLiteral("qrc:/assets/icons/clock.svg");
 const QString errorIcon = QStringLiteral("qrc:/assets/icons/error.svg");

@@ -18,7 +18,7 @@ namespace {
 
 QUrl streakView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/streak/screens/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Streak/screens/") + QLatin1StringView(file));
 }
 
 // The use case lives as long as its start.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A month arrow of the calendar; hidden arrows keep their place and take no taps.
 Item {

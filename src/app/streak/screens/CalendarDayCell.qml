@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One day of the calendar: the day's picture, with its number on top.
 Item {

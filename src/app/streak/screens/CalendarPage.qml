@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Streak
 
 // "/streak/calendar": one month as a card over the screen its route dims; completed days carry a
 // fire, frozen days ice, and today's number is blue.

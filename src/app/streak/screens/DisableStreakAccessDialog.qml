@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A saved streak day must reach the server before the next exam, and there is no connection.
 MaterialDialog {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The streak page cannot open: no streak of today is cached and there is no connection.
 MaterialDialog {

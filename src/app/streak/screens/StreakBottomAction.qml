@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Streak
 
 // The foot of the streak page: the invitation to log in, today's note, or the day's exam.
 Column {

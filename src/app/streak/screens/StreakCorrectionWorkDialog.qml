@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // After a streak exam with mistakes: true on "Исправить ошибки", false on "Закрыть".
 MaterialDialog {

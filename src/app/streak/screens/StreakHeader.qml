@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Streak
 
 // The count with its picture and the line of encouragement.
 CardTile {

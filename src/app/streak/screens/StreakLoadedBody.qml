@@ -3,7 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Streak
 
 // The loaded streak: the header, the week and the statistics in a scrolling column, and the bottom
 // action below it.

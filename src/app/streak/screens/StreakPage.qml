@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Streak
 
 // "/streak": the user's streak, the week, the way to the month calendar, and the day's exam.
 Item {

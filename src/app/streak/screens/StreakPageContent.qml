@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Streak
 
 // The page's body for its state: a spinner while loading, the streak once loaded.
 Item {

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Streak
 
 // "/streak/day_finished": the fire plays while the day is reported; the headline, the week, the
 // count and "Закрыть" appear once both the outcome is known and the fire is far enough along.

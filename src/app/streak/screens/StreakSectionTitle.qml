@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // A section heading of the streak page.
 TvText {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // A status message of the server: true on "Начать решать", false on "Отмена".
 MaterialDialog {

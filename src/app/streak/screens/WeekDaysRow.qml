@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The week, Monday first: each day's icon over its short name. Without seven days it shows
 // placeholders. With `animate` the marked days appear one after another.

@@ -30,7 +30,7 @@ void TooltipsAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
     pages.registerPage(tooltips_routes::tooltipDialog, [this](const QVariant &argument, Route &) {
         const auto tooltip = TavrimoTooltip(argument.toInt());
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/tooltips/TooltipDialog.qml")),
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Tooltips/TooltipDialog.qml")),
                     {{QStringLiteral("router"), QVariant::fromValue<QObject *>(&m_router)},
                      {QStringLiteral("text"), tooltipText(tooltip)}}};
     });

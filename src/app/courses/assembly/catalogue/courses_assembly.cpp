@@ -18,7 +18,7 @@ namespace {
 
 QUrl coursesView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/courses/catalogue/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/catalogue/") + QLatin1StringView(file));
 }
 
 // The page's holder stops as soon as its route starts leaving, however it leaves.

@@ -15,7 +15,7 @@ namespace {
 
 QUrl profileView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/courses/profile/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/profile/") + QLatin1StringView(file));
 }
 
 // Only cases the course still stores count, so the number never exceeds the course's case count.

@@ -10,7 +10,7 @@ namespace {
 
 QUrl favoritesView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/courses/favorites/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/favorites/") + QLatin1StringView(file));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ Page searchPage(const TrainingServices &services, QuestionScreensNavigation &nav
                                             services.timers, navigation},
                                            &route);
     runDetached(cubit->load(), QStringLiteral("question search"));
-    return Page{QUrl(QStringLiteral("qrc:/Tavrimo/courses/search/SearchQuestionsPage.qml")),
+    return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/search/SearchQuestionsPage.qml")),
                 {{QStringLiteral("cubit"), holderProperty(cubit)}}};
 }
 
@@ -96,7 +96,7 @@ void registerQuestionPages(PageFactoryRegistry &pages, QuestionScreensNavigation
                  std::make_shared<ChangeQuestionFavoriteUseCase>(services.favorites), navigation},
                 &route);
             runDetached(cubit->load(), QStringLiteral("block page"));
-            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/courses/packs/LearnQuestionsPage.qml")),
+            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/packs/LearnQuestionsPage.qml")),
                         {{QStringLiteral("cubit"), holderProperty(cubit)}}};
         });
     pages.registerPage(

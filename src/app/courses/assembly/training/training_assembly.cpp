@@ -12,7 +12,7 @@ namespace {
 
 QUrl trainingView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/courses/training/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/training/") + QLatin1StringView(file));
 }
 
 } // namespace

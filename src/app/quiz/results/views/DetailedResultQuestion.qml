@@ -1,5 +1,5 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // One question of the finished quiz: its text, the right answer and, when it was not answered right,
 // what the user chose. The star marks it as a favourite.

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // The finished quiz question by question: the large or the small page over one state holder.
 Item {

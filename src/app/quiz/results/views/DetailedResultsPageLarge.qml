@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // The large detailed results: filter chips over the question cards, and the question grid that
 // scrolls to a question. Not bound: the grid's Loader builds the buttons given to it in a context of its

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // The small detailed results: a tab of the mistakes and a tab of all questions.
 NativeScaffold {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // The small results page: one column on the gradient, no app bar and no question grid.
 ResultsGradient {

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // "Посмотреть ответы", or "Отметить блок пройденным" after a passed short exam on a block not yet marked.
 TvButton {

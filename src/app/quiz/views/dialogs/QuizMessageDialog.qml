@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // The quiz's message dialogs: an optional icon, a title, a text and a row of answers.
 MaterialDialog {

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // Chooses what the exam over completed packs draws from: blocks, themes or both.
 RawMaterialDialog {

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
+import Tavrimo.Quiz
 
 // Asks how many of the questions answered wrongly to solve again.
 QuizSheet {

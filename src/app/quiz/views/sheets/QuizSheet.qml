@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The frame of the quiz's bottom sheets: rounded top corners, a drag handle, scrolling content
 // and the "Решать" button at the bottom.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // A centred field of at most two digits with a line of text under it.
 ColumnLayout {

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The block under the chart: a statistic list, a text, the exams' two cards or the mistakes card.
 BoundLoader {

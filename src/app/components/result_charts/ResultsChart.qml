@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tavrimo
+import Tavrimo.Kit
 
 // The ring of a percentage or the marathon's waves, from the state holder's chart.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // A check box followed by a title and a grey subtitle; a tap anywhere on the row flips it.
 // Disabled, it does not react and its title is grey too.

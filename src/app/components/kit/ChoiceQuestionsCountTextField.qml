@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // The count field of the count sheets: digits only, a floating label and a text under it.
 ColumnLayout {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrimo
+import Tavrimo.Kit
 
 // A shortcut chip: a line of text, optionally with a second, smaller one under it.
 Rectangle {
