@@ -93,7 +93,7 @@ TEST_F(StateHolderTest, LoadThatEndsAfterTheHolderIsGoneTouchesNothing)
 // Stands for a route: holds the views of the holders it owns when the test says.
 class TestHold : public QObject, public ViewsHold {
 public:
-    using ViewsHold::setViewsHeld;
+    using ViewsHold::setHolding;
 };
 
 class SettableHolder : public StateHolder<GreetingState> {
@@ -110,7 +110,7 @@ TEST(ViewsHoldTest, HeldViewsAreToldOnceOfTheLatestStateWhenReleased)
     auto *holder = new SettableHolder(new QObject(&hold));
     QSignalSpy views(holder, &StateHolderBase::stateChanged);
     QSignalSpy latest(holder, &StateHolderBase::latestStateChanged);
-    hold.setViewsHeld(true);
+    hold.setHolding(true);
 
     holder->emitState(GreetingData{"Загружено"});
     EXPECT_EQ(views.count(), 1) << "the load that makes a hidden page lands at once";
@@ -120,12 +120,12 @@ TEST(ViewsHoldTest, HeldViewsAreToldOnceOfTheLatestStateWhenReleased)
     EXPECT_EQ(latest.count(), 3) << "logic follows every change";
     EXPECT_EQ(holder->kind(), "error");
 
-    hold.setViewsHeld(false);
+    hold.setHolding(false);
     EXPECT_EQ(views.count(), 2);
     EXPECT_EQ(holder->state(), GreetingState(GreetingError{"Третье"}));
 
-    hold.setViewsHeld(true);
-    hold.setViewsHeld(false);
+    hold.setHolding(true);
+    hold.setHolding(false);
     EXPECT_EQ(views.count(), 2) << "nothing changed while hidden, nothing to tell";
     holder->emitState(GreetingData{"Показано"});
     EXPECT_EQ(views.count(), 3) << "shown again, changes are told at once";
@@ -141,13 +141,13 @@ TEST(ViewsHoldTest, HoldersOutsideAHeldOneAndHoldersGoneMeanwhileAreLeftAlone)
         holder->emitState(GreetingData{"Загружено"});
     QSignalSpy keptViews(kept, &StateHolderBase::stateChanged);
     QSignalSpy outsideViews(&outside, &StateHolderBase::stateChanged);
-    hold.setViewsHeld(true);
+    hold.setHolding(true);
 
     for (SettableHolder *holder : {gone, kept, &outside})
         holder->emitState(GreetingData{"Изменено"});
     EXPECT_EQ(outsideViews.count(), 1);
     delete gone;
-    hold.setViewsHeld(false);
+    hold.setHolding(false);
 
     EXPECT_EQ(keptViews.count(), 1);
 }

@@ -18,7 +18,7 @@ QVariant handedArgument(const RouteRow &row, const QVariant &given)
     case RouteArgument::Handed::textOrNothing:
         return route_arguments::isText(given) ? given : QVariant();
     case RouteArgument::Handed::asGiven:
-        break;
+        return given;
     }
     return given;
 }

@@ -22,7 +22,7 @@ void StateHolderBase::announceState()
     if (m_viewsWaiting)
         return;
     ViewsHold *hold = m_shownAChange ? ViewsHold::over(*this) : nullptr;
-    if (hold && hold->viewsHeld()) {
+    if (hold && hold->holding()) {
         m_viewsWaiting = true;
         hold->awaitRelease(*this);
         return;

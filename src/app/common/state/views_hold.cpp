@@ -32,7 +32,7 @@ void ViewsHold::awaitRelease(StateHolderBase &holder)
     m_waiting.emplace_back(&holder);
 }
 
-void ViewsHold::setViewsHeld(bool held)
+void ViewsHold::setHolding(bool held)
 {
     if (held == m_held)
         return;

@@ -18,7 +18,7 @@ public:
     ViewsHold &operator=(const ViewsHold &) = delete;
     virtual ~ViewsHold() = default;
 
-    bool viewsHeld() const { return m_held; }
+    bool holding() const { return m_held; }
 
     // The hold over `object`: the nearest of it and its owners (QObject parents, else visual ones) that is one
     // or names one in a `viewsHold` property, as a route's view names its route for holders a page's views made.
@@ -28,7 +28,7 @@ public:
     void awaitRelease(StateHolderBase &holder);
 
 protected:
-    void setViewsHeld(bool held);
+    void setHolding(bool held);
 
 private:
     bool m_held = false;

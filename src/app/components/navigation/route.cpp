@@ -12,7 +12,7 @@ Route::Route(Kind kind, std::optional<RouteSettings> settings, PageBuilder build
 {
     m_popped.start();
     m_hiding.setSingleShot(true);
-    connect(&m_hiding, &QTimer::timeout, this, [this] { setViewsHeld(true); });
+    connect(&m_hiding, &QTimer::timeout, this, [this] { setHolding(true); });
 }
 
 // A route always completes, so nobody awaits a route that is gone.
@@ -88,8 +88,8 @@ void Route::setHidden(bool hidden, int afterMs)
 {
     if (!hidden) {
         m_hiding.stop();
-        setViewsHeld(false);
-    } else if (!viewsHeld() && !m_hiding.isActive()) {
+        setHolding(false);
+    } else if (!holding() && !m_hiding.isActive()) {
         m_hiding.start(afterMs);
     }
 }

@@ -92,7 +92,7 @@ public:
 
     // Out of sight under a page that hides it: its page's views wait (see ViewsHold). A route becomes hidden
     // once the page above has played its `afterMs` transition, and shown again at once.
-    bool hidden() const { return viewsHeld(); }
+    bool hidden() const { return holding(); }
     void setHidden(bool hidden, int afterMs);
 
     bool popping() const { return m_popping; }
