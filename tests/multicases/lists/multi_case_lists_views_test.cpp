@@ -309,6 +309,49 @@ TEST_P(CaseListViewsTest, TheTopicsCellsFollowAStarAndTheDiagnosesInPlace)
     EXPECT_EQ(testing_support::anyItem(view.get(), "topicCell_1"), topic.data());
 }
 
+// The tab's holder is made while the tab is being made: its view is made once, not made and thrown away
+// (on the large course that doubled the tab's first visit).
+TEST_P(CaseListViewsTest, TheTabMakesItsViewOnce)
+{
+    // Counts the tab's views given up while it watches the whole application.
+    struct DroppedViews : QObject {
+        DroppedViews() { QCoreApplication::instance()->installEventFilter(this); }
+        ~DroppedViews() override { QCoreApplication::instance()->removeEventFilter(this); }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::DeferredDelete &&
+                QByteArray(watched->metaObject()->className()).startsWith("MultiCasesHomePage"))
+                ++count;
+            return false;
+        }
+        int count = 0;
+    } dropped;
+    show();
+    ASSERT_TRUE(shows("topicCell_1"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dropped.count, 0);
+}
+
+// Crossing the large-layout width gives the tab the other layout's view and back, each with its holder.
+TEST_P(CaseListViewsTest, TheTabFollowsTheWindowAcrossTheLargeWidth)
+{
+    if (!large())
+        GTEST_SKIP() << "starts from the large layout";
+    show();
+    ASSERT_TRUE(shows("topicsRail"));
+    const auto resize = [&](QSize size) {
+        window.resize(size);
+        view->setSize(size);
+    };
+    resize({420, 760});
+    ASSERT_TRUE(shows("learnedHeader"));
+    EXPECT_FALSE(find("topicsRail"));
+    resize(GetParam().size);
+    ASSERT_TRUE(shows("topicsRail"));
+    EXPECT_FALSE(find("learnedHeader"));
+    EXPECT_TRUE(shows("caseCell_c1"));
+}
+
 TEST_P(CaseListViewsTest, ACourseWithoutCasesOffersAnUpdateCheck)
 {
     tabCourse = kSurgery;

@@ -15,7 +15,14 @@ Item {
     property FireStreakButtonCubit streakCubit: null
     property int currentIndex: 0
 
+    // The holder the loaded view was given: the holder is made while this item is being made, so
+    // both its change and the completion ask for the view, which is made once.
+    property QtObject shownHolder: null
+
     function show() {
+        if (loader.item && root.shownHolder === root.page.holder)
+            return
+        root.shownHolder = root.page.holder
         if (!root.page.holder) {
             loader.source = ""
             return
