@@ -107,6 +107,46 @@ const SliceCase kSliceCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Changes, RowSliceModelTest, ::testing::ValuesIn(kSliceCases), testing_support::byName);
 
+struct MoveCase {
+    const char *name;
+    int first;
+    int length;
+    QStringList expected;
+};
+
+class RowSliceMoveTest : public ::testing::TestWithParam<MoveCase> {};
+
+// A window over a long grid moved by a row: the rows it still shows stay, the rest come and go.
+TEST_P(RowSliceMoveTest, KeepsTheRowsItStillShows)
+{
+    const MoveCase &c = GetParam();
+    ItemsModel source;
+    source.update(itemsNumbered(10));
+    RowSliceModel slice;
+    slice.setSource(&source);
+    slice.setFirst(2);
+    slice.setLength(4);
+    ChangeLog log(slice);
+
+    slice.setFirst(c.first);
+    slice.setLength(c.length);
+
+    EXPECT_EQ(log.entries, c.expected);
+    ASSERT_EQ(slice.rowCount(), std::clamp(10 - c.first, 0, c.length));
+    for (int row = 0; row < slice.rowCount(); ++row)
+        EXPECT_EQ(itemAt(slice, row), itemAt(source, c.first + row)) << "row " << row;
+}
+
+const MoveCase kMoveCases[] = {
+    {"Forward", 4, 4, {"-0-1", "+2-3"}},
+    {"Back", 1, 4, {"+0-0", "-4-4"}},
+    {"Longer", 2, 6, {"+4-5"}},
+    {"ToTheSourceEnd", 5, 10, {"-0-2", "+1-3", "+4-4"}},
+    {"Empty", 2, 0, {"reset"}},
+    {"ToRowsItNeverShowed", 7, 3, {"reset"}},
+};
+INSTANTIATE_TEST_SUITE_P(Moves, RowSliceMoveTest, ::testing::ValuesIn(kMoveCases), testing_support::byName);
+
 TEST(RowSliceModelTest, FollowsItsPlaceAndLetsGoOfItsSource)
 {
     ItemsModel source;

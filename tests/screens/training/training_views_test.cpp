@@ -174,6 +174,49 @@ TEST_F(TrainingViewsTest, ANewMistakeChangesItsBlockCardAndKeepsTheOthers)
     shown.root.reset();
 }
 
+// The largest course's 200 blocks: the cards near the view are made, the rest as the wheel or the arrows
+// bring them; the last block is reached both ways and opens.
+TEST_F(TrainingViewsTest, ManyBlocksAreMadeAsTheyComeIntoView)
+{
+    questions.ranges = makeBlocks(200);
+    TrainingRangesLargeCubit cubit(navigation, progress, questions, favorites, mistakes, kCourse);
+    QQuickItem *view =
+        show("TrainingRangesPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, {1440, 900}, false);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(testing_support::anyItem(view, "block_0"));
+    const auto madeCards = [&] {
+        int made = 0;
+        for (QQuickItem *card : testing_support::anyItem(view, "blockGrid")->childItems())
+            made += card->objectName().startsWith(QLatin1String("block_"));
+        return made;
+    };
+    EXPECT_LT(madeCards(), 50);
+    EXPECT_FALSE(testing_support::anyItem(view, "block_199"));
+
+    ASSERT_TRUE(testing_support::wheelToTheEnd(*shown.window, testing_support::anyItem(view, "block_0")));
+    QQuickItem *last = testing_support::shownItem(view, "block_199");
+    ASSERT_TRUE(last);
+    EXPECT_LT(madeCards(), 50);
+    shown.shoot("training_blocks_many_at_the_end", {1440, 900}, false);
+    ASSERT_TRUE(testing_support::clickCentre(*shown.window, last));
+    EXPECT_EQ(navigation.calls, QStringList{"learn therapy 200 block"});
+    navigation.calls.clear();
+
+    // Back at the top by the wheel, then down to the last row by the arrows alone.
+    for (int turn = 0; turn < 400 && !testing_support::shownItem(view, "block_0"); ++turn)
+        ASSERT_TRUE(testing_support::turnWheel(*shown.window, testing_support::anyItem(view, "blockGrid"), true));
+    ASSERT_TRUE(tabTo("block_0"));
+    const int columns = testing_support::anyItem(view, "blockGrid")->property("columns").toInt();
+    for (int row = 0; row < 200 / columns + 1; ++row) {
+        QTest::keyClick(shown.window.get(), Qt::Key_Down);
+        ASSERT_TRUE(testing_support::settle(*shown.window));
+    }
+    EXPECT_TRUE(focusIsIn(QStringLiteral("block_%1").arg((200 - 1) / columns * columns)));
+    QTest::keyClick(shown.window.get(), Qt::Key_Return);
+    EXPECT_EQ(navigation.calls.size(), 1);
+    shown.root.reset();
+}
+
 TEST_F(TrainingViewsTest, TheBlockFilterIsChosenByKeyboardAndKeepsItsCounts)
 {
     TrainingRangesLargeCubit cubit(navigation, progress, questions, favorites, mistakes, kCourse);

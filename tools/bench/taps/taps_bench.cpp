@@ -1,6 +1,7 @@
 // Taps on the real pages as the program stacks them, over the large course (20,000 questions in 200
 // blocks, 2,000 clinical cases, 100 practice stations) installed from a local fake server, in a 1440 x 900
-// window: a wrong answer in non-stop and in a block's training with the Тесты tab made under the quiz; a
+// window: a wrong answer in non-stop and in a block's training with the Тесты tab made under the quiz; the
+// Тесты tab's "Все" filter after "Пройденные" (which shows no block on a new course), bringing back its cards; a
 // star and the diagnoses switch on the clinical cases tab, and the tab's first visit; a keystroke of the
 // question search with its results shown; a station's test opened. Each tap is a mouse click (a key for the
 // search) timed from the input to the first frame that shows its result, with the longest time the UI thread
@@ -251,6 +252,21 @@ public:
         }
     }
 
+    void blocksFilter()
+    {
+        showTestsTab();
+        for (int i = 0; i < m_repetitions; ++i) {
+            m_session.click(QStringLiteral("Пройденные"));
+            e2e::waitUntil([&] { return !testing_support::shownItem(window().contentItem(), QStringLiteral("block_0")); },
+                           QStringLiteral("no block left"));
+            settle(m_session);
+            QQuickItem &all = m_session.waitForShown(QStringLiteral("Все"));
+            measure(
+                "blocks filter, all", [&] { press(window(), all); },
+                [&] { return testing_support::shownItem(window().contentItem(), QStringLiteral("block_0")) != nullptr; });
+        }
+    }
+
     // "Вопрос 12" finds some thousand questions, "Вопрос 123" about a hundred: the keystrokes go between them.
     void search()
     {
@@ -381,7 +397,7 @@ int main(int argc, char **argv)
         session.resize(kWindowSize);
         Taps taps(session, repetitions);
         const std::pair<const char *, void (Taps::*)()> steps[] = {
-            {"block training", &Taps::blockTraining}, {"cases", &Taps::cases},      {"search", &Taps::search},
+            {"block training", &Taps::blockTraining}, {"blocks filter", &Taps::blocksFilter}, {"cases", &Taps::cases},      {"search", &Taps::search},
             {"station tests", &Taps::stationTests},   {"non-stop", &Taps::nonStop},
         };
         const char *only = std::getenv("TAPS_ONLY");

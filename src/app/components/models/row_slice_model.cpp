@@ -39,8 +39,7 @@ void RowSliceModel::setFirst(int first)
 {
     if (first == m_first)
         return;
-    m_first = first;
-    remake();
+    reshape(first, m_length);
     emit firstChanged();
 }
 
@@ -48,9 +47,46 @@ void RowSliceModel::setLength(int length)
 {
     if (length == m_length)
         return;
-    m_length = length;
-    remake();
+    reshape(m_first, length);
     emit lengthChanged();
+}
+
+// A slice that moves over rows it shared with its old place keeps them: a view scrolling through a long
+// list by windows makes only the rows that come into the window.
+void RowSliceModel::reshape(int first, int length)
+{
+    const int oldFirst = m_first;
+    const int oldEnd = m_first + m_rows;
+    m_first = first;
+    m_length = length;
+    const int end = first + shownRows();
+    if (!m_source || first < 0 || oldFirst < 0 || end <= oldFirst || first >= oldEnd || m_rows == 0) {
+        m_first = oldFirst;
+        remakeAt(first);
+        return;
+    }
+    // The front first, in the old place, then the back in the new one.
+    m_first = oldFirst;
+    if (first > oldFirst) {
+        beginRemoveRows({}, 0, first - oldFirst - 1);
+        m_first = first;
+        m_rows = oldEnd - first;
+        endRemoveRows();
+    } else if (first < oldFirst) {
+        beginInsertRows({}, 0, oldFirst - first - 1);
+        m_first = first;
+        m_rows = oldEnd - first;
+        endInsertRows();
+    }
+    if (end > oldEnd) {
+        beginInsertRows({}, m_rows, end - first - 1);
+        m_rows = end - first;
+        endInsertRows();
+    } else if (end < oldEnd) {
+        beginRemoveRows({}, end - first, m_rows - 1);
+        m_rows = end - first;
+        endRemoveRows();
+    }
 }
 
 int RowSliceModel::shownRows() const
@@ -79,7 +115,13 @@ void RowSliceModel::sourceRowsMoved(int from)
 
 void RowSliceModel::remake()
 {
+    remakeAt(m_first);
+}
+
+void RowSliceModel::remakeAt(int first)
+{
     beginResetModel();
+    m_first = first;
     m_rows = shownRows();
     endResetModel();
 }

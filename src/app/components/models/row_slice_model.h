@@ -9,8 +9,9 @@
 namespace tavrimo {
 
 // The rows [first, first + length) of a row list model, with its roles, for a view that shows a model
-// in pieces (a grid's row of cells). A change of the source's rows in the slice changes those rows only;
-// rows put in or taken out before the slice's end make it anew.
+// in pieces (a grid's row of cells, the window of a long grid that is made). A change of the source's rows
+// in the slice changes those rows only; rows put in or taken out before the slice's end make it anew. A
+// slice moved or resized over rows it already showed keeps them and puts in or takes out the others.
 class RowSliceModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +41,9 @@ private:
     int shownRows() const;
     void sourceRowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
     void sourceRowsMoved(int from);
+    void reshape(int first, int length);
     void remake();
+    void remakeAt(int first);
 
     QPointer<RowListModel> m_source;
     QList<QMetaObject::Connection> m_connections;

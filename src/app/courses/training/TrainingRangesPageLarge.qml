@@ -55,6 +55,8 @@ Item {
                 // Room for the badges that stand out of the cards at the right edge.
                 width: parent.width - 6
                 height: implicitHeight
+                viewTop: scroll.contentY - y
+                viewHeight: scroll.height
                 items: root.cubit.shownCells
                 onRangeClicked: index => root.cubit.onRangeClick(index)
             }
