@@ -138,12 +138,9 @@ TEST_P(RowSliceMoveTest, KeepsTheRowsItStillShows)
 }
 
 const MoveCase kMoveCases[] = {
-    {"Forward", 4, 4, {"-0-1", "+2-3"}},
-    {"Back", 1, 4, {"+0-0", "-4-4"}},
-    {"Longer", 2, 6, {"+4-5"}},
-    {"ToTheSourceEnd", 5, 10, {"-0-2", "+1-3", "+4-4"}},
-    {"Empty", 2, 0, {"reset"}},
-    {"ToRowsItNeverShowed", 7, 3, {"reset"}},
+    {"Forward", 4, 4, {"-0-1", "+2-3"}}, {"Back", 1, 4, {"+0-0", "-4-4"}},
+    {"Longer", 2, 6, {"+4-5"}},          {"ToTheSourceEnd", 5, 10, {"-0-2", "+1-3", "+4-4"}},
+    {"Empty", 2, 0, {"reset"}},          {"ToRowsItNeverShowed", 7, 3, {"reset"}},
 };
 INSTANTIATE_TEST_SUITE_P(Moves, RowSliceMoveTest, ::testing::ValuesIn(kMoveCases), testing_support::byName);
 

@@ -319,8 +319,8 @@ TEST_P(CaseListViewsTest, TheTabMakesItsViewOnce)
         ~DroppedViews() override { QCoreApplication::instance()->removeEventFilter(this); }
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() == QEvent::DeferredDelete &&
-                QByteArray(watched->metaObject()->className()).startsWith("MultiCasesHomePage"))
+            if (event->type() == QEvent::DeferredDelete
+                && QByteArray(watched->metaObject()->className()).startsWith("MultiCasesHomePage"))
                 ++count;
             return false;
         }

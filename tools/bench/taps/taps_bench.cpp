@@ -257,13 +257,16 @@ public:
         showTestsTab();
         for (int i = 0; i < m_repetitions; ++i) {
             m_session.click(QStringLiteral("Пройденные"));
-            e2e::waitUntil([&] { return !testing_support::shownItem(window().contentItem(), QStringLiteral("block_0")); },
-                           QStringLiteral("no block left"));
+            e2e::waitUntil(
+                [&] { return !testing_support::shownItem(window().contentItem(), QStringLiteral("block_0")); },
+                QStringLiteral("no block left"));
             settle(m_session);
             QQuickItem &all = m_session.waitForShown(QStringLiteral("Все"));
             measure(
                 "blocks filter, all", [&] { press(window(), all); },
-                [&] { return testing_support::shownItem(window().contentItem(), QStringLiteral("block_0")) != nullptr; });
+                [&] {
+                    return testing_support::shownItem(window().contentItem(), QStringLiteral("block_0")) != nullptr;
+                });
         }
     }
 
@@ -397,8 +400,12 @@ int main(int argc, char **argv)
         session.resize(kWindowSize);
         Taps taps(session, repetitions);
         const std::pair<const char *, void (Taps::*)()> steps[] = {
-            {"block training", &Taps::blockTraining}, {"blocks filter", &Taps::blocksFilter}, {"cases", &Taps::cases},      {"search", &Taps::search},
-            {"station tests", &Taps::stationTests},   {"non-stop", &Taps::nonStop},
+            {"block training", &Taps::blockTraining},
+            {"blocks filter", &Taps::blocksFilter},
+            {"cases", &Taps::cases},
+            {"search", &Taps::search},
+            {"station tests", &Taps::stationTests},
+            {"non-stop", &Taps::nonStop},
         };
         const char *only = std::getenv("TAPS_ONLY");
         for (const auto &[name, step] : steps) {
