@@ -101,6 +101,61 @@ TEST_F(LoadingOverlayTest, OverlappingWrapsShareOneOverlayUntilBothEnd)
     EXPECT_EQ(shownChanges, 2);
 }
 
+// Stoppable work: runs until its promise ends or its stop request is asked.
+QCoro::Task<int> stoppableWork(QFuture<int> future, const tavrimo::StopRequest *stop, bool &stopped)
+{
+    QObject::connect(stop, &tavrimo::StopRequest::stopRequested, [&stopped] { stopped = true; });
+    const int value = co_await future;
+    co_return value;
+}
+
+// Work started under other stoppable work: "Отмена" stops the newest first, and once that ends or is stopped
+// the older one is stoppable again while it still holds the overlay.
+TEST_F(LoadingOverlayTest, NestedStoppableWorkKeepsTheOlderOneStoppable)
+{
+    navigator.attachView();
+    QPromise<int> older;
+    QPromise<int> newer;
+    QPromise<int> newest;
+    older.start();
+    newer.start();
+    newest.start();
+    bool olderStopped = false;
+    bool newerStopped = false;
+    bool newestStopped = false;
+
+    auto first = overlay.wrapStoppable([&, future = older.future()](const tavrimo::StopRequest *stop) {
+        return stoppableWork(future, stop, olderStopped);
+    });
+    auto second = overlay.wrapStoppable([&, future = newer.future()](const tavrimo::StopRequest *stop) {
+        return stoppableWork(future, stop, newerStopped);
+    });
+    finish(newer, 2);
+    EXPECT_EQ(await(std::move(second)), 2);
+    EXPECT_FALSE(newerStopped);
+    EXPECT_TRUE(overlay.shown());
+    EXPECT_TRUE(overlay.stoppable()) << "the older work still runs under the overlay";
+
+    auto third = overlay.wrapStoppable([&, future = newest.future()](const tavrimo::StopRequest *stop) {
+        return stoppableWork(future, stop, newestStopped);
+    });
+    overlay.stop();
+    EXPECT_TRUE(newestStopped);
+    EXPECT_FALSE(olderStopped);
+    EXPECT_TRUE(overlay.stoppable());
+    overlay.stop();
+    EXPECT_TRUE(olderStopped);
+    EXPECT_FALSE(overlay.stoppable());
+    EXPECT_FALSE(overlay.shown());
+
+    finish(newest, 3);
+    EXPECT_EQ(await(std::move(third)), 3);
+    finish(older, 1);
+    EXPECT_EQ(await(std::move(first)), 1);
+    EXPECT_FALSE(overlay.shown());
+    EXPECT_EQ(overlay.count(), 0);
+}
+
 TEST_F(LoadingOverlayTest, FailingActionStillHidesAndPassesTheFailureOn)
 {
     navigator.attachView();

@@ -3,7 +3,6 @@
 #include "components/navigation/navigator.h"
 
 #include <stdexcept>
-#include <utility>
 
 namespace tavrimo {
 
@@ -38,30 +37,29 @@ void LoadingOverlayController::hide()
 
 void LoadingOverlayController::stop()
 {
-    StoppableWork *const work = std::exchange(m_stoppable, nullptr);
-    if (!work)
+    if (m_stoppable.isEmpty())
         return;
+    StoppableWork *const work = m_stoppable.takeLast();
     work->released = true;
-    emit stoppableChanged();
+    if (m_stoppable.isEmpty())
+        emit stoppableChanged();
     hide();
     work->request.request();
 }
 
 LoadingOverlayController::StoppableWork::StoppableWork(LoadingOverlayController &controller) : controller(controller)
 {
-    // The newest work is the one a person sees and stops.
-    controller.m_stoppable = this;
-    emit controller.stoppableChanged();
+    controller.m_stoppable.append(this);
+    if (controller.m_stoppable.size() == 1)
+        emit controller.stoppableChanged();
 }
 
 LoadingOverlayController::StoppableWork::~StoppableWork()
 {
     if (released)
         return;
-    if (controller.m_stoppable == this) {
-        controller.m_stoppable = nullptr;
+    if (controller.m_stoppable.removeOne(this) && controller.m_stoppable.isEmpty())
         emit controller.stoppableChanged();
-    }
     controller.hide();
 }
 

@@ -3,6 +3,7 @@
 #include "common/async/stop_request.h"
 
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -24,7 +25,7 @@ public:
     explicit LoadingOverlayController(Navigator &navigator, QObject *parent = nullptr);
 
     bool shown() const { return m_shown; }
-    bool stoppable() const { return m_stoppable != nullptr; }
+    bool stoppable() const { return !m_stoppable.isEmpty(); }
     int count() const { return m_count; }
 
     // Throws "Overlay is not ready" while no view hosts the navigator; the count is then unchanged.
@@ -52,8 +53,8 @@ public:
         co_return co_await std::move(task);
     }
 
-    // Asks the stoppable work to stop and takes its part of the overlay down at once: the window is the person's
-    // again, however long the work takes to end.
+    // Asks the newest stoppable work to stop and takes its part of the overlay down at once: the window is the
+    // person's again, however long the work takes to end, unless older work still holds the overlay.
     Q_INVOKABLE void stop();
 
 signals:
@@ -81,7 +82,9 @@ private:
     Navigator &m_navigator;
     bool m_shown = false;
     int m_count = 0;
-    StoppableWork *m_stoppable = nullptr;
+    // The stoppable works that run, oldest first: the newest is the one a person sees and stops; when it ends,
+    // the one before it can be stopped again.
+    QList<StoppableWork *> m_stoppable;
 };
 
 } // namespace tavrimo
