@@ -57,16 +57,13 @@ void RowSliceModel::reshape(int first, int length)
 {
     const int oldFirst = m_first;
     const int oldEnd = m_first + m_rows;
-    m_first = first;
+    const int end = first + rowsAt(first, length);
     m_length = length;
-    const int end = first + shownRows();
-    if (!m_source || first < 0 || oldFirst < 0 || end <= oldFirst || first >= oldEnd || m_rows == 0) {
-        m_first = oldFirst;
+    if (!m_source || first < 0 || oldFirst < 0 || m_rows == 0 || end <= oldFirst || first >= oldEnd) {
         remakeAt(first);
         return;
     }
-    // The front first, in the old place, then the back in the new one.
-    m_first = oldFirst;
+    // The front first, then the back.
     if (first > oldFirst) {
         beginRemoveRows({}, 0, first - oldFirst - 1);
         m_first = first;
@@ -89,11 +86,16 @@ void RowSliceModel::reshape(int first, int length)
     }
 }
 
+int RowSliceModel::rowsAt(int first, int length) const
+{
+    if (!m_source || first < 0)
+        return 0;
+    return std::clamp(m_source->rowCount() - first, 0, std::max(0, length));
+}
+
 int RowSliceModel::shownRows() const
 {
-    if (!m_source || m_first < 0)
-        return 0;
-    return std::clamp(m_source->rowCount() - m_first, 0, std::max(0, m_length));
+    return rowsAt(m_first, m_length);
 }
 
 void RowSliceModel::sourceRowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,

@@ -38,6 +38,7 @@ signals:
     void lengthChanged();
 
 private:
+    int rowsAt(int first, int length) const;
     int shownRows() const;
     void sourceRowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
     void sourceRowsMoved(int from);
