@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
 
 namespace tavrimo {
 namespace {
@@ -29,6 +30,44 @@ INSTANTIATE_TEST_SUITE_P(Widths, RawMaterialDialogTest,
                          ::testing::Values(DialogWidthRow{380, 370}, DialogWidthRow{400, 390}, DialogWidthRow{401, 400},
                                            DialogWidthRow{900, 400}),
                          [](const auto &info) { return "frame" + std::to_string(int(info.param.frameWidth)); });
+
+// A sentence with a link wraps between words within its width; its lines start at the left, or with `centred`
+// have the same room on both sides (up to the space a line's last word carries).
+TEST_F(KitTest, LinkedSentenceWrapsBetweenWordsAndCentresItsLines)
+{
+    for (const bool centred : {false, true}) {
+        SCOPED_TRACE(centred ? "centred" : "from the left");
+        const auto made = create(QByteArray("import QtQuick\nimport Tavrimo\nLinkedSentence { width: 400; centred: ")
+                                 + (centred ? "true" : "false")
+                                 + "\nparts: [{ text: \"Нажмите \" }, { text: \"войти\", link: \"signIn\" },"
+                                   " { text: \", если у вас уже есть аккаунт.\" }] }");
+        auto *sentence = qobject_cast<QQuickItem *>(made.get());
+        ASSERT_TRUE(sentence);
+        for (const qreal width : {400.0, 120.0}) {
+            sentence->setWidth(width);
+            // Each line's left and right edge, by its top.
+            std::map<qreal, std::pair<qreal, qreal>> lines;
+            for (QQuickItem *piece : sentence->childItems()) {
+                if (piece->inherits("QQuickRepeater"))
+                    continue;
+                auto [at, added] = lines.try_emplace(piece->y(), piece->x(), piece->x() + piece->width());
+                at->second = {std::min(at->second.first, piece->x()),
+                              std::max(at->second.second, piece->x() + piece->width())};
+            }
+            EXPECT_EQ(lines.size() > 1, width < 200) << width;
+            qreal bottom = 0;
+            for (const auto &[top, edges] : lines) {
+                EXPECT_LE(edges.second, width + 0.5) << "a line runs over at " << top;
+                if (centred)
+                    EXPECT_NEAR(edges.first, width - edges.second, 3) << "line at " << top;
+                else
+                    EXPECT_EQ(edges.first, 0) << "line at " << top;
+                bottom = top;
+            }
+            EXPECT_GT(sentence->implicitHeight(), bottom);
+        }
+    }
+}
 
 TEST_F(KitTest, TableSectionPadsAndDividesOnlyFromTwoRows)
 {

@@ -49,6 +49,7 @@ AccountPage {
 
     LinkedSentence {
         Layout.fillWidth: true
+        centred: true
         parts: [{ text: "Нажмите " }, { text: "войти", link: "signIn" },
                 { text: ", если у вас уже есть аккаунт." }]
         onLinkActivated: page.cubit.onSignInOpen()

@@ -4,13 +4,15 @@ import QtQuick
 import Tavrimo.Kit
 
 // A sentence with links in it that wraps between words like plain text; each link is a Tab stop.
-// `parts`: a list of {text} and {text, link}; `linkActivated(link)` names the link pressed.
-Flow {
+// `parts`: a list of {text} and {text, link}; `linkActivated(link)` names the link pressed. Its lines
+// start at the left, or are centred with `centred`.
+Item {
     id: root
 
     property var parts: []
     property var textStyle: ThemeAccessor.newTextStyles.body.body3
     property color color: ThemeAccessor.colors.text.primary
+    property bool centred: false
 
     signal linkActivated(string link)
 
@@ -32,9 +34,45 @@ Flow {
         return out
     }
 
-    spacing: 0
+    // Places the pieces in lines as wide as the sentence; a piece wider than a line has a line of its own.
+    function layOut() {
+        const lines = []
+        let line = { items: [], width: 0, height: 0 }
+        for (let i = 0; i < made.count; ++i) {
+            const piece = made.itemAt(i)
+            if (!piece)
+                continue
+            if (line.items.length > 0 && line.width + piece.implicitWidth > root.width) {
+                lines.push(line)
+                line = { items: [], width: 0, height: 0 }
+            }
+            line.items.push(piece)
+            line.width += piece.implicitWidth
+            line.height = Math.max(line.height, piece.implicitHeight)
+        }
+        if (line.items.length > 0)
+            lines.push(line)
+        let y = 0
+        let widest = 0
+        for (const each of lines) {
+            let x = root.centred ? Math.max(0, (root.width - each.width) / 2) : 0
+            for (const piece of each.items) {
+                piece.x = x
+                piece.y = y
+                x += piece.implicitWidth
+            }
+            y += each.height
+            widest = Math.max(widest, each.width)
+        }
+        root.implicitHeight = y
+        root.implicitWidth = widest
+    }
+
+    onWidthChanged: root.layOut()
+    onCentredChanged: root.layOut()
 
     Repeater {
+        id: made
         model: root.pieces
 
         Item {
@@ -44,6 +82,10 @@ Flow {
 
             implicitWidth: isLink ? link.implicitWidth : word.implicitWidth
             implicitHeight: isLink ? link.implicitHeight : word.implicitHeight
+            width: implicitWidth
+            height: implicitHeight
+            onImplicitWidthChanged: root.layOut()
+            onImplicitHeightChanged: root.layOut()
 
             TvText {
                 id: word
@@ -65,5 +107,7 @@ Flow {
                 onTapped: root.linkActivated(piece.modelData.link)
             }
         }
+        onItemAdded: root.layOut()
+        onItemRemoved: root.layOut()
     }
 }
