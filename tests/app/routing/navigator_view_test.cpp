@@ -17,10 +17,12 @@
 #include "support/test_gate.h"
 #include "support/view_probes.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTest>
 #include <QtQml/qqml.h>
 #include <functional>
@@ -470,6 +472,44 @@ TEST_F(NavigatorViewTest, AStoppableLoadingOverlayStopsOnEscapeTheBackButtonOrIt
         ASSERT_TRUE(testing_support::settle(window, [&] { return !view->property("overlayShown").toBool(); }));
         EXPECT_EQ(routeCount(), 2);
     }
+}
+
+// Work started under other stoppable work: a double click on "Отмена" stops the newest only; the older one keeps
+// the overlay and its "Отмена", which a later click stops.
+TEST_F(NavigatorViewTest, ADoubleClickOnStopStopsOnlyTheNewestWork)
+{
+    router.push(QStringLiteral("/courses"));
+    settle("stoppable-overlay-page");
+    auto &overlay = *router.loadingOverlayController();
+    testing_support::TestGate olderGate;
+    testing_support::TestGate newerGate;
+    bool olderStopped = false;
+    bool newerStopped = false;
+    const auto stoppingBy = [](testing_support::TestGate &gate, bool &stopped) {
+        return [&gate, &stopped](const tavrimo::StopRequest *request) {
+            QObject::connect(request, &tavrimo::StopRequest::stopRequested, [&gate, &stopped] {
+                stopped = true;
+                gate.open();
+            });
+            return gate.passage();
+        };
+    };
+    auto older = overlay.wrapStoppable(stoppingBy(olderGate, olderStopped));
+    auto newer = overlay.wrapStoppable(stoppingBy(newerGate, newerStopped));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return named("stopLoading"); }));
+
+    ASSERT_TRUE(testing_support::doubleClickCentre(window, named("stopLoading")));
+    testing_support::await(std::move(newer));
+    ASSERT_TRUE(testing_support::settle(window));
+    EXPECT_TRUE(newerStopped);
+    EXPECT_FALSE(olderStopped) << "the second click stopped the older work too";
+    EXPECT_TRUE(view->property("overlayShown").toBool());
+
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ASSERT_TRUE(testing_support::clickCentre(window, named("stopLoading")));
+    testing_support::await(std::move(older));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return !view->property("overlayShown").toBool(); }));
+    EXPECT_EQ(routeCount(), 2);
 }
 
 TEST_F(NavigatorViewTest, ScaffoldShowsABackButtonOnlyAboveAnotherRouteAndItPopsThePage)

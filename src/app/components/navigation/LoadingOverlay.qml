@@ -7,6 +7,9 @@ FocusScope {
     id: root
 
     property bool stoppable: false
+    // Each stop asked: older work under the overlay may still be stoppable after one, and the second click of a
+    // double click on "Отмена" must not stop it too.
+    property int stopsAsked: 0
 
     signal stopAsked()
 
@@ -58,7 +61,15 @@ FocusScope {
             anchors.centerIn: parent
             horizontalPadding: 16
             title: "Отмена"
-            onTapped: root.stopAsked()
+            onTapped: {
+                root.stopsAsked += 1
+                root.stopAsked()
+            }
+        }
+
+        PressGuard {
+            anchors.fill: stopButton
+            meaning: root.stopsAsked
         }
     }
 }
