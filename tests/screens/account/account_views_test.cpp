@@ -262,8 +262,11 @@ TEST_P(AccountViewsTest, AVerifiedAccountWhoseLoginFailsOpensTheLoginWithItsEmai
 TEST_P(AccountViewsTest, ALoginOpenedFromTheRegistrationClosesBothWithTrue)
 {
     const auto result = open(QStringLiteral("/registration"));
-    click("signIn");
+    // A double click on the centred link opens the login once.
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(testing_support::doubleClickCentre(window, find("signIn")));
     ASSERT_TRUE(settled([&] { return top() == "/login"; }));
+    EXPECT_EQ(stackNames().count("/login"), 1);
     type("email", QString::fromLatin1(kEmail));
     type("password", QString::fromLatin1(kPassword));
     click("login");
