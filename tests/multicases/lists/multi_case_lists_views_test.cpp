@@ -309,6 +309,25 @@ TEST_P(CaseListViewsTest, TheTopicsCellsFollowAStarAndTheDiagnosesInPlace)
     EXPECT_EQ(testing_support::anyItem(view.get(), "topicCell_1"), topic.data());
 }
 
+// A double click on a star is one change: the second click, aimed at the star before it changed, does not undo it.
+TEST_P(CaseListViewsTest, ADoubleClickOnAStarStarsTheCaseOnce)
+{
+    show();
+    if (!large()) {
+        ASSERT_TRUE(shows("topicCell_1"));
+        click("topicCell_1");
+        ASSERT_TRUE(settledOn("/multicases_list"));
+    }
+    ASSERT_TRUE(shows("caseCell_c1"));
+    const auto isFavourite = [&] { return find("caseCell_c1")->property("cell").toMap().value("isFavorite").toBool(); };
+    const bool before = isFavourite();
+    ASSERT_TRUE(testing_support::doubleClickCentre(window, inCell("c1", "caseStar")));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return isFavourite() != before; }));
+    QTest::qWait(500);
+    ASSERT_TRUE(testing_support::settle(window));
+    EXPECT_NE(isFavourite(), before);
+}
+
 // The tab's holder is made while the tab is being made: its view is made once, not made and thrown away
 // (on the large course that doubled the tab's first visit).
 TEST_P(CaseListViewsTest, TheTabMakesItsViewOnce)
