@@ -71,25 +71,38 @@ QString AuthRepositoryImpl::sessionNotice() const
     return m_tokenInMemory ? account_notices::tokenKeptForSession() : QString();
 }
 
-AccountState AuthRepositoryImpl::withoutToken(bool storeFailed) const
+QCoro::Task<AccountState> AuthRepositoryImpl::withoutToken(bool storeFailed)
 {
-    // A login made while the store refused its token ended with the process that held it.
-    if (m_users.isSessionOnlyLogin())
-        return AccountState::notLoggedIn(account_notices::loginEndedWithApp());
+    // A login made while the store refused its token ended with the process that held it. The start
+    // after it says so; the login is then forgotten, so later starts do not say it again.
+    if (!m_loginEndedWithApp && m_users.isSessionOnlyLogin()) {
+        m_loginEndedWithApp = true;
+        try {
+            auto forgetting = m_users.remove();
+            co_await std::move(forgetting);
+        } catch (const AbandonedWait &) {
+            throw;
+        } catch (const std::exception &error) {
+            qCDebug(lcAccount) << "Error while forgetting the ended login:" << error.what();
+        }
+    }
+    if (m_loginEndedWithApp)
+        co_return AccountState::notLoggedIn(account_notices::loginEndedWithApp());
     if (!storeFailed)
-        return AccountState::notLoggedIn();
+        co_return AccountState::notLoggedIn();
     // The store failing says nothing to someone who never logged in here.
     const std::optional<User> cached = m_users.read();
     if (!cached) {
         qCDebug(lcAccount) << "Current user info not found in cache";
-        return AccountState::notLoggedIn();
+        co_return AccountState::notLoggedIn();
     }
-    return AccountState::loggedIn(*cached, false, account_notices::storeUnavailableKeptLogin());
+    co_return AccountState::loggedIn(*cached, false, account_notices::storeUnavailableKeptLogin());
 }
 
 QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
 {
     std::exception_ptr failure;
+    bool noToken = false;
     try {
         auto request = m_api.getAuthUserInfo();
         const User user = co_await std::move(request);
@@ -101,8 +114,7 @@ QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
         qCDebug(lcAccount) << "Auth token not valid";
     } catch (const NotAuthorizedServerApiError &) {
         qCDebug(lcAccount) << "No saved auth token";
-        publish(withoutToken(false));
-        co_return currentAuthState();
+        noToken = true;
     } catch (const AbandonedWait &) {
         // The request's source went away, perhaps with this repository: nothing was learned.
         throw;
@@ -110,6 +122,13 @@ QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
         failure = std::current_exception();
     }
 
+    if (failure)
+        qCDebug(lcAccount) << "Error while automatic authorization:" << qUtf8Printable(authFailureText(failure));
+    if (noToken || (failure && isSecureStoreFailure(failure))) {
+        auto settling = withoutToken(failure != nullptr);
+        publish(co_await std::move(settling));
+        co_return currentAuthState();
+    }
     if (!failure) { // the token expired
         auto forget = forgetLogin();
         co_await std::move(forget);
@@ -117,11 +136,6 @@ QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
         co_return currentAuthState();
     }
 
-    qCDebug(lcAccount) << "Error while automatic authorization:" << qUtf8Printable(authFailureText(failure));
-    if (isSecureStoreFailure(failure)) {
-        publish(withoutToken(true));
-        co_return currentAuthState();
-    }
     // Offline or a server error: the stored login stays.
     const std::optional<User> cached = m_users.read();
     if (!cached) {
@@ -153,6 +167,7 @@ QCoro::Task<LoginResult> AuthRepositoryImpl::login(QString email, QString passwo
 
     const User user{success->userId, success->email};
     m_tokenInMemory = false;
+    m_loginEndedWithApp = false;
     try {
         auto saving = m_tokens.saveAuthToken(success->token);
         co_await std::move(saving);

@@ -45,7 +45,7 @@ public:
 private:
     QCoro::Task<> forgetLogin();
     // The state a check publishes when the token could not be had (none stored, or a store that failed).
-    AccountState withoutToken(bool storeFailed) const;
+    QCoro::Task<AccountState> withoutToken(bool storeFailed);
     QString sessionNotice() const;
     void publish(AccountState state);
 
@@ -55,6 +55,8 @@ private:
     ValueSubject<AccountState> m_state{AccountState::authorization()};
     // The secure store refused this process's login token: it lives in memory only.
     bool m_tokenInMemory = false;
+    // This start found the login of the run before ended with it: said for the rest of this run only.
+    bool m_loginEndedWithApp = false;
 };
 
 } // namespace tavrimo
