@@ -251,6 +251,27 @@ TEST_F(AnswerAndFinishTest, AnswersRefusedByAFullDiskAreWrittenOnceThereIsRoomAg
     EXPECT_EQ(f.router->calls.count(QStringLiteral("showProgressNotSavedDialog")), 2);
 }
 
+TEST(AnswerAndFinishCauseTest, TheMessageNamesWhyTheAnswersAreNotSaved)
+{
+    const struct {
+        DatabaseError::Cause failure;
+        ProgressNotSavedCause told;
+    } cases[] = {
+        {DatabaseError::Cause::diskFull, ProgressNotSavedCause::diskFull},
+        {DatabaseError::Cause::writeRefused, ProgressNotSavedCause::writeRefused},
+        {DatabaseError::Cause::other, ProgressNotSavedCause::other},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.told));
+        QuizEngineFixture f{100};
+        f.start(QuizTypeExam{});
+        f.mistakes.failWrites = true;
+        f.mistakes.failureCause = c.failure;
+        f.answer(f.running().examQuestions.at(0).question.id().id, 2);
+        EXPECT_EQ(f.router->progressNotSavedCauses, QList<ProgressNotSavedCause>{c.told});
+    }
+}
+
 TEST_F(AnswerAndFinishTest, AShortExamKeepsTheBestResult)
 {
     f.questions.addPack(block, f.courseQuestions.mid(0, 20));

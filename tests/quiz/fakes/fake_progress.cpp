@@ -7,7 +7,7 @@ namespace quiz_testing {
 void FailingWrites::throwIfFailing() const
 {
     if (failWrites)
-        throw std::runtime_error("disk I/O error");
+        throw DatabaseError(QStringLiteral("disk I/O error"), 10, failureCause);
 }
 
 QCoro::Task<> FakeFavoritesRepository::addToFavorites(QuestionId id)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/reactive/value_subject.h"
+#include "data/db/sqlite/database_error.h"
 #include "domain/repositories/user_data/counted_answers_repository.h"
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/repositories/user_data/frequencies_repository.h"
@@ -14,9 +15,10 @@ namespace quiz_testing {
 
 using namespace tavrimo;
 
-// What every progress fake shares: writes can be made to fail.
+// What every progress fake shares: writes can be made to fail, as the database fails them.
 struct FailingWrites {
     bool failWrites = false;
+    DatabaseError::Cause failureCause = DatabaseError::Cause::other;
     void throwIfFailing() const;
 };
 

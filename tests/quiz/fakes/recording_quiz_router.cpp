@@ -88,9 +88,10 @@ QCoro::Task<> RecordingQuizRouter::showEmptyMistakesDialog()
     co_return;
 }
 
-QCoro::Task<> RecordingQuizRouter::showProgressNotSavedDialog()
+QCoro::Task<> RecordingQuizRouter::showProgressNotSavedDialog(ProgressNotSavedCause cause)
 {
     calls.append(QStringLiteral("showProgressNotSavedDialog"));
+    progressNotSavedCauses.append(cause);
     co_return;
 }
 

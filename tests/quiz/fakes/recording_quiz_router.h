@@ -15,6 +15,8 @@ using namespace tavrimo;
 class RecordingQuizRouter final : public QuizRouter {
 public:
     QStringList calls;
+    // The cause each "answers not saved" message was shown with.
+    QList<ProgressNotSavedCause> progressNotSavedCauses;
 
     std::optional<std::chrono::milliseconds> sprintTime;
     std::optional<int> mistakesCount;
@@ -48,7 +50,7 @@ public:
     QCoro::Task<> showEmptyMistakesDialog() override;
     QCoro::Task<> showInsufficientQuestionsDialog() override;
     QCoro::Task<> showEmptyCompletedPacksDialog() override;
-    QCoro::Task<> showProgressNotSavedDialog() override;
+    QCoro::Task<> showProgressNotSavedDialog(ProgressNotSavedCause cause) override;
     QCoro::Task<> showQuizNotRestoredDialog() override;
     QCoro::Task<bool> confirmQuizExit() override;
     QCoro::Task<bool> confirmQuizFinish(int answeredCount, int questionsCount) override;

@@ -88,7 +88,7 @@ TEST(QuizRouterWithoutNavigator, ADialogDestroyedWithItsNavigatorAbandonsItsWait
                                                              [](Route &) { return Page{}; });
                           },
                           std::make_shared<RecordingStreakRouter>()};
-    auto showing = router.showProgressNotSavedDialog();
+    auto showing = router.showProgressNotSavedDialog(ProgressNotSavedCause::diskFull);
     navigator.reset();
     EXPECT_THROW(await(std::move(showing)), AbandonedWait);
 }
@@ -250,7 +250,8 @@ TEST_F(QuizRouterTest, InformationDialogsCompleteWhenClosed)
         {QStringLiteral("/empty_mistakes_dialog"), [this] { return router.showEmptyMistakesDialog(); }},
         {QStringLiteral("/insufficient_questions_dialog"), [this] { return router.showInsufficientQuestionsDialog(); }},
         {QStringLiteral("/empty_completed_packs_dialog"), [this] { return router.showEmptyCompletedPacksDialog(); }},
-        {QStringLiteral("/progress_not_saved_dialog"), [this] { return router.showProgressNotSavedDialog(); }},
+        {QStringLiteral("/progress_not_saved_dialog"),
+         [this] { return router.showProgressNotSavedDialog(ProgressNotSavedCause::other); }},
         {QStringLiteral("/quiz_not_restored_dialog"), [this] { return router.showQuizNotRestoredDialog(); }},
     };
     for (const auto &[name, show] : dialogs) {

@@ -23,7 +23,7 @@ const std::array rows{
     RouteRow{sprintTime, Kind::Sheet, argument::ignored},
     RouteRow{emptyCompletedPacksDialog, Kind::Dialog, argument::ignored},
     RouteRow{insufficientQuestionsDialog, Kind::Dialog, argument::ignored},
-    RouteRow{progressNotSavedDialog, Kind::Dialog, argument::ignored},
+    RouteRow{progressNotSavedDialog, Kind::Dialog, argument::readByPage},
     RouteRow{quizNotRestoredDialog, Kind::Dialog, argument::ignored},
     RouteRow{selectExamParams, Kind::Dialog, argument::ignored, RouteName::dropped},
 };

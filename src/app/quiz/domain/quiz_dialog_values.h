@@ -16,6 +16,14 @@ struct ExamForPassedQuestionPacksParams {
     bool operator==(const ExamForPassedQuestionPacksParams &) const = default;
 };
 
+// Why the answers are not being saved, as the user can mend it.
+enum class ProgressNotSavedCause {
+    diskFull,
+    // The data folder or its disk refuses writes: its rights were changed, or the disk is read-only.
+    writeRefused,
+    other,
+};
+
 // The argument of the finish confirmation.
 struct FinishExamConfirmDialogInput {
     int answeredCount = 0;

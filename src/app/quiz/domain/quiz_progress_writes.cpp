@@ -4,6 +4,7 @@
 #include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
 #include "crash_reporting/crash_reporter.h"
+#include "data/db/sqlite/database_error.h"
 #include "quiz/domain/quiz_router.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ QCoro::Task<> QuizProgressWrites::write(Write write, const char *what, QuizRoute
     m_passEnded.add(written);
     if (!startedFailing)
         co_return;
-    auto telling = router.showProgressNotSavedDialog();
+    auto telling = router.showProgressNotSavedDialog(m_failureCause);
     co_await std::move(telling);
 }
 
@@ -44,6 +45,7 @@ QCoro::Task<bool> QuizProgressWrites::writeKept()
         Kept next = std::move(m_kept.front());
         m_kept.pop_front();
         std::optional<std::runtime_error> failure;
+        ProgressNotSavedCause cause = ProgressNotSavedCause::other;
         try {
             auto writing = next.write();
             co_await std::move(writing);
@@ -53,6 +55,11 @@ QCoro::Task<bool> QuizProgressWrites::writeKept()
             std::move(m_kept.begin(), m_kept.end(), std::back_inserter(failed));
             m_kept = std::move(failed);
             throw;
+        } catch (const DatabaseError &error) {
+            failure.emplace(error.what());
+            cause = error.isDiskFull()   ? ProgressNotSavedCause::diskFull
+                : error.isWriteRefused() ? ProgressNotSavedCause::writeRefused
+                                         : ProgressNotSavedCause::other;
         } catch (const std::exception &error) {
             failure.emplace(error.what());
         } catch (...) {
@@ -61,6 +68,8 @@ QCoro::Task<bool> QuizProgressWrites::writeKept()
         if (!failure)
             continue;
         // A write failing again while writes fail is the same trouble: logged and reported once.
+        if (failed.empty())
+            m_failureCause = cause;
         if (!m_failing && failed.empty()) {
             qCWarning(lcQuiz).noquote() << "Quiz progress not written (" << next.what << "):" << failure->what();
             m_reporter.captureException(*failure,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/reactive/event_subject.h"
+#include "quiz/domain/quiz_dialog_values.h"
 
 #include <QCoroTask>
 #include <deque>
@@ -32,7 +33,8 @@ private:
         const char *what;
     };
 
-    // Tries each kept write once, in order; keeps those that fail. False when any failed.
+    // Tries each kept write once, in order; keeps those that fail. False when any failed, with the
+    // cause of the first failure in m_failureCause.
     QCoro::Task<bool> writeKept();
 
     CrashReporter &m_reporter;
@@ -41,6 +43,7 @@ private:
     EventSubject<bool> m_passEnded;
     bool m_writing = false;
     bool m_failing = false;
+    ProgressNotSavedCause m_failureCause = ProgressNotSavedCause::other;
 };
 
 } // namespace tavrimo

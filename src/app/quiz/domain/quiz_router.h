@@ -36,8 +36,8 @@ public:
     virtual QCoro::Task<> showEmptyMistakesDialog() = 0;
     virtual QCoro::Task<> showInsufficientQuestionsDialog() = 0;
     virtual QCoro::Task<> showEmptyCompletedPacksDialog() = 0;
-    // Tells that answers are not being saved (a full disk); completes when it closes.
-    virtual QCoro::Task<> showProgressNotSavedDialog() = 0;
+    // Tells that answers are not being saved, and why; completes when it closes.
+    virtual QCoro::Task<> showProgressNotSavedDialog(ProgressNotSavedCause cause) = 0;
     // Tells that the quiz left unfinished could not be restored; completes when it closes.
     virtual QCoro::Task<> showQuizNotRestoredDialog() = 0;
 

@@ -163,9 +163,9 @@ QCoro::Task<> QuizRouterImpl::showEmptyCompletedPacksDialog()
     co_await std::move(pushing);
 }
 
-QCoro::Task<> QuizRouterImpl::showProgressNotSavedDialog()
+QCoro::Task<> QuizRouterImpl::showProgressNotSavedDialog(ProgressNotSavedCause cause)
 {
-    QCoro::Task<QVariant> pushing = push(quiz_routes::progressNotSavedDialog);
+    QCoro::Task<QVariant> pushing = push(quiz_routes::progressNotSavedDialog, QVariant::fromValue(int(cause)));
     co_await std::move(pushing);
 }
 

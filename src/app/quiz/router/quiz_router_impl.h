@@ -33,7 +33,7 @@ public:
     QCoro::Task<> showEmptyMistakesDialog() override;
     QCoro::Task<> showInsufficientQuestionsDialog() override;
     QCoro::Task<> showEmptyCompletedPacksDialog() override;
-    QCoro::Task<> showProgressNotSavedDialog() override;
+    QCoro::Task<> showProgressNotSavedDialog(ProgressNotSavedCause cause) override;
     QCoro::Task<> showQuizNotRestoredDialog() override;
     QCoro::Task<bool> confirmQuizExit() override;
     QCoro::Task<bool> confirmQuizFinish(int answeredCount, int questionsCount) override;

@@ -107,6 +107,24 @@ Page countSheet(const QUrl &view, Cubit *cubit, const char *what)
     return Page{view, {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
 }
 
+// What stops the answers from being saved, and what mends it.
+QString progressNotSavedText(const QVariant &argument)
+{
+    switch (static_cast<ProgressNotSavedCause>(argument.toInt())) {
+    case ProgressNotSavedCause::diskFull:
+        return QStringLiteral("Недостаточно места на диске: ответы не сохраняются. Освободите место, и они "
+                              "сохранятся со следующим ответом.");
+    case ProgressNotSavedCause::writeRefused:
+        return QStringLiteral("Папка данных приложения недоступна для записи: ответы не сохраняются. Верните права "
+                              "на запись в неё (или подключите диск для записи), и они сохранятся со следующим "
+                              "ответом.");
+    case ProgressNotSavedCause::other:
+        break;
+    }
+    return QStringLiteral("Не удалось записать ответы в папку данных приложения: ответы не сохраняются. Они "
+                          "сохранятся со следующим ответом, когда запись снова удастся.");
+}
+
 QString finishConfirmationText(const QVariant &argument)
 {
     const QVariantMap input = argument.toMap();
@@ -165,12 +183,11 @@ std::vector<QuizPageFactory> quizPages(Navigator &navigator, QuizSheetServices s
                                            "Необходимо изучить не менее 80 вопросов."),
                             warningIcon, Tint::red},
                            {button(understood)})});
-    pages.push_back({quiz_routes::progressNotSavedDialog,
-                     fixed({QStringLiteral("Внимание"),
-                            QStringLiteral("Недостаточно места на диске: ответы не сохраняются. Освободите место, и "
-                                           "они сохранятся со следующим ответом."),
-                            warningIcon, Tint::red},
-                           {button(understood)})});
+    pages.push_back({quiz_routes::progressNotSavedDialog, message([understood](const QVariant &arguments) {
+                         return properties(
+                             {QStringLiteral("Внимание"), progressNotSavedText(arguments), warningIcon, Tint::red},
+                             {button(understood)});
+                     })});
     pages.push_back({quiz_routes::quizNotRestoredDialog,
                      fixed({QStringLiteral("Внимание"),
                             QStringLiteral("Не удалось восстановить незавершённый тест. Начните его заново."),

@@ -22,8 +22,14 @@ DatabaseError engineError(int sqliteCode, const QString &engineText, int systemE
     // A write the file system refuses as too large reaches the engine as an I/O error.
     const bool diskFull = primary == SQLITE_FULL
         || (primary == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG));
+    if (diskFull)
+        return DatabaseError(engineText, sqliteCode, DatabaseError::Cause::diskFull);
+    // A journal that cannot be made beside the file, in a folder made read-only, fails to open.
+    const bool refusedBySystem = systemError == EACCES || systemError == EPERM || systemError == EROFS;
+    const bool writeRefused = primary == SQLITE_READONLY
+        || (refusedBySystem && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_PERM));
     return DatabaseError(engineText, sqliteCode,
-                         diskFull ? DatabaseError::Cause::diskFull : DatabaseError::Cause::other);
+                         writeRefused ? DatabaseError::Cause::writeRefused : DatabaseError::Cause::other);
 }
 
 namespace {

@@ -15,12 +15,15 @@ public:
         damage,
         // The disk refused to let a file grow: no room, a quota, or a file-size limit.
         diskFull,
+        // The folder or its disk refuses writes: no permission, or a read-only disk.
+        writeRefused,
     };
 
     explicit DatabaseError(const QString &message, int sqliteCode = 0, Cause cause = Cause::other);
     int sqliteCode() const { return m_sqliteCode; }
     bool isDamage() const { return m_cause == Cause::damage; }
     bool isDiskFull() const { return m_cause == Cause::diskFull; }
+    bool isWriteRefused() const { return m_cause == Cause::writeRefused; }
 
 private:
     int m_sqliteCode;
