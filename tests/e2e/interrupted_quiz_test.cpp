@@ -122,9 +122,26 @@ TEST_F(InterruptedQuizTest, AQuizKilledMidAnswerComesBackAtTheSameQuestionWithIt
         << restarted.crashReporter().captured.first().message.toStdString();
 }
 
-// A logout or shutdown ends the program as closing its window does: it quits with 0, its lock is free,
-// and the quiz comes back with every answer.
-TEST_F(InterruptedQuizTest, AQuizEndedByTheSystemQuitsCleanlyAndKeepsItsAnswers)
+// A logout or shutdown (SIGTERM), Ctrl+C in the terminal (SIGINT) or a closed terminal (SIGHUP).
+class QuizEndedBySignalTest : public InterruptedQuizTest, public ::testing::WithParamInterface<int> {};
+
+std::string signalName(const ::testing::TestParamInfo<int> &info)
+{
+    switch (info.param) {
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGINT:
+        return "SIGINT";
+    default:
+        return "SIGHUP";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuizEndedBySignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP), signalName);
+
+// Each ends the program as closing its window does: it quits with 0, its lock is free, and the quiz
+// comes back with every answer.
+TEST_P(QuizEndedBySignalTest, AQuizEndedByTheSystemQuitsCleanlyAndKeepsItsAnswers)
 {
     {
         AppSession first(options());
@@ -133,8 +150,8 @@ TEST_F(InterruptedQuizTest, AQuizEndedByTheSystemQuitsCleanlyAndKeepsItsAnswers)
     }
 
     const QString plan = QStringLiteral("wr");
-    const QList<Answered> answered =
-        answeredIn(runUntilTerminated(QStringLiteral(E2E_QUIZ_DRIVER), {QStringLiteral("0"), plan}, "mid-answer"));
+    const QList<Answered> answered = answeredIn(
+        runUntilSignalled(QStringLiteral(E2E_QUIZ_DRIVER), {QStringLiteral("0"), plan}, "mid-answer", GetParam()));
     ASSERT_EQ(answered.size(), plan.size());
 
     AppSession restarted(options()); // claims the folder's lock

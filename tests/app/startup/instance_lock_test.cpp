@@ -11,8 +11,14 @@
 #include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace tavrimo;
 using testing_support::await;
@@ -120,12 +126,31 @@ TEST_F(InstanceLockTest, ALockOfAKilledProcessIsFreeAtOnce)
     EXPECT_EQ(whileItRuns.tryClaim(), InstanceLock::Claim::Owned);
 }
 
+// A program the owner opens (a browser for a link) may outlive it: it must not hold the folder.
+TEST_F(InstanceLockTest, AProgramTheOwnerStartedDoesNotHoldTheLock)
+{
+    auto owner = std::make_unique<InstanceLock>(dir.path());
+    ASSERT_EQ(owner->tryClaim(), InstanceLock::Claim::Owned);
+    QProcess child;
+    child.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo started && exec sleep 60")});
+    ASSERT_TRUE(child.waitForReadyRead(10000)) << child.readAllStandardError().toStdString();
+
+    owner.reset();
+    InstanceLock next(dir.path());
+    EXPECT_EQ(next.tryClaim(), InstanceLock::Claim::Owned) << "the child inherited the lock";
+    child.kill();
+    child.waitForFinished(10000);
+}
+
 TEST_F(InstanceLockTest, ALaterStartBringsTheOwnersWindowForward)
 {
     InstanceLock owner(dir.path());
     ASSERT_EQ(owner.tryClaim(), InstanceLock::Claim::Owned);
     int activations = 0;
-    owner.listen([&activations] { ++activations; });
+    owner.listen([&activations] {
+        ++activations;
+        return true;
+    });
 
     EXPECT_TRUE(await(InstanceLock::askOwnerToActivate(dir.path(), timers)));
     EXPECT_EQ(activations, 1);
@@ -146,6 +171,120 @@ TEST_F(InstanceLockTest, WithoutAnAnsweringOwnerTheLaterStartIsTold)
     QCoreApplication::processEvents();
     virtualTimers.advance(InstanceLock::kAnswerTimeLimit);
     EXPECT_FALSE(await(std::move(asking)));
+}
+
+// An owner killed outright leaves its channel's socket behind; the next owner takes the name over, so
+// later starts can still reach its window.
+TEST_F(InstanceLockTest, ADeadOwnersChannelIsReplacedByTheNextOwner)
+{
+    const QByteArray path = QFile::encodeName(QDir(QDir::tempPath()).filePath(InstanceLock::channelName(dir.path())));
+    const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(left, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(left, reinterpret_cast<sockaddr *>(&address), sizeof address), 0) << std::strerror(errno);
+    ::close(left); // as the kernel does for a killed process: the file stays
+    ASSERT_TRUE(QFileInfo::exists(QString::fromLocal8Bit(path)));
+
+    InstanceLock owner(dir.path());
+    ASSERT_EQ(owner.tryClaim(), InstanceLock::Claim::Owned);
+    int activations = 0;
+    owner.listen([&activations] {
+        ++activations;
+        return true;
+    });
+    EXPECT_TRUE(await(InstanceLock::askOwnerToActivate(dir.path(), timers)));
+    EXPECT_EQ(activations, 1);
+}
+
+class LaterStartTest : public InstanceLockTest {
+protected:
+    // Starts the later start's wait for the owner, in virtual time.
+    void startWaiting()
+    {
+        ASSERT_EQ(later.tryClaim(), InstanceLock::Claim::HeldByAnotherCopy);
+        m_waiting = [](InstanceLock &lock, VirtualTimerSource &timers,
+                       std::optional<InstanceLock::Handover> &decided) -> QCoro::Task<> {
+            decided = co_await lock.waitForOwner(timers);
+        }(later, virtualTimers, decided);
+    }
+
+    // Lets `steps` retry intervals pass, the events of each handled; `each` runs at every step.
+    void pass(
+        int steps, const std::function<void(int)> &each = [](int) {})
+    {
+        for (int step = 0; step < steps && !decided; ++step) {
+            each(step);
+            QCoreApplication::processEvents();
+            virtualTimers.advance(InstanceLock::kRetryInterval);
+        }
+    }
+
+    InstanceLock later{dir.path()};
+    VirtualTimerSource virtualTimers;
+    std::optional<InstanceLock::Handover> decided;
+
+private:
+    std::optional<QCoro::Task<>> m_waiting;
+};
+
+constexpr int kPatienceSteps = int(InstanceLock::kOwnerPatience / InstanceLock::kRetryInterval);
+
+// An owner still starting (its channel not open yet, then its thread busy for longer than a single
+// answer used to be waited for) still brings its window forward, and the later start quits quietly.
+TEST_F(LaterStartTest, AnOwnerBusyStartingIsWaitedFor)
+{
+    InstanceLock owner(dir.path());
+    ASSERT_EQ(owner.tryClaim(), InstanceLock::Claim::Owned);
+    int activations = 0;
+    startWaiting();
+    pass(20);
+    EXPECT_FALSE(decided) << "decided before the owner could answer";
+    owner.listen([&activations] {
+        ++activations;
+        return true;
+    });
+    // The later start connects; the owner's thread, busy starting, handles nothing for a long while.
+    virtualTimers.advance(InstanceLock::kRetryInterval);
+    virtualTimers.advance(3 * InstanceLock::kAnswerTimeLimit);
+    EXPECT_FALSE(decided);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return decided.has_value(); }, 10'000));
+    EXPECT_EQ(decided, InstanceLock::Handover::activated);
+    EXPECT_EQ(activations, 1);
+}
+
+TEST_F(LaterStartTest, AnOwnerThatQuitsMeanwhileLeavesTheFolderToTheLaterStart)
+{
+    auto owner = std::make_unique<InstanceLock>(dir.path());
+    ASSERT_EQ(owner->tryClaim(), InstanceLock::Claim::Owned);
+    // Quitting: its window is gone, then its channel, then the process.
+    owner->listen([] { return false; });
+    startWaiting();
+    pass(kPatienceSteps, [&](int step) {
+        if (step == 10)
+            owner->stopListening();
+        if (step == 20)
+            owner.reset();
+    });
+    EXPECT_EQ(decided, InstanceLock::Handover::released);
+    InstanceLock third(dir.path());
+    EXPECT_EQ(third.tryClaim(), InstanceLock::Claim::HeldByAnotherCopy) << "the later start holds it now";
+}
+
+TEST_F(LaterStartTest, AnOwnerThatNeverAnswersIsToldOfAfterThePatience)
+{
+    InstanceLock owner(dir.path());
+    ASSERT_EQ(owner.tryClaim(), InstanceLock::Claim::Owned);
+    // A hanging copy: the system accepts the connection, nobody answers.
+    QLocalServer silent;
+    QLocalServer::removeServer(InstanceLock::channelName(dir.path()));
+    ASSERT_TRUE(silent.listen(InstanceLock::channelName(dir.path())));
+    startWaiting();
+    pass(kPatienceSteps - 10);
+    EXPECT_FALSE(decided) << "gave up on a copy that may only be busy";
+    pass(20);
+    EXPECT_EQ(decided, InstanceLock::Handover::notAnswering);
 }
 
 TEST_F(InstanceLockTest, TheChannelNameDependsOnTheFolderOnly)

@@ -126,7 +126,7 @@ TEST(StartupProblemTest, ThePageShowsTitleMessageFolderAndDetails)
         QStringLiteral("/home/пользователь/.local/share/Очень длинное имя организации/Очень длинное имя приложения/"
                        "документы и данные"),
         QStringLiteral("cannot read /home/пользователь/.local/share/user_settings.box: Permission denied"));
-    const StartupProblem running = anotherCopyIsRunning(QStringLiteral("/home/пользователь/данные"));
+    const StartupProblem running = anotherCopyDoesNotAnswer(QStringLiteral("/home/пользователь/данные"));
     const QTemporaryDir readOnlyFolder;
     const StartupProblem readOnly = describeStartupFailure(
         readOnlyFolder.path(), QStringLiteral("no permission to write the lock file in ") + readOnlyFolder.path(),

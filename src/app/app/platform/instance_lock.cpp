@@ -101,7 +101,7 @@ InstanceLock::Claim InstanceLock::tryClaim()
     return Claim::Failed;
 }
 
-void InstanceLock::listen(std::function<void()> activate)
+void InstanceLock::listen(std::function<bool()> activate)
 {
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -119,14 +119,35 @@ void InstanceLock::listen(std::function<void()> activate)
             connect(peer, &QLocalSocket::readyRead, peer, [peer, activate] {
                 if (!peer->canReadLine())
                     return;
-                if (peer->readLine() == kActivate) {
-                    activate();
+                if (peer->readLine() == kActivate && activate())
                     peer->write(kActivated);
-                }
                 peer->disconnectFromServer();
             });
         }
     });
+}
+
+void InstanceLock::stopListening()
+{
+    if (m_server)
+        m_server->close();
+}
+
+QCoro::Task<InstanceLock::Handover> InstanceLock::waitForOwner(TimerSource &timers, std::chrono::milliseconds patience)
+{
+    const std::chrono::milliseconds deadline = timers.elapsed() + patience;
+    while (true) {
+        if (tryClaim() == Claim::Owned)
+            co_return Handover::released;
+        const std::chrono::milliseconds left = deadline - timers.elapsed();
+        if (left <= std::chrono::milliseconds(0))
+            co_return Handover::notAnswering;
+        auto asking = askOwnerToActivate(m_dataFolder, timers, left);
+        if (co_await std::move(asking))
+            co_return Handover::activated;
+        auto pausing = timers.sleep(kRetryInterval);
+        co_await std::move(pausing);
+    }
 }
 
 QCoro::Task<bool> InstanceLock::askOwnerToActivate(QString dataFolder, TimerSource &timers,

@@ -23,6 +23,10 @@ class InstanceLock : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kAnswerTimeLimit{3000};
+    // How long a later start waits for a running copy that is still busy starting, or ending.
+    static constexpr std::chrono::milliseconds kOwnerPatience{60000};
+    // How often it looks again for a channel that is not there yet, or no longer.
+    static constexpr std::chrono::milliseconds kRetryInterval{100};
 
     explicit InstanceLock(QString dataFolder, QObject *parent = nullptr);
     ~InstanceLock() override;
@@ -41,14 +45,33 @@ public:
     Claim tryClaim();
     QString failure() const { return m_failure; }
 
-    // For the owner: `activate` runs whenever a later start asks for the window.
-    void listen(std::function<void()> activate);
+    // For the owner: `activate` runs whenever a later start asks for the window, and says whether it
+    // brought one forward; a copy without a window to show (one that is quitting) leaves the asker to
+    // wait for its end.
+    void listen(std::function<bool()> activate);
+    // For the owner as it quits: later starts wait for the lock instead.
+    void stopListening();
 
     // For a later start: asks the owner to bring its window forward. False when no owner answered
     // in time (it may still be starting, or hang).
     // The timers must outlive the task.
     static QCoro::Task<bool> askOwnerToActivate(QString dataFolder, TimerSource &timers,
                                                 std::chrono::milliseconds timeLimit = kAnswerTimeLimit);
+
+    enum class Handover {
+        // The running copy brought its window forward.
+        activated,
+        // It ended meanwhile: this process now owns the folder.
+        released,
+        // It holds the folder but did not answer within the patience: it hangs.
+        notAnswering,
+    };
+
+    // For a later start that found the folder held: asks the running copy to bring its window
+    // forward, again and again while it has no channel yet (it has just started) or any more (it is
+    // quitting), and waits for its answer however busy it is, up to `patience`. Takes the folder
+    // when the copy ends meanwhile. The timers must outlive the task.
+    QCoro::Task<Handover> waitForOwner(TimerSource &timers, std::chrono::milliseconds patience = kOwnerPatience);
 
     // The local channel's name for a data folder.
     static QString channelName(const QString &dataFolder);

@@ -65,11 +65,12 @@ StartupProblem damagedDatabase(const QString &dataFolder)
             {}};
 }
 
-StartupProblem anotherCopyIsRunning(const QString &dataFolder)
+StartupProblem anotherCopyDoesNotAnswer(const QString &dataFolder)
 {
-    return {QStringLiteral("Приложение уже открыто"),
-            QStringLiteral("С этой папкой данных уже работает другое окно приложения. Перейдите в него или "
-                           "закройте его и откройте приложение снова."),
+    return {QStringLiteral("Приложение уже открыто, но не отвечает"),
+            QStringLiteral("С этой папкой данных уже работает другое окно приложения, но оно не отвечает больше "
+                           "минуты. Подождите, пока оно снова заработает, или закройте его (если окно не "
+                           "закрывается, завершите приложение через системный монитор) и откройте приложение снова."),
             dataFolder,
             {}};
 }

@@ -39,7 +39,7 @@ StartupProblem describeStartupFailure(const QString &dataFolder, const QString &
 // The database file in the data folder is damaged. The engine's own text is left to the log.
 StartupProblem damagedDatabase(const QString &dataFolder);
 
-// Another copy of the application already works with this data folder.
-StartupProblem anotherCopyIsRunning(const QString &dataFolder);
+// Another copy of the application works with this data folder and does not answer (it hangs).
+StartupProblem anotherCopyDoesNotAnswer(const QString &dataFolder);
 
 } // namespace tavrimo
