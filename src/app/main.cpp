@@ -18,29 +18,16 @@
 namespace tavrimo {
 namespace {
 
-void bringForward(QWindow &window)
+// Whether there was a window to bring forward: one closed as the program quits is not.
+bool bringForward(QWindow &window)
 {
+    if (!window.isVisible())
+        return false;
     if (window.windowState() & Qt::WindowMinimized)
         window.showNormal();
     window.raise();
     window.requestActivate();
-}
-
-// A second copy on the same data folder touches nothing there: the first copy's window comes
-// forward and this one quits, or, when the first does not answer, says why it cannot start.
-QCoro::Task<> giveWayToTheRunningCopy(QPointer<engine::EngineViewController> engine, QString documents)
-{
-    SystemTimerSource timers;
-    auto asking = InstanceLock::askOwnerToActivate(documents, timers);
-    const bool activated = co_await std::move(asking);
-    if (activated) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
-        co_return;
-    }
-    qCWarning(lcApp, "Another copy of the application uses %s", qPrintable(documents));
-    if (engine)
-        showStartupError(*engine, anotherCopyIsRunning(documents));
+    return true;
 }
 
 QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
@@ -62,14 +49,28 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
         co_return;
 
     // Taken before anything in the data folder is opened, and held for the life of the process.
-    auto *lock = new InstanceLock(documents, engine.data());
+    // Parented once owned: a wait for another copy may outlive the engine.
+    auto *lock = new InstanceLock(documents);
     switch (lock->tryClaim()) {
     case InstanceLock::Claim::Owned:
         break;
     case InstanceLock::Claim::HeldByAnotherCopy: {
+        // A second copy on the same data folder touches nothing there: the first copy's window comes
+        // forward and this one quits, unless the first ends meanwhile and leaves the folder to this one.
+        SystemTimerSource timers;
+        auto waiting = lock->waitForOwner(timers);
+        const InstanceLock::Handover handover = co_await std::move(waiting);
+        if (handover == InstanceLock::Handover::released && engine)
+            break;
         delete lock;
-        auto givingWay = giveWayToTheRunningCopy(engine, documents);
-        co_await std::move(givingWay);
+        if (handover == InstanceLock::Handover::activated) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        } else if (handover == InstanceLock::Handover::notAnswering) {
+            qCWarning(lcApp, "Another copy of the application uses %s and does not answer", qPrintable(documents));
+            if (engine)
+                showStartupError(*engine, anotherCopyDoesNotAnswer(documents));
+        }
         co_return;
     }
     case InstanceLock::Claim::Failed:
@@ -79,14 +80,13 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
         delete lock;
         co_return;
     }
-    lock->listen([window = QPointer<QWindow>(&engine->window())] {
-        if (window)
-            bringForward(*window);
-    });
+    lock->setParent(engine.data());
+    lock->listen([window = QPointer<QWindow>(&engine->window())] { return window && bringForward(*window); });
+    // A quitting copy brings no window forward: a later start waits for the folder instead.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, lock, &InstanceLock::stopListening);
 
-    // Lives as long as the engine: every later error of the application is reported through it.
+    // Every later error of the application is reported through it, also those of the teardown.
     auto *reporter = new CrashReporterImpl(documents + QStringLiteral("/crash_outbox"));
-    reporter->setParent(engine.data());
     const QPointer<CrashReporterImpl> guardedReporter(reporter);
     setUnawaitedFailureSink([guardedReporter](const std::exception &error, const QVariantMap &context) {
         if (guardedReporter)
@@ -98,6 +98,9 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
         });
     auto *startup = new AppStartup(*engine, config, std::move(platform), *reporter);
     startup->setParent(engine.data());
+    // Children go in the order they were added: the reporter after the start-up, whose teardown closes
+    // the database and may still report a query that failed as it closed.
+    reporter->setParent(engine.data());
     // Children go after their parent's destructor: the folder stays locked until the database has closed.
     lock->setParent(startup);
     co_await reporter->start(config.crashEndpoint, [startup] { return startup->run(); });

@@ -56,12 +56,34 @@ void EngineViewController::showLaunchView()
     if (m_launchView || (m_rootItem && !m_frameGate.isDeferred()))
         return;
     QQmlComponent launch(&qmlEngine());
-    launch.setData("import QtQuick\nRectangle { color: \"#F3F5F9\"; z: 1000000 }", QUrl());
+    launch.setData("import QtQuick\n"
+                   "Rectangle {\n"
+                   "    property alias message: line.text\n"
+                   "    color: \"#F3F5F9\"; z: 1000000\n"
+                   "    Text {\n"
+                   "        id: line\n"
+                   "        anchors.centerIn: parent; width: parent.width - 48\n"
+                   "        horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap\n"
+                   "        color: \"#5A6270\"; font.pixelSize: 16\n"
+                   "    }\n"
+                   "}",
+                   QUrl());
     m_launchView = qobject_cast<QQuickItem *>(launch.create());
     if (!m_launchView)
         return;
     QQmlEngine::setObjectOwnership(m_launchView, QQmlEngine::CppOwnership);
     fitToWindow(m_launchView);
+}
+
+void EngineViewController::setLaunchMessage(const QString &message)
+{
+    if (m_launchView)
+        m_launchView->setProperty("message", message);
+}
+
+QString EngineViewController::launchMessage() const
+{
+    return m_launchView ? m_launchView->property("message").toString() : QString();
 }
 
 void EngineViewController::setRootItem(QQuickItem *item)

@@ -42,6 +42,9 @@ public:
     void setRootItem(QQuickItem *item);
     QQuickItem *rootItem() const { return m_rootItem; }
     bool isShowingLaunchView() const { return m_launchView != nullptr; }
+    // A line the launch view shows while the application does long work before its first frame.
+    void setLaunchMessage(const QString &message);
+    QString launchMessage() const;
 
 signals:
     void launchViewRemoved();

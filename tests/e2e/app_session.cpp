@@ -183,6 +183,11 @@ bool AppSession::isShowingLaunchView() const
     return m_engine->isShowingLaunchView();
 }
 
+QString AppSession::launchMessage() const
+{
+    return m_engine->launchMessage();
+}
+
 QString AppSession::startupErrorMessage() const
 {
     QQuickItem *root = m_engine->rootItem();

@@ -103,6 +103,8 @@ public:
     QQuickWindow &window() { return m_window; }
     // Whether the window still shows the plain launch view over everything.
     bool isShowingLaunchView() const;
+    // What the launch view says while it is up (a long check of the data); else empty.
+    QString launchMessage() const;
     // The start-up error's message while the window shows it instead of the application, else empty.
     QString startupErrorMessage() const;
     // Waits until a holder of this type exists under the route or its page: one the page made for

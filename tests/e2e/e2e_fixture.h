@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace e2e {
@@ -27,6 +28,48 @@ public:
     AppSession::Options options() const { return {dataFolder(), hostAndPort(), caFile()}; }
 };
 
+// A copy of the application in a process of its own, its output collected as it comes.
+struct Driver {
+    Driver()
+    {
+        QObject::connect(&process, &QProcess::readyReadStandardOutput,
+                         [this] { output += process.readAllStandardOutput(); });
+        QObject::connect(&process, &QProcess::readyReadStandardError,
+                         [this] { errors += process.readAllStandardError(); });
+    }
+    Driver(const QString &program, const QStringList &arguments) : Driver() { start(program, arguments); }
+
+    void start(const QString &program, const QStringList &arguments) { process.start(program, arguments); }
+
+    ~Driver()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    // Waits until it prints the line `line`; fails the test when it ends first.
+    void waitForLine(const QByteArray &line)
+    {
+        const QByteArray whole = line + '\n';
+        waitUntil([&] { return output.contains(whole) || process.state() == QProcess::NotRunning; },
+                  QStringLiteral("the driver's line ") + QString::fromUtf8(line));
+        EXPECT_TRUE(output.contains(whole)) << output.toStdString() << errors.toStdString();
+    }
+
+    void signal(int number) const { ::kill(pid_t(process.processId()), number); }
+
+    void waitForEnd(std::chrono::milliseconds limit = kPatience)
+    {
+        waitUntil([&] { return process.state() == QProcess::NotRunning; }, QStringLiteral("the driver's end"), limit);
+    }
+
+    QProcess process;
+    QByteArray output;
+    QByteArray errors;
+};
+
 // A served folder for each test.
 class EndToEndTest : public ::testing::Test {
 protected:
@@ -39,48 +82,28 @@ protected:
     // (SIGKILL); returns its output.
     QByteArray runUntilKilled(const QString &driverProgram, const QStringList &arguments, const QByteArray &until)
     {
-        return runUntil(driverProgram, arguments, until, Stop::kill);
+        return runUntilSignalled(driverProgram, arguments, until, SIGKILL);
     }
 
-    // The same, but ended as at a logout or shutdown (SIGTERM), after which it must quit on its own
-    // with exit code 0.
-    QByteArray runUntilTerminated(const QString &driverProgram, const QStringList &arguments, const QByteArray &until)
+    // The same ended by another signal, after which it must quit on its own with exit code 0.
+    QByteArray runUntilSignalled(const QString &driverProgram, const QStringList &arguments, const QByteArray &until,
+                                 int signal)
     {
-        return runUntil(driverProgram, arguments, until, Stop::terminate);
+        Driver driver(driverProgram, QStringList{dataFolder(), server.hostAndPort(), caFile()} + arguments);
+        driver.waitForLine(until);
+        driver.signal(signal);
+        driver.waitForEnd();
+        if (signal == SIGKILL) {
+            EXPECT_EQ(driver.process.exitStatus(), QProcess::CrashExit);
+        } else {
+            EXPECT_EQ(driver.process.exitStatus(), QProcess::NormalExit) << driver.errors.toStdString();
+            EXPECT_EQ(driver.process.exitCode(), 0) << driver.errors.toStdString();
+        }
+        return driver.output;
     }
 
     ServedFolder served;
     testing_support::FakeServer &server = served.server;
-
-private:
-    enum class Stop { kill, terminate };
-
-    QByteArray runUntil(const QString &driverProgram, const QStringList &arguments, const QByteArray &until, Stop stop)
-    {
-        QProcess driver;
-        QByteArray output;
-        QByteArray errors;
-        QObject::connect(&driver, &QProcess::readyReadStandardOutput,
-                         [&] { output += driver.readAllStandardOutput(); });
-        QObject::connect(&driver, &QProcess::readyReadStandardError, [&] { errors += driver.readAllStandardError(); });
-        driver.start(driverProgram, QStringList{dataFolder(), server.hostAndPort(), caFile()} + arguments);
-        const QByteArray line = until + '\n';
-        waitUntil([&] { return output.contains(line) || driver.state() == QProcess::NotRunning; },
-                  QStringLiteral("the driver's line ") + QString::fromUtf8(until));
-        EXPECT_TRUE(output.contains(line)) << output.toStdString() << errors.toStdString();
-        if (stop == Stop::kill)
-            driver.kill();
-        else
-            driver.terminate();
-        waitUntil([&] { return driver.state() == QProcess::NotRunning; }, QStringLiteral("the driver's end"));
-        if (stop == Stop::kill) {
-            EXPECT_EQ(driver.exitStatus(), QProcess::CrashExit);
-        } else {
-            EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit) << errors.toStdString();
-            EXPECT_EQ(driver.exitCode(), 0) << errors.toStdString();
-        }
-        return output;
-    }
 };
 
 } // namespace e2e

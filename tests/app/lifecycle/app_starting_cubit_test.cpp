@@ -68,7 +68,8 @@ protected:
              [this](const DatabaseError &error) {
                  log << QStringLiteral("startup error: ") + QString::fromUtf8(error.what());
              },
-             [this](bool held) { log << (held ? QStringLiteral("views held") : QStringLiteral("views released")); }});
+             [this](bool held) { log << (held ? QStringLiteral("views held") : QStringLiteral("views released")); },
+             [this] { return databaseOpened(); }});
     }
 
     CallLog log;
@@ -81,6 +82,7 @@ protected:
     FakeCrashReporter reporter;
     engine::FrameGate gate;
     std::function<QCoro::Task<bool>()> restore = [] { return restored(true); };
+    std::function<QCoro::Task<>()> databaseOpened = []() -> QCoro::Task<> { co_return; };
 };
 
 TEST_F(AppStartingCubitTest, WithoutACourseTheCourseListIsTheOnlyRoute)
@@ -223,6 +225,38 @@ TEST_F(AppStartingCubitTest, AStartThatNeverChoosesAScreenFallsBackToTheCourseLi
     course.current.add(CourseId{QStringLiteral("c1")});
     testing_support::await(std::move(load));
     EXPECT_EQ(log, (CallLog{"/courses replace"}));
+}
+
+// A file that does not open is checked first, for as long as that takes: the first screen and its time
+// limit wait for the check, whose end decides.
+TEST_F(AppStartingCubitTest, TheFirstScreenWaitsForTheDatabasesCheck)
+{
+    const auto checkFor = [this](std::chrono::milliseconds duration, bool damaged) {
+        return [this, duration, damaged]() -> QCoro::Task<> {
+            auto checking = timers.sleep(duration);
+            co_await std::move(checking);
+            if (damaged)
+                throw DatabaseError(QStringLiteral("Файл базы данных повреждён"), 11, DatabaseError::Cause::damage);
+        };
+    };
+    const auto longCheck = 2 * AppStartingCubit::kFirstScreenTimeLimit;
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "a damaged file" : "a file that opens in the end");
+        log.clear();
+        SplashManager::deferSplash(gate);
+        course.current.add(std::nullopt);
+        databaseOpened = checkFor(longCheck, damaged);
+        auto cubit = makeCubit();
+        auto load = cubit.load();
+        timers.advance(longCheck - 1ms);
+        EXPECT_EQ(log, CallLog{}) << "no screen before the check ends";
+        EXPECT_TRUE(gate.isDeferred());
+        timers.advance(1ms);
+        testing_support::await(std::move(load));
+        EXPECT_EQ(log, (CallLog{damaged ? "startup error: Файл базы данных повреждён" : "/courses replace"}));
+        timers.advance(AppStartingCubit::kFirstScreenTimeLimit);
+        EXPECT_EQ(log.size(), 1) << log.join(", ").toStdString();
+    }
 }
 
 TEST_F(AppStartingCubitTest, ASlowRestoreStillLetsTheFirstFrameThroughOnTheHomePage)

@@ -358,6 +358,12 @@ VelmoraDatabase &AppServices::velmoraDatabase()
     return m_velmoraDatabase.get();
 }
 
+QCoro::Task<> AppServices::databaseOpened()
+{
+    // The jobs run in turn: the first after the open fails with the open's error.
+    return velmoraDatabase().runJob([](SqlExecutor &) {});
+}
+
 void AppServices::closeDatabase()
 {
     if (m_velmoraDatabase.isSet())

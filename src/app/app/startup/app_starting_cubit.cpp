@@ -79,6 +79,9 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
     std::exception_ptr failure;
     std::optional<CourseId> courseId;
     try {
+        // Every first screen reads the database: a file being checked is waited for, the check shown.
+        auto opening = services.databaseOpened();
+        co_await std::move(opening);
         auto first = firstValue(services.courseUserData.defaultCourseId());
         courseId = co_await std::move(first);
     } catch (const DatabaseError &error) {
@@ -166,6 +169,13 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
 QCoro::Task<> AppStartingCubit::fallBackWhenLate(std::shared_ptr<Run> run)
 {
     const Services services = m_services;
+    try {
+        auto opening = services.databaseOpened();
+        co_await std::move(opening);
+    } catch (const DatabaseError &) {
+        // The start ends with the start-up error instead.
+        co_return;
+    }
     auto limit = services.timers.sleep(kFirstScreenTimeLimit);
     co_await std::move(limit);
     if (run->frameLetThrough)

@@ -40,10 +40,13 @@ public:
         // While held, the routes opened make no page views; released, the top route's view is made at
         // once and those it covers after it (Navigator::setViewsHeld).
         std::function<void(bool held)> holdPageViews;
+        // Completes once the database has opened, after the check of a file that does not open; throws
+        // the DatabaseError of one that cannot be read.
+        std::function<QCoro::Task<>()> databaseOpened;
     };
 
-    // A start that has not let the first frame through by then does so, on the course list when
-    // no screen was chosen yet.
+    // A start that has not let the first frame through this long after the database opened does so, on
+    // the course list when no screen was chosen yet. A long check of the file is shown as such meanwhile.
     static constexpr std::chrono::seconds kFirstScreenTimeLimit{30};
     // Only the case search needs the clinical cases, and their read holds the database for about half a
     // second on the largest course: it starts this long after the first frame is let through, once the

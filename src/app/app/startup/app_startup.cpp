@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QPointer>
 #include <utility>
 
 namespace tavrimo {
@@ -27,6 +28,10 @@ namespace {
 const QString kShippedCertificate = QStringLiteral(":/assets/certificates/letsencrypt_ca.pem");
 // Quitting waits no longer than this for the server.
 constexpr std::chrono::seconds kQuitServerLimit{2};
+// A database that has not opened by then is being checked, which may take a minute for a large file.
+constexpr std::chrono::seconds kCheckNoticeDelay{1};
+const QString kCheckingData = QStringLiteral("Проверяем данные приложения… Для большого файла данных это может "
+                                             "занять около минуты.");
 
 QByteArray readFile(const QString &path)
 {
@@ -52,17 +57,28 @@ void AppStartup::endSessionBeforeQuit()
 {
     if (!m_services)
         return;
+    // The waiting loop ends only when the task returns: one that throws would hold the quit for ever.
+    QCoro::waitFor(endSessionWithinLimit());
+}
+
+QCoro::Task<> AppStartup::endSessionWithinLimit()
+{
     try {
         auto ending = m_services->authRepository().endSessionKeptInMemory();
         auto bounded = withTimeLimit(std::move(ending), m_services->timerSource(), kQuitServerLimit);
-        QCoro::waitFor(std::move(bounded));
+        co_await std::move(bounded);
     } catch (const std::exception &error) {
         qCWarning(lcApp) << "The login was not ended on the server before quitting:" << error.what();
+    } catch (...) {
+        qCWarning(lcApp) << "The login was not ended on the server before quitting";
     }
 }
 
 AppStartup::~AppStartup()
 {
+    // What fails as the database closes under the application is no start-up failure: nothing is
+    // shown or reported for it any more.
+    m_failingStartup = true;
     // The application reads the services until it is gone; as a child it would outlive them.
     stopApplication();
 }
@@ -79,7 +95,7 @@ void AppStartup::stopApplication()
 
 QCoro::Task<> AppStartup::run()
 {
-    QString failure;
+    Failure failure;
     try {
         co_await runSteps();
         co_return;
@@ -87,15 +103,21 @@ QCoro::Task<> AppStartup::run()
         // Closed during start-up: nothing failed.
         co_return;
     } catch (const std::exception &error) {
+        // Shown already, or a step that failed as this object goes (its database closing under it).
+        if (std::exchange(m_failingStartup, true))
+            co_return;
         qCWarning(lcApp, "Start-up failed: %s", error.what());
         m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
-        failure = QString::fromUtf8(error.what());
+        const auto *database = dynamic_cast<const DatabaseError *>(&error);
+        failure = {QString::fromUtf8(error.what()), database && database->isDamage()};
     } catch (...) {
+        if (std::exchange(m_failingStartup, true))
+            co_return;
         m_crashReporter.captureException(std::runtime_error("Unknown start-up failure"),
                                          {{QStringLiteral("stage"), QStringLiteral("start-up")}});
-        failure = QStringLiteral("unknown failure");
+        failure.error = QStringLiteral("unknown failure");
     }
-    auto stopping = stopWith({failure, false});
+    auto stopping = stopWith(std::move(failure));
     co_await std::move(stopping);
 }
 
@@ -162,22 +184,50 @@ void AppStartup::showRootView()
     // The application's texts are Russian whatever it is.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     prepareQmlEngine(m_engine.qmlEngine());
-    const auto failStartup = [this](const DatabaseError &error) {
-        // A load the first screen waits for and the same load run on beside it fail together.
-        if (std::exchange(m_failingStartup, true))
-            return;
-        m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
-        // Called from inside the application, which must not be destroyed under its caller.
-        const Failure failure{QString::fromUtf8(error.what()), error.isDamage()};
-        QMetaObject::invokeMethod(
-            this, [this, failure] { runDetached(stopWith(failure), QStringLiteral("Start-up error")); },
-            Qt::QueuedConnection);
+    // Held by the start route's run too, which may resume after this object is gone.
+    const auto failStartup = [self = QPointer<AppStartup>(this)](const DatabaseError &error) {
+        if (self)
+            self->failStartup(error);
     };
     m_myApp = new MyApp(*m_services, m_crashReporter, m_engine, failStartup, this);
+    // Whichever screen comes first, a database that does not open ends the start with its cause.
+    runDetached(failStartupUnlessDatabaseOpens(), QStringLiteral("Opening the database"));
     m_engine.setRootItem(m_myApp->createView());
     // Either first screen draws pictures, and the image format plugins load with the first one. Loaded
     // here, they load while the database opens; the thread would otherwise wait for it idle.
     loadImageFormatPlugins();
+}
+
+void AppStartup::failStartup(const DatabaseError &error)
+{
+    // A load the first screen waits for and the same load run on beside it fail together.
+    if (std::exchange(m_failingStartup, true))
+        return;
+    m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
+    // Called from inside the application, which must not be destroyed under its caller.
+    const Failure failure{QString::fromUtf8(error.what()), error.isDamage()};
+    QMetaObject::invokeMethod(
+        this, [this, failure] { runDetached(stopWith(failure), QStringLiteral("Start-up error")); },
+        Qt::QueuedConnection);
+}
+
+QCoro::Task<> AppStartup::failStartupUnlessDatabaseOpens()
+{
+    const QPointer<AppStartup> self(this);
+    // A file that does not open is checked before the first screen: a long check is shown as such.
+    const Subscription notice = m_services->timerSource().schedule(kCheckNoticeDelay, [self] {
+        if (self)
+            self->m_engine.setLaunchMessage(kCheckingData);
+    });
+    try {
+        auto opening = m_services->databaseOpened();
+        co_await std::move(opening);
+    } catch (const DatabaseError &error) {
+        if (self)
+            self->failStartup(error);
+    } catch (const AbandonedWait &) {
+        // Closed first: nothing to tell.
+    }
 }
 
 void showStartupError(engine::EngineViewController &engine, const StartupProblem &problem)

@@ -18,6 +18,7 @@ namespace tavrimo {
 class AppServices;
 class AppPlatform;
 class CrashReporter;
+class DatabaseError;
 class MyApp;
 
 // Replaces the launch view with a plain error for a start-up that cannot go on.
@@ -48,12 +49,17 @@ private:
         bool databaseDamaged = false;
     };
 
+    // Never throws: the time limit and every failure end it quietly.
+    QCoro::Task<> endSessionWithinLimit();
     QCoro::Task<> runSteps();
     // Stops what had started and shows the start-up error in its place.
     QCoro::Task<> stopWith(Failure failure);
     QCoro::Task<> showFailure(Failure failure);
     QCoro::Task<QSslConfiguration> trustedConfiguration() const;
     void showRootView();
+    // Ends start-up with the start-up error for a database that cannot be read; once only.
+    void failStartup(const DatabaseError &error);
+    QCoro::Task<> failStartupUnlessDatabaseOpens();
     // Closes the trusted roots and the database, then deletes the application, whose coroutines
     // waiting on them resume as they close.
     void stopApplication();
@@ -66,6 +72,7 @@ private:
     TrustedRoots m_trustedRoots;
     std::unique_ptr<AppServices> m_services;
     MyApp *m_myApp = nullptr;
+    // Set by the first failure shown, and as this object goes.
     bool m_failingStartup = false;
 };
 

@@ -1,0 +1,132 @@
+#include "account_fixture.h"
+
+#include "account/data/account_notices.h"
+#include "app/services/app_services.h"
+#include "fake_server/api/fake_accounts.h"
+
+#include <QElapsedTimer>
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The server answers the quit's logout this late: later than the quit may wait for it.
+constexpr auto kLogoutDelay = 8s;
+
+using QuitTest = AccountEndToEndTest;
+
+// Logged in without a password store, the quit ends the login on the server; a server that answers late
+// costs the quit its budget, never the end of the process, and the next start finds the folder free.
+TEST_F(QuitTest, AQuitEndsWithinItsBudgetWhenTheServerAnswersTheLogoutLate)
+{
+    const QString email = QStringLiteral("doctor@example.ru");
+    const QString password = QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword);
+    const struct {
+        const char *name;
+        std::function<void(Driver &)> quit;
+    } cases[] = {
+        {"SIGTERM", [](Driver &driver) { driver.signal(SIGTERM); }},
+        {"the window closed", [](Driver &driver) { driver.process.write("close\n"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearFaults();
+        Driver driver(QStringLiteral(E2E_SESSION_DRIVER),
+                      {dataFolder(), server.hostAndPort(), caFile(), email, password});
+        driver.waitForLine("logged-in");
+        ASSERT_EQ(api.accounts().loggedDevices(email), 1);
+        server.setFault("/logout", testing_support::ServerFault::slow(kLogoutDelay));
+
+        QElapsedTimer quitting;
+        quitting.start();
+        c.quit(driver);
+        driver.waitForEnd();
+        EXPECT_LT(quitting.elapsed(), std::chrono::milliseconds(kLogoutDelay).count())
+            << "the quit waited for the server's answer";
+        EXPECT_EQ(driver.process.exitStatus(), QProcess::NormalExit) << driver.errors.toStdString();
+        EXPECT_EQ(driver.process.exitCode(), 0) << driver.errors.toStdString();
+        EXPECT_TRUE(driver.output.contains("event loop ended\n"));
+        EXPECT_EQ(api.accounts().loggedDevices(email), 0) << "the logout reached the server";
+
+        server.clearFaults();
+        AppSession next(options());
+        next.start(); // throws when the folder is still held
+        waitForCourseHome(next);
+        EXPECT_FALSE(next.services().authRepository().isLoggedIn());
+    }
+}
+
+// Starts the program itself over a home of its own, offscreen.
+void startProgram(Driver &program, const QTemporaryDir &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.process.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TAVRIMO_PROGRAM), {});
+}
+
+// Makes the database one that does not open (its first page damaged) and that takes long to check
+// page by page (a large file, mostly a hole on the disk).
+void damageAndEnlarge(const QString &database)
+{
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(1024);
+    file.write(QByteArray(512, '\x5a'));
+    ASSERT_TRUE(file.resize(qint64(512) * 1024 * 1024));
+}
+
+// A quit while the database is being checked at start: what the check's end sets off finds nothing
+// torn down, and the program ends with 0.
+TEST_F(EndToEndTest, AQuitDuringTheDatabasesCheckEndsCleanly)
+{
+    QTemporaryDir home;
+    const QString documents = home.filePath(QStringLiteral("data/Tavrimo/Tavrimo"));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    {
+        AppSession first({documents, server.hostAndPort(), caFile()});
+        first.start();
+    }
+    damageAndEnlarge(QDir(documents).filePath(QStringLiteral("velmora.db")));
+
+    Driver program;
+    startProgram(program, home);
+    program.waitForLine("open native database");
+    program.signal(SIGTERM);
+    program.waitForEnd();
+    EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit) << program.errors.toStdString();
+    EXPECT_EQ(program.process.exitCode(), 0) << program.errors.toStdString();
+}
+
+// The same file left to its check: the window says the data is being checked, then names the damage.
+TEST_F(EndToEndTest, ALongCheckOfADamagedDatabaseIsShownAndEndsOnTheStartupError)
+{
+    {
+        AppSession first(options());
+        first.start();
+    }
+    damageAndEnlarge(QDir(dataFolder()).filePath(QStringLiteral("velmora.db")));
+
+    AppSession restarted(options());
+    try {
+        restarted.start();
+    } catch (const std::exception &) {
+        // The start ends before the root view is up; what the window shows is what counts.
+    }
+    waitUntil([&] { return !restarted.startupErrorMessage().isEmpty() || !restarted.launchMessage().isEmpty(); },
+              QStringLiteral("the check's notice or the start-up error"));
+    EXPECT_TRUE(restarted.launchMessage().startsWith(QStringLiteral("Проверяем данные приложения")))
+        << restarted.launchMessage().toStdString();
+    restarted.shoot(QStringLiteral("checking_data"));
+    waitUntil([&] { return !restarted.startupErrorMessage().isEmpty(); }, QStringLiteral("the start-up error"));
+    EXPECT_TRUE(restarted.startupErrorMessage().contains(QStringLiteral("базы данных в папке данных повреждён")))
+        << restarted.startupErrorMessage().toStdString();
+}
+
+} // namespace
+} // namespace e2e
