@@ -70,6 +70,19 @@ struct Driver {
     QByteArray errors;
 };
 
+// Starts the program itself over a home of its own, offscreen.
+inline void startProgram(Driver &program, const QTemporaryDir &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.process.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TAVRIMO_PROGRAM), {});
+}
+
 // A served folder for each test.
 class EndToEndTest : public ::testing::Test {
 protected:

@@ -57,19 +57,6 @@ TEST_F(QuitTest, AQuitEndsWithinItsBudgetWhenTheServerAnswersTheLogoutLate)
     }
 }
 
-// Starts the program itself over a home of its own, offscreen.
-void startProgram(Driver &program, const QTemporaryDir &home)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.process.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TAVRIMO_PROGRAM), {});
-}
-
 // Makes the database one that does not open (its first page damaged) and that takes long to check
 // page by page (a large file, mostly a hole on the disk).
 void damageAndEnlarge(const QString &database)
