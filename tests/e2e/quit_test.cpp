@@ -32,8 +32,9 @@ TEST_F(QuitTest, AQuitEndsWithinItsBudgetWhenTheServerAnswersTheLogoutLate)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         server.clearFaults();
+        const QTemporaryDir folder; // each run starts as a new user
         Driver driver(QStringLiteral(E2E_SESSION_DRIVER),
-                      {dataFolder(), server.hostAndPort(), caFile(), email, password});
+                      {folder.path(), server.hostAndPort(), caFile(), email, password});
         driver.waitForLine("logged-in");
         ASSERT_EQ(api.accounts().loggedDevices(email), 1);
         server.setFault("/logout", testing_support::ServerFault::slow(kLogoutDelay));
@@ -50,7 +51,7 @@ TEST_F(QuitTest, AQuitEndsWithinItsBudgetWhenTheServerAnswersTheLogoutLate)
         EXPECT_EQ(api.accounts().loggedDevices(email), 0) << "the logout reached the server";
 
         server.clearFaults();
-        AppSession next(options());
+        AppSession next({folder.path(), server.hostAndPort(), caFile()});
         next.start(); // throws when the folder is still held
         waitForCourseHome(next);
         EXPECT_FALSE(next.services().authRepository().isLoggedIn());
