@@ -11,6 +11,7 @@
 #include "common/async/run_detached.h"
 #include "common/reactive/first_value.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
+#include "driver_application.h"
 #include "multicases/data/multi_cases_repository.h"
 #include "multicases/ui/multi_case_exam_cubit.h"
 #include "multicases/ui/multi_case_results_cubit.h"
@@ -18,7 +19,6 @@
 #include "support/await.h"
 
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 
@@ -94,11 +94,7 @@ void run(e2e::AppSession &session, const QStringList &arguments)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("TavrimoTests"));
-    QGuiApplication::setApplicationName(QStringLiteral("TavrimoTests"));
+    e2e::DriverApplication app(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 6 || arguments.at(4).isEmpty()) {
         std::fputs("usage: e2e_case_driver <data folder> <server host> <ca file> <plan> <answered|results>\n", stderr);

@@ -9,6 +9,7 @@
 #include "app/services/app_services.h"
 #include "app_session.h"
 #include "domain/repositories/questions_repository.h"
+#include "driver_application.h"
 #include "quiz/data/disk_current_quiz_state_storage.h"
 #include "quiz/data/saved_quiz_codec.h"
 #include "quiz/screen/questions_pager_cubit.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <cstdio>
 
 namespace {
@@ -80,11 +80,7 @@ void run(e2e::AppSession &session, const QStringList &arguments)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("TavrimoTests"));
-    QGuiApplication::setApplicationName(QStringLiteral("TavrimoTests"));
+    e2e::DriverApplication app(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 6 || arguments.at(5).isEmpty()) {
         std::fputs("usage: e2e_quiz_driver <data folder> <server host> <ca file> <block index> <plan>\n", stderr);

@@ -7,11 +7,11 @@
 #include "app/platform/termination_signals.h"
 #include "app_session.h"
 #include "channels/secure_storage_codes.h"
+#include "driver_application.h"
 #include "user_steps.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <cstdio>
 #include <unistd.h>
 
@@ -44,11 +44,7 @@ void closeOnRequest(QWindow &window)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("TavrimoTests"));
-    QGuiApplication::setApplicationName(QStringLiteral("TavrimoTests"));
+    e2e::DriverApplication app(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 6) {
         std::fputs("usage: e2e_session_driver <data folder> <server host> <ca file> <email> <password>\n", stderr);

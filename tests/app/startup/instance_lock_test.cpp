@@ -27,6 +27,16 @@ namespace {
 
 class InstanceLockTest : public ::testing::Test {
 protected:
+    // The owner answers every later start, bringing its window forward; `activations` counts them.
+    void listenCounting(InstanceLock &owner)
+    {
+        owner.listen([this] {
+            ++activations;
+            return true;
+        });
+    }
+
+    int activations = 0;
     QByteArray lockFileBytes() const
     {
         QFile file(QDir(dir.path()).filePath("tavrimo.lock"));
@@ -146,11 +156,7 @@ TEST_F(InstanceLockTest, ALaterStartBringsTheOwnersWindowForward)
 {
     InstanceLock owner(dir.path());
     ASSERT_EQ(owner.tryClaim(), InstanceLock::Claim::Owned);
-    int activations = 0;
-    owner.listen([&activations] {
-        ++activations;
-        return true;
-    });
+    listenCounting(owner);
 
     EXPECT_TRUE(await(InstanceLock::askOwnerToActivate(dir.path(), timers)));
     EXPECT_EQ(activations, 1);
@@ -189,11 +195,7 @@ TEST_F(InstanceLockTest, ADeadOwnersChannelIsReplacedByTheNextOwner)
 
     InstanceLock owner(dir.path());
     ASSERT_EQ(owner.tryClaim(), InstanceLock::Claim::Owned);
-    int activations = 0;
-    owner.listen([&activations] {
-        ++activations;
-        return true;
-    });
+    listenCounting(owner);
     EXPECT_TRUE(await(InstanceLock::askOwnerToActivate(dir.path(), timers)));
     EXPECT_EQ(activations, 1);
 }
@@ -237,14 +239,10 @@ TEST_F(LaterStartTest, AnOwnerBusyStartingIsWaitedFor)
 {
     InstanceLock owner(dir.path());
     ASSERT_EQ(owner.tryClaim(), InstanceLock::Claim::Owned);
-    int activations = 0;
     startWaiting();
     pass(20);
     EXPECT_FALSE(decided) << "decided before the owner could answer";
-    owner.listen([&activations] {
-        ++activations;
-        return true;
-    });
+    listenCounting(owner);
     // The later start connects; the owner's thread, busy starting, handles nothing for a long while.
     virtualTimers.advance(InstanceLock::kRetryInterval);
     virtualTimers.advance(3 * InstanceLock::kAnswerTimeLimit);
