@@ -361,7 +361,7 @@ VelmoraDatabase &AppServices::velmoraDatabase()
 QCoro::Task<> AppServices::databaseOpened()
 {
     // The jobs run in turn: the first after the open fails with the open's error.
-    return velmoraDatabase().runJob([](SqlExecutor &) {});
+    return velmoraDatabase().doInBackground([](SqlExecutor &) {});
 }
 
 void AppServices::closeDatabase()
