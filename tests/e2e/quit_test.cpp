@@ -1,6 +1,6 @@
 #include "account_fixture.h"
 
-#include "account/data/account_notices.h"
+#include "account/data/auth_repository_impl.h"
 #include "app/services/app_services.h"
 #include "fake_server/api/fake_accounts.h"
 
