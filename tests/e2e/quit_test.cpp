@@ -66,7 +66,7 @@ void damageAndEnlarge(const QString &database)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.seek(1024);
     file.write(QByteArray(512, '\x5a'));
-    ASSERT_TRUE(file.resize(qint64(512) * 1024 * 1024));
+    ASSERT_TRUE(file.resize(qint64(2) * 1024 * 1024 * 1024));
 }
 
 // A quit while the database is being checked at start: what the check's end sets off finds nothing
@@ -85,6 +85,12 @@ TEST_F(EndToEndTest, AQuitDuringTheDatabasesCheckEndsCleanly)
     Driver program;
     startProgram(program, home);
     program.waitForLine("open native database");
+    // The root view is up under the launch view (it loads the image plugins) while the check goes on.
+    const auto rootViewUp = [&program] {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(program.process.processId()));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    };
+    waitUntil(rootViewUp, QStringLiteral("the root view"));
     program.signal(SIGTERM);
     program.waitForEnd();
     EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit) << program.errors.toStdString();

@@ -24,10 +24,11 @@ DatabaseError engineError(int sqliteCode, const QString &engineText, int systemE
         || (primary == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG));
     if (diskFull)
         return DatabaseError(engineText, sqliteCode, DatabaseError::Cause::diskFull);
-    // A journal that cannot be made beside the file, in a folder made read-only, fails to open.
+    // The file is open by then: a file that cannot be opened is the journal a write makes beside it, in a
+    // folder that no longer takes new files (its rights changed, or its disk read-only).
     const bool refusedBySystem = systemError == EACCES || systemError == EPERM || systemError == EROFS;
-    const bool writeRefused = primary == SQLITE_READONLY
-        || (refusedBySystem && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_PERM));
+    const bool writeRefused = primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM
+        || (primary == SQLITE_IOERR && refusedBySystem);
     return DatabaseError(engineText, sqliteCode,
                          writeRefused ? DatabaseError::Cause::writeRefused : DatabaseError::Cause::other);
 }
