@@ -38,8 +38,9 @@ TEST(SecondStartTest, ASecondStartTellsOfAFirstCopyThatHangs)
     first.signal(SIGSTOP);
     Driver second;
     startProgram(second, home);
-    waitUntil([&] { return second.errors.contains("does not answer") || second.process.state() != QProcess::Running; },
-              QStringLiteral("the second start's word on the hung copy"), kPatience + 60s);
+    waitUntil(
+        [&] { return second.errors.contains("does not answer") || second.process.state() == QProcess::NotRunning; },
+        QStringLiteral("the second start's word on the hung copy"), kPatience + 60s);
     EXPECT_TRUE(second.errors.contains("does not answer")) << second.errors.toStdString();
     EXPECT_EQ(second.process.state(), QProcess::Running) << "the window stays with the message";
     second.signal(SIGTERM);
