@@ -57,6 +57,7 @@ TEST_F(EndToEndTest, AnswersRefusedByAReadOnlyFolderAreToldAsSuch)
     session.waitForShown(QStringLiteral("Папка данных приложения недоступна для записи: ответы не сохраняются. "
                                         "Верните права на запись в неё (или подключите диск для записи), и они "
                                         "сохранятся со следующим ответом."));
+    settleForPicture(session);
     session.shoot(QStringLiteral("answers_not_saved_read_only_folder"));
 }
 
