@@ -234,40 +234,5 @@ TEST_F(NoPasswordStoreTest, RestartsAndNewLoginsNeverUseUpTheAccountsDevices)
     }
 }
 
-// The login that ended with its run is told of at the next start only: a run without a login leaves
-// nothing to tell the one after it.
-TEST_F(NoPasswordStoreTest, TheEndedLoginIsToldOnceAfterTheStartThatLostIt)
-{
-    const QString email = QStringLiteral("doctor@example.ru");
-    const QString noStore = QString(channels::secure_storage::kStoreError);
-    const auto startWithoutStore = [&](AppSession &session) {
-        session.keychain().readErrorCode = noStore;
-        session.keychain().writeErrorCode = noStore;
-        session.start();
-    };
-    {
-        AppSession loggedIn(options());
-        startWithoutStore(loggedIn);
-        pickCourse(loggedIn, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
-        signInByMouse(loggedIn, email, QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword));
-        loggedIn.quit();
-    }
-    for (const bool told : {true, false, false}) {
-        SCOPED_TRACE(told ? "the start after the login" : "a later start");
-        AppSession session(options());
-        startWithoutStore(session);
-        waitForCourseHome(session);
-        session.click(QStringLiteral("Профиль"));
-        session.waitForShown(QStringLiteral("signIn"));
-        if (told)
-            session.waitForShown(tavrimo::account_notices::loginEndedWithApp());
-        const tavrimo::AccountState state = session.services().authRepository().currentAuthState();
-        EXPECT_FALSE(state.isLoggedIn());
-        EXPECT_EQ(state.notice, told ? tavrimo::account_notices::loginEndedWithApp() : QString());
-        expectNothingWentWrong(session);
-        session.quit();
-    }
-}
-
 } // namespace
 } // namespace e2e

@@ -127,7 +127,7 @@ TEST_F(AuthRepositoryTest, WithoutAStoreWorkingTheTokenLastsForTheSessionAndTheU
 
 // A login whose token the store refused ends on the server as the application quits, so each restart
 // and new login takes no further device; the next start says the login did not survive, whether the
-// store still fails or now answers without the token.
+// store still fails or now answers without the token; the start after that one says nothing more.
 TEST_F(AuthRepositoryTest, ALoginKeptInMemoryEndsOnTheServerAtQuitAndIsNotRestoredAfterARestart)
 {
     const struct {
@@ -141,7 +141,9 @@ TEST_F(AuthRepositoryTest, ALoginKeptInMemoryEndsOnTheServerAtQuitAndIsNotRestor
         SCOPED_TRACE(c.name);
         storage.writeErrorCode = kStoreError;
         storage.readErrorCode = kStoreError;
-        for (int start = 0; start < 3; ++start) {
+        // Three starts that log in, then two that do not: only the first of those is told.
+        for (int start = 0; start < 5; ++start) {
+            SCOPED_TRACE(start);
             // A process of its own: nothing in memory from the one before.
             AuthTokenProviderImpl processTokens{storage.channel()};
             ServerApiImpl processApi({.apiHost = server.hostAndPort(), .transferTimeout = std::chrono::seconds(10)},
@@ -149,7 +151,11 @@ TEST_F(AuthRepositoryTest, ALoginKeptInMemoryEndsOnTheServerAtQuitAndIsNotRestor
             AuthRepositoryImpl process(processApi, processTokens, users);
             const AccountState started = await(process.checkAuthState());
             EXPECT_FALSE(started.isLoggedIn());
-            EXPECT_EQ(started.notice, start == 0 ? QString() : account_notices::loginEndedWithApp());
+            const bool told = start > 0 && start < 4;
+            EXPECT_EQ(started.notice, told ? account_notices::loginEndedWithApp() : QString());
+            EXPECT_EQ(await(process.checkAuthState()).notice, started.notice) << "the same all through the run";
+            if (start >= 3)
+                continue;
 
             ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(
                 await(process.login(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword)))));
