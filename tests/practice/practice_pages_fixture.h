@@ -10,6 +10,7 @@
 #include "data/device/file_revealer.h"
 #include "engine/lifecycle.h"
 #include "fake_server/content_server_test.h"
+#include "support/quiz_dialogs.h"
 #include "practice/assembly/practice_assembly.h"
 #include "practice/assembly/practice_router_impl.h"
 #include "practice/practice_fakes.h"
@@ -119,8 +120,9 @@ protected:
                                         .fileRevealer = revealer,
                                         .externalLinkOpener = opener,
                                         .articlesHost = server.hostAndPort(),
-                                        .webEngineCanStart = webEngineCanStart}};
-    tavrimo::PracticeRouterImpl practice{router};
+                                        .webEngineCanStart = webEngineCanStart,
+                                        .quizDialogs = testing_support::quizDialogsOver(router)}};
+    tavrimo::PracticeRouterImpl practice{router, testing_support::quizDialogsOver(router)};
     tavrimo::testing::AppQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> view;

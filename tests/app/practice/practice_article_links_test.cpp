@@ -3,6 +3,7 @@
 #include "practice/articles/practice_article_links.h"
 #include "practice/assembly/practice_router_impl.h"
 #include "support/await.h"
+#include "support/quiz_dialogs.h"
 
 namespace practice_article_links_test {
 
@@ -30,7 +31,7 @@ protected:
         router.replaceRoot(QStringLiteral("/home"));
     }
 
-    tavrimo::PracticeRouterImpl practice{router};
+    tavrimo::PracticeRouterImpl practice{router, testing_support::quizDialogsOver(router)};
     RecordingOpener opener;
     tavrimo::PracticeArticleLinks links{QStringLiteral("articles.tavrimo.ru"), practice, opener};
 };

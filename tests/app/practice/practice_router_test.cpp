@@ -2,6 +2,7 @@
 #include "practice/assembly/practice_router_impl.h"
 
 #include "support/await.h"
+#include "support/quiz_dialogs.h"
 
 namespace practice_router_test {
 
@@ -16,7 +17,7 @@ protected:
         router.replaceRoot(QStringLiteral("/home"));
     }
 
-    tavrimo::PracticeRouterImpl practice{router};
+    tavrimo::PracticeRouterImpl practice{router, testing_support::quizDialogsOver(router)};
 };
 
 TEST_F(PracticeRouterTest, TheQuizOpensOverTheReviewItReplacesAndNeverTwice)

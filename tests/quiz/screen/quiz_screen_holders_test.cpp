@@ -1,5 +1,6 @@
 #include "quiz_engine_fixture.h"
 
+#include "app/routing/zoom_image_opener.h"
 #include "components/navigation/navigator.h"
 #include "quiz/domain/go_to_actual_question_use_case.h"
 #include "quiz/domain/select_current_question_interactor.h"
@@ -41,12 +42,12 @@ protected:
 
     QuizScreenServices services()
     {
-        return {f.assembly, f.services(), navigator, [this](const RouteSettings &settings) {
+        return {f.assembly, f.services(), zoomImageOpener(navigator, [this](const RouteSettings &settings) {
                     pushed.append(settings);
                     return std::make_unique<Route>(Route::Kind::Push, settings, [](Route &) {
                         return Page{QUrl(QStringLiteral("qrc:/none.qml")), {}};
                     });
-                }};
+                })};
     }
 
     QuestionId questionAt(int position) const { return f.running().examQuestions.at(position).question.id(); }

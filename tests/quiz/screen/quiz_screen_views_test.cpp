@@ -1,5 +1,6 @@
 #include "quiz_engine_fixture.h"
 
+#include "app/routing/zoom_image_opener.h"
 #include "components/navigation/navigator.h"
 #include "engine/sliced_incubation_controller.h"
 #include "quiz/screen/quiz_page_holders.h"
@@ -100,13 +101,13 @@ protected:
         route = std::make_unique<QObject>();
         f.start(type);
         themeAccessor()->setTheme(AppThemeBuilder::build(GetParam(), size.width() >= 800));
-        QuizScreenServices services{f.assembly, f.services(), navigator,
-                                    [this](const RouteSettings &settings) -> std::unique_ptr<Route> {
+        QuizScreenServices services{f.assembly, f.services(),
+                                    zoomImageOpener(navigator, [this](const RouteSettings &settings) {
                                         opened << settings.name;
                                         return std::make_unique<Route>(Route::Kind::Push, settings, [](Route &) {
                                             return Page{QUrl(QStringLiteral("qrc:/none.qml")), {}};
                                         });
-                                    }};
+                                    })};
         QuizPageHolders *holders = createQuizPageHolders(services, route.get());
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screen/QuizPage.qml")));
         page.reset(qobject_cast<QQuickItem *>(

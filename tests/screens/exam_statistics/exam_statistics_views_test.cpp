@@ -1,3 +1,4 @@
+#include "account/assembly/account_routes.h"
 #include "app/routing/shared_pages.h"
 #include "exam_statistics/assembly/exam_statistics_router_impl.h"
 #include "exam_statistics/screens/exam_statistics_cubit.h"
@@ -56,7 +57,7 @@ protected:
     VirtualTimerSource timers;
     FakeExamAttemptsRepository repository{timers};
     FakeLogin login;
-    ExamStatisticsRouterImpl examRouter{router};
+    ExamStatisticsRouterImpl examRouter{router, pageOpener(router, account_routes::login)};
     bool pending = false;
     bool dialogShown = false;
     ExamStatisticsCubit *cubit = nullptr;

@@ -1,7 +1,9 @@
+#include "courses/assembly/catalogue/courses_routes.h"
 #include "notifications/assembly/notifications_assembly.h"
 #include "notifications/screens/notifications_cubit.h"
 #include "notifications_fakes.h"
 #include "page_views_fixture.h"
+#include "streak/assembly/streak_routes.h"
 #include "support/case_name.h"
 
 namespace tavrimo::testing {
@@ -29,7 +31,9 @@ protected:
     FakeNotificationsRepository repository;
     FakeNetworkAvailability network;
     FakeNotificationPermission permission;
-    NotificationsRouterImpl notificationsRouter{router};
+    NotificationsRouterImpl notificationsRouter{router,
+                                                {pageOpener(router, streak_routes::entranceBlockedDialog),
+                                                 pageOpener(router, courses_routes::pushOfferDialog)}};
     NotificationsCubit *cubit = nullptr;
 };
 

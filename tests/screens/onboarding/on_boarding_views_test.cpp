@@ -1,3 +1,4 @@
+#include "account/assembly/account_routes.h"
 #include "onboarding/assembly/on_boarding_assembly.h"
 #include "page_views_fixture.h"
 #include "support/case_name.h"
@@ -11,7 +12,7 @@ protected:
 
     bool compact() const { return GetParam().size.height() - 80 < 722; }
 
-    OnBoardingAssembly onBoarding{router};
+    OnBoardingAssembly onBoarding{router, pageOpener(router, account_routes::registration)};
 };
 
 TEST_P(OnBoardingViewsTest, ADotLeadsToItsPageAndLaterClosesTheOnboarding)

@@ -1,3 +1,4 @@
+#include "account/assembly/account_routes.h"
 #include "account/data/account_notices.h"
 #include "app/routing/app_router.h"
 #include "app/routing/core_router_impl.h"
@@ -209,10 +210,13 @@ protected:
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
     CoreRouterImpl core{router};
-    ProfileNavigationImpl navigation{
-        router, core, {courses, settings, "https://example.org/faq", "https://example.org/vk", [this] {
-                           return createRemoveCourseProgress();
-                       }}};
+    ProfileNavigationImpl navigation{router,
+                                     core,
+                                     {courses, settings, "https://example.org/faq", "https://example.org/vk",
+                                      [this] { return createRemoveCourseProgress(); },
+                                      pageOpener(router, account_routes::registration),
+                                      pageOpener(router, account_routes::login),
+                                      pageOpener(router, account_routes::editProfile)}};
     ProfileHolders *holders = nullptr;
 
     QQmlEngine engine;

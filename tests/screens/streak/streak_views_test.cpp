@@ -124,7 +124,7 @@ protected:
     FakeCrashReporter crashReporter;
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
-    StreakRouterImpl streakRouter{router, [](qsizetype) { return 0; }};
+    StreakRouterImpl streakRouter{router, pageOpener(router, account_routes::login), [](qsizetype) { return 0; }};
     StreakAssembly assembly{{.router = router,
                              .streakRouter = streakRouter,
                              .repository = source,

@@ -6,7 +6,6 @@
 #include "quiz_engine_fixture.h"
 
 #include "components/kit/tinted_icon_provider.h"
-#include "components/navigation/navigator.h"
 #include "components/theme/app_theme.h"
 #include "components/theme/bundled_fonts.h"
 #include "components/theme/theme_accessor.h"
@@ -42,7 +41,6 @@ struct Window {
     QuizEngineFixture f{kCourseSize};
     QQmlEngine engine;
     ::engine::SlicedIncubationController incubation;
-    Navigator navigator;
     QQuickWindow window;
     QQmlComponent quizPage{&engine};
     QQmlComponent plainPage{&engine};
@@ -65,8 +63,7 @@ struct Window {
 
     QuizPageHolders *holders(QObject *route)
     {
-        QuizScreenServices services{f.assembly, f.services(), navigator,
-                                    [](const RouteSettings &) -> std::unique_ptr<Route> { return nullptr; }};
+        QuizScreenServices services{f.assembly, f.services(), [](const QString &) {}};
         return createQuizPageHolders(services, route);
     }
 

@@ -32,7 +32,7 @@ QString documentKindTitle(PracticeDocumentKind kind)
 PracticeAssembly::PracticeAssembly(Dependencies dependencies)
     : m_d(std::move(dependencies)),
       m_storage(m_d.cacheFolder, m_mapper, m_d.content),
-      m_router(m_d.router)
+      m_router(m_d.router, m_d.quizDialogs)
 {
 }
 

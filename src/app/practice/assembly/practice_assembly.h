@@ -49,6 +49,8 @@ public:
         QString articlesHost;
         // False where the web engine would end the process: the articles viewer then shows its error.
         bool webEngineCanStart;
+        // The quiz engine's confirmations.
+        PracticeRouterImpl::QuizDialogs quizDialogs;
     };
 
     explicit PracticeAssembly(Dependencies dependencies);

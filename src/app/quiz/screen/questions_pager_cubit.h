@@ -3,7 +3,7 @@
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
 #include "components/models/row_list_model.h"
-#include "components/rich_text/zoom_image_opener.h"
+#include "components/rich_text/open_image.h"
 #include "question_view_state.h"
 
 #include <QtQmlIntegration>

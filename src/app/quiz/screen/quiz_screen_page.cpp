@@ -1,7 +1,6 @@
 #include "quiz_screen_page.h"
 
 #include "components/navigation/navigator.h"
-#include "components/rich_text/zoom_image_opener.h"
 #include "domain/user_progress/change_question_favorite_use_case.h"
 #include "non_stop_quiz_cubit.h"
 #include "question_numbers_cubit.h"
@@ -23,7 +22,7 @@ QuizPageHolders *createQuizPageHolders(const QuizScreenServices &services, QObje
 {
     const QuizAssembly &assembly = services.assembly;
     const QuizEngineServices &engine = services.engine;
-    const OpenImage openImage = zoomImageOpener(services.navigator, services.routes);
+    const OpenImage &openImage = services.openImage;
     QuizPageHolders::Factories factories;
     factories.quiz = [assembly, engine](QObject *parent) {
         return new QuizCubit({assembly.createGetQuizProgressInteractor(), engine.courseUserData, engine.favorites,

@@ -1,21 +1,19 @@
 #pragma once
 
+#include "components/rich_text/open_image.h"
 #include "quiz/domain/quiz_engine_services.h"
 #include "quiz/quiz_assembly.h"
-#include "quiz/router/quiz_router_impl.h"
 #include "quiz/views/quiz_pages.h"
 
 namespace tavrimo {
 
-class Navigator;
 class QuizPageHolders;
 
 struct QuizScreenServices {
     QuizAssembly assembly;
     QuizEngineServices engine;
     // Where the question image opens full screen.
-    Navigator &navigator;
-    QuizRouterImpl::RouteFactory routes;
+    OpenImage openImage;
 };
 
 // The holders of one quiz page, parented to `parent`.

@@ -29,7 +29,7 @@ HomeTabBuilder tabOf(const HomeAssembly::TabPage &page, const CourseId &courseId
 
 HomeAssembly::HomeAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
-      m_navigation(m_dependencies.startQuiz, m_dependencies.router)
+      m_navigation(m_dependencies.startQuiz, m_dependencies.openExamStatistics)
 {
 }
 

@@ -47,6 +47,8 @@ public:
         StreakRouter &streakRouter;
         StreakRepository &streak;
         NetworkAvailability &network;
+        // The exam statistics of a course, from the Modes tab.
+        OpenPage openExamStatistics;
     };
 
     explicit HomeAssembly(Dependencies dependencies);

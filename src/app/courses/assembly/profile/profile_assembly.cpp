@@ -40,7 +40,8 @@ ProfileAssembly::ProfileAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
       m_navigation(m_dependencies.router, m_dependencies.coreRouter,
                    {m_dependencies.courses, m_dependencies.settings, m_dependencies.faqAddress,
-                    m_dependencies.communityAddress, m_dependencies.createRemoveCourseProgress})
+                    m_dependencies.communityAddress, m_dependencies.createRemoveCourseProgress,
+                    m_dependencies.openRegistration, m_dependencies.openLogin, m_dependencies.openEditProfile})
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/routing/page_opener.h"
 #include "courses/profile/profile_ports.h"
 
 #include <functional>
@@ -24,6 +25,10 @@ public:
         QString communityAddress;
         // A new removal for each request; it asks which progress to remove itself.
         std::function<std::unique_ptr<RemoveCourseProgressUseCase>()> createRemoveCourseProgress;
+        // The account's pages.
+        OpenPage openRegistration;
+        OpenPage openLogin;
+        OpenPage openEditProfile;
     };
 
     ProfileNavigationImpl(AppRouter &router, CoreRouter &coreRouter, Services services);

@@ -1,5 +1,6 @@
-#include "components/rich_text/zoom_image_opener.h"
+#include "app/routing/zoom_image_opener.h"
 
+#include "app/routing/app_routes.h"
 #include "components/navigation/navigator.h"
 
 #include <QUrl>
@@ -13,7 +14,7 @@ OpenImage zoomImageOpener(Navigator &navigator,
     return [&navigator, routes = std::move(routes)](const QString &address) {
         const QVariantMap arguments{{QStringLiteral("imageProvider"), QUrl(address)},
                                     {QStringLiteral("heroTag"), address}};
-        navigator.push(routes(RouteSettings{QStringLiteral("/zoom_image"), arguments}));
+        navigator.push(routes(RouteSettings{app_routes::zoomImage, arguments}));
     };
 }
 
