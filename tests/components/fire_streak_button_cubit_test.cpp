@@ -1,6 +1,6 @@
 #include "app/routing/loading_overlay_controller.h"
 #include "common/reactive/value_subject.h"
-#include "components/cards/fire_streak_button_cubit.h"
+#include "streak/screens/fire_streak_button_cubit.h"
 #include "components/navigation/navigator.h"
 #include "domain/network_availability.h"
 #include "streak/domain/streak_repository.h"

@@ -1,4 +1,4 @@
-#include "components/cards/fire_streak_button_cubit.h"
+#include "streak/screens/fire_streak_button_cubit.h"
 #include "components/theme/app_theme.h"
 #include "courses/home/home_page.h"
 #include "courses/home/modes_list_cubit.h"
@@ -57,7 +57,7 @@ protected:
                                           HomeTabBuilders{placeholder("Тесты"), modes, placeholder("Практика"),
                                                           placeholder("Задачи"), placeholder("Профиль")},
                                           new HomePageBloc(std::make_unique<LoadAvailablePagesInteractor>(courses)),
-                                          readyTrigger, streakButton);
+                                          readyTrigger, fireStreakButtonPart(streakButton));
         // Owned by the page, as the home assembly makes them.
         page->bloc()->setParent(page.get());
         readyTrigger->setParent(page.get());

@@ -16,12 +16,12 @@ LargeLayoutScaffold {
         onDestinationSelected: index => root.home.bloc.selectTabAt(index)
     }
 
-    streakButton: home.streakButton ? streakButtonComponent : null
+    streakButton: home.streakButton ? streakButtonPart : null
 
     Component {
-        id: streakButtonComponent
-        FireStreakButton {
-            cubit: root.home.streakButton
+        id: streakButtonPart
+        GivenPart {
+            part: root.home.streakButton
         }
     }
 

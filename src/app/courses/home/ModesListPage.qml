@@ -10,7 +10,7 @@ Item {
 
     required property ModesListCubit cubit
     // The streak button of the small layout; the large one has it in the home sidebar.
-    property FireStreakButtonCubit streakCubit: null
+    property var streakButton: null
 
     BoundLoader {
         anchors.fill: parent
@@ -28,7 +28,7 @@ Item {
         id: mobile
         ModesListPageMobile {
             cubit: root.cubit
-            streakCubit: root.streakCubit
+            streakButton: root.streakButton
         }
     }
 }

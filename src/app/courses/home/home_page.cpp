@@ -7,13 +7,13 @@
 namespace tavrimo {
 
 HomePage::HomePage(CourseId courseId, HomeTabBuilders builders, HomePageBloc *bloc,
-                   OnAppReadyTriggerCubit *readyTrigger, FireStreakButtonCubit *streakButton, QObject *parent)
+                   OnAppReadyTriggerCubit *readyTrigger, Page streakButton, QObject *parent)
     : QObject(parent),
       m_courseId(std::move(courseId)),
       m_builders(std::move(builders)),
       m_bloc(bloc),
       m_readyTrigger(readyTrigger),
-      m_streakButton(streakButton)
+      m_streakButton(std::move(streakButton))
 {
     connect(m_bloc, &StateHolderBase::latestStateChanged, this, &HomePage::onBlocStateChanged);
 }
@@ -61,10 +61,18 @@ QVariantMap HomePage::tab(int page)
     if (found == m_tabs.constEnd()) {
         HomeTab built = m_builders.of(*known)(this);
         // Each tab brings its own app bar on small screens, and the streak button with it.
-        built.properties.insert(QStringLiteral("streakCubit"), QVariant::fromValue<QObject *>(m_streakButton));
+        built.properties.insert(QStringLiteral("streakButton"), streakButton());
         found = m_tabs.insert(page, std::move(built));
     }
     return {{QStringLiteral("view"), found->view}, {QStringLiteral("properties"), found->properties}};
+}
+
+QVariant HomePage::streakButton() const
+{
+    if (m_streakButton.view.isEmpty())
+        return {};
+    return QVariantMap{{QStringLiteral("view"), m_streakButton.view},
+                       {QStringLiteral("properties"), m_streakButton.properties}};
 }
 
 void HomePage::runReadyActions()

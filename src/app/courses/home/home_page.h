@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/cards/fire_streak_button_cubit.h"
+#include "components/navigation/route.h"
 #include "courses/home/home_page_bloc.h"
 #include "courses/home/home_tab.h"
 #include "courses/home/on_app_ready_trigger_cubit.h"
@@ -22,20 +22,20 @@ class HomePage : public QObject {
     Q_PROPERTY(tavrimo::HomePageBloc *bloc READ bloc CONSTANT)
     // The offered tabs for the navigation: [{icon, label}], in screen order.
     Q_PROPERTY(QVariantList destinations READ destinations NOTIFY destinationsChanged)
-    // The streak count that the sidebar and every tab's app bar show; null shows no streak button.
-    Q_PROPERTY(tavrimo::FireStreakButtonCubit *streakButton READ streakButton CONSTANT)
+    // The streak button that the sidebar and every tab's app bar show, as {view, properties}; null shows none.
+    Q_PROPERTY(QVariant streakButton READ streakButton CONSTANT)
 public:
     HomePage(CourseId courseId, HomeTabBuilders builders, HomePageBloc *bloc, OnAppReadyTriggerCubit *readyTrigger,
-             FireStreakButtonCubit *streakButton = nullptr, QObject *parent = nullptr);
+             Page streakButton = {}, QObject *parent = nullptr);
 
     HomePageBloc *bloc() const { return m_bloc; }
-    FireStreakButtonCubit *streakButton() const { return m_streakButton; }
+    QVariant streakButton() const;
     QVariantList destinations() const;
 
     // For views: the page has been built; the tabs of its course are watched from now on.
     Q_INVOKABLE void load();
     // For views: the tab of that HomePages position as {view, properties}, built on first request
-    // and then the same for the page's life. The properties hold the streak button's as `streakCubit`.
+    // and then the same for the page's life. The properties hold the streak button as `streakButton`.
     Q_INVOKABLE QVariantMap tab(int page);
     // For views, right after the first frame that follows `readyEntered`.
     Q_INVOKABLE void runReadyActions();
@@ -55,7 +55,7 @@ private:
     HomeTabBuilders m_builders;
     QPointer<HomePageBloc> m_bloc;
     QPointer<OnAppReadyTriggerCubit> m_readyTrigger;
-    QPointer<FireStreakButtonCubit> m_streakButton;
+    Page m_streakButton;
     QHash<int, HomeTab> m_tabs;
     bool m_wasReady = false;
     QList<HomePages> m_destinationPages;

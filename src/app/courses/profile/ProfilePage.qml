@@ -10,7 +10,7 @@ Item {
 
     required property ProfileHolders holders
     // The streak button of the small layout; the large one has it in the home sidebar.
-    property FireStreakButtonCubit streakCubit: null
+    property var streakButton: null
 
     BoundLoader {
         anchors.fill: parent
@@ -39,7 +39,7 @@ Item {
 
         NativeScaffold {
             title: "Профиль"
-            streakCubit: page.streakCubit
+            streakButton: page.streakButton
 
             ProfileBodyMobile {
                 anchors.fill: parent

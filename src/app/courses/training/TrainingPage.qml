@@ -16,7 +16,7 @@ Item {
     // Null until the favourites page exists: its tab shows a placeholder.
     property TrainingTabPage favorites: null
     // The streak button of the small layout; the large one has it in the home sidebar.
-    property FireStreakButtonCubit streakCubit: null
+    property var streakButton: null
     property int currentIndex: 0
 
     BoundLoader {
@@ -96,7 +96,7 @@ Item {
 
         NativeScaffold {
             title: "Тесты"
-            streakCubit: root.streakCubit
+            streakButton: root.streakButton
             trailing: searchButton
 
             Column {

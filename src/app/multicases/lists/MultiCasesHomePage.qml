@@ -12,7 +12,7 @@ Item {
 
     required property MultiCasesHomeHolders page
     // The streak button of the small layout; the large one has it in the home sidebar.
-    property FireStreakButtonCubit streakCubit: null
+    property var streakButton: null
     property int currentIndex: 0
 
     // The holder the loaded view was given: the holder is made while this item is being made, so
@@ -30,7 +30,7 @@ Item {
         loader.setSource(root.page.large ? "MultiCasesHomePageLarge.qml" : "MultiCasesHomePageMobile.qml",
                          root.page.large ? { cubit: root.page.holder, currentIndex: root.currentIndex }
                                          : { cubit: root.page.holder, currentIndex: root.currentIndex,
-                                             streakCubit: root.streakCubit })
+                                             streakButton: root.streakButton })
     }
 
     Binding {

@@ -11,8 +11,8 @@ Item {
 
     property string title
     required property Component body
-    // The streak button's holder for the small bar; none shows no button.
-    property FireStreakButtonCubit streakCubit: null
+    // The streak button of the small bar ({view, properties}); none shows no button.
+    property var streakButton: null
     // A failed download's message: shown in a snack bar each time it is set.
     property string shareError
 
@@ -53,7 +53,7 @@ Item {
         id: mobile
         NativeScaffold {
             title: root.title
-            streakCubit: root.streakCubit
+            streakButton: root.streakButton
 
             BoundLoader {
                 anchors.fill: parent

@@ -49,19 +49,13 @@ Page HomeAssembly::createHomePage(CourseId courseId, Route &route)
 {
     auto *bloc = new HomePageBloc(std::make_unique<LoadAvailablePagesInteractor>(m_dependencies.courses));
     auto *readyTrigger = new OnAppReadyTriggerCubit(readyActions(), m_dependencies.crashReporter);
-    LoadingOverlayController *overlay = m_dependencies.router.loadingOverlayController();
-    auto *streakButton = new FireStreakButtonCubit(
-        m_dependencies.streakRouter, m_dependencies.streak, m_dependencies.network,
-        [overlay](std::function<QCoro::Task<bool>()> check) { return overlay->wrap(std::move(check)); });
-    auto *page = new HomePage(courseId, tabsOf(courseId), bloc, readyTrigger, streakButton, &route);
+    auto *page =
+        new HomePage(courseId, tabsOf(courseId), bloc, readyTrigger, m_dependencies.streakButton(route), &route);
     bloc->setParent(page);
     readyTrigger->setParent(page);
-    streakButton->setParent(page);
-    QObject::connect(&route, &Route::poppingChanged, page, [&route, page, streakButton] {
-        if (route.popping()) {
+    QObject::connect(&route, &Route::poppingChanged, page, [&route, page] {
+        if (route.popping())
             page->close();
-            streakButton->close();
-        }
     });
     return Page{homePageView(), {{QStringLiteral("home"), QVariant::fromValue<QObject *>(page)}}};
 }

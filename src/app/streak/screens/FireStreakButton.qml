@@ -1,11 +1,15 @@
 import QtQuick
 import Tavrimo.Kit
+import Tavrimo.Streak
 
-// The flame with the current streak count; opens the streak page.
+// The flame with the current streak count; opens the streak page. The app bars and the sidebar show it
+// as a part they are given (`fireStreakButtonPart`).
 BarIconButton {
     id: root
 
     required property FireStreakButtonCubit cubit
+
+    objectName: "streakButton"
 
     implicitWidth: Math.max(48, implicitContentWidth + leftPadding + rightPadding)
     leftPadding: 12
@@ -16,8 +20,6 @@ BarIconButton {
 
     contentItem: Row {
         spacing: 4
-        // On Android the count comes first.
-        layoutDirection: Qt.platform.os === "android" ? Qt.RightToLeft : Qt.LeftToRight
 
         Image {
             anchors.verticalCenter: parent.verticalCenter

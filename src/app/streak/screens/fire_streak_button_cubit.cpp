@@ -1,4 +1,4 @@
-#include "fire_streak_button_cubit.h"
+#include "streak/screens/fire_streak_button_cubit.h"
 
 #include "common/async/run_detached.h"
 #include "domain/network_availability.h"
@@ -59,6 +59,12 @@ void FireStreakButtonCubit::close()
 {
     m_streak.cancel();
     StateHolder::close();
+}
+
+Page fireStreakButtonPart(FireStreakButtonCubit *cubit)
+{
+    return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Streak/screens/FireStreakButton.qml")),
+                {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
 }
 
 } // namespace tavrimo

@@ -2,6 +2,7 @@
 
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
+#include "components/navigation/route.h"
 
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
@@ -26,7 +27,7 @@ using FireStreakButtonState = FireStreakButtonStateReady;
 class FireStreakButtonCubit : public TAVRIMO_STATE_HOLDER(StateHolder<FireStreakButtonState>) {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by the home page")
+    QML_UNCREATABLE("Made by the streak assembly")
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
 public:
     // Runs a check under the full-screen loading overlay (the router's `LoadingOverlayController::wrap`).
@@ -51,5 +52,8 @@ private:
     WithOverlay m_withOverlay;
     Subscription m_streak;
 };
+
+// The button as a part another feature's view shows: FireStreakButton.qml over the holder.
+Page fireStreakButtonPart(FireStreakButtonCubit *cubit);
 
 } // namespace tavrimo
