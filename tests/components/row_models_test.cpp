@@ -141,9 +141,12 @@ TEST_P(RowSliceMoveTest, KeepsTheRowsItStillShows)
 }
 
 const MoveCase kMoveCases[] = {
-    {"Forward", 4, 4, {"-0-1", "+2-3"}}, {"Back", 1, 4, {"+0-0", "-4-4"}},
-    {"Longer", 2, 6, {"+4-5"}},          {"ToTheSourceEnd", 5, 10, {"-0-2", "+1-3", "+4-4"}},
-    {"Empty", 2, 0, {"reset"}},          {"ToRowsItNeverShowed", 7, 3, {"reset"}},
+    {"Forward", 4, 4, {"-0-1", "+2-3"}},
+    {"Back", 1, 4, {"+0-0", "-4-4"}},
+    {"Longer", 2, 6, {"+4-5"}},
+    {"ToTheSourceEnd", 5, 10, {"-0-2", "+1-3", "+4-4"}},
+    {"Empty", 2, 0, {"reset"}},
+    {"ToRowsItNeverShowed", 7, 3, {"reset"}},
     // Its length reaches past the source's end: only the rows there are, none past the end.
     {"OntoTheSourceEnd", 6, 8, {"-0-3"}, 2, 8},
 };

@@ -12,7 +12,8 @@ QCoro::Task<DeviceInfo> DeviceInfoProviderImpl::getInfo()
     auto idTask = m_deviceIds.getDeviceId();
     QString deviceId = co_await std::move(idTask);
     // The server names only its two mobile platforms; this program runs on neither.
-    DeviceInfo info{std::move(deviceId), DevicePlatformType::unknown, zone && !zone->isEmpty() ? *zone : QStringLiteral("UTC")};
+    DeviceInfo info{std::move(deviceId), DevicePlatformType::unknown,
+                    zone && !zone->isEmpty() ? *zone : QStringLiteral("UTC")};
     co_return info;
 }
 

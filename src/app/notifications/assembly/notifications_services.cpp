@@ -106,8 +106,8 @@ QCoro::Task<> NotificationsRouterImpl::showNoInternetDialog()
 
 QCoro::Task<bool> NotificationsRouterImpl::showPushOfferSettingsDialog()
 {
-    auto asking =
-        m_dialogs.pushOffer(QStringLiteral("Чтобы получать напоминания, включите уведомления в настройках приложения."));
+    auto asking = m_dialogs.pushOffer(
+        QStringLiteral("Чтобы получать напоминания, включите уведомления в настройках приложения."));
     const QVariant answer = co_await std::move(asking);
     co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
 }

@@ -76,7 +76,8 @@ void QuizEngineAssembly::registerRoutes(PageFactoryRegistry &pages, Navigator &n
     QuizAssembly quiz = createQuizAssembly(std::move(router));
     for (const QuizPageFactory &page : quizResultPages(navigator, routes, quiz))
         pages.registerPage(page.name, page.build);
-    const QuizPageFactory quizPage = quizScreenPage({std::move(quiz), engineServices(), zoomImageOpener(navigator, std::move(routes))});
+    const QuizPageFactory quizPage =
+        quizScreenPage({std::move(quiz), engineServices(), zoomImageOpener(navigator, std::move(routes))});
     pages.registerPage(quizPage.name, quizPage.build);
 }
 
