@@ -10,7 +10,7 @@ namespace routes = practice_routes;
 namespace {
 
 // True only when the dialog is popped with true.
-QCoro::Task<bool> confirmed(QCoro::Task<QVariant> asking)
+QCoro::Task<bool> poppedWithTrue(QCoro::Task<QVariant> asking)
 {
     const QVariant result = co_await std::move(asking);
     co_return result.typeId() == QMetaType::Bool &&result.toBool();
@@ -32,7 +32,7 @@ QCoro::Task<> PracticeRouterImpl::pushAndWait(QString name, QVariant arguments)
 
 QCoro::Task<bool> PracticeRouterImpl::ask(QString name, QVariant arguments)
 {
-    return confirmed(m_router.push(std::move(name), std::move(arguments)));
+    return poppedWithTrue(m_router.push(std::move(name), std::move(arguments)));
 }
 
 QCoro::Task<> PracticeRouterImpl::openStation(int stationId)
@@ -96,14 +96,14 @@ void PracticeRouterImpl::closePage()
 
 QCoro::Task<bool> PracticeRouterImpl::confirmQuizExit()
 {
-    return confirmed(m_quizDialogs.confirmExit({}));
+    return poppedWithTrue(m_quizDialogs.confirmExit({}));
 }
 
 QCoro::Task<bool> PracticeRouterImpl::confirmQuizFinish(int answeredCount, int questionsCount)
 {
     const QVariantMap input{{QStringLiteral("answeredCount"), answeredCount},
                             {QStringLiteral("questionsCount"), questionsCount}};
-    return confirmed(m_quizDialogs.confirmFinish(input));
+    return poppedWithTrue(m_quizDialogs.confirmFinish(input));
 }
 
 } // namespace tavrimo
