@@ -12,9 +12,9 @@
 #include "common/reactive/first_value.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "multicases/data/multi_cases_repository.h"
-#include "multicases/ui/multi_case_exam_cubit.h"
-#include "multicases/ui/multi_case_results_cubit.h"
-#include "multicases/ui/multi_case_select_mode_cubit.h"
+#include "multicases/screens/case/multi_case_exam_cubit.h"
+#include "multicases/screens/case/multi_case_results_cubit.h"
+#include "multicases/screens/case/multi_case_select_mode_cubit.h"
 #include "support/await.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "courses/catalogue/sections_list_cubit.h"
+#include "courses/screens/catalogue/sections_list_cubit.h"
 #include "courses_fakes.h"
 #include "data/content/sections_storage.h"
 #include "fake_server/content_server_test.h"

@@ -1,4 +1,4 @@
-#include "courses/catalogue/course_downloading_cubit.h"
+#include "courses/screens/catalogue/course_downloading_cubit.h"
 #include "courses_fakes.h"
 #include "data/content/content_errors.h"
 #include "data/web/web_service_errors.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reactive/event_subject.h"
-#include "courses/catalogue/courses_navigation.h"
+#include "courses/screens/catalogue/courses_navigation.h"
 #include "data/db/sqlite/database_error.h"
 #include "domain/repositories/courses_repository.h"
 

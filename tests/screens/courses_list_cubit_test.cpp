@@ -1,4 +1,4 @@
-#include "courses/catalogue/courses_list_cubit.h"
+#include "courses/screens/catalogue/courses_list_cubit.h"
 #include "courses_fakes.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "courses/catalogue/sections_list_cubit.h"
+#include "courses/screens/catalogue/sections_list_cubit.h"
 #include "courses_fakes.h"
 #include "data/web/web_service_errors.h"
 #include "support/await.h"

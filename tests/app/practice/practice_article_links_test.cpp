@@ -1,7 +1,7 @@
 #include "app/routing/navigation_fixture.h"
 #include "data/device/external_link_opener.h"
-#include "practice/articles/practice_article_links.h"
 #include "practice/assembly/practice_router_impl.h"
+#include "practice/screens/articles/practice_article_links.h"
 #include "support/await.h"
 #include "support/quiz_dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "multicases/lists/case_lists_fixture.h"
-#include "multicases/lists/multi_case_cells.h"
-#include "multicases/lists/multi_cases_home_states.h"
+#include "multicases/screens/lists/multi_case_cells.h"
+#include "multicases/screens/lists/multi_cases_home_states.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>

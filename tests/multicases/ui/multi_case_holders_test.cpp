@@ -3,9 +3,9 @@
 #include "multicases/data/multi_cases_progress_repositories.h"
 #include "multicases/exam/task_exam_repository.h"
 #include "multicases/multi_cases_fixtures.h"
-#include "multicases/ui/multi_case_exam_cubit.h"
-#include "multicases/ui/multi_case_results_cubit.h"
-#include "multicases/ui/multi_case_select_mode_cubit.h"
+#include "multicases/screens/case/multi_case_exam_cubit.h"
+#include "multicases/screens/case/multi_case_results_cubit.h"
+#include "multicases/screens/case/multi_case_select_mode_cubit.h"
 #include "support/virtual_timer_source.h"
 
 #include <QSignalSpy>

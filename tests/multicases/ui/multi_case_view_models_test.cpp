@@ -1,4 +1,4 @@
-#include "multicases/ui/multi_case_view_models.h"
+#include "multicases/screens/case/multi_case_view_models.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>

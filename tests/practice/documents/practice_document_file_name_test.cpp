@@ -1,4 +1,4 @@
-#include "practice/documents/practice_document_file_name.h"
+#include "practice/screens/documents/practice_document_file_name.h"
 
 #include <gtest/gtest.h>
 

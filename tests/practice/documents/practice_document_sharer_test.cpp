@@ -2,8 +2,8 @@
 #include "data/device/file_revealer.h"
 #include "data/web/web_service_errors.h"
 #include "fake_server/content_server_test.h"
-#include "practice/documents/practice_document_sharer_impl.h"
-#include "practice/stations/practice_document_download.h"
+#include "practice/screens/documents/practice_document_sharer_impl.h"
+#include "practice/screens/stations/practice_document_download.h"
 #include "support/await.h"
 #include "support/full_disk.h"
 

@@ -1,6 +1,6 @@
 #include "data/web/web_service_errors.h"
-#include "practice/documents/practice_document_viewer_cubit.h"
 #include "practice/fake_practice_document_sharer.h"
+#include "practice/screens/documents/practice_document_viewer_cubit.h"
 #include "support/await.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "fake_server/practice_fixtures.h"
 #include "fake_server/practice_materials.h"
 #include "no_file_manager.h"
-#include "practice/documents/practice_document_sharer_impl.h"
+#include "practice/screens/documents/practice_document_sharer_impl.h"
 #include "support/await.h"
 
 #include <QFile>

@@ -12,7 +12,7 @@
 #include "engine/lifecycle.h"
 #include "quiz/domain/ports/streak_quiz_router.h"
 #include "quiz/router/quiz_router_impl.h"
-#include "quiz/views/quiz_pages.h"
+#include "quiz/screens/dialogs/quiz_pages.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
 #include "support/navigator_view.h"

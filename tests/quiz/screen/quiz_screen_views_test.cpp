@@ -3,8 +3,8 @@
 #include "app/routing/zoom_image_opener.h"
 #include "components/navigation/navigator.h"
 #include "engine/sliced_incubation_controller.h"
-#include "quiz/screen/quiz_page_holders.h"
-#include "quiz/screen/quiz_screen_page.h"
+#include "quiz/assembly/quiz_screen_page.h"
+#include "quiz/screens/quiz/quiz_page_holders.h"
 #include "support/case_name.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
@@ -109,7 +109,7 @@ protected:
                                         });
                                     })};
         QuizPageHolders *holders = createQuizPageHolders(services, route.get());
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screen/QuizPage.qml")));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screens/quiz/QuizPage.qml")));
         page.reset(qobject_cast<QQuickItem *>(
             component.createWithInitialProperties({{QStringLiteral("holders"), QVariant::fromValue(holders)}})));
         ASSERT_TRUE(page) << component.errorString().toStdString();

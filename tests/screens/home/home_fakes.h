@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reactive/value_subject.h"
-#include "courses/home/home_navigation.h"
+#include "courses/screens/home/home_navigation.h"
 #include "domain/network_availability.h"
 #include "screens/courses_fakes.h"
 #include "streak/domain/streak_repository.h"

@@ -1,4 +1,4 @@
-#include "courses/home/home_page_bloc.h"
+#include "courses/screens/home/home_page_bloc.h"
 #include "home_fakes.h"
 #include "support/case_name.h"
 

@@ -1,4 +1,4 @@
-#include "courses/home/home_page.h"
+#include "courses/screens/home/home_page.h"
 #include "home_fakes.h"
 
 #include <QSignalSpy>

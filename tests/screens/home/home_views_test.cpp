@@ -1,8 +1,8 @@
-#include "streak/screens/fire_streak_button_cubit.h"
 #include "components/theme/app_theme.h"
-#include "courses/home/home_page.h"
-#include "courses/home/modes_list_cubit.h"
+#include "courses/screens/home/home_page.h"
+#include "courses/screens/home/modes_list_cubit.h"
 #include "home_fakes.h"
+#include "streak/screens/fire_streak_button_cubit.h"
 #include "support/fake_crash_reporter.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
@@ -19,7 +19,7 @@ namespace {
 
 QUrl homeView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/home/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/home/") + QLatin1StringView(file));
 }
 
 class HomeViewsTest : public QmlFixture {

@@ -1,4 +1,4 @@
-#include "courses/home/modes_list_cubit.h"
+#include "courses/screens/home/modes_list_cubit.h"
 #include "home_fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "common/reactive/event_subject.h"
 #include "common/reactive/first_value.h"
-#include "courses/home/on_app_ready_trigger_cubit.h"
+#include "courses/screens/home/on_app_ready_trigger_cubit.h"
 #include "support/await.h"
 #include "support/fake_crash_reporter.h"
 

@@ -1,5 +1,5 @@
-#include "courses/favorites/favorites_count.h"
-#include "courses/favorites/favorites_cubit.h"
+#include "courses/screens/favorites/favorites_count.h"
+#include "courses/screens/favorites/favorites_cubit.h"
 #include "question_screens_fakes.h"
 #include "support/await.h"
 #include "support/case_name.h"

@@ -1,4 +1,4 @@
-#include "courses/packs/learn_questions_cubit.h"
+#include "courses/screens/packs/learn_questions_cubit.h"
 #include "question_screens_fakes.h"
 #include "support/await.h"
 #include "support/case_name.h"

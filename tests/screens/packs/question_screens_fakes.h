@@ -3,7 +3,7 @@
 #include "common/reactive/event_subject.h"
 #include "common/reactive/first_value.h"
 #include "common/reactive/value_subject.h"
-#include "courses/packs/question_screens_navigation.h"
+#include "courses/screens/packs/question_screens_navigation.h"
 #include "domain/user_progress/change_question_favorite_use_case.h"
 #include "fake_content.h"
 #include "fake_progress.h"

@@ -1,4 +1,4 @@
-#include "courses/search/question_search.h"
+#include "courses/screens/search/question_search.h"
 #include "question_screens_fakes.h"
 #include "support/case_name.h"
 

@@ -4,10 +4,10 @@
 #include "app/startup/app_route_tables.h"
 #include "common/async/run_detached.h"
 #include "components/theme/app_theme.h"
-#include "courses/favorites/favorites_cubit.h"
-#include "courses/packs/learn_questions_cubit.h"
-#include "courses/search/search_questions_cubit.h"
-#include "courses/search/search_questions_loader.h"
+#include "courses/screens/favorites/favorites_cubit.h"
+#include "courses/screens/packs/learn_questions_cubit.h"
+#include "courses/screens/search/search_questions_cubit.h"
+#include "courses/screens/search/search_questions_loader.h"
 #include "engine/lifecycle.h"
 #include "question_screens_fakes.h"
 #include "support/case_name.h"
@@ -123,7 +123,7 @@ protected:
                 {questions, progress.favorites, progress.mistakes, progress.packs, progress.changeFavorite, navigation},
                 &route);
             runDetached(cubit->load(), QStringLiteral("block page"));
-            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/packs/LearnQuestionsPage.qml")),
+            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/packs/LearnQuestionsPage.qml")),
                         {{"cubit", holderProperty(cubit)}}};
         });
         pages.registerPage("/search_questions", [this](const QVariant &, Route &route) {
@@ -145,10 +145,10 @@ protected:
                                          cacheLoaded.stream()};
         if (large()) {
             favoritesLarge = new FavoritesLargeCubit(kCourse, services, &route);
-            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/favorites/FavoritesPageLarge.qml")),
+            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/favorites/FavoritesPageLarge.qml")),
                         {{"cubit", holderProperty(favoritesLarge)}}};
         }
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/favorites/FavoritesPageMobile.qml")),
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/favorites/FavoritesPageMobile.qml")),
                     {{"cubit", holderProperty(new FavoritesCubit(kCourse, services, &route))}}};
     }
 
@@ -158,7 +158,7 @@ protected:
             std::move(loader), kCourse,
             {progress.favorites, progress.mistakes, progress.changeFavorite, clock, navigation}, &route);
         runDetached(cubit->load(), QStringLiteral("question search"));
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/search/SearchQuestionsPage.qml")),
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/search/SearchQuestionsPage.qml")),
                     {{"cubit", holderProperty(cubit)}}};
     }
 

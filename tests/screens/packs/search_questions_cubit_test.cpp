@@ -1,5 +1,5 @@
-#include "courses/search/search_questions_cubit.h"
-#include "courses/search/search_questions_loader.h"
+#include "courses/screens/search/search_questions_cubit.h"
+#include "courses/screens/search/search_questions_loader.h"
 #include "question_screens_fakes.h"
 #include "support/await.h"
 #include "support/virtual_timer_source.h"

@@ -1,4 +1,4 @@
-#include "courses/search/text_finder.h"
+#include "courses/screens/search/text_finder.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "courses/profile/profile_course_statistic_cubit.h"
-#include "courses/profile/profile_labels.h"
+#include "courses/screens/profile/profile_course_statistic_cubit.h"
+#include "courses/screens/profile/profile_labels.h"
 #include "profile_fakes.h"
 #include "support/await.h"
 

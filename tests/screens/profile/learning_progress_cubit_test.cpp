@@ -1,4 +1,4 @@
-#include "courses/profile/profile_learning_progress_cubit.h"
+#include "courses/screens/profile/profile_learning_progress_cubit.h"
 #include "profile_fakes.h"
 
 #include <QCoreApplication>

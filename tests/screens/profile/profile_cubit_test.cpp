@@ -1,5 +1,5 @@
-#include "courses/profile/profile_cubit.h"
-#include "courses/profile/user_info_cubit.h"
+#include "courses/screens/profile/profile_cubit.h"
+#include "courses/screens/profile/user_info_cubit.h"
 #include "profile_fakes.h"
 #include "support/await.h"
 

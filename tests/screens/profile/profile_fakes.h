@@ -3,7 +3,7 @@
 #include "common/reactive/event_subject.h"
 #include "common/reactive/first_value.h"
 #include "common/reactive/value_subject.h"
-#include "courses/profile/profile_ports.h"
+#include "courses/screens/profile/profile_ports.h"
 #include "domain/progress_sync/local_course_progress_removal.h"
 #include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"

@@ -13,8 +13,8 @@
 #include "components/theme/theme_accessor.h"
 #include "components/theme/window_metrics.h"
 #include "courses/assembly/profile/profile_assembly.h"
-#include "courses/profile/profile_holders.h"
-#include "courses/profile/sync_progress_settings_cubit.h"
+#include "courses/screens/profile/profile_holders.h"
+#include "courses/screens/profile/sync_progress_settings_cubit.h"
 #include "domain/progress_sync/progress_sync_coordinator.h"
 #include "domain/progress_sync/remove_course_progress_use_case.h"
 #include "engine/lifecycle.h"
@@ -100,7 +100,7 @@ protected:
                         courses, questions, progress, [this](const CourseId &) { return solved.stream(); }, owner);
                 }};
             holders = new ProfileHolders(std::move(factories), &route);
-            return Page{QUrl("qrc:/Tavrimo/Courses/profile/ProfilePage.qml"),
+            return Page{QUrl("qrc:/Tavrimo/Courses/screens/profile/ProfilePage.qml"),
                         {{"holders", QVariant::fromValue<QObject *>(holders)}}};
         });
         pages.registerPage("/sync_progress_settings_page", [this](const QVariant &, Route &route) {
@@ -111,7 +111,7 @@ protected:
                     return coordinator.run([] { return noop(); });
                 },
                 coordinator.inProgress(), &route);
-            return Page{QUrl("qrc:/Tavrimo/Courses/profile/SyncProgressSettingsPage.qml"),
+            return Page{QUrl("qrc:/Tavrimo/Courses/screens/profile/SyncProgressSettingsPage.qml"),
                         {{"cubit", QVariant::fromValue<QObject *>(cubit)}}};
         });
         for (const char *name : {"/courses"})
@@ -210,13 +210,12 @@ protected:
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
     CoreRouterImpl core{router};
-    ProfileNavigationImpl navigation{router,
-                                     core,
-                                     {courses, settings, "https://example.org/faq", "https://example.org/vk",
-                                      [this] { return createRemoveCourseProgress(); },
-                                      pageOpener(router, account_routes::registration),
-                                      pageOpener(router, account_routes::login),
-                                      pageOpener(router, account_routes::editProfile)}};
+    ProfileNavigationImpl navigation{
+        router,
+        core,
+        {courses, settings, "https://example.org/faq", "https://example.org/vk",
+         [this] { return createRemoveCourseProgress(); }, pageOpener(router, account_routes::registration),
+         pageOpener(router, account_routes::login), pageOpener(router, account_routes::editProfile)}};
     ProfileHolders *holders = nullptr;
 
     QQmlEngine engine;

@@ -1,4 +1,4 @@
-#include "courses/profile/sync_progress_settings_cubit.h"
+#include "courses/screens/profile/sync_progress_settings_cubit.h"
 #include "domain/progress_sync/progress_sync_coordinator.h"
 #include "profile_fakes.h"
 #include "support/await.h"

@@ -1,8 +1,8 @@
 #include "support/await.h"
 #include "support/in_memory_key_value_box.h"
-#include "tooltips/show_tooltip_interactor_impl.h"
-#include "tooltips/tooltip_router.h"
-#include "tooltips/tooltips_repository.h"
+#include "tooltips/screens/show_tooltip_interactor_impl.h"
+#include "tooltips/screens/tooltip_router.h"
+#include "tooltips/screens/tooltips_repository.h"
 
 #include <gtest/gtest.h>
 

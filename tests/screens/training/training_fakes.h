@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reactive/value_subject.h"
-#include "courses/training/training_navigation.h"
+#include "courses/screens/training/training_navigation.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
 #include "screens/courses_fakes.h"
 #include "support/fake_questions_repository.h"

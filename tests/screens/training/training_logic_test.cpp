@@ -1,5 +1,5 @@
-#include "courses/training/training_cells.h"
-#include "courses/training/training_grid.h"
+#include "courses/screens/training/training_cells.h"
+#include "courses/screens/training/training_grid.h"
 #include "training_fakes.h"
 
 #include <gtest/gtest.h>

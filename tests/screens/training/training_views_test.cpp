@@ -1,10 +1,10 @@
 #include "components/theme/app_theme.h"
-#include "courses/training/training_cubit.h"
-#include "courses/training/training_ranges_cubit.h"
-#include "courses/training/training_ranges_large_cubit.h"
-#include "courses/training/training_sections_cubit.h"
-#include "courses/training/training_sections_large_cubit.h"
-#include "courses/training/training_tab_page.h"
+#include "courses/screens/training/training_cubit.h"
+#include "courses/screens/training/training_ranges_cubit.h"
+#include "courses/screens/training/training_ranges_large_cubit.h"
+#include "courses/screens/training/training_sections_cubit.h"
+#include "courses/screens/training/training_sections_large_cubit.h"
+#include "courses/screens/training/training_tab_page.h"
 #include "fake_progress.h"
 #include "support/qml_fixture.h"
 #include "support/screenshot.h"
@@ -27,7 +27,7 @@ const QString kLongTrainingCourse = QStringLiteral("Организация зд�
 
 QUrl trainingView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/training/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/training/") + QLatin1StringView(file));
 }
 
 class TrainingViewsTest : public QmlFixture {

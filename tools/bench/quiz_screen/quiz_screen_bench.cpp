@@ -14,8 +14,8 @@
 #include "resident_bytes.h"
 
 #include "components/theme/bundled_fonts.h"
-#include "quiz/screen/quiz_page_holders.h"
-#include "quiz/screen/quiz_screen_page.h"
+#include "quiz/assembly/quiz_screen_page.h"
+#include "quiz/screens/quiz/quiz_page_holders.h"
 #include "support/view_probes.h"
 
 #include <QGuiApplication>
@@ -68,7 +68,7 @@ public:
         place();
         QuizScreenServices services{f.assembly, f.services(), [](const QString &) {}};
         m_holders = createQuizPageHolders(services, &m_route);
-        QQmlComponent component(&appQmlEngine(), QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screen/QuizPage.qml")));
+        QQmlComponent component(&appQmlEngine(), QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screens/quiz/QuizPage.qml")));
         m_page.reset(qobject_cast<QQuickItem *>(
             component.createWithInitialProperties({{QStringLiteral("holders"), QVariant::fromValue(m_holders)}})));
         if (!m_page)

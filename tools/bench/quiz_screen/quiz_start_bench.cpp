@@ -10,8 +10,8 @@
 #include "components/theme/bundled_fonts.h"
 #include "components/theme/theme_accessor.h"
 #include "engine/sliced_incubation_controller.h"
-#include "quiz/screen/quiz_page_holders.h"
-#include "quiz/screen/quiz_screen_page.h"
+#include "quiz/assembly/quiz_screen_page.h"
+#include "quiz/screens/quiz/quiz_page_holders.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -49,7 +49,7 @@ struct Window {
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
-        quizPage.loadUrl(QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screen/QuizPage.qml")));
+        quizPage.loadUrl(QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screens/quiz/QuizPage.qml")));
         engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor"))
             ->setTheme(AppThemeBuilder::build(false, true));
         plainPage.setData("import QtQuick\nRectangle { color: \"white\"\n"

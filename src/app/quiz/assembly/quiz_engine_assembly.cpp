@@ -2,10 +2,10 @@
 
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/zoom_image_opener.h"
+#include "quiz/assembly/quiz_screen_page.h"
+#include "quiz/assembly/result_pages.h"
 #include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
-#include "quiz/results/result_pages.h"
-#include "quiz/screen/quiz_screen_page.h"
 #include "tooltips/domain/show_tooltip_interactor.h"
 
 namespace tavrimo {

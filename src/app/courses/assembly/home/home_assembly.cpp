@@ -4,9 +4,9 @@
 #include "app/routing/app_router.h"
 #include "app/routing/app_routes.h"
 #include "app/routing/page_factory_registry.h"
-#include "courses/home/home_page.h"
-#include "courses/home/load_available_pages_interactor.h"
-#include "courses/home/modes_list_cubit.h"
+#include "courses/screens/home/home_page.h"
+#include "courses/screens/home/load_available_pages_interactor.h"
+#include "courses/screens/home/modes_list_cubit.h"
 
 namespace tavrimo {
 
@@ -14,7 +14,7 @@ namespace {
 
 QUrl homeView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/home/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/home/") + QLatin1StringView(file));
 }
 
 HomeTabBuilder tabOf(const HomeAssembly::TabPage &page, const CourseId &courseId)

@@ -2,8 +2,8 @@
 
 #include "components/navigation/route.h"
 #include "courses/assembly/home/home_navigation_impl.h"
-#include "courses/home/home_tab.h"
-#include "courses/home/on_app_ready_trigger_cubit.h"
+#include "courses/screens/home/home_tab.h"
+#include "courses/screens/home/on_app_ready_trigger_cubit.h"
 #include "domain/entities/course_id.h"
 #include "tooltips/domain/show_tooltip_interactor.h"
 

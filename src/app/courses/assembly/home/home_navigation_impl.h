@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/routing/page_opener.h"
-#include "courses/home/home_navigation.h"
+#include "courses/screens/home/home_navigation.h"
 #include "quiz/domain/start_quiz_use_case.h"
 
 namespace tavrimo {

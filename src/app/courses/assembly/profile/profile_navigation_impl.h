@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/routing/page_opener.h"
-#include "courses/profile/profile_ports.h"
+#include "courses/screens/profile/profile_ports.h"
 
 #include <functional>
 #include <memory>
