@@ -1,10 +1,10 @@
 #include "app/routing/loading_overlay_controller.h"
 #include "common/reactive/value_subject.h"
-#include "components/cards/fire_streak_button_cubit.h"
 #include "components/navigation/navigator.h"
 #include "domain/network_availability.h"
 #include "streak/domain/streak_repository.h"
 #include "streak/domain/streak_router.h"
+#include "streak/screens/fire_streak_button_cubit.h"
 #include "support/qml_fixture.h"
 #include "support/settle.h"
 

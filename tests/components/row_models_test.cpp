@@ -112,6 +112,9 @@ struct MoveCase {
     int first;
     int length;
     QStringList expected;
+    // Where the slice was before.
+    int fromFirst = 2;
+    int fromLength = 4;
 };
 
 class RowSliceMoveTest : public ::testing::TestWithParam<MoveCase> {};
@@ -124,8 +127,8 @@ TEST_P(RowSliceMoveTest, KeepsTheRowsItStillShows)
     source.update(itemsNumbered(10));
     RowSliceModel slice;
     slice.setSource(&source);
-    slice.setFirst(2);
-    slice.setLength(4);
+    slice.setFirst(c.fromFirst);
+    slice.setLength(c.fromLength);
     ChangeLog log(slice);
 
     slice.setFirst(c.first);
@@ -138,9 +141,14 @@ TEST_P(RowSliceMoveTest, KeepsTheRowsItStillShows)
 }
 
 const MoveCase kMoveCases[] = {
-    {"Forward", 4, 4, {"-0-1", "+2-3"}}, {"Back", 1, 4, {"+0-0", "-4-4"}},
-    {"Longer", 2, 6, {"+4-5"}},          {"ToTheSourceEnd", 5, 10, {"-0-2", "+1-3", "+4-4"}},
-    {"Empty", 2, 0, {"reset"}},          {"ToRowsItNeverShowed", 7, 3, {"reset"}},
+    {"Forward", 4, 4, {"-0-1", "+2-3"}},
+    {"Back", 1, 4, {"+0-0", "-4-4"}},
+    {"Longer", 2, 6, {"+4-5"}},
+    {"ToTheSourceEnd", 5, 10, {"-0-2", "+1-3", "+4-4"}},
+    {"Empty", 2, 0, {"reset"}},
+    {"ToRowsItNeverShowed", 7, 3, {"reset"}},
+    // Its length reaches past the source's end: only the rows there are, none past the end.
+    {"OntoTheSourceEnd", 6, 8, {"-0-3"}, 2, 8},
 };
 INSTANTIATE_TEST_SUITE_P(Moves, RowSliceMoveTest, ::testing::ValuesIn(kMoveCases), testing_support::byName);
 

@@ -13,9 +13,9 @@
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "driver_application.h"
 #include "multicases/data/multi_cases_repository.h"
-#include "multicases/ui/multi_case_exam_cubit.h"
-#include "multicases/ui/multi_case_results_cubit.h"
-#include "multicases/ui/multi_case_select_mode_cubit.h"
+#include "multicases/screens/case/multi_case_exam_cubit.h"
+#include "multicases/screens/case/multi_case_results_cubit.h"
+#include "multicases/screens/case/multi_case_select_mode_cubit.h"
 #include "support/await.h"
 
 #include <QGuiApplication>

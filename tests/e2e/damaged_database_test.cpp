@@ -2,7 +2,7 @@
 
 #include "app/services/app_services.h"
 #include "quiz/data/disk_current_quiz_state_storage.h"
-#include "quiz/screen/questions_pager_cubit.h"
+#include "quiz/screens/quiz/questions_pager_cubit.h"
 
 #include <QRandomGenerator>
 

@@ -1,8 +1,8 @@
 #include "e2e_fixture.h"
 
 #include "app/services/app_services.h"
-#include "courses/home/home_page.h"
-#include "courses/home/home_page_bloc.h"
+#include "courses/screens/home/home_page.h"
+#include "courses/screens/home/home_page_bloc.h"
 #include "domain/repositories/user_settings_repository.h"
 
 namespace e2e {

@@ -2,7 +2,7 @@
 
 #include "components/navigation/navigator.h"
 #include "components/navigation/route.h"
-#include "courses/catalogue/sections_list_cubit.h"
+#include "courses/screens/catalogue/sections_list_cubit.h"
 #include "fake_server/content_store.h"
 #include "support/case_name.h"
 #include "support/settle.h"

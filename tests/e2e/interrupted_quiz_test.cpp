@@ -11,8 +11,8 @@
 #include "domain/repositories/user_data/frequencies_repository.h"
 #include "domain/repositories/user_data/mistakes_repository.h"
 #include "quiz/assembly/quiz_engine_assembly.h"
-#include "quiz/results/quiz_results_cubit.h"
-#include "quiz/screen/questions_pager_cubit.h"
+#include "quiz/screens/quiz/questions_pager_cubit.h"
+#include "quiz/screens/results/quiz_results_cubit.h"
 #include "support/await.h"
 
 namespace e2e {

@@ -2,11 +2,11 @@
 
 #include "app/startup/my_app.h"
 #include "components/navigation/navigator.h"
-#include "courses/home/home_page.h"
-#include "courses/home/home_page_bloc.h"
-#include "practice/results/practice_quiz_results_cubit.h"
-#include "practice/stations/practice_main_cubit.h"
-#include "practice/views/practice_quiz_cubit.h"
+#include "courses/screens/home/home_page.h"
+#include "courses/screens/home/home_page_bloc.h"
+#include "practice/screens/quiz/practice_quiz_cubit.h"
+#include "practice/screens/results/practice_quiz_results_cubit.h"
+#include "practice/screens/stations/practice_main_cubit.h"
 #include "support/await.h"
 #include "support/practice_answers.h"
 

@@ -12,7 +12,7 @@
 #include "driver_application.h"
 #include "quiz/data/disk_current_quiz_state_storage.h"
 #include "quiz/data/saved_quiz_codec.h"
-#include "quiz/screen/questions_pager_cubit.h"
+#include "quiz/screens/quiz/questions_pager_cubit.h"
 #include "support/await.h"
 #include "user_steps.h"
 

@@ -3,7 +3,7 @@
 #include "common/random_source.h"
 #include "common/reactive/value_subject.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
-#include "multicases/ui/multi_cases_navigation.h"
+#include "multicases/screens/case/multi_cases_navigation.h"
 
 #include "multicases/domain/multi_cases.h"
 #include <QStringList>

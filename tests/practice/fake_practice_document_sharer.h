@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/async/stop_request.h"
-#include "practice/documents/practice_document_sharer.h"
+#include "practice/screens/documents/practice_document_sharer.h"
 #include "support/test_gate.h"
 
 #include <exception>

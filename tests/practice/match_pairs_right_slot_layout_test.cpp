@@ -1,4 +1,4 @@
-#include "practice/views/match_pairs_right_slot_layout.h"
+#include "practice/screens/quiz/match_pairs_right_slot_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "practice/views/ordering_layout_decision.h"
+#include "practice/screens/quiz/ordering_layout_decision.h"
 #include "practice_fixtures.h"
 
 #include <gtest/gtest.h>

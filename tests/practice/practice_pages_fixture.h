@@ -17,6 +17,7 @@
 #include "support/fake_crash_reporter.h"
 #include "support/navigator_view.h"
 #include "support/qml_fixture.h"
+#include "support/quiz_dialogs.h"
 #include "support/screenshot.h"
 #include "support/settle.h"
 #include "support/view_probes.h"
@@ -119,8 +120,9 @@ protected:
                                         .fileRevealer = revealer,
                                         .externalLinkOpener = opener,
                                         .articlesHost = server.hostAndPort(),
-                                        .webEngineCanStart = webEngineCanStart}};
-    tavrimo::PracticeRouterImpl practice{router};
+                                        .webEngineCanStart = webEngineCanStart,
+                                        .quizDialogs = testing_support::quizDialogsOver(router)}};
+    tavrimo::PracticeRouterImpl practice{router, testing_support::quizDialogsOver(router)};
     tavrimo::testing::AppQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> view;

@@ -1,7 +1,7 @@
 #include "practice/model/practice_question_progress.h"
-#include "practice/views/choice_question_view_builders.h"
-#include "practice/views/practice_question_widget_factory.h"
-#include "practice/views/practice_quiz_view_state.h"
+#include "practice/screens/quiz/choice_question_view_builders.h"
+#include "practice/screens/quiz/practice_question_widget_factory.h"
+#include "practice/screens/quiz/practice_quiz_view_state.h"
 #include "practice_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "practice/quiz/practice_quiz_state_repository_impl.h"
-#include "practice/views/practice_quiz_cubit.h"
-#include "practice/views/practice_quiz_page.h"
+#include "practice/screens/quiz/practice_quiz_cubit.h"
+#include "practice/screens/quiz/practice_quiz_page.h"
 #include "practice_fakes.h"
 #include "practice_fixtures.h"
 #include "support/qml_fixture.h"

@@ -1,7 +1,7 @@
 #include "completed_practice_quiz.h"
 #include "practice/quiz/practice_quiz_navigation.h"
 #include "practice/quiz/practice_quiz_state_repository_impl.h"
-#include "practice/results/practice_quiz_results_cubit.h"
+#include "practice/screens/results/practice_quiz_results_cubit.h"
 #include "practice_fakes.h"
 #include "quiz/fakes/fake_neighbours.h"
 #include "support/await.h"

@@ -2,7 +2,7 @@
 #include "practice/quiz/practice_quiz_navigation.h"
 #include "practice/quiz/practice_quiz_state_repository_impl.h"
 #include "practice/quiz/start_practice_quiz_interactor.h"
-#include "practice/review/practice_detailed_results_cubit.h"
+#include "practice/screens/review/practice_detailed_results_cubit.h"
 #include "practice_fakes.h"
 #include "quiz/fakes/fake_content.h"
 #include "support/await.h"

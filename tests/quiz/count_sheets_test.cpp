@@ -2,10 +2,10 @@
 #include "fake_progress.h"
 
 #include "quiz/domain/get_short_exam_available_count_interactor.h"
-#include "quiz/views/sheets/choice_favorites_questions_count_cubit.h"
-#include "quiz/views/sheets/choice_mistakes_questions_count_cubit.h"
-#include "quiz/views/sheets/choice_short_exam_questions_count_cubit.h"
-#include "quiz/views/sheets/questions_count.h"
+#include "quiz/screens/sheets/choice_favorites_questions_count_cubit.h"
+#include "quiz/screens/sheets/choice_mistakes_questions_count_cubit.h"
+#include "quiz/screens/sheets/choice_short_exam_questions_count_cubit.h"
+#include "quiz/screens/sheets/questions_count.h"
 #include "support/await.h"
 
 #include <QSignalSpy>

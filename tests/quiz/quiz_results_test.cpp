@@ -3,10 +3,10 @@
 
 #include "domain/user_progress/change_question_favorite_use_case.h"
 #include "quiz/domain/start_quiz_use_case.h"
-#include "quiz/results/detailed_results_cubit.h"
-#include "quiz/results/quiz_results_builder.h"
-#include "quiz/results/quiz_results_cubit.h"
-#include "quiz/results/quiz_results_router.h"
+#include "quiz/screens/results/detailed_results_cubit.h"
+#include "quiz/screens/results/quiz_results_builder.h"
+#include "quiz/screens/results/quiz_results_cubit.h"
+#include "quiz/screens/results/quiz_results_router.h"
 #include "support/await.h"
 #include "support/case_name.h"
 

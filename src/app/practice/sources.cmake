@@ -1,16 +1,16 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
-  articles/practice_article_links.cpp articles/practice_article_links.h
+  screens/articles/practice_article_links.cpp screens/articles/practice_article_links.h
   content/practice_content_values.h
   content/practice_data_domain_mapper.cpp content/practice_data_domain_mapper.h
   content/practice_data_repository.h
-  documents/practice_document_file_name.cpp documents/practice_document_file_name.h
-  documents/practice_document_sharer.h
-  documents/practice_document_sharer_impl.cpp documents/practice_document_sharer_impl.h
-  documents/practice_document_viewer_cubit.cpp documents/practice_document_viewer_cubit.h
-  documents/practice_pdf_document.cpp documents/practice_pdf_document.h
-  documents/practice_pdf_page.cpp documents/practice_pdf_page.h
-  documents/practice_document_viewer_state.h
+  screens/documents/practice_document_file_name.cpp screens/documents/practice_document_file_name.h
+  screens/documents/practice_document_sharer.h
+  screens/documents/practice_document_sharer_impl.cpp screens/documents/practice_document_sharer_impl.h
+  screens/documents/practice_document_viewer_cubit.cpp screens/documents/practice_document_viewer_cubit.h
+  screens/documents/practice_pdf_document.cpp screens/documents/practice_pdf_document.h
+  screens/documents/practice_pdf_page.cpp screens/documents/practice_pdf_page.h
+  screens/documents/practice_document_viewer_state.h
   model/practice_question_action.h
   model/practice_question_progress.h
   model/practice_quiz_question.h
@@ -33,60 +33,60 @@ tavrimo_app_sources(
   quiz/practice_quiz_state_repository_impl.cpp quiz/practice_quiz_state_repository_impl.h
   quiz/practice_router.h
   quiz/start_practice_quiz_interactor.cpp quiz/start_practice_quiz_interactor.h
-  results/practice_quiz_results_cubit.cpp results/practice_quiz_results_cubit.h
-  results/practice_quiz_results_mapper.cpp results/practice_quiz_results_mapper.h
-  results/practice_quiz_results_state.h
-  review/practice_detailed_results_cubit.cpp review/practice_detailed_results_cubit.h
-  review/practice_review_cards.cpp review/practice_review_cards.h
-  stations/practice_document_download.cpp stations/practice_document_download.h
-  stations/practice_main_cubit.cpp stations/practice_main_cubit.h
-  stations/practice_station_cubit.cpp stations/practice_station_cubit.h
-  views/choice_question_view_builders.cpp views/choice_question_view_builders.h
-  views/match_pairs_question_view_builder.cpp views/match_pairs_question_view_builder.h
-  views/match_pairs_right_slot_layout.cpp views/match_pairs_right_slot_layout.h
-  views/ordering_layout_decision.cpp views/ordering_layout_decision.h
-  views/ordering_question_layout.cpp views/ordering_question_layout.h
-  views/ordering_question_view_builder.cpp views/ordering_question_view_builder.h
-  views/practice_question_view_builder.h
-  views/practice_question_view_state.h
-  views/practice_question_widget_factory.cpp views/practice_question_widget_factory.h
-  views/practice_quiz_cubit.cpp views/practice_quiz_cubit.h
-  views/practice_quiz_page.cpp views/practice_quiz_page.h
-  views/practice_quiz_view_state.cpp views/practice_quiz_view_state.h
+  screens/results/practice_quiz_results_cubit.cpp screens/results/practice_quiz_results_cubit.h
+  screens/results/practice_quiz_results_mapper.cpp screens/results/practice_quiz_results_mapper.h
+  screens/results/practice_quiz_results_state.h
+  screens/review/practice_detailed_results_cubit.cpp screens/review/practice_detailed_results_cubit.h
+  screens/review/practice_review_cards.cpp screens/review/practice_review_cards.h
+  screens/stations/practice_document_download.cpp screens/stations/practice_document_download.h
+  screens/stations/practice_main_cubit.cpp screens/stations/practice_main_cubit.h
+  screens/stations/practice_station_cubit.cpp screens/stations/practice_station_cubit.h
+  screens/quiz/choice_question_view_builders.cpp screens/quiz/choice_question_view_builders.h
+  screens/quiz/match_pairs_question_view_builder.cpp screens/quiz/match_pairs_question_view_builder.h
+  screens/quiz/match_pairs_right_slot_layout.cpp screens/quiz/match_pairs_right_slot_layout.h
+  screens/quiz/ordering_layout_decision.cpp screens/quiz/ordering_layout_decision.h
+  screens/quiz/ordering_question_layout.cpp screens/quiz/ordering_question_layout.h
+  screens/quiz/ordering_question_view_builder.cpp screens/quiz/ordering_question_view_builder.h
+  screens/quiz/practice_question_view_builder.h
+  screens/quiz/practice_question_view_state.h
+  screens/quiz/practice_question_widget_factory.cpp screens/quiz/practice_question_widget_factory.h
+  screens/quiz/practice_quiz_cubit.cpp screens/quiz/practice_quiz_cubit.h
+  screens/quiz/practice_quiz_page.cpp screens/quiz/practice_quiz_page.h
+  screens/quiz/practice_quiz_view_state.cpp screens/quiz/practice_quiz_view_state.h
   QML
-  articles/PracticeArticleWebView.qml
-  articles/PracticeArticlesViewerBody.qml
-  articles/PracticeArticlesViewerPage.qml
-  dialogs/ExternalLinkConfirmDialog.qml
-  dialogs/OfficialDocumentHintDialog.qml
-  dialogs/TavrimoPreparationHintDialog.qml
-  documents/PracticeDocumentPages.qml
-  documents/PracticeDocumentViewerBody.qml
-  documents/PracticeDocumentViewerPage.qml
-  documents/PracticeDocumentViewerShareAction.qml
-  results/PracticeQuizResultsPage.qml
-  review/PracticeDetailedResultsPage.qml
-  review/PracticeReviewCard.qml
-  review/PracticeReviewLine.qml
-  review/PracticeReviewPairLine.qml
-  stations/OfficialDocumentCard.qml
-  stations/PracticeAdaptiveScaffold.qml
-  stations/PracticeMainPage.qml
-  stations/PracticeMaterialCard.qml
-  stations/PracticeStationPage.qml
-  stations/StationCard.qml
-  views/DashedBorderBox.qml
-  views/MatchPairsCard.qml
-  views/MatchPairsCorrectAnswerBlock.qml
-  views/MatchPairsRightSlot.qml
-  views/OrderingAnswerBank.qml
-  views/OrderingAnswerTile.qml
-  views/OrderingQuestionPage.qml
-  views/OrderingQuestionSlotTile.qml
-  views/PracticeCorrectOrderBlock.qml
-  views/PracticeQuestionActionButton.qml
-  views/PracticeQuizChoiceQuestion.qml
-  views/PracticeQuizMatchPairsQuestion.qml
-  views/PracticeQuizScreen.qml
-  views/PracticeQuizQuestionNumbersRow.qml
+  screens/articles/PracticeArticleWebView.qml
+  screens/articles/PracticeArticlesViewerBody.qml
+  screens/articles/PracticeArticlesViewerPage.qml
+  screens/dialogs/ExternalLinkConfirmDialog.qml
+  screens/dialogs/OfficialDocumentHintDialog.qml
+  screens/dialogs/TavrimoPreparationHintDialog.qml
+  screens/documents/PracticeDocumentPages.qml
+  screens/documents/PracticeDocumentViewerBody.qml
+  screens/documents/PracticeDocumentViewerPage.qml
+  screens/documents/PracticeDocumentViewerShareAction.qml
+  screens/results/PracticeQuizResultsPage.qml
+  screens/review/PracticeDetailedResultsPage.qml
+  screens/review/PracticeReviewCard.qml
+  screens/review/PracticeReviewLine.qml
+  screens/review/PracticeReviewPairLine.qml
+  screens/stations/OfficialDocumentCard.qml
+  screens/stations/PracticeAdaptiveScaffold.qml
+  screens/stations/PracticeMainPage.qml
+  screens/stations/PracticeMaterialCard.qml
+  screens/stations/PracticeStationPage.qml
+  screens/stations/StationCard.qml
+  screens/quiz/DashedBorderBox.qml
+  screens/quiz/MatchPairsCard.qml
+  screens/quiz/MatchPairsCorrectAnswerBlock.qml
+  screens/quiz/MatchPairsRightSlot.qml
+  screens/quiz/OrderingAnswerBank.qml
+  screens/quiz/OrderingAnswerTile.qml
+  screens/quiz/OrderingQuestionPage.qml
+  screens/quiz/OrderingQuestionSlotTile.qml
+  screens/quiz/PracticeCorrectOrderBlock.qml
+  screens/quiz/PracticeQuestionActionButton.qml
+  screens/quiz/PracticeQuizChoiceQuestion.qml
+  screens/quiz/PracticeQuizMatchPairsQuestion.qml
+  screens/quiz/PracticeQuizScreen.qml
+  screens/quiz/PracticeQuizQuestionNumbersRow.qml
 )

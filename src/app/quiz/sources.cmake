@@ -1,6 +1,5 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
-  quiz_assembly.cpp quiz_assembly.h
   data/background_quiz_state_storage.cpp data/background_quiz_state_storage.h
   data/disk_current_quiz_state_storage.cpp data/disk_current_quiz_state_storage.h
   data/quiz_state_repository_impl.cpp data/quiz_state_repository_impl.h
@@ -29,41 +28,40 @@ tavrimo_app_sources(
   domain/select_current_question_interactor.cpp domain/select_current_question_interactor.h
   domain/start_quiz_use_case.cpp domain/start_quiz_use_case.h
   domain/start_timer_interactor.cpp domain/start_timer_interactor.h
-  results/detailed_results_cubit.cpp results/detailed_results_cubit.h
-  results/detailed_results_state.h
-  results/quiz_results_builder.cpp results/quiz_results_builder.h
-  results/quiz_results_cubit.cpp results/quiz_results_cubit.h
-  results/quiz_results_router.cpp results/quiz_results_router.h
-  results/quiz_results_state.cpp results/quiz_results_state.h
-  results/result_pages.cpp results/result_pages.h
+  screens/results/detailed_results_cubit.cpp screens/results/detailed_results_cubit.h
+  screens/results/detailed_results_state.h
+  screens/results/quiz_results_builder.cpp screens/results/quiz_results_builder.h
+  screens/results/quiz_results_cubit.cpp screens/results/quiz_results_cubit.h
+  screens/results/quiz_results_router.cpp screens/results/quiz_results_router.h
+  screens/results/quiz_results_state.cpp screens/results/quiz_results_state.h
   router/end_quiz_dialog_type.cpp router/end_quiz_dialog_type.h
   router/quiz_route_names.h
   router/quiz_router_impl.cpp router/quiz_router_impl.h
-  views/quiz_pages.cpp views/quiz_pages.h
-  views/quiz_route_closer.cpp views/quiz_route_closer.h
-  views/sheets/choice_favorites_questions_count_cubit.cpp views/sheets/choice_favorites_questions_count_cubit.h
-  views/sheets/choice_mistakes_questions_count_cubit.cpp views/sheets/choice_mistakes_questions_count_cubit.h
-  views/sheets/choice_short_exam_questions_count_cubit.cpp views/sheets/choice_short_exam_questions_count_cubit.h
-  views/sheets/questions_count.cpp views/sheets/questions_count.h
-  views/sheets/questions_count_holder.cpp views/sheets/questions_count_holder.h
+  screens/dialogs/quiz_pages.cpp screens/dialogs/quiz_pages.h
+  screens/dialogs/quiz_route_closer.cpp screens/dialogs/quiz_route_closer.h
+  screens/sheets/choice_favorites_questions_count_cubit.cpp screens/sheets/choice_favorites_questions_count_cubit.h
+  screens/sheets/choice_mistakes_questions_count_cubit.cpp screens/sheets/choice_mistakes_questions_count_cubit.h
+  screens/sheets/choice_short_exam_questions_count_cubit.cpp screens/sheets/choice_short_exam_questions_count_cubit.h
+  screens/sheets/questions_count.cpp screens/sheets/questions_count.h
+  screens/sheets/questions_count_holder.cpp screens/sheets/questions_count_holder.h
   QML
-  results/views/DetailedResultQuestion.qml
-  results/views/DetailedResultsPage.qml
-  results/views/DetailedResultsPageLarge.qml
-  results/views/DetailedResultsPageMobile.qml
-  results/views/EmptyMistakes.qml
-  results/views/QuizResultsPage.qml
-  results/views/QuizResultsPageLarge.qml
-  results/views/QuizResultsPageMobile.qml
-  results/views/ResultsPrimaryButton.qml
-  views/dialogs/QuizMessageDialog.qml
-  views/dialogs/SelectExamParamsDialog.qml
-  views/sheets/ChoiceFavoritesQuestionsCountPage.qml
-  views/sheets/ChoiceMistakesQuestionsCountPage.qml
-  views/sheets/ChoiceShortExamQuestionsCountPage.qml
-  views/sheets/ChoiceSprintTimePage.qml
-  views/sheets/QuizSheet.qml
-  views/sheets/TimeTextField.qml
+  screens/results/DetailedResultQuestion.qml
+  screens/results/DetailedResultsPage.qml
+  screens/results/DetailedResultsPageLarge.qml
+  screens/results/DetailedResultsPageMobile.qml
+  screens/results/EmptyMistakes.qml
+  screens/results/QuizResultsPage.qml
+  screens/results/QuizResultsPageLarge.qml
+  screens/results/QuizResultsPageMobile.qml
+  screens/results/ResultsPrimaryButton.qml
+  screens/dialogs/QuizMessageDialog.qml
+  screens/dialogs/SelectExamParamsDialog.qml
+  screens/sheets/ChoiceFavoritesQuestionsCountPage.qml
+  screens/sheets/ChoiceMistakesQuestionsCountPage.qml
+  screens/sheets/ChoiceShortExamQuestionsCountPage.qml
+  screens/sheets/ChoiceSprintTimePage.qml
+  screens/sheets/QuizSheet.qml
+  screens/sheets/TimeTextField.qml
 )
 # The quiz screen: its state holders and views.
-include("${CMAKE_CURRENT_LIST_DIR}/screen/sources.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/screens/quiz/sources.cmake")

@@ -388,7 +388,7 @@ TEST_F(NavigatorViewTest, TheTopRouteOwnsTheKeyboardAndGivesItBackWhenItCloses)
 TEST_F(NavigatorViewTest, AOneTimeHintAnswersReturnWithUnderstood)
 {
     pages.registerPage(QStringLiteral("tooltip_dialog"), [this](const QVariant &, tavrimo::Route &) {
-        return tavrimo::Page{QUrl(QStringLiteral("qrc:/Tavrimo/Tooltips/TooltipDialog.qml")),
+        return tavrimo::Page{QUrl(QStringLiteral("qrc:/Tavrimo/Tooltips/screens/TooltipDialog.qml")),
                              {{QStringLiteral("router"), QVariant::fromValue<QObject *>(&router)},
                               {QStringLiteral("text"), QStringLiteral("Подсказка о режиме")}}};
     });

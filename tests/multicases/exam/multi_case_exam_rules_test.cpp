@@ -1,6 +1,6 @@
 #include "multicases/exam/multi_case_exam_rules.h"
 #include "multicases/multi_cases_fixtures.h"
-#include "multicases/ui/multi_case_results_cubit.h"
+#include "multicases/screens/case/multi_case_results_cubit.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>

@@ -6,10 +6,10 @@
 #include "recording_quiz_router.h"
 #include "support/fake_crash_reporter.h"
 
+#include "quiz/assembly/quiz_assembly.h"
 #include "quiz/data/disk_current_quiz_state_storage.h"
 #include "quiz/data/quiz_state_repository_impl.h"
 #include "quiz/domain/quiz_progress_writes.h"
-#include "quiz/quiz_assembly.h"
 #include "support/virtual_timer_source.h"
 
 #include <QTemporaryDir>

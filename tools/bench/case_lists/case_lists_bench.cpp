@@ -9,7 +9,7 @@
 #include "fake_server/case_fixtures.h"
 #include "fake_server/content_encryption.h"
 #include "multicases/data/multi_cases_file.h"
-#include "multicases/lists/multi_cases_home_states.h"
+#include "multicases/screens/lists/multi_cases_home_states.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

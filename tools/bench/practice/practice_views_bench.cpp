@@ -13,8 +13,8 @@
 #include "practice/practice_fakes.h"
 #include "practice/question_types/practice_question_type_domain_registry.h"
 #include "practice/quiz/practice_quiz_state_repository_impl.h"
-#include "practice/views/practice_quiz_cubit.h"
-#include "practice/views/practice_quiz_page.h"
+#include "practice/screens/quiz/practice_quiz_cubit.h"
+#include "practice/screens/quiz/practice_quiz_page.h"
 #include "support/view_probes.h"
 
 #include <QGuiApplication>

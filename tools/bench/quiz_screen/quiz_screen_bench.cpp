@@ -13,10 +13,9 @@
 #include "quiz_engine_fixture.h"
 #include "resident_bytes.h"
 
-#include "components/navigation/navigator.h"
 #include "components/theme/bundled_fonts.h"
-#include "quiz/screen/quiz_page_holders.h"
-#include "quiz/screen/quiz_screen_page.h"
+#include "quiz/assembly/quiz_screen_page.h"
+#include "quiz/screens/quiz/quiz_page_holders.h"
 #include "support/view_probes.h"
 
 #include <QGuiApplication>
@@ -67,10 +66,9 @@ public:
     QuizRun(QuizEngineFixture &f, QQuickWindow &window, const Case &c) : m_f(f), m_window(window), m_case(c)
     {
         place();
-        QuizScreenServices services{f.assembly, f.services(), m_navigator,
-                                    [](const RouteSettings &) -> std::unique_ptr<Route> { return nullptr; }};
+        QuizScreenServices services{f.assembly, f.services(), [](const QString &) {}};
         m_holders = createQuizPageHolders(services, &m_route);
-        QQmlComponent component(&appQmlEngine(), QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screen/QuizPage.qml")));
+        QQmlComponent component(&appQmlEngine(), QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screens/quiz/QuizPage.qml")));
         m_page.reset(qobject_cast<QQuickItem *>(
             component.createWithInitialProperties({{QStringLiteral("holders"), QVariant::fromValue(m_holders)}})));
         if (!m_page)
@@ -198,7 +196,6 @@ private:
     QuizEngineFixture &m_f;
     QQuickWindow &m_window;
     const Case &m_case;
-    Navigator m_navigator;
     // Stands for the page's route: the holders live as long as it.
     QObject m_route;
     QuizPageHolders *m_holders = nullptr;

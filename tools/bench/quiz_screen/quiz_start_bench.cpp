@@ -6,13 +6,12 @@
 #include "quiz_engine_fixture.h"
 
 #include "components/kit/tinted_icon_provider.h"
-#include "components/navigation/navigator.h"
 #include "components/theme/app_theme.h"
 #include "components/theme/bundled_fonts.h"
 #include "components/theme/theme_accessor.h"
 #include "engine/sliced_incubation_controller.h"
-#include "quiz/screen/quiz_page_holders.h"
-#include "quiz/screen/quiz_screen_page.h"
+#include "quiz/assembly/quiz_screen_page.h"
+#include "quiz/screens/quiz/quiz_page_holders.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -42,7 +41,6 @@ struct Window {
     QuizEngineFixture f{kCourseSize};
     QQmlEngine engine;
     ::engine::SlicedIncubationController incubation;
-    Navigator navigator;
     QQuickWindow window;
     QQmlComponent quizPage{&engine};
     QQmlComponent plainPage{&engine};
@@ -51,7 +49,7 @@ struct Window {
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
-        quizPage.loadUrl(QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screen/QuizPage.qml")));
+        quizPage.loadUrl(QUrl(QStringLiteral("qrc:/Tavrimo/Quiz/screens/quiz/QuizPage.qml")));
         engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor"))
             ->setTheme(AppThemeBuilder::build(false, true));
         plainPage.setData("import QtQuick\nRectangle { color: \"white\"\n"
@@ -65,8 +63,7 @@ struct Window {
 
     QuizPageHolders *holders(QObject *route)
     {
-        QuizScreenServices services{f.assembly, f.services(), navigator,
-                                    [](const RouteSettings &) -> std::unique_ptr<Route> { return nullptr; }};
+        QuizScreenServices services{f.assembly, f.services(), [](const QString &) {}};
         return createQuizPageHolders(services, route);
     }
 

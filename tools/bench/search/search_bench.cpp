@@ -2,13 +2,13 @@
 // query runs, the matches are found and highlighted, marked with the course's favourites and
 // mistakes and handed to the list model. The bare baseline scans the same texts once with a
 // case-insensitive substring test, in the same iterations.
-#include "courses/search/search_questions_cubit.h"
-#include "courses/search/search_questions_loader.h"
+#include "courses/screens/packs/question_screens_fakes.h"
+#include "courses/screens/search/search_questions_cubit.h"
+#include "courses/screens/search/search_questions_loader.h"
 #include "domain/user_progress/change_question_favorite_use_case.h"
 #include "fake_content.h"
 #include "fake_progress.h"
 #include "ratio_counters.h"
-#include "screens/packs/question_screens_fakes.h"
 #include "support/await.h"
 #include "support/virtual_timer_source.h"
 

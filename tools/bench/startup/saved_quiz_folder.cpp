@@ -2,7 +2,7 @@
 // server and, unless only the course is asked for, a block's training started and two questions answered.
 //   startup_saved_quiz_folder <documents folder> [--course-only]
 #include "app_session.h"
-#include "quiz/screen/questions_pager_cubit.h"
+#include "quiz/screens/quiz/questions_pager_cubit.h"
 #include "served_content.h"
 #include "user_steps.h"
 

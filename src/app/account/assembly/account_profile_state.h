@@ -1,6 +1,6 @@
 #pragma once
 
-#include "courses/profile/profile_ports.h"
+#include "courses/screens/profile/profile_ports.h"
 
 #include <functional>
 #include <memory>

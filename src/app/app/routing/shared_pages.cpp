@@ -8,7 +8,7 @@ namespace tavrimo {
 
 QUrl appDialogView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/dialogs/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/dialogs/") + QLatin1StringView(file));
 }
 
 void registerRouterDialog(PageFactoryRegistry &pages, const QString &name, const QUrl &view, AppRouter &router)

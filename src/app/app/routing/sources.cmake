@@ -8,7 +8,9 @@ tavrimo_app_sources(
   core_router_impl.cpp core_router_impl.h
   loading_overlay_controller.cpp loading_overlay_controller.h
   page_factory_registry.cpp page_factory_registry.h
+  page_opener.cpp page_opener.h
   route_generator.cpp route_generator.h
   route_table.cpp route_table.h
   shared_pages.cpp shared_pages.h
+  zoom_image_opener.cpp zoom_image_opener.h
 )

@@ -1,16 +1,22 @@
 #include "app/startup/app_features.h"
 
+#include "account/assembly/account_routes.h"
 #include "account/data/auth_repository_impl.h"
 #include "app/progress/progress_cleanup_assembly.h"
 #include "app/progress/progress_sync_assembly.h"
 #include "app/routing/app_router.h"
+#include "app/routing/page_opener.h"
+#include "app/routing/zoom_image_opener.h"
 #include "app/services/app_services.h"
 #include "app/usecases/course_update_offer.h"
-#include "components/rich_text/zoom_image_opener.h"
+#include "courses/assembly/catalogue/courses_routes.h"
 #include "device_id/fallback_device_id_plugin.h"
 #include "domain/progress_sync/remove_course_progress_use_case.h"
+#include "exam_statistics/assembly/exam_statistics_routes.h"
 #include "multicases/data/multi_cases_progress_repositories.h"
+#include "quiz/router/quiz_route_names.h"
 #include "streak/assembly/streak_router_impl.h"
+#include "streak/assembly/streak_routes.h"
 
 namespace tavrimo {
 
@@ -63,7 +69,9 @@ AppFeatures::AppFeatures(Dependencies d)
                   .fileRevealer = d.services.fileRevealer(),
                   .externalLinkOpener = d.services.externalLinkOpener(),
                   .articlesHost = d.services.config().articlesHost,
-                  .webEngineCanStart = d.services.config().webEngineCanStart}),
+                  .webEngineCanStart = d.services.config().webEngineCanStart,
+                  .quizDialogs = {.confirmExit = pageOpener(d.router, quiz_routes::confirmExit),
+                                  .confirmFinish = pageOpener(d.router, quiz_routes::finishExamConfirmation)}}),
       m_sync({.sync = d.services.progressSync(),
               .cleanup = d.services.progressCleanup(),
               .settings = d.services.userSettingsRepository(),
@@ -91,13 +99,16 @@ AppFeatures::AppFeatures(Dependencies d)
                         .login = d.services.authRepository(),
                         .timers = d.services.timerSource(),
                         .syncPendingAttempts = [this] { return m_account.examAttempts().run(); },
-                        .hasPendingAttempts = [this] { return m_account.examQueue().hasPendingRequest(); }}),
+                        .hasPendingAttempts = [this] { return m_account.examQueue().hasPendingRequest(); },
+                        .openLogin = pageOpener(d.router, account_routes::login)}),
       m_notifications({.router = d.router,
                        .api = d.services.serverApi(),
                        .network = d.services.networkAvailability(),
                        .pushNotifications = d.services.pushNotificationsPlugin(),
-                       .pushTokens = m_account.pushTokens()}),
-      m_onBoarding(d.router),
+                       .pushTokens = m_account.pushTokens(),
+                       .sharedDialogs = {.noInternet = pageOpener(d.router, streak_routes::entranceBlockedDialog),
+                                         .pushOffer = pageOpener(d.router, courses_routes::pushOfferDialog)}}),
+      m_onBoarding(d.router, pageOpener(d.router, account_routes::registration)),
       m_courses({.router = d.router,
                  .coreRouter = d.coreRouter,
                  .sections = d.services.sectionsStorage(),
@@ -123,7 +134,10 @@ AppFeatures::AppFeatures(Dependencies d)
                  .database = d.services.velmoraDatabase(),
                  .faqAddress = d.services.config().faqAddress,
                  .communityAddress = d.services.config().communityAddress,
-                 .createRemoveCourseProgress = [this] { return m_sync.createRemoveCourseProgress(); }}),
+                 .createRemoveCourseProgress = [this] { return m_sync.createRemoveCourseProgress(); },
+                 .openRegistration = pageOpener(d.router, account_routes::registration),
+                 .openLogin = pageOpener(d.router, account_routes::login),
+                 .openEditProfile = pageOpener(d.router, account_routes::editProfile)}),
       m_home({.router = d.router,
               .courses = d.services.coursesRepository(),
               .deepLinks = d.deepLinks,
@@ -139,9 +153,8 @@ AppFeatures::AppFeatures(Dependencies d)
                                  QObject *owner) { return m_multiCases.casesTab(courseId, owner); },
               .profileTab = [this](const CourseId &courseId,
                                    QObject *owner) { return m_profile.profileTab(courseId, owner); },
-              .streakRouter = d.streakRouter,
-              .streak = m_account.streak(),
-              .network = d.services.networkAvailability()}),
+              .streakButton = [this](Route &route) { return m_streak.streakButton(route); },
+              .openExamStatistics = pageOpener(d.router, exam_statistics_routes::examStatistics)}),
       m_streak({.router = d.router,
                 .streakRouter = d.streakRouter,
                 .repository = m_account.streak(),

@@ -12,7 +12,7 @@
 #include "data/web/trusted_roots.h"
 #include "data/web/url_provider.h"
 #include "engine/engine_view_controller.h"
-#include "quiz/screen/quiz_screen_page.h"
+#include "quiz/assembly/quiz_screen_page.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

@@ -6,7 +6,7 @@
 #include "app/routing/core_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/shared_pages.h"
-#include "courses/profile/sync_progress_settings_cubit.h"
+#include "courses/screens/profile/sync_progress_settings_cubit.h"
 
 namespace tavrimo {
 
@@ -28,7 +28,7 @@ void SyncAssembly::registerRoutes(PageFactoryRegistry &pages)
         auto *cubit = new SyncProgressSettingsCubit(
             m_dependencies.settings, m_dependencies.syncState, [&sync] { return sync.syncRun().run(); },
             sync.coordinator().inProgress(), &route);
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/profile/SyncProgressSettingsPage.qml")),
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/profile/SyncProgressSettingsPage.qml")),
                     {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)}}};
     });
     for (const auto &[name, file] :

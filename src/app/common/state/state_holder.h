@@ -52,26 +52,11 @@ protected:
     template <typename List, typename Reader, typename Holder>
     void notifyListSeparately(List (Reader::*read)() const, void (Holder::*changed)())
     {
-        followList(std::make_shared<List>(), read, changed);
-    }
-
-    // The same for a list that the property reads from `kept`: QML reads a list property again at every
-    // use, so a list read element by element is made once per change instead of at every read.
-    template <typename List, typename Maker, typename Holder>
-    void keepListSeparately(List &kept, List (Maker::*make)() const, void (Holder::*changed)())
-    {
-        followList(&kept, make, changed);
-    }
-
-private:
-    // `kept` points to the list last announced, a raw pointer to a member or a shared one.
-    template <typename Kept, typename Make, typename Holder>
-    void followList(Kept kept, Make make, void (Holder::*changed)())
-    {
         auto *holder = static_cast<Holder *>(this);
-        *kept = std::invoke(make, holder);
-        connect(this, &StateHolderBase::stateChanged, this, [holder, kept, make, changed] {
-            auto now = std::invoke(make, holder);
+        // The list last announced.
+        auto kept = std::make_shared<List>(std::invoke(read, holder));
+        connect(this, &StateHolderBase::stateChanged, this, [holder, kept, read, changed] {
+            auto now = std::invoke(read, holder);
             if (now == *kept)
                 return;
             *kept = std::move(now);
@@ -79,6 +64,7 @@ private:
         });
     }
 
+private:
     friend class ViewsHold;
     void showLatestState();
 

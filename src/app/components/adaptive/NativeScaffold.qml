@@ -13,13 +13,14 @@ Rectangle {
     property NavigationDescription navigation
     property Component action
     property Component leading
-    // The holder of the streak button shown before `trailing`; none shows no button.
-    property FireStreakButtonCubit streakCubit: null
+    // The streak button shown before `trailing`, as the streak gives it ({view, properties}); none shows no button.
+    property var streakButton: null
     property Component trailing
     default property alias body: bodyHolder.data
 
     readonly property bool showsAppBar: title !== "" || titleView !== null
-    readonly property bool usesDefaultLeading: streakCubit !== null || trailing !== null || leading === null
+    readonly property bool showsStreakButton: !!streakButton
+    readonly property bool usesDefaultLeading: showsStreakButton || trailing !== null || leading === null
 
     color: ThemeAccessor.colors.background.page
 
@@ -33,10 +34,9 @@ Rectangle {
     }
 
     Component {
-        id: streakButton
-        FireStreakButton {
-            objectName: "streakButton"
-            cubit: root.streakCubit
+        id: streakButtonPart
+        GivenPart {
+            part: root.streakButton
         }
     }
 
@@ -78,8 +78,8 @@ Rectangle {
                 }
 
                 BoundLoader {
-                    sourceComponent: root.streakCubit === null && root.trailing === null ? root.action
-                                         : root.streakCubit !== null ? streakButton : null
+                    sourceComponent: !root.showsStreakButton && root.trailing === null ? root.action
+                                         : root.showsStreakButton ? streakButtonPart : null
                 }
 
                 BoundLoader {

@@ -3,6 +3,7 @@ tavrimo_app_sources(
   QML
     NavigationDescription.qml
     DefaultCloseButton.qml
+    GivenPart.qml
     LargeLayoutScaffold.qml
     LargeScreenHeader.qml
     LargeLayoutSidebar.qml

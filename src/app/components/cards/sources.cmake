@@ -1,6 +1,5 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
-  fire_streak_button_cubit.cpp fire_streak_button_cubit.h
   QML
     LearningProgressCard.qml
     MultiCasesStatisticLarge.qml
@@ -8,5 +7,4 @@ tavrimo_app_sources(
     SliverEqualHeightGrid.qml
     TvFilterChipsBar.qml
     TrainingFilterChips.qml
-    FireStreakButton.qml
 )

@@ -7,7 +7,7 @@ tavrimo_app_sources(
   caching_network_access.cpp caching_network_access.h
   task_image_urls.h
   question_widget_state.cpp question_widget_state.h
-  zoom_image_opener.cpp zoom_image_opener.h
+  open_image.h
   QML
     TextWithImagesWidget.qml
     TextWithLinks.qml

@@ -3,23 +3,7 @@
 #include "data/device/device_id_provider_impl.h"
 #include "device_id/device_id_plugin.h"
 
-#include <QSysInfo>
-
 namespace tavrimo {
-
-namespace {
-
-DevicePlatformType currentPlatform()
-{
-    const QString system = QSysInfo::productType().toLower();
-    if (system == QLatin1String("android"))
-        return DevicePlatformType::android;
-    if (system == QLatin1String("ios"))
-        return DevicePlatformType::ios;
-    return DevicePlatformType::unknown;
-}
-
-} // namespace
 
 QCoro::Task<DeviceInfo> DeviceInfoProviderImpl::getInfo()
 {
@@ -27,7 +11,9 @@ QCoro::Task<DeviceInfo> DeviceInfoProviderImpl::getInfo()
     const std::optional<QString> zone = co_await std::move(zoneTask);
     auto idTask = m_deviceIds.getDeviceId();
     QString deviceId = co_await std::move(idTask);
-    DeviceInfo info{std::move(deviceId), currentPlatform(), zone && !zone->isEmpty() ? *zone : QStringLiteral("UTC")};
+    // The server names only its two mobile platforms; this program runs on neither.
+    DeviceInfo info{std::move(deviceId), DevicePlatformType::unknown,
+                    zone && !zone->isEmpty() ? *zone : QStringLiteral("UTC")};
     co_return info;
 }
 

@@ -19,7 +19,7 @@ QUrl examStatisticsView(const char *file)
 ExamStatisticsAssembly::ExamStatisticsAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
       m_repository(m_dependencies.api),
-      m_router(m_dependencies.router)
+      m_router(m_dependencies.router, m_dependencies.openLogin)
 {
 }
 

@@ -26,6 +26,8 @@ public:
         std::function<QCoro::Task<>()> syncPendingAttempts;
         // Whether any exam still waits in the queue.
         std::function<bool()> hasPendingAttempts;
+        // The account's login page.
+        OpenPage openLogin;
     };
 
     explicit ExamStatisticsAssembly(Dependencies dependencies);

@@ -16,7 +16,11 @@ QCoro::Task<> pushAndForget(AppRouter &router, QString name)
 
 } // namespace
 
-ExamStatisticsRouterImpl::ExamStatisticsRouterImpl(AppRouter &router) : m_router(router) {}
+ExamStatisticsRouterImpl::ExamStatisticsRouterImpl(AppRouter &router, OpenPage openLogin)
+    : m_router(router),
+      m_openLogin(std::move(openLogin))
+{
+}
 
 void ExamStatisticsRouterImpl::closePage()
 {
@@ -25,7 +29,7 @@ void ExamStatisticsRouterImpl::closePage()
 
 QCoro::Task<> ExamStatisticsRouterImpl::openLoginPage()
 {
-    auto login = m_router.push(QStringLiteral("/login"));
+    auto login = m_openLogin({});
     co_await std::move(login);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/routing/page_opener.h"
 #include "exam_statistics/screens/exam_statistics_router.h"
 
 namespace tavrimo {
@@ -8,7 +9,7 @@ class AppRouter;
 
 class ExamStatisticsRouterImpl final : public ExamStatisticsRouter {
 public:
-    explicit ExamStatisticsRouterImpl(AppRouter &router);
+    ExamStatisticsRouterImpl(AppRouter &router, OpenPage openLogin);
 
     void closePage() override;
     QCoro::Task<> openLoginPage() override;
@@ -17,6 +18,7 @@ public:
 
 private:
     AppRouter &m_router;
+    OpenPage m_openLogin;
 };
 
 } // namespace tavrimo

@@ -4,15 +4,15 @@
 #include "app/routing/page_factory_registry.h"
 #include "common/async/run_detached.h"
 #include "multicases/assembly/multi_cases_route_names.h"
-#include "multicases/lists/multi_case_search_cubit.h"
-#include "multicases/lists/multi_cases_cubit.h"
-#include "multicases/lists/multi_cases_home_cubit.h"
-#include "multicases/lists/multi_cases_home_holders.h"
-#include "multicases/lists/multi_cases_home_large_cubit.h"
-#include "multicases/ui/multi_case_exam_cubit.h"
-#include "multicases/ui/multi_case_learn_cubit.h"
-#include "multicases/ui/multi_case_results_cubit.h"
-#include "multicases/ui/multi_case_select_mode_cubit.h"
+#include "multicases/screens/case/multi_case_exam_cubit.h"
+#include "multicases/screens/case/multi_case_learn_cubit.h"
+#include "multicases/screens/case/multi_case_results_cubit.h"
+#include "multicases/screens/case/multi_case_select_mode_cubit.h"
+#include "multicases/screens/lists/multi_case_search_cubit.h"
+#include "multicases/screens/lists/multi_cases_cubit.h"
+#include "multicases/screens/lists/multi_cases_home_cubit.h"
+#include "multicases/screens/lists/multi_cases_home_holders.h"
+#include "multicases/screens/lists/multi_cases_home_large_cubit.h"
 
 namespace tavrimo {
 
@@ -20,12 +20,12 @@ namespace {
 
 QUrl caseView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/Cases/ui/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Cases/screens/case/") + QLatin1StringView(file));
 }
 
 QUrl listView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/Cases/lists/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Cases/screens/lists/") + QLatin1StringView(file));
 }
 
 Page caseHolderPage(const char *file, QObject *cubit)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multicases/ui/multi_cases_navigation.h"
+#include "multicases/screens/case/multi_cases_navigation.h"
 
 #include <functional>
 

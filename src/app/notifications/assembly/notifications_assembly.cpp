@@ -26,7 +26,7 @@ NotificationsAssembly::NotificationsAssembly(Dependencies dependencies)
     : m_dependencies(dependencies),
       m_repository(dependencies.api),
       m_permission(dependencies.pushNotifications, dependencies.pushTokens),
-      m_router(dependencies.router)
+      m_router(dependencies.router, dependencies.sharedDialogs)
 {
 }
 

@@ -16,6 +16,7 @@ public:
         NetworkAvailability &network;
         PushNotificationsPlugin &pushNotifications;
         DevicePushTokenInfoStorage &pushTokens;
+        NotificationsRouterImpl::SharedDialogs sharedDialogs;
     };
 
     explicit NotificationsAssembly(Dependencies dependencies);

@@ -100,14 +100,14 @@ QCoro::Task<> NotificationsRouterImpl::showNotificationsSyncFailedDialog()
 
 QCoro::Task<> NotificationsRouterImpl::showNoInternetDialog()
 {
-    return pushAndWait(m_router, QStringLiteral("/streak/entrance_blocked_dialog"));
+    auto showing = m_dialogs.noInternet({});
+    co_await std::move(showing);
 }
 
 QCoro::Task<bool> NotificationsRouterImpl::showPushOfferSettingsDialog()
 {
-    auto asking =
-        m_router.push(QStringLiteral("/push_offer_dialog"),
-                      QStringLiteral("Чтобы получать напоминания, включите уведомления в настройках приложения."));
+    auto asking = m_dialogs.pushOffer(
+        QStringLiteral("Чтобы получать напоминания, включите уведомления в настройках приложения."));
     const QVariant answer = co_await std::move(asking);
     co_return answer.metaType() == QMetaType::fromType<bool>() && answer.toBool();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/routing/page_opener.h"
 #include "notifications/screens/notifications_ports.h"
 
 namespace tavrimo {
@@ -38,7 +39,17 @@ private:
 
 class NotificationsRouterImpl final : public NotificationsRouter {
 public:
-    explicit NotificationsRouterImpl(AppRouter &router) : m_router(router) {}
+    // The dialogs other features own that the reminders show.
+    struct SharedDialogs {
+        // The streak's "no internet" dialog.
+        OpenPage noInternet;
+        // The course list's offer to turn notifications on in the settings; takes its text.
+        OpenPage pushOffer;
+    };
+
+    NotificationsRouterImpl(AppRouter &router, SharedDialogs dialogs) : m_router(router), m_dialogs(std::move(dialogs))
+    {
+    }
 
     QCoro::Task<std::optional<StreakReminder>> openSetReminderDialog(std::optional<QString> initialTime) override;
     void tooManyRemindersDialog() override;
@@ -49,6 +60,7 @@ public:
 
 private:
     AppRouter &m_router;
+    SharedDialogs m_dialogs;
 };
 
 } // namespace tavrimo

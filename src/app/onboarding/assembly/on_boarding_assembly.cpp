@@ -6,7 +6,10 @@
 
 namespace tavrimo {
 
-OnBoardingAssembly::OnBoardingAssembly(AppRouter &router) : m_navigation(router) {}
+OnBoardingAssembly::OnBoardingAssembly(AppRouter &router, OpenPage openRegistration)
+    : m_navigation(router, std::move(openRegistration))
+{
+}
 
 void OnBoardingAssembly::NavigationImpl::closeOnBoarding()
 {
@@ -15,7 +18,7 @@ void OnBoardingAssembly::NavigationImpl::closeOnBoarding()
 
 QCoro::Task<bool> OnBoardingAssembly::NavigationImpl::openRegistration()
 {
-    auto registering = m_router.push(QStringLiteral("/registration"));
+    auto registering = m_openRegistration({});
     const QVariant result = co_await std::move(registering);
     co_return result.metaType() == QMetaType::fromType<bool>() && result.toBool();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/routing/page_opener.h"
 #include "onboarding/screens/on_boarding_cubit.h"
 
 namespace tavrimo {
@@ -10,19 +11,25 @@ class PageFactoryRegistry;
 // The onboarding "/on_boarding_page". This platform never opens it at start.
 class OnBoardingAssembly {
 public:
-    explicit OnBoardingAssembly(AppRouter &router);
+    // Registration is the account's page.
+    OnBoardingAssembly(AppRouter &router, OpenPage openRegistration);
 
     void registerRoutes(PageFactoryRegistry &pages);
 
 private:
     class NavigationImpl final : public OnBoardingNavigation {
     public:
-        explicit NavigationImpl(AppRouter &router) : m_router(router) {}
+        NavigationImpl(AppRouter &router, OpenPage openRegistration)
+            : m_router(router),
+              m_openRegistration(std::move(openRegistration))
+        {
+        }
         void closeOnBoarding() override;
         QCoro::Task<bool> openRegistration() override;
 
     private:
         AppRouter &m_router;
+        OpenPage m_openRegistration;
     };
 
     NavigationImpl m_navigation;

@@ -4,13 +4,13 @@
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/shared_pages.h"
 #include "components/navigation/route.h"
-#include "practice/articles/practice_article_links.h"
 #include "practice/assembly/practice_route_names.h"
 #include "practice/content/practice_data_repository.h"
-#include "practice/documents/practice_document_sharer_impl.h"
-#include "practice/documents/practice_document_viewer_cubit.h"
-#include "practice/stations/practice_main_cubit.h"
-#include "practice/views/practice_quiz_page.h"
+#include "practice/screens/articles/practice_article_links.h"
+#include "practice/screens/documents/practice_document_sharer_impl.h"
+#include "practice/screens/documents/practice_document_viewer_cubit.h"
+#include "practice/screens/quiz/practice_quiz_page.h"
+#include "practice/screens/stations/practice_main_cubit.h"
 
 namespace tavrimo {
 
@@ -32,7 +32,7 @@ QString documentKindTitle(PracticeDocumentKind kind)
 PracticeAssembly::PracticeAssembly(Dependencies dependencies)
     : m_d(std::move(dependencies)),
       m_storage(m_d.cacheFolder, m_mapper, m_d.content),
-      m_router(m_d.router)
+      m_router(m_d.router, m_d.quizDialogs)
 {
 }
 
@@ -139,7 +139,8 @@ Page PracticeAssembly::practiceTab(const CourseId &courseId, QObject *owner)
                                          createPracticeDocumentDownload(), courseId},
                                         owner);
     cubit->init();
-    return Page{practiceView("stations/PracticeMainPage.qml"), {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
+    return Page{practiceView("screens/stations/PracticeMainPage.qml"),
+                {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
 }
 
 void PracticeAssembly::registerRoutes(PageFactoryRegistry &pages)
@@ -154,22 +155,22 @@ void PracticeAssembly::registerRoutes(PageFactoryRegistry &pages)
         // Escape and the back key ask before leaving, as the cross does.
         route.setPopsOnBackAction(false);
         QObject::connect(&route, &Route::backActionRefused, page, &PracticeQuizPage::closePage);
-        return Page{practiceView("views/PracticeQuizScreen.qml"),
+        return Page{practiceView("screens/quiz/PracticeQuizScreen.qml"),
                     {{QStringLiteral("page"), QVariant::fromValue(page)}}};
     });
     pages.registerPage(practice_routes::quizResult, [this](const QVariant &, Route &route) {
         PracticeQuizResultsCubit *cubit = createPracticeQuizResultsCubit(&route);
-        return Page{practiceView("results/PracticeQuizResultsPage.qml"),
+        return Page{practiceView("screens/results/PracticeQuizResultsPage.qml"),
                     {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
     });
     pages.registerPage(practice_routes::station, [this](const QVariant &stationId, Route &route) {
         PracticeStationCubit *cubit = createPracticeStationCubit(stationId.toInt(), &route);
-        return Page{practiceView("stations/PracticeStationPage.qml"),
+        return Page{practiceView("screens/stations/PracticeStationPage.qml"),
                     {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
     });
     pages.registerPage(practice_routes::detailedQuizResults, [this](const QVariant &, Route &route) {
         PracticeDetailedResultsCubit *cubit = createPracticeDetailedResultsCubit(&route);
-        return Page{practiceView("review/PracticeDetailedResultsPage.qml"),
+        return Page{practiceView("screens/review/PracticeDetailedResultsPage.qml"),
                     {{QStringLiteral("cubit"), QVariant::fromValue(cubit)}}};
     });
     pages.registerPage(practice_routes::documentViewer, [this](const QVariant &arguments, Route &route) {
@@ -178,25 +179,25 @@ void PracticeAssembly::registerRoutes(PageFactoryRegistry &pages)
         auto *cubit = new PracticeDocumentViewerCubit(createPracticeDocumentSharer(),
                                                       args.value(QStringLiteral("url")).toString(),
                                                       args.value(QStringLiteral("title")).toString(), &route);
-        return Page{practiceView("documents/PracticeDocumentViewerPage.qml"),
+        return Page{practiceView("screens/documents/PracticeDocumentViewerPage.qml"),
                     {{QStringLiteral("cubit"), QVariant::fromValue<QObject *>(cubit)},
                      {QStringLiteral("title"), documentKindTitle(kind)}}};
     });
     pages.registerPage(practice_routes::articlesViewer, [this](const QVariant &arguments, Route &route) {
         const QVariantMap args = arguments.toMap();
         auto *links = new PracticeArticleLinks(m_d.articlesHost, m_router, m_d.externalLinkOpener, &route);
-        return Page{practiceView("articles/PracticeArticlesViewerPage.qml"),
+        return Page{practiceView("screens/articles/PracticeArticlesViewerPage.qml"),
                     {{QStringLiteral("title"), args.value(QStringLiteral("title")).toString()},
                      {QStringLiteral("url"), QUrl(args.value(QStringLiteral("url")).toString(), QUrl::StrictMode)},
                      {QStringLiteral("links"), QVariant::fromValue<QObject *>(links)},
                      {QStringLiteral("webEngineCanStart"), m_d.webEngineCanStart}}};
     });
     registerRouterDialog(pages, practice_routes::externalLinkConfirmDialog,
-                         practiceView("dialogs/ExternalLinkConfirmDialog.qml"), m_d.router);
+                         practiceView("screens/dialogs/ExternalLinkConfirmDialog.qml"), m_d.router);
     registerRouterDialog(pages, practice_routes::officialDocumentHintDialog,
-                         practiceView("dialogs/OfficialDocumentHintDialog.qml"), m_d.router);
+                         practiceView("screens/dialogs/OfficialDocumentHintDialog.qml"), m_d.router);
     registerRouterDialog(pages, practice_routes::preparationHintDialog,
-                         practiceView("dialogs/TavrimoPreparationHintDialog.qml"), m_d.router);
+                         practiceView("screens/dialogs/TavrimoPreparationHintDialog.qml"), m_d.router);
 }
 
 } // namespace tavrimo

@@ -2,7 +2,6 @@
 
 #include "components/navigation/route.h"
 #include "practice/assembly/practice_router_impl.h"
-#include "practice/documents/practice_document_sharer.h"
 #include "practice/question_types/practice_question_type_domain_registry.h"
 #include "practice/quiz/answer_practice_question.h"
 #include "practice/quiz/disk_current_practice_quiz_state_storage.h"
@@ -10,10 +9,11 @@
 #include "practice/quiz/practice_quiz_state_proto_mapper.h"
 #include "practice/quiz/practice_quiz_state_repository_impl.h"
 #include "practice/quiz/start_practice_quiz_interactor.h"
-#include "practice/results/practice_quiz_results_cubit.h"
-#include "practice/review/practice_detailed_results_cubit.h"
-#include "practice/stations/practice_station_cubit.h"
-#include "practice/views/practice_question_widget_factory.h"
+#include "practice/screens/documents/practice_document_sharer.h"
+#include "practice/screens/quiz/practice_question_widget_factory.h"
+#include "practice/screens/results/practice_quiz_results_cubit.h"
+#include "practice/screens/review/practice_detailed_results_cubit.h"
+#include "practice/screens/stations/practice_station_cubit.h"
 
 #include <functional>
 #include <memory>
@@ -49,6 +49,8 @@ public:
         QString articlesHost;
         // False where the web engine would end the process: the articles viewer then shows its error.
         bool webEngineCanStart;
+        // The quiz engine's confirmations.
+        PracticeRouterImpl::QuizDialogs quizDialogs;
     };
 
     explicit PracticeAssembly(Dependencies dependencies);

@@ -7,6 +7,23 @@ namespace tavrimo {
 
 namespace routes = practice_routes;
 
+namespace {
+
+// True only when the dialog is popped with true.
+QCoro::Task<bool> poppedWithTrue(QCoro::Task<QVariant> asking)
+{
+    const QVariant result = co_await std::move(asking);
+    co_return result.typeId() == QMetaType::Bool &&result.toBool();
+}
+
+} // namespace
+
+PracticeRouterImpl::PracticeRouterImpl(AppRouter &router, QuizDialogs quizDialogs)
+    : m_router(router),
+      m_quizDialogs(std::move(quizDialogs))
+{
+}
+
 QCoro::Task<> PracticeRouterImpl::pushAndWait(QString name, QVariant arguments)
 {
     auto pushed = m_router.push(std::move(name), std::move(arguments));
@@ -15,9 +32,7 @@ QCoro::Task<> PracticeRouterImpl::pushAndWait(QString name, QVariant arguments)
 
 QCoro::Task<bool> PracticeRouterImpl::ask(QString name, QVariant arguments)
 {
-    auto pushed = m_router.push(std::move(name), std::move(arguments));
-    const QVariant result = co_await std::move(pushed);
-    co_return result.typeId() == QMetaType::Bool &&result.toBool();
+    return poppedWithTrue(m_router.push(std::move(name), std::move(arguments)));
 }
 
 QCoro::Task<> PracticeRouterImpl::openStation(int stationId)
@@ -81,14 +96,14 @@ void PracticeRouterImpl::closePage()
 
 QCoro::Task<bool> PracticeRouterImpl::confirmQuizExit()
 {
-    return ask(QStringLiteral("/confirm_quiz_exit"));
+    return poppedWithTrue(m_quizDialogs.confirmExit({}));
 }
 
 QCoro::Task<bool> PracticeRouterImpl::confirmQuizFinish(int answeredCount, int questionsCount)
 {
     const QVariantMap input{{QStringLiteral("answeredCount"), answeredCount},
                             {QStringLiteral("questionsCount"), questionsCount}};
-    return ask(QStringLiteral("/finish_exam_confirmation"), input);
+    return poppedWithTrue(m_quizDialogs.confirmFinish(input));
 }
 
 } // namespace tavrimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/routing/page_opener.h"
 #include "practice/quiz/practice_router.h"
 
 #include <QVariant>
@@ -11,7 +12,13 @@ class AppRouter;
 // The practice navigation over the application's router.
 class PracticeRouterImpl final : public PracticeRouter {
 public:
-    explicit PracticeRouterImpl(AppRouter &router) : m_router(router) {}
+    // The quiz engine's exit and finish confirmations, which the practice quiz shares.
+    struct QuizDialogs {
+        OpenPage confirmExit;
+        OpenPage confirmFinish;
+    };
+
+    PracticeRouterImpl(AppRouter &router, QuizDialogs quizDialogs);
 
     QCoro::Task<> openStation(int stationId) override;
     void openPracticeQuiz() override;
@@ -31,6 +38,7 @@ private:
     QCoro::Task<bool> ask(QString name, QVariant arguments = {});
 
     AppRouter &m_router;
+    QuizDialogs m_quizDialogs;
 };
 
 } // namespace tavrimo

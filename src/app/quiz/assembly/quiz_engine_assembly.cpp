@@ -1,10 +1,11 @@
 #include "quiz/assembly/quiz_engine_assembly.h"
 
 #include "app/routing/page_factory_registry.h"
+#include "app/routing/zoom_image_opener.h"
+#include "quiz/assembly/quiz_screen_page.h"
+#include "quiz/assembly/result_pages.h"
 #include "quiz/domain/ports/submit_finished_exam_attempt_interactor.h"
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"
-#include "quiz/results/result_pages.h"
-#include "quiz/screen/quiz_screen_page.h"
 #include "tooltips/domain/show_tooltip_interactor.h"
 
 namespace tavrimo {
@@ -75,7 +76,8 @@ void QuizEngineAssembly::registerRoutes(PageFactoryRegistry &pages, Navigator &n
     QuizAssembly quiz = createQuizAssembly(std::move(router));
     for (const QuizPageFactory &page : quizResultPages(navigator, routes, quiz))
         pages.registerPage(page.name, page.build);
-    const QuizPageFactory quizPage = quizScreenPage({std::move(quiz), engineServices(), navigator, std::move(routes)});
+    const QuizPageFactory quizPage =
+        quizScreenPage({std::move(quiz), engineServices(), zoomImageOpener(navigator, std::move(routes))});
     pages.registerPage(quizPage.name, quizPage.build);
 }
 

@@ -2,15 +2,15 @@
 
 #include "common/random_source.h"
 #include "domain/entities/exam_attempt.h"
+#include "quiz/assembly/quiz_assembly.h"
 #include "quiz/data/background_quiz_state_storage.h"
 #include "quiz/data/disk_current_quiz_state_storage.h"
 #include "quiz/data/quiz_state_repository_impl.h"
 #include "quiz/domain/quiz_engine_services.h"
 #include "quiz/domain/quiz_progress_writes.h"
 #include "quiz/domain/start_quiz_use_case.h"
-#include "quiz/quiz_assembly.h"
 #include "quiz/router/quiz_router_impl.h"
-#include "quiz/views/quiz_pages.h"
+#include "quiz/screens/dialogs/quiz_pages.h"
 
 #include <QCoroTask>
 #include <functional>

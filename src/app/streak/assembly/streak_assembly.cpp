@@ -9,6 +9,7 @@
 #include "streak/assembly/streak_router_impl.h"
 #include "streak/assembly/streak_routes.h"
 #include "streak/screens/calendar_cubit.h"
+#include "streak/screens/fire_streak_button_cubit.h"
 #include "streak/screens/streak_cubit.h"
 #include "streak/screens/streak_quiz_result_cubit.h"
 
@@ -85,6 +86,19 @@ Page StreakAssembly::createStreakCalendar(Route &route)
         m_dependencies.calendar, [this] { return today(); }, &route);
     runDetached(cubit->init(), QStringLiteral("opening the streak calendar"));
     return Page{streakView("CalendarPage.qml"), {{QStringLiteral("cubit"), holderProperty(cubit)}}};
+}
+
+Page StreakAssembly::streakButton(Route &route)
+{
+    LoadingOverlayController *overlay = m_dependencies.router.loadingOverlayController();
+    auto *cubit = new FireStreakButtonCubit(
+        m_dependencies.streakRouter, m_dependencies.repository, m_dependencies.network,
+        [overlay](std::function<QCoro::Task<bool>()> check) { return overlay->wrap(std::move(check)); }, &route);
+    QObject::connect(&route, &Route::poppingChanged, cubit, [&route, cubit] {
+        if (route.popping())
+            cubit->close();
+    });
+    return fireStreakButtonPart(cubit);
 }
 
 void StreakAssembly::registerRoutes(PageFactoryRegistry &pages)

@@ -50,6 +50,8 @@ public:
     StreakAssembly &operator=(const StreakAssembly &) = delete;
 
     void registerRoutes(PageFactoryRegistry &pages);
+    // The streak button of the app bars and the sidebar; its holder lives as long as `route`.
+    Page streakButton(Route &route);
 
 private:
     Page createStreakPage(Route &route);

@@ -33,7 +33,12 @@ bool answeredYes(const QVariant &result)
 
 } // namespace
 
-StreakRouterImpl::StreakRouterImpl(AppRouter &router, PickIndex pick) : m_router(router), m_pick(std::move(pick)) {}
+StreakRouterImpl::StreakRouterImpl(AppRouter &router, OpenPage openLogin, PickIndex pick)
+    : m_router(router),
+      m_openLogin(std::move(openLogin)),
+      m_pick(std::move(pick))
+{
+}
 
 StreakRouterImpl::PickIndex StreakRouterImpl::defaultPick()
 {
@@ -82,7 +87,8 @@ QCoro::Task<> StreakRouterImpl::openCalendar()
 
 QCoro::Task<> StreakRouterImpl::onSignInTap()
 {
-    return pushAndForget(streak_routes::login);
+    auto signingIn = m_openLogin({});
+    co_await std::move(signingIn);
 }
 
 QCoro::Task<bool> StreakRouterImpl::showStreakStatusDialog(QString picture, QString title, QString text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/routing/page_opener.h"
 #include "quiz/domain/ports/streak_quiz_router.h"
 #include "streak/domain/streak_router.h"
 #include "streak/screens/streak_navigation.h"
@@ -17,7 +18,8 @@ public:
     // A uniformly chosen index below `size`.
     using PickIndex = std::function<qsizetype(qsizetype size)>;
 
-    explicit StreakRouterImpl(AppRouter &router, PickIndex pick = defaultPick());
+    // The sign-in page is the account's.
+    StreakRouterImpl(AppRouter &router, OpenPage openLogin, PickIndex pick = defaultPick());
 
     QCoro::Task<> openStreakPage() override;
     QCoro::Task<> showEntranceBlockedDialog() override;
@@ -35,6 +37,7 @@ private:
     QCoro::Task<> pushAndForget(QString name, QVariant arguments = {});
 
     AppRouter &m_router;
+    OpenPage m_openLogin;
     PickIndex m_pick;
 };
 

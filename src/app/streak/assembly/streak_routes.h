@@ -14,8 +14,6 @@ inline constexpr QLatin1StringView calendar = "/streak/calendar"_L1;
 inline constexpr QLatin1StringView correctionWorkDialog = "/streak/correction_work_dialog"_L1;
 inline constexpr QLatin1StringView entranceBlockedDialog = "/streak/entrance_blocked_dialog"_L1;
 inline constexpr QLatin1StringView disableAccessDialog = "/streak/disable_steak_access_dialog"_L1;
-// The account's sign-in page, in the account's table.
-inline constexpr QLatin1StringView login = "/login"_L1;
 
 RouteTable table();
 

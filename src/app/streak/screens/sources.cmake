@@ -3,6 +3,7 @@ tavrimo_app_sources(
   calendar_cubit.cpp calendar_cubit.h
   calendar_grid.cpp calendar_grid.h
   finish_streak_quiz_interactor.cpp finish_streak_quiz_interactor.h
+  fire_streak_button_cubit.cpp fire_streak_button_cubit.h
   streak_cubit.cpp streak_cubit.h
   streak_navigation.h
   streak_quiz_result_cubit.cpp streak_quiz_result_cubit.h
@@ -15,6 +16,7 @@ tavrimo_app_sources(
     EntranceBlockedDialog.qml
     FadeInWidget.qml
     FireAnimation.qml
+    FireStreakButton.qml
     StreakBottomAction.qml
     StreakCalendarRow.qml
     StreakCorrectionWorkDialog.qml

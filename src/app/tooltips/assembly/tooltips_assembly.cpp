@@ -3,7 +3,7 @@
 #include "app/routing/app_router.h"
 #include "app/routing/page_factory_registry.h"
 #include "tooltips/assembly/tooltips_routes.h"
-#include "tooltips/tooltip_texts.h"
+#include "tooltips/screens/tooltip_texts.h"
 
 namespace tavrimo {
 
@@ -30,7 +30,7 @@ void TooltipsAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
     pages.registerPage(tooltips_routes::tooltipDialog, [this](const QVariant &argument, Route &) {
         const auto tooltip = TavrimoTooltip(argument.toInt());
-        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Tooltips/TooltipDialog.qml")),
+        return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Tooltips/screens/TooltipDialog.qml")),
                     {{QStringLiteral("router"), QVariant::fromValue<QObject *>(&m_router)},
                      {QStringLiteral("text"), tooltipText(tooltip)}}};
     });

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tooltips/show_tooltip_interactor_impl.h"
-#include "tooltips/tooltip_router.h"
-#include "tooltips/tooltips_repository.h"
+#include "tooltips/screens/show_tooltip_interactor_impl.h"
+#include "tooltips/screens/tooltip_router.h"
+#include "tooltips/screens/tooltips_repository.h"
 
 #include <memory>
 

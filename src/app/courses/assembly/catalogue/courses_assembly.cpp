@@ -5,9 +5,9 @@
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/shared_pages.h"
 #include "courses/assembly/catalogue/courses_routes.h"
-#include "courses/catalogue/course_downloading_cubit.h"
-#include "courses/catalogue/courses_list_cubit.h"
-#include "courses/catalogue/sections_list_cubit.h"
+#include "courses/screens/catalogue/course_downloading_cubit.h"
+#include "courses/screens/catalogue/courses_list_cubit.h"
+#include "courses/screens/catalogue/sections_list_cubit.h"
 #include "data/content/sections_storage.h"
 
 #include <stdexcept>
@@ -18,7 +18,7 @@ namespace {
 
 QUrl coursesView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/catalogue/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/catalogue/") + QLatin1StringView(file));
 }
 
 // The page's holder stops as soon as its route starts leaving, however it leaves.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "courses/catalogue/courses_navigation.h"
+#include "courses/screens/catalogue/courses_navigation.h"
 
 namespace tavrimo {
 

@@ -4,9 +4,9 @@
 #include "app/routing/app_router.h"
 #include "app/routing/app_routes.h"
 #include "app/routing/page_factory_registry.h"
-#include "courses/home/home_page.h"
-#include "courses/home/load_available_pages_interactor.h"
-#include "courses/home/modes_list_cubit.h"
+#include "courses/screens/home/home_page.h"
+#include "courses/screens/home/load_available_pages_interactor.h"
+#include "courses/screens/home/modes_list_cubit.h"
 
 namespace tavrimo {
 
@@ -14,7 +14,7 @@ namespace {
 
 QUrl homeView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/home/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/home/") + QLatin1StringView(file));
 }
 
 HomeTabBuilder tabOf(const HomeAssembly::TabPage &page, const CourseId &courseId)
@@ -29,7 +29,7 @@ HomeTabBuilder tabOf(const HomeAssembly::TabPage &page, const CourseId &courseId
 
 HomeAssembly::HomeAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
-      m_navigation(m_dependencies.startQuiz, m_dependencies.router)
+      m_navigation(m_dependencies.startQuiz, m_dependencies.openExamStatistics)
 {
 }
 
@@ -49,19 +49,13 @@ Page HomeAssembly::createHomePage(CourseId courseId, Route &route)
 {
     auto *bloc = new HomePageBloc(std::make_unique<LoadAvailablePagesInteractor>(m_dependencies.courses));
     auto *readyTrigger = new OnAppReadyTriggerCubit(readyActions(), m_dependencies.crashReporter);
-    LoadingOverlayController *overlay = m_dependencies.router.loadingOverlayController();
-    auto *streakButton = new FireStreakButtonCubit(
-        m_dependencies.streakRouter, m_dependencies.streak, m_dependencies.network,
-        [overlay](std::function<QCoro::Task<bool>()> check) { return overlay->wrap(std::move(check)); });
-    auto *page = new HomePage(courseId, tabsOf(courseId), bloc, readyTrigger, streakButton, &route);
+    auto *page =
+        new HomePage(courseId, tabsOf(courseId), bloc, readyTrigger, m_dependencies.streakButton(route), &route);
     bloc->setParent(page);
     readyTrigger->setParent(page);
-    streakButton->setParent(page);
-    QObject::connect(&route, &Route::poppingChanged, page, [&route, page, streakButton] {
-        if (route.popping()) {
+    QObject::connect(&route, &Route::poppingChanged, page, [&route, page] {
+        if (route.popping())
             page->close();
-            streakButton->close();
-        }
     });
     return Page{homePageView(), {{QStringLiteral("home"), QVariant::fromValue<QObject *>(page)}}};
 }

@@ -2,8 +2,8 @@
 
 #include "components/navigation/route.h"
 #include "courses/assembly/home/home_navigation_impl.h"
-#include "courses/home/home_tab.h"
-#include "courses/home/on_app_ready_trigger_cubit.h"
+#include "courses/screens/home/home_tab.h"
+#include "courses/screens/home/on_app_ready_trigger_cubit.h"
 #include "domain/entities/course_id.h"
 #include "tooltips/domain/show_tooltip_interactor.h"
 
@@ -15,10 +15,7 @@ class AppRouter;
 class CoursesRepository;
 class CrashReporter;
 class DeepLinkHandler;
-class NetworkAvailability;
 class PageFactoryRegistry;
-class StreakRepository;
-class StreakRouter;
 
 // The home page of a course: its shell, the Modes tab and the tabs other features describe. Each
 // tab is built the first time it is shown, its holders children of `owner` (the home page), so
@@ -43,10 +40,10 @@ public:
         TabPage practiceTab;
         TabPage casesTab;
         TabPage profileTab;
-        // The streak button of the sidebar.
-        StreakRouter &streakRouter;
-        StreakRepository &streak;
-        NetworkAvailability &network;
+        // The streak's button of the sidebar and the tabs' app bars; its holder lives as long as `route`.
+        std::function<Page(Route &route)> streakButton;
+        // The exam statistics of a course, from the Modes tab.
+        OpenPage openExamStatistics;
     };
 
     explicit HomeAssembly(Dependencies dependencies);

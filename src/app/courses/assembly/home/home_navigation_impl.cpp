@@ -1,6 +1,5 @@
 #include "courses/assembly/home/home_navigation_impl.h"
 
-#include "app/routing/app_router.h"
 #include "common/async/run_detached.h"
 
 namespace tavrimo {
@@ -16,9 +15,9 @@ QCoro::Task<> startWith(std::shared_ptr<StartQuizUseCase> useCase, QuizType type
 
 } // namespace
 
-HomeNavigationImpl::HomeNavigationImpl(StartQuizUseCaseFactory startQuiz, AppRouter &router)
-    : m_router(router),
-      m_startQuiz(std::move(startQuiz))
+HomeNavigationImpl::HomeNavigationImpl(StartQuizUseCaseFactory startQuiz, OpenPage openExamStatistics)
+    : m_startQuiz(std::move(startQuiz)),
+      m_openExamStatistics(std::move(openExamStatistics))
 {
 }
 
@@ -30,10 +29,10 @@ void HomeNavigationImpl::startQuiz(QuizType type)
 void HomeNavigationImpl::openExamStatisticsPage(const CourseId &courseId)
 {
     runDetached(
-        [](AppRouter &router, CourseId course) -> QCoro::Task<> {
-            auto opening = router.push(QStringLiteral("/exam_statistics"), QVariant::fromValue(course));
+        [](OpenPage open, CourseId course) -> QCoro::Task<> {
+            auto opening = open(QVariant::fromValue(course));
             co_await std::move(opening);
-        }(m_router, courseId),
+        }(m_openExamStatistics, courseId),
         QStringLiteral("Opening the exam statistics"));
 }
 

@@ -5,7 +5,7 @@
 #include "app/routing/page_factory_registry.h"
 #include "app/routing/shared_pages.h"
 #include "common/reactive/value_subject.h"
-#include "courses/profile/profile_holders.h"
+#include "courses/screens/profile/profile_holders.h"
 #include "data/db/query/row_codec.h"
 #include "data/db/schema/velmora_database.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 QUrl profileView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/profile/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/profile/") + QLatin1StringView(file));
 }
 
 // Only cases the course still stores count, so the number never exceeds the course's case count.
@@ -40,7 +40,8 @@ ProfileAssembly::ProfileAssembly(Dependencies dependencies)
     : m_dependencies(std::move(dependencies)),
       m_navigation(m_dependencies.router, m_dependencies.coreRouter,
                    {m_dependencies.courses, m_dependencies.settings, m_dependencies.faqAddress,
-                    m_dependencies.communityAddress, m_dependencies.createRemoveCourseProgress})
+                    m_dependencies.communityAddress, m_dependencies.createRemoveCourseProgress,
+                    m_dependencies.openRegistration, m_dependencies.openLogin, m_dependencies.openEditProfile})
 {
 }
 

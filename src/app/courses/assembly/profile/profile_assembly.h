@@ -28,6 +28,10 @@ public:
         QString communityAddress;
         // A new removal for each request; it asks which progress to remove itself.
         std::function<std::unique_ptr<RemoveCourseProgressUseCase>()> createRemoveCourseProgress;
+        // The account's pages.
+        OpenPage openRegistration;
+        OpenPage openLogin;
+        OpenPage openEditProfile;
     };
 
     explicit ProfileAssembly(Dependencies dependencies);

@@ -34,17 +34,17 @@ void ProfileNavigationImpl::openNotificationsPage()
 
 void ProfileNavigationImpl::openRegistration()
 {
-    m_router.push(QStringLiteral("/registration"));
+    m_services.openRegistration({});
 }
 
 void ProfileNavigationImpl::openLogin()
 {
-    m_router.push(QStringLiteral("/login"));
+    m_services.openLogin({});
 }
 
 void ProfileNavigationImpl::openEditProfile()
 {
-    m_router.push(QStringLiteral("/editProfile"));
+    m_services.openEditProfile({});
 }
 
 bool ProfileNavigationImpl::openFaq()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "courses/profile/profile_ports.h"
+#include "app/routing/page_opener.h"
+#include "courses/screens/profile/profile_ports.h"
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,10 @@ public:
         QString communityAddress;
         // A new removal for each request; it asks which progress to remove itself.
         std::function<std::unique_ptr<RemoveCourseProgressUseCase>()> createRemoveCourseProgress;
+        // The account's pages.
+        OpenPage openRegistration;
+        OpenPage openLogin;
+        OpenPage openEditProfile;
     };
 
     ProfileNavigationImpl(AppRouter &router, CoreRouter &coreRouter, Services services);

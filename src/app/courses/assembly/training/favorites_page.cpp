@@ -1,6 +1,6 @@
 #include "courses/assembly/training/training_assembly.h"
 
-#include "courses/favorites/favorites_cubit.h"
+#include "courses/screens/favorites/favorites_cubit.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/user_progress/change_question_favorite_use_case.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 QUrl favoritesView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/favorites/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/favorites/") + QLatin1StringView(file));
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "app/routing/page_factory_registry.h"
 #include "common/async/run_detached.h"
 #include "courses/assembly/training/training_routes.h"
-#include "courses/packs/learn_questions_cubit.h"
-#include "courses/search/search_questions_cubit.h"
-#include "courses/search/search_questions_loader.h"
+#include "courses/screens/packs/learn_questions_cubit.h"
+#include "courses/screens/search/search_questions_cubit.h"
+#include "courses/screens/search/search_questions_loader.h"
 #include "domain/user_progress/change_question_favorite_use_case.h"
 #include "quiz/domain/start_quiz_use_case.h"
 
@@ -34,7 +34,7 @@ Page searchPage(const TrainingServices &services, QuestionScreensNavigation &nav
                                             services.timers, navigation},
                                            &route);
     runDetached(cubit->load(), QStringLiteral("question search"));
-    return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/search/SearchQuestionsPage.qml")),
+    return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/search/SearchQuestionsPage.qml")),
                 {{QStringLiteral("cubit"), holderProperty(cubit)}}};
 }
 
@@ -96,7 +96,7 @@ void registerQuestionPages(PageFactoryRegistry &pages, QuestionScreensNavigation
                  std::make_shared<ChangeQuestionFavoriteUseCase>(services.favorites), navigation},
                 &route);
             runDetached(cubit->load(), QStringLiteral("block page"));
-            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/packs/LearnQuestionsPage.qml")),
+            return Page{QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/packs/LearnQuestionsPage.qml")),
                         {{QStringLiteral("cubit"), holderProperty(cubit)}}};
         });
     pages.registerPage(

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/rich_text/zoom_image_opener.h"
+#include "components/rich_text/open_image.h"
 #include "courses/assembly/training/training_services.h"
-#include "courses/packs/question_screens_navigation.h"
+#include "courses/screens/packs/question_screens_navigation.h"
 #include "quiz/domain/start_quiz_use_case.h"
 #include "tooltips/domain/show_tooltip_interactor.h"
 

@@ -1,10 +1,10 @@
 #include "courses/assembly/training/training_assembly.h"
 
-#include "courses/training/training_cubit.h"
-#include "courses/training/training_ranges_cubit.h"
-#include "courses/training/training_ranges_large_cubit.h"
-#include "courses/training/training_sections_cubit.h"
-#include "courses/training/training_sections_large_cubit.h"
+#include "courses/screens/training/training_cubit.h"
+#include "courses/screens/training/training_ranges_cubit.h"
+#include "courses/screens/training/training_ranges_large_cubit.h"
+#include "courses/screens/training/training_sections_cubit.h"
+#include "courses/screens/training/training_sections_large_cubit.h"
 
 namespace tavrimo {
 
@@ -12,7 +12,7 @@ namespace {
 
 QUrl trainingView(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/training/") + QLatin1StringView(file));
+    return QUrl(QStringLiteral("qrc:/Tavrimo/Courses/screens/training/") + QLatin1StringView(file));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "courses/assembly/training/question_pages.h"
 #include "courses/assembly/training/training_navigation_impl.h"
 #include "courses/assembly/training/training_services.h"
-#include "courses/training/training_tab_page.h"
+#include "courses/screens/training/training_tab_page.h"
 #include "domain/entities/course_id.h"
 
 class QObject;

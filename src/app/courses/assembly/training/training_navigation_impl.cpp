@@ -3,7 +3,7 @@
 #include "app/routing/app_router.h"
 #include "common/async/run_detached.h"
 #include "courses/assembly/training/training_routes.h"
-#include "courses/packs/learn_questions_input.h"
+#include "courses/screens/packs/learn_questions_input.h"
 
 namespace tavrimo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "courses/training/training_navigation.h"
+#include "courses/screens/training/training_navigation.h"
 
 namespace tavrimo {
 

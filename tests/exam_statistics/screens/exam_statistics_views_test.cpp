@@ -1,0 +1,149 @@
+#include "account/assembly/account_routes.h"
+#include "app/routing/shared_pages.h"
+#include "exam_statistics/assembly/exam_statistics_router_impl.h"
+#include "exam_statistics/screens/exam_statistics_cubit.h"
+#include "exam_statistics_fakes.h"
+#include "support/case_name.h"
+#include "support/page_views_fixture.h"
+#include "support/virtual_timer_source.h"
+
+namespace tavrimo::testing {
+namespace {
+
+QUrl statisticsView(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/Tavrimo/ExamStatistics/screens/") + QLatin1StringView(file));
+}
+
+// The exam statistics page with its dialogs, its holder over a scripted history.
+class ExamStatisticsViewsTest : public PageViewsFixture {
+protected:
+    ExamStatisticsViewsTest()
+    {
+        pages.registerPage(QStringLiteral("/exam_statistics"), [this](const QVariant &argument, Route &route) {
+            cubit = new ExamStatisticsCubit({.repository = repository,
+                                             .login = login,
+                                             .courseId = argument.value<CourseId>(),
+                                             .router = examRouter,
+                                             .syncPending = [this]() -> QCoro::Task<> { co_return; },
+                                             .hasPendingRequest = [this] { return pending; },
+                                             .timers = timers,
+                                             .failedSyncDialogShown = dialogShown},
+                                            &route);
+            return Page{statisticsView("ExamStatisticsPage.qml"), {{"cubit", QVariant::fromValue<QObject *>(cubit)}}};
+        });
+        registerRouterDialog(pages, QStringLiteral("/clear_exam_statistics_dialog"),
+                             statisticsView("ClearExamStatisticsDialog.qml"), router);
+        registerRouterDialog(pages, QStringLiteral("/failed_sync_exam_attempt_dialog"),
+                             statisticsView("FailedSyncExamAttemptDialog.qml"), router);
+        QList<ExamAttempt> attempts;
+        for (int i = 0; i < 6; ++i)
+            attempts << examAttempt(ExamAttemptType(i % 3), 50 + 6 * i, 80, 1500 + 700 * i);
+        repository.history = ExamStatistics{4, 6, 78, AverageScoreTrend::littleDecreasing, 27'900, attempts};
+    }
+
+    [[nodiscard]] bool openStatistics()
+    {
+        return open(QStringLiteral("/exam_statistics"), QVariant::fromValue(cardio));
+    }
+    QStringList routeNames()
+    {
+        QStringList names;
+        for (const Route *route : router.navigator()->stack())
+            names << route->name();
+        return names;
+    }
+
+    VirtualTimerSource timers;
+    FakeExamAttemptsRepository repository{timers};
+    FakeLogin login;
+    ExamStatisticsRouterImpl examRouter{router, pageOpener(router, account_routes::login)};
+    bool pending = false;
+    bool dialogShown = false;
+    ExamStatisticsCubit *cubit = nullptr;
+    const CourseId cardio{QStringLiteral("cardio")};
+};
+
+TEST_P(ExamStatisticsViewsTest, TheHistoryIsShownAndClearedThroughItsDialog)
+{
+    pending = true;
+    ASSERT_TRUE(openStatistics());
+    // The queue still holds an exam: told once, over the history.
+    ASSERT_TRUE(settled([&] { return find("understood") != nullptr; }));
+    EXPECT_EQ(repository.loadedCourses, QStringList{"cardio"});
+    shoot("exam_statistics", "waiting_exams");
+    ASSERT_TRUE(click("understood"));
+    ASSERT_TRUE(settledAt(2));
+
+    EXPECT_TRUE(find("successCard"));
+    EXPECT_TRUE(find("trendMark"));
+    EXPECT_EQ(testing_support::cutTexts(view.get()).toStdString(), "");
+    shoot("exam_statistics", "data");
+
+    // Cancelled: nothing changes.
+    const QPoint corner(4, window.height() - 4);
+    const QRgb undimmed = window.grabWindow().pixel(corner);
+    ASSERT_TRUE(click("deleteStatistics"));
+    ASSERT_TRUE(settled([&] { return find("cancel") != nullptr; }));
+    // The dialog is drawn over the page, which its barrier dims.
+    EXPECT_NE(window.grabWindow().pixel(corner), undimmed);
+    shoot("exam_statistics", "clear_dialog");
+    ASSERT_TRUE(click("cancel"));
+    ASSERT_TRUE(settledAt(2));
+    EXPECT_EQ(repository.clears, 0);
+    EXPECT_EQ(cubit->kind(), "data");
+
+    // Confirmed: the history is gone, and so is the delete action.
+    ASSERT_TRUE(click("deleteStatistics"));
+    ASSERT_TRUE(click("confirm"));
+    ASSERT_TRUE(settled([&] { return textOf("infoText") == "Вы еще не прошли ни одного экзамена"; }));
+    EXPECT_EQ(repository.clears, 1);
+    EXPECT_FALSE(find("deleteStatistics"));
+    EXPECT_EQ(textOf("infoButton"), "К экзаменам!");
+    shoot("exam_statistics", "empty");
+
+    // "К экзаменам!" closes the page.
+    ASSERT_TRUE(click("infoButton"));
+    ASSERT_TRUE(settledAt(1));
+}
+
+TEST_P(ExamStatisticsViewsTest, ALoadThatFailsOffersARefreshByKeyboardToo)
+{
+    repository.history.reset();
+    ASSERT_TRUE(openStatistics());
+    ASSERT_TRUE(settled([&] { return cubit->kind() == "info"; }));
+    EXPECT_EQ(textOf("infoText"), "Не удалось загрузить статистику экзаменов. Попробуйте позже");
+    shoot("exam_statistics", "load_failed");
+
+    repository.history = ExamStatistics{
+        1, 1, 95, AverageScoreTrend::increasing, 600, {examAttempt(ExamAttemptType::velmora, 76, 80, 600)}};
+    ASSERT_TRUE(testing_support::tabTo(window, find("infoButton")));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(settled([&] { return find("attempt_0") != nullptr; }));
+
+    // The delete action by keyboard, and Escape leaves its dialog.
+    ASSERT_TRUE(testing_support::tabTo(window, find("deleteStatistics")));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(settled([&] { return find("cancel") != nullptr; }));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(settledAt(2));
+    EXPECT_EQ(repository.clears, 0);
+}
+
+TEST_P(ExamStatisticsViewsTest, ALoggedOutUserSeesTheLoginOffer)
+{
+    login.loggedIn = false;
+    ASSERT_TRUE(openStatistics());
+    ASSERT_TRUE(settled([&] { return cubit->kind() == "info"; }));
+    EXPECT_EQ(textOf("infoButton"), "Авторизоваться");
+    EXPECT_EQ(testing_support::cutTexts(view.get()).toStdString(), "");
+    shoot("exam_statistics", "unauthorized");
+    // The login screen is another feature's; here its name leads to the error page.
+    ASSERT_TRUE(click("infoButton"));
+    ASSERT_TRUE(settledAt(3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ExamStatisticsViewsTest, ::testing::ValuesIn(kPageLayouts), testing_support::byName);
+
+} // namespace
+} // namespace tavrimo::testing

@@ -1,0 +1,494 @@
+#include "app/routing/app_router.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
+#include "components/rich_text/task_image_urls.h"
+#include "components/theme/app_theme.h"
+#include "data/repositories/repository_fixture.h"
+#include "domain/progress_sync/progress_clock.h"
+#include "engine/lifecycle.h"
+#include "multicases/assembly/multi_cases_assembly.h"
+#include "multicases/data/multi_cases_progress_repositories.h"
+#include "multicases/multi_cases_fixtures.h"
+#include "multicases/screens/lists/case_lists_fixture.h"
+#include "support/case_name.h"
+#include "support/fake_crash_reporter.h"
+#include "support/navigator_view.h"
+#include "support/qml_fixture.h"
+#include "support/screenshot.h"
+#include "support/settle.h"
+#include "support/view_probes.h"
+#include "support/virtual_timer_source.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <QSGRendererInterface>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace {
+
+using namespace tavrimo;
+using tavrimo::testing::QmlFixture;
+
+struct Layout {
+    const char *name;
+    QSize size;
+    bool dark;
+};
+
+const Layout kLayouts[] = {{"large_light", {1440, 900}, false},
+                           {"large_dark", {1440, 900}, true},
+                           {"smallest_window_light", {800, 600}, false},
+                           {"smallest_window_dark", {800, 600}, true},
+                           {"small_light", {420, 760}, false}};
+
+const QString kLong = QStringLiteral(
+    "Пациентка 54 лет, бухгалтер, обратилась к участковому терапевту с жалобами на давящие боли за грудиной "
+    "при подъёме на второй этаж, проходящие в покое через 3–5 минут, одышку при умеренной физической нагрузке "
+    "и периодические головные боли в затылочной области на фоне повышения артериального давления.");
+
+// A long case of three questions with a picture in its condition; question 2 has two right answers.
+MultiCaseInfo longCase()
+{
+    MultiCaseInfo info = multi_cases_testing::clinicalCase(3);
+    info.description.situation = kLong + QStringLiteral("\n<<<image:17>>>\nЭКГ при поступлении.");
+    info.description.complaints = kLong;
+    info.description.status = kLong + QStringLiteral(" ЧСС 86 в минуту, АД 165/100 мм рт. ст.");
+    info.description.additionalConditions = {{QStringLiteral("Лабораторные исследования"), kLong}};
+    info.questions[1] = multi_cases_testing::caseQuestion(2, 2, 2, QStringLiteral("Обоснование выбора\n") + kLong);
+    for (MultiCaseQuestion &question : info.questions) {
+        question.question = kLong + QStringLiteral(" Какова тактика врача?");
+        for (MultiCaseCorrectAnswer &answer : question.correctAnswers)
+            answer.answer += QStringLiteral(": госпитализация в кардиологическое отделение с мониторированием ЭКГ");
+    }
+    return info;
+}
+
+// The case screens as the application shows them: the case assembly's pages under the real navigator
+// and route table, over an encrypted database in a temporary folder.
+class MultiCaseViewsTest : public QmlFixture, public ::testing::WithParamInterface<Layout> {
+protected:
+    MultiCaseViewsTest()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QImage picture(320, 180, QImage::Format_RGB32);
+        picture.fill(QColor(0xe8, 0xf0, 0xfa));
+        QPainter(&picture).drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("ЭКГ"));
+        picture.save(pictures.filePath("17.png"));
+        engine.singletonInstance<TaskImageUrls *>(qmlTypeId("Tavrimo.Kit", 1, 0, "TaskImageUrls"))
+            ->setProvider([this](const QString &name) {
+                return QUrl::fromLocalFile(pictures.filePath(name + ".png")).toString();
+            });
+        pages.registerPage("/", [](const QVariant &, Route &) { return Page{}; });
+        assembly.registerRoutes(pages);
+        const AppTheme theme = AppThemeBuilder::build(GetParam().dark, large());
+        themeAccessor()->setTheme(theme);
+        window.setColor(theme.colors.background.page);
+        view = testing_support::showNavigatorView(engine, router, window, GetParam().size);
+        router.openInitialRoute();
+        window.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    ~MultiCaseViewsTest() override
+    {
+        view.reset();
+        db.count(QStringLiteral("SELECT 1"));
+        QCoreApplication::processEvents();
+    }
+
+    bool large() const { return GetParam().size.width() >= 800; }
+
+    [[nodiscard]] bool settledOn(const QString &name)
+    {
+        Navigator &navigator = *router.navigator();
+        return testing_support::settleRoutes(window, navigator,
+                                             [&] { return navigator.top() && navigator.top()->name() == name; });
+    }
+
+    // The results page once it shows the score.
+    [[nodiscard]] bool resultsShown()
+    {
+        return settledOn("/multicases_exam/results") && testing_support::settle(window, [&] { return find("score"); });
+    }
+
+    void shoot(const QString &name)
+    {
+        EXPECT_TRUE(testing_support::settleRoutes(window, *router.navigator())) << name.toStdString();
+        testing_support::saveScreenshot(window.grabWindow(), QStringLiteral("case_%1_%2").arg(name, GetParam().name));
+    }
+
+    QQuickItem *find(const QString &name) { return testing_support::shownItem(view.get(), name); }
+
+    void openModeChoice()
+    {
+        pushes.push_back(router.push(QStringLiteral("/multicase_select_mode_dialog"), QVariant::fromValue(theCase)));
+        ASSERT_TRUE(settledOn("/multicase_select_mode_dialog"));
+    }
+
+    void press(Qt::Key key)
+    {
+        QTest::keyClick(&window, key);
+        ASSERT_TRUE(testing_support::settle(window));
+    }
+
+    // Tabs to the control and presses it with the key.
+    void pressOn(const QString &name, Qt::Key key = Qt::Key_Return)
+    {
+        QQuickItem *item = find(name);
+        ASSERT_TRUE(item) << name.toStdString();
+        ASSERT_TRUE(testing_support::tabTo(window, item)) << name.toStdString();
+        press(key);
+    }
+
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+
+    QStringList routeNames()
+    {
+        QStringList names;
+        for (const Route *route : router.navigator()->stack())
+            names << route->name();
+        return names;
+    }
+
+    QTemporaryDir pictures;
+    testing_support::RepositoryDatabase db;
+    testing_support::CountingSyncTrigger trigger;
+    VirtualTimerSource wall;
+    ProgressClock clock{wall};
+    MultiCasesUserProgressRepositoryImpl progress{db.database, trigger, clock};
+    MultiCasesFavoritesRepositoryImpl favorites{db.database, trigger, clock};
+    multi_cases_testing::FakeCurrentCourse courses;
+    multi_cases_testing::ReversingRandomSource random;
+    MultiCaseInfo theCase = longCase();
+
+    PageFactoryRegistry pages;
+    RouteGenerator routes{pages, appRouteTables()};
+    FakeCrashReporter crashReporter;
+    engine::Lifecycle lifecycle;
+    AppRouter router{routes, pages, crashReporter, lifecycle};
+    multi_cases_testing::CaseListServices lists;
+    MultiCasesAssembly assembly{{.router = router,
+                                 .offerCourseUpdate = multi_cases_testing::offerNothing,
+                                 .content = lists.content,
+                                 .search = lists.search,
+                                 .coursesRepository = lists.courses,
+                                 .progress = progress,
+                                 .favorites = favorites,
+                                 .courses = courses,
+                                 .random = random}};
+    std::vector<QCoro::Task<QVariant>> pushes;
+
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> view;
+};
+
+// Answers are reversed by the random source: the right answer of a single-choice question is the last
+// row, "answer_1".
+TEST_P(MultiCaseViewsTest, ACaseIsSolvedWithTheKeyboardAlone)
+{
+    openModeChoice();
+    EXPECT_EQ(textOf("bestResult"), "Лучший результат: нет");
+    shoot("mode_choice");
+    pressOn("solve");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    EXPECT_EQ(routeNames(), (QStringList{"/", "/multicases_exam"}));
+    EXPECT_FALSE(find("answerButton")->isEnabled());
+    EXPECT_FALSE(find("previousQuestion"));
+    shoot("exam_start");
+
+    // Question 1: the right answer.
+    pressOn("answer_1", Qt::Key_Space);
+    ASSERT_TRUE(find("answerButton")->isEnabled());
+    pressOn("answerButton");
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("nextButton") && find("resultCard"); }));
+    shoot("exam_answered");
+
+    // Escape in the middle asks; staying keeps the exam.
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(settledOn("/multicases_exam_leave_dialog"));
+    shoot("exam_leave");
+    pressOn("stay");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+
+    // The keyboard is on "Далее": it goes on to question 2, a multi-choice one; one right, one wrong.
+    pressOn("nextButton");
+    ASSERT_TRUE(find("answer_1"));
+    pressOn("answer_1", Qt::Key_Space);
+    pressOn("answer_4", Qt::Key_Space);
+    pressOn("answerButton");
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("nextButton"); }));
+    shoot("exam_multi_answered");
+    // A second Return on the same place goes on; it never answers question 3.
+    press(Qt::Key_Return);
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("answerButton"); }));
+    EXPECT_FALSE(find("answerButton")->isEnabled());
+
+    pressOn("answer_1", Qt::Key_Space);
+    pressOn("answerButton");
+    pressOn("nextButton");
+    ASSERT_TRUE(resultsShown());
+    EXPECT_EQ(textOf("score"), "2/3");
+    EXPECT_EQ(textOf("motivation"),
+              QStringLiteral("Возможно эта задача показалась вам сложной?\n\n Добавьте её в избранное"));
+    EXPECT_FALSE(find("medalBlock"));
+    shoot("results");
+
+    // Back to the answers and on to the results again; "Закрыть" leaves the exam too.
+    pressOn("showAnswers");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    pressOn("nextButton");
+    ASSERT_TRUE(settledOn("/multicases_exam/results"));
+    pressOn("closeExam");
+    ASSERT_TRUE(settledOn("/"));
+    EXPECT_EQ(testing_support::await(progress.getBestExamResult(theCase.id)), (MultiCaseExamResult{2, 3}));
+
+    openModeChoice();
+    EXPECT_TRUE(testing_support::settle(window, [&] { return textOf("bestResult") == "Лучший результат: 2/3"; }));
+}
+
+// A double click on "Ответить" only answers: its second click lands on "Далее", which has taken the place under the
+// pointer, and must neither go on (the marks and the result would never be seen) nor, on the last question, open the
+// results at once.
+TEST_P(MultiCaseViewsTest, TheMouseAnswersOnceAndLeavingWithoutAnswersAsksNothing)
+{
+    openModeChoice();
+    ASSERT_TRUE(testing_support::clickCentre(window, find("solve")));
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    const auto shownIndex = [&] {
+        const QQuickItem *page = testing_support::shownItemWhere(view.get(), [](const QQuickItem *item) {
+            const auto *cubit = item->property("cubit").value<QObject *>();
+            return cubit && cubit->inherits("tavrimo::MultiCaseExamCubit");
+        });
+        return page ? page->property("cubit").value<QObject *>()->property("shownIndex").toInt() : -1;
+    };
+    const auto answeredCount = [&] {
+        const TaskExamState state = assembly.taskExamRepository().getCurrentState();
+        if (const auto *done = std::get_if<TaskExamCompletedState>(&state))
+            return int(done->answered.size());
+        const auto *exam = std::get_if<TaskExamInProgressState>(&state);
+        return exam ? int(exam->answered.size()) : -1;
+    };
+    ASSERT_TRUE(testing_support::clickCentre(window, find("answer_1")));
+    ASSERT_TRUE(testing_support::doubleClickCentre(window, find("answerButton")));
+    ASSERT_TRUE(testing_support::settle(window));
+    EXPECT_EQ(answeredCount(), 1);
+    EXPECT_EQ(shownIndex(), 0) << "the second click went on to the next question";
+    EXPECT_TRUE(find("resultCard"));
+
+    // The star follows the stored favourites.
+    ASSERT_TRUE(testing_support::clickCentre(window, find("favoriteStar")));
+    EXPECT_TRUE(testing_support::settle(window, [&] { return find("favoriteStar")->property("isFavorite").toBool(); }));
+
+    // On to the last question: a double click there answers it and leaves the results closed.
+    for (int index = 1; index < 3; ++index) {
+        ASSERT_TRUE(testing_support::clickCentre(window, find("nextButton")));
+        ASSERT_TRUE(testing_support::settle(window, [&] { return shownIndex() == index; }));
+        ASSERT_TRUE(testing_support::clickCentre(window, find("answer_1")));
+        ASSERT_TRUE(testing_support::doubleClickCentre(window, find("answerButton")));
+        ASSERT_TRUE(testing_support::settle(window));
+        EXPECT_EQ(shownIndex(), index);
+    }
+    EXPECT_EQ(answeredCount(), 3);
+    EXPECT_EQ(router.navigator()->top()->name(), "/multicases_exam") << "the results opened at once";
+    ASSERT_TRUE(testing_support::clickCentre(window, find("nextButton")));
+    ASSERT_TRUE(resultsShown());
+
+    // A fresh exam has nothing to lose: Escape leaves at once.
+    pressOn("closeExam");
+    ASSERT_TRUE(settledOn("/"));
+    openModeChoice();
+    pressOn("solve");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(settledOn("/"));
+}
+
+TEST_P(MultiCaseViewsTest, TheViewScreenShowsTheConditionAndOpensExplanations)
+{
+    openModeChoice();
+    pressOn("learn");
+    ASSERT_TRUE(settledOn("/multicases_learn"));
+    EXPECT_FALSE(find("explanationLink"));
+    shoot("learn");
+    pressOn("questionHeader", Qt::Key_Space);
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("explanationLink"); }));
+    shoot("learn_open");
+    pressOn("explanationLink");
+    ASSERT_TRUE(settledOn("/multicases_question_explanation"));
+    EXPECT_LE(find("explanationScroller")->height(), 400);
+    shoot("explanation");
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(settledOn("/multicases_learn"));
+    EXPECT_EQ(testing_support::await(progress.getBestExamResult(theCase.id)), std::nullopt);
+}
+
+// The explanation's text is on screen, short or long enough to scroll: laid out across the dialog, drawn, and
+// inside the window. A link pressed with the mouse opens it.
+TEST_P(MultiCaseViewsTest, TheExplanationShowsItsTextShortOrLong)
+{
+    const QString longExplanation = kLong + QStringLiteral("\n\n") + kLong + QStringLiteral("\n\n") + kLong;
+    for (const auto &[name, explanation] :
+         {std::pair{"short", QStringLiteral("Потому что так")}, std::pair{"long", longExplanation}}) {
+        SCOPED_TRACE(name);
+        theCase.questions.back().correctAnswers.front().explanation = explanation;
+        openModeChoice();
+        pressOn("learn");
+        ASSERT_TRUE(settledOn("/multicases_learn"));
+        pressOn("questionHeader", Qt::Key_Space);
+        ASSERT_TRUE(testing_support::settle(window, [&] { return find("explanationLink"); }));
+        // The link follows the answer's last word on its baseline.
+        const auto baselineOf = [](const QQuickItem *text) {
+            return text->mapToScene(QPointF(0, text->baselineOffset())).y();
+        };
+        const auto isText = [](const QQuickItem *item) { return item->inherits("QQuickText"); };
+        const QQuickItem *lastWord = testing_support::shownItemWhere(view.get(), [&](const QQuickItem *item) {
+            return isText(item) && item->property("text").toString().endsWith(QStringLiteral("ЭКГ "));
+        });
+        const QQuickItem *linkText = testing_support::shownItemWhere(find("explanationLink"), isText);
+        ASSERT_TRUE(lastWord && linkText);
+        EXPECT_NEAR(baselineOf(linkText), baselineOf(lastWord), 0.5);
+        ASSERT_TRUE(testing_support::clickCentre(window, find("explanationLink")));
+        ASSERT_TRUE(settledOn("/multicases_question_explanation"));
+
+        QQuickItem *text = find("explanationText");
+        QQuickItem *scroller = find("explanationScroller");
+        ASSERT_TRUE(text && scroller);
+        EXPECT_EQ(text->property("content").toString(), explanation);
+        EXPECT_GT(testing_support::drawnOpacity(text), 0);
+        EXPECT_GT(text->width(), 200);
+        EXPECT_EQ(scroller->width(), text->width());
+        EXPECT_GT(text->property("contentWidth").toReal(), 100);
+        EXPECT_GT(scroller->height(), 0);
+        EXPECT_LE(scroller->height(), 400);
+        const QRectF shown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+        EXPECT_TRUE(QRectF(QPointF(), window.size()).contains(shown));
+        // The long text scrolls within the dialog; the short one is shown whole.
+        EXPECT_EQ(text->height() > scroller->height(), explanation == longExplanation);
+        shoot(QStringLiteral("explanation_") + QString::fromLatin1(name));
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(settledOn("/multicases_learn"));
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(settledOn("/"));
+    }
+}
+
+// In the small layout the page brings the progress line to the top when another card is shown, never when an
+// answer is tapped.
+TEST_P(MultiCaseViewsTest, TheSmallExamPageMovesOnlyBetweenCards)
+{
+    if (large())
+        GTEST_SKIP() << "the large exam does not scroll as one page";
+    openModeChoice();
+    pressOn("solve");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    QQuickItem *page = find("pageScroller");
+    ASSERT_TRUE(page);
+    const auto contentY = [page] { return page->property("contentY").toReal(); };
+    const auto progressTop = [&] { return find("examProgress")->mapToItem(page, QPointF()).y(); };
+
+    // Each press is made where the wheel left the page: only the tap itself may not move it.
+    const auto wheelTo = [&](const char *name) {
+        EXPECT_TRUE(testing_support::wheelIntoView(window, find(name))) << name;
+        EXPECT_TRUE(testing_support::settle(window));
+        return contentY();
+    };
+    wheelTo("answer_1");
+    ASSERT_GE(std::abs(progressTop()), 1) << "the wheel stopped where the page would move to anyway";
+    for (const char *answer : {"answer_2", "answer_3", "answer_1"}) {
+        const qreal before = wheelTo(answer);
+        ASSERT_TRUE(testing_support::clickCentre(window, find(answer)));
+        ASSERT_TRUE(testing_support::settle(window));
+        EXPECT_EQ(contentY(), before) << answer;
+    }
+    const qreal beforeAnswer = wheelTo("answerButton");
+    ASSERT_TRUE(testing_support::clickCentre(window, find("answerButton")));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("nextButton"); }));
+    EXPECT_EQ(contentY(), beforeAnswer);
+
+    ASSERT_TRUE(testing_support::clickCentre(window, find("nextButton")));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return std::abs(progressTop()) < 1; }));
+}
+
+// At every size the results show the whole medal text and both buttons without scrolling.
+TEST_P(MultiCaseViewsTest, TheResultsFitTheWindowWithEveryMedal)
+{
+    const struct {
+        const char *name;
+        int wrong;
+        const char *medal;
+    } cases[] = {// The longest medal name, and the tallest message: the favourite prompt with its star.
+                 {"silver", 2, "Ваша награда: Серебро"},
+                 {"no_medal", 6, nullptr}};
+    theCase = multi_cases_testing::clinicalCase(12);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        openModeChoice();
+        pressOn("solve");
+        ASSERT_TRUE(settledOn("/multicases_exam"));
+        for (int question = 1; question <= 12; ++question) {
+            pressOn(question <= c.wrong ? "answer_2" : "answer_1", Qt::Key_Space);
+            pressOn("answerButton");
+            pressOn("nextButton");
+        }
+        ASSERT_TRUE(resultsShown());
+        if (c.medal)
+            EXPECT_EQ(textOf("medalText"), QString::fromUtf8(c.medal));
+        EXPECT_EQ(testing_support::cutTexts(find("resultsColumn")).toStdString(), "");
+        for (const char *button : {"showAnswers", "closeExam"}) {
+            QQuickItem *item = find(button);
+            ASSERT_TRUE(item) << button;
+            const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            EXPECT_TRUE(QRectF(QPointF(), window.size()).contains(shown)) << button;
+        }
+        shoot(QStringLiteral("results_") + QString::fromLatin1(c.name));
+        ASSERT_TRUE(testing_support::clickCentre(window, find("closeExam")));
+        ASSERT_TRUE(settledOn("/"));
+    }
+}
+
+TEST_P(MultiCaseViewsTest, ResultsWithAMedalAndACaseWithoutQuestions)
+{
+    theCase = multi_cases_testing::clinicalCase(12);
+    openModeChoice();
+    pressOn("solve");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    for (int question = 1; question <= 12; ++question) {
+        pressOn("answer_1", Qt::Key_Space);
+        pressOn("answerButton");
+        pressOn("nextButton");
+    }
+    ASSERT_TRUE(resultsShown());
+    EXPECT_EQ(textOf("score"), "12/12");
+    EXPECT_EQ(textOf("medalText"), "Ваша награда: Золото");
+    EXPECT_EQ(textOf("motivation"), "Отлично! Вы прекрасно справились с этой задачей");
+    shoot("results_gold");
+    EXPECT_TRUE(testing_support::settle(
+        window, [&] { return testing_support::latest(progress.getMedal(theCase.id)) == MultiCaseMedal::gold; }));
+
+    pressOn("closeExam");
+    ASSERT_TRUE(settledOn("/"));
+    theCase.questions.clear();
+    openModeChoice();
+    EXPECT_FALSE(find("solve")->isEnabled());
+}
+
+TEST_P(MultiCaseViewsTest, AWrongArgumentFallsBackToTheStartRoute)
+{
+    pushes.push_back(router.push(QStringLiteral("/multicases_exam/results"), QVariant::fromValue(theCase)));
+    ASSERT_TRUE(settledOn("/"));
+    EXPECT_EQ(routeNames(), (QStringList{"/", "/"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MultiCaseViewsTest, ::testing::ValuesIn(kLayouts), testing_support::byName);
+
+} // namespace

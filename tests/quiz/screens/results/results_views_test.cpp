@@ -1,0 +1,517 @@
+#include "quiz_engine_fixture.h"
+
+#include "app/routing/app_router.h"
+#include "app/routing/page_factory_registry.h"
+#include "app/routing/route_generator.h"
+#include "app/startup/app_route_tables.h"
+#include "components/kit/tinted_icon_provider.h"
+#include "components/theme/app_theme.h"
+#include "components/theme/bundled_fonts.h"
+#include "components/theme/theme_accessor.h"
+#include "engine/lifecycle.h"
+#include "quiz/assembly/result_pages.h"
+#include "quiz/domain/ports/streak_quiz_router.h"
+#include "quiz/router/quiz_router_impl.h"
+#include "support/await.h"
+#include "support/case_name.h"
+#include "support/navigator_view.h"
+#include "support/screenshot.h"
+#include "support/settle.h"
+
+#include <QLineF>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+void qml_register_types_Tavrimo_Kit();
+
+namespace quiz_results_testing {
+namespace {
+
+using namespace tavrimo;
+using namespace quiz_testing;
+using namespace std::chrono_literals;
+
+class NoStreak final : public StreakQuizRouter {
+public:
+    QCoro::Task<> showStreakQuizResult() override { co_return; }
+    QCoro::Task<bool> askForStreakCorrectionWork() override { co_return false; }
+};
+
+const QString longQuestion = QStringLiteral(
+    "Пациентка 67 лет с артериальной гипертензией третьей степени, сахарным диабетом второго типа и хронической "
+    "болезнью почек жалуется на одышку при незначительной физической нагрузке. Какое исследование следует "
+    "назначить в первую очередь?");
+const QString longAnswer = QStringLiteral(
+    "Эхокардиографию с оценкой фракции выброса левого желудочка и диастолической функции, а также определение "
+    "уровня натрийуретического пептида в крови");
+const QString shortAnswer = QStringLiteral("Рентгенографию органов грудной клетки");
+
+// Questions with long Russian texts: answer 1 is right.
+QList<Question> longQuestions(const CourseId &course, int count)
+{
+    QList<Question> out;
+    for (int id = 1; id <= count; ++id)
+        out.append(Question(QuestionId{id, course}, 100 + id,
+                            id % 2 ? longQuestion : QStringLiteral("Назовите норму гемоглобина у взрослого мужчины"),
+                            {Answer(1, id % 2 ? longAnswer : QStringLiteral("130–170 г/л"), true),
+                             Answer(2, shortAnswer, false), Answer(3, QStringLiteral("Не назначать ничего"), false)},
+                            std::nullopt));
+    return out;
+}
+
+// `correct` answered right, then `wrong` answered wrong, then `unanswered`.
+QuizStateFinished finishedQuiz(QuizType type, int correct, int wrong, int unanswered = 0,
+                               std::chrono::milliseconds duration = 0ms, QuizTimer timer = QuizTimerNoTimer{})
+{
+    QuizStateFinished finished;
+    finished.quizType = std::move(type);
+    const QList<Question> questions = longQuestions(CourseId(QStringLiteral("therapy")), correct + wrong + unanswered);
+    for (int i = 0; i < questions.size(); ++i) {
+        const std::optional<int> answer = i < correct ? std::optional(1)
+            : i < correct + wrong                     ? std::optional(2)
+                                                      : std::nullopt;
+        finished.examQuestions.append(ExamQuestion{questions.at(i), answer});
+        if (i >= correct)
+            finished.wrongQuestionIds.insert(questions.at(i).id());
+    }
+    finished.correctCount = correct;
+    finished.questionsCount = int(questions.size());
+    finished.percent = percentOf(correct, finished.questionsCount);
+    finished.quizDuration = duration;
+    finished.quizTimer = timer;
+    return finished;
+}
+
+struct Scenario {
+    std::string name;
+    QuizStateFinished finished;
+    QStringList texts;
+};
+
+std::vector<Scenario> scenarios()
+{
+    return {
+        {"passed exam",
+         finishedQuiz(QuizTypeExam{}, 74, 20, 6, 0ms, QuizTimerHasTimer{1500}),
+         {"Экзамен сдан!", "74", "%", "74/100", "26", "Ошибки", "35:00", "Время", "Посмотреть ответы", "Закрыть"}},
+        {"failed exam",
+         finishedQuiz(QuizTypeVelmoraExam{}, 41, 30, 9, 0ms, QuizTimerHasTimer{0}),
+         {"Экзамен не сдан!", "51", "%", "41/80", "39", "Ошибки", "60:00", "Время", "Посмотреть ответы", "Закрыть"}},
+        {"marathon",
+         finishedQuiz(QuizTypeMarathon{}, 23, 1, 0, 7min + 12s),
+         {"Результат марафона", "23", "Время марафона", "07:12", "Среднее время ответа на вопрос", "18 сек",
+          "Посмотреть ответы", "Закрыть"}},
+        {"training",
+         finishedQuiz(QuizTypeTraining{QuestionsPackId{3, CourseId(QStringLiteral("therapy")), false}}, 9, 1),
+         {"Результат", "90", "%", "9/10", "1", "Ошибок",
+          "Неплохо! Выполните работу над ошибками и попробуйте сдать зачёт.", "Посмотреть ответы", "Закрыть"}},
+        {"short exam",
+         finishedQuiz(QuizTypeShortExam{QuestionsPackId{3, CourseId(QStringLiteral("therapy")), false}}, 7, 3),
+         {"Зачёт сдан!", "70", "%", "7/10", "3", "Ошибок", "Блок может быть отмечен как пройденный",
+          "Отметить блок пройденным", "Закрыть"}},
+    };
+}
+
+struct Screen {
+    const char *name;
+    QSize size;
+};
+
+const Screen screens[] = {{"800x600", {800, 600}}, {"1440x900", {1440, 900}}, {"small", {480, 820}}};
+
+QQuickItem *lastNamed(QQuickItem *item, const QString &name)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *found = lastNamed(*it, name))
+            return found;
+    }
+    return item->objectName() == name && item->isVisible() ? item : nullptr;
+}
+
+QQuickItem *firstNamed(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = firstNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Why the ring's label is not wholly inside the ring or the ring is out of proportion; empty when neither.
+QString ringMisfit(QQuickItem *host)
+{
+    QQuickItem *chart = firstNamed(host, QStringLiteral("circularChart"));
+    QQuickItem *label = firstNamed(host, QStringLiteral("chartLabel"));
+    if (!chart || !label)
+        return QStringLiteral("no ring");
+    const qreal stroke = chart->property("strokeWidth").toReal();
+    const qreal side = chart->width() - chart->property("outerStrokeWidth").toReal();
+    // At its full 320 px the ring is 40 px wide; a smaller chart keeps that proportion or a thinner ring.
+    if (stroke / side > 40.0 / 320 + 1e-9)
+        return QStringLiteral("a ring %1 px wide on a chart of %2 px").arg(stroke).arg(side);
+    const qreal inside = (side - 20 - 2 * stroke) / 2;
+    const QPointF centre = chart->mapToScene(QPointF(chart->width() / 2, chart->height() / 2));
+    const QRectF area = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        const qreal distance = QLineF(centre, corner).length();
+        if (distance > inside)
+            return QStringLiteral("a corner of the label %1 px from the centre, the ring %2 px")
+                .arg(distance)
+                .arg(inside);
+    }
+    return {};
+}
+
+// The texts of the summary that lie outside its view before it is scrolled (behind the buttons); empty when none.
+QStringList textsOutOfSight(QQuickItem *summary)
+{
+    QStringList out;
+    const QRectF view =
+        summary->mapRectToScene(QRectF(0, 0, summary->width(), summary->height())).adjusted(-1, -1, 1, 1);
+    const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickText")
+            && !view.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))))
+            out << item->property("text").toString();
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(summary);
+    return out;
+}
+
+void collectTexts(QQuickItem *item, QStringList &out)
+{
+    if (!item->isVisible())
+        return;
+    const QString text = item->property("text").toString();
+    if (item->inherits("QQuickText") && !text.isEmpty())
+        out << text;
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, out);
+}
+
+// The results pages as the application shows them: registered pages over the real route table, drawn by
+// the navigator view over a quiz page, with the quiz engine on in-memory repositories.
+class ResultsViewsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qml_register_types_Tavrimo_Kit();
+        loadBundledFonts();
+    }
+
+    void open(bool dark, QSize size, QuizStateFinished finished)
+    {
+        m_dark = dark;
+        m_size = size;
+        for (const QuizPageFactory &page : quizResultPages(*router.navigator(), routeFactory(), f.assembly))
+            pages.registerPage(page.name, page.build);
+        for (const char *name : {"/", "/quiz"})
+            pages.registerPage(QString::fromLatin1(name), [](const QVariant &, Route &) {
+                return Page{QUrl::fromLocalFile(QStringLiteral(QUIZ_RESULTS_TEST_VIEWS "/BlankPage.qml")), {}};
+            });
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.addImageProvider(QLatin1String(TintedIconProvider::providerId), new TintedIconProvider);
+        auto *theme = engine.singletonInstance<ThemeAccessor *>(qmlTypeId("Tavrimo.Kit", 1, 0, "ThemeAccessor"));
+        theme->setTheme(AppThemeBuilder::build(dark, size.width() >= 800));
+        view = testing_support::showNavigatorView(engine, router, window, size);
+        ASSERT_TRUE(view);
+        router.openInitialRoute();
+        router.push(QStringLiteral("/quiz"));
+        f.quizState.saveState(std::move(finished));
+        testing_support::await(quizRouter.showQuizResults());
+        ASSERT_TRUE(settledOn("/quiz_results"));
+    }
+
+    // Waits until the top route is `name`, the routes that left are gone and nothing moves.
+    [[nodiscard]] bool settledOn(const char *name)
+    {
+        Navigator &navigator = *router.navigator();
+        return testing_support::settleRoutes(
+            window, navigator, [&] { return navigator.top() && navigator.top()->name() == QLatin1String(name); });
+    }
+
+    QuizResultsRouterImpl::RouteFactory routeFactory()
+    {
+        return [this](const RouteSettings &settings) { return routes.generateRoute(settings); };
+    }
+
+    void shoot(const std::string &name)
+    {
+        EXPECT_TRUE(testing_support::settleRoutes(window, *router.navigator())) << name;
+        testing_support::saveScreenshot(window.grabWindow(),
+                                        QStringLiteral("results_%1_%2x%3_%4")
+                                            .arg(QString::fromStdString(testing_support::caseName(name)))
+                                            .arg(m_size.width())
+                                            .arg(m_size.height())
+                                            .arg(QString::fromLatin1(m_dark ? "dark" : "light")));
+    }
+
+    QStringList routeNames()
+    {
+        QStringList out;
+        for (const Route *route : router.navigator()->stack())
+            out << route->name();
+        return out;
+    }
+
+    QQuickItem *topHost()
+    {
+        QList<QQuickItem *> hosts;
+        findHosts(view.get(), hosts);
+        return hosts.isEmpty() ? nullptr : hosts.last();
+    }
+
+    static void findHosts(QQuickItem *item, QList<QQuickItem *> &hosts)
+    {
+        if (item->property("isRouteHost").toBool() && item->isVisible())
+            hosts << item;
+        for (QQuickItem *child : item->childItems())
+            findHosts(child, hosts);
+    }
+
+    QStringList topTexts()
+    {
+        QStringList out;
+        if (QQuickItem *host = topHost())
+            collectTexts(host, out);
+        return out;
+    }
+
+    QQuickItem *named(const char *name) { return lastNamed(topHost(), QString::fromLatin1(name)); }
+
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+                          item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+    }
+
+    void press(Qt::Key key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(&window, key);
+        QCoreApplication::processEvents();
+    }
+
+    // Tabs until the focused control is named so, at most `limit` times.
+    bool tabTo(const QString &accessibleName, int limit = 30)
+    {
+        for (int i = 0; i < limit; ++i) {
+            press(Qt::Key_Tab);
+            QQuickItem *focused = window.activeFocusItem();
+            if (focused && focused->property("accessibleName").toString() == accessibleName)
+                return true;
+        }
+        return false;
+    }
+
+    QuizEngineFixture f{10};
+    PageFactoryRegistry pages;
+    RouteGenerator routes{pages, appRouteTables()};
+    FakeCrashReporter crashReporter;
+    engine::Lifecycle lifecycle;
+    AppRouter router{routes, pages, crashReporter, lifecycle};
+    QuizRouterImpl quizRouter{*router.navigator(), routeFactory(), std::make_shared<NoStreak>()};
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> view;
+    bool m_dark = false;
+    QSize m_size;
+};
+
+using PageParam = std::tuple<int, bool, int>;
+
+class ResultsPageViewTest : public ResultsViewsTest, public ::testing::WithParamInterface<PageParam> {};
+
+TEST_P(ResultsPageViewTest, ShowsTheSummaryOfTheQuiz)
+{
+    const auto [scenarioIndex, dark, screenIndex] = GetParam();
+    const Scenario scenario = scenarios().at(scenarioIndex);
+    open(dark, screens[screenIndex].size, scenario.finished);
+    EXPECT_EQ(routeNames(), (QStringList{"/", "/quiz_results"}));
+    QStringList texts = topTexts();
+    for (const QString &text : scenario.texts)
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join(u'|').toStdString();
+    if (screenIndex != 2)
+        EXPECT_TRUE(texts.contains(QStringLiteral("ВОПРОСЫ"))) << "the large page lists the questions";
+    // "Закрыть" is in sight without scrolling: inside the window and every clipping view around it.
+    QQuickItem *close = named("closeButton");
+    ASSERT_TRUE(close);
+    const QRectF closeArea = close->mapRectToScene({0, 0, close->width(), close->height()});
+    EXPECT_TRUE(QRectF(QPointF(), window.size()).contains(closeArea));
+    for (QQuickItem *around = close->parentItem(); around; around = around->parentItem()) {
+        if (around->clip())
+            EXPECT_TRUE(around->mapRectToScene({0, 0, around->width(), around->height()}).contains(closeArea))
+                << "cut by " << around->metaObject()->className();
+    }
+    if (QQuickItem *summary = named("summary")) {
+        EXPECT_EQ(named("summary")->property("contentY").toReal(), 0);
+        EXPECT_EQ(textsOutOfSight(summary).join(u'|').toStdString(), "") << "hidden behind the buttons";
+    }
+    if (named("circularChart"))
+        EXPECT_EQ(ringMisfit(topHost()).toStdString(), "");
+    shoot(scenario.name);
+}
+
+// The ring's label stays inside the ring whatever the percentage, where the window leaves the chart least room;
+// parameter: the right answers of 100.
+class RingLabelTest : public ResultsViewsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RingLabelTest, StaysInsideTheRing)
+{
+    const int correct = GetParam();
+    open(false, {800, 600}, finishedQuiz(QuizTypeExam{}, correct, 100 - correct, 0, 0ms, QuizTimerHasTimer{60}));
+    EXPECT_EQ(ringMisfit(topHost()).toStdString(), "");
+    shoot("ring " + std::to_string(correct));
+}
+
+INSTANTIATE_TEST_SUITE_P(Percentages, RingLabelTest, ::testing::Values(0, 27, 100));
+
+std::string pageCaseName(const ::testing::TestParamInfo<PageParam> &info)
+{
+    const auto [scenario, dark, screen] = info.param;
+    return testing_support::caseName(scenarios().at(scenario).name + " " + (dark ? "dark" : "light") + " "
+                                     + screens[screen].name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ResultsPageViewTest,
+                         ::testing::Combine(::testing::Range(0, 5), ::testing::Bool(), ::testing::Range(0, 3)),
+                         pageCaseName);
+
+TEST_F(ResultsViewsTest, TheKeyboardOpensTheAnswersInPlaceOfTheResults)
+{
+    open(false, {1440, 900}, finishedQuiz(QuizTypeExam{}, 74, 20, 6, 0ms, QuizTimerHasTimer{1500}));
+    ASSERT_TRUE(tabTo(QStringLiteral("Посмотреть ответы")));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(settledOn("/detailed_quiz_results"));
+    EXPECT_EQ(routeNames(), (QStringList{"/", "/detailed_quiz_results"}));
+    const QStringList texts = topTexts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Просмотр экзамена")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Нажмите на номер, чтобы перейти к вопросу.")));
+}
+
+TEST_F(ResultsViewsTest, MarkingTheBlockTurnsTheButtonIntoTheAnswers)
+{
+    const QuestionsPackId pack{3, f.course, false};
+    open(false, {1440, 900}, finishedQuiz(QuizTypeShortExam{pack}, 7, 3));
+    click(named("primaryButton"));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return f.packsProgress.completed.value()->contains(pack); }));
+    EXPECT_TRUE(topTexts().contains(QStringLiteral("Посмотреть ответы")));
+    EXPECT_TRUE(topTexts().contains(QStringLiteral("Блок может быть отмечен как пройденный")));
+}
+
+TEST_F(ResultsViewsTest, CloseLeavesTheResults)
+{
+    open(true, {800, 600}, finishedQuiz(QuizTypeMarathon{}, 3, 1));
+    // The button under the primary one, scrolled into sight by the keyboard.
+    ASSERT_TRUE(tabTo(QStringLiteral("Посмотреть ответы")));
+    ASSERT_TRUE(tabTo(QStringLiteral("Закрыть"), 1));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(settledOn("/"));
+    EXPECT_EQ(routeNames(), QStringList{"/"});
+}
+
+using DetailsParam = std::tuple<bool, int>;
+
+class DetailedResultsViewTest : public ResultsViewsTest, public ::testing::WithParamInterface<DetailsParam> {
+protected:
+    void openDetails()
+    {
+        const auto [dark, screen] = GetParam();
+        open(dark, screens[screen].size, finishedQuiz(QuizTypeExam{}, 5, 3, 2, 0ms, QuizTimerHasTimer{600}));
+        click(named("primaryButton"));
+        ASSERT_TRUE(settledOn("/detailed_quiz_results"));
+    }
+
+    std::string shotName(const char *what) const { return std::string("details ") + what; }
+};
+
+TEST_P(DetailedResultsViewTest, ListsTheQuestionsWithTheirAnswers)
+{
+    openDetails();
+    ASSERT_EQ(routeNames(), (QStringList{"/", "/detailed_quiz_results"}));
+    const QStringList texts = topTexts();
+    for (const char *text : {"Верный ответ", "Вы ответили", "Вы не дали ответа на этот вопрос"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    shoot(shotName("first"));
+}
+
+TEST_P(DetailedResultsViewTest, TheStarMarksAFavourite)
+{
+    openDetails();
+    click(firstNamed(topHost(), QStringLiteral("favoriteButton")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.favorites.favoriteIds.value()->isEmpty(); },
+                                testing_support::kSettleTimeoutMs));
+}
+
+TEST_P(DetailedResultsViewTest, CorrectionWorkStartsOverTheMistakes)
+{
+    openDetails();
+    click(named("correctionWorkButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::holds_alternative<QuizStateInProgress>(f.current()); },
+                                testing_support::kSettleTimeoutMs));
+    const QuizType type = std::get<QuizStateInProgress>(f.current()).quizType;
+    ASSERT_TRUE(is<QuizTypeCorrectionWork>(type));
+    EXPECT_EQ(std::get<QuizTypeCorrectionWork>(type).failedQuestions().size(), 5);
+}
+
+std::string detailsCaseName(const ::testing::TestParamInfo<DetailsParam> &info)
+{
+    const auto [dark, screen] = info.param;
+    return testing_support::caseName(std::string(dark ? "dark" : "light") + " " + screens[screen].name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DetailedResultsViewTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, 3)), detailsCaseName);
+
+TEST_F(ResultsViewsTest, TheGridScrollsToAQuestionAndLeavesTheMistakesFilter)
+{
+    open(false, {1440, 900}, finishedQuiz(QuizTypeExam{}, 5, 3, 2, 0ms, QuizTimerHasTimer{600}));
+    click(named("primaryButton"));
+    ASSERT_TRUE(settledOn("/detailed_quiz_results"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Ошибки 5")));
+    press(Qt::Key_Space);
+    // The filter is on once the right answer's card has gone.
+    ASSERT_TRUE(testing_support::settle(window, [&] { return !named("question_0"); }));
+    shoot("details mistakes");
+    EXPECT_EQ(named("questionsList")->property("contentY").toDouble(), 0);
+    EXPECT_FALSE(named("question_0")) << "a right answer is not among the mistakes";
+
+    // Question 4 was answered right: the list shows all questions again and scrolls to it.
+    ASSERT_TRUE(tabTo(QStringLiteral("Вопрос 4")));
+    press(Qt::Key_Return);
+    // The list has scrolled away from the top and come to rest.
+    ASSERT_TRUE(
+        testing_support::settle(window, [&] { return named("questionsList")->property("contentY").toDouble() > 0; }));
+    QQuickItem *card = named("question_3");
+    ASSERT_TRUE(card);
+    EXPECT_NEAR(named("questionsList")->property("contentY").toDouble(), card->y(), 1);
+    shoot("details scrolled");
+}
+
+TEST_F(ResultsViewsTest, WithoutMistakesThePictureShowsAndNoCorrectionWorkIsOffered)
+{
+    open(true, {480, 820}, finishedQuiz(QuizTypeTraining{QuestionsPackId{3, f.course, false}}, 4, 0));
+    click(named("primaryButton"));
+    ASSERT_TRUE(settledOn("/detailed_quiz_results"));
+    EXPECT_TRUE(topTexts().contains(QStringLiteral("Вы решили экзамен без ошибок")));
+
+    EXPECT_FALSE(named("correctionWorkButton"));
+    shoot("details no mistakes");
+}
+
+} // namespace
+} // namespace quiz_results_testing
