@@ -174,7 +174,7 @@ TEST_F(AppStartingCubitTest, AFailedRestoreIsReportedAndTheHomePageStays)
     testing_support::await(makeCubit().load());
     EXPECT_EQ(log,
               (CallLog{"views held", "/home:c1", "restore", "questions:c1", "practice:c1", "questions:c1",
-                       "practice:c1", "views released"}));
+                       "views released"}));
     EXPECT_EQ(reporter.captured.size(), 1);
     EXPECT_FALSE(gate.isDeferred());
 }

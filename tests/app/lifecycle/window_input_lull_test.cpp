@@ -74,17 +74,23 @@ TEST_F(WindowInputLullTest, WithoutInputItComesAfterTheQuietTime)
     EXPECT_TRUE(over);
 }
 
-// A click just after the window became active (the one that activated it) starts the quiet time anew.
+// A click just after the window became active (the one that activated it) starts the quiet time anew, and the
+// wait lasts until a frame drawn after it. The frame is reported as the render loop reports it: the offscreen
+// platform draws none here.
 TEST_F(WindowInputLullTest, AClickHoldsItUntilTheQuietTimeAfterTheClickAndItsFrame)
 {
     auto waiting = waitForLull();
     pass(WindowInputLull::kQuiet / 2);
     ASSERT_TRUE(testing_support::clickCentre(
         *window, testing_support::shownItem(window->contentItem(), QStringLiteral("spot"))));
-    ASSERT_TRUE(testing_support::settle(*window));
     pass(WindowInputLull::kQuiet - WindowInputLull::kLook);
-    EXPECT_FALSE(over);
-    pass(WindowInputLull::kLook * 2);
+    EXPECT_FALSE(over) << "the quiet time counts from the click";
+    pass(WindowInputLull::kQuiet);
+    EXPECT_FALSE(over) << "the click's frame is not drawn yet";
+
+    emit window->afterAnimating();
+    emit window->afterRendering();
+    pass(WindowInputLull::kLook);
     EXPECT_TRUE(over);
 }
 

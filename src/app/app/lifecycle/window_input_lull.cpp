@@ -35,9 +35,10 @@ WindowInputLull::WindowInputLull(QQuickWindow &window, TimerSource &timers, QObj
 {
     window.installEventFilter(this);
     connect(&window, &QQuickWindow::afterAnimating, this, [this] { m_inputsInFrame = m_inputs; });
-    // Emitted on the render thread; the counter is atomic for that.
+    // Emitted on the render thread by every render loop (not every one reports the swap); the counter is
+    // atomic for that.
     connect(
-        &window, &QQuickWindow::frameSwapped, this, [this] { m_inputsShown = m_inputsInFrame.load(); },
+        &window, &QQuickWindow::afterRendering, this, [this] { m_inputsShown = m_inputsInFrame.load(); },
         Qt::DirectConnection);
 }
 

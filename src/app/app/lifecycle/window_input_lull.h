@@ -15,7 +15,7 @@ class TimerSource;
 
 // The lull after the user's input in one window: no press, release, key or wheel for kQuiet (counted
 // from the wait's start, as a click that activates the window comes just after it), and a frame
-// swapped since the latest of them. A wait ends after kMostWait in any case: an input that changes
+// drawn since the latest of them. A wait ends after kMostWait in any case: an input that changes
 // nothing draws no frame.
 class WindowInputLull : public QObject, public InputLull {
     Q_OBJECT
@@ -37,7 +37,7 @@ private:
     TimerSource &m_timers;
     std::optional<std::chrono::milliseconds> m_lastInput;
     quint64 m_inputs = 0;
-    // The inputs the frame being made answers (set on the UI thread), then the frame swapped last
+    // The inputs the frame being made answers (set on the UI thread), then the frame drawn last
     // (set on the render thread).
     std::atomic<quint64> m_inputsInFrame = 0;
     std::atomic<quint64> m_inputsShown = 0;
