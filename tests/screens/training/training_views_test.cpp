@@ -169,8 +169,9 @@ TEST_F(TrainingViewsTest, BlocksShowTheLoadingMarkUntilTheQuestionsArriveThenThe
         EXPECT_FALSE(testing_support::shownItem(view, QString::fromLatin1(name))) << name;
     shown.shoot("training_blocks_loading", {1440, 900}, false);
 
-    while (questions.heldReads() > 0)
-        questions.release(0);
+    questions.hold.ranges = false;
+    for (int read = 0; read < questions.heldReads(); ++read)
+        questions.release(read);
     ASSERT_TRUE(testing_support::settle(*shown.window, [view] { return testing_support::shownItem(view, "block_0"); }));
     EXPECT_FALSE(loadingMark());
     EXPECT_TRUE(testing_support::shownItem(view, "progressCard"));
