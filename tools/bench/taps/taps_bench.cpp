@@ -264,7 +264,8 @@ public:
     void returnToWindow()
     {
         Route &home = m_session.waitForPage(QStringLiteral("HomePageView"));
-        m_session.holderOn<tavrimo::HomePage>(home).bloc()->selectTab(tavrimo::HomePages::tasks);
+        // The tab is offered once the course's cases are in: by its item, as a person reaches it.
+        m_session.click(QStringLiteral("Задачи"));
         auto &cases =
             m_session.waitForHolderInPage<tavrimo::MultiCasesHomeLargeCubit>(home, QStringLiteral("the cases tab"));
         for (int i = 0; i < m_repetitions; ++i)
