@@ -171,6 +171,12 @@ tavrimo::Navigator &AppSession::navigator() const
     return *app().appRouter().navigator();
 }
 
+void AppSession::returnToWindow()
+{
+    m_engine->lifecycle().setState(engine::Lifecycle::State::inactive);
+    m_engine->lifecycle().setState(engine::Lifecycle::State::resumed);
+}
+
 void AppSession::resize(QSize size)
 {
     m_window.resize(size);

@@ -85,6 +85,9 @@ public:
     }
     // Resizes the window as a user does; the layout follows on the next frames.
     void resize(QSize size);
+    // The user leaves for another program and comes back: the application turns inactive and active
+    // again, as the platform reports it (an offscreen window cannot lose the focus itself).
+    void returnToWindow();
     // Keeps a picture of the window named `name` when TAVRIMO_SCREENSHOT_DIR is set.
     void shoot(const QString &name);
 

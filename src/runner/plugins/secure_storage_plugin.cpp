@@ -3,37 +3,21 @@
 #include "channels/channel_names.h"
 #include "channels/secure_storage_codes.h"
 
-#include <QCoreApplication>
 #include <QStringDecoder>
 
-namespace {
-
-const QString kService = QStringLiteral("ru.tavrimo.secure_storage");
-
-void answerStoreFailure(const QKeychain::Job &job, const engine::MethodResult &result)
+SecureStoragePlugin::SecureStoragePlugin(engine::PluginRegistrar &registrar, std::unique_ptr<Keychain> keychain)
+    : ChannelPlugin(QString(channels::kSecureStorage), registrar),
+      m_keychain(std::move(keychain))
 {
-    result.error(QString(channels::secure_storage::kStoreError), job.errorString(), int(job.error()));
+    m_keychainThread.setObjectName(QStringLiteral("Keychain"));
+    m_onKeychainThread.moveToThread(&m_keychainThread);
+    m_keychainThread.start();
 }
 
-void finish(QKeychain::Job *job, const engine::MethodResult &result)
+SecureStoragePlugin::~SecureStoragePlugin()
 {
-    QObject::connect(job, &QKeychain::Job::finished, job, [result](QKeychain::Job *done) {
-        if (const auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(done)) {
-            SecureStoragePlugin::answerRead(done->error(), done->errorString(), read->binaryData(), result);
-        } else if (done->error() == QKeychain::NoError || done->error() == QKeychain::EntryNotFound) {
-            result.success(QVariant());
-        } else {
-            answerStoreFailure(*done, result);
-        }
-    });
-    job->start();
-}
-
-} // namespace
-
-SecureStoragePlugin::SecureStoragePlugin(engine::PluginRegistrar &registrar)
-    : ChannelPlugin(QString(channels::kSecureStorage), registrar)
-{
+    m_keychainThread.quit();
+    m_keychainThread.wait();
 }
 
 void SecureStoragePlugin::answerRead(QKeychain::Error error, const QString &errorText, const QByteArray &stored,
@@ -60,21 +44,41 @@ void SecureStoragePlugin::answerRead(QKeychain::Error error, const QString &erro
 void SecureStoragePlugin::handle(const engine::MethodCall &call, const engine::MethodResult &result)
 {
     const QString &method = call.method;
-    if (method == QStringLiteral("read")) {
-        auto *job = new QKeychain::ReadPasswordJob(kService);
-        job->setKey(stringArgument(call, QStringLiteral("key")));
-        finish(job, result);
-    } else if (method == QStringLiteral("write")) {
-        auto *job = new QKeychain::WritePasswordJob(kService);
-        job->setInsecureFallback(false);
-        job->setKey(stringArgument(call, QStringLiteral("key")));
-        job->setTextData(stringArgument(call, QStringLiteral("value")));
-        finish(job, result);
-    } else if (method == QStringLiteral("delete")) {
-        auto *job = new QKeychain::DeletePasswordJob(kService);
-        job->setKey(stringArgument(call, QStringLiteral("key")));
-        finish(job, result);
-    } else {
+    if (method == QStringLiteral("read"))
+        run(Keychain::Operation::read, stringArgument(call, QStringLiteral("key")), {}, result);
+    else if (method == QStringLiteral("write"))
+        run(Keychain::Operation::write, stringArgument(call, QStringLiteral("key")),
+            stringArgument(call, QStringLiteral("value")), result);
+    else if (method == QStringLiteral("delete"))
+        run(Keychain::Operation::remove, stringArgument(call, QStringLiteral("key")), {}, result);
+    else
         result.notImplemented();
-    }
+}
+
+void SecureStoragePlugin::run(Keychain::Operation operation, const QString &key, const QString &value,
+                              const engine::MethodResult &result)
+{
+    const quint64 call = ++m_lastCall;
+    m_waiting.emplace(call, result);
+    Keychain *keychain = m_keychain.get();
+    QMetaObject::invokeMethod(&m_onKeychainThread, [this, keychain, call, operation, key, value] {
+        keychain->start(operation, key, value, [this, call, operation](const KeychainAnswer &answer) {
+            QMetaObject::invokeMethod(&m_uiThread,
+                                      [this, call, operation, answer] { this->answer(call, operation, answer); });
+        });
+    });
+}
+
+void SecureStoragePlugin::answer(quint64 call, Keychain::Operation operation, const KeychainAnswer &answer)
+{
+    const auto waiting = m_waiting.extract(call);
+    if (waiting.empty())
+        return;
+    const engine::MethodResult &result = waiting.mapped();
+    if (operation == Keychain::Operation::read)
+        answerRead(answer.error, answer.errorText, answer.stored, result);
+    else if (answer.error == QKeychain::NoError || answer.error == QKeychain::EntryNotFound)
+        result.success(QVariant());
+    else
+        result.error(QString(channels::secure_storage::kStoreError), answer.errorText, int(answer.error));
 }

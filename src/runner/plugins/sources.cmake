@@ -4,6 +4,7 @@ target_sources(runner_host PRIVATE
   plugins/image_cache_store_plugin.cpp plugins/image_cache_store_plugin.h
   plugins/package_info_plugin.cpp plugins/package_info_plugin.h
   plugins/path_provider_plugin.cpp plugins/path_provider_plugin.h
+  plugins/keychain.cpp plugins/keychain.h
   plugins/secure_storage_plugin.cpp plugins/secure_storage_plugin.h
   plugins/share_plugin.cpp plugins/share_plugin.h
   plugins/shared_preferences_plugin.cpp plugins/shared_preferences_plugin.h

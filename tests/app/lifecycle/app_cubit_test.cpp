@@ -3,6 +3,7 @@
 #include "engine/lifecycle.h"
 #include "lifecycle_fakes.h"
 #include "support/await.h"
+#include "support/test_gate.h"
 #include "support/virtual_timer_source.h"
 
 #include <QCoreApplication>
@@ -13,12 +14,27 @@ using namespace std::chrono_literals;
 namespace tavrimo {
 namespace {
 
+// The user's input of the moment: answered at once, or when the test opens the gate.
+class GatedInputLull final : public InputLull {
+public:
+    QCoro::Task<> wait() override
+    {
+        if (held) {
+            auto passage = gate.passage();
+            co_await std::move(passage);
+        }
+    }
+
+    bool held = false;
+    testing_support::TestGate gate;
+};
+
 class AppCubitTest : public ::testing::Test {
 protected:
     AppCubit &cubit()
     {
         if (!m_cubit) {
-            AppCubit::Services services{course, fakes, fakes, fakes, fakes, fakes, deepLinks, timers};
+            AppCubit::Services services{course, fakes, fakes, fakes, fakes, fakes, deepLinks, timers, inputLull};
             m_cubit = std::make_unique<AppCubit>(services, lifecycle);
         }
         return *m_cubit;
@@ -32,6 +48,7 @@ protected:
     FakeCurrentCourse course;
     FakeLifecycleServices fakes{log, timers};
     DeepLinkHandler deepLinks{fakes};
+    GatedInputLull inputLull;
     engine::Lifecycle lifecycle;
     std::unique_ptr<AppCubit> m_cubit;
 };
@@ -123,6 +140,23 @@ TEST_F(AppCubitTest, TheWindowBecomingActiveAgainRunsTheResumeSteps)
     lifecycle.setState(engine::Lifecycle::State::resumed);
     settle();
     EXPECT_EQ(log, (CallLog{"check", "sync:appResumed", "streak", "pendingFinish"}));
+}
+
+// The click that activates the window must not wait behind the update check and the account check.
+TEST_F(AppCubitTest, TheResumeStepsWaitUntilTheUsersInputIsAnswered)
+{
+    course.current.add(CourseId{QStringLiteral("c1")});
+    inputLull.held = true;
+    cubit();
+    lifecycle.setState(engine::Lifecycle::State::inactive);
+    lifecycle.setState(engine::Lifecycle::State::resumed);
+    settle();
+    EXPECT_TRUE(log.isEmpty());
+
+    inputLull.gate.open();
+    settle();
+    settle();
+    EXPECT_EQ(log, (CallLog{"update:c1", "check", "sync:appResumed", "streak", "pendingFinish"}));
 }
 
 TEST_F(AppCubitTest, CloseEndsListeningAndIgnoresLaterResumes)

@@ -9,6 +9,7 @@
 #include "support/test_gate.h"
 #include "support/virtual_timer_source.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -110,19 +111,20 @@ TEST_F(AppStartingCubitTest, ACurrentCoursesHomeOpensWithTheUnfinishedQuizOnTopT
     EXPECT_FALSE(gate.isDeferred());
 }
 
-// A restored quiz reads only its own questions: the caches' loads go on under it. The home page shown
-// first needs them and waits for the loads.
-TEST_F(AppStartingCubitTest, OnlyAHomePageWithoutAQuizOverItWaitsForTheQuestionCache)
+// Neither a restored quiz nor the home page waits for the caches: the quiz reads only its own questions, and
+// the home page's Тесты tab shows its loading state until the questions are cached. The first frame comes
+// before the loads end.
+TEST_F(AppStartingCubitTest, TheFirstScreenIsLetThroughBeforeTheCachesAreLoaded)
 {
     const struct {
         bool quizRestored;
         CallLog whileLoading;
     } cases[] = {
         {true, {"views held", "/home:c1", "restore", "questions:c1", "practice:c1", "views released"}},
-        {false, {"views held", "/home:c1", "restore", "questions:c1", "practice:c1", "questions:c1"}},
+        // The home page joins the question load to leave for the course list should it fail.
+        {false, {"views held", "/home:c1", "restore", "questions:c1", "practice:c1", "questions:c1", "views released"}},
     };
     course.current.add(CourseId{QStringLiteral("c1")});
-    // The load started first is let go on the loop's next turn: the last case's wait gives it that.
     testing_support::TestGate questionsLoaded;
     courses.questionLoad = [&questionsLoaded] { return questionsLoaded.passage(); };
     for (const auto &c : cases) {
@@ -131,14 +133,13 @@ TEST_F(AppStartingCubitTest, OnlyAHomePageWithoutAQuizOverItWaitsForTheQuestionC
         SplashManager::deferSplash(gate);
         restore = [quizOpen = c.quizRestored] { return restored(quizOpen); };
         auto cubit = makeCubit();
-        auto load = cubit.load();
+        testing_support::await(cubit.load());
         EXPECT_EQ(log, c.whileLoading);
-        EXPECT_EQ(gate.isDeferred(), !c.quizRestored);
+        EXPECT_FALSE(gate.isDeferred());
 
         questionsLoaded.open();
-        testing_support::await(std::move(load));
-        EXPECT_EQ(log.last(), "views released");
-        EXPECT_FALSE(gate.isDeferred());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(log, c.whileLoading);
         EXPECT_TRUE(reporter.captured.isEmpty());
     }
 }
@@ -175,7 +176,7 @@ TEST_F(AppStartingCubitTest, AFailedRestoreIsReportedAndTheHomePageStays)
     testing_support::await(makeCubit().load());
     EXPECT_EQ(log,
               (CallLog{"views held", "/home:c1", "restore", "questions:c1", "practice:c1", "questions:c1",
-                       "practice:c1", "views released"}));
+                       "views released"}));
     EXPECT_EQ(reporter.captured.size(), 1);
     EXPECT_FALSE(gate.isDeferred());
 }

@@ -25,15 +25,19 @@ TEST_F(AuthTokenProviderTest, StoredTokenIsReadOnceThenCached)
     EXPECT_EQ(storage.reads, 1);
 }
 
-TEST_F(AuthTokenProviderTest, AbsentTokenIsNotCached)
+// Each read may start a store service: a user who is not logged in must not pay for one per request.
+TEST_F(AuthTokenProviderTest, AbsentTokenIsRememberedUntilALogin)
 {
-    EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
-    storage.entries.insert(QStringLiteral("token"), QStringLiteral("t-late"));
-    EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-late"));
-    EXPECT_EQ(storage.reads, 2);
+    for (int request = 0; request < 3; ++request)
+        EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
+    EXPECT_EQ(storage.reads, 1);
+
+    await(provider.saveAuthToken(QStringLiteral("t-login")));
+    EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-login"));
+    EXPECT_EQ(storage.reads, 1);
 }
 
-TEST_F(AuthTokenProviderTest, SaveStoresAndCachesDeleteForgets)
+TEST_F(AuthTokenProviderTest, SaveAndDeleteAreRememberedWithoutReadingTheStore)
 {
     await(provider.saveAuthToken(QStringLiteral("t-new")));
     EXPECT_EQ(storage.entries.value(QStringLiteral("token")), QStringLiteral("t-new"));
@@ -43,7 +47,7 @@ TEST_F(AuthTokenProviderTest, SaveStoresAndCachesDeleteForgets)
     await(provider.deleteAuthToken());
     EXPECT_FALSE(storage.entries.contains(QStringLiteral("token")));
     EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
-    EXPECT_EQ(storage.reads, 1);
+    EXPECT_EQ(storage.reads, 0);
 }
 
 TEST_F(AuthTokenProviderTest, FailedWriteKeepsTheTokenForThisRunAndReportsTheFailure)
@@ -62,6 +66,8 @@ TEST_F(AuthTokenProviderTest, UnreadableEntryIsRemovedAndReadsAsAbsent)
     EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
     EXPECT_FALSE(storage.entries.contains(QStringLiteral("token")));
     EXPECT_EQ(storage.entries.value(QStringLiteral("other")), QStringLiteral("kept"));
+    EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
+    EXPECT_EQ(storage.reads, 1);
 }
 
 TEST_F(AuthTokenProviderTest, StoreFailureKeepsTheStoredToken)

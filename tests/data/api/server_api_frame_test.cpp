@@ -104,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](ServerApi &a) { return a.examPassed(api::ExamPassedRequest()); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Every request asks for the token; the store is asked once for a user who is not logged in.
+TEST_F(ServerApiFrameTest, RequestsOfAUserWhoIsNotLoggedInReadTheStoreOnce)
+{
+    for (int request = 0; request < 4; ++request)
+        EXPECT_THROW(await(callCheckToken(*api)), NotAuthorizedServerApiError);
+    EXPECT_EQ(storage.reads, 1);
+}
+
 struct StatusCase {
     const char *name;
     QByteArray path;

@@ -3,7 +3,10 @@
 // window: a wrong answer in non-stop and in a block's training with the Тесты tab made under the quiz; the
 // Тесты tab's "Все" filter after "Пройденные" (which shows no block on a new course), bringing back its cards; a
 // star and the diagnoses switch on the clinical cases tab, and the tab's first visit; a keystroke of the
-// question search with its results shown; a station's test opened. Each tap is a mouse click (a key for the
+// question search with its results shown; a station's test opened; the first visit of the Режимы, Практика and
+// Профиль tabs; a star right after the window became active again; the next question in non-stop; the detailed
+// results of a finished 100-question block training ("Ошибки", "Все", a jump by the number grid); the full mock
+// exam's answer, "Далее" and grid jump. Each tap is a mouse click (a key for the
 // search) timed from the input to the first frame that shows its result, with the longest time the UI thread
 // gave no turn to a heartbeat before that frame and in the settling after it. The bare side clicks a button
 // of a bare Qt Quick window in the same process, which counts its clicks on screen.
@@ -148,6 +151,8 @@ struct ShownQuestion {
     std::function<std::function<bool()>()> answered;
     // The next question, untimed.
     std::function<void()> moveOn;
+    // A new question shows, not yet answered (the single-question layout's tap to move on); none for the pager.
+    std::function<bool()> freshQuestion;
 };
 
 ShownQuestion shownQuestionOf(tavrimo::QuizPageHolders &holders, QuizLayout layout)
@@ -159,7 +164,8 @@ ShownQuestion shownQuestionOf(tavrimo::QuizPageHolders &holders, QuizLayout layo
                     const int page = pager.currentIndex();
                     return [&pager, page] { return pager.state().questions.at(page).isAnswered(); };
                 },
-                [&pager] { e2e::goToNextQuestion(pager); }};
+                [&pager] { e2e::goToNextQuestion(pager); },
+                {}};
     }
     tavrimo::SingleQuestionCubit &single = *holders.singleQuestion();
     return {[&single] { return single.hasQuestion(); },
@@ -168,15 +174,17 @@ ShownQuestion shownQuestionOf(tavrimo::QuizPageHolders &holders, QuizLayout layo
                 single.goToActualQuestion();
                 e2e::waitUntil([&single] { return single.hasQuestion() && !single.isAnswered(); },
                                QStringLiteral("the next question"));
-            }};
+            },
+            [&single] { return single.hasQuestion() && !single.isAnswered(); }};
 }
 
 class Taps {
 public:
     Taps(e2e::AppSession &session, int repetitions) : m_session(session), m_repetitions(repetitions) {}
 
-    // Wrong answers in the quiz now open, each question moved past untimed.
-    void wrongAnswers(const char *name, QuizLayout layout)
+    // Wrong answers in the quiz now open, each question moved past untimed, or by a timed tap on the answered
+    // question when `nextName` is given (the single-question layout).
+    void wrongAnswers(const char *name, QuizLayout layout, const char *nextName = nullptr)
     {
         Route &route = m_session.waitForPage(QStringLiteral("QuizPage"));
         const ShownQuestion question = shownQuestionOf(m_session.holderOn<tavrimo::QuizPageHolders>(route), layout);
@@ -193,7 +201,17 @@ public:
                 "wrong answer's tile");
             measure(
                 name, [&] { press(window(), tile); }, question.answered());
-            question.moveOn();
+            if (!nextName || !question.freshQuestion) {
+                question.moveOn();
+                continue;
+            }
+            settle(m_session);
+            QQuickItem &text = shownIn(
+                window(), window().contentItem(),
+                [](const QQuickItem &item) { return item.objectName() == QLatin1String("questionText"); },
+                "answered question");
+            measure(
+                nextName, [&] { press(window(), text); }, question.freshQuestion);
         }
         e2e::leaveToHome(m_session);
     }
@@ -202,7 +220,7 @@ public:
     {
         showTestsTab();
         e2e::startMode(m_session, QStringLiteral("Нон-стоп"));
-        wrongAnswers("wrong answer, non-stop", QuizLayout::singleQuestion);
+        wrongAnswers("wrong answer, non-stop", QuizLayout::singleQuestion, "non-stop, next question");
     }
 
     void blockTraining()
@@ -227,19 +245,8 @@ public:
             });
         auto &cases =
             m_session.waitForHolderInPage<tavrimo::MultiCasesHomeLargeCubit>(home, QStringLiteral("the cases tab"));
-        for (int i = 0; i < m_repetitions; ++i) {
-            settle(m_session);
-            QQuickItem &cell = shownIn(
-                window(), window().contentItem(),
-                [](const QQuickItem &item) { return item.objectName().startsWith(QLatin1String("caseCell_")); },
-                "case");
-            QQuickItem *star = testing_support::shownItem(&cell, QStringLiteral("caseStar"));
-            if (!star)
-                throw std::runtime_error("no star on the case");
-            const int before = cases.favoritesCount();
-            measure(
-                "cases tab, star", [&] { press(window(), *star); }, [&] { return cases.favoritesCount() != before; });
-        }
+        for (int i = 0; i < m_repetitions; ++i)
+            starACase(cases, "cases tab, star", [] {});
         for (int i = 0; i < m_repetitions; ++i) {
             settle(m_session);
             QQuickItem &row = m_session.waitForShown(QStringLiteral("diagnosesSwitch"));
@@ -250,6 +257,127 @@ public:
                 "cases tab, diagnoses switch", [&] { press(window(), toggle); },
                 [&] { return cases.showDiagnosis() != before; });
         }
+    }
+
+    // The same star, the window having just become active again (the user came back from another program
+    // and clicks at once): the work the return starts must not hold the tap's frame.
+    void returnToWindow()
+    {
+        Route &home = m_session.waitForPage(QStringLiteral("HomePageView"));
+        // The tab is offered once the course's cases are in: by its item, as a person reaches it.
+        m_session.click(QStringLiteral("Задачи"));
+        auto &cases =
+            m_session.waitForHolderInPage<tavrimo::MultiCasesHomeLargeCubit>(home, QStringLiteral("the cases tab"));
+        for (int i = 0; i < m_repetitions; ++i)
+            starACase(cases, "star right after a return to the window", [&] { m_session.returnToWindow(); });
+    }
+
+    // Each tab's first visit from the Тесты tab, by its item in the sidebar, until its content shows. Runs
+    // before the steps that open these tabs.
+    void tabs()
+    {
+        const std::pair<const char *, const char *> visits[] = {
+            {"Режимы", "mode_0"}, {"Практика", "station1"}, {"Профиль", "settings"}};
+        for (const auto &[tab, content] : visits) {
+            showTestsTab();
+            QQuickItem &item = m_session.waitForShown(QString::fromUtf8(tab));
+            const QString contentName = QString::fromLatin1(content);
+            measure(
+                std::string("first visit, ") + tab, [&] { press(window(), item); },
+                [&] { return testing_support::shownItem(window().contentItem(), contentName) != nullptr; });
+        }
+    }
+
+    // The detailed results of a finished block training (100 questions, a third answered wrongly): the
+    // "Ошибки" and "Все" filters in turn, then jumps by the number grid.
+    void quizResults()
+    {
+        showTestsTab();
+        e2e::trainBlock(m_session, 1);
+        tavrimo::QuestionsPagerCubit &pager = e2e::waitForQuizPager(m_session);
+        QSet<int> wrong;
+        for (int position = 1; position < 100; position += 3)
+            wrong.insert(position);
+        e2e::answerAll(m_session, pager, wrong);
+        m_session.waitForPage(QStringLiteral("QuizResultsPage"));
+        m_session.click(QStringLiteral("Посмотреть ответы"));
+        Route &route = m_session.waitForPage(QStringLiteral("DetailedResultsPage"));
+        QQuickItem *page = m_session.pageItem(route);
+        // Question 1 was answered rightly, question 2 wrongly: the first card tells the filter.
+        const auto firstCard = [page] {
+            return testing_support::shownItemWhere(
+                page, [](const QQuickItem *item) { return item->objectName().startsWith(QLatin1String("question_")); });
+        };
+        const auto shows = [firstCard](const char *name) {
+            return [firstCard, name] {
+                QQuickItem *card = firstCard();
+                return card && card->objectName() == QLatin1String(name);
+            };
+        };
+        for (int i = 0; i < m_repetitions; ++i) {
+            settle(m_session);
+            QQuickItem &mistakes = m_session.waitForShown(QStringLiteral("Ошибки"));
+            measure(
+                "results, Ошибки", [&] { press(window(), mistakes); }, shows("question_1"));
+            settle(m_session);
+            QQuickItem &all = m_session.waitForShown(QStringLiteral("Все"));
+            measure(
+                "results, Все", [&] { press(window(), all); }, shows("question_0"));
+        }
+        QQuickItem *list = testing_support::shownItem(page, QStringLiteral("questionsList"));
+        if (!list)
+            throw std::runtime_error("no list of the results");
+        for (int i = 0; i < m_repetitions; ++i) {
+            settle(m_session);
+            QQuickItem &cell = m_session.waitForShown(QStringLiteral("gridCell%1").arg(i % 2 ? 20 : 60));
+            const qreal before = list->property("contentY").toReal();
+            measure(
+                "results, grid jump", [&] { press(window(), cell); },
+                [&] { return list->property("contentY").toReal() != before; });
+        }
+        e2e::leaveToHome(m_session);
+    }
+
+    // The full mock exam over the course: an answer, "Далее" and a jump by the number grid, in turn.
+    void mockExam()
+    {
+        showTestsTab();
+        e2e::startMode(m_session, QStringLiteral("Аккредитация"));
+        tavrimo::QuestionsPagerCubit &pager = e2e::waitForQuizPager(m_session);
+        for (int i = 0; i < m_repetitions; ++i) {
+            settle(m_session);
+            const tavrimo::QuizStateInProgress quiz = e2e::runningQuiz(m_session);
+            const int answer = e2e::answerOf(quiz, quiz.currentQuestionId, true);
+            QQuickItem &tile = shownIn(
+                window(), window().contentItem(),
+                [answer](const QQuickItem &item) {
+                    return item.property("answer").toMap().value(QStringLiteral("id")).toInt() == answer;
+                },
+                "answer's tile");
+            const int page = pager.currentIndex();
+            measure(
+                "mock exam, answer", [&] { press(window(), tile); },
+                [&pager, page] { return pager.state().questions.at(page).isAnswered(); });
+
+            settle(m_session);
+            QQuickItem &forward = m_session.waitForShown(QStringLiteral("forwardButton"));
+            measure(
+                "mock exam, Далее", [&] { press(window(), forward); },
+                [&pager, page] { return pager.currentIndex() == page + 1; });
+
+            settle(m_session);
+            const int target = page + 8;
+            QQuickItem &cell = shownIn(
+                window(), window().contentItem(),
+                [name = QStringLiteral("gridCell%1").arg(target)](const QQuickItem &item) {
+                    return item.objectName() == name;
+                },
+                "number in the grid");
+            measure(
+                "mock exam, grid jump", [&] { press(window(), cell); },
+                [&pager, target] { return pager.currentIndex() == target; });
+        }
+        e2e::leaveToHome(m_session);
     }
 
     void blocksFilter()
@@ -338,6 +466,27 @@ public:
 private:
     QQuickWindow &window() { return m_session.window(); }
 
+    // A star on the first case in view, `before` just ahead of the click.
+    void starACase(tavrimo::MultiCasesHomeLargeCubit &cases, const std::string &name,
+                   const std::function<void()> &before)
+    {
+        settle(m_session);
+        QQuickItem &cell = shownIn(
+            window(), window().contentItem(),
+            [](const QQuickItem &item) { return item.objectName().startsWith(QLatin1String("caseCell_")); }, "case");
+        QQuickItem *star = testing_support::shownItem(&cell, QStringLiteral("caseStar"));
+        if (!star)
+            throw std::runtime_error("no star on the case");
+        const int count = cases.favoritesCount();
+        measure(
+            name,
+            [&] {
+                before();
+                press(window(), *star);
+            },
+            [&] { return cases.favoritesCount() != count; });
+    }
+
     void showTestsTab()
     {
         Route &home = m_session.waitForPage(QStringLiteral("HomePageView"));
@@ -400,12 +549,16 @@ int main(int argc, char **argv)
         session.resize(kWindowSize);
         Taps taps(session, repetitions);
         const std::pair<const char *, void (Taps::*)()> steps[] = {
+            {"tabs", &Taps::tabs},
             {"block training", &Taps::blockTraining},
             {"blocks filter", &Taps::blocksFilter},
             {"cases", &Taps::cases},
+            {"return to the window", &Taps::returnToWindow},
             {"search", &Taps::search},
             {"station tests", &Taps::stationTests},
             {"non-stop", &Taps::nonStop},
+            {"quiz results", &Taps::quizResults},
+            {"mock exam", &Taps::mockExam},
         };
         const char *only = std::getenv("TAPS_ONLY");
         for (const auto &[name, step] : steps) {

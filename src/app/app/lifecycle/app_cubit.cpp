@@ -19,7 +19,7 @@ AppCubit::AppCubit(Services services, engine::Lifecycle &lifecycle, QObject *par
     m_lifecycleConnection =
         connect(&lifecycle, &engine::Lifecycle::stateChanged, this, [this](engine::Lifecycle::State state) {
             if (state == engine::Lifecycle::State::resumed && !m_closed)
-                runDetached(onResumed(), QStringLiteral("Returning to the foreground"));
+                runDetached(resumeAfterInput(), QStringLiteral("Returning to the foreground"));
         });
 }
 
@@ -46,6 +46,17 @@ QCoro::Task<> AppCubit::onAppStartup()
     // Push tokens have no native side here, so the handler's initialisation is the only wait.
     m_services.deepLinks.init();
     co_return;
+}
+
+QCoro::Task<> AppCubit::resumeAfterInput()
+{
+    QPointer<AppCubit> alive(this);
+    auto lull = m_services.inputLull.wait();
+    co_await std::move(lull);
+    if (!alive || m_closed)
+        co_return;
+    auto resumed = onResumed();
+    co_await std::move(resumed);
 }
 
 QCoro::Task<> AppCubit::onResumed()

@@ -19,7 +19,8 @@ class DeepLinkHandler;
 class TimerSource;
 
 // Lives as long as the root view: runs the start-up actions and repeats the update, account
-// check and sync each time the window becomes active again. It shows nothing.
+// check and sync each time the window becomes active again, once the user's input of that moment
+// (the click that activated it) has been answered on screen. It shows nothing.
 class AppCubit : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ public:
         StreakRefresh &streak;
         DeepLinkHandler &deepLinks;
         TimerSource &timers;
+        InputLull &inputLull;
     };
 
     // A check that ended logged in with internet is reused for this long.
@@ -48,6 +50,7 @@ public:
     void close();
 
 private:
+    QCoro::Task<> resumeAfterInput();
     QCoro::Task<> runUpdate();
     QCoro::Task<> runUpdateLater();
     QCoro::Task<AuthState> checkAuthState();

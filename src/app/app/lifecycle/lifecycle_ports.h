@@ -58,4 +58,13 @@ public:
     virtual QCoro::Task<> runPendingFinish() = 0;
 };
 
+// Waits until the user's latest input has been answered on screen: work that can wait goes after the
+// frame of a tap, not in front of it.
+class InputLull {
+public:
+    virtual ~InputLull() = default;
+    // Never fails.
+    virtual QCoro::Task<> wait() = 0;
+};
+
 } // namespace tavrimo

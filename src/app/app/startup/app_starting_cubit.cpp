@@ -133,14 +133,12 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
                     report(services.crashReporter, "Restoring the unfinished quiz failed:", restoreFailure);
                 }
                 loadCaches(services, *run);
-                // The home page shown first needs both caches (the same calls join the loads); under a quiz
-                // it follows them.
-                if (!quizOnTop) {
-                    auto questions = services.courses.ensureQuestionCache(*courseId);
-                    co_await std::move(questions);
-                    auto practice = services.courses.preloadPracticeCache(*courseId);
-                    co_await std::move(practice);
-                }
+                // The home page shows without them: its Тесты tab shows its loading state until the
+                // questions are cached (its read waits for the load), and the practice tab is not shown
+                // first. Questions that cannot be loaded leave it for the course list, as before its frame.
+                if (!quizOnTop)
+                    runDetached(leaveHomeWhenQuestionsFail(services, *courseId),
+                                QStringLiteral("The questions under the home page"));
             }
         } catch (const AbandonedWait &) {
             throw;
@@ -164,6 +162,24 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
         services.coreRouter.openCoursesPage(true);
     }
     letFrameThrough(services, *run);
+}
+
+// Joins the question load started with the frame. A damaged file ends the start through that load itself.
+QCoro::Task<> AppStartingCubit::leaveHomeWhenQuestionsFail(Services services, CourseId courseId)
+{
+    std::exception_ptr failure;
+    try {
+        auto questions = services.courses.ensureQuestionCache(courseId);
+        co_await std::move(questions);
+    } catch (const AbandonedWait &) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure || damageIn(failure))
+        co_return;
+    report(services.crashReporter, "Loading the questions failed, opening the course list:", failure);
+    services.coreRouter.openCoursesPage(true);
 }
 
 QCoro::Task<> AppStartingCubit::fallBackWhenLate(std::shared_ptr<Run> run)

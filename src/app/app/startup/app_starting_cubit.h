@@ -78,6 +78,7 @@ private:
     static void loadCaches(const Services &services, Run &run);
     static QCoro::Task<> failStartupOnDamage(Services services, QCoro::Task<> load);
     static QCoro::Task<> loadCasesLater(Services services, CourseId courseId);
+    static QCoro::Task<> leaveHomeWhenQuestionsFail(Services services, CourseId courseId);
 
     Services m_services;
     std::shared_ptr<Run> m_run;

@@ -1,6 +1,7 @@
 #include "app/startup/my_app.h"
 
 #include "app/lifecycle/app_cubit.h"
+#include "app/lifecycle/window_input_lull.h"
 #include "app/routing/shared_pages.h"
 #include "app/services/app_services.h"
 #include "app/startup/app_starting_cubit.h"
@@ -102,6 +103,7 @@ void MyApp::startAppCubit()
 {
     m_autoUpdate = std::make_unique<AutoUpdateInteractorImpl>(
         m_services.coursesRepository(), m_services.userSettingsRepository(), m_coreRouter, m_services.timerSource());
+    m_inputLull = std::make_unique<WindowInputLull>(m_engine.window(), m_services.timerSource());
     AppCubit::Services services{m_services.courseUserDataRepository(),
                                 m_features.account().lifecycle(),
                                 m_features.account().lifecycle(),
@@ -109,7 +111,8 @@ void MyApp::startAppCubit()
                                 m_features.account().lifecycle(),
                                 m_features.account().lifecycle(),
                                 m_deepLinks,
-                                m_services.timerSource()};
+                                m_services.timerSource(),
+                                *m_inputLull};
     m_appCubit = std::make_unique<AppCubit>(services, m_engine.lifecycle());
     runDetached(m_appCubit->onAppStartup(), QStringLiteral("Start-up actions"));
 }

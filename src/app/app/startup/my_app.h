@@ -31,6 +31,7 @@ class AppCubit;
 class AppServices;
 class CrashReporter;
 class DatabaseError;
+class WindowInputLull;
 
 // The root view: the route table, the app router and the theme holders that every screen finds
 // above it, the features wired over them, and the application view.
@@ -77,6 +78,7 @@ private:
     DeepLinkHandler m_deepLinks{*m_streakRouter};
     AppFeatures m_features;
     std::unique_ptr<AutoUpdateInteractor> m_autoUpdate;
+    std::unique_ptr<WindowInputLull> m_inputLull;
     std::unique_ptr<AppCubit> m_appCubit;
 };
 

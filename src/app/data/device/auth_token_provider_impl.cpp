@@ -18,7 +18,7 @@ AuthTokenProviderImpl::AuthTokenProviderImpl(engine::MethodChannel channel) : m_
 QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
 {
     // Copies: QCoro's co_return moves from a non-const lvalue, which would empty the cache.
-    if (m_cachedToken)
+    if (m_known)
         co_return cachedToken();
 
     const quint64 generation = m_generation;
@@ -41,14 +41,18 @@ QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
         auto removal = deleteEntry();
         co_await std::move(removal);
         if (generation == m_generation)
-            m_cachedToken.reset();
+            remember(std::nullopt);
         co_return cachedToken();
     }
 
-    if (stored.isNull())
-        co_return std::nullopt;
-    m_cachedToken = stored.toString();
+    remember(stored.isNull() ? std::nullopt : std::optional<QString>(stored.toString()));
     co_return cachedToken();
+}
+
+void AuthTokenProviderImpl::remember(std::optional<QString> token)
+{
+    m_cachedToken = std::move(token);
+    m_known = true;
 }
 
 std::optional<QString> AuthTokenProviderImpl::cachedToken() const
@@ -59,7 +63,7 @@ std::optional<QString> AuthTokenProviderImpl::cachedToken() const
 QCoro::Task<> AuthTokenProviderImpl::saveAuthToken(QString token)
 {
     ++m_generation;
-    m_cachedToken = token;
+    remember(token);
     QVariantMap arguments = keyArguments();
     arguments.insert(QStringLiteral("value"), token);
     auto write = m_channel.invokeMethod(QStringLiteral("write"), arguments);
@@ -71,7 +75,7 @@ QCoro::Task<> AuthTokenProviderImpl::deleteAuthToken()
     ++m_generation;
     auto removal = deleteEntry();
     co_await std::move(removal);
-    m_cachedToken.reset();
+    remember(std::nullopt);
 }
 
 QCoro::Task<QVariant> AuthTokenProviderImpl::readEntry()

@@ -7,8 +7,9 @@
 
 namespace tavrimo {
 
-// Keeps the token in the host's secure store (the Keychain) under one entry and caches it
-// in memory. An absent token is never cached, so the next request asks the store again.
+// Keeps the token in the host's secure store (the Keychain) under one entry and remembers what the
+// store held, a token or none, until a save or delete changes it: the store is asked once a process
+// (each read may start a store service), not on every request of a user who is not logged in.
 class AuthTokenProviderImpl : public AuthTokenProvider {
 public:
     static constexpr char kTokenKey[] = "token";
@@ -26,9 +27,12 @@ private:
     QCoro::Task<QVariant> readEntry();
     QCoro::Task<> deleteEntry();
     std::optional<QString> cachedToken() const;
+    void remember(std::optional<QString> token);
 
     engine::MethodChannel m_channel;
     std::optional<QString> m_cachedToken;
+    // Whether m_cachedToken is what the store holds, absent included.
+    bool m_known = false;
     // Bumped by every save and delete: a read that started before one of them must not
     // overwrite its outcome (a deleted token would otherwise come back after logout).
     quint64 m_generation = 0;

@@ -150,6 +150,33 @@ TEST_F(TrainingViewsTest, LargeBlocksShowTheirCardsAndAreWorkedByKeyboard)
     }
 }
 
+// Start-up lets the home page's first frame through before the question cache is loaded: until the blocks are
+// read, the Тесты tab shows its loading mark and no count, filter or card; then the cards come.
+TEST_F(TrainingViewsTest, BlocksShowTheLoadingMarkUntilTheQuestionsArriveThenTheirCards)
+{
+    questions.hold.ranges = true;
+    TrainingRangesLargeCubit cubit(navigation, progress, questions, favorites, mistakes, kCourse);
+    QQuickItem *view =
+        show("TrainingRangesPageLarge", {{"cubit", QVariant::fromValue<QObject *>(&cubit)}}, {1440, 900}, false);
+    ASSERT_TRUE(view);
+    const auto loadingMark = [view] {
+        return testing_support::shownItemWhere(view, [](const QQuickItem *item) {
+            return QByteArray(item->metaObject()->className()).startsWith("CustomLoadingIndicator");
+        });
+    };
+    EXPECT_TRUE(loadingMark());
+    for (const char *name : {"progressCard", "filterChips", "block_0"})
+        EXPECT_FALSE(testing_support::shownItem(view, QString::fromLatin1(name))) << name;
+    shown.shoot("training_blocks_loading", {1440, 900}, false);
+
+    questions.hold.ranges = false;
+    for (int read = 0; read < questions.heldReads(); ++read)
+        questions.release(read);
+    ASSERT_TRUE(testing_support::settle(*shown.window, [view] { return testing_support::shownItem(view, "block_0"); }));
+    EXPECT_FALSE(loadingMark());
+    EXPECT_TRUE(testing_support::shownItem(view, "progressCard"));
+}
+
 // A wrong answer in a quiz above the Тесты tab changes one block: its card alone follows, the others stay as
 // they are rather than being made again.
 TEST_F(TrainingViewsTest, ANewMistakeChangesItsBlockCardAndKeepsTheOthers)
