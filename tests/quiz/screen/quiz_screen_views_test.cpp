@@ -353,11 +353,53 @@ TEST_P(QuizScreenViewsTest, TheKeyboardAnswersAndMovesOn)
     ASSERT_TRUE(settled([&] { return one(QStringLiteral("nextButton")); }));
     // The answered tile keeps the keyboard; Tab goes on past the favourite to "Следующий".
     EXPECT_EQ(window.activeFocusItem(), answered);
-    QTest::keyClick(&window, Qt::Key_Space);
-    EXPECT_EQ(f.running().examQuestions.at(0).answerId, answer) << "an answered tile takes no other answer";
     ASSERT_TRUE(testing_support::tabTo(window, one(QStringLiteral("nextButton")), 2));
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_TRUE(settled([&] { return onQuestion(1); }));
+    EXPECT_EQ(f.running().examQuestions.at(0).answerId, answer);
+}
+
+// Every layout is used by keys alone: Tab reaches the answers and Space answers; Right goes on as a swipe does, and
+// where a click on the answered question goes on, Return or Space on it does too (and takes no other answer).
+TEST_P(QuizScreenViewsTest, EveryLayoutAnswersAndGoesOnByKeysAlone)
+{
+    struct KeysCase {
+        const char *name;
+        QuizType type;
+        bool clickGoesOn;
+    };
+    const KeysCase cases[] = {
+        {"regular", QuizTypeRare{}, true},          {"exam", QuizTypeExam{}, true},
+        {"realExam", QuizTypeVelmoraExam{}, false}, {"marathon", QuizTypeMarathon{}, true},
+        {"sprint", QuizTypeSprint{}, true},         {"nonStop", QuizTypeNonStop{}, true},
+    };
+    const auto answered = [&](int question) { return f.running().examQuestions.at(question).answerId.has_value(); };
+    for (const KeysCase &c : cases) {
+        for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(size.width()));
+            open(c.type, size);
+            window.requestActivate();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
+            QTest::keyClick(&window, Qt::Key_Space);
+            ASSERT_TRUE(settled([&] { return answered(0); }));
+            QTest::keyClick(&window, Qt::Key_Right);
+            ASSERT_TRUE(settled([&] { return onQuestion(1); }));
+            // The keyboard stays on the answers of the question shown.
+            QTest::keyClick(&window, Qt::Key_Space);
+            ASSERT_TRUE(settled([&] { return answered(1); }));
+            if (!c.clickGoesOn)
+                continue;
+            const std::optional<int> answer = f.running().examQuestions.at(1).answerId;
+            QTest::keyClick(&window, Qt::Key_Return);
+            ASSERT_TRUE(settled([&] { return onQuestion(2); }));
+            EXPECT_EQ(f.running().examQuestions.at(1).answerId, answer);
+            QTest::keyClick(&window, Qt::Key_Space);
+            ASSERT_TRUE(settled([&] { return answered(2); }));
+            QTest::keyClick(&window, Qt::Key_Space);
+            EXPECT_TRUE(settled([&] { return onQuestion(3); }));
+        }
+    }
 }
 
 TEST_P(QuizScreenViewsTest, TheArrowsTurnToThePagesASwipeCouldReach)
