@@ -408,6 +408,31 @@ TEST_F(NavigatorViewTest, AOneTimeHintAnswersReturnWithUnderstood)
     }
 }
 
+// A hint made over a page whose first control has the keyboard takes it onto "Понятно", the control before that
+// one in the window's Tab order: no Shift+Tab left the page, so its last control must not take the keyboard (and
+// scroll its list there); closing the hint by mouse gives the page back the control it had.
+TEST_F(NavigatorViewTest, AHintClosedByMouseLeavesThePagesKeyboardWhereItWas)
+{
+    pages.registerPage(QStringLiteral("tooltip_dialog"), [this](const QVariant &, tavrimo::Route &) {
+        return tavrimo::Page{QUrl(QStringLiteral("qrc:/Tavrimo/Tooltips/TooltipDialog.qml")),
+                             {{QStringLiteral("router"), QVariant::fromValue<QObject *>(&router)},
+                              {QStringLiteral("text"), QStringLiteral("Подсказка о режиме")}}};
+    });
+    router.replaceRoot(QStringLiteral("/learn_questions"));
+    settle("hint-first-control");
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(focused(), named("first"));
+
+    auto answer = router.push(QStringLiteral("tooltip_dialog"));
+    settle("hint-over-first-control");
+    EXPECT_TRUE(testing_support::focusIsIn(window, named("understood")));
+    ASSERT_TRUE(testing_support::clickCentre(window, named("skipTooltips")));
+    EXPECT_EQ(testing_support::await(std::move(answer)).toString(), QStringLiteral("skipNextTooltips"));
+    settle("hint-closed");
+    EXPECT_EQ(focused(), named("first"));
+    EXPECT_FALSE(named("second")->hasActiveFocus());
+}
+
 TEST_F(NavigatorViewTest, TabEntersAPushedPageThatFocusedNothingAtItsFirstOrLastControl)
 {
     router.replaceRoot(QStringLiteral("/home"));

@@ -36,6 +36,14 @@ FocusScope {
         onItemRemoved: view.updateTopRoute()
     }
 
+    // The overlay going away under the pointer leaves the page under "Отмена": the second click of a
+    // double click on it must not press there. Drawn under the overlay, so "Отмена" takes its click at once.
+    PressGuard {
+        anchors.fill: parent
+        z: routeViews.count
+        meaning: view.overlayShown
+    }
+
     LoadingOverlay {
         id: overlay
         anchors.fill: parent
@@ -141,6 +149,17 @@ FocusScope {
         return false
     }
 
+    function inNewerRoute(item) {
+        for (let i = routeViews.count - 1; i >= 0; --i) {
+            const candidate = routeViews.itemAt(i) as RouteView
+            if (!candidate || candidate === topRoute)
+                return false
+            if (!candidate.route.popping && candidate.holds(item))
+                return true
+        }
+        return false
+    }
+
     function lastInChain(scope, first) {
         let last = first
         for (let next = first.nextItemInFocusChain(true); next && next !== first && contains(scope, next);
@@ -158,6 +177,10 @@ FocusScope {
             lastFocused = focused
             return
         }
+        // A route pushed above takes the keyboard as it is made, before it is the top route: that is no Tab
+        // past either end of the top route's controls.
+        if (!overlayShown && focused && inNewerRoute(focused))
+            return
         const first = owner.nextItemInFocusChain(true)
         const hasControls = first && first !== owner && contains(owner, first)
         const from = lastFocused
