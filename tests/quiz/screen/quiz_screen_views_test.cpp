@@ -265,6 +265,31 @@ protected:
         return one(QStringLiteral("gridCell%1").arg(index));
     }
 
+    // The id of the answer whose tile has the keyboard; 0 when none has.
+    int focusedAnswerId() const
+    {
+        for (QQuickItem *item = window.activeFocusItem(); item; item = item->parentItem()) {
+            const QVariant answer = item->property("answer");
+            if (answer.isValid())
+                return answer.toMap().value(QStringLiteral("id")).toInt();
+        }
+        return 0;
+    }
+
+    // Tabs on to the right answer's tile (answers are shuffled) and presses Space there; false when Tab never gets
+    // there.
+    bool answerRightlyByKeys()
+    {
+        for (int i = 0; i < 20; ++i) {
+            if (focusedAnswerId() == 1) {
+                QTest::keyClick(&window, Qt::Key_Space);
+                return true;
+            }
+            QTest::keyClick(&window, Qt::Key_Tab);
+        }
+        return false;
+    }
+
     // Presses Tab until the focused control lies inside an item of that name; false when none takes it.
     bool tabTo(const QString &name)
     {
@@ -381,12 +406,12 @@ TEST_P(QuizScreenViewsTest, EveryLayoutAnswersAndGoesOnByKeysAlone)
             window.requestActivate();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
             ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
-            QTest::keyClick(&window, Qt::Key_Space);
+            ASSERT_TRUE(answerRightlyByKeys());
             ASSERT_TRUE(settled([&] { return answered(0); }));
             QTest::keyClick(&window, Qt::Key_Right);
             ASSERT_TRUE(settled([&] { return onQuestion(1); }));
             // The keyboard stays on the answers of the question shown.
-            QTest::keyClick(&window, Qt::Key_Space);
+            ASSERT_TRUE(answerRightlyByKeys());
             ASSERT_TRUE(settled([&] { return answered(1); }));
             if (!c.clickGoesOn)
                 continue;
@@ -394,7 +419,7 @@ TEST_P(QuizScreenViewsTest, EveryLayoutAnswersAndGoesOnByKeysAlone)
             QTest::keyClick(&window, Qt::Key_Return);
             ASSERT_TRUE(settled([&] { return onQuestion(2); }));
             EXPECT_EQ(f.running().examQuestions.at(1).answerId, answer);
-            QTest::keyClick(&window, Qt::Key_Space);
+            ASSERT_TRUE(answerRightlyByKeys());
             ASSERT_TRUE(settled([&] { return answered(2); }));
             QTest::keyClick(&window, Qt::Key_Space);
             EXPECT_TRUE(settled([&] { return onQuestion(3); }));

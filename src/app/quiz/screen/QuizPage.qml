@@ -18,7 +18,7 @@ Item {
     property QuestionsViewPager pager: null
 
     // Sprint, marathon and non-stop show one question at a time.
-    readonly property bool singleQuestion: cubit.uiType === "infinityQuiz" || cubit.uiType === "nonStopQuiz"
+    readonly property bool showsOneQuestion: cubit.uiType === "infinityQuiz" || cubit.uiType === "nonStopQuiz"
 
     // Right goes on as a swipe would: to the next page, or past the answered single question.
     function goOn() {
@@ -30,7 +30,7 @@ Item {
 
     // What a click on the answered single question does.
     function moveOnFromSingleQuestion() {
-        if (root.singleQuestion && root.holders.singleQuestion.isAnswered)
+        if (root.showsOneQuestion && root.holders.singleQuestion.isAnswered)
             root.holders.singleQuestion.goToActualQuestion()
     }
 
