@@ -149,13 +149,12 @@ FocusScope {
         return false
     }
 
+    // Whether the item lies in a route above the top one that is not leaving: one still being made.
     function inNewerRoute(item) {
-        for (let i = routeViews.count - 1; i >= 0; --i) {
-            const candidate = routeViews.itemAt(i) as RouteView
-            if (!candidate || candidate === topRoute)
-                return false
-            if (!candidate.route.popping && candidate.holds(item))
-                return true
+        for (let inner = item; inner; inner = inner.parent) {
+            const route = inner as RouteView
+            if (route)
+                return route !== topRoute && !route.route.popping && (!topRoute || route.z > topRoute.z)
         }
         return false
     }
