@@ -152,9 +152,9 @@ FocusScope {
     // Whether the item lies in a route above the top one that is not leaving: one still being made.
     function inNewerRoute(item) {
         for (let inner = item; inner; inner = inner.parent) {
-            const route = inner as RouteView
-            if (route)
-                return route !== topRoute && !route.route.popping && (!topRoute || route.z > topRoute.z)
+            const host = inner as RouteView
+            if (host)
+                return host !== topRoute && !host.route.popping && (!topRoute || host.z > topRoute.z)
         }
         return false
     }
