@@ -37,11 +37,12 @@ FocusScope {
     }
 
     // The overlay going away under the pointer leaves the page under "Отмена": the second click of a
-    // double click on it must not press there. Drawn under the overlay, so "Отмена" takes its click at once.
+    // double click on it must not press there. Drawn under the overlay, so "Отмена" takes its click at once;
+    // an overlay without "Отмена" had nothing to click and holds nothing.
     PressGuard {
         anchors.fill: parent
         z: routeViews.count
-        meaning: view.overlayShown
+        meaning: view.overlayShown && overlay.stoppable
     }
 
     LoadingOverlay {
