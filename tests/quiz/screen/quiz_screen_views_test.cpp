@@ -413,6 +413,7 @@ TEST_P(QuizScreenViewsTest, EveryLayoutAnswersAndGoesOnByKeysAlone)
             // The keyboard stays on the answers of the question shown.
             ASSERT_TRUE(answerRightlyByKeys());
             ASSERT_TRUE(settled([&] { return answered(1); }));
+            shoot(QString::fromLatin1(c.name) + QStringLiteral("_answeredByKeys"));
             if (!c.clickGoesOn)
                 continue;
             const std::optional<int> answer = f.running().examQuestions.at(1).answerId;
