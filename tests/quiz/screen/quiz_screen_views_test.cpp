@@ -399,31 +399,35 @@ TEST_P(QuizScreenViewsTest, EveryLayoutAnswersAndGoesOnByKeysAlone)
         {"sprint", QuizTypeSprint{}, true},         {"nonStop", QuizTypeNonStop{}, true},
     };
     const auto answered = [&](int question) { return f.running().examQuestions.at(question).answerId.has_value(); };
+    // One layout at one size; a step that fails ends that walk only, so every layout is tried.
+    const auto walk = [&](const KeysCase &c, QSize size) {
+        open(c.type, size);
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
+        ASSERT_TRUE(answerRightlyByKeys());
+        ASSERT_TRUE(settled([&] { return answered(0); }));
+        QTest::keyClick(&window, Qt::Key_Right);
+        ASSERT_TRUE(settled([&] { return onQuestion(1); })) << "Right after an answer";
+        // The keyboard stays on the answers of the question shown.
+        ASSERT_TRUE(answerRightlyByKeys());
+        ASSERT_TRUE(settled([&] { return answered(1); }));
+        shoot(QString::fromLatin1(c.name) + QStringLiteral("_answeredByKeys"));
+        if (!c.clickGoesOn)
+            return;
+        const std::optional<int> answer = f.running().examQuestions.at(1).answerId;
+        QTest::keyClick(&window, Qt::Key_Return);
+        ASSERT_TRUE(settled([&] { return onQuestion(2); })) << "Return on the answered question";
+        EXPECT_EQ(f.running().examQuestions.at(1).answerId, answer);
+        ASSERT_TRUE(answerRightlyByKeys());
+        ASSERT_TRUE(settled([&] { return answered(2); }));
+        QTest::keyClick(&window, Qt::Key_Space);
+        EXPECT_TRUE(settled([&] { return onQuestion(3); })) << "Space on the answered question";
+    };
     for (const KeysCase &c : cases) {
         for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(size.width()));
-            open(c.type, size);
-            window.requestActivate();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-            ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
-            ASSERT_TRUE(answerRightlyByKeys());
-            ASSERT_TRUE(settled([&] { return answered(0); }));
-            QTest::keyClick(&window, Qt::Key_Right);
-            ASSERT_TRUE(settled([&] { return onQuestion(1); }));
-            // The keyboard stays on the answers of the question shown.
-            ASSERT_TRUE(answerRightlyByKeys());
-            ASSERT_TRUE(settled([&] { return answered(1); }));
-            shoot(QString::fromLatin1(c.name) + QStringLiteral("_answeredByKeys"));
-            if (!c.clickGoesOn)
-                continue;
-            const std::optional<int> answer = f.running().examQuestions.at(1).answerId;
-            QTest::keyClick(&window, Qt::Key_Return);
-            ASSERT_TRUE(settled([&] { return onQuestion(2); }));
-            EXPECT_EQ(f.running().examQuestions.at(1).answerId, answer);
-            ASSERT_TRUE(answerRightlyByKeys());
-            ASSERT_TRUE(settled([&] { return answered(2); }));
-            QTest::keyClick(&window, Qt::Key_Space);
-            EXPECT_TRUE(settled([&] { return onQuestion(3); }));
+            walk(c, size);
         }
     }
 }
