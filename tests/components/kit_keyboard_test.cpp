@@ -356,6 +356,103 @@ TEST_P(KitScreenshotTest, LongLabelsElideAndTheFocusedRowIsInView)
         QDir(dir).filePath(QStringLiteral("kit_keyboard_%1.png").arg(QString::fromLatin1(shot.name)))));
 }
 
+// Every kit button with a title, focused by Tab: the outline keeps a gap around the title, however little padding
+// the button has ("Попробовать снова" of the catalogue has none).
+TEST_F(KitFocusTest, TheFocusOutlineKeepsClearOfEveryButtonsTitle)
+{
+    QQuickWindow *window = show(R"(
+        import QtQuick
+        import Tavrimo
+        Window {
+            width: 600; height: 500; visible: true
+            Column {
+                x: 40; y: 20; spacing: 24
+                TvButton { objectName: "filled"; title: "Попробовать снова" }
+                TvButton { objectName: "bordered"; bordered: true; minWidth: 0; title: "Попробовать снова" }
+                TvButton { objectName: "withIcon"; minWidth: 0; title: "Тренировка"; iconSource: "qrc:/assets/icons/close.svg" }
+                TvTextButton { objectName: "text"; title: "Попробовать снова" }
+                TvTextButton { objectName: "padded"; horizontalPadding: 4; title: "Отменить загрузку" }
+                DialogActionButton { objectName: "action"; title: "Убрать подсказки" }
+            }
+        })");
+    ASSERT_TRUE(window);
+    const QStringList buttons{QStringLiteral("filled"), QStringLiteral("bordered"), QStringLiteral("withIcon"),
+                              QStringLiteral("text"),   QStringLiteral("padded"),   QStringLiteral("action")};
+    for (const QString &name : buttons) {
+        SCOPED_TRACE(name.toStdString());
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem *button = root->findChild<QQuickItem *>(name);
+        QQuickItem *ring = window->activeFocusItem();
+        ASSERT_TRUE(button && ring && button->isAncestorOf(ring));
+        ASSERT_EQ(ring->childItems().size(), 1);
+        QQuickItem *outline = ring->childItems().first();
+        const qreal border = outline->property("border").value<QObject *>()->property("width").toReal();
+        const QRectF inside = outline->mapRectToScene(QRectF(0, 0, outline->width(), outline->height()))
+                                  .adjusted(border, border, -border, -border);
+        QQuickItem *title = nullptr;
+        for (QQuickItem *item : button->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickText") && item->property("text").toString() != QString())
+                title = item;
+        }
+        ASSERT_TRUE(title);
+        const QRectF text = title->mapRectToScene(
+            QRectF(0, 0, std::min(title->width(), title->property("contentWidth").toReal()), title->height()));
+        const qreal gap = 4;
+        EXPECT_GE(text.left() - inside.left(), gap);
+        EXPECT_GE(inside.right() - text.right(), gap);
+        EXPECT_GE(text.top() - inside.top(), gap);
+        EXPECT_GE(inside.bottom() - text.bottom(), gap);
+    }
+}
+
+// A button that appears, or appears with a new title (a block page's quiz button when a filter is switched), takes
+// a click made at once: no click was aimed at it before. One retitled in view holds the next click for a moment,
+// the second of a double click aimed at its old title.
+TEST_F(KitFocusTest, AButtonJustShownTakesAClickAtOnce)
+{
+    struct Case {
+        const char *name;
+        bool retitledFirst;
+    };
+    for (const Case &c : {Case{"shown, then retitled", false}, Case{"retitled, then shown", true}}) {
+        SCOPED_TRACE(c.name);
+        QQuickWindow *window = show(R"(
+            import QtQuick
+            import Tavrimo
+            Window {
+                width: 400; height: 200; visible: true
+                property var pressed: []
+                property bool shown: false
+                property string label: "Решать избранное и ошибки"
+                function press(name) { pressed = pressed.concat([name]) }
+                TvButton { objectName: "button"; y: 20; visible: shown; title: label; onClicked: press("button") }
+                TvTextButton { objectName: "text"; y: 100; visible: shown; title: label; onTapped: press("text") }
+            })");
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(testing_support::settle(*window));
+        const auto clickAtOnce = [&](const QString &name) {
+            auto *item = root->findChild<QQuickItem *>(name);
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        const auto retitle = [&](const char *label) { root->setProperty("label", QString::fromUtf8(label)); };
+        if (c.retitledFirst)
+            retitle("Решать избранное");
+        root->setProperty("shown", true);
+        if (!c.retitledFirst)
+            retitle("Решать избранное");
+        clickAtOnce(QStringLiteral("button"));
+        clickAtOnce(QStringLiteral("text"));
+        EXPECT_EQ(pressed(), (QStringList{QStringLiteral("button"), QStringLiteral("text")}));
+
+        ASSERT_TRUE(testing_support::settle(*window));
+        retitle("Решать ошибки");
+        clickAtOnce(QStringLiteral("button"));
+        clickAtOnce(QStringLiteral("text"));
+        EXPECT_EQ(pressed().size(), 2) << "a click at once after a new title in view";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, KitScreenshotTest,
                          ::testing::Values(ShotCase{"light_800", false, 800, 600}, ShotCase{"dark_800", true, 800, 600},
                                            ShotCase{"light_1440", false, 1440, 900},

@@ -152,8 +152,8 @@ void AppSession::start()
         const QString details = m_engine->rootItem() ? m_engine->rootItem()->property("details").toString() : QString();
         throw std::runtime_error("Start-up failed: " + details.toStdString());
     }
-    // A user who has switched the one-time hints off: the walks do not stop at them.
-    testing_support::await(services().tooltipsBox().put(QStringLiteral("AllTooltipsDisabled"), true));
+    if (!m_options.hintsShown)
+        testing_support::await(services().tooltipsBox().put(QStringLiteral("AllTooltipsDisabled"), true));
 }
 
 tavrimo::AppServices &AppSession::services() const

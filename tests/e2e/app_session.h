@@ -49,6 +49,8 @@ public:
         QString caFile;
         // What the device's keychain holds at start (a login kept from an earlier run).
         QHash<QString, QString> keychain;
+        // Whether the one-time hints show, as for a new user; off, the walks do not stop at them.
+        bool hintsShown = false;
     };
 
     explicit AppSession(Options options);

@@ -53,7 +53,8 @@ class PracticePagesFixture : public testing_support::ContentServerTest {
 protected:
     explicit PracticePagesFixture(bool webEngineCanStart = false) : webEngineCanStart(webEngineCanStart)
     {
-        pages.registerPage(QStringLiteral("/"), [](const QVariant &, tavrimo::Route &) { return tavrimo::Page{}; });
+        pages.registerPage(QStringLiteral("/"),
+                           [this](const QVariant &, tavrimo::Route &route) { return home(route); });
         assembly.registerRoutes(pages);
     }
 
@@ -97,6 +98,8 @@ protected:
             QStringLiteral("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"));
     }
 
+    // The first route's page: blank unless a test shows a page of its own there.
+    std::function<tavrimo::Page(tavrimo::Route &)> home = [](tavrimo::Route &) { return tavrimo::Page{}; };
     const bool webEngineCanStart;
     QTemporaryDir cache;
     FakePracticeContent practiceContent;

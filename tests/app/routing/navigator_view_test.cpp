@@ -83,6 +83,16 @@ protected:
         });
     }
 
+    // "tooltip_dialog": the application's one-time hint.
+    void registerHint()
+    {
+        pages.registerPage(QStringLiteral("tooltip_dialog"), [this](const QVariant &, tavrimo::Route &) {
+            return tavrimo::Page{QUrl(QStringLiteral("qrc:/Tavrimo/Tooltips/screens/TooltipDialog.qml")),
+                                 {{QStringLiteral("router"), QVariant::fromValue<QObject *>(&router)},
+                                  {QStringLiteral("text"), QStringLiteral("Подсказка о режиме")}}};
+        });
+    }
+
     // Waits for every transition to finish, then grabs the window and keeps a copy to look at.
     QImage settle(const char *shot)
     {
@@ -387,11 +397,7 @@ TEST_F(NavigatorViewTest, TheTopRouteOwnsTheKeyboardAndGivesItBackWhenItCloses)
 // comes over a page with the keyboard or over nothing focused.
 TEST_F(NavigatorViewTest, AOneTimeHintAnswersReturnWithUnderstood)
 {
-    pages.registerPage(QStringLiteral("tooltip_dialog"), [this](const QVariant &, tavrimo::Route &) {
-        return tavrimo::Page{QUrl(QStringLiteral("qrc:/Tavrimo/Tooltips/screens/TooltipDialog.qml")),
-                             {{QStringLiteral("router"), QVariant::fromValue<QObject *>(&router)},
-                              {QStringLiteral("text"), QStringLiteral("Подсказка о режиме")}}};
-    });
+    registerHint();
     for (const bool overPage : {false, true}) {
         SCOPED_TRACE(overPage ? "over a page" : "over the start");
         if (overPage) {
@@ -405,6 +411,34 @@ TEST_F(NavigatorViewTest, AOneTimeHintAnswersReturnWithUnderstood)
         EXPECT_TRUE(testing_support::focusIsIn(window, named("understood")));
         QTest::keyClick(&window, Qt::Key_Return);
         EXPECT_EQ(testing_support::await(std::move(answer)).toString(), QStringLiteral("hidden"));
+    }
+}
+
+// A hint takes the keyboard onto "Понятно" as it is made, before it is the top route. Seen from the page under it,
+// "Понятно" is the control before its first one and before the page itself in the window's Tab order, but no
+// Shift+Tab left the page: its last control must not take the keyboard (and scroll its list there). Closing the hint
+// by mouse gives the page back what it had: nothing framed on a page just opened (a course's first start), or the
+// control it had.
+TEST_F(NavigatorViewTest, AHintClosedByMouseLeavesThePagesKeyboardWhereItWas)
+{
+    registerHint();
+    for (const bool tabbed : {false, true}) {
+        SCOPED_TRACE(tabbed ? "the first control focused" : "nothing focused");
+        router.replaceRoot(QStringLiteral("/learn_questions"));
+        settle("hint-page");
+        if (tabbed)
+            QTest::keyClick(&window, Qt::Key_Tab);
+        QQuickItem *const before = focused();
+        ASSERT_EQ(before == named("first"), tabbed);
+
+        auto answer = router.push(QStringLiteral("tooltip_dialog"));
+        settle("hint-over-page");
+        EXPECT_TRUE(testing_support::focusIsIn(window, named("understood")));
+        ASSERT_TRUE(testing_support::clickCentre(window, named("skipTooltips")));
+        EXPECT_EQ(testing_support::await(std::move(answer)).toString(), QStringLiteral("skipNextTooltips"));
+        settle("hint-closed");
+        EXPECT_EQ(focused(), before);
+        EXPECT_FALSE(named("second")->hasActiveFocus());
     }
 }
 

@@ -5,23 +5,41 @@ import QtQuick
 // a moment after `meaning` changed: the second click of a double click was aimed at the old meaning and
 // must do nothing. The moment is the platform's double-click interval, the longest gap the two clicks of
 // one double click can have (400 ms unless the user set another). Keys pass: they are aimed at the focus.
+// A spot that appears, or appears with a new meaning, holds nothing: no click was aimed at it before.
 MouseArea {
     id: root
 
-    // What a press here does now; every change holds the presses.
+    // What a press here does now; every change while the spot is in view holds the presses.
     property var meaning
     // Whether presses are held now.
     readonly property bool holdsPresses: hold.running
 
-    // The meaning it is made with is no change.
-    property bool made: false
+    // In view since an earlier turn of the event loop, and so since before any click aimed at it.
+    property bool shownBefore: false
 
     enabled: hold.running
     acceptedButtons: Qt.AllButtons
-    Component.onCompleted: made = true
+    Component.onCompleted: noteShown()
+    onVisibleChanged: noteShown()
     onMeaningChanged: {
-        if (made)
+        if (shownBefore)
             hold.restart()
+    }
+
+    function noteShown() {
+        shownBefore = false
+        if (visible) {
+            shownSince.restart()
+        } else {
+            shownSince.stop()
+            hold.stop()
+        }
+    }
+
+    Timer {
+        id: shownSince
+        interval: 0
+        onTriggered: root.shownBefore = root.visible
     }
 
     Timer {

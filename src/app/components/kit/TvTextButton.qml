@@ -12,6 +12,8 @@ Item {
     property var textStyle: ThemeAccessor.textStyles.style13
     property real horizontalPadding: 0
     readonly property bool pressed: tap.pressed
+    // The least room on each side of the title inside the focus outline's box.
+    readonly property real ringGap: 8
 
     signal tapped()
 
@@ -48,11 +50,18 @@ Item {
         meaning: root.title
     }
 
-    FocusRing {
-        id: ring
-        radius: 8
-        enabled: root.enabled
-        accessibleName: root.title
-        onActivated: root.tapped()
+    // The outline keeps clear of the title however little padding the button has.
+    Item {
+        anchors.centerIn: parent
+        width: Math.max(root.width, label.width + 2 * root.ringGap)
+        height: root.height
+
+        FocusRing {
+            id: ring
+            radius: 8
+            enabled: root.enabled
+            accessibleName: root.title
+            onActivated: root.tapped()
+        }
     }
 }

@@ -36,6 +36,15 @@ FocusScope {
         onItemRemoved: view.updateTopRoute()
     }
 
+    // The overlay going away under the pointer leaves the page under "Отмена": the second click of a
+    // double click on it must not press there. Drawn under the overlay, so "Отмена" takes its click at once;
+    // an overlay without "Отмена" had nothing to click and holds nothing.
+    PressGuard {
+        anchors.fill: parent
+        z: routeViews.count
+        meaning: view.overlayShown && overlay.stoppable
+    }
+
     LoadingOverlay {
         id: overlay
         anchors.fill: parent
@@ -141,6 +150,16 @@ FocusScope {
         return false
     }
 
+    // Whether the item lies in a route above the top one that is not leaving: one still being made.
+    function inNewerRoute(item) {
+        for (let inner = item; inner; inner = inner.parent) {
+            const host = inner as RouteView
+            if (host)
+                return host !== topRoute && !host.route.popping && (!topRoute || host.z > topRoute.z)
+        }
+        return false
+    }
+
     function lastInChain(scope, first) {
         let last = first
         for (let next = first.nextItemInFocusChain(true); next && next !== first && contains(scope, next);
@@ -158,6 +177,10 @@ FocusScope {
             lastFocused = focused
             return
         }
+        // A route pushed above takes the keyboard as it is made, before it is the top route: that is no Tab
+        // past either end of the top route's controls.
+        if (!overlayShown && focused && inNewerRoute(focused))
+            return
         const first = owner.nextItemInFocusChain(true)
         const hasControls = first && first !== owner && contains(owner, first)
         const from = lastFocused

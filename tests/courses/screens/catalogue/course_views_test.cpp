@@ -108,12 +108,18 @@ TEST_F(CourseViewsTest, TheCatalogueShowsItsGroupsItsErrorAndItsEmptySearchAtEve
     }
 }
 
+// The retry is one Tab stop, framed clear of its title, and Return retries.
 TEST_F(CourseViewsTest, TheCatalogueErrorOffersARetry)
 {
     for (const QSize size : kSizes) {
         for (const bool dark : {false, true}) {
-            QQuickItem *view =
-                showCatalogue([]() -> QCoro::Task<QList<Section>> { throw std::runtime_error("offline"); }, size, dark);
+            int loads = 0;
+            QQuickItem *view = showCatalogue(
+                [&loads]() -> QCoro::Task<QList<Section>> {
+                    ++loads;
+                    throw std::runtime_error("offline");
+                },
+                size, dark);
             ASSERT_TRUE(view);
             auto *retry = testing_support::anyItem(view, "retry");
             ASSERT_TRUE(retry);
@@ -124,6 +130,20 @@ TEST_F(CourseViewsTest, TheCatalogueErrorOffersARetry)
                                                         {150, 150});
             }));
             shown.shoot("catalogue_error", size, dark);
+
+            shown.window->requestActivate();
+            ASSERT_TRUE(testing_support::tabTo(*shown.window, retry, 10));
+            shown.shoot("catalogue_error_retry_focused", size, dark);
+            // Tab leaves it, or comes back to the same stop when it is the page's only control.
+            QQuickItem *const stop = shown.window->activeFocusItem();
+            QTest::keyClick(shown.window.get(), Qt::Key_Tab);
+            EXPECT_TRUE(shown.window->activeFocusItem() == stop || !testing_support::focusIsIn(*shown.window, retry))
+                << "a second stop on the retry";
+            QTest::keyClick(shown.window.get(), Qt::Key_Backtab);
+            ASSERT_EQ(shown.window->activeFocusItem(), stop);
+            const int before = loads;
+            QTest::keyClick(shown.window.get(), Qt::Key_Return);
+            EXPECT_TRUE(testing_support::settle(*shown.window, [&] { return loads == before + 1; }));
         }
     }
 }

@@ -33,6 +33,7 @@ using tavrimo::testing::QmlFixture;
 const QuestionsPackId kViewBlock{1, kCourse, false};
 const QuestionsPackId kViewTheme{2, kCourse, true};
 const QuestionsPackId kMissingPack{9, kCourse, false};
+const QuestionsPackId kLongBlock{3, kCourse, false};
 // The picture of question 1.
 const QString kPicture = QStringLiteral("qrc:/assets/images/illustration_hooray.svg");
 const QString kLongTheme = QStringLiteral("Неотложные состояния в кардиологии, реанимация и интенсивная терапия при "
@@ -83,6 +84,7 @@ protected:
         questions.setCourse(kCourse, all);
         questions.addPack(kViewBlock, all.mid(0, 12));
         questions.addPack(kViewTheme, all.mid(12, 6), kLongTheme);
+        questions.addPack(kLongBlock, longQuestions(100));
         registerPages();
 
         const AppTheme theme = AppThemeBuilder::build(GetParam().dark, large());
@@ -349,6 +351,18 @@ TEST_P(QuestionViewsTest, EveryButtonOfTheBlockPageStartsItsQuizByKeyboard)
             shoot("block_filtered");
     }
     EXPECT_EQ(navigation.quizzes.size(), 5);
+}
+
+// The page's switches and quiz buttons come before the star of every question in the Tab order.
+TEST_P(QuestionViewsTest, ALongBlocksQuizButtonsAreAFewTabsAway)
+{
+    open("/learn_questions", QVariant::fromValue(LearnQuestionsInput{kCourse, kLongBlock}));
+    ASSERT_EQ(shownCards(), 100);
+    ASSERT_TRUE(testing_support::tabTo(window, find("trainingButton"), 6));
+    press(Qt::Key_Return);
+    ASSERT_EQ(navigation.quizzes.size(), 1);
+    EXPECT_EQ(navigation.quizzes.last(), QuizType(QuizTypeTraining{kLongBlock}));
+    EXPECT_TRUE(testing_support::tabTo(window, find("shortExamButton"), 1));
 }
 
 TEST_P(QuestionViewsTest, TheSearchListsEveryQuestionThenWhatTheTypedTextFinds)

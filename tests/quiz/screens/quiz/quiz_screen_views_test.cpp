@@ -266,6 +266,31 @@ protected:
         return one(QStringLiteral("gridCell%1").arg(index));
     }
 
+    // The id of the answer whose tile has the keyboard; 0 when none has.
+    int focusedAnswerId() const
+    {
+        for (QQuickItem *item = window.activeFocusItem(); item; item = item->parentItem()) {
+            const QVariant answer = item->property("answer");
+            if (answer.isValid())
+                return answer.toMap().value(QStringLiteral("id")).toInt();
+        }
+        return 0;
+    }
+
+    // Tabs on to the right answer's tile (answers are shuffled) and presses Space there; false when Tab never gets
+    // there.
+    bool answerRightlyByKeys()
+    {
+        for (int i = 0; i < 20; ++i) {
+            if (focusedAnswerId() == 1) {
+                QTest::keyClick(&window, Qt::Key_Space);
+                return true;
+            }
+            QTest::keyClick(&window, Qt::Key_Tab);
+        }
+        return false;
+    }
+
     // Presses Tab until the focused control lies inside an item of that name; false when none takes it.
     bool tabTo(const QString &name)
     {
@@ -354,11 +379,58 @@ TEST_P(QuizScreenViewsTest, TheKeyboardAnswersAndMovesOn)
     ASSERT_TRUE(settled([&] { return one(QStringLiteral("nextButton")); }));
     // The answered tile keeps the keyboard; Tab goes on past the favourite to "Следующий".
     EXPECT_EQ(window.activeFocusItem(), answered);
-    QTest::keyClick(&window, Qt::Key_Space);
-    EXPECT_EQ(f.running().examQuestions.at(0).answerId, answer) << "an answered tile takes no other answer";
     ASSERT_TRUE(testing_support::tabTo(window, one(QStringLiteral("nextButton")), 2));
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_TRUE(settled([&] { return onQuestion(1); }));
+    EXPECT_EQ(f.running().examQuestions.at(0).answerId, answer);
+}
+
+// Every layout is used by keys alone: Tab reaches the answers and Space answers; Right goes on as a swipe does, and
+// where a click on the answered question goes on, Return or Space on it does too (and takes no other answer).
+TEST_P(QuizScreenViewsTest, EveryLayoutAnswersAndGoesOnByKeysAlone)
+{
+    struct KeysCase {
+        const char *name;
+        QuizType type;
+        bool clickGoesOn;
+    };
+    const KeysCase cases[] = {
+        {"regular", QuizTypeRare{}, true},          {"exam", QuizTypeExam{}, true},
+        {"realExam", QuizTypeVelmoraExam{}, false}, {"marathon", QuizTypeMarathon{}, true},
+        {"sprint", QuizTypeSprint{}, true},         {"nonStop", QuizTypeNonStop{}, true},
+    };
+    const auto answered = [&](int question) { return f.running().examQuestions.at(question).answerId.has_value(); };
+    // One layout at one size; a step that fails ends that walk only, so every layout is tried.
+    const auto walk = [&](const KeysCase &c, QSize size) {
+        open(c.type, size);
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
+        ASSERT_TRUE(answerRightlyByKeys());
+        ASSERT_TRUE(settled([&] { return answered(0); }));
+        QTest::keyClick(&window, Qt::Key_Right);
+        ASSERT_TRUE(settled([&] { return onQuestion(1); })) << "Right after an answer";
+        // The keyboard stays on the answers of the question shown.
+        ASSERT_TRUE(answerRightlyByKeys());
+        ASSERT_TRUE(settled([&] { return answered(1); }));
+        shoot(QString::fromLatin1(c.name) + QStringLiteral("_answeredByKeys"));
+        if (!c.clickGoesOn)
+            return;
+        const std::optional<int> answer = f.running().examQuestions.at(1).answerId;
+        QTest::keyClick(&window, Qt::Key_Return);
+        ASSERT_TRUE(settled([&] { return onQuestion(2); })) << "Return on the answered question";
+        EXPECT_EQ(f.running().examQuestions.at(1).answerId, answer);
+        ASSERT_TRUE(answerRightlyByKeys());
+        ASSERT_TRUE(settled([&] { return answered(2); }));
+        QTest::keyClick(&window, Qt::Key_Space);
+        EXPECT_TRUE(settled([&] { return onQuestion(3); })) << "Space on the answered question";
+    };
+    for (const KeysCase &c : cases) {
+        for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(size.width()));
+            walk(c, size);
+        }
+    }
 }
 
 TEST_P(QuizScreenViewsTest, TheArrowsTurnToThePagesASwipeCouldReach)

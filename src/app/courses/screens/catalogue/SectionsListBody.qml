@@ -34,17 +34,10 @@ Item {
         }
 
         TvTextButton {
-            id: retryButton
             objectName: "retry"
             anchors.horizontalCenter: parent.horizontalCenter
             title: "Попробовать снова"
             onTapped: root.cubit.retry()
-
-            FocusRing {
-                radius: 8
-                accessibleName: retryButton.title
-                onActivated: root.cubit.retry()
-            }
         }
     }
 

@@ -60,6 +60,16 @@ Item {
                 visible: page.isReady
                 readonly property real fadeHeight: 22
 
+                // First in the Tab order, before the stars of a long list; drawn over the list's fading end.
+                LearnQuestionsActions {
+                    id: mobileActions
+                    x: 16
+                    y: parent.height - height - 18
+                    z: 1
+                    width: parent.width - 32
+                    cubit: page.cubit
+                }
+
                 QuestionCardList {
                     id: mobileList
                     objectName: "questionsList"
@@ -94,14 +104,6 @@ Item {
                     opaqueAtTop: false
                     color: ThemeAccessor.colors.background.page
                 }
-
-                LearnQuestionsActions {
-                    id: mobileActions
-                    x: 16
-                    y: parent.height - height - 18
-                    width: parent.width - 32
-                    cubit: page.cubit
-                }
             }
         }
     }
@@ -129,29 +131,7 @@ Item {
                 anchors.rightMargin: scaffold.bodyRightPadding
                 visible: page.isReady
 
-                QuestionCardList {
-                    id: largeList
-                    objectName: "questionsList"
-                    width: parent.width - sidebar.width - 16
-                    height: parent.height
-                    sideInset: 0
-                    cardSpacing: 16
-                    topMargin: 16
-                    bottomMargin: 16
-                    // Room for the scrollbar beside the cards.
-                    rightMargin: 16
-                    model: page.cubit.cells
-                    onFavoriteTapped: row => page.cubit.onFavoriteTap(row)
-                    onImageOpened: url => page.cubit.openImage(url)
-                }
-
-                LargeScrollbar {
-                    x: largeList.width - width
-                    height: largeList.height
-                    flickable: largeList
-                    visible: largeList.contentHeight > largeList.height
-                }
-
+                // First in the Tab order: its switches and quiz buttons come before the stars of a long list.
                 CardTile {
                     id: sidebar
                     objectName: "sidebar"
@@ -188,6 +168,29 @@ Item {
                             }
                         }
                     }
+                }
+
+                QuestionCardList {
+                    id: largeList
+                    objectName: "questionsList"
+                    width: parent.width - sidebar.width - 16
+                    height: parent.height
+                    sideInset: 0
+                    cardSpacing: 16
+                    topMargin: 16
+                    bottomMargin: 16
+                    // Room for the scrollbar beside the cards.
+                    rightMargin: 16
+                    model: page.cubit.cells
+                    onFavoriteTapped: row => page.cubit.onFavoriteTap(row)
+                    onImageOpened: url => page.cubit.openImage(url)
+                }
+
+                LargeScrollbar {
+                    x: largeList.width - width
+                    height: largeList.height
+                    flickable: largeList
+                    visible: largeList.contentHeight > largeList.height
                 }
             }
         }

@@ -27,6 +27,8 @@ Item {
                                            : restBackground
 
     signal answered(int answerId)
+    // Enter or Space on a tile that takes no answer: as a click there, it goes to the question.
+    signal passedOn()
 
     function mix(from, to, t) {
         return Qt.rgba(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
@@ -114,8 +116,8 @@ Item {
             onClicked: root.answered(root.answer.id)
         }
 
-        // The answered tile keeps the keyboard until the user moves on, so Tab goes on from it;
-        // then it leaves the tab order like every tile that takes no answer.
+        // The answered tile keeps the keyboard until the user moves on, so Tab goes on from it and
+        // Enter moves on; then it leaves the tab order like every tile that takes no answer.
         FocusRing {
             radius: 12
             enabled: root.answer.isEnabled || activeFocus
@@ -123,6 +125,8 @@ Item {
             onActivated: {
                 if (root.answer.isEnabled)
                     root.answered(root.answer.id)
+                else
+                    root.passedOn()
             }
         }
     }

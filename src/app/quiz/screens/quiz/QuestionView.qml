@@ -3,7 +3,8 @@ import QtQuick
 import Tavrimo.Kit
 
 // One question with its picture and answer tiles, scrolling on its own. The whole box is a tap
-// target when tapping moves on; enabled tiles and the picture take their taps themselves.
+// target when tapping moves on; enabled tiles and the picture take their taps themselves. Enter
+// or Space on a tile that takes no answer is that tap from the keyboard.
 Item {
     id: root
 
@@ -75,6 +76,10 @@ Item {
                     width: column.width
                     answer: root.question.answers[index]
                     onAnswered: answerId => root.answered(answerId)
+                    onPassedOn: {
+                        if (root.tapEnabled)
+                            root.tapped()
+                    }
                 }
             }
 

@@ -17,11 +17,35 @@ Item {
     // The question pager of the paged layouts; none in the others.
     property QuestionsViewPager pager: null
 
+    // Sprint, marathon and non-stop show one question at a time.
+    readonly property bool showsOneQuestion: cubit.uiType === "infinityQuiz" || cubit.uiType === "nonStopQuiz"
+
+    // Right goes on as a swipe would: to the next page, or past the answered single question.
+    function goOn() {
+        if (root.pager)
+            root.pager.turnPage(1)
+        else
+            moveOnFromSingleQuestion()
+    }
+
+    // What a click on the answered single question does.
+    function moveOnFromSingleQuestion() {
+        if (root.showsOneQuestion && root.holders.singleQuestion.isAnswered)
+            root.holders.singleQuestion.goToActualQuestion()
+    }
+
     // The page holds the keyboard when no control has it (after a click), so the arrows turn the
-    // pages whatever was clicked last.
+    // pages whatever was clicked last, and Enter or Space goes on from an answered single question.
     focus: true
     Keys.onLeftPressed: root.pager?.turnPage(-1)
-    Keys.onRightPressed: root.pager?.turnPage(1)
+    Keys.onRightPressed: root.goOn()
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                root.moveOnFromSingleQuestion()
+        }
+    }
 
     Component {
         id: closeButton
