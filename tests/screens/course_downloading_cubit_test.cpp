@@ -125,6 +125,7 @@ TEST_F(CourseDownloadingCubitTest, AnUpdateStartsAtItsFirstFlaggedPartThenReload
         report(CourseDownloadFinished{});
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(repository.preloaded, QStringList{"c"});
+        EXPECT_EQ(repository.casesPreloaded, QStringList{"c"});
     }
 }
 
@@ -142,6 +143,7 @@ TEST_F(CourseDownloadingCubitTest, AFailedUpdateSaysSoReloadsTheCachesAndStaysUn
     cubit->onStopLoading();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(repository.preloaded, QStringList{"c"});
+    EXPECT_EQ(repository.casesPreloaded, QStringList{"c"});
 }
 
 TEST_F(CourseDownloadingCubitTest, ACancelledUpdateReloadsTheCachesOnce)
@@ -152,6 +154,7 @@ TEST_F(CourseDownloadingCubitTest, ACancelledUpdateReloadsTheCachesOnce)
     report(CourseDownloadFinished{});
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(repository.preloaded, QStringList{"c"});
+    EXPECT_EQ(repository.casesPreloaded, QStringList{"c"});
 }
 
 } // namespace

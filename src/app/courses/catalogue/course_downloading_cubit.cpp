@@ -193,7 +193,9 @@ void CourseUpdatingCubit::reloadCaches()
     if (m_cachesReloaded)
         return;
     m_cachesReloaded = true;
+    // Every cache of the course: a tab that reads one left out would keep showing the old content.
     runDetached(m_courses.preloadCache(m_course.id()), QStringLiteral("reload course caches"));
+    runDetached(m_courses.preloadCases(m_course.id()), QStringLiteral("reload the clinical cases"));
 }
 
 } // namespace tavrimo
