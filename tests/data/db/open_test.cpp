@@ -191,6 +191,7 @@ TEST_F(OpenTest, DamagedFileIsToldApartFromAWrongKey)
         } catch (const DatabaseError &error) {
             EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromUtf8(c.message))) << error.what();
             EXPECT_EQ(error.isDamage(), c.file != intact) << "what the start-up tells the user";
+            EXPECT_EQ(error.isUnopenable(), c.file == intact);
         }
         close();
     }

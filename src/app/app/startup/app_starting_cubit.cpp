@@ -97,6 +97,8 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
         failure = std::current_exception();
     }
     if (!failure) {
+        // An install the last run did not live to finish leaves its practice file and no course.
+        runDetached(services.courses.removeLeftovers(), QStringLiteral("Removing what uninstalled courses left"));
         try {
             if (!run->mayChoose())
                 co_return;

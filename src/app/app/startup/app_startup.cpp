@@ -79,7 +79,7 @@ void AppStartup::stopApplication()
 
 QCoro::Task<> AppStartup::run()
 {
-    QString failure;
+    Failure failure;
     try {
         co_await runSteps();
         co_return;
@@ -89,14 +89,39 @@ QCoro::Task<> AppStartup::run()
     } catch (const std::exception &error) {
         qCWarning(lcApp, "Start-up failed: %s", error.what());
         m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
-        failure = QString::fromUtf8(error.what());
+        failure = Failure::of(error);
     } catch (...) {
         m_crashReporter.captureException(std::runtime_error("Unknown start-up failure"),
                                          {{QStringLiteral("stage"), QStringLiteral("start-up")}});
-        failure = QStringLiteral("unknown failure");
+        failure.error = QStringLiteral("unknown failure");
     }
-    auto stopping = stopWith({failure, false});
+    auto stopping = stopWith(std::move(failure));
     co_await std::move(stopping);
+}
+
+AppStartup::Failure AppStartup::Failure::of(const std::exception &error)
+{
+    Failure failure{QString::fromUtf8(error.what())};
+    if (const auto *database = dynamic_cast<const DatabaseError *>(&error)) {
+        if (database->isDamage())
+            failure.database = Database::damaged;
+        else if (database->isUnopenable())
+            failure.database = Database::unopenable;
+    }
+    return failure;
+}
+
+StartupProblem AppStartup::Failure::problemIn(const QString &folder) const
+{
+    switch (database) {
+    case Database::damaged:
+        return damagedDatabase(folder);
+    case Database::unopenable:
+        return unopenableDatabase(folder);
+    case Database::readable:
+        break;
+    }
+    return describeStartupFailure(folder, error);
 }
 
 QCoro::Task<> AppStartup::stopWith(Failure failure)
@@ -117,8 +142,7 @@ QCoro::Task<> AppStartup::showFailure(Failure failure)
     } catch (const std::exception &) {
         // Then the page says the folder is not known.
     }
-    showStartupError(m_engine,
-                     failure.databaseDamaged ? damagedDatabase(folder) : describeStartupFailure(folder, failure.error));
+    showStartupError(m_engine, failure.problemIn(folder));
 }
 
 QCoro::Task<> AppStartup::runSteps()
@@ -168,7 +192,7 @@ void AppStartup::showRootView()
             return;
         m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
         // Called from inside the application, which must not be destroyed under its caller.
-        const Failure failure{QString::fromUtf8(error.what()), error.isDamage()};
+        const Failure failure = Failure::of(error);
         QMetaObject::invokeMethod(
             this, [this, failure] { runDetached(stopWith(failure), QStringLiteral("Start-up error")); },
             Qt::QueuedConnection);

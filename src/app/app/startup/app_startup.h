@@ -43,9 +43,15 @@ public:
 
 private:
     struct Failure {
+        // The database file is damaged or does not open: said as such, without the engine's own text.
+        enum class Database { readable, damaged, unopenable };
+
         QString error;
-        // The database file is damaged: said as such, without the engine's own text.
-        bool databaseDamaged = false;
+        Database database = Database::readable;
+
+        static Failure of(const std::exception &error);
+        // What the start-up error page says of it.
+        StartupProblem problemIn(const QString &folder) const;
     };
 
     QCoro::Task<> runSteps();
