@@ -115,6 +115,8 @@ QString CourseDownloadingCubit::failureText() const
             "Не удалось загрузить специальность. Проверьте подключение к интернету и попробуйте снова.");
     case DownloadFailure::server:
         return QStringLiteral("Не удалось загрузить специальность: ошибка сервера. Попробуйте позже.");
+    case DownloadFailure::notFound:
+        return QStringLiteral("Не удалось загрузить специальность: файл не найден на сервере. Попробуйте позже.");
     case DownloadFailure::damagedFile:
         return QStringLiteral("Файл специальности повреждён. Попробуйте позже.");
     case DownloadFailure::diskFull:
