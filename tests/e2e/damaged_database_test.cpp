@@ -34,6 +34,18 @@ QByteArray withNoiseAt(QByteArray bytes, qsizetype at, qsizetype size)
     return bytes;
 }
 
+// A database file of another key, as another build of the application writes.
+QByteArray databaseOfAnotherKey()
+{
+    const QTemporaryDir folder;
+    {
+        const auto database =
+            VelmoraDatabase::createDB(folder.path(), QByteArrayLiteral("another-passphrase-0123456789"));
+        testing_support::await(database->getQuestionsCount(CourseId{QStringLiteral("cardiology")}));
+    }
+    return readAll(QDir(folder.path()).filePath(QStringLiteral("velmora.db")));
+}
+
 // A damaged database never costs the user the quiz left running over it, and the start says what is wrong
 // instead of opening as if nothing happened.
 TEST_F(EndToEndTest, NoiseInTheDatabaseUnderASavedTrainingIsToldAndTheSavedQuizKept)
@@ -89,12 +101,16 @@ TEST_F(EndToEndTest, ADatabaseFileThatCannotBeReadIsToldWithWhatToDoAndReportedO
     const QByteArray intact = readAll(path);
     ASSERT_GT(intact.size(), 16 * 4096);
     const QString damaged = QStringLiteral("Файл базы данных в папке данных повреждён");
+    const QString unopenable = QStringLiteral("Файл базы данных в папке данных не открывается");
     const struct {
         const char *what;
         QByteArray file;
         QString cause;
     } cases[] = {
         {"noise in its middle", withNoiseAt(intact, intact.size() / 2, 8 * 1024), damaged},
+        {"noise at its start, where its key is derived from", withNoiseAt(intact, 0, 16), unopenable},
+        {"cut inside its first page", intact.left(1000), unopenable},
+        {"written with another key", databaseOfAnotherKey(), unopenable},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

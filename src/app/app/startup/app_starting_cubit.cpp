@@ -83,11 +83,11 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
         courseId = co_await std::move(first);
     } catch (const DatabaseError &error) {
         // The first read of the database: one that cannot be read leaves no screen that works, and the
-        // course list would only blame the internet.
+        // course list would only blame the internet. The watched query has reported its failure.
         if (run->mayChoose()) {
             qCWarning(lcApp) << "Start-up failed, the database cannot be read:" << error.what();
             run->frameLetThrough = true;
-            services.failStartup(error);
+            services.failStartup(error, true);
         }
         co_return;
     } catch (const AbandonedWait &) {
@@ -152,7 +152,7 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
             // The course list over a damaged file would fail in turn, blaming the internet.
             qCWarning(lcApp) << "Start-up failed, the database is damaged:" << damage->what();
             run->frameLetThrough = true;
-            services.failStartup(*damage);
+            services.failStartup(*damage, false);
             co_return;
         }
     }
@@ -215,7 +215,7 @@ QCoro::Task<> AppStartingCubit::failStartupOnDamage(Services services, QCoro::Ta
         co_return;
     if (const std::optional<DatabaseError> damage = damageIn(failure)) {
         qCWarning(lcApp) << "The database is damaged:" << damage->what();
-        services.failStartup(*damage);
+        services.failStartup(*damage, false);
         co_return;
     }
     std::rethrow_exception(failure);

@@ -186,11 +186,12 @@ void AppStartup::showRootView()
     // The application's texts are Russian whatever it is.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     prepareQmlEngine(m_engine.qmlEngine());
-    const auto failStartup = [this](const DatabaseError &error) {
+    const auto failStartup = [this](const DatabaseError &error, bool reported) {
         // A load the first screen waits for and the same load run on beside it fail together.
         if (std::exchange(m_failingStartup, true))
             return;
-        m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
+        if (!reported)
+            m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
         // Called from inside the application, which must not be destroyed under its caller.
         const Failure failure = Failure::of(error);
         QMetaObject::invokeMethod(
