@@ -6,6 +6,7 @@
 #include "app/services/app_services.h"
 #include "app/startup/app_startup.h"
 #include "app/startup/my_app.h"
+#include "common/async/unawaited_failure.h"
 #include "components/navigation/navigator.h"
 #include "data/kv/key_value_box.h"
 #include "engine/engine_view_controller.h"
@@ -109,6 +110,7 @@ AppSession::AppSession(Options options) : m_options(std::move(options))
 AppSession::~AppSession()
 {
     m_startup.reset();
+    tavrimo::setUnawaitedFailureSink({});
     m_keychain.reset();
     m_engine.reset();
     qInstallMessageHandler(m_previousHandler);
@@ -135,6 +137,10 @@ void AppSession::start()
     // The internet check asks the fake server: the machine running the tests may have no internet.
     const QUrl server(QStringLiteral("https://") + m_options.serverHost);
     config.networkProbes = {{server.host(), quint16(server.port())}};
+    // As the program does: failures nobody awaits are crash events too.
+    tavrimo::setUnawaitedFailureSink([this](const std::exception &error, const QVariantMap &context) {
+        m_crashReporter.captureException(error, context);
+    });
     m_startup =
         std::make_unique<tavrimo::AppStartup>(*m_engine, std::move(config),
                                               std::make_unique<tavrimo::DefaultAppPlatform>(

@@ -2,6 +2,7 @@
 
 #include "app/services/app_services.h"
 #include "common/reactive/first_value.h"
+#include "domain/repositories/courses_repository.h"
 #include "domain/repositories/user_settings_repository.h"
 #include "multicases/data/multi_cases_progress_repositories.h"
 #include "multicases/screens/case/multi_case_exam_cubit.h"
@@ -132,8 +133,9 @@ TEST_F(EndToEndTest, ACaseSolvedFromTheTabKeepsItsMedalAndTheFavouriteAcrossARes
 }
 
 // A course whose cases were announced but never stored asks for an update on the "Задачи" tab. The offer goes
-// through the application's own wiring; agreeing opens the updating page, and the application lives on.
-TEST_F(EndToEndTest, TheCasesTabUpdateOfferAgreedToOpensTheUpdatingPage)
+// through the application's own wiring; agreeing opens the updating page, and once the update is done the tab
+// shows the topics at once, also after another tab was shown, and a check finds nothing more to update.
+TEST_F(EndToEndTest, TheCasesTabUpdateOfferAgreedToBringsTheTopicsAtOnce)
 {
     const QByteArray casesFile = QByteArray(testing_support::ContentStore::kCasesRoot) + "cardiology/data.bin";
     server.setFault(casesFile, testing_support::ServerFault{testing_support::ServerFault::Kind::NotFound});
@@ -160,9 +162,19 @@ TEST_F(EndToEndTest, TheCasesTabUpdateOfferAgreedToOpensTheUpdatingPage)
     const Route &updating = session.waitForPage(QStringLiteral("CourseDownloadingPage"));
     EXPECT_EQ(updating.name(), QStringLiteral("/course_updating_page"));
 
-    // The update runs to its end and home comes back.
+    // The update runs to its end and home comes back, with the tab's topics.
     session.waitForPage(QStringLiteral("HomePageView"));
+    waitUntil([&] { return tab.kind() == QLatin1String("data"); }, QStringLiteral("the topics after the update"));
+    session.waitForShown(QStringLiteral("topicCell_1"));
     session.shoot(QStringLiteral("case_update_offer_done"));
+    session.click(QStringLiteral("Тесты"));
+    session.click(QStringLiteral("Задачи"));
+    session.waitForShown(QStringLiteral("topicCell_2"));
+    EXPECT_EQ(tab.kind(), QStringLiteral("data"));
+    const CourseCheckUpdateOutcome again =
+        testing_support::await(session.services().coursesRepository().checkCourseUpdates(kCasesCourse));
+    ASSERT_TRUE(again.isSuccess());
+    EXPECT_FALSE(again.getOrThrow().multiCasesHaveUpdate);
     EXPECT_TRUE(session.qmlWarnings().isEmpty()) << session.qmlWarnings().join(u'\n').toStdString();
     EXPECT_TRUE(session.crashReporter().captured.isEmpty());
 }

@@ -1,8 +1,10 @@
 #include "e2e_fixture.h"
 
 #include "app/services/app_services.h"
+#include "data/db/schema/velmora_database.h"
 #include "quiz/data/disk_current_quiz_state_storage.h"
 #include "quiz/screens/quiz/questions_pager_cubit.h"
+#include "support/await.h"
 
 #include <QRandomGenerator>
 
@@ -15,6 +17,33 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray withNoiseAt(QByteArray bytes, qsizetype at, qsizetype size)
+{
+    QRandomGenerator generator(20261216);
+    for (qsizetype i = at; i < at + size; ++i)
+        bytes[i] = char(generator.generate());
+    return bytes;
+}
+
+// A database file of another key, as another build of the application writes.
+QByteArray databaseOfAnotherKey()
+{
+    const QTemporaryDir folder;
+    {
+        const auto database =
+            VelmoraDatabase::createDB(folder.path(), QByteArrayLiteral("another-passphrase-0123456789"));
+        testing_support::await(database->getQuestionsCount(CourseId{QStringLiteral("cardiology")}));
+    }
+    return readAll(QDir(folder.path()).filePath(QStringLiteral("velmora.db")));
 }
 
 // A damaged database never costs the user the quiz left running over it, and the start says what is wrong
@@ -57,6 +86,49 @@ TEST_F(EndToEndTest, NoiseInTheDatabaseUnderASavedTrainingIsToldAndTheSavedQuizK
         << restarted.startupErrorMessage().toStdString();
     restarted.shoot(QStringLiteral("damaged_database"));
     EXPECT_EQ(readAll(savedQuiz), saved) << "the saved quiz stays for a start over a mended file";
+}
+
+// Whatever keeps the database file from being read, the start says what the user can do (nobody mends such a
+// file by hand) and reports the one failure once.
+TEST_F(EndToEndTest, ADatabaseFileThatCannotBeReadIsToldWithWhatToDoAndReportedOnce)
+{
+    {
+        AppSession first(options());
+        first.start();
+        pickCourse(first, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+    }
+    const QString path = QDir(dataFolder()).filePath(QStringLiteral("velmora.db"));
+    const QByteArray intact = readAll(path);
+    ASSERT_GT(intact.size(), 16 * 4096);
+    const QString damaged = QStringLiteral("Файл базы данных в папке данных повреждён");
+    const QString unopenable = QStringLiteral("Файл базы данных в папке данных не открывается");
+    const struct {
+        const char *what;
+        QByteArray file;
+        QString cause;
+    } cases[] = {
+        {"noise in its middle", withNoiseAt(intact, intact.size() / 2, 8 * 1024), damaged},
+        {"noise at its start, where its key is derived from", withNoiseAt(intact, 0, 16), unopenable},
+        {"cut inside its first page", intact.left(1000), unopenable},
+        {"written with another key", databaseOfAnotherKey(), unopenable},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAll(path, c.file);
+        AppSession restarted(options());
+        try {
+            restarted.start();
+        } catch (const std::exception &) {
+            // The start may end before the root view is up; what the window shows is what counts.
+        }
+        waitUntil([&] { return !restarted.startupErrorMessage().isEmpty(); }, QStringLiteral("the start-up error"));
+        const QString message = restarted.startupErrorMessage();
+        EXPECT_TRUE(message.startsWith(c.cause)) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(
+            QStringLiteral("Файл оставлен как есть: сохраните копию папки данных и обратитесь в поддержку.")))
+            << message.toStdString();
+        EXPECT_EQ(restarted.crashReporter().captured.size(), 1);
+    }
 }
 
 } // namespace

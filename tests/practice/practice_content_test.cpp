@@ -1,4 +1,5 @@
 #include "data/content/xor_crypto.h"
+#include "data/web/web_service_errors.h"
 #include "fake_server/content_server_test.h"
 #include "fake_server/practice_fixtures.h"
 #include "practice/content/practice_data_domain_mapper.h"
@@ -207,6 +208,33 @@ TEST_F(PracticeFileStorageTest, AMessageWithoutHashLeavesTheStoredContent)
     EXPECT_EQ(files.getStoredPracticeHash(kCourse), QStringLiteral("v1"));
 }
 
+// What an install or a write that the process did not live to finish leaves goes; what a course installed or
+// downloading has stays.
+TEST_F(PracticeFileStorageTest, LeftoversOfCoursesNotInstalledAreRemoved)
+{
+    const CourseId installed{QStringLiteral("cardiology")};
+    const CourseId uninstalled{QStringLiteral("neuro/logy")};
+    const CourseId downloading{QStringLiteral("surgery")};
+    for (const CourseId &course : {installed, uninstalled, downloading})
+        await(files.savePracticeData(course, standard()));
+    const QDir dir(folder.path());
+    const auto touch = [&](const QString &name) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    touch(QStringLiteral("practice_cardiology.bin.Ab12Cd"));
+    touch(QStringLiteral("practice_surgery.bin.Ab12Cd"));
+    touch(QStringLiteral("notes.txt"));
+
+    files.removeLeftovers({installed}, {downloading});
+
+    EXPECT_EQ(
+        dir.entryList(QDir::Files, QDir::Name),
+        (QStringList{"notes.txt", "practice_cardiology.bin", "practice_surgery.bin", "practice_surgery.bin.Ab12Cd"}));
+    EXPECT_TRUE(files.getMainContent(installed));
+    EXPECT_FALSE(files.getMainContent(uninstalled));
+}
+
 TEST(PracticeFileStorage, AKeyOfAnotherLengthIsRefused)
 {
     EXPECT_THROW(PracticeFileStorageImpl(QDir::tempPath(), QByteArray(63, 'k')), std::invalid_argument);
@@ -241,7 +269,7 @@ TEST_F(PracticeRepositoryTest, ADownloadStoresTheContentAndAnnouncesTheCourse)
     ASSERT_TRUE(files.read(kCourse));
 
     serveData(QStringLiteral("  "));
-    EXPECT_FALSE(await(repository.downloadPracticeData(kCourse))) << "a file without hash";
+    EXPECT_THROW(await(repository.downloadPracticeData(kCourse)), ContentFormatException) << "a file without hash";
     EXPECT_TRUE(repository.getMainContent(kCourse)) << "the previous content stays";
     EXPECT_EQ(announced.size(), 1);
 
@@ -305,7 +333,7 @@ TEST_F(PracticeRepositoryTest, AnOfflineCheckOffersNoUpdate)
     const WebService offlineService(settings, offline, trustedRoots, std::chrono::milliseconds(2'000));
     PracticeDataRepositoryImpl offlineRepository(offlineService, files);
     EXPECT_FALSE(await(offlineRepository.hasPracticeUpdates(kCourse, true)));
-    EXPECT_FALSE(await(offlineRepository.downloadPracticeData(kCourse)));
+    EXPECT_THROW(await(offlineRepository.downloadPracticeData(kCourse)), NoInternetConnectionException);
     EXPECT_TRUE(files.getMainContent(kCourse));
 }
 

@@ -20,6 +20,7 @@ tavrimo_app_sources(
   random_source.cpp random_source.h
   result.h
   texts/russian_plural.cpp texts/russian_plural.h
+  texts/search_text.cpp texts/search_text.h
   time_texts.cpp time_texts.h
   reactive/event_subject.h
   reactive/first_value.h

@@ -76,38 +76,37 @@ QCoro::Task<bool> PracticeDataRepositoryImpl::hasPracticeUpdates(CourseId course
 
 QCoro::Task<bool> PracticeDataRepositoryImpl::downloadPracticeData(CourseId courseId)
 {
-    bool stored = false;
     const std::weak_ptr<bool> alive = m_alive;
+    std::optional<QByteArray> encrypted;
     try {
         auto download = m_webService.getPracticeData(courseId);
-        QByteArray encrypted = co_await std::move(download);
-        if (alive.expired())
-            co_return false;
-        auto decoding = ContentDecoder::decode(std::move(encrypted), [](const QByteArray &plain) {
-            auto data = std::make_shared<proto::practice::PracticeData>(
-                ContentDecoder::parse<proto::practice::PracticeData>(plain));
-            const QString hash = trimmedPracticeHash(*data);
-            if (hash.isEmpty())
-                throw PracticeContentFormatError();
-            data->set_hash(hash.toStdString());
-            return std::shared_ptr<const proto::practice::PracticeData>(std::move(data));
-        });
-        std::shared_ptr<const proto::practice::PracticeData> data = co_await std::move(decoding);
-        if (alive.expired())
-            co_return false;
-        auto saving = m_files.savePracticeData(courseId, std::move(data));
-        co_await std::move(saving);
-        stored = true;
+        encrypted = co_await std::move(download);
     } catch (const ResourceNotFoundException &) {
-        if (alive.expired())
-            co_return false;
-        m_files.clearPractice(courseId);
-    } catch (const std::exception &error) {
-        qCDebug(lcPractice).noquote() << "practice download failed:" << error.what();
+        encrypted.reset();
     }
-    if (stored && !alive.expired())
+    if (alive.expired())
+        co_return false;
+    if (!encrypted) {
+        m_files.clearPractice(courseId);
+        co_return false;
+    }
+    auto decoding = ContentDecoder::decode(std::move(*encrypted), [](const QByteArray &plain) {
+        auto data = std::make_shared<proto::practice::PracticeData>(
+            ContentDecoder::parse<proto::practice::PracticeData>(plain));
+        const QString hash = trimmedPracticeHash(*data);
+        if (hash.isEmpty())
+            throw PracticeContentFormatError();
+        data->set_hash(hash.toStdString());
+        return std::shared_ptr<const proto::practice::PracticeData>(std::move(data));
+    });
+    std::shared_ptr<const proto::practice::PracticeData> data = co_await std::move(decoding);
+    if (alive.expired())
+        co_return false;
+    auto saving = m_files.savePracticeData(courseId, std::move(data));
+    co_await std::move(saving);
+    if (!alive.expired())
         m_updated.add(courseId);
-    co_return stored;
+    co_return true;
 }
 
 QCoro::Task<> PracticeDataRepositoryImpl::clearPractice(CourseId courseId)
@@ -115,6 +114,11 @@ QCoro::Task<> PracticeDataRepositoryImpl::clearPractice(CourseId courseId)
     m_files.clearPractice(courseId);
     m_updated.add(courseId);
     co_return;
+}
+
+void PracticeDataRepositoryImpl::removeLeftovers(const QSet<CourseId> &installed, const QSet<CourseId> &downloading)
+{
+    m_files.removeLeftovers(installed, downloading);
 }
 
 QCoro::Task<> PracticeDataRepositoryImpl::preloadCache(CourseId courseId)

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 #include <stdexcept>
 
@@ -112,6 +113,26 @@ void PracticeFileStorageImpl::clearPractice(const CourseId &courseId)
 {
     m_contents.remove(courseId);
     m_file.remove(courseId);
+}
+
+void PracticeFileStorageImpl::removeLeftovers(const QSet<CourseId> &installed, const QSet<CourseId> &downloading)
+{
+    // A course's file, or the temporary file of a write of it.
+    static const QRegularExpression practiceFile(
+        QRegularExpression::anchoredPattern(QStringLiteral("practice_(.+)\\.bin(\\.[A-Za-z0-9]{6})?")));
+    const QDir folder(m_file.folder);
+    for (const QString &name : folder.entryList({QStringLiteral("practice_*")}, QDir::Files)) {
+        const QRegularExpressionMatch match = practiceFile.match(name);
+        if (!match.hasMatch())
+            continue;
+        const CourseId courseId{QUrl::fromPercentEncoding(match.captured(1).toLatin1())};
+        const bool temporary = match.hasCaptured(2);
+        if (downloading.contains(courseId) || (!temporary && installed.contains(courseId)))
+            continue;
+        if (!temporary)
+            m_contents.remove(courseId);
+        QFile::remove(folder.filePath(name));
+    }
 }
 
 const PracticeCourseContent *PracticeFileStorageImpl::contentOf(const CourseId &courseId) const

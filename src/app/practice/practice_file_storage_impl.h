@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -44,6 +45,9 @@ public:
     // the course's read runs waits for that read.
     QCoro::Task<> loadCache(CourseId courseId);
     void clearPractice(const CourseId &courseId);
+    // Removes the files of every course but the installed ones, and the unfinished writes a killed process
+    // left; the files of the courses downloading stay as they are.
+    void removeLeftovers(const QSet<CourseId> &installed, const QSet<CourseId> &downloading);
 
     std::optional<QString> getStoredPracticeHash(const CourseId &courseId) const;
     std::optional<PracticeMainContent> getMainContent(const CourseId &courseId) const;

@@ -66,7 +66,7 @@ protected:
                  auto task = restore();
                  co_return co_await std::move(task);
              },
-             [this](const DatabaseError &error) {
+             [this](const DatabaseError &error, bool) {
                  log << QStringLiteral("startup error: ") + QString::fromUtf8(error.what());
              },
              [this](bool held) { log << (held ? QStringLiteral("views held") : QStringLiteral("views released")); },

@@ -42,6 +42,7 @@ public:
     Stream<CourseDownloadEvent> downloadCourseUpdate(Course, bool, bool, bool) override;
     QCoro::Task<CourseCheckUpdateOutcome> checkCourseUpdates(CourseId) override;
     QCoro::Task<> removeCourse(CourseId) override;
+    QCoro::Task<> removeLeftovers() override { co_return; }
     QCoro::Task<> preloadCache(CourseId courseId) override;
     QCoro::Task<> preloadPracticeCache(CourseId courseId) override;
     QCoro::Task<> ensureQuestionCache(CourseId courseId) override;

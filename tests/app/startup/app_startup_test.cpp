@@ -1,6 +1,7 @@
 #include "app/services/app_services.h"
 #include "app/startup/app_startup.h"
 #include "app/startup/my_app.h"
+#include "common/async/unawaited_failure.h"
 #include "engine/engine_view_controller.h"
 #include "recording_platform.h"
 #include "support/await.h"
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -106,6 +108,11 @@ TEST_F(AppStartupTest, ADatabaseThatCannotBeReadShowsTheStartupErrorWithItsCause
     file.close();
     window.resize(800, 600);
     window.show();
+    // As the program does: the failed watched query reports itself.
+    tavrimo::setUnawaitedFailureSink([this](const std::exception &error, const QVariantMap &context) {
+        crashReporter.captureException(error, context);
+    });
+    const auto unset = qScopeGuard([] { tavrimo::setUnawaitedFailureSink({}); });
     auto startup = makeStartup(std::make_unique<RecordingPlatform>(documents.path()));
 
     await(startup->run());
@@ -113,11 +120,12 @@ TEST_F(AppStartupTest, ADatabaseThatCannotBeReadShowsTheStartupErrorWithItsCause
     // Far within the 30 s the start may take before the course list opens anyway.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return showsItemOf(engine.rootItem(), "StartupErrorView") && !engine.isShowingLaunchView(); }, 5'000));
-    EXPECT_TRUE(engine.rootItem()->property("details").toString().contains("базы данных"))
-        << engine.rootItem()->property("details").toString().toStdString();
+    const QString message = engine.rootItem()->property("message").toString();
+    EXPECT_TRUE(message.startsWith("Файл базы данных в папке данных не открывается")) << message.toStdString();
+    EXPECT_TRUE(message.endsWith("обратитесь в поддержку.")) << message.toStdString();
     EXPECT_EQ(engine.rootItem()->property("folder").toString(), QDir::toNativeSeparators(documents.path()));
     EXPECT_EQ(startup->findChild<tavrimo::MyApp *>(), nullptr);
-    EXPECT_FALSE(crashReporter.captured.empty());
+    EXPECT_EQ(crashReporter.captured.size(), 1) << "the one failure is reported once";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     testing_support::saveScreenshot(window.grabWindow(), "startup_database_unreadable_800x600");
     QFile kept(database);

@@ -22,6 +22,7 @@ public:
     MOCK_METHOD(QCoro::Task<tavrimo::CourseCheckUpdateOutcome>, checkCourseUpdates, (tavrimo::CourseId courseId),
                 (override));
     MOCK_METHOD(QCoro::Task<>, removeCourse, (tavrimo::CourseId courseId), (override));
+    MOCK_METHOD(QCoro::Task<>, removeLeftovers, (), (override));
     MOCK_METHOD(QCoro::Task<>, preloadCache, (tavrimo::CourseId courseId), (override));
     MOCK_METHOD(QCoro::Task<>, preloadPracticeCache, (tavrimo::CourseId courseId), (override));
     MOCK_METHOD(QCoro::Task<>, ensureQuestionCache, (tavrimo::CourseId courseId), (override));

@@ -1,3 +1,4 @@
+#include "common/reactive/first_value.h"
 #include "data/db/schema/named_queries.h"
 #include "data/db/sqlite/database_error.h"
 #include "database_fixture.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 
 using namespace tavrimo;
 using testing_support::await;
@@ -185,13 +187,23 @@ TEST_F(OpenTest, DamagedFileIsToldApartFromAWrongKey)
         SCOPED_TRACE(c.name);
         writeFile(c.file);
         open(c.passphrase);
-        try {
-            await(db().getQuestionsCount(CourseId{QStringLiteral("c1")}));
-            ADD_FAILURE() << "the open did not fail";
-        } catch (const DatabaseError &error) {
-            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromUtf8(c.message))) << error.what();
-            EXPECT_EQ(error.isDamage(), c.file != intact) << "what the start-up tells the user";
-        }
+        const auto expectTold = [&](const char *read, const std::function<void()> &reading) {
+            SCOPED_TRACE(read);
+            try {
+                reading();
+                ADD_FAILURE() << "the open did not fail";
+            } catch (const DatabaseError &error) {
+                EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromUtf8(c.message))) << error.what();
+                EXPECT_EQ(error.isDamage(), c.file != intact) << "what the start-up tells the user";
+                EXPECT_EQ(error.isUnopenable(), c.file == intact);
+            }
+        };
+        expectTold("a query", [&] { await(db().getQuestionsCount(CourseId{QStringLiteral("c1")})); });
+        // The start's first read is a watched one: its failure keeps the cause too.
+        expectTold("a watched query", [&] {
+            await(firstValue(db().watch(
+                [](SqlExecutor &e) { return queries::getQuestionsCount(e, CourseId{QStringLiteral("c1")}); })));
+        });
         close();
     }
 }

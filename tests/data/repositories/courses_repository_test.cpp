@@ -5,7 +5,9 @@
 #include "fake_server/content_store.h"
 #include "support/full_disk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -58,7 +60,7 @@ TEST_F(CoursesRepositoryTest, AFailedInstallTellsTheServerAndADamagedFileFromThe
         Kind fault;
         DownloadFailure failure;
     } cases[] = {
-        {Kind::NotFound, DownloadFailure::server},           {Kind::ServerErrorPage, DownloadFailure::server},
+        {Kind::NotFound, DownloadFailure::notFound},         {Kind::ServerErrorPage, DownloadFailure::server},
         {Kind::Garbage, DownloadFailure::damagedFile},       {Kind::Truncated, DownloadFailure::connection},
         {Kind::DropConnection, DownloadFailure::connection},
     };
@@ -96,20 +98,74 @@ TEST_F(CoursesRepositoryTest, AFirstDownloadInstallsNothingBeforeItsPracticeIsIn
 }
 
 // A disk that fills up while the course is stored: the user learns that the disk is full, and the
-// transaction is undone at once, its journal gone, not when the page is left.
+// transaction is undone at once, its journal gone, not when the page is left. The disk may be full from the
+// start, or fill up once the journal is written, when the commit grows the database file.
 TEST_F(CoursesRepositoryTest, AFullDiskWhileStoringACourseIsNamedAndUndoneAtOnce)
 {
-    const Course course = catalogueCourse(QStringLiteral("nursing"));
     ASSERT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table")), 0); // the file made before
-    Outcome outcome;
-    {
-        FullDisk full;
-        outcome = runToEnd(repository.downloadCourse(course));
-        EXPECT_FALSE(QFile::exists(db.dir.filePath(QStringLiteral("velmora.db-journal"))));
+    const QString file = db.dir.filePath(QStringLiteral("velmora.db"));
+    const struct {
+        const char *what;
+        QString course;
+        rlim_t largestFile;
+    } cases[] = {
+        {"no room at all", QStringLiteral("nursing"), FullDisk::kRoomLeft},
+        // The practice file is stored first, and goes with the course that did not install.
+        {"room for the journal, none for the file to grow", QStringLiteral("cardiology"),
+         rlim_t(QFileInfo(file).size())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Course course = catalogueCourse(c.course);
+        Outcome outcome;
+        {
+            FullDisk full(c.largestFile);
+            outcome = runToEnd(repository.downloadCourse(course));
+            EXPECT_FALSE(QFile::exists(file + QStringLiteral("-journal")));
+        }
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(downloadFailureOf(outcome.error), DownloadFailure::diskFull);
+        EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table")), 0);
+        EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM questions_table")), 0);
+        EXPECT_TRUE(QDir(practiceDir.path()).isEmpty());
     }
-    ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(downloadFailureOf(outcome.error), DownloadFailure::diskFull);
-    EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table")), 0);
+}
+
+// The practice is part of the course: a practice file that does not arrive whole fails the download with its
+// cause, and nothing of the course stays.
+TEST_F(CoursesRepositoryTest, APracticeFileThatDoesNotArriveWholeFailsTheInstall)
+{
+    using Kind = ServerFault::Kind;
+    const struct {
+        Kind fault;
+        DownloadFailure failure;
+    } cases[] = {
+        {Kind::Garbage, DownloadFailure::damagedFile},
+        {Kind::Truncated, DownloadFailure::connection},
+        {Kind::ServerErrorPage, DownloadFailure::server},
+    };
+    const Course course = catalogueCourse(QStringLiteral("cardiology"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.fault));
+        server.setFault(QByteArray(ContentStore::kPracticeRoot) + "cardiology/data.bin", ServerFault{c.fault});
+        const Outcome outcome = runToEnd(repository.downloadCourse(course));
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(downloadFailureOf(outcome.error), c.failure);
+        EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table")), 0);
+        EXPECT_TRUE(QDir(practiceDir.path()).isEmpty());
+    }
+}
+
+// An install the process did not live to finish left its practice file; the next start removes it, and
+// nothing of the installed courses.
+TEST_F(CoursesRepositoryTest, PracticeOfCoursesNotInstalledIsRemoved)
+{
+    install(QStringLiteral("cardiology"));
+    const QDir dir(practiceDir.path());
+    ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("practice_cardiology.bin")),
+                            dir.filePath(QStringLiteral("practice_neurology.bin"))));
+    await(repository.removeLeftovers());
+    EXPECT_EQ(dir.entryList(QDir::Files), QStringList{QStringLiteral("practice_cardiology.bin")});
 }
 
 TEST_F(CoursesRepositoryTest, ARetryAfterAFailedDownloadDownloadsAgain)

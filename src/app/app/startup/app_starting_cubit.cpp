@@ -86,11 +86,11 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
         courseId = co_await std::move(first);
     } catch (const DatabaseError &error) {
         // The first read of the database: one that cannot be read leaves no screen that works, and the
-        // course list would only blame the internet.
+        // course list would only blame the internet. The watched query has reported its failure.
         if (run->mayChoose()) {
             qCWarning(lcApp) << "Start-up failed, the database cannot be read:" << error.what();
             run->frameLetThrough = true;
-            services.failStartup(error);
+            services.failStartup(error, true);
         }
         co_return;
     } catch (const AbandonedWait &) {
@@ -100,6 +100,8 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
         failure = std::current_exception();
     }
     if (!failure) {
+        // An install the last run did not live to finish leaves its practice file and no course.
+        runDetached(services.courses.removeLeftovers(), QStringLiteral("Removing what uninstalled courses left"));
         try {
             if (!run->mayChoose())
                 co_return;
@@ -151,7 +153,7 @@ QCoro::Task<> AppStartingCubit::chooseFirstScreen(std::shared_ptr<Run> run)
             // The course list over a damaged file would fail in turn, blaming the internet.
             qCWarning(lcApp) << "Start-up failed, the database is damaged:" << damage->what();
             run->frameLetThrough = true;
-            services.failStartup(*damage);
+            services.failStartup(*damage, false);
             co_return;
         }
     }
@@ -239,7 +241,7 @@ QCoro::Task<> AppStartingCubit::failStartupOnDamage(Services services, QCoro::Ta
         co_return;
     if (const std::optional<DatabaseError> damage = damageIn(failure)) {
         qCWarning(lcApp) << "The database is damaged:" << damage->what();
-        services.failStartup(*damage);
+        services.failStartup(*damage, false);
         co_return;
     }
     std::rethrow_exception(failure);

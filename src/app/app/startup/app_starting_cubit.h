@@ -35,8 +35,9 @@ public:
         // once a quiz page is open over the home page.
         std::function<QCoro::Task<bool>()> restoreUnfinishedQuiz;
         // Ends start-up with the start-up error, for a database that cannot be read at all or is
-        // found damaged while the first screen is made; also after the frame was let through.
-        std::function<void(const DatabaseError &error)> failStartup;
+        // found damaged while the first screen is made; also after the frame was let through. A failure
+        // `reported` already (a watched query's is) is not reported again.
+        std::function<void(const DatabaseError &error, bool reported)> failStartup;
         // While held, the routes opened make no page views; released, the top route's view is made at
         // once and those it covers after it (Navigator::setViewsHeld).
         std::function<void(bool held)> holdPageViews;

@@ -108,8 +108,7 @@ QCoro::Task<> AppStartup::run()
             co_return;
         qCWarning(lcApp, "Start-up failed: %s", error.what());
         m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
-        const auto *database = dynamic_cast<const DatabaseError *>(&error);
-        failure = {QString::fromUtf8(error.what()), database && database->isDamage()};
+        failure = Failure::of(error);
     } catch (...) {
         if (std::exchange(m_failingStartup, true))
             co_return;
@@ -119,6 +118,31 @@ QCoro::Task<> AppStartup::run()
     }
     auto stopping = stopWith(std::move(failure));
     co_await std::move(stopping);
+}
+
+AppStartup::Failure AppStartup::Failure::of(const std::exception &error)
+{
+    Failure failure{QString::fromUtf8(error.what())};
+    if (const auto *database = dynamic_cast<const DatabaseError *>(&error)) {
+        if (database->isDamage())
+            failure.database = Database::damaged;
+        else if (database->isUnopenable())
+            failure.database = Database::unopenable;
+    }
+    return failure;
+}
+
+StartupProblem AppStartup::Failure::problemIn(const QString &folder) const
+{
+    switch (database) {
+    case Database::damaged:
+        return damagedDatabase(folder);
+    case Database::unopenable:
+        return unopenableDatabase(folder);
+    case Database::readable:
+        break;
+    }
+    return describeStartupFailure(folder, error);
 }
 
 QCoro::Task<> AppStartup::stopWith(Failure failure)
@@ -139,8 +163,7 @@ QCoro::Task<> AppStartup::showFailure(Failure failure)
     } catch (const std::exception &) {
         // Then the page says the folder is not known.
     }
-    showStartupError(m_engine,
-                     failure.databaseDamaged ? damagedDatabase(folder) : describeStartupFailure(folder, failure.error));
+    showStartupError(m_engine, failure.problemIn(folder));
 }
 
 QCoro::Task<> AppStartup::runSteps()
@@ -185,9 +208,9 @@ void AppStartup::showRootView()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     prepareQmlEngine(m_engine.qmlEngine());
     // Held by the start route's run too, which may resume after this object is gone.
-    const auto failStartup = [self = QPointer<AppStartup>(this)](const DatabaseError &error) {
+    const auto failStartup = [self = QPointer<AppStartup>(this)](const DatabaseError &error, bool reported) {
         if (self)
-            self->failStartup(error);
+            self->failStartup(error, reported);
     };
     m_myApp = new MyApp(*m_services, m_crashReporter, m_engine, failStartup, this);
     // Whichever screen comes first, a database that does not open ends the start with its cause.
@@ -198,14 +221,16 @@ void AppStartup::showRootView()
     loadImageFormatPlugins();
 }
 
-void AppStartup::failStartup(const DatabaseError &error)
+void AppStartup::failStartup(const DatabaseError &error, bool reported)
 {
     // A load the first screen waits for and the same load run on beside it fail together.
     if (std::exchange(m_failingStartup, true))
         return;
-    m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
+    // A watched read reports its own failure.
+    if (!reported)
+        m_crashReporter.captureException(error, {{QStringLiteral("stage"), QStringLiteral("start-up")}});
     // Called from inside the application, which must not be destroyed under its caller.
-    const Failure failure{QString::fromUtf8(error.what()), error.isDamage()};
+    const Failure failure = Failure::of(error);
     QMetaObject::invokeMethod(
         this, [this, failure] { runDetached(stopWith(failure), QStringLiteral("Start-up error")); },
         Qt::QueuedConnection);
@@ -224,7 +249,7 @@ QCoro::Task<> AppStartup::failStartupUnlessDatabaseOpens()
         co_await std::move(opening);
     } catch (const DatabaseError &error) {
         if (self)
-            self->failStartup(error);
+            self->failStartup(error, false);
     } catch (const AbandonedWait &) {
         // Closed first: nothing to tell.
     }

@@ -44,9 +44,15 @@ public:
 
 private:
     struct Failure {
+        // The database file is damaged or does not open: said as such, without the engine's own text.
+        enum class Database { readable, damaged, unopenable };
+
         QString error;
-        // The database file is damaged: said as such, without the engine's own text.
-        bool databaseDamaged = false;
+        Database database = Database::readable;
+
+        static Failure of(const std::exception &error);
+        // What the start-up error page says of it.
+        StartupProblem problemIn(const QString &folder) const;
     };
 
     // Never throws: the time limit and every failure end it quietly.
@@ -58,7 +64,7 @@ private:
     QCoro::Task<QSslConfiguration> trustedConfiguration() const;
     void showRootView();
     // Ends start-up with the start-up error for a database that cannot be read; once only.
-    void failStartup(const DatabaseError &error);
+    void failStartup(const DatabaseError &error, bool reported);
     QCoro::Task<> failStartupUnlessDatabaseOpens();
     // Closes the trusted roots and the database, then deletes the application, whose coroutines
     // waiting on them resume as they close.

@@ -24,7 +24,7 @@
 namespace tavrimo {
 
 MyApp::MyApp(AppServices &services, CrashReporter &crashReporter, engine::EngineViewController &engine,
-             std::function<void(const DatabaseError &error)> failStartup, QObject *parent)
+             std::function<void(const DatabaseError &error, bool reported)> failStartup, QObject *parent)
     : QObject(parent),
       m_services(services),
       m_crashReporter(crashReporter),

@@ -41,7 +41,7 @@ public:
     // `failStartup` ends start-up with the start-up error (a database that cannot be read); it is
     // called from inside the start route, so it must not destroy this object at once.
     MyApp(AppServices &services, CrashReporter &crashReporter, engine::EngineViewController &engine,
-          std::function<void(const DatabaseError &error)> failStartup, QObject *parent = nullptr);
+          std::function<void(const DatabaseError &error, bool reported)> failStartup, QObject *parent = nullptr);
     // The view goes first: it reads the router and the holders until it is gone.
     ~MyApp() override;
 
@@ -61,7 +61,7 @@ private:
     AppServices &m_services;
     CrashReporter &m_crashReporter;
     engine::EngineViewController &m_engine;
-    std::function<void(const DatabaseError &error)> m_failStartup;
+    std::function<void(const DatabaseError &error, bool reported)> m_failStartup;
     QPointer<QQuickItem> m_view;
     PageFactoryRegistry m_pages;
     RouteGenerator m_routes{m_pages, appRouteTables()};

@@ -12,6 +12,9 @@ constexpr qint64 kLowDiskSpace = 1024 * 1024;
 
 const QString kTitle = QStringLiteral("Не удалось запустить приложение");
 const QString kTryAgain = QStringLiteral(" Исправьте это и откройте приложение снова.");
+// A file nobody can mend by hand: support may still recover what it holds.
+const QString kLeftAsIs =
+    QStringLiteral(" Файл оставлен как есть: сохраните копию папки данных и обратитесь в поддержку.");
 
 QString causeIn(const QString &folder, const FolderDiskProbe &probe)
 {
@@ -59,8 +62,18 @@ StartupProblem describeStartupFailure(const QString &dataFolder, const QString &
 StartupProblem damagedDatabase(const QString &dataFolder)
 {
     return {kTitle,
-            QStringLiteral("Файл базы данных в папке данных повреждён, и приложение не может его прочитать. "
-                           "Файл оставлен как есть: сохраните копию папки данных и обратитесь в поддержку."),
+            QStringLiteral("Файл базы данных в папке данных повреждён, и приложение не может его прочитать.")
+                + kLeftAsIs,
+            dataFolder,
+            {}};
+}
+
+StartupProblem unopenableDatabase(const QString &dataFolder)
+{
+    return {kTitle,
+            QStringLiteral("Файл базы данных в папке данных не открывается: он повреждён или записан другой сборкой "
+                           "приложения.")
+                + kLeftAsIs,
             dataFolder,
             {}};
 }

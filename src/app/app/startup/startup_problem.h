@@ -38,6 +38,9 @@ StartupProblem describeStartupFailure(const QString &dataFolder, const QString &
 
 // The database file in the data folder is damaged. The engine's own text is left to the log.
 StartupProblem damagedDatabase(const QString &dataFolder);
+// The database file in the data folder does not open with the application's key: damaged at its start,
+// cut short or written with another key.
+StartupProblem unopenableDatabase(const QString &dataFolder);
 
 // Another copy of the application works with this data folder and does not answer (it hangs).
 StartupProblem anotherCopyDoesNotAnswer(const QString &dataFolder);

@@ -17,7 +17,7 @@ DownloadFailure downloadFailureOf(const std::exception_ptr &error)
     } catch (const ContentTransferException &) {
         return DownloadFailure::connection;
     } catch (const ResourceNotFoundException &) {
-        return DownloadFailure::server;
+        return DownloadFailure::notFound;
     } catch (const ContentServerException &) {
         return DownloadFailure::server;
     } catch (const ContentDecryptionException &) {

@@ -10,6 +10,8 @@ enum class DownloadFailure {
     connection,
     // The server answered with an error status.
     server,
+    // The server has no such file (status 404).
+    notFound,
     // What arrived is not a content file.
     damagedFile,
     // The disk has no room for the content.

@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QHash>
+#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -33,6 +34,8 @@ public:
     using Work = std::function<QCoro::Task<>(std::shared_ptr<CourseDownloadRun>)>;
 
     Stream<CourseDownloadEvent> stream(CourseId courseId, Work work);
+    // The courses whose download or update runs.
+    QSet<CourseId> running() const { return QSet<CourseId>(m_running.keyBegin(), m_running.keyEnd()); }
 
 private:
     QCoro::Task<> run(CourseId courseId, std::shared_ptr<CourseDownloadRun> run, Work work);

@@ -2,6 +2,7 @@
 
 #include "common/async/abandoned_wait.h"
 #include "common/async/await_all.h"
+#include "common/logging/log_categories.h"
 #include "data/content/sections_storage.h"
 #include "data/db/schema/velmora_database.h"
 #include "data/repositories/database_questions_repository.h"
@@ -192,25 +193,45 @@ QCoro::Task<> CoursesRepositoryImpl::install(Course course, std::shared_ptr<Cour
         std::optional<MultiCases> fetched = co_await std::move(casesFetch);
         *cases = std::move(fetched);
     }
+    // A practice file that fails to arrive or is damaged fails the download, as any other part does.
     bool practiceStored = false;
     if (remotePractice) {
         announce(*run, CourseDownloadingPhase::practiceDownloading, false);
         auto practiceFetch = m_practice.downloadPracticeData(courseId);
         practiceStored = co_await std::move(practiceFetch);
     }
-    // Practice that could not be stored is offered as an update later, as for a course that gains it.
     const CoursesTableData row = rowOf(course, remoteVersion.has_value(), practiceStored, false);
     m_breadcrumb(QStringLiteral("insertCourse: ") + courseId.toString() + QStringLiteral(", isCurrent: false"),
                  {{QStringLiteral("caller"), QStringLiteral("downloadCourse")}});
-    auto storing = m_database.batch([row, questions, cases](SqlExecutor &e) {
-        writeCourseRow(e, row);
-        storeQuestionsContent(e, row.id, *questions);
-        if (*cases)
-            MultiCasesContent::saveMultiCases(e, row.id, **cases);
-        else
-            MultiCasesContent::removeMultiCases(e, row.id);
-    });
-    co_await std::move(storing);
+    std::exception_ptr failure;
+    try {
+        auto storing = m_database.batch([row, questions, cases](SqlExecutor &e) {
+            writeCourseRow(e, row);
+            storeQuestionsContent(e, row.id, *questions);
+            if (*cases)
+                MultiCasesContent::saveMultiCases(e, row.id, **cases);
+            else
+                MultiCasesContent::removeMultiCases(e, row.id);
+        });
+        co_await std::move(storing);
+    } catch (const AbandonedWait &) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    // The practice file stored for a course that did not install goes at once: on a full disk it
+    // holds the room the user is asked to free.
+    if (practiceStored) {
+        auto installed = readRow(courseId);
+        const std::optional<CoursesTableData> stored = co_await std::move(installed);
+        if (!stored) {
+            auto clearing = m_practice.clearPractice(courseId);
+            co_await std::move(clearing);
+        }
+    }
+    std::rethrow_exception(failure);
 }
 
 // The new content and the row with the new version and flags are stored together at the end,
@@ -259,8 +280,17 @@ QCoro::Task<> CoursesRepositoryImpl::update(Course course, Update parts, std::sh
     co_await std::move(storing);
     if (parts.practice) {
         announce(*run, CourseDownloadingPhase::practiceDownloading, true);
-        auto practiceFetch = m_practice.downloadPracticeData(courseId);
-        co_await std::move(practiceFetch);
+        // The rest of the update is stored already; the practice the course had stays and its update is
+        // offered again.
+        try {
+            auto practiceFetch = m_practice.downloadPracticeData(courseId);
+            co_await std::move(practiceFetch);
+        } catch (const AbandonedWait &) {
+            throw;
+        } catch (const std::exception &error) {
+            qCWarning(lcContent).noquote()
+                << "The practice of course" << courseId.id << "was not updated:" << error.what();
+        }
     }
     announce(*run, CourseDownloadingPhase::updating, true);
     auto cleanup = m_cleanupUserData(courseId);
@@ -339,6 +369,17 @@ QCoro::Task<> CoursesRepositoryImpl::removeCourse(CourseId courseId)
         e.execute(QStringLiteral("DELETE FROM courses_table WHERE id = ?1"), {courseId.id});
     });
     co_await std::move(removing);
+}
+
+QCoro::Task<> CoursesRepositoryImpl::removeLeftovers()
+{
+    auto reading = getDownloadedCourses();
+    const QList<Course> courses = co_await std::move(reading);
+    QSet<CourseId> installed;
+    for (const Course &course : courses)
+        installed.insert(course.id());
+    // At once on the read: a download that commits meanwhile is still running here, and keeps its files.
+    m_practice.removeLeftovers(installed, m_runs.running());
 }
 
 QCoro::Task<> CoursesRepositoryImpl::preloadCache(CourseId courseId)

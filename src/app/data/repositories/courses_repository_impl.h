@@ -36,6 +36,7 @@ public:
                                                      bool updateTests) override;
     QCoro::Task<CourseCheckUpdateOutcome> checkCourseUpdates(CourseId courseId) override;
     QCoro::Task<> removeCourse(CourseId courseId) override;
+    QCoro::Task<> removeLeftovers() override;
     QCoro::Task<> preloadCache(CourseId courseId) override;
     QCoro::Task<> preloadPracticeCache(CourseId courseId) override;
     QCoro::Task<> ensureQuestionCache(CourseId courseId) override;

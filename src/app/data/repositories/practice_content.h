@@ -3,6 +3,7 @@
 #include "domain/entities/course_id.h"
 
 #include <QCoroTask>
+#include <QSet>
 #include <optional>
 
 namespace tavrimo {
@@ -18,10 +19,14 @@ public:
     // With practice stored (flag true): the remote hash is missing or differs from the stored
     // one; otherwise: the server has practice.
     virtual QCoro::Task<bool> hasPracticeUpdates(CourseId courseId, std::optional<bool> storedFlag) = 0;
-    // Downloads, checks and stores the course's practice content. False when nothing was stored
-    // (a missing file also clears the stored one); never fails.
+    // Downloads, checks and stores the course's practice content. False when the server has no file
+    // (which also clears the stored one); a download, a file or a write that fails throws, and the
+    // stored content stays.
     virtual QCoro::Task<bool> downloadPracticeData(CourseId courseId) = 0;
     virtual QCoro::Task<> clearPractice(CourseId courseId) = 0;
+    // Removes the practice of every course but the installed ones, and what unfinished writes left; the
+    // practice of the courses downloading stays as it is.
+    virtual void removeLeftovers(const QSet<CourseId> &installed, const QSet<CourseId> &downloading) = 0;
     // Makes the course's stored practice the one the practice screens serve.
     virtual QCoro::Task<> preloadCache(CourseId courseId) = 0;
 };

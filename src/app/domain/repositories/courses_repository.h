@@ -44,6 +44,9 @@ public:
     virtual QCoro::Task<CourseCheckUpdateOutcome> checkCourseUpdates(CourseId courseId) = 0;
     // Removes the course and its content; its user progress stays.
     virtual QCoro::Task<> removeCourse(CourseId courseId) = 0;
+    // Removes what courses that are not installed left on disk, as an install the process did not live to
+    // finish does; courses downloading keep theirs.
+    virtual QCoro::Task<> removeLeftovers() = 0;
     // Completes once the question and practice caches hold the course.
     virtual QCoro::Task<> preloadCache(CourseId courseId) = 0;
     // Its parts, for a start that shows a restored quiz before the caches are in: each loads its cache

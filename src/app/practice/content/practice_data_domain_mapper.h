@@ -1,17 +1,13 @@
 #pragma once
 
+#include "data/content/content_errors.h"
 #include "data/proto/practice_content.pb.h"
 #include "practice/content/practice_content_values.h"
 
-#include <stdexcept>
-
 namespace tavrimo {
 
-// A practice message without a hash is not practice content.
-class PracticeContentFormatError : public std::runtime_error {
-public:
-    PracticeContentFormatError() : std::runtime_error("PracticeData.hash is empty") {}
-};
+// A practice message without a hash is not practice content: a damaged content file, as the user is told.
+class PracticeContentFormatError : public ContentFormatException {};
 
 // The message's hash, trimmed.
 QString trimmedPracticeHash(const proto::practice::PracticeData &data);

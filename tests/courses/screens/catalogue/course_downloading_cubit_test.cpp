@@ -64,19 +64,20 @@ TEST_F(CourseDownloadingCubitTest, AFailedDownloadNeverOpensTheCourseAndCanBeRet
     EXPECT_EQ(navigation.calls, QStringList{"open c"});
 }
 
-TEST_F(CourseDownloadingCubitTest, AFailedDownloadBlamesTheConnectionOnlyWhenItIsTheConnection)
+TEST_F(CourseDownloadingCubitTest, AFailedDownloadNamesItsCause)
 {
     const QString connection =
         "Не удалось загрузить специальность. Проверьте подключение к интернету и попробуйте снова.";
     const QString server = "Не удалось загрузить специальность: ошибка сервера. Попробуйте позже.";
     const QString damaged = "Файл специальности повреждён. Попробуйте позже.";
+    const QString notFound = "Не удалось загрузить специальность: файл не найден на сервере. Попробуйте позже.";
     const struct {
         std::exception_ptr error;
         QString text;
     } cases[] = {
         {std::make_exception_ptr(NoInternetConnectionException()), connection},
         {std::make_exception_ptr(ContentTransferException("превышено время ожидания ответа")), connection},
-        {std::make_exception_ptr(ResourceNotFoundException()), server},
+        {std::make_exception_ptr(ResourceNotFoundException()), notFound},
         {std::make_exception_ptr(ContentServerException(500)), server},
         {std::make_exception_ptr(ContentDecryptionException()), damaged},
         {std::make_exception_ptr(ContentFormatException()), damaged},
@@ -116,6 +117,7 @@ TEST_F(CourseDownloadingCubitTest, AnUpdateStartsAtItsFirstFlaggedPartThenReload
           Case{false, false, true, "Обновляем станции..."}, Case{false, false, false, "Сохранение данных..."}}) {
         closed = 0;
         repository.preloaded.clear();
+        repository.casesPreloaded.clear();
         const auto cubit = update(c.tests, c.multiCases, c.practice);
         EXPECT_EQ(cubit->phaseText(), c.first);
         EXPECT_EQ(repository.updateFlags, (QList<bool>{c.tests, c.multiCases, c.practice}));
@@ -125,6 +127,7 @@ TEST_F(CourseDownloadingCubitTest, AnUpdateStartsAtItsFirstFlaggedPartThenReload
         report(CourseDownloadFinished{});
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(repository.preloaded, QStringList{"c"});
+        EXPECT_EQ(repository.casesPreloaded, QStringList{"c"});
     }
 }
 
@@ -142,6 +145,7 @@ TEST_F(CourseDownloadingCubitTest, AFailedUpdateSaysSoReloadsTheCachesAndStaysUn
     cubit->onStopLoading();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(repository.preloaded, QStringList{"c"});
+    EXPECT_EQ(repository.casesPreloaded, QStringList{"c"});
 }
 
 TEST_F(CourseDownloadingCubitTest, ACancelledUpdateReloadsTheCachesOnce)
@@ -152,6 +156,7 @@ TEST_F(CourseDownloadingCubitTest, ACancelledUpdateReloadsTheCachesOnce)
     report(CourseDownloadFinished{});
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(repository.preloaded, QStringList{"c"});
+    EXPECT_EQ(repository.casesPreloaded, QStringList{"c"});
 }
 
 } // namespace

@@ -24,6 +24,7 @@ public:
     int downloadsStarted = 0;
     QList<bool> updateFlags; // tests, multi-cases, practice of the last update
     QStringList preloaded;
+    QStringList casesPreloaded;
     std::shared_ptr<EventSubject<CourseDownloadEvent>> events = std::make_shared<EventSubject<CourseDownloadEvent>>();
 
     QCoro::Task<QList<Course>> getDownloadedCourses() override
@@ -55,6 +56,7 @@ public:
         throw std::logic_error("not used by the course screens");
     }
     QCoro::Task<> removeCourse(CourseId) override { co_return; }
+    QCoro::Task<> removeLeftovers() override { co_return; }
     QCoro::Task<> preloadCache(CourseId courseId) override
     {
         preloaded.append(courseId.id);
@@ -62,7 +64,11 @@ public:
     }
     QCoro::Task<> preloadPracticeCache(CourseId) override { co_return; }
     QCoro::Task<> ensureQuestionCache(CourseId) override { co_return; }
-    QCoro::Task<> preloadCases(CourseId) override { co_return; }
+    QCoro::Task<> preloadCases(CourseId courseId) override
+    {
+        casesPreloaded.append(courseId.id);
+        co_return;
+    }
 
 private:
     template <typename T>

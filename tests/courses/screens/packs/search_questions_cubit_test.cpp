@@ -102,6 +102,15 @@ TEST_F(SearchQuestionsCubitTest, TypingFasterThanThePauseSearchesOnlyTheLastText
     EXPECT_TRUE(cells(*cubit)->empty());
 }
 
+// A control character pasted along is invisible in the field: it must not hide the matches.
+TEST_F(SearchQuestionsCubitTest, APastedControlCharacterDoesNotHideTheMatches)
+{
+    const auto cubit = openLoaded();
+    cubit->onSearchTextChanged(QStringLiteral("Вопрос 1") + QChar(0) + QStringLiteral("1"));
+    timers.advance(300ms);
+    EXPECT_EQ(idsOf(cells(*cubit)), QList<int>{11});
+}
+
 TEST_F(SearchQuestionsCubitTest, TextTypedBeforeTheQuestionsLoadedIsSearchedOnceTheyAre)
 {
     auto gated = std::make_unique<GatedLoader>(makeQuestions(kCourse, 12));

@@ -78,6 +78,7 @@ public:
         removed.append(courseId.id);
         co_return;
     }
+    QCoro::Task<> removeLeftovers() override { co_return; }
     QCoro::Task<> preloadCache(CourseId) override { co_return; }
     QCoro::Task<> preloadPracticeCache(CourseId) override { co_return; }
     QCoro::Task<> ensureQuestionCache(CourseId) override { co_return; }

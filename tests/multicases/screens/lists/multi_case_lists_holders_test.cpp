@@ -289,6 +289,17 @@ TEST_F(CaseListHoldersTest, SearchShowsTheHintHitsAndTheNotFoundLine)
     EXPECT_EQ(navigation.went, QStringList{"mode c2"});
 }
 
+// A control character pasted along is invisible in the field: alone it is no query, in a word it hides nothing.
+TEST_F(CaseListHoldersTest, SearchIgnoresPastedControlCharacters)
+{
+    MultiCaseSearchCubit search({services.search, services.favorites, services.current}, navigation);
+    await(search.search(QStringLiteral("аст") + QChar(0) + QStringLiteral("ма")));
+    EXPECT_EQ(hitIds(search), QStringList{"c2"});
+    await(search.search(QString(QChar(0))));
+    EXPECT_TRUE(search.queryEmpty());
+    EXPECT_FALSE(search.nothingFound());
+}
+
 TEST_F(CaseListHoldersTest, SearchFindsNothingOfAnotherCourse)
 {
     services.current.current.add(kSurgery);

@@ -115,6 +115,8 @@ QString CourseDownloadingCubit::failureText() const
             "Не удалось загрузить специальность. Проверьте подключение к интернету и попробуйте снова.");
     case DownloadFailure::server:
         return QStringLiteral("Не удалось загрузить специальность: ошибка сервера. Попробуйте позже.");
+    case DownloadFailure::notFound:
+        return QStringLiteral("Не удалось загрузить специальность: файл не найден на сервере. Попробуйте позже.");
     case DownloadFailure::damagedFile:
         return QStringLiteral("Файл специальности повреждён. Попробуйте позже.");
     case DownloadFailure::diskFull:
@@ -193,7 +195,9 @@ void CourseUpdatingCubit::reloadCaches()
     if (m_cachesReloaded)
         return;
     m_cachesReloaded = true;
+    // Every cache of the course: a tab that reads one left out would keep showing the old content.
     runDetached(m_courses.preloadCache(m_course.id()), QStringLiteral("reload course caches"));
+    runDetached(m_courses.preloadCases(m_course.id()), QStringLiteral("reload the clinical cases"));
 }
 
 } // namespace tavrimo

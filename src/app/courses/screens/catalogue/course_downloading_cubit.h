@@ -89,7 +89,7 @@ private:
     CoursesNavigation &m_navigation;
 };
 
-// Updates the current course, reloads its caches and closes its page.
+// Updates the current course, reloads its caches (questions, practice, clinical cases) and closes its page.
 class CourseUpdatingCubit : public CourseDownloadingBaseCubit {
     Q_OBJECT
     QML_ELEMENT

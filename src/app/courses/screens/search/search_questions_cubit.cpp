@@ -1,5 +1,6 @@
 #include "courses/screens/search/search_questions_cubit.h"
 
+#include "common/texts/search_text.h"
 #include "courses/screens/packs/favorite_toggle.h"
 #include "courses/screens/packs/question_screens_navigation.h"
 #include "courses/screens/search/search_questions_loader.h"
@@ -64,8 +65,8 @@ QCoro::Task<> SearchQuestionsCubit::load()
 
 void SearchQuestionsCubit::onSearchTextChanged(const QString &text)
 {
-    m_text = text;
-    m_queries.add(text);
+    m_text = searchTextOf(text);
+    m_queries.add(m_text);
 }
 
 void SearchQuestionsCubit::onFavoriteTap(int row)

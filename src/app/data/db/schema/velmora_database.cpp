@@ -160,7 +160,24 @@ QCoro::Task<> VelmoraDatabase::runTransaction(std::function<QCoro::Task<>(Databa
     auto begin = tx.control(QStringLiteral("BEGIN EXCLUSIVE;"), currentTransactionContext());
     co_await std::move(begin);
     auto inner = runInside(tx, std::move(action), QStringLiteral("COMMIT;"), QStringLiteral("ROLLBACK;"));
-    co_await std::move(inner);
+    std::exception_ptr failure;
+    try {
+        co_await std::move(inner);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // A write the disk refused in the middle of a commit leaves the engine unable to roll back: it keeps
+        // the journal, and the pages it half wrote, until its next read plays the journal back. That read
+        // is made now, so the file is whole again and the disk has its room back at once.
+        auto settling = tx.control(QStringLiteral("SELECT count(*) FROM sqlite_master;"), currentTransactionContext());
+        try {
+            co_await std::move(settling);
+        } catch (...) {
+            // The transaction's own failure is what counts.
+        }
+        std::rethrow_exception(failure);
+    }
     notify(tx.writtenTables());
 }
 

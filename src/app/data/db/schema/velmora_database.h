@@ -129,8 +129,8 @@ auto VelmoraDatabase::watch(F query) -> Stream<std::invoke_result_t<F, SqlExecut
             const auto deliver = listeners->first;
             deliver(*raw->value());
         });
-        QObject::connect(raw, &WatchedQueryBase::failed, raw, [listeners](const QString &message) {
-            const DatabaseError error(message);
+        QObject::connect(raw, &WatchedQueryBase::failed, raw, [raw, listeners] {
+            const DatabaseError error = *raw->failure();
             reportUnawaitedFailure(QStringLiteral("Watched query"), error);
             const auto fail = listeners->second;
             fail(std::make_exception_ptr(error));

@@ -18,7 +18,7 @@ void WatchedQueryBase::start()
 
 void WatchedQueryBase::onTablesChanged(const QSet<QString> &tables)
 {
-    if (!m_failed && !m_tables.intersects(tables))
+    if (!m_failure && !m_tables.intersects(tables))
         return;
     if (m_running)
         m_pending = true;
@@ -39,16 +39,19 @@ QCoro::Task<> WatchedQueryBase::rerun()
             if (!self)
                 co_return;
             m_tables = access.read;
-            m_failed = false;
-            m_error.clear();
+            m_failure.reset();
             publish();
             Q_EMIT updated();
+        } catch (const DatabaseError &e) {
+            if (!self)
+                co_return;
+            m_failure = e;
+            Q_EMIT failed(error());
         } catch (const std::exception &e) {
             if (!self)
                 co_return;
-            m_failed = true;
-            m_error = QString::fromUtf8(e.what());
-            Q_EMIT failed(m_error);
+            m_failure = DatabaseError(QString::fromUtf8(e.what()));
+            Q_EMIT failed(error());
         }
         if (!self)
             co_return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/db/query/sql_executor.h"
+#include "data/db/sqlite/database_error.h"
 
 #include <QCoroSignal>
 #include <QCoroTask>
@@ -21,7 +22,10 @@ class VelmoraDatabase;
 class WatchedQueryBase : public QObject {
     Q_OBJECT
 public:
-    const QString &error() const { return m_error; }
+    // The failure of the last run, until a run succeeds: the engine's own error with its cause, so that
+    // whoever the failure reaches can tell a damaged or unopenable file from any other failure.
+    const std::optional<DatabaseError> &failure() const { return m_failure; }
+    QString error() const { return m_failure ? QString::fromUtf8(m_failure->what()) : QString(); }
 
 Q_SIGNALS:
     void updated();
@@ -41,8 +45,7 @@ private:
     VelmoraDatabase &m_database;
     std::function<void(SqlExecutor &)> m_job;
     QSet<QString> m_tables;
-    QString m_error;
-    bool m_failed = false;
+    std::optional<DatabaseError> m_failure;
     bool m_running = false;
     bool m_pending = false;
 };
@@ -62,8 +65,8 @@ public:
     QCoro::Task<T> first()
     {
         while (!m_value) {
-            if (!error().isEmpty())
-                throw std::runtime_error(error().toStdString());
+            if (failure())
+                throw *failure();
             auto settledSignal = qCoro(this, &WatchedQueryBase::settled);
             co_await std::move(settledSignal);
         }

@@ -13,6 +13,9 @@ public:
         other,
         // The file the key opens is damaged: what it holds cannot be read as a database.
         damage,
+        // The key opens nothing of the file: another key wrote it, or what the key is derived from at its
+        // start is damaged, or it is no database at all. The cases look alike.
+        unopenable,
         // The disk refused to let a file grow: no room, a quota, or a file-size limit.
         diskFull,
         // The folder or its disk refuses writes: no permission, or a read-only disk.
@@ -22,6 +25,7 @@ public:
     explicit DatabaseError(const QString &message, int sqliteCode = 0, Cause cause = Cause::other);
     int sqliteCode() const { return m_sqliteCode; }
     bool isDamage() const { return m_cause == Cause::damage; }
+    bool isUnopenable() const { return m_cause == Cause::unopenable; }
     bool isDiskFull() const { return m_cause == Cause::diskFull; }
     bool isWriteRefused() const { return m_cause == Cause::writeRefused; }
 

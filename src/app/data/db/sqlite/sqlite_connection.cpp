@@ -112,7 +112,8 @@ DatabaseError SqliteConnection::unreadable(int rc)
         return DatabaseError(QStringLiteral("Файл базы данных повреждён: его страницы не складываются в базу данных"),
                              SQLITE_CORRUPT, DatabaseError::Cause::damage);
     return DatabaseError(
-        QStringLiteral("Файл базы данных не открывается: ключ не подходит или файл не является базой данных"), rc);
+        QStringLiteral("Файл базы данных не открывается: ключ не подходит или файл не является базой данных"), rc,
+        DatabaseError::Cause::unopenable);
 }
 
 int SqliteConnection::authorize(void *self, int action, const char *arg1, const char *, const char *, const char *)

@@ -1,6 +1,7 @@
 #include "multicases/screens/lists/multi_case_search_cubit.h"
 
 #include "common/async/run_detached.h"
+#include "common/texts/search_text.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "multicases/data/multi_cases_progress_repositories.h"
 #include "multicases/data/multi_cases_search_service.h"
@@ -57,8 +58,9 @@ void MultiCaseSearchCubit::onSearchTextChanged(const QString &text)
     runDetached(search(text), QStringLiteral("case search"));
 }
 
-QCoro::Task<> MultiCaseSearchCubit::search(QString text)
+QCoro::Task<> MultiCaseSearchCubit::search(QString typed)
 {
+    const QString text = searchTextOf(typed);
     QPointer<MultiCaseSearchCubit> self(this);
     auto searching = m_services.search.search(text);
     std::vector<FoundMultiCase> found = co_await std::move(searching);

@@ -51,7 +51,7 @@ public:
     bool nothingFound() const { return state().nothingFound; }
 
     Q_INVOKABLE void onSearchTextChanged(const QString &text);
-    QCoro::Task<> search(QString text);
+    QCoro::Task<> search(QString typed);
     Q_INVOKABLE void openHit(int index);
     Q_INVOKABLE void onFavoriteTap(int index);
     void close() override;
