@@ -2,6 +2,7 @@
 #include "store_fixture.h"
 #include "support/full_disk.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QSignalSpy>
@@ -106,6 +107,23 @@ TEST_F(KeyValueStoreTest, PendingWritesAreFlushedWhenTheStoreCloses)
     auto write = box.put("key", QStringLiteral("value"));
     reopen();
     EXPECT_EQ(open("flush").get("key"), QVariant(QStringLiteral("value")));
+}
+
+TEST_F(KeyValueStoreTest, AWriteInFlightWhenTheStoreGoesResumesNoOneAfterwards)
+{
+    // The owner awaiting the write goes with the store, as a session's services do at quit.
+    KeyValueBox &box = open("owner");
+    bool ownerResumed = false;
+    auto owner = [](KeyValueBox &box, bool &resumed) -> QCoro::Task<> {
+        auto write = box.put("key", 1);
+        co_await std::move(write);
+        resumed = true;
+    }(box, ownerResumed);
+    store.reset();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(ownerResumed);
+    reopen();
+    EXPECT_EQ(open("owner").get("key"), QVariant(1));
 }
 
 TEST_F(KeyValueStoreTest, ChangeSignalReportsEveryChange)

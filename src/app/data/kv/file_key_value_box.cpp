@@ -1,10 +1,10 @@
 #include "data/kv/file_key_value_box.h"
 
+#include "common/async/await_future_in.h"
 #include "common/logging/log_categories.h"
 #include "data/kv/key_value_store_error.h"
 #include "data/kv/value_codec.h"
 
-#include <QCoroFuture>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -71,14 +71,15 @@ QCoro::Task<> FileKeyValueBox::clear()
 
 QCoro::Task<> FileKeyValueBox::writeThrough()
 {
-    // Runs eagerly up to the await, so the snapshot is taken in call order; after the await only
-    // locals are used, so a box destroyed meanwhile is never touched.
+    // Runs eagerly up to the await, so the snapshot is taken in call order. The store waits for its
+    // writes as it goes, but their answers arrive later: the box's going drops them, so neither this
+    // frame nor its awaiting owners, gone with the session, are resumed.
     BoxFile::Entries snapshot;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
         snapshot.insert(it.key(), it->encoded);
     const BoxFile file = m_file;
     QFuture<QString> writing = QtConcurrent::run(&m_worker, [file, snapshot] { return file.write(snapshot); });
-    const QString error = co_await writing;
+    const QString error = co_await awaitFutureIn(*this, std::move(writing));
     if (!error.isEmpty()) {
         qCWarning(lcStorage, "key-value store: %s", qPrintable(error));
         throw KeyValueStoreError(error.toStdString());

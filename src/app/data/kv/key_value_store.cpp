@@ -1,10 +1,9 @@
 #include "data/kv/key_value_store.h"
 
+#include "common/async/await_future_in.h"
 #include "common/logging/log_categories.h"
 #include "data/kv/file_key_value_box.h"
 
-#include <QCoroFuture>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QtConcurrent>
 
@@ -48,10 +47,8 @@ QCoro::Task<KeyValueBox *> KeyValueStore::openBox(QString name)
         reading = QtConcurrent::run(&m_worker, [file] { return file.read(); });
         m_opening.insert(key, reading);
     }
-    const QPointer<KeyValueStore> self(this);
-    const BoxFile::ReadResult read = co_await reading;
-    if (!self)
-        throw KeyValueStoreError("the key-value store closed while a box was opening");
+    // A store that goes meanwhile drops the answer: neither it nor the opener is resumed.
+    const BoxFile::ReadResult read = co_await awaitFutureIn(*this, reading);
     m_opening.remove(key);
     if (FileKeyValueBox *open = m_boxes.value(key))
         co_return open;
