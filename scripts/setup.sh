@@ -14,7 +14,7 @@ packages=(
   qml6-module-qt5compat-graphicaleffects
   libprotobuf-dev protobuf-compiler libssl-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-roboto fonts-noto-color-emoji xvfb xauth clang-format
+  fonts-roboto fonts-noto-color-emoji xvfb xauth openbox libxcb1-dev clang-format
   dbus gnome-keyring libsecret-1-0
   desktop-file-utils appstream
   clang-14 libclang-rt-14-dev

@@ -49,8 +49,10 @@ void MainWindow::place(QRect frame)
     }
     if (screen() != nullptr)
         frame = fitIntoScreen(frame, screen()->availableGeometry(), kMinimumContentSize);
-    setFramePosition(frame.topLeft());
+    // Resized first: a resize makes the window place its content, not its frame, at the position given, and the
+    // window manager's title bar would then open above the saved one at every start.
     resize(frame.size());
+    setFramePosition(frame.topLeft());
 }
 
 QRect MainWindow::currentFrame() const

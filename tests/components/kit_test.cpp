@@ -1,7 +1,9 @@
 #include "support/qml_fixture.h"
 #include "support/settle.h"
 
+#include <QQmlIncubationController>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <map>
@@ -314,6 +316,34 @@ TEST_F(PointerKitTest, CheckboxTileFlipsTheValue)
     QTest::mouseClick(qobject_cast<QWindow *>(window.get()), Qt::LeftButton, {}, QPoint(40, 24));
     EXPECT_EQ(window->property("taps").toInt(), 1);
     EXPECT_EQ(window->property("last").toBool(), false);
+}
+
+// Makes nothing by itself: the test makes each next step of an asynchronous creation.
+class StepwiseIncubation : public QQmlIncubationController {};
+
+// A spinner made slice by slice (as an incremental loader makes a page's heavy part, also under a restored
+// quiz) turns from the first frame drawn between two slices: its turning must never reach into a part of it
+// that is not made yet (that crashed the render thread in the scene graph's synchronisation).
+TEST_F(PointerKitTest, ASpinnerMadeSliceBySliceDrawsAFrameBetweenEverySlice)
+{
+    StepwiseIncubation incubation;
+    engine.setIncubationController(&incubation);
+    const auto window = inWindow("Loader { objectName: \"loader\"; width: 32; height: 32; asynchronous: true\n"
+                                 "sourceComponent: Spinner {} }");
+    ASSERT_TRUE(window);
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window.get());
+    int slices = 0;
+    while (incubation.incubatingObjectCount() > 0) {
+        incubation.incubateFor(0);
+        ++slices;
+        // A frame, synchronised with the scene as it stands between two slices.
+        quickWindow->grabWindow();
+    }
+    EXPECT_GT(slices, 2) << "the spinner was made in one go";
+    const QObject *spinner =
+        window->findChild<QObject *>(QStringLiteral("loader"))->property("item").value<QObject *>();
+    ASSERT_TRUE(spinner);
+    EXPECT_TRUE(spinner->property("visible").toBool());
 }
 
 struct SwitchRow {

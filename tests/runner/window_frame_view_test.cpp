@@ -1,4 +1,5 @@
-// Runs on two screens of its own (two_screens.json): "primary", 1920 × 1080, and "side", 800 × 600 to its right.
+// Runs on two screens of its own (two_screens.json): "primary", 1920 × 1080, and "side", 800 × 600 to its right;
+// each window there has a 2-px frame around its content, as a window manager's, though without a title bar.
 #include "main_window.h"
 #include "window_frame.h"
 
@@ -47,8 +48,8 @@ protected:
     {
         QSignalSpy moved(&window, &QWindow::xChanged);
         QSignalSpy resized(&window, &QWindow::widthChanged);
-        window.setFramePosition(frame.topLeft());
         window.resize(frame.size());
+        window.setFramePosition(frame.topLeft());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !moved.isEmpty() && !resized.isEmpty(); }))
             << "the window was not told of its new frame";
         EXPECT_EQ(frameOf(window), frame);

@@ -16,24 +16,31 @@ Item {
         id: route
     }
 
-    Shape {
+    // The ring turns inside an item without a layer: made in slices, the render-thread animator can start before
+    // the ring is complete, and it reads the layer's texture source, which is made only then (Qt 6.4 crashed
+    // on that null in the scene graph's synchronisation).
+    Item {
         anchors.fill: parent
-        layer.enabled: true
-        layer.samples: 4
 
-        ShapePath {
-            strokeColor: root.color
-            strokeWidth: root.strokeWidth
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
+        Shape {
+            anchors.fill: parent
+            layer.enabled: true
+            layer.samples: 4
 
-            PathAngleArc {
-                centerX: root.width / 2
-                centerY: root.height / 2
-                radiusX: (root.width - root.strokeWidth) / 2
-                radiusY: (root.height - root.strokeWidth) / 2
-                startAngle: 0
-                sweepAngle: 270
+            ShapePath {
+                strokeColor: root.color
+                strokeWidth: root.strokeWidth
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+
+                PathAngleArc {
+                    centerX: root.width / 2
+                    centerY: root.height / 2
+                    radiusX: (root.width - root.strokeWidth) / 2
+                    radiusY: (root.height - root.strokeWidth) / 2
+                    startAngle: 0
+                    sweepAngle: 270
+                }
             }
         }
 
