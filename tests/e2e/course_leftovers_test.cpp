@@ -1,7 +1,7 @@
 #include "e2e_fixture.h"
 
 #include "app/services/app_services.h"
-#include "practice/stations/practice_main_cubit.h"
+#include "practice/screens/stations/practice_main_cubit.h"
 
 #include <QDir>
 #include <QFile>

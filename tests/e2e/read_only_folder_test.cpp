@@ -1,6 +1,6 @@
 #include "e2e_fixture.h"
 
-#include "quiz/screen/questions_pager_cubit.h"
+#include "quiz/screens/quiz/questions_pager_cubit.h"
 
 #include <cerrno>
 #include <cstring>
