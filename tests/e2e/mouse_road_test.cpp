@@ -112,13 +112,14 @@ bool showsOneQuestion(QuizPageHolders &holders)
     return layout == QLatin1String("infinityQuiz") || layout == QLatin1String("nonStopQuiz");
 }
 
-// After an answer, what moves on to the next question in the quiz's layout.
+// After an answer, what moves on to the next question in the quiz's layout. In a one-question layout the whole
+// question moves on, save its picture, which opens the picture: a person taps the question's words.
 QString moveOnButton(QuizPageHolders &holders)
 {
     const QString layout = holders.quiz()->uiType();
     if (layout == QLatin1String("realExam"))
         return QStringLiteral("forwardButton");
-    return showsOneQuestion(holders) ? QStringLiteral("questionTapArea") : QStringLiteral("nextButton");
+    return showsOneQuestion(holders) ? QStringLiteral("questionText") : QStringLiteral("nextButton");
 }
 
 // Answers the questions from the one in view up to the last, which it leaves, as a tap on a tile does: through the
