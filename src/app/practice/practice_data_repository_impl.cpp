@@ -22,7 +22,7 @@ QCoro::Task<PracticeDataRepositoryImpl::RemoteHash> PracticeDataRepositoryImpl::
     try {
         auto download = m_webService.getPracticeIndex(courseId);
         QByteArray encrypted = co_await std::move(download);
-        auto decoding = ContentDecoder::decode(std::move(encrypted), [](const QByteArray &plain) {
+        auto decoding = ContentDecoder::decode(m_offThreadWaits, std::move(encrypted), [](const QByteArray &plain) {
             return QString::fromStdString(ContentDecoder::parse<proto::practice::PracticeIndex>(plain).hash())
                 .trimmed();
         });
@@ -90,7 +90,7 @@ QCoro::Task<bool> PracticeDataRepositoryImpl::downloadPracticeData(CourseId cour
         m_files.clearPractice(courseId);
         co_return false;
     }
-    auto decoding = ContentDecoder::decode(std::move(*encrypted), [](const QByteArray &plain) {
+    auto decoding = ContentDecoder::decode(m_offThreadWaits, std::move(*encrypted), [](const QByteArray &plain) {
         auto data = std::make_shared<proto::practice::PracticeData>(
             ContentDecoder::parse<proto::practice::PracticeData>(plain));
         const QString hash = trimmedPracticeHash(*data);

@@ -3,6 +3,7 @@
 #include "common/reactive/event_subject.h"
 #include "practice/content/practice_data_repository.h"
 
+#include <QObject>
 #include <memory>
 
 namespace tavrimo {
@@ -47,6 +48,8 @@ private:
     // A check or download may end after the repository is gone (the application closed meanwhile); it then
     // touches nothing of it.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Owns the waits for work off the UI thread: none resumes into this object once it is gone.
+    QObject m_offThreadWaits;
 };
 
 } // namespace tavrimo

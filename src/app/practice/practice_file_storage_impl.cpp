@@ -57,7 +57,7 @@ void PracticeFileStorageImpl::Files::remove(const CourseId &courseId) const
 QCoro::Task<> PracticeFileStorageImpl::savePracticeData(CourseId courseId,
                                                         std::shared_ptr<const proto::practice::PracticeData> data)
 {
-    auto saving = runOffThread([file = m_file, courseId, data] {
+    auto saving = runOffThread(m_offThreadWaits, [file = m_file, courseId, data] {
         auto content = std::make_shared<const PracticeCourseContent>(buildPracticeCourseContent(*data, courseId));
         const std::string encoded = data->SerializeAsString();
         file.write(courseId, QByteArray::fromRawData(encoded.data(), qsizetype(encoded.size())));
@@ -89,7 +89,7 @@ QCoro::Task<> PracticeFileStorageImpl::readIntoCache(CourseId courseId)
     std::optional<ContentPtr> loaded;
     bool unreadable = false;
     try {
-        auto loading = runOffThread([file = m_file, courseId]() -> std::optional<ContentPtr> {
+        auto loading = runOffThread(m_offThreadWaits, [file = m_file, courseId]() -> std::optional<ContentPtr> {
             const std::optional<QByteArray> plain = file.read(courseId);
             if (!plain || plain->isEmpty())
                 return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QHash>
+#include <QObject>
 #include <QSet>
 #include <QString>
 
@@ -78,6 +79,8 @@ private:
     QHash<CourseId, ContentPtr> m_contents;
     // The reads running, each announcing its end.
     QHash<CourseId, std::shared_ptr<EventSubject<bool>>> m_reads;
+    // Owns the waits for work off the UI thread: none resumes into this object once it is gone.
+    QObject m_offThreadWaits;
 };
 
 } // namespace tavrimo

@@ -13,9 +13,11 @@ namespace {
 TEST(ContentDecoderTest, DecryptsAndMapsOffTheCallingThread)
 {
     QThread *const caller = QThread::currentThread();
-    auto task = ContentDecoder::decode(testing_support::encryptContent("payload"), [caller](const QByteArray &plain) {
-        return std::make_pair(plain, QThread::currentThread() != caller);
-    });
+    QObject context;
+    auto task =
+        ContentDecoder::decode(context, testing_support::encryptContent("payload"), [caller](const QByteArray &plain) {
+            return std::make_pair(plain, QThread::currentThread() != caller);
+        });
     const auto [plain, onWorker] = testing_support::await(std::move(task));
     EXPECT_EQ(plain, "payload");
     EXPECT_TRUE(onWorker);
@@ -23,12 +25,14 @@ TEST(ContentDecoderTest, DecryptsAndMapsOffTheCallingThread)
 
 TEST(ContentDecoderTest, FailuresOnTheWorkerReachTheAwaitingCaller)
 {
-    auto undecryptable = ContentDecoder::decode(QByteArray("not a whole block"), [](const QByteArray &) { return 0; });
+    QObject context;
+    auto undecryptable =
+        ContentDecoder::decode(context, QByteArray("not a whole block"), [](const QByteArray &) { return 0; });
     EXPECT_THROW(testing_support::await(std::move(undecryptable)), ContentDecryptionException);
 
-    auto failingMap = ContentDecoder::decode(testing_support::encryptContent("x"), [](const QByteArray &) -> int {
-        throw std::domain_error("mapping failed");
-    });
+    auto failingMap =
+        ContentDecoder::decode(context, testing_support::encryptContent("x"),
+                               [](const QByteArray &) -> int { throw std::domain_error("mapping failed"); });
     EXPECT_THROW(testing_support::await(std::move(failingMap)), std::domain_error);
 }
 

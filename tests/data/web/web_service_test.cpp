@@ -225,6 +225,20 @@ TEST_F(WebServiceTest, ADownloadWaitingForRootsThatGoAwayEndsWithNothingSent)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
+// The session ends during a download (the window closed while the sections come): the reply that arrives
+// afterwards resumes no one, since whoever waited for it is gone too.
+TEST_F(WebServiceTest, AReplyArrivingAfterTheServiceIsGoneResumesNoOne)
+{
+    server.setFault("/tavrimo/", ServerFault::slow(std::chrono::milliseconds(300)));
+    auto service = std::make_unique<WebService>(settings, network, trustedRoots);
+    std::optional<QByteArray> body;
+    auto fetching = fetchSectionsInto(*service, body);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }));
+
+    service.reset();
+    EXPECT_FALSE(QTest::qWaitFor([&] { return body.has_value(); }, 1'500));
+}
+
 // A start-up that stops closes the roots it will never install: the download waiting for them ends, and
 // so does every later one, while their owners still live.
 TEST_F(WebServiceTest, ClosedRootsEndTheWaitingDownloadAndEveryLaterOne)

@@ -179,7 +179,7 @@ QCoro::Task<> AppStartup::runSteps()
     m_trustedRoots.install(trusted);
 }
 
-QCoro::Task<QSslConfiguration> AppStartup::trustedConfiguration() const
+QCoro::Task<QSslConfiguration> AppStartup::trustedConfiguration()
 {
     QList<QByteArray> authorities{readFile(kShippedCertificate)};
     // A development aid: without the local server's authority only that server is unreachable.
@@ -191,7 +191,7 @@ QCoro::Task<QSslConfiguration> AppStartup::trustedConfiguration() const
     }
     // The first default configuration loads the TLS backend (a plugin and the TLS library): that
     // too happens on the worker, while the boxes and the assembly start.
-    auto building = runOffThread([authorities] {
+    auto building = runOffThread(*this, [authorities] {
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         for (const QByteArray &pem : authorities)
             configuration = withTrustedCertificates(std::move(configuration), pem);

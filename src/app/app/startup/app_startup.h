@@ -61,7 +61,7 @@ private:
     // Stops what had started and shows the start-up error in its place.
     QCoro::Task<> stopWith(Failure failure);
     QCoro::Task<> showFailure(Failure failure);
-    QCoro::Task<QSslConfiguration> trustedConfiguration() const;
+    QCoro::Task<QSslConfiguration> trustedConfiguration();
     void showRootView();
     // Ends start-up with the start-up error for a database that cannot be read; once only.
     void failStartup(const DatabaseError &error, bool reported);

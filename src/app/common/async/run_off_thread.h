@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QCoroFuture>
+#include "common/async/await_future_in.h"
+
 #include <QCoroTask>
+#include <QObject>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 #include <optional>
@@ -10,9 +12,10 @@
 namespace tavrimo {
 
 // Runs work on a worker thread, off the UI thread; its value, or the exception it threw, comes
-// back to the awaiting coroutine.
+// back to the awaiting coroutine, through `context`: once the context is gone nothing resumes (the
+// work itself goes on with what it captured).
 template <typename Work>
-QCoro::Task<std::invoke_result_t<Work>> runOffThread(Work work)
+QCoro::Task<std::invoke_result_t<Work>> runOffThread(QObject &context, Work work)
 {
     using Value = std::invoke_result_t<Work>;
     struct Outcome {
@@ -28,7 +31,7 @@ QCoro::Task<std::invoke_result_t<Work>> runOffThread(Work work)
         }
         return outcome;
     });
-    Outcome outcome = co_await future;
+    Outcome outcome = co_await awaitFutureIn(context, std::move(future));
     if (outcome.error)
         std::rethrow_exception(outcome.error);
     co_return std::move(*outcome.value);

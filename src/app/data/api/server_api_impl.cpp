@@ -30,13 +30,13 @@ Reply decode(const QByteArray &body)
 constexpr qsizetype kDecodeOnWorkerBytes = 256 * 1024;
 
 template <typename Reply>
-QCoro::Task<Reply> decodeReply(QByteArray body)
+QCoro::Task<Reply> decodeReply(QObject &context, QByteArray body)
 {
     if (body.size() < kDecodeOnWorkerBytes) {
         Reply reply = decode<Reply>(body);
         co_return reply;
     }
-    auto work = runOffThread([body = std::move(body)]() { return decode<Reply>(body); });
+    auto work = runOffThread(context, [body = std::move(body)]() { return decode<Reply>(body); });
     co_return co_await std::move(work);
 }
 
@@ -57,7 +57,7 @@ QCoro::Task<Reply> ServerApiImpl::post(QString path, QByteArray body, AuthRequir
 {
     auto sending = m_frame.post(std::move(path), std::move(body), auth);
     QByteArray replyBody = co_await std::move(sending);
-    auto decoding = decodeReply<Reply>(std::move(replyBody));
+    auto decoding = decodeReply<Reply>(m_offThreadWaits, std::move(replyBody));
     co_return co_await std::move(decoding);
 }
 
@@ -66,7 +66,7 @@ QCoro::Task<Reply> ServerApiImpl::get(QString path)
 {
     auto sending = m_frame.get(std::move(path));
     QByteArray replyBody = co_await std::move(sending);
-    auto decoding = decodeReply<Reply>(std::move(replyBody));
+    auto decoding = decodeReply<Reply>(m_offThreadWaits, std::move(replyBody));
     co_return co_await std::move(decoding);
 }
 

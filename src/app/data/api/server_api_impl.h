@@ -4,6 +4,7 @@
 #include "data/api/server_api.h"
 
 #include <QDate>
+#include <QObject>
 #include <functional>
 
 namespace tavrimo {
@@ -61,6 +62,8 @@ private:
 
     ApiRequestFrame m_frame;
     Today m_today;
+    // Owns the waits for work off the UI thread: none resumes into this object once it is gone.
+    QObject m_offThreadWaits;
 };
 
 } // namespace tavrimo

@@ -13,14 +13,16 @@
 namespace tavrimo {
 
 // Decrypts a downloaded content file and maps it on a worker, off the UI thread; the value (or
-// the exception the work threw) comes back to the awaiting coroutine.
+// the exception the work threw) comes back to the awaiting coroutine, through `context` (see runOffThread).
 class ContentDecoder {
 public:
     template <typename Map>
-    static QCoro::Task<std::invoke_result_t<Map, const QByteArray &>> decode(QByteArray encrypted, Map map)
+    static QCoro::Task<std::invoke_result_t<Map, const QByteArray &>> decode(QObject &context, QByteArray encrypted,
+                                                                             Map map)
     {
-        auto work = runOffThread(
-            [encrypted = std::move(encrypted), map = std::move(map)]() { return map(Crypto::decrypt(encrypted)); });
+        auto work = runOffThread(context, [encrypted = std::move(encrypted), map = std::move(map)]() {
+            return map(Crypto::decrypt(encrypted));
+        });
         co_return co_await std::move(work);
     }
 

@@ -12,7 +12,7 @@ QCoro::Task<QList<Section>> SectionsStorage::getSections() const
 {
     auto download = webService_.getSectionsData();
     QByteArray encrypted = co_await std::move(download);
-    auto decode = ContentDecoder::decode(std::move(encrypted), [](const QByteArray &plain) {
+    auto decode = ContentDecoder::decode(m_offThreadWaits, std::move(encrypted), [](const QByteArray &plain) {
         return toSections(ContentDecoder::parse<proto::courses::Sections>(plain));
     });
     co_return co_await std::move(decode);

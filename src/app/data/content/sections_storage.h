@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QObject>
 
 namespace tavrimo {
 
@@ -19,6 +20,8 @@ public:
 
 private:
     const WebService &webService_;
+    // Owns the waits for work off the UI thread: none resumes into this object once it is gone.
+    mutable QObject m_offThreadWaits;
 };
 
 } // namespace tavrimo

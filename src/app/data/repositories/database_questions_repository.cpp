@@ -32,9 +32,9 @@ QCoro::Task<QuestionsContent> DatabaseQuestionsRepository::fetchQuestions(Course
 {
     auto download = m_webService.downloadCourseData(course.fileName());
     QByteArray encrypted = co_await std::move(download);
-    auto decoding = ContentDecoder::decode(std::move(encrypted), [courseId = course.id()](const QByteArray &plain) {
-        return questionsContentFromFile(plain, courseId);
-    });
+    auto decoding = ContentDecoder::decode(
+        m_offThreadWaits, std::move(encrypted),
+        [courseId = course.id()](const QByteArray &plain) { return questionsContentFromFile(plain, courseId); });
     QuestionsContent content = co_await std::move(decoding);
     co_return content;
 }

@@ -6,6 +6,7 @@
 #include "domain/repositories/questions_repository.h"
 
 #include <QHash>
+#include <QObject>
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -80,6 +81,8 @@ private:
     std::shared_ptr<const Cache> m_cache;
     std::shared_ptr<Load> m_running;
     ReplaySubject<CourseId> m_cacheLoaded;
+    // Owns the waits for work off the UI thread: none resumes into this object once it is gone.
+    QObject m_offThreadWaits;
 };
 
 } // namespace tavrimo

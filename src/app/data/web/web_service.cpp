@@ -96,7 +96,7 @@ QCoro::Task<QByteArray> WebService::download(QString address, const StopRequest 
     if (stopping && stopping->requested())
         throw StoppedOnRequest();
 
-    std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(new QNetworkAccessManager);
+    std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(new QNetworkAccessManager(&m_transfers));
     QNetworkRequest request(QUrl(address, QUrl::StrictMode));
     request.setSslConfiguration(trusted);
     request.setTransferTimeout(int(m_transferTimeout.count()));

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QObject>
 #include <QUrl>
 #include <chrono>
 
@@ -50,6 +51,9 @@ private:
     const TrustedRoots &m_trustedRoots;
     std::chrono::milliseconds m_transferTimeout;
     std::chrono::milliseconds m_deadline;
+    // Owns every transfer's client: a transfer still running when the service goes is dropped with it, and its
+    // reply resumes no one.
+    mutable QObject m_transfers;
 };
 
 } // namespace tavrimo

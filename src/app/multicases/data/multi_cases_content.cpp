@@ -21,7 +21,7 @@ QCoro::Task<std::optional<int>> MultiCasesContent::fetchActualTasksVersion(Cours
     try {
         auto download = m_webService.getMultiCasesIndex(courseId);
         QByteArray encrypted = co_await std::move(download);
-        auto decoding = ContentDecoder::decode(std::move(encrypted), multiCasesVersionFromFile);
+        auto decoding = ContentDecoder::decode(m_offThreadWaits, std::move(encrypted), multiCasesVersionFromFile);
         version = co_await std::move(decoding);
     } catch (const std::exception &) {
         version.reset();
@@ -40,8 +40,9 @@ QCoro::Task<std::optional<MultiCases>> MultiCasesContent::fetchMultiCases(Course
     }
     std::optional<MultiCases> result;
     if (encrypted) {
-        auto decoding = ContentDecoder::decode(
-            std::move(*encrypted), [courseId](const QByteArray &plain) { return multiCasesFromFile(plain, courseId); });
+        auto decoding =
+            ContentDecoder::decode(m_offThreadWaits, std::move(*encrypted),
+                                   [courseId](const QByteArray &plain) { return multiCasesFromFile(plain, courseId); });
         result = co_await std::move(decoding);
     }
     co_return result;

@@ -5,6 +5,7 @@
 #include "multicases/domain/multi_cases.h"
 
 #include <QCoroTask>
+#include <QObject>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,8 @@ protected:
 
 private:
     const WebService &m_webService;
+    // Owns the waits for work off the UI thread: none resumes into this object once it is gone.
+    QObject m_offThreadWaits;
 };
 
 } // namespace tavrimo
