@@ -18,10 +18,13 @@ PracticeDataRepositoryImpl::PracticeDataRepositoryImpl(const WebService &webServ
 
 QCoro::Task<PracticeDataRepositoryImpl::RemoteHash> PracticeDataRepositoryImpl::fetchRemoteHash(CourseId courseId)
 {
+    const std::weak_ptr<bool> alive = m_alive;
     RemoteHash remote;
     try {
         auto download = m_webService.getPracticeIndex(courseId);
         QByteArray encrypted = co_await std::move(download);
+        if (alive.expired())
+            co_return remote;
         auto decoding = ContentDecoder::decode(m_offThreadWaits, std::move(encrypted), [](const QByteArray &plain) {
             return QString::fromStdString(ContentDecoder::parse<proto::practice::PracticeIndex>(plain).hash())
                 .trimmed();
