@@ -498,6 +498,8 @@ public:
 
     void stationTests()
     {
+        // The tabs are offered once the course is in.
+        showTestsTab();
         Route &home = m_session.waitForPage(QStringLiteral("HomePageView"));
         m_session.holderOn<tavrimo::HomePage>(home).bloc()->selectTab(tavrimo::HomePages::practice);
         for (int i = 0; i < m_repetitions; ++i) {
