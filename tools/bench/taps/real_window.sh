@@ -8,6 +8,7 @@
 # Needs, besides scripts/setup.sh: Xvfb and openbox (apt-get install xvfb openbox).
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
+. tools/support/x_desktop.sh
 
 bench=build/ci/tools/bench/taps/taps_bench
 for tool in Xvfb openbox; do
@@ -24,14 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free display and names it on descriptor 3.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-read -r display_number <"$work/display"
-export DISPLAY=":$display_number"
-openbox --sm-disable 2>"$work/openbox.log" &
-pids+=($!)
+start_x_desktop "$work"
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 "$bench" --real-window "$@"
