@@ -1,5 +1,6 @@
 #include "support/qml_fixture.h"
 #include "support/settle.h"
+#include "support/view_probes.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -216,6 +217,33 @@ TEST_F(LargeLayoutScaffoldTest, SidebarMarksOnlyAnExistingSelection)
         for (int i = 0; i < items.size(); ++i)
             EXPECT_EQ(items[i]->property("selected").toBool(), i == selected) << "selected " << selected;
     }
+}
+
+// Each frame draws the whole window again, which a machine without a GPU pays for: a tab switch is one frame.
+TEST_F(LargeLayoutScaffoldTest, SidebarShowsAClickedSelectionInOneFrame)
+{
+    const auto window =
+        scaffold("navigation: NavigationDescription { selectedIndex: 0\n"
+                 "onDestinationSelected: index => selectedIndex = index\n"
+                 "destinations: [{ icon: \"\", label: \"Тесты\" }, { icon: \"\", label: \"Профиль\" }] }");
+    ASSERT_TRUE(window);
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(quickWindow));
+    ASSERT_TRUE(testing_support::settle(*quickWindow));
+    const QList<QQuickItem *> items = shown(window.get(), "SidebarItem");
+    ASSERT_EQ(items.size(), 2);
+    QPoint centre;
+    ASSERT_TRUE(testing_support::pointAtCentre(*quickWindow, items[1], centre));
+    // The hover's frame is drawn.
+    ASSERT_TRUE(testing_support::nextFrame(*quickWindow));
+    int frames = 0;
+    QObject::connect(quickWindow, &QQuickWindow::frameSwapped, quickWindow, [&frames] { ++frames; });
+
+    QTest::mouseClick(quickWindow, Qt::LeftButton, {}, centre);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames > 0; }));
+    EXPECT_TRUE(items[1]->property("selected").toBool());
+    EXPECT_FALSE(QTest::qWaitFor([&] { return frames > 1; }, 300)) << "the window went on drawing";
 }
 
 class NativeScaffoldTest : public testing::QmlFixture {};

@@ -11,6 +11,7 @@
 #include "data/kv/key_value_box.h"
 #include "engine/engine_view_controller.h"
 #include "plugins/package_info_plugin.h"
+#include "plugins/secure_storage_plugin.h"
 #include "support/await.h"
 #include "support/screenshot.h"
 #include "support/view_probes.h"
@@ -99,8 +100,12 @@ AppSession::AppSession(Options options) : m_options(std::move(options))
     m_previousHandler = qInstallMessageHandler(&AppSession::recordMessage);
     m_window.resize(1440, 900);
     m_engine = std::make_unique<engine::EngineViewController>(m_window);
-    m_keychain = std::make_unique<testing_support::InMemorySecureStorage>(m_engine->messenger());
-    m_keychain->entries = m_options.keychain;
+    if (m_options.systemKeychain) {
+        registerPlugin<SecureStoragePlugin>(m_engine->pluginRegistry(), "SecureStoragePlugin");
+    } else {
+        m_keychain = std::make_unique<testing_support::InMemorySecureStorage>(m_engine->messenger());
+        m_keychain->entries = m_options.keychain;
+    }
     // Every API request names the application's version, which the host's plugin tells from the one
     // the program sets at start.
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0+1"));
@@ -115,6 +120,13 @@ AppSession::~AppSession()
     m_engine.reset();
     qInstallMessageHandler(m_previousHandler);
     current = nullptr;
+}
+
+testing_support::InMemorySecureStorage &AppSession::keychain()
+{
+    if (!m_keychain)
+        throw std::logic_error("The session uses the system's keychain");
+    return *m_keychain;
 }
 
 void AppSession::quit()

@@ -51,6 +51,9 @@ public:
         QHash<QString, QString> keychain;
         // Whether the one-time hints show, as for a new user; off, the walks do not stop at them.
         bool hintsShown = false;
+        // The platform's keychain through the host's plugin, as the program has it, instead of the one in
+        // memory (`keychain` is then not used and keychain() not offered).
+        bool systemKeychain = false;
     };
 
     explicit AppSession(Options options);
@@ -68,7 +71,7 @@ public:
     tavrimo::Navigator &navigator() const;
     tavrimo::FakeCrashReporter &crashReporter() { return m_crashReporter; }
     // The device's keychain, answering the secure-storage channel as the host's plugin would.
-    testing_support::InMemorySecureStorage &keychain() { return *m_keychain; }
+    testing_support::InMemorySecureStorage &keychain();
     // The warnings and errors of the application's QML (a binding that failed, a page that read a
     // holder already gone) since the session was made.
     const QStringList &qmlWarnings() const { return m_qmlWarnings; }

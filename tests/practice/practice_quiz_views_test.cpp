@@ -160,6 +160,18 @@ TEST_F(PracticeQuizViewsTest, APagerNotYetLaidOutMakesNoPages)
     EXPECT_LE(madePages(), 3);
 }
 
+// Every frame draws the whole window again, which a machine without a GPU pays for: once the question shows and
+// nothing moves, the window must not keep drawing.
+TEST_F(PracticeQuizViewsTest, OnceItsQuestionShowsTheScreenDrawsNoMoreFrames)
+{
+    startQuiz({singleChoice(1), singleChoice(2), singleChoice(3)});
+    QQuickItem *screen = showScreen({1440, 900});
+    ASSERT_TRUE(currentPage(screen));
+    int frames = 0;
+    QObject::connect(shown.window.get(), &QQuickWindow::frameSwapped, shown.window.get(), [&frames] { ++frames; });
+    EXPECT_FALSE(QTest::qWaitFor([&] { return frames > 0; }, 300)) << "the window went on drawing";
+}
+
 TEST_F(PracticeQuizViewsTest, LongTextsAreShownWhole)
 {
     startQuiz({longSingleChoice(1), multiChoice(2)});

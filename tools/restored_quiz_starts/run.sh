@@ -15,6 +15,7 @@
 # and gdb for --gdb. Prints one line per start and the totals; the folder named at the end keeps the logs.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+. tools/support/x_desktop.sh
 
 starts=150
 use_gdb=0
@@ -43,14 +44,7 @@ trap cleanup EXIT
 # A user's folders with the large course installed and a block's training left running.
 "$seed_maker" "$work/seed/data/Tavrimo/Tavrimo" >/dev/null
 
-# The server picks a free display and names it on descriptor 3.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-read -r display_number <"$work/display"
-export DISPLAY=":$display_number"
-openbox --sm-disable 2>"$work/openbox.log" &
-pids+=($!)
+start_x_desktop "$work"
 stress-ng --cpu "${LOAD_WORKERS:-$(nproc)}" --quiet &
 pids+=($!)
 

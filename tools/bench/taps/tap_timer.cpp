@@ -3,7 +3,6 @@
 #include <QEventLoop>
 #include <QQuickWindow>
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -19,11 +18,12 @@ double ms(Duration duration)
 
 } // namespace
 
-TapTimer::TapTimer(QQuickWindow &window) : m_window(window)
+TapTimer::TapTimer(QQuickWindow &window) : m_window(window), m_threads(window)
 {
     m_heartbeat.setTimerType(Qt::PreciseTimer);
     m_heartbeat.setInterval(kBeat);
     connect(&m_heartbeat, &QTimer::timeout, this, &TapTimer::beat);
+    connect(&window, &QQuickWindow::beforeSynchronizing, this, &TapTimer::synchronizing, Qt::DirectConnection);
     connect(&window, &QQuickWindow::frameSwapped, this, &TapTimer::frameSwapped, Qt::DirectConnection);
 }
 
@@ -32,31 +32,46 @@ void TapTimer::beat()
     if (!m_measuring)
         return;
     const auto now = Clock::now();
-    // A turn comes kBeat after the last one when nothing holds the thread.
-    const double blocked = std::max(0.0, ms(now - m_last) - m_excludedMs - ms(kBeat));
-    double &worst = m_resultShown ? m_current.laterBlockMs : m_current.blockMs;
-    worst = std::max(worst, blocked);
+    const auto looked = Clock::duration(m_lookedSinceBeat.exchange(0));
+    const Clock::rep swappedAt = m_resultSwappedAt;
+    // A turn comes kBeat after the last one when nothing holds the thread; the part of a gap before the result's
+    // frame was swapped holds the tap, the rest the settling.
+    const auto blocked = [&](Clock::time_point from, Clock::time_point to) {
+        return std::max(0.0, ms(to - from) - ms(kBeat));
+    };
+    if (!swappedAt || swappedAt > now.time_since_epoch().count()) {
+        m_current.blockMs = std::max(m_current.blockMs, blocked(m_last + looked, now));
+    } else {
+        const Clock::time_point swapped{Clock::duration(swappedAt)};
+        if (swapped > m_last)
+            m_current.blockMs = std::max(m_current.blockMs, ms(swapped - m_last - looked));
+        m_current.laterBlockMs = std::max(m_current.laterBlockMs, blocked(std::max(swapped, m_last), now));
+    }
     m_last = now;
-    m_excludedMs = 0;
+}
+
+// The UI thread waits while the frame takes the scene: what shows now is what this frame draws.
+void TapTimer::synchronizing()
+{
+    if (!m_measuring || m_resultSynced || !m_shown)
+        return;
+    const auto looking = Clock::now();
+    const bool shown = m_shown();
+    const auto looked = Clock::now() - looking;
+    m_lookedSinceBeat += looked.count();
+    if (shown)
+        m_resultSynced = true;
+    else
+        m_lookedBeforeResult += looked.count();
 }
 
 void TapTimer::frameSwapped()
 {
-    if (!m_measuring || m_resultShown || !m_shown)
+    if (!m_measuring)
         return;
-    const auto looking = Clock::now();
-    const bool shown = m_shown();
-    const auto looked = Clock::now();
-    if (!shown) {
-        m_excludedMs += ms(looked - looking);
-        return;
-    }
-    // The frame's own time belongs to the tap.
-    m_current.resultMs = ms(looking - m_start);
-    m_current.blockMs = std::max(m_current.blockMs, ms(looking - m_last) - m_excludedMs);
-    m_resultShown = true;
-    m_last = looked;
-    m_excludedMs = 0;
+    ++m_frames;
+    if (m_resultSynced && !m_resultSwappedAt)
+        m_resultSwappedAt = Clock::now().time_since_epoch().count();
 }
 
 TapTime TapTimer::time(const std::function<void()> &input, const std::function<bool()> &shown,
@@ -64,22 +79,25 @@ TapTime TapTimer::time(const std::function<void()> &input, const std::function<b
 {
     m_current = {};
     m_shown = shown;
-    m_resultShown = false;
-    m_excludedMs = 0;
+    m_resultSynced = false;
+    m_resultSwappedAt = 0;
+    m_lookedBeforeResult = 0;
+    m_lookedSinceBeat = 0;
+    m_frames = 0;
+    const ThreadCpu cpuBefore = m_threads.cpu();
     m_heartbeat.start();
-    m_measuring = true;
     m_start = m_last = Clock::now();
+    m_measuring = true;
     input();
     m_window.requestUpdate();
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(5);
     const auto deadline = m_start + kMostWait;
-    std::optional<Clock::time_point> shownAt;
     connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (m_resultShown && !shownAt)
-            shownAt = Clock::now();
-        if ((shownAt && Clock::now() - *shownAt >= settling) || Clock::now() > deadline)
+        const Clock::rep swappedAt = m_resultSwappedAt;
+        const bool settled = swappedAt && Clock::now() - Clock::time_point(Clock::duration(swappedAt)) >= settling;
+        if (settled || Clock::now() > deadline)
             loop.quit();
     });
     poll.start();
@@ -87,9 +105,17 @@ TapTime TapTimer::time(const std::function<void()> &input, const std::function<b
     beat();
     m_measuring = false;
     m_heartbeat.stop();
-    m_shown = nullptr;
-    if (!shownAt)
+    const Clock::rep swappedAt = m_resultSwappedAt;
+    if (!swappedAt) {
+        m_shown = nullptr;
         throw std::runtime_error("the tap's result never showed");
+    }
+    m_current.resultMs =
+        ms(Clock::time_point(Clock::duration(swappedAt)) - m_start - Clock::duration(m_lookedBeforeResult));
+    m_current.frames = m_frames;
+    m_current.cpu = m_threads.cpu() - cpuBefore;
+    // No frame still being drawn may look once the state it reads is gone.
+    m_shown = nullptr;
     return m_current;
 }
 

@@ -1,23 +1,30 @@
 #pragma once
 
+#include "thread_cpu.h"
+
 #include <QObject>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <vector>
 
 class QQuickWindow;
 
-// What one tap cost the UI thread: from the input to the first frame drawn once its result holds, and the
-// longest time the thread gave no turn to a 4 ms heartbeat, before that frame and in the settling after it.
+// What one tap cost: from the input to the first frame drawn once its result holds, and the longest time the UI
+// thread gave no turn to a 4 ms heartbeat, before that frame and in the settling after it; over the input and
+// the settling, the frames the window drew and the CPU of the threads that draw it.
 struct TapTime {
     double resultMs = 0;
     double blockMs = 0;
     double laterBlockMs = 0;
+    int frames = 0;
+    ThreadCpu cpu;
 };
 
-// Times taps on a shown window. The result is looked for at every frame the window swaps; that look is not
-// counted as blocking. Frames are drawn on the UI thread (the basic render loop), as the heartbeat sees them.
+// Times taps on a shown window, with either render loop. The result is looked for as each frame takes the
+// scene (the UI thread waits then, with the threaded loop too); that look is not counted. With the basic
+// loop the frames are drawn on the UI thread, where the heartbeat sees them.
 class TapTimer : public QObject {
 public:
     explicit TapTimer(QQuickWindow &window);
@@ -31,17 +38,24 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void beat();
+    void synchronizing();
     void frameSwapped();
 
     QQuickWindow &m_window;
+    WindowThreads m_threads;
     QTimer m_heartbeat;
     std::function<bool()> m_shown;
+    // Touched on the UI thread only.
     Clock::time_point m_last;
     Clock::time_point m_start;
-    double m_excludedMs = 0;
-    bool m_measuring = false;
-    bool m_resultShown = false;
     TapTime m_current;
+    // Written where the frames are drawn (the render thread with the threaded loop).
+    std::atomic<bool> m_measuring{false};
+    std::atomic<bool> m_resultSynced{false};
+    std::atomic<Clock::rep> m_resultSwappedAt{0};
+    std::atomic<Clock::rep> m_lookedBeforeResult{0};
+    std::atomic<Clock::rep> m_lookedSinceBeat{0};
+    std::atomic<int> m_frames{0};
 };
 
 // The median and the worst of a tap's repetitions.

@@ -4,14 +4,20 @@
 // Тесты tab's "Все" filter after "Пройденные" (which shows no block on a new course), bringing back its cards; a
 // star and the diagnoses switch on the clinical cases tab, and the tab's first visit; a keystroke of the
 // question search with its results shown; a station's test opened; the first visit of the Режимы, Практика and
-// Профиль tabs; a star right after the window became active again; the next question in non-stop; the detailed
-// results of a finished 100-question block training ("Ошибки", "Все", a jump by the number grid); the full mock
-// exam's answer, "Далее" and grid jump. Each tap is a mouse click (a key for the
-// search) timed from the input to the first frame that shows its result, with the longest time the UI thread
-// gave no turn to a heartbeat before that frame and in the settling after it. The bare side clicks a button
-// of a bare Qt Quick window in the same process, which counts its clicks on screen.
+// Профиль tabs and switches between them once visited; a star right after the window became active again; the next
+// question in non-stop; the detailed results of a finished 100-question block training ("Ошибки", "Все", a jump by the
+// number grid); the full mock exam's answer, "Далее" and grid jump. Each tap is a mouse click (a key for the search)
+// timed from the input to the first frame that shows its result, with the longest time the UI thread gave no turn to a
+// heartbeat before that frame and in the settling after it. The bare side clicks a button of a bare Qt Quick window in
+// the same process, which counts its clicks on screen, and, for the tab switches, switches that window between two
+// full-size pages.
 //
-//   build/ci/tools/bench/taps/taps_bench [repetitions]      (default 10)
+// Offscreen with the basic render loop and a keychain in memory by default. With --real-window it runs on the
+// X server of $DISPLAY with the threaded render loop, software GL and the system's keychain, as the program on
+// a machine without a GPU, and adds per tap the frames drawn and the CPU of the UI, render and rasteriser
+// threads (tools/bench/taps/real_window.sh starts a server and a window manager for it).
+//
+//   build/ci/tools/bench/taps/taps_bench [--real-window] [repetitions]      (default 10)
 #include "app_session.h"
 #include "courses/screens/home/home_page.h"
 #include "courses/screens/home/home_page_bloc.h"
@@ -33,8 +39,10 @@
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -47,16 +55,28 @@ const QSize kWindowSize(1440, 900);
 // The frames a station's test draws while its pages are made come within this after its first one.
 constexpr auto kStationSettling = 4s;
 
+// What a tap is set against: the bare window's button, or its switch between two full-size pages.
+enum class Baseline { button, pageSwitch };
+
 struct Samples {
+    Baseline baseline = Baseline::button;
     std::vector<double> result;
     std::vector<double> block;
     std::vector<double> laterBlock;
+    std::vector<double> frames;
+    std::vector<double> uiCpu;
+    std::vector<double> renderCpu;
+    std::vector<double> rasteriserCpu;
 
     void add(const TapTime &time)
     {
         result.push_back(time.resultMs);
         block.push_back(time.blockMs);
         laterBlock.push_back(time.laterBlockMs);
+        frames.push_back(time.frames);
+        uiCpu.push_back(time.cpu.uiMs);
+        renderCpu.push_back(time.cpu.renderMs);
+        rasteriserCpu.push_back(time.cpu.rasteriserMs);
     }
 };
 
@@ -94,25 +114,51 @@ void settle(e2e::AppSession &session)
         throw std::runtime_error("the window never settled");
 }
 
-// The baseline: a window whose only button counts its clicks on screen.
-class BareButton {
+// The baseline: a window with a button that counts its clicks on screen and one that switches between two
+// full-size pages, at once, as a bare Qt Quick program would.
+class BareWindow {
 public:
-    BareButton()
+    BareWindow()
     {
         QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\n"
-                          "Rectangle {\n"
-                          "    property int taps: 0\n"
-                          "    color: 'white'\n"
-                          "    Rectangle {\n"
-                          "        objectName: 'button'\n"
-                          "        anchors.centerIn: parent\n"
-                          "        width: 200; height: 48; radius: 8; color: 'steelblue'\n"
-                          "        Text { anchors.centerIn: parent; text: 'Нажатий: ' + taps }\n"
-                          "        MouseArea { anchors.fill: parent; onClicked: taps++ }\n"
-                          "    }\n"
-                          "}\n",
-                          QUrl());
+        component.setData(
+            "import QtQuick\n"
+            "Rectangle {\n"
+            "    property int taps: 0\n"
+            "    property int page: 0\n"
+            "    color: 'white'\n"
+            "    component Button: Rectangle {\n"
+            "        property alias text: label.text\n"
+            "        signal clicked()\n"
+            "        width: 200; height: 48; radius: 8; color: 'steelblue'\n"
+            "        Text { id: label; anchors.centerIn: parent }\n"
+            "        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }\n"
+            "    }\n"
+            "    component Page: Rectangle {\n"
+            "        property string title\n"
+            "        x: 240; width: parent.width - 240; height: parent.height\n"
+            "        Text { x: 32; y: 32; font.pixelSize: 28; text: title }\n"
+            "        Grid {\n"
+            "            x: 32; y: 96; columns: 3; spacing: 16\n"
+            "            Repeater {\n"
+            "                model: 9\n"
+            "                Rectangle {\n"
+            "                    required property int index\n"
+            "                    width: 360; height: 200; radius: 16; color: 'white'; border.color: 'gray'\n"
+            "                    Text { x: 16; y: 16; text: title + ', карточка ' + (index + 1) }\n"
+            "                }\n"
+            "            }\n"
+            "        }\n"
+            "    }\n"
+            "    Page { objectName: 'page0'; visible: page === 0; color: 'whitesmoke'; title: 'Первая' }\n"
+            "    Page { objectName: 'page1'; visible: page === 1; color: 'lavender'; title: 'Вторая' }\n"
+            "    Column {\n"
+            "        x: 20; y: 32; spacing: 16\n"
+            "        Button { objectName: 'button'; text: 'Нажатий: ' + taps; onClicked: taps++ }\n"
+            "        Button { objectName: 'pageSwitch'; text: 'Страница'; onClicked: page = 1 - page }\n"
+            "    }\n"
+            "}\n",
+            QUrl());
         m_page.reset(qobject_cast<QQuickItem *>(component.create()));
         if (!m_page)
             throw std::runtime_error(component.errorString().toStdString());
@@ -124,12 +170,14 @@ public:
             throw std::runtime_error("the bare window never showed");
     }
 
-    TapTime tap()
+    TapTime tap(Baseline baseline)
     {
-        QQuickItem &button = *testing_support::shownItem(m_page.get(), QStringLiteral("button"));
-        const int before = m_page->property("taps").toInt();
+        const char *property = baseline == Baseline::button ? "taps" : "page";
+        const char *name = baseline == Baseline::button ? "button" : "pageSwitch";
+        QQuickItem &button = *testing_support::shownItem(m_page.get(), QString::fromLatin1(name));
+        const int before = m_page->property(property).toInt();
         return m_timer.time([&] { press(m_window, button); },
-                            [&] { return m_page->property("taps").toInt() == before + 1; });
+                            [&] { return m_page->property(property).toInt() != before; });
     }
 
 private:
@@ -288,6 +336,29 @@ public:
         }
     }
 
+    // Switches between tabs visited before, by their items in the sidebar, until the new tab's content shows: what
+    // a switch draws, against the bare window's page switch.
+    void tabSwitches()
+    {
+        const std::pair<const char *, const char *> cycle[] = {
+            {"Режимы", "mode_0"}, {"Практика", "station1"}, {"Профиль", "settings"}, {"Тесты", "block_0"}};
+        showTestsTab();
+        for (const auto &[tab, content] : cycle) {
+            m_session.click(QString::fromUtf8(tab));
+            m_session.waitForShown(QString::fromLatin1(content));
+        }
+        for (int i = 0; i < m_repetitions; ++i) {
+            const auto &[tab, content] = cycle[i % std::size(cycle)];
+            settle(m_session);
+            QQuickItem &item = m_session.waitForShown(QString::fromUtf8(tab));
+            const QString contentName = QString::fromLatin1(content);
+            measure(
+                "tab switch", [&] { press(window(), item); },
+                [&] { return testing_support::shownItem(window().contentItem(), contentName) != nullptr; }, 400ms,
+                Baseline::pageSwitch);
+        }
+    }
+
     // The detailed results of a finished block training (100 questions, a third answered wrongly): the
     // "Ошибки" and "Все" filters in turn, then jumps by the number grid.
     void quizResults()
@@ -427,6 +498,8 @@ public:
 
     void stationTests()
     {
+        // The tabs are offered once the course is in.
+        showTestsTab();
         Route &home = m_session.waitForPage(QStringLiteral("HomePageView"));
         m_session.holderOn<tavrimo::HomePage>(home).bloc()->selectTab(tavrimo::HomePages::practice);
         for (int i = 0; i < m_repetitions; ++i) {
@@ -454,10 +527,12 @@ public:
 
     // Times one tap into the samples of `name`.
     void measure(const std::string &name, const std::function<void()> &input, const std::function<bool()> &shown,
-                 std::chrono::milliseconds settling = 400ms)
+                 std::chrono::milliseconds settling = 400ms, Baseline baseline = Baseline::button)
     {
         try {
-            m_samples[name].add(m_timer.time(input, shown, settling));
+            Samples &samples = m_samples[name];
+            samples.baseline = baseline;
+            samples.add(m_timer.time(input, shown, settling));
         } catch (const std::exception &error) {
             throw std::runtime_error(name + ": " + error.what());
         }
@@ -501,27 +576,49 @@ private:
     std::map<std::string, Samples> m_samples;
 };
 
-void print(const char *name, const Samples &samples, const Samples &bare)
+// The bare window's samples, by what they are set against.
+using BareSamples = std::map<Baseline, Samples>;
+
+void print(const char *name, const Samples &samples, const Samples &bare, bool withThreads)
 {
     const double bareResult = median(bare.result);
-    std::printf("%-30s %4zu %9.1f %9.1f %9.1f %9.1f %9.1f %8.2f %8.2f\n", name, samples.result.size(),
+    std::printf("%-38s %4zu %9.1f %9.1f %9.1f %9.1f %9.1f %8.2f %8.2f", name, samples.result.size(),
                 median(samples.result), worst(samples.result), median(samples.block), worst(samples.block),
                 worst(samples.laterBlock), median(samples.result) / bareResult, median(samples.block) / bareResult);
+    if (withThreads) {
+        const auto ratio = [](const std::vector<double> &tap, const std::vector<double> &bare) {
+            return median(bare) > 0 ? median(tap) / median(bare) : 0.0;
+        };
+        std::printf(" %6.0f %8.1f %8.1f %8.1f %8.2f %8.2f", median(samples.frames), median(samples.uiCpu),
+                    median(samples.renderCpu), median(samples.rasteriserCpu), ratio(samples.renderCpu, bare.renderCpu),
+                    ratio(samples.rasteriserCpu, bare.rasteriserCpu));
+    }
+    std::printf("\n");
 }
 
-void printTable(int repetitions, const Samples &bare, const std::map<std::string, Samples> &taps)
+void printTable(int repetitions, const BareSamples &bare, const std::map<std::string, Samples> &taps, bool withThreads)
 {
     std::printf("%d repetitions; ms; the block is the longest time the UI thread gave no turn to a 4 ms "
                 "heartbeat, up to the result's frame (median, worst) and in the settling after it (worst); "
-                "ratios: the median result and the median block against the bare window's median result\n",
-                repetitions);
-    std::printf("%-30s %4s %9s %9s %9s %9s %9s %8s %8s\n", "tap", "n", "result", "worst", "block", "worst", "later",
+                "ratios: the median result and the median block against the bare window's median result%s\n",
+                repetitions,
+                withThreads ? "; from the input to the settling's end, the median frames drawn and the median CPU of "
+                              "the UI, render and rasteriser threads, the last two also against the bare window's"
+                            : "");
+    std::printf("%-38s %4s %9s %9s %9s %9s %9s %8s %8s", "tap", "n", "result", "worst", "block", "worst", "later",
                 "result/b", "block/b");
-    print("bare window button", bare, bare);
+    if (withThreads)
+        std::printf(" %6s %8s %8s %8s %8s %8s", "frames", "ui cpu", "render", "raster", "render/b", "raster/b");
+    std::printf("\n");
+    const Samples &button = bare.at(Baseline::button);
+    const Samples &pageSwitch = bare.at(Baseline::pageSwitch);
+    print("bare window button", button, button, withThreads);
+    print("bare window page switch", pageSwitch, pageSwitch, withThreads);
     for (const auto &[name, samples] : taps)
-        print(name.c_str(), samples, bare);
+        print(name.c_str(), samples, bare.at(samples.baseline), withThreads);
     std::printf("targets: every block at most 16 ms (median), 32 ms (worst); the station test's result within "
-                "100 ms and no later block over 32 ms; the cases tab's first visit within 100 ms\n");
+                "100 ms and no later block over 32 ms; the cases tab's first visit within 100 ms; a tab switch's "
+                "render and rasteriser CPU within 2x the bare page switch's\n");
     std::fflush(stdout);
 }
 
@@ -529,20 +626,36 @@ void printTable(int repetitions, const Samples &bare, const std::map<std::string
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Frames are drawn on the UI thread, where the heartbeat sees them.
-    qputenv("QSG_RENDER_LOOP", "basic");
+    const bool realWindow =
+        std::find_if(argv + 1, argv + argc,
+                     [](const char *argument) { return std::strcmp(argument, "--real-window") == 0; })
+        != argv + argc;
+    if (realWindow) {
+        // As the program runs on a machine without a GPU.
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QSG_RENDER_LOOP", "threaded");
+        qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Frames are drawn on the UI thread, where the heartbeat sees them.
+        qputenv("QSG_RENDER_LOOP", "basic");
+    }
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication app(argc, argv);
-    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const char *const *count =
+        std::find_if(argv + 1, argv + argc, [](const char *argument) { return argument[0] != '-'; });
+    const int repetitions = count != argv + argc ? std::max(1, std::atoi(*count)) : 10;
     e2e::ServedContent served;
     if (!served.isReady())
         return 1;
     try {
-        BareButton bareButton;
-        Samples bare;
-        e2e::AppSession session(
-            {served.scratch.filePath(QStringLiteral("documents")), served.hostAndPort(), served.caFile()});
+        BareWindow bareWindow;
+        BareSamples bare{{Baseline::button, {}}, {Baseline::pageSwitch, {}}};
+        e2e::AppSession::Options options{served.scratch.filePath(QStringLiteral("documents")), served.hostAndPort(),
+                                         served.caFile()};
+        options.systemKeychain = realWindow;
+        e2e::AppSession session(std::move(options));
         session.start();
         e2e::pickCourse(session, QStringLiteral("Высшее медицинское образование"),
                         QStringLiteral("Терапия (полный банк)"));
@@ -550,6 +663,7 @@ int main(int argc, char **argv)
         Taps taps(session, repetitions);
         const std::pair<const char *, void (Taps::*)()> steps[] = {
             {"tabs", &Taps::tabs},
+            {"tab switches", &Taps::tabSwitches},
             {"block training", &Taps::blockTraining},
             {"blocks filter", &Taps::blocksFilter},
             {"cases", &Taps::cases},
@@ -566,10 +680,12 @@ int main(int argc, char **argv)
                 continue;
             std::fprintf(stderr, "taps_bench: %s\n", name);
             (taps.*step)();
-            for (int i = 0; i < repetitions; ++i)
-                bare.add(bareButton.tap());
+            for (auto &[baseline, samples] : bare) {
+                for (int i = 0; i < repetitions; ++i)
+                    samples.add(bareWindow.tap(baseline));
+            }
             // Each step's figures as it ends.
-            printTable(repetitions, bare, taps.samples());
+            printTable(repetitions, bare, taps.samples(), realWindow);
         }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "taps_bench: %s\n", error.what());

@@ -25,9 +25,8 @@ Item {
         width: 196
         height: 56
         radius: 28
+        // Changes with the tab at once: a fade would draw the whole window again for each of its frames.
         color: root.selected ? ThemeAccessor.colors.text.link : "transparent"
-
-        Behavior on color { ColorAnimation { duration: 200 } }
 
         Rectangle {
             anchors.fill: parent

@@ -71,6 +71,9 @@ NativeScaffold {
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
         highlightMoveDuration: 250
+        // The range needs the list's own invisible highlight, which would otherwise grow to a page's height at
+        // 400 px a second after the screen opens: seconds in which the whole window is drawn again every frame.
+        highlightResizeDuration: 0
         boundsBehavior: Flickable.StopAtBounds
         interactive: !root.selfMove
         clip: true
