@@ -177,3 +177,45 @@ TEST_F(NoSecretServiceTest, TheTokenIsKeptForTheSessionOnlyAndNeverInClear)
 }
 
 } // namespace
+
+// Neither a bus address nor a bus where GLib would look for one; both are back as they were afterwards.
+class NoSessionBusTest : public SecretStoreFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(emptyRuntime.isValid());
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("XDG_RUNTIME_DIR", emptyRuntime.path().toUtf8());
+        SecretStoreFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        for (const auto &[name, value] :
+             {std::pair{"DBUS_SESSION_BUS_ADDRESS", busAddress}, {"XDG_RUNTIME_DIR", runtime}}) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+    const QByteArray busAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir emptyRuntime;
+};
+
+// Without a bus every read would fork a bus helper (the whole process, every thread stalled) only to fail: the
+// store answers at once that there is none, and the token reads as absent.
+TEST_F(NoSessionBusTest, TheStoreAnswersThatThereIsNoneAndTheTokenReadsAsAbsent)
+{
+    try {
+        await(channel().invokeMethod(QStringLiteral("read"),
+                                     QVariantMap{{QStringLiteral("key"), QStringLiteral("token")}}));
+        FAIL() << "a read without a bus succeeded";
+    } catch (const engine::PlatformException &error) {
+        EXPECT_EQ(error.code, QString(channels::secure_storage::kNoStore));
+    }
+    tavrimo::AuthTokenProviderImpl tokens{channel()};
+    EXPECT_EQ(await(tokens.getAuthToken()), std::nullopt);
+}

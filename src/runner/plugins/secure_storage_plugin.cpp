@@ -20,6 +20,16 @@ SecureStoragePlugin::~SecureStoragePlugin()
     m_keychainThread.wait();
 }
 
+namespace {
+
+QString storeErrorCode(QKeychain::Error error)
+{
+    return QString(error == QKeychain::NoBackendAvailable ? channels::secure_storage::kNoStore
+                                                          : channels::secure_storage::kStoreError);
+}
+
+} // namespace
+
 void SecureStoragePlugin::answerRead(QKeychain::Error error, const QString &errorText, const QByteArray &stored,
                                      const engine::MethodResult &result)
 {
@@ -30,7 +40,7 @@ void SecureStoragePlugin::answerRead(QKeychain::Error error, const QString &erro
         result.success(QVariant());
         return;
     default:
-        result.error(QString(channels::secure_storage::kStoreError), errorText, int(error));
+        result.error(storeErrorCode(error), errorText, int(error));
         return;
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -80,5 +90,5 @@ void SecureStoragePlugin::answer(quint64 call, Keychain::Operation operation, co
     else if (answer.error == QKeychain::NoError || answer.error == QKeychain::EntryNotFound)
         result.success(QVariant());
     else
-        result.error(QString(channels::secure_storage::kStoreError), answer.errorText, int(answer.error));
+        result.error(storeErrorCode(answer.error), answer.errorText, int(answer.error));
 }

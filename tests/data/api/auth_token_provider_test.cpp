@@ -82,6 +82,16 @@ TEST_F(AuthTokenProviderTest, StoreFailureKeepsTheStoredToken)
     EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-safe"));
 }
 
+// Without a session bus every read would fork a bus helper, and fail again.
+TEST_F(AuthTokenProviderTest, AStoreThatCannotBeReachedReadsAsAbsentOnce)
+{
+    storage.readErrorCode = QString(channels::secure_storage::kNoStore);
+    for (int request = 0; request < 3; ++request)
+        EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
+    EXPECT_EQ(storage.reads, 1);
+    EXPECT_EQ(storage.deletes, 0);
+}
+
 TEST_F(AuthTokenProviderTest, ReadInFlightDuringDeleteDoesNotBringTheTokenBack)
 {
     storage.entries.insert(QStringLiteral("token"), QStringLiteral("t-old"));

@@ -23,18 +23,25 @@ QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
 
     const quint64 generation = m_generation;
     bool unreadable = false;
+    bool noStore = false;
     QVariant stored;
     try {
         auto read = readEntry();
         stored = co_await std::move(read);
     } catch (const engine::PlatformException &error) {
-        if (error.code != channels::secure_storage::kUnreadableEntry)
+        unreadable = error.code == channels::secure_storage::kUnreadableEntry;
+        noStore = error.code == channels::secure_storage::kNoStore;
+        if (!unreadable && !noStore)
             throw;
-        unreadable = true;
     }
 
     if (generation != m_generation)
         co_return cachedToken();
+    // Nothing can be stored where no store is.
+    if (noStore) {
+        remember(std::nullopt);
+        co_return cachedToken();
+    }
 
     if (unreadable) {
         qCDebug(lcDevice) << "Stored auth token is unreadable, removing it";

@@ -16,8 +16,9 @@ public:
 
     explicit AuthTokenProviderImpl(engine::MethodChannel channel);
 
-    // An unreadable entry is removed and yields absent; any other store failure reaches the
-    // caller and leaves the stored token alone, so a locked or busy store never logs the user out.
+    // An unreadable entry is removed and yields absent, and so does a store that cannot be reached at
+    // all (remembered as absent); any other store failure reaches the caller and leaves the stored
+    // token alone, so a locked or busy store never logs the user out.
     QCoro::Task<std::optional<QString>> getAuthToken() override;
     // Cached first: a failing write keeps the token for this run and reaches the caller.
     QCoro::Task<> saveAuthToken(QString token) override;
