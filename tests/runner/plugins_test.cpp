@@ -134,7 +134,8 @@ TEST_F(HostPlugins, OtherPluginsAnswerTheirChannels)
 }
 
 // The token store and the keychain plugin agree on the one failure that removes the entry: stored bytes
-// that are not text. A keychain that cannot be reached, is locked or refuses leaves the entry alone.
+// that are not text. A keychain that is busy, locked or refuses leaves the entry alone and fails the read; none
+// at all (no session bus) holds no token.
 TEST(SecureStorageContract, TokenStoreRemovesTheEntryOnlyWhenItsBytesAreNotText)
 {
     const struct {
@@ -148,10 +149,10 @@ TEST(SecureStorageContract, TokenStoreRemovesTheEntryOnlyWhenItsBytesAreNotText)
         {"an entry that is text", QKeychain::NoError, "token-1", QStringLiteral("token-1"), false, false},
         {"no entry", QKeychain::EntryNotFound, {}, std::nullopt, false, false},
         {"an entry that is not text", QKeychain::NoError, "\xff\xfe\x80", std::nullopt, false, true},
-        {"no session bus or a busy store", QKeychain::OtherError, {}, std::nullopt, true, false},
+        {"a busy store", QKeychain::OtherError, {}, std::nullopt, true, false},
         {"a locked store", QKeychain::AccessDenied, {}, std::nullopt, true, false},
         {"denied by the user", QKeychain::AccessDeniedByUser, {}, std::nullopt, true, false},
-        {"no keychain", QKeychain::NoBackendAvailable, {}, std::nullopt, true, false},
+        {"no keychain", QKeychain::NoBackendAvailable, {}, std::nullopt, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
