@@ -375,7 +375,8 @@ public:
                 [&pager, page] { return pager.currentIndex() == page + 1; });
 
             settle(m_session);
-            const int target = page + 8;
+            // Forward and back in turn, so the numbers stay among the grid's first rows.
+            const int target = i % 2 ? page - 6 : page + 8;
             QQuickItem &cell = shownIn(
                 window(), window().contentItem(),
                 [name = QStringLiteral("gridCell%1").arg(target)](const QQuickItem &item) {
