@@ -670,6 +670,33 @@ TEST_F(LongDetailsTest, TabGoesThroughTheStarsInOrder)
     }
 }
 
+// A star on the small page changes its card and keeps the list where it was.
+TEST_F(ResultsViewsTest, TheSmallPagesStarKeepsThePlace)
+{
+    open(false, {480, 820}, finishedQuiz(QuizTypeExam{}, 10, 30, 0, 0ms, QuizTimerHasTimer{600}));
+    click(named("primaryButton"));
+    ASSERT_TRUE(settledOn("/detailed_quiz_results"));
+    QQuickItem *star = firstNamed(topHost(), QStringLiteral("favoriteButton"));
+    ASSERT_TRUE(star);
+    for (int notch = 0; notch < 10; ++notch)
+        ASSERT_TRUE(testing_support::turnWheel(window, testing_support::scrollViewAround(star), false));
+    QQuickItem *list = testing_support::scrollViewAround(star);
+    const qreal place = list->property("contentY").toReal();
+    ASSERT_GT(place, 0);
+    QQuickItem *shown = nullptr;
+    testing_support::shownItemWhere(list, [&](QQuickItem *item) {
+        const qreal y = item->mapToItem(list, QPointF()).y();
+        if (item->objectName() == QLatin1String("favoriteButton") && y > 0 && y < list->height()
+            && (!shown || y < shown->mapToItem(list, QPointF()).y()))
+            shown = item;
+        return false;
+    });
+    click(shown);
+    ASSERT_TRUE(testing_support::settle(window, [&] { return !f.favorites.favoriteIds.value()->isEmpty(); }));
+    ASSERT_TRUE(testing_support::settle(window));
+    EXPECT_EQ(list->property("contentY").toReal(), place);
+}
+
 TEST_F(ResultsViewsTest, WithoutMistakesThePictureShowsAndNoCorrectionWorkIsOffered)
 {
     open(true, {480, 820}, finishedQuiz(QuizTypeTraining{QuestionsPackId{3, f.course, false}}, 4, 0));
