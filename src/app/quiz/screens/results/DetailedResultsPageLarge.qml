@@ -41,7 +41,6 @@ LargeLayoutScaffold {
 
     // The keyboard goes through the cards in the questions' order, though the cards under the list lie in the
     // order they were made.
-
     function isInside(item, outer) {
         for (let up = item; up; up = up.parent) {
             if (up === outer)
