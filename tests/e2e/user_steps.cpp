@@ -127,19 +127,36 @@ void trainBlock(AppSession &session, int firstQuestion)
     openBlock(session, firstQuestion).openTrainingQuiz();
 }
 
-void startMode(AppSession &session, const QString &title)
+namespace {
+
+// On the home page's Режимы tab: taps the entry titled `title` of the section `entries` lists, as `start` does.
+void startFromModesTab(AppSession &session, const QString &title,
+                       QVariantList (tavrimo::ModesListCubit::*entries)() const,
+                       void (tavrimo::ModesListCubit::*start)(int))
 {
     tavrimo::Route &home = session.waitForPage(QStringLiteral("HomePageView"));
     session.holderOn<tavrimo::HomePage>(home).bloc()->selectTab(tavrimo::HomePages::modes);
     auto &modes = session.waitForHolderInPage<tavrimo::ModesListCubit>(home, QStringLiteral("the modes list"));
-    const QVariantList shown = modes.modes();
+    const QVariantList shown = (modes.*entries)();
     for (int index = 0; index < shown.size(); ++index) {
         if (shown[index].toMap().value(QStringLiteral("title")).toString() == title) {
-            modes.startMode(index);
+            (modes.*start)(index);
             return;
         }
     }
-    throw std::runtime_error("The modes list has no " + title.toStdString());
+    throw std::runtime_error("The modes tab has no " + title.toStdString());
+}
+
+} // namespace
+
+void startMode(AppSession &session, const QString &title)
+{
+    startFromModesTab(session, title, &tavrimo::ModesListCubit::modes, &tavrimo::ModesListCubit::startMode);
+}
+
+void startExam(AppSession &session, const QString &title)
+{
+    startFromModesTab(session, title, &tavrimo::ModesListCubit::exams, &tavrimo::ModesListCubit::startExam);
 }
 
 void settleForPicture(AppSession &session)

@@ -31,6 +31,9 @@ void trainBlock(AppSession &session, int firstQuestion);
 // On the home page's Режимы tab: taps the mode titled `title`.
 void startMode(AppSession &session, const QString &title);
 
+// On the home page's Режимы tab: taps the exam titled `title` (the section above the modes).
+void startExam(AppSession &session, const QString &title);
+
 // Waits for the palette to finish blending, for the page on top to have loaded (no loading indicator)
 // and for nothing to move: what a picture, or a look at an idle window, needs.
 void settleForPicture(AppSession &session);

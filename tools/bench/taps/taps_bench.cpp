@@ -93,6 +93,22 @@ void press(QQuickWindow &window, QQuickItem &item)
     QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
 }
 
+// The question card whose top is highest among those the list shows (a card partly scrolled out counts).
+const QQuickItem *topCardOf(QQuickItem &list)
+{
+    const qreal top = list.mapToScene(QPointF()).y();
+    const QQuickItem *topmost = nullptr;
+    const auto sceneTop = [](const QQuickItem *item) { return item->mapToScene(QPointF()).y(); };
+    testing_support::shownItemWhere(&list, [&](const QQuickItem *item) {
+        if (item->objectName().startsWith(QLatin1String("question_"))
+            && item->mapToScene(QPointF(0, item->height())).y() > top
+            && (!topmost || sceneTop(item) < sceneTop(topmost)))
+            topmost = item;
+        return false;
+    });
+    return topmost;
+}
+
 bool inWindow(const QQuickWindow &window, const QQuickItem &item)
 {
     return QRectF(QPointF(), window.size()).contains(centreOf(item));
@@ -372,16 +388,12 @@ public:
         e2e::answerAll(m_session, pager, wrong);
         m_session.waitForPage(QStringLiteral("QuizResultsPage"));
         m_session.click(QStringLiteral("Посмотреть ответы"));
-        Route &route = m_session.waitForPage(QStringLiteral("DetailedResultsPage"));
-        QQuickItem *page = m_session.pageItem(route);
-        // Question 1 was answered rightly, question 2 wrongly: the first card tells the filter.
-        const auto firstCard = [page] {
-            return testing_support::shownItemWhere(
-                page, [](const QQuickItem *item) { return item->objectName().startsWith(QLatin1String("question_")); });
-        };
-        const auto shows = [firstCard](const char *name) {
-            return [firstCard, name] {
-                QQuickItem *card = firstCard();
+        m_session.waitForPage(QStringLiteral("DetailedResultsPage"));
+        QQuickItem *list = &m_session.waitForShown(QStringLiteral("questionsList"));
+        // Question 1 was answered rightly, question 2 wrongly: the card at the top of the list tells the filter.
+        const auto shows = [list](const char *name) {
+            return [list, name] {
+                const QQuickItem *card = topCardOf(*list);
                 return card && card->objectName() == QLatin1String(name);
             };
         };
@@ -395,9 +407,6 @@ public:
             measure(
                 "results, Все", [&] { press(window(), all); }, shows("question_0"));
         }
-        QQuickItem *list = testing_support::shownItem(page, QStringLiteral("questionsList"));
-        if (!list)
-            throw std::runtime_error("no list of the results");
         for (int i = 0; i < m_repetitions; ++i) {
             settle(m_session);
             QQuickItem &cell = m_session.waitForShown(QStringLiteral("gridCell%1").arg(i % 2 ? 20 : 60));
@@ -413,7 +422,7 @@ public:
     void mockExam()
     {
         showTestsTab();
-        e2e::startMode(m_session, QStringLiteral("Аккредитация"));
+        e2e::startExam(m_session, QStringLiteral("Аккредитация"));
         tavrimo::QuestionsPagerCubit &pager = e2e::waitForQuizPager(m_session);
         for (int i = 0; i < m_repetitions; ++i) {
             settle(m_session);
@@ -437,7 +446,8 @@ public:
                 [&pager, page] { return pager.currentIndex() == page + 1; });
 
             settle(m_session);
-            const int target = page + 8;
+            // Forward and back in turn, so the numbers stay among the grid's first rows.
+            const int target = i % 2 ? page - 6 : page + 8;
             QQuickItem &cell = shownIn(
                 window(), window().contentItem(),
                 [name = QStringLiteral("gridCell%1").arg(target)](const QQuickItem &item) {

@@ -443,7 +443,16 @@ TEST_P(DetailedResultsViewTest, ListsTheQuestionsWithTheirAnswers)
 {
     openDetails();
     ASSERT_EQ(routeNames(), (QStringList{"/", "/detailed_quiz_results"}));
-    const QStringList texts = topTexts();
+    // The large page makes the cards near the view: the mistakes, scrolled through to the unanswered ones.
+    QStringList texts;
+    if (QQuickItem *chips = named("filterChips")) {
+        ASSERT_TRUE(
+            testing_support::clickCentre(window, testing_support::shownItemBy(chips, QStringLiteral("Ошибки"))));
+        ASSERT_TRUE(testing_support::settle(window));
+        texts = topTexts();
+        ASSERT_TRUE(testing_support::wheelToTheEnd(window, named("question_5")));
+    }
+    texts += topTexts();
     for (const char *text : {"Верный ответ", "Вы ответили", "Вы не дали ответа на этот вопрос"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     shoot(shotName("first"));
@@ -500,6 +509,192 @@ TEST_F(ResultsViewsTest, TheGridScrollsToAQuestionAndLeavesTheMistakesFilter)
     ASSERT_TRUE(card);
     EXPECT_NEAR(named("questionsList")->property("contentY").toDouble(), card->y(), 1);
     shoot("details scrolled");
+}
+
+// The detailed results of 100 questions on a large screen, 60 answered right and then 40 wrongly: only the cards
+// near the view are made, so a jump or a filter reaches cards that do not exist yet.
+class LongDetailsTest : public ResultsViewsTest {
+protected:
+    static constexpr int kRight = 60;
+
+    void SetUp() override
+    {
+        open(false, {1440, 900}, finishedQuiz(QuizTypeExam{}, kRight, 100 - kRight, 0, 0ms, QuizTimerHasTimer{600}));
+        click(named("primaryButton"));
+        ASSERT_TRUE(settledOn("/detailed_quiz_results"));
+        list = named("questionsList");
+        ASSERT_TRUE(list);
+    }
+
+    // The positions in `all` of the cards shown under the list, top to bottom.
+    QList<int> shownCards()
+    {
+        QList<std::pair<qreal, int>> cards;
+        testing_support::shownItemWhere(list, [&](QQuickItem *item) {
+            if (item->objectName().startsWith(QLatin1String("question_")))
+                cards.append({item->y(), item->objectName().mid(9).toInt()});
+            return false;
+        });
+        std::sort(cards.begin(), cards.end());
+        QList<int> positions;
+        for (const auto &card : cards)
+            positions << card.second;
+        return positions;
+    }
+
+    // The position in `all` of the card whose top is at the top of the list's view; -1 for none.
+    int cardAtTop()
+    {
+        QQuickItem *top = testing_support::shownItemWhere(list, [&](QQuickItem *item) {
+            return item->objectName().startsWith(QLatin1String("question_"))
+                && std::abs(item->y() - list->property("contentY").toReal()) < 1;
+        });
+        return top ? top->objectName().mid(9).toInt() : -1;
+    }
+
+    // A tap on the number of the question at `position` in the grid, scrolled to as a person does.
+    void jumpTo(int position)
+    {
+        QQuickItem *cell = named(QStringLiteral("gridCell%1").arg(position).toLatin1().constData());
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(testing_support::wheelIntoView(window, cell));
+        ASSERT_TRUE(testing_support::clickCentre(window, cell));
+        ASSERT_TRUE(testing_support::settle(window));
+    }
+
+    void chip(const char *label)
+    {
+        ASSERT_TRUE(testing_support::clickCentre(
+            window, testing_support::shownItemBy(named("filterChips"), QString::fromUtf8(label))));
+        ASSERT_TRUE(testing_support::settle(window));
+    }
+
+    QQuickItem *list = nullptr;
+};
+
+struct Jump {
+    const char *name;
+    // The filter and the position the list is left at before the jump.
+    const char *filter;
+    int from;
+    int to;
+};
+
+TEST_F(LongDetailsTest, AJumpToACardNotYetMadeLandsOnIt)
+{
+    const Jump jumps[] = {
+        {"far down from the top", "Все", -1, 89},
+        {"to a right answer from the mistakes", "Ошибки", -1, 29},
+        {"far up from the end", "Все", 99, 4},
+        {"to the last card, which cannot come to the top", "Все", 10, 99},
+    };
+    for (const Jump &jump : jumps) {
+        SCOPED_TRACE(jump.name);
+        chip("Все");
+        if (jump.from >= 0)
+            jumpTo(jump.from);
+        chip(jump.filter);
+        ASSERT_FALSE(shownCards().contains(jump.to)) << "the card was made before the jump";
+        jumpTo(jump.to);
+        ASSERT_TRUE(shownCards().contains(jump.to));
+        const QList<int> shown = shownCards();
+        for (qsizetype i = 1; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i], shown[i - 1] + 1) << "all questions, in order, after the jump";
+        if (jump.to < 99) {
+            EXPECT_EQ(cardAtTop(), jump.to);
+        } else {
+            const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal()
+                + list->property("bottomMargin").toReal() - list->height();
+            EXPECT_NEAR(list->property("contentY").toReal(), end, 1) << "the list's end is in view";
+        }
+    }
+    shoot("details jumped to the last");
+}
+
+TEST_F(LongDetailsTest, AFilterShowsItsOwnCardsFromTheTopAndAStarKeepsThePlace)
+{
+    jumpTo(40);
+    chip("Ошибки");
+    EXPECT_EQ(cardAtTop(), kRight);
+    for (const int position : shownCards())
+        EXPECT_GE(position, kRight) << "a right answer among the mistakes";
+    shoot("details long mistakes");
+
+    chip("Все");
+    EXPECT_EQ(cardAtTop(), 0);
+    jumpTo(50);
+    const qreal place = list->property("contentY").toReal();
+    QQuickItem *card = named("question_50");
+    ASSERT_TRUE(card);
+    click(testing_support::shownItem(card, QStringLiteral("favoriteButton")));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return !f.favorites.favoriteIds.value()->isEmpty(); }));
+    ASSERT_TRUE(testing_support::settle(window, [&] {
+        return named("question_50")->property("question").toMap().value(QStringLiteral("isFavorite")).toBool();
+    }));
+    EXPECT_EQ(list->property("contentY").toReal(), place);
+    EXPECT_EQ(cardAtTop(), 50);
+}
+
+// Tab from the chips comes to the card at the top of the view and goes on from star to star in the questions'
+// order, past the cards first made and after a jump that took cards for others; Shift+Tab goes back.
+TEST_F(LongDetailsTest, TabGoesThroughTheStarsInOrder)
+{
+    const auto focusedCard = [&]() -> std::string {
+        QQuickItem *card = window.activeFocusItem();
+        while (card && !card->objectName().startsWith(QLatin1String("question_")))
+            card = card->parentItem();
+        return card ? card->objectName().toStdString() : "none";
+    };
+    for (const int first : {0, 70}) {
+        SCOPED_TRACE(first);
+        // Back over the stars above the one in focus, if need be.
+        const QString chip = QStringLiteral("Ошибки 40");
+        if (first == 0)
+            ASSERT_TRUE(tabTo(chip));
+        for (int i = 0; i < 40 && window.activeFocusItem()->property("accessibleName").toString() != chip; ++i)
+            QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(window.activeFocusItem()->property("accessibleName").toString(), chip);
+        if (first > 0)
+            jumpTo(first);
+        for (int position = first; position <= first + 15; ++position) {
+            press(Qt::Key_Tab);
+            ASSERT_TRUE(testing_support::settle(window));
+            ASSERT_EQ(focusedCard(), "question_" + std::to_string(position));
+            QQuickItem *focused = window.activeFocusItem();
+            const QRectF seen = focused->mapRectToItem(list, QRectF(0, 0, focused->width(), focused->height()));
+            EXPECT_TRUE(QRectF(0, 0, list->width(), list->height()).contains(seen)) << position;
+        }
+        QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(testing_support::settle(window));
+        EXPECT_EQ(focusedCard(), "question_" + std::to_string(first + 14));
+    }
+}
+
+// A star on the small page changes its card and keeps the list where it was.
+TEST_F(ResultsViewsTest, TheSmallPagesStarKeepsThePlace)
+{
+    open(false, {480, 820}, finishedQuiz(QuizTypeExam{}, 10, 30, 0, 0ms, QuizTimerHasTimer{600}));
+    click(named("primaryButton"));
+    ASSERT_TRUE(settledOn("/detailed_quiz_results"));
+    QQuickItem *star = firstNamed(topHost(), QStringLiteral("favoriteButton"));
+    ASSERT_TRUE(star);
+    for (int notch = 0; notch < 10; ++notch)
+        ASSERT_TRUE(testing_support::turnWheel(window, testing_support::scrollViewAround(star), false));
+    QQuickItem *list = testing_support::scrollViewAround(star);
+    const qreal place = list->property("contentY").toReal();
+    ASSERT_GT(place, 0);
+    QQuickItem *shown = nullptr;
+    testing_support::shownItemWhere(list, [&](QQuickItem *item) {
+        const qreal y = item->mapToItem(list, QPointF()).y();
+        if (item->objectName() == QLatin1String("favoriteButton") && y > 0 && y < list->height()
+            && (!shown || y < shown->mapToItem(list, QPointF()).y()))
+            shown = item;
+        return false;
+    });
+    click(shown);
+    ASSERT_TRUE(testing_support::settle(window, [&] { return !f.favorites.favoriteIds.value()->isEmpty(); }));
+    ASSERT_TRUE(testing_support::settle(window));
+    EXPECT_EQ(list->property("contentY").toReal(), place);
 }
 
 TEST_F(ResultsViewsTest, WithoutMistakesThePictureShowsAndNoCorrectionWorkIsOffered)

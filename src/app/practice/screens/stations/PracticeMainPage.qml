@@ -63,7 +63,11 @@ PracticeAdaptiveScaffold {
                     delegate: BoundLoader {
                         id: row
                         required property var modelData
+                        required property int index
                         width: column.width
+                        // The rows the screen can show are made with the tab's first frame; the ones below it
+                        // come a slice per frame after it. A row takes 32 px at the least.
+                        asynchronous: row.index * 32 > row.Screen.height
                         sourceComponent: modelData.kind === "note" ? note : station
 
                         Component {

@@ -43,10 +43,16 @@ ListView {
             animating = false
             return
         }
-        // The list knows where the page lies once laid out: look there, then go back and animate.
-        const from = contentX
-        positionViewAtIndex(target, ListView.Beginning)
-        const to = contentX
+        // Pages are as wide as the pager and lie side by side: the target lies that many widths from the page
+        // in view. A page further than the next one slides in from its neighbour: the pages between are not made.
+        const shown = itemAtIndex(page)
+        if (!shown) {
+            positionViewAtIndex(target, ListView.Beginning)
+            animating = false
+            return
+        }
+        const to = shown.x + (target - page) * width
+        const from = Math.abs(target - page) > 1 ? to - Math.sign(target - page) * width : contentX
         contentX = from
         pageAnimation.from = from
         pageAnimation.to = to

@@ -11,7 +11,12 @@ CardTile {
     // {position, number, text, rightAnswer, answeredCorrectly, answered, chosenAnswer, isFavorite}
     required property var question
 
+    // Tab and Shift+Tab on the star ask `tabRequested` where to go instead of taking the next control made: in a
+    // list that makes its cards as they come into view, that is not always the next question's.
+    property bool asksWhereTabGoes: false
+
     signal favoriteTapped()
+    signal tabRequested(bool forward)
 
     component ResultAnswer: Item {
         id: answer
@@ -55,6 +60,12 @@ CardTile {
             textStyle: ThemeAccessor.newTextStyles.test.test2
             wrapMode: Text.Wrap
         }
+    }
+
+    function askWhereTabGoes(event, forward) {
+        event.accepted = asksWhereTabGoes
+        if (asksWhereTabGoes)
+            tabRequested(forward)
     }
 
     padding: 16
@@ -101,6 +112,8 @@ CardTile {
                     radius: 13.5
                     accessibleName: root.question.isFavorite ? "Убрать из избранного" : "Добавить в избранное"
                     onActivated: root.favoriteTapped()
+                    Keys.onTabPressed: event => root.askWhereTabGoes(event, true)
+                    Keys.onBacktabPressed: event => root.askWhereTabGoes(event, false)
                 }
             }
         }

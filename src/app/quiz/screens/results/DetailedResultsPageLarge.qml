@@ -4,8 +4,8 @@ import Tavrimo.Kit
 import Tavrimo.Quiz
 
 // The large detailed results: filter chips over the question cards, and the question grid that
-// scrolls to a question. Not bound: the grid's Loader builds the buttons given to it in a context of its
-// own, which a bound component refuses.
+// scrolls to a question. Only the cards in view and a little beyond are made. Not bound: the grid's Loader
+// builds the buttons given to it in a context of its own, which a bound component refuses.
 LargeLayoutScaffold {
     id: root
 
@@ -13,33 +13,88 @@ LargeLayoutScaffold {
     // 0 all questions, 1 mistakes.
     property int filter: 0
     readonly property var activeList: (filter === 0 ? cubit?.all : cubit?.mistakes) ?? []
+    // What had the keyboard before what has it now.
+    property Item focusedBefore: null
 
-    // The position in `all` to bring to the top once the next frame has laid the cards out; -1 for none.
-    property int pendingScroll: -1
-
-    function scrollToQuestion(position) {
-        filter = 0
-        pendingScroll = position
-        Window.window.update()
+    // Another filter's list is shown from its start.
+    function showFilter(index) {
+        if (filter === index)
+            return
+        filter = index
+        scrollAnimation.stop()
+        list.positionViewAtBeginning()
     }
 
+    // Brings the card at `position` in `all` to the top, gliding there from a card in view or near it. A card
+    // not made yet is far: the list is placed at it at once, which makes it and the cards around it. The glide
+    // follows the card, which moves while the cards above it take their heights.
+    function scrollToQuestion(position) {
+        showFilter(0)
+        scrollAnimation.stop()
+        if (!list.itemAtIndex(position))
+            list.positionViewAtIndex(position, ListView.Beginning)
+        list.glideFrom = list.contentY
+        list.glideTarget = position
+        list.glide = 0
+        scrollAnimation.restart()
+    }
+
+    // The keyboard goes through the cards in the questions' order, though the cards under the list lie in the
+    // order they were made.
+    function isInside(item, outer) {
+        for (let up = item; up; up = up.parent) {
+            if (up === outer)
+                return true
+        }
+        return false
+    }
+
+    // The star of the card at `index`, its card made at once when it is not yet.
+    function starAt(index) {
+        if (!list.itemAtIndex(index))
+            list.positionViewAtIndex(index, ListView.Contain)
+        return list.itemAtIndex(index).nextItemInFocusChain(true)
+    }
+
+    // Tab or Shift+Tab on the card at `index`: the next or previous card's star; past the list's ends, what
+    // comes after or before the list.
+    function tabOn(index, forward) {
+        const reason = forward ? Qt.TabFocusReason : Qt.BacktabFocusReason
+        const next = index + (forward ? 1 : -1)
+        if (next >= 0 && next < list.count) {
+            starAt(next).forceActiveFocus(reason)
+            return
+        }
+        let beyond = list.itemAtIndex(index).nextItemInFocusChain(forward)
+        for (let step = 0; beyond && isInside(beyond, list.contentItem) && step < 1000; ++step)
+            beyond = beyond.nextItemInFocusChain(forward)
+        beyond?.forceActiveFocus(reason)
+    }
+
+    // The card at the top of the view, or at its bottom; -1 for none.
+    function cardInView(atTop) {
+        const edge = list.contentY + (atTop ? 0 : list.height - 1)
+        const index = list.indexAt(0, edge)
+        return index >= 0 ? index : list.indexAt(0, edge + (atTop ? list.spacing : -list.spacing))
+    }
+
+    // The keyboard coming into the list from the chips goes to the first card in view, from below it to the
+    // last one in view, wherever the focus chain brought it.
     Connections {
         target: root.Window.window
-        enabled: root.pendingScroll >= 0
 
-        // Emitted on this thread once the frame's layout is done.
-        function onAfterAnimating() {
-            const position = root.pendingScroll
-            root.pendingScroll = -1
-            root.scrollToCard(cards.itemAt(position))
+        function onActiveFocusItemChanged() {
+            const focused = root.Window.activeFocusItem
+            const before = root.focusedBefore
+            root.focusedBefore = focused
+            if (!focused || !before || !root.isInside(focused, list.contentItem)
+                    || root.isInside(before, list.contentItem))
+                return
+            const entry = root.cardInView(root.isInside(before, chips))
+            // Once the move that brought the keyboard here is over: a move within it would be undone.
+            if (entry >= 0 && !root.isInside(focused, list.itemAtIndex(entry)))
+                Qt.callLater(() => root.starAt(entry).forceActiveFocus(Qt.TabFocusReason))
         }
-    }
-
-    function scrollToCard(card) {
-        if (!card)
-            return
-        scrollAnimation.to = Math.min(card.y, Math.max(0, list.contentHeight - list.height))
-        scrollAnimation.restart()
     }
 
     title: "Просмотр экзамена"
@@ -72,7 +127,7 @@ LargeLayoutScaffold {
                 items: [{label: "Все", count: root.cubit?.all.length ?? 0},
                         {label: "Ошибки", count: root.cubit?.mistakes.length ?? 0}]
                 selectedIndex: root.filter
-                onSelected: index => root.filter = index
+                onSelected: index => root.showFilter(index)
             }
 
             EmptyMistakes {
@@ -82,44 +137,70 @@ LargeLayoutScaffold {
                 visible: root.activeList.length === 0
             }
 
-            Flickable {
+            ListView {
                 id: list
                 objectName: "questionsList"
                 y: chips.y + chips.height + 24
                 width: parent.width
                 height: parent.height - y
                 visible: root.activeList.length > 0
-                contentWidth: width
-                contentHeight: column.height + 24
+                spacing: 16
+                bottomMargin: 24
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
+                // No current card: the list would keep one made wherever it scrolls.
+                currentIndex: -1
+                // Arrows are left to the focused control, as in the rest of the page.
+                keyNavigationEnabled: false
+                // A jump far down the list takes the cards it leaves for the ones it comes to.
+                reuseItems: true
+                // A change of one entry (a star) changes its own card; the others and the scroll stay.
+                model: ItemsModel {
+                    list: root.activeList
+                }
+
+                // The glide to a card: from `glideFrom` to the top of the card at `glideTarget`, `glide` of the
+                // way. The card is looked up at each step.
+                property real glideFrom: 0
+                property int glideTarget: -1
+                property real glide: 0
+
+                onGlideChanged: {
+                    const card = itemAtIndex(glideTarget)
+                    if (!card)
+                        return
+                    // The last card, once made, tells how far the list goes: the extent is a guess before.
+                    const last = itemAtIndex(count - 1)
+                    const end = last ? Math.max(originY, Math.min(card.y, last.y + last.height + bottomMargin - height))
+                                     : card.y
+                    contentY = glideFrom + (end - glideFrom) * glide
+                }
 
                 NumberAnimation {
                     id: scrollAnimation
                     target: list
-                    property: "contentY"
+                    property: "glide"
+                    to: 1
                     duration: 300
                     easing.type: Easing.OutCubic
                 }
 
-                Column {
-                    id: column
-                    width: list.width - 16
-                    spacing: 16
+                delegate: DetailedResultQuestion {
+                    id: card
 
-                    Repeater {
-                        id: cards
-                        model: root.activeList
+                    required property var modelData
+                    required property int index
 
-                        delegate: DetailedResultQuestion {
-                            required property var modelData
+                    asksWhereTabGoes: true
+                    onTabRequested: forward => root.tabOn(card.index, forward)
+                    // A pooled card keeps its last question: hidden, nothing finds it and Tab passes it by.
+                    ListView.onPooled: card.visible = false
+                    ListView.onReused: card.visible = true
 
-                            objectName: "question_" + modelData.position
-                            width: column.width /* this file is not bound */ // qmllint disable unqualified
-                            question: modelData
-                            onFavoriteTapped: root.cubit.toggleFavorite(modelData.position) /* this file is not bound */ // qmllint disable unqualified
-                        }
-                    }
+                    objectName: "question_" + modelData.position
+                    width: ListView.view.width - 16
+                    question: modelData
+                    onFavoriteTapped: root.cubit.toggleFavorite(modelData.position) /* this file is not bound */ // qmllint disable unqualified
                 }
             }
 

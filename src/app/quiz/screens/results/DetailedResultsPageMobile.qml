@@ -30,7 +30,10 @@ NativeScaffold {
         topMargin: 8
         bottomMargin: 8
         clip: true
-        model: questions
+        // A change of one entry (a star) changes its own card; the others and the scroll stay.
+        model: ItemsModel {
+            list: listView.questions
+        }
         boundsBehavior: Flickable.StopAtBounds
 
         delegate: Component {
