@@ -1,4 +1,6 @@
 #include "common/async/abandoned_wait.h"
+#include "common/reactive/event_subject.h"
+#include "common/reactive/first_value.h"
 #include "data/web/trusted_roots.h"
 #include "data/web/web_service_errors.h"
 #include "fake_server/content_server_test.h"
@@ -237,6 +239,24 @@ TEST_F(WebServiceTest, AReplyArrivingAfterTheServiceIsGoneResumesNoOne)
 
     service.reset();
     EXPECT_FALSE(QTest::qWaitFor([&] { return body.has_value(); }, 1'500));
+}
+
+// The session ends while the connection check runs: its late answer resumes neither the download nor whoever
+// waits for it, and nothing is sent.
+TEST_F(WebServiceTest, AConnectionCheckAnsweringAfterTheServiceIsGoneResumesNoOne)
+{
+    EventSubject<QHostInfo> resolver;
+    const Network slowNetwork(settings, timers, [&resolver](QString) { return firstValue(resolver.stream()); });
+    auto service = std::make_unique<WebService>(settings, slowNetwork, trustedRoots);
+    std::optional<QByteArray> body;
+    auto fetching = fetchSectionsInto(*service, body);
+
+    service.reset();
+    QHostInfo online;
+    online.setAddresses({QHostAddress(QHostAddress::LocalHost)});
+    resolver.add(online);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return body.has_value(); }, 1'500));
+    EXPECT_TRUE(server.requests().isEmpty());
 }
 
 // A start-up that stops closes the roots it will never install: the download waiting for them ends, and

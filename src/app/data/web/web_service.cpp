@@ -1,5 +1,6 @@
 #include "data/web/web_service.h"
 
+#include "common/async/left_suspended.h"
 #include "common/async/stop_request.h"
 #include "data/web/bounded_reply.h"
 #include "data/web/delete_later.h"
@@ -88,11 +89,19 @@ QString WebService::resolveTasksUrl(const CourseId &courseId) const
 QCoro::Task<QByteArray> WebService::download(QString address, const StopRequest *stop) const
 {
     const QPointer<const StopRequest> stopping(stop);
+    // The connection check and the roots may answer after this service is gone (its session ended meanwhile):
+    // then nothing of it, nor of whoever waits for the download, is touched again.
+    const QPointer<const QObject> alive(&m_transfers);
     auto check = m_network.checkInternetConnection();
-    if (!co_await std::move(check))
+    const bool connected = co_await std::move(check);
+    if (!alive)
+        co_await LeftSuspended{};
+    if (!connected)
         throw NoInternetConnectionException();
     auto trusting = m_trustedRoots.configuration();
     const QSslConfiguration trusted = co_await std::move(trusting);
+    if (!alive)
+        co_await LeftSuspended{};
     if (stopping && stopping->requested())
         throw StoppedOnRequest();
 
