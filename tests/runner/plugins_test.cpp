@@ -134,8 +134,7 @@ TEST_F(HostPlugins, OtherPluginsAnswerTheirChannels)
 }
 
 // The token store and the keychain plugin agree on the one failure that removes the entry: stored bytes
-// that are not text. A keychain that is busy, locked or refuses leaves the entry alone and fails the read; none
-// at all (no session bus) holds no token.
+// that are not text. A keychain that cannot be reached, is locked or refuses leaves the entry alone.
 TEST(SecureStorageContract, TokenStoreRemovesTheEntryOnlyWhenItsBytesAreNotText)
 {
     const struct {
@@ -152,7 +151,7 @@ TEST(SecureStorageContract, TokenStoreRemovesTheEntryOnlyWhenItsBytesAreNotText)
         {"a busy store", QKeychain::OtherError, {}, std::nullopt, true, false},
         {"a locked store", QKeychain::AccessDenied, {}, std::nullopt, true, false},
         {"denied by the user", QKeychain::AccessDeniedByUser, {}, std::nullopt, true, false},
-        {"no keychain", QKeychain::NoBackendAvailable, {}, std::nullopt, false, false},
+        {"no keychain", QKeychain::NoBackendAvailable, {}, std::nullopt, true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,7 +173,9 @@ TEST(SecureStorageContract, TokenStoreRemovesTheEntryOnlyWhenItsBytesAreNotText)
                 await(tokens.getAuthToken());
                 ADD_FAILURE() << "the read did not fail";
             } catch (const engine::PlatformException &error) {
-                EXPECT_EQ(error.code, QString(channels::secure_storage::kStoreError));
+                EXPECT_EQ(error.code,
+                          QString(c.error == QKeychain::NoBackendAvailable ? channels::secure_storage::kNoStore
+                                                                           : channels::secure_storage::kStoreError));
             }
         } else {
             EXPECT_EQ(await(tokens.getAuthToken()), c.token);

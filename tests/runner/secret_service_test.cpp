@@ -206,8 +206,8 @@ protected:
 };
 
 // Without a bus every read would fork a bus helper (the whole process, every thread stalled) only to fail: the
-// store answers at once that there is none, and the token reads as absent.
-TEST_F(NoSessionBusTest, TheStoreAnswersThatThereIsNoneAndTheTokenReadsAsAbsent)
+// store answers at once that there is none.
+TEST_F(NoSessionBusTest, TheStoreAnswersAtOnceThatThereIsNone)
 {
     try {
         await(channel().invokeMethod(QStringLiteral("read"),
@@ -216,6 +216,4 @@ TEST_F(NoSessionBusTest, TheStoreAnswersThatThereIsNoneAndTheTokenReadsAsAbsent)
     } catch (const engine::PlatformException &error) {
         EXPECT_EQ(error.code, QString(channels::secure_storage::kNoStore));
     }
-    tavrimo::AuthTokenProviderImpl tokens{channel()};
-    EXPECT_EQ(await(tokens.getAuthToken()), std::nullopt);
 }

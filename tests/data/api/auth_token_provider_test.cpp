@@ -82,14 +82,25 @@ TEST_F(AuthTokenProviderTest, StoreFailureKeepsTheStoredToken)
     EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-safe"));
 }
 
-// Without a session bus every read would fork a bus helper, and fail again.
-TEST_F(AuthTokenProviderTest, AStoreThatCannotBeReachedReadsAsAbsentOnce)
+// Without a session bus every read would fork a bus helper, and fail again. The failure stays what it was (a store
+// that cannot be asked, not an absent token), so a login kept from an earlier run is not taken for ended.
+TEST_F(AuthTokenProviderTest, AStoreThatCannotBeReachedIsAskedOnce)
 {
+    storage.entries.insert(QStringLiteral("token"), QStringLiteral("t-elsewhere"));
     storage.readErrorCode = QString(channels::secure_storage::kNoStore);
-    for (int request = 0; request < 3; ++request)
-        EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
+    for (int request = 0; request < 3; ++request) {
+        try {
+            await(provider.getAuthToken());
+            ADD_FAILURE() << "a read without a store succeeded";
+        } catch (const engine::PlatformException &error) {
+            EXPECT_EQ(error.code, QString(channels::secure_storage::kNoStore));
+        }
+    }
     EXPECT_EQ(storage.reads, 1);
     EXPECT_EQ(storage.deletes, 0);
+
+    await(provider.saveAuthToken(QStringLiteral("t-login")));
+    EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-login"));
 }
 
 TEST_F(AuthTokenProviderTest, ReadInFlightDuringDeleteDoesNotBringTheTokenBack)

@@ -20,28 +20,25 @@ QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
     // Copies: QCoro's co_return moves from a non-const lvalue, which would empty the cache.
     if (m_known)
         co_return cachedToken();
+    if (m_storeMissing)
+        std::rethrow_exception(m_storeMissing);
 
     const quint64 generation = m_generation;
     bool unreadable = false;
-    bool noStore = false;
     QVariant stored;
     try {
         auto read = readEntry();
         stored = co_await std::move(read);
     } catch (const engine::PlatformException &error) {
-        unreadable = error.code == channels::secure_storage::kUnreadableEntry;
-        noStore = error.code == channels::secure_storage::kNoStore;
-        if (!unreadable && !noStore)
+        if (error.code == channels::secure_storage::kNoStore)
+            m_storeMissing = std::current_exception();
+        if (error.code != channels::secure_storage::kUnreadableEntry)
             throw;
+        unreadable = true;
     }
 
     if (generation != m_generation)
         co_return cachedToken();
-    // Nothing can be stored where no store is.
-    if (noStore) {
-        remember(std::nullopt);
-        co_return cachedToken();
-    }
 
     if (unreadable) {
         qCDebug(lcDevice) << "Stored auth token is unreadable, removing it";

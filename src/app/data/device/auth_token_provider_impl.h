@@ -5,6 +5,8 @@
 #include "channels/secure_storage_codes.h"
 #include "engine/method_channel.h"
 
+#include <exception>
+
 namespace tavrimo {
 
 // Keeps the token in the host's secure store (the Keychain) under one entry and remembers what the
@@ -16,9 +18,9 @@ public:
 
     explicit AuthTokenProviderImpl(engine::MethodChannel channel);
 
-    // An unreadable entry is removed and yields absent, and so does a store that cannot be reached at
-    // all (remembered as absent); any other store failure reaches the caller and leaves the stored
-    // token alone, so a locked or busy store never logs the user out.
+    // An unreadable entry is removed and yields absent; any other store failure reaches the caller
+    // and leaves the stored token alone, so a locked or busy store never logs the user out. A store
+    // that cannot be reached at all is not asked again: later reads fail the same way at once.
     QCoro::Task<std::optional<QString>> getAuthToken() override;
     // Cached first: a failing write keeps the token for this run and reaches the caller.
     QCoro::Task<> saveAuthToken(QString token) override;
@@ -37,6 +39,8 @@ private:
     // Bumped by every save and delete: a read that started before one of them must not
     // overwrite its outcome (a deleted token would otherwise come back after logout).
     quint64 m_generation = 0;
+    // The failure of a read that found no store to ask (no session bus): asking again would find none.
+    std::exception_ptr m_storeMissing;
 };
 
 } // namespace tavrimo
