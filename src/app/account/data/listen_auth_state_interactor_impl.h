@@ -34,7 +34,6 @@ public:
     // Follows the account until the returned subscription ends; a second call while one runs
     // returns an empty subscription and starts nothing.
     [[nodiscard]] Subscription run();
-    bool hasChild(const QString &name) const { return m_children.count(name) > 0; }
 
 private:
     void onState(const AccountState &state);

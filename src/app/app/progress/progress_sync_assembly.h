@@ -34,7 +34,6 @@ public:
 
     explicit ProgressSyncAssembly(Dependencies dependencies);
 
-    LoginState &loginState() { return m_login; }
     ProgressSyncCoordinator &coordinator() { return m_coordinator; }
     ProgressSyncScheduler &scheduler() { return m_scheduler; }
     ProgressReplaceQueue &replaceQueue() { return m_queue; }

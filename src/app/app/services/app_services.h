@@ -163,7 +163,6 @@ public:
     KeyValueBox &streakCacheBox() const { return *m_streakCacheBox.get(); }
     KeyValueBox &userBox() const { return *m_userBox.get(); }
     KeyValueBox &tooltipsBox() const { return *m_tooltipsBox.get(); }
-    KeyValueBox &onBoardingBox() const { return *m_onBoardingBox.get(); }
     KeyValueBox &streakBox() const { return *m_streakBox.get(); }
     KeyValueBox &examAttemptsBox() const { return *m_examAttemptsBox.get(); }
 

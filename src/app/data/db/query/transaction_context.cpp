@@ -18,11 +18,6 @@ DatabaseTransaction *currentTransaction()
     return t_current ? t_current->handle : nullptr;
 }
 
-void switchTransactionContext(TransactionContextPtr context)
-{
-    t_current = std::move(context);
-}
-
 TransactionContextScope::TransactionContextScope(TransactionContextPtr context) : m_previous(std::move(t_current))
 {
     t_current = std::move(context);

@@ -18,8 +18,6 @@ using TransactionContextPtr = std::shared_ptr<TransactionContext>;
 const TransactionContextPtr &currentTransactionContext();
 // The open transaction the running code belongs to, if any.
 DatabaseTransaction *currentTransaction();
-// Replaces the context until the enclosing scope restores it.
-void switchTransactionContext(TransactionContextPtr context);
 
 // Runs a stretch of code in a context and restores the previous one afterwards.
 class TransactionContextScope {

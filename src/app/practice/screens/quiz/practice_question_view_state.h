@@ -109,7 +109,6 @@ struct MatchPairsQuestionState : PracticeQuestionViewStateBase {
         }
         return std::nullopt;
     }
-    bool isCorrectPair(int leftId, int rightId) const { return correctRightIdForLeft(leftId) == rightId; }
     std::optional<int> selectedRightIdForLeft(int leftId) const
     {
         for (const auto &[left, right] : selectedRightByLeftId) {

@@ -1,6 +1,6 @@
+#include "courses/screens/packs/question_screens_fakes.h"
 #include "courses/screens/search/search_questions_cubit.h"
 #include "courses/screens/search/search_questions_loader.h"
-#include "question_screens_fakes.h"
 #include "support/await.h"
 #include "support/virtual_timer_source.h"
 

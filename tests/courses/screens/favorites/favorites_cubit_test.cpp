@@ -1,6 +1,6 @@
 #include "courses/screens/favorites/favorites_count.h"
 #include "courses/screens/favorites/favorites_cubit.h"
-#include "question_screens_fakes.h"
+#include "courses/screens/packs/question_screens_fakes.h"
 #include "support/await.h"
 #include "support/case_name.h"
 

@@ -1,5 +1,5 @@
+#include "courses/screens/packs/question_screens_fakes.h"
 #include "courses/screens/search/question_search.h"
-#include "question_screens_fakes.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>
