@@ -5,6 +5,7 @@
 #include "app/platform/path_provider.h"
 #include "app/platform/termination_signals.h"
 #include "app/startup/app_startup.h"
+#include "app/startup/later_start.h"
 #include "common/async/unawaited_failure.h"
 #include "common/logging/log_categories.h"
 #include "common/time/system_timer_source.h"
@@ -58,7 +59,7 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
         // A second copy on the same data folder touches nothing there: the first copy's window comes
         // forward and this one quits, unless the first ends meanwhile and leaves the folder to this one.
         SystemTimerSource timers;
-        auto waiting = lock->waitForOwner(timers);
+        auto waiting = waitForRunningCopy(*lock, engine, timers);
         const InstanceLock::Handover handover = co_await std::move(waiting);
         if (handover == InstanceLock::Handover::released && engine)
             break;
@@ -66,10 +67,6 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
         if (handover == InstanceLock::Handover::activated) {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
-        } else if (handover == InstanceLock::Handover::notAnswering) {
-            qCWarning(lcApp, "Another copy of the application uses %s and does not answer", qPrintable(documents));
-            if (engine)
-                showStartupError(*engine, anotherCopyDoesNotAnswer(documents));
         }
         co_return;
     }

@@ -72,11 +72,13 @@ void EngineViewController::showLaunchView()
     if (!m_launchView)
         return;
     QQmlEngine::setObjectOwnership(m_launchView, QQmlEngine::CppOwnership);
+    m_launchView->setProperty("message", m_launchMessage);
     fitToWindow(m_launchView);
 }
 
 void EngineViewController::setLaunchMessage(const QString &message)
 {
+    m_launchMessage = message;
     if (m_launchView)
         m_launchView->setProperty("message", message);
 }

@@ -42,7 +42,8 @@ public:
     void setRootItem(QQuickItem *item);
     QQuickItem *rootItem() const { return m_rootItem; }
     bool isShowingLaunchView() const { return m_launchView != nullptr; }
-    // A line the launch view shows while the application does long work before its first frame.
+    // A line the launch view shows while the application does long work before its first frame; one set before
+    // the launch view is made shows as it appears.
     void setLaunchMessage(const QString &message);
     QString launchMessage() const;
 
@@ -62,6 +63,7 @@ private:
     SlicedIncubationController m_incubation;
     QPointer<QQuickItem> m_rootItem;
     QPointer<QQuickItem> m_launchView;
+    QString m_launchMessage;
 };
 
 } // namespace engine

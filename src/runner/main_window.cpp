@@ -12,13 +12,13 @@ MainWindow::MainWindow(QSettings &settings) : m_frames(settings)
 
     const std::optional<WindowFrame> saved = m_frames.load();
     if (saved) {
-        place(saved->normal);
+        m_openingFrame = saved->normal;
     } else {
-        QRect centred({}, kPreferredSize);
+        m_openingFrame = QRect({}, kPreferredSize);
         if (screen() != nullptr)
-            centred.moveCenter(screen()->availableGeometry().center());
-        place(centred);
+            m_openingFrame.moveCenter(screen()->availableGeometry().center());
     }
+    place(m_openingFrame);
     m_normalFrame = currentFrame();
     m_openMaximized = saved && saved->maximized;
 }
@@ -32,6 +32,7 @@ void MainWindow::open()
 {
     // Made at its normal frame first, so that leaving the maximised state returns there.
     create();
+    placeWithinItsFrame();
     if (m_openMaximized)
         setWindowStates(Qt::WindowMaximized);
     setVisible(true);
@@ -47,17 +48,35 @@ void MainWindow::place(QRect frame)
             setScreen(candidate);
         }
     }
+    m_placedWithin = frameMargins();
     if (screen() != nullptr)
-        frame = fitIntoScreen(frame, screen()->availableGeometry(), kMinimumContentSize);
+        frame = fitIntoScreen(frame, m_placedWithin, screen()->availableGeometry(), kMinimumContentSize);
     // Resized first: a resize makes the window place its content, not its frame, at the position given, and the
     // window manager's title bar would then open above the saved one at every start.
     resize(frame.size());
     setFramePosition(frame.topLeft());
 }
 
+void MainWindow::placeWithinItsFrame()
+{
+    // A maximised window is the window manager's to place; it returns to the frame it was given.
+    if (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen) || frameMargins() == m_placedWithin)
+        return;
+    place(m_openingFrame);
+}
+
 QRect MainWindow::currentFrame() const
 {
     return {framePosition(), size()};
+}
+
+void MainWindow::exposeEvent(QExposeEvent *event)
+{
+    if (!m_exposed && isExposed()) {
+        m_exposed = true;
+        placeWithinItsFrame();
+    }
+    QQuickWindow::exposeEvent(event);
 }
 
 void MainWindow::moveEvent(QMoveEvent *event)

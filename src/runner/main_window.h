@@ -22,16 +22,26 @@ public:
     void open();
 
 protected:
+    void exposeEvent(QExposeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Onto the screen that holds most of the frame (else the window's own), fitted into its free area.
+    // Onto the screen that holds most of the frame (else the window's own), fitted whole into its free area with
+    // the title bar and borders known so far.
     void place(QRect frame);
+    // The window manager's title bar and borders are known only once it has framed the window: placed again
+    // then, if they change the fit.
+    void placeWithinItsFrame();
     QRect currentFrame() const;
     void rememberNormalFrame();
 
     WindowFrameStore m_frames;
+    // The frame asked for at the start, as saved or centred, before any fitting.
+    QRect m_openingFrame;
+    // The title bar and borders the placement counted.
+    QMargins m_placedWithin;
+    bool m_exposed = false;
     QRect m_normalFrame;
     bool m_openMaximized = false;
 };

@@ -33,9 +33,11 @@ void WindowFrameStore::save(const WindowFrame &frame)
     m_settings.sync();
 }
 
-QRect fitIntoScreen(QRect frame, QRect available, QSize minimum)
+QRect fitIntoScreen(QRect frame, QMargins margins, QRect available, QSize minimum)
 {
-    const QSize size = frame.size().boundedTo(available.size()).expandedTo(minimum);
-    return {fitEdge(frame.left(), size.width(), available.left(), available.width()),
-            fitEdge(frame.top(), size.height(), available.top(), available.height()), size.width(), size.height()};
+    const QSize around(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize whole = (frame.size() + around).boundedTo(available.size()).expandedTo(minimum + around);
+    return {QPoint(fitEdge(frame.left(), whole.width(), available.left(), available.width()),
+                   fitEdge(frame.top(), whole.height(), available.top(), available.height())),
+            whole - around};
 }

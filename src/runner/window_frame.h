@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 #include <optional>
@@ -26,6 +27,8 @@ private:
     QSettings &m_settings;
 };
 
-// A frame moved and shrunk into a screen's free area, never below `minimum`; on a screen smaller than that,
-// it hangs past the right and bottom edges so its title bar stays in reach.
-QRect fitIntoScreen(QRect frame, QRect available, QSize minimum);
+// A frame moved and shrunk into a screen's free area, with the window manager's `margins` (title bar and borders)
+// around its content, never below `minimum` content; on a screen smaller than that, it hangs past the right and
+// bottom edges so its title bar stays in reach. The frame is given and returned as it is saved: the frame's
+// top-left corner and the content's size.
+QRect fitIntoScreen(QRect frame, QMargins margins, QRect available, QSize minimum);

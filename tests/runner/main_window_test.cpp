@@ -33,26 +33,40 @@ TEST(MainWindow, HasTheMinimumContentSizeAndItsName)
 struct FitCase {
     const char *name;
     QRect frame;
+    QMargins margins;
     QRect available;
     QRect fitted;
 };
 
-// A frame moves and shrinks into the screen's free area, and never goes below 800 × 600.
+// A frame moves and shrinks into the screen's free area, its title bar and borders too, and its content never
+// goes below 800 × 600.
 TEST(WindowFrame, FitsIntoTheScreenItOpensOn)
 {
     const QRect fullHd(0, 0, 1920, 1080);
+    const QMargins titleBar(1, 24, 1, 1);
     const FitCase cases[] = {
-        {"already inside", {100, 80, 1000, 700}, fullHd, {100, 80, 1000, 700}},
-        {"past the right and bottom edges", {1500, 900, 1000, 700}, fullHd, {920, 380, 1000, 700}},
-        {"above and left of the screen", {-300, -50, 1000, 700}, fullHd, {0, 0, 1000, 700}},
-        {"larger than the screen", {50, 50, 2500, 1400}, fullHd, {0, 0, 1920, 1080}},
-        {"below the minimum", {100, 100, 640, 400}, fullHd, {100, 100, 800, 600}},
-        {"onto a smaller screen", {100, 100, 1500, 900}, {0, 0, 800, 600}, {0, 0, 800, 600}},
-        {"screen smaller than the minimum", {100, 100, 1000, 700}, {0, 0, 640, 480}, {0, 0, 800, 600}},
-        {"a second screen with a top panel", {1800, 10, 1200, 800}, {1920, 32, 1280, 992}, {1920, 32, 1200, 800}},
+        {"already inside", {100, 80, 1000, 700}, {}, fullHd, {100, 80, 1000, 700}},
+        {"past the right and bottom edges", {1500, 900, 1000, 700}, {}, fullHd, {920, 380, 1000, 700}},
+        {"above and left of the screen", {-300, -50, 1000, 700}, {}, fullHd, {0, 0, 1000, 700}},
+        {"larger than the screen", {50, 50, 2500, 1400}, {}, fullHd, {0, 0, 1920, 1080}},
+        {"below the minimum", {100, 100, 640, 400}, {}, fullHd, {100, 100, 800, 600}},
+        {"onto a smaller screen", {100, 100, 1500, 900}, {}, {0, 0, 800, 600}, {0, 0, 800, 600}},
+        {"screen smaller than the minimum", {100, 100, 1000, 700}, {}, {0, 0, 640, 480}, {0, 0, 800, 600}},
+        {"a second screen with a top panel", {1800, 10, 1200, 800}, {}, {1920, 32, 1280, 992}, {1920, 32, 1200, 800}},
+        {"with its title bar, onto a smaller screen",
+         {1000, 400, 902, 675},
+         titleBar,
+         {0, 0, 1024, 768},
+         {120, 68, 902, 675}},
+        {"with its title bar, larger than the screen", {50, 50, 2500, 1400}, titleBar, fullHd, {0, 0, 1918, 1055}},
+        {"with its title bar, on a screen smaller than the minimum",
+         {100, 100, 1000, 700},
+         titleBar,
+         {0, 0, 640, 480},
+         {0, 0, 800, 600}},
     };
     for (const FitCase &c : cases)
-        EXPECT_EQ(fitIntoScreen(c.frame, c.available, MainWindow::kMinimumContentSize), c.fitted) << c.name;
+        EXPECT_EQ(fitIntoScreen(c.frame, c.margins, c.available, MainWindow::kMinimumContentSize), c.fitted) << c.name;
 }
 
 TEST(WindowFrame, OnlyASavedFrameIsRestored)

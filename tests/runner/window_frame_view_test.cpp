@@ -111,7 +111,8 @@ TEST_F(WindowBetweenSessions, AFrameThatNoLongerFitsComesBackWithinItsScreen)
          {2000, 100, 1500, 900},
          QStringLiteral("side"),
          {1920, 0, 800, 600}},
-        {"saved on a screen that is gone", {5000, 3000, 1000, 700}, QStringLiteral("primary"), {920, 380, 1000, 700}},
+        // Its frame around the content inside the screen too.
+        {"saved on a screen that is gone", {5000, 3000, 1000, 700}, QStringLiteral("primary"), {916, 376, 1000, 700}},
     };
     for (const SavedElsewhereCase &c : cases) {
         WindowFrameStore(settings).save({c.saved, false});

@@ -94,6 +94,21 @@ protected:
         return placement;
     }
 
+    // As the person drags the window's title bar and its corner; where the window manager then shows it.
+    std::optional<ManagedPlacement> moveAndResize(QPoint frameTopLeft, QSize contentSize)
+    {
+        display->moveAndResize(window, frameTopLeft, contentSize);
+        std::optional<ManagedPlacement> moved;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                moved = display->placementOf(window);
+                return moved && moved->frame.topLeft() == frameTopLeft && moved->content.size() == contentSize;
+            },
+            kProgramTimeoutMs))
+            << "the window manager did not move the window";
+        return moved;
+    }
+
     // As the person closes the window by its title bar: the program ends.
     void closeByTitleBar()
     {
@@ -123,15 +138,8 @@ TEST_F(WindowUnderAWindowManager, OpensWhereItWasClosedStartAfterStart)
     }
 
     ASSERT_TRUE(start().has_value());
-    display->moveAndResize(window, {37, 45}, {1000, 700});
-    std::optional<ManagedPlacement> moved;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            moved = display->placementOf(window);
-            return moved && moved->frame.topLeft() == QPoint(37, 45) && moved->content.size() == QSize(1000, 700);
-        },
-        kProgramTimeoutMs))
-        << "the window manager did not move the window";
+    const std::optional<ManagedPlacement> moved = moveAndResize({37, 45}, {1000, 700});
+    ASSERT_TRUE(moved.has_value());
     closeByTitleBar();
     EXPECT_EQ(start(), moved) << "after the person moved it";
     closeByTitleBar();
@@ -159,6 +167,25 @@ TEST_F(WindowUnderAWindowManager, AFrameLeftAboveTheScreenComesBackBelowItsTop)
     ASSERT_TRUE(placement.has_value());
     EXPECT_EQ(placement->frame.topLeft(), QPoint(100, 0));
     EXPECT_EQ(placement->content.size(), QSize(1000, 700));
+    closeByTitleBar();
+}
+
+// A frame saved on a larger screen, started on a smaller one: the whole frame, title bar and borders too, opens
+// inside the screen, moved no further than it must.
+TEST_F(WindowUnderAWindowManager, AFrameSavedOnALargerScreenOpensWholeOnASmallerOne)
+{
+    ASSERT_NO_FATAL_FAILURE(showScreen({1920, 1080}));
+    ASSERT_TRUE(start().has_value());
+    ASSERT_TRUE(moveAndResize({1000, 400}, {902, 675}).has_value());
+    closeByTitleBar();
+
+    ASSERT_NO_FATAL_FAILURE(showScreen({1024, 768}));
+    const std::optional<ManagedPlacement> placement = start();
+    ASSERT_TRUE(placement.has_value());
+    EXPECT_EQ(placement->content.size(), QSize(902, 675)) << "it fits without shrinking";
+    EXPECT_EQ(placement->frame.bottomRight(), QPoint(1023, 767)) << "in the screen's corner";
+    closeByTitleBar();
+    EXPECT_EQ(start(), placement) << "the second start";
     closeByTitleBar();
 }
 

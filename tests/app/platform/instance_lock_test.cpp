@@ -1,5 +1,7 @@
 #include "app/platform/instance_lock.h"
+#include "app/startup/later_start.h"
 #include "common/time/system_timer_source.h"
+#include "engine/engine_view_controller.h"
 #include "support/await.h"
 #include "support/full_disk.h"
 #include "support/virtual_timer_source.h"
@@ -10,6 +12,8 @@
 #include <QHostInfo>
 #include <QLocalServer>
 #include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -200,17 +204,22 @@ TEST_F(InstanceLockTest, ADeadOwnersChannelIsReplacedByTheNextOwner)
     EXPECT_EQ(activations, 1);
 }
 
+// The later start's wait for the owner, in virtual time, in its window.
 class LaterStartTest : public InstanceLockTest {
 protected:
-    // Starts the later start's wait for the owner, in virtual time.
+    // As the program does: the wait starts before the launch view is shown.
     void startWaiting()
     {
         ASSERT_EQ(later.tryClaim(), InstanceLock::Claim::HeldByAnotherCopy);
-        m_waiting = [](InstanceLock &lock, VirtualTimerSource &timers,
+        m_waiting = [](InstanceLock &lock, engine::EngineViewController *engine, VirtualTimerSource &timers,
                        std::optional<InstanceLock::Handover> &decided) -> QCoro::Task<> {
-            decided = co_await lock.waitForOwner(timers);
-        }(later, virtualTimers, decided);
+            decided = co_await waitForRunningCopy(lock, engine, timers);
+        }(later, &engine, virtualTimers, decided);
+        engine.showLaunchView();
     }
+
+    // What the window says while it waits.
+    QString shown() const { return engine.isShowingLaunchView() ? engine.launchMessage() : QString(); }
 
     // Lets `steps` retry intervals pass, the events of each handled; `each` runs at every step.
     void pass(
@@ -223,6 +232,8 @@ protected:
         }
     }
 
+    QQuickWindow window;
+    engine::EngineViewController engine{window};
     InstanceLock later{dir.path()};
     VirtualTimerSource virtualTimers;
     std::optional<InstanceLock::Handover> decided;
@@ -240,8 +251,10 @@ TEST_F(LaterStartTest, AnOwnerBusyStartingIsWaitedFor)
     InstanceLock owner(dir.path());
     ASSERT_EQ(owner.tryClaim(), InstanceLock::Claim::Owned);
     startWaiting();
+    EXPECT_EQ(shown(), kWaitingForRunningCopy) << "from the first moment";
     pass(20);
     EXPECT_FALSE(decided) << "decided before the owner could answer";
+    EXPECT_EQ(shown(), kWaitingForRunningCopy);
     listenCounting(owner);
     // The later start connects; the owner's thread, busy starting, handles nothing for a long while.
     virtualTimers.advance(InstanceLock::kRetryInterval);
@@ -250,6 +263,7 @@ TEST_F(LaterStartTest, AnOwnerBusyStartingIsWaitedFor)
     EXPECT_TRUE(QTest::qWaitFor([&] { return decided.has_value(); }, 10'000));
     EXPECT_EQ(decided, InstanceLock::Handover::activated);
     EXPECT_EQ(activations, 1);
+    EXPECT_EQ(shown(), kWaitingForRunningCopy) << "until this window goes";
 }
 
 TEST_F(LaterStartTest, AnOwnerThatQuitsMeanwhileLeavesTheFolderToTheLaterStart)
@@ -259,6 +273,7 @@ TEST_F(LaterStartTest, AnOwnerThatQuitsMeanwhileLeavesTheFolderToTheLaterStart)
     // Quitting: its window is gone, then its channel, then the process.
     owner->listen([] { return false; });
     startWaiting();
+    EXPECT_EQ(shown(), kWaitingForRunningCopy);
     pass(kPatienceSteps, [&](int step) {
         if (step == 10)
             owner->stopListening();
@@ -266,6 +281,8 @@ TEST_F(LaterStartTest, AnOwnerThatQuitsMeanwhileLeavesTheFolderToTheLaterStart)
             owner.reset();
     });
     EXPECT_EQ(decided, InstanceLock::Handover::released);
+    EXPECT_TRUE(engine.isShowingLaunchView()) << "this start goes on";
+    EXPECT_EQ(engine.launchMessage(), QString()) << "and no longer waits";
     InstanceLock third(dir.path());
     EXPECT_EQ(third.tryClaim(), InstanceLock::Claim::HeldByAnotherCopy) << "the later start holds it now";
 }
@@ -279,10 +296,16 @@ TEST_F(LaterStartTest, AnOwnerThatNeverAnswersIsToldOfAfterThePatience)
     QLocalServer::removeServer(InstanceLock::channelName(dir.path()));
     ASSERT_TRUE(silent.listen(InstanceLock::channelName(dir.path())));
     startWaiting();
+    EXPECT_EQ(shown(), kWaitingForRunningCopy);
     pass(kPatienceSteps - 10);
     EXPECT_FALSE(decided) << "gave up on a copy that may only be busy";
+    EXPECT_EQ(shown(), kWaitingForRunningCopy);
     pass(20);
     EXPECT_EQ(decided, InstanceLock::Handover::notAnswering);
+    EXPECT_FALSE(engine.isShowingLaunchView());
+    ASSERT_NE(engine.rootItem(), nullptr);
+    EXPECT_EQ(engine.rootItem()->property("title").toString(),
+              QStringLiteral("Приложение уже открыто, но не отвечает"));
 }
 
 TEST_F(InstanceLockTest, TheChannelNameDependsOnTheFolderOnly)

@@ -44,6 +44,7 @@ public:
     // touched; the lock is released when this object or the process ends.
     Claim tryClaim();
     QString failure() const { return m_failure; }
+    QString dataFolder() const { return m_dataFolder; }
 
     // For the owner: `activate` runs whenever a later start asks for the window, and says whether it
     // brought one forward; a copy without a window to show (one that is quitting) leaves the asker to

@@ -4,6 +4,7 @@ tavrimo_app_sources(
   app_route_tables.cpp app_route_tables.h
   app_starting_cubit.cpp app_starting_cubit.h
   app_startup.cpp app_startup.h
+  later_start.cpp later_start.h
   my_app.cpp my_app.h
   qml_views.cpp qml_views.h
   splash_manager.cpp splash_manager.h

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/platform/instance_lock.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+namespace engine {
+class EngineViewController;
+}
+
+namespace tavrimo {
+
+class TimerSource;
+
+// The launch view's line while a later start waits for the copy that holds its data folder.
+extern const QString kWaitingForRunningCopy;
+
+// For a start that found its data folder held by another running copy: says in the launch view, from the first
+// moment, what it waits for, and waits for that copy (`InstanceLock::waitForOwner`). A copy that ends meanwhile
+// leaves the folder to this start, whose launch view then says nothing; one that does not answer is told of in
+// the window. The lock and the timers must outlive the task.
+QCoro::Task<InstanceLock::Handover>
+waitForRunningCopy(InstanceLock &lock, QPointer<engine::EngineViewController> engine, TimerSource &timers);
+
+} // namespace tavrimo
