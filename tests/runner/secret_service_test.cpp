@@ -13,15 +13,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 
 using testing_support::await;
 using testing_support::PrivateSessionBus;
 
 namespace {
 
-class SecretStoreFixture : public ::testing::Test {
-protected:
-    void SetUp() override
+// The host's secure-storage plugin over the system's keychain, on a messenger of its own.
+struct KeychainHost {
+    KeychainHost()
     {
         engine::PluginRegistrar &registrar = registry.registrarForPlugin(QStringLiteral("SecureStoragePlugin"));
         registrar.addPlugin(std::make_unique<SecureStoragePlugin>(registrar));
@@ -33,18 +34,35 @@ protected:
     engine::PluginRegistry registry{messenger};
 };
 
-class SecretServiceTest : public SecretStoreFixture {
+class SecretStoreFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { available = PrivateSessionBus::forProcess().start(true); }
+    void SetUp() override { host.emplace(); }
+
+    engine::MethodChannel channel() { return host->channel(); }
+
+    std::optional<KeychainHost> host;
+};
+
+// One plugin, so one keychain thread, for the whole suite: the store library answers an unlock prompt on the
+// thread that first used it, as in the program, where there is only one.
+class SecretServiceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (PrivateSessionBus::forProcess().start(true))
+            host = std::make_unique<KeychainHost>();
+    }
+    static void TearDownTestSuite() { host.reset(); }
 
     void SetUp() override
     {
-        if (!available)
+        if (!host)
             GTEST_SKIP() << "no dbus-daemon and gnome-keyring-daemon, or a bus was already used by this process";
-        SecretStoreFixture::SetUp();
     }
 
-    static inline bool available = false;
+    static engine::MethodChannel channel() { return host->channel(); }
+
+    static inline std::unique_ptr<KeychainHost> host;
 };
 
 TEST_F(SecretServiceTest, TheTokenOutlivesTheProcessInTheKeyringAndNowhereInClear)

@@ -107,7 +107,7 @@ bool PrivateSessionBus::start(bool withKeyring)
     m_keyring.setProcessEnvironment(env);
     m_keyring.start(
         keyring, {QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-    m_keyring.write(QByteArray(kKeyringPassword) + '\n');
+    m_keyring.write(kKeyringPassword);
     m_keyring.closeWriteChannel();
     if (!m_keyring.waitForStarted(10'000))
         return false;
