@@ -203,23 +203,29 @@ TEST_F(SecretsTest, ATokenTheKeychainRefusesIsToldOfOnTheProfile)
 }
 
 // A password store that is locked, its unlock prompt dismissed: the profile keeps the user and says that the store
-// cannot be used, where a plain logout would show; the next start with the store unlocked is logged in.
+// cannot be used, where a plain logout would show; the next start with the store unlocked is logged in. The store
+// library answers its prompts on the thread that first used it, so the locked start is this process's first use
+// of it: the login before it is kept in memory and filed in the keyring as the keychain library files it.
 TEST_F(SecretsTest, ALockedPasswordStoreKeepsTheLoginAndSaysSo)
 {
     testing_support::PrivateSessionBus &bus = testing_support::PrivateSessionBus::forProcess();
     if (!bus.start(true))
         GTEST_SKIP() << "no dbus-daemon and gnome-keyring-daemon, or a bus was already used by this process";
     const QString email = QStringLiteral("doctor@example.ru");
-    AppSession::Options systemKeychain = options();
-    systemKeychain.systemKeychain = true;
     {
-        AppSession session(systemKeychain);
+        AppSession session(options());
         session.start();
         pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
         signInByMouse(session, email, QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword));
-        ASSERT_EQ(session.services().authRepository().currentAuthState().notice, QString()) << "the store took it";
+        const QMap<QString, QString> filedAs{{"xdg:schema", "org.qt.keychain"},
+                                             {"server", "ru.tavrimo.secure_storage"},
+                                             {"user", "token"},
+                                             {"type", "plaintext"}};
+        ASSERT_TRUE(bus.storeSecret(filedAs, session.keychain().entries.value(QStringLiteral("token")).toUtf8()));
         session.quit();
     }
+    AppSession::Options systemKeychain = options();
+    systemKeychain.systemKeychain = true;
 
     ASSERT_TRUE(bus.lockKeyring());
     {

@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 #include <QTest>
+#include <optional>
 
 #pragma push_macro("signals")
 #undef signals
@@ -73,6 +74,30 @@ QByteArray defaultCollection(BusConnection &bus)
     return collection;
 }
 
+// A session that passes secrets in clear over this connection (it is the test's own bus).
+std::optional<QByteArray> openPlainSession(BusConnection &bus)
+{
+    GVariant *reply = bus.call(kSecretsName, kSecretsPath, kSecretServiceInterface, "OpenSession",
+                               g_variant_new("(sv)", "plain", g_variant_new_string("")));
+    if (!reply)
+        return std::nullopt;
+    const gchar *path = nullptr;
+    g_variant_get(reply, "(v&o)", nullptr, &path);
+    const QByteArray session(path);
+    g_variant_unref(reply);
+    return session;
+}
+
+// A secret as the store takes it: its session, no parameters, the bytes and their type.
+GVariant *secretIn(const QByteArray &session, const QByteArray &value)
+{
+    const auto bytes = [](const char *data, gsize size) {
+        return g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, data, size, 1);
+    };
+    return g_variant_new("(o@ay@ays)", session.constData(), bytes("", 0), bytes(value.constData(), value.size()),
+                         "text/plain");
+}
+
 } // namespace
 
 PrivateSessionBus &PrivateSessionBus::forProcess()
@@ -134,28 +159,34 @@ bool PrivateSessionBus::lockKeyring()
 
 bool PrivateSessionBus::unlockKeyring()
 {
-    // The daemon's own way to unlock with the password, without a prompt; the password travels in a session
-    // of this connection.
+    // The daemon's own way to unlock with the password, without a prompt.
     BusConnection bus(m_address);
     const QByteArray collection = defaultCollection(bus);
-    GVariant *opened = bus.call(kSecretsName, kSecretsPath, kSecretServiceInterface, "OpenSession",
-                                g_variant_new("(sv)", "plain", g_variant_new_string("")));
-    if (collection.isEmpty() || !opened)
+    const std::optional<QByteArray> session = openPlainSession(bus);
+    return !collection.isEmpty() && session
+        && bus.succeeds(kSecretsName, kSecretsPath, "org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface",
+                        "UnlockWithMasterPassword",
+                        g_variant_new("(o@(oayays))", collection.constData(), secretIn(*session, kKeyringPassword)));
+}
+
+bool PrivateSessionBus::storeSecret(const QMap<QString, QString> &attributes, const QByteArray &secret)
+{
+    BusConnection bus(m_address);
+    const QByteArray collection = defaultCollection(bus);
+    const std::optional<QByteArray> session = openPlainSession(bus);
+    if (collection.isEmpty() || !session)
         return false;
-    GVariant *output = nullptr;
-    const gchar *session = nullptr;
-    g_variant_get(opened, "(v&o)", &output, &session);
-    const auto bytes = [](const char *data, gsize size) {
-        return g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, data, size, 1);
-    };
-    GVariant *secret = g_variant_new("(o@ay@ays)", session, bytes("", 0),
-                                     bytes(kKeyringPassword, sizeof kKeyringPassword - 1), "text/plain");
-    const bool unlocked =
-        bus.succeeds(kSecretsName, kSecretsPath, "org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface",
-                     "UnlockWithMasterPassword", g_variant_new("(o@(oayays))", collection.constData(), secret));
-    g_variant_unref(output);
-    g_variant_unref(opened);
-    return unlocked;
+    GVariantBuilder filed;
+    g_variant_builder_init(&filed, G_VARIANT_TYPE("a{ss}"));
+    for (auto attribute = attributes.cbegin(); attribute != attributes.cend(); ++attribute)
+        g_variant_builder_add(&filed, "{ss}", attribute.key().toUtf8().constData(),
+                              attribute.value().toUtf8().constData());
+    GVariantBuilder properties;
+    g_variant_builder_init(&properties, G_VARIANT_TYPE("a{sv}"));
+    g_variant_builder_add(&properties, "{sv}", "org.freedesktop.Secret.Item.Label", g_variant_new_string("test"));
+    g_variant_builder_add(&properties, "{sv}", "org.freedesktop.Secret.Item.Attributes", g_variant_builder_end(&filed));
+    return bus.succeeds(kSecretsName, collection.constData(), "org.freedesktop.Secret.Collection", "CreateItem",
+                        g_variant_new("(a{sv}@(oayays)b)", &properties, secretIn(*session, secret), TRUE));
 }
 
 PrivateSessionBus::~PrivateSessionBus()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -27,6 +28,9 @@ public:
     bool lockKeyring();
     // Unlocks it with its password, as logging in to the desktop does.
     bool unlockKeyring();
+    // Files `secret` under `attributes` in the keyring's default collection, as another program on the desktop
+    // would, without this process's store library.
+    bool storeSecret(const QMap<QString, QString> &attributes, const QByteArray &secret);
 
     QTemporaryDir home;
 
