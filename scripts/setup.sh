@@ -15,7 +15,7 @@ packages=(
   libprotobuf-dev protobuf-compiler libssl-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-roboto fonts-noto-color-emoji xvfb xauth openbox libxcb1-dev clang-format
-  dbus gnome-keyring libsecret-1-0
+  dbus gnome-keyring libsecret-1-0 libglib2.0-dev
   desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
 )

@@ -4,6 +4,7 @@
 #include "account_steps.h"
 #include "app/services/app_services.h"
 #include "channels/secure_storage_codes.h"
+#include "support/private_session_bus.h"
 #include "user_steps.h"
 
 #include <QDirIterator>
@@ -198,6 +199,54 @@ TEST_F(SecretsTest, ATokenTheKeychainRefusesIsToldOfOnTheProfile)
     session.waitForShown(email);
     EXPECT_TRUE(session.keychain().entries.isEmpty());
     session.shoot(QStringLiteral("profile_token_kept_for_session"));
+    expectNothingWentWrong(session);
+}
+
+// A password store that is locked, its unlock prompt dismissed: the profile keeps the user and says that the store
+// cannot be used, where a plain logout would show; the next start with the store unlocked is logged in. The store
+// library answers its prompts on the thread that first used it, so the locked start is this process's first use
+// of it: the login before it is kept in memory and filed in the keyring as the keychain library files it.
+TEST_F(SecretsTest, ALockedPasswordStoreKeepsTheLoginAndSaysSo)
+{
+    testing_support::PrivateSessionBus &bus = testing_support::PrivateSessionBus::forProcess();
+    if (!bus.start(true))
+        GTEST_SKIP() << "no dbus-daemon and gnome-keyring-daemon, or a bus was already used by this process";
+    const QString email = QStringLiteral("doctor@example.ru");
+    {
+        AppSession session(options());
+        session.start();
+        pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+        signInByMouse(session, email, QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword));
+        const QMap<QString, QString> filedAs{{"xdg:schema", "org.qt.keychain"},
+                                             {"server", "ru.tavrimo.secure_storage"},
+                                             {"user", "token"},
+                                             {"type", "plaintext"}};
+        ASSERT_TRUE(bus.storeSecret(filedAs, session.keychain().entries.value(QStringLiteral("token")).toUtf8()));
+        session.quit();
+    }
+    AppSession::Options systemKeychain = options();
+    systemKeychain.systemKeychain = true;
+
+    ASSERT_TRUE(bus.lockKeyring());
+    {
+        AppSession session(systemKeychain);
+        session.start();
+        waitForCourseHome(session);
+        session.click(QStringLiteral("Профиль"));
+        session.waitForShown(tavrimo::account_notices::storeUnavailableKeptLogin());
+        session.waitForShown(email);
+        EXPECT_TRUE(session.services().authRepository().isLoggedIn());
+        session.shoot(QStringLiteral("profile_password_store_locked"));
+        expectNothingWentWrong(session);
+        session.quit();
+    }
+
+    ASSERT_TRUE(bus.unlockKeyring());
+    AppSession session(systemKeychain);
+    session.start();
+    waitForCourseHome(session);
+    EXPECT_EQ(waitForOnlineLogin(session).email, email);
+    EXPECT_EQ(session.services().authRepository().currentAuthState().notice, QString());
     expectNothingWentWrong(session);
 }
 

@@ -142,16 +142,21 @@ TEST(SecureStorageContract, TokenStoreRemovesTheEntryOnlyWhenItsBytesAreNotText)
         QKeychain::Error error;
         QByteArray stored;
         std::optional<QString> token; // what the read yields when it does not fail
-        bool fails;
+        QLatin1StringView failure; // the code the read fails with, if it does
         bool removed;
     } cases[] = {
-        {"an entry that is text", QKeychain::NoError, "token-1", QStringLiteral("token-1"), false, false},
-        {"no entry", QKeychain::EntryNotFound, {}, std::nullopt, false, false},
-        {"an entry that is not text", QKeychain::NoError, "\xff\xfe\x80", std::nullopt, false, true},
-        {"a busy store", QKeychain::OtherError, {}, std::nullopt, true, false},
-        {"a locked store", QKeychain::AccessDenied, {}, std::nullopt, true, false},
-        {"denied by the user", QKeychain::AccessDeniedByUser, {}, std::nullopt, true, false},
-        {"no keychain", QKeychain::NoBackendAvailable, {}, std::nullopt, true, false},
+        {"an entry that is text", QKeychain::NoError, "token-1", QStringLiteral("token-1"), {}, false},
+        {"no entry", QKeychain::EntryNotFound, {}, std::nullopt, {}, false},
+        {"an entry that is not text", QKeychain::NoError, "\xff\xfe\x80", std::nullopt, {}, true},
+        {"a busy store", QKeychain::OtherError, {}, std::nullopt, channels::secure_storage::kStoreError, false},
+        {"a locked store", QKeychain::AccessDenied, {}, std::nullopt, channels::secure_storage::kLockedStore, false},
+        {"denied by the user",
+         QKeychain::AccessDeniedByUser,
+         {},
+         std::nullopt,
+         channels::secure_storage::kStoreError,
+         false},
+        {"no keychain", QKeychain::NoBackendAvailable, {}, std::nullopt, channels::secure_storage::kNoStore, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,14 +173,12 @@ TEST(SecureStorageContract, TokenStoreRemovesTheEntryOnlyWhenItsBytesAreNotText)
             }
         });
         tavrimo::AuthTokenProviderImpl tokens{engine::MethodChannel(channel, messenger)};
-        if (c.fails) {
+        if (!c.failure.isEmpty()) {
             try {
                 await(tokens.getAuthToken());
                 ADD_FAILURE() << "the read did not fail";
             } catch (const engine::PlatformException &error) {
-                EXPECT_EQ(error.code,
-                          QString(c.error == QKeychain::NoBackendAvailable ? channels::secure_storage::kNoStore
-                                                                           : channels::secure_storage::kStoreError));
+                EXPECT_EQ(error.code, QString(c.failure));
             }
         } else {
             EXPECT_EQ(await(tokens.getAuthToken()), c.token);

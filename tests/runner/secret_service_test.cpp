@@ -4,83 +4,25 @@
 #include "engine/plugin_registry.h"
 #include "plugins/secure_storage_plugin.h"
 #include "support/await.h"
+#include "support/private_session_bus.h"
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 
 using testing_support::await;
+using testing_support::PrivateSessionBus;
 
 namespace {
 
-// A session bus of the test's own, optionally with a keyring daemon on it, so the system's
-// real secret store is exercised without touching the user's. The process keeps talking to
-// the first bus it reached, so only the first such suite of a process runs. The bus stays up
-// until the process ends: the secret store's connection ends the whole process (SIGTERM) once
-// its bus goes, which would kill every case that runs after.
-class PrivateSessionBus {
-public:
-    static PrivateSessionBus &forProcess()
-    {
-        static PrivateSessionBus bus;
-        return bus;
-    }
-
-    bool start(bool withKeyring)
-    {
-        const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        const QString keyring = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        if (m_used || dbus.isEmpty() || (withKeyring && keyring.isEmpty()))
-            return false;
-        m_used = true;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        bus.setProcessEnvironment(env);
-        bus.start(dbus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (!bus.waitForReadyRead(10'000))
-            return false;
-        const QByteArray address = bus.readLine().trimmed();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-        if (withKeyring) {
-            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address));
-            daemon.setProcessEnvironment(env);
-            daemon.start(
-                keyring,
-                {QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-            daemon.write("keyring-password\n");
-            daemon.closeWriteChannel();
-            if (!daemon.waitForStarted(10'000))
-                return false;
-        }
-        return true;
-    }
-
-    ~PrivateSessionBus()
-    {
-        for (QProcess *process : {&daemon, &bus}) {
-            process->terminate();
-            process->waitForFinished(5'000);
-        }
-    }
-
-    QTemporaryDir home;
-    QProcess bus;
-    QProcess daemon;
-
-private:
-    PrivateSessionBus() = default;
-
-    bool m_used = false;
-};
-
-class SecretStoreFixture : public ::testing::Test {
-protected:
-    void SetUp() override
+// The host's secure-storage plugin over the system's keychain, on a messenger of its own.
+struct KeychainHost {
+    KeychainHost()
     {
         engine::PluginRegistrar &registrar = registry.registrarForPlugin(QStringLiteral("SecureStoragePlugin"));
         registrar.addPlugin(std::make_unique<SecureStoragePlugin>(registrar));
@@ -92,36 +34,42 @@ protected:
     engine::PluginRegistry registry{messenger};
 };
 
-class SecretServiceTest : public SecretStoreFixture {
+class SecretStoreFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { available = PrivateSessionBus::forProcess().start(true); }
+    void SetUp() override { host.emplace(); }
+
+    engine::MethodChannel channel() { return host->channel(); }
+
+    std::optional<KeychainHost> host;
+};
+
+// One plugin, so one keychain thread, for the whole suite: the store library answers an unlock prompt on the
+// thread that first used it, as in the program, where there is only one.
+class SecretServiceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (PrivateSessionBus::forProcess().start(true))
+            host = std::make_unique<KeychainHost>();
+    }
+    static void TearDownTestSuite() { host.reset(); }
 
     void SetUp() override
     {
-        if (!available)
+        if (!host)
             GTEST_SKIP() << "no dbus-daemon and gnome-keyring-daemon, or a bus was already used by this process";
-        SecretStoreFixture::SetUp();
     }
 
-    static inline bool available = false;
+    static engine::MethodChannel channel() { return host->channel(); }
+
+    static inline std::unique_ptr<KeychainHost> host;
 };
 
 TEST_F(SecretServiceTest, TheTokenOutlivesTheProcessInTheKeyringAndNowhereInClear)
 {
     const QString token = QStringLiteral("token-3f9c1a7e5d");
     tavrimo::AuthTokenProviderImpl writer{channel()};
-    // The daemon takes a moment to own its bus name (long on a busy machine): the first writes may find no
-    // service.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            try {
-                await(writer.saveAuthToken(token));
-                return true;
-            } catch (const engine::PlatformException &) {
-                return false;
-            }
-        },
-        60'000));
+    await(writer.saveAuthToken(token));
 
     tavrimo::AuthTokenProviderImpl restarted{channel()}; // nothing in memory
     EXPECT_EQ(await(restarted.getAuthToken()), token);
@@ -137,6 +85,30 @@ TEST_F(SecretServiceTest, TheTokenOutlivesTheProcessInTheKeyringAndNowhereInClea
     await(restarted.deleteAuthToken());
     tavrimo::AuthTokenProviderImpl afterLogout{channel()};
     EXPECT_EQ(await(afterLogout.getAuthToken()), std::nullopt);
+}
+
+// A keyring that is locked, its unlock prompt dismissed: the entry is there, so the read fails as a locked store
+// (the login stays) and does not yield an absent token; once the keyring is unlocked, the next start reads it.
+TEST_F(SecretServiceTest, ALockedKeyringWhoseUnlockIsDismissedIsNoAbsentToken)
+{
+    const QString token = QStringLiteral("token-locked-5e21");
+    PrivateSessionBus &bus = PrivateSessionBus::forProcess();
+    tavrimo::AuthTokenProviderImpl writer{channel()};
+    await(writer.saveAuthToken(token));
+    ASSERT_TRUE(bus.lockKeyring());
+
+    tavrimo::AuthTokenProviderImpl locked{channel()};
+    try {
+        const std::optional<QString> read = await(locked.getAuthToken());
+        ADD_FAILURE() << "a locked keyring yielded " << read.value_or(QStringLiteral("no token")).toStdString();
+    } catch (const engine::PlatformException &error) {
+        EXPECT_EQ(error.code, QString(channels::secure_storage::kLockedStore));
+    }
+
+    ASSERT_TRUE(bus.unlockKeyring());
+    tavrimo::AuthTokenProviderImpl nextStart{channel()};
+    EXPECT_EQ(await(nextStart.getAuthToken()), token);
+    await(nextStart.deleteAuthToken());
 }
 
 class NoSecretServiceTest : public SecretStoreFixture {
@@ -216,4 +188,46 @@ TEST_F(NoSessionBusTest, TheStoreAnswersAtOnceThatThereIsNone)
     } catch (const engine::PlatformException &error) {
         EXPECT_EQ(error.code, QString(channels::secure_storage::kNoStore));
     }
+}
+
+// The session bus goes away under a running program (its daemon ends). The program keeps running, where GLib
+// would end it from the keychain's thread, and the store counts as unreachable from then on. The case runs in
+// a process of its own, which ends with its finding.
+class SessionBusGoneTest : public SecretStoreFixture {
+protected:
+    // 0 when the process outlived its bus and a later read found no store; else says what went wrong.
+    int readAfterTheBusEnds()
+    {
+        PrivateSessionBus bus;
+        if (!bus.start(true))
+            return failed("the bus and its keyring did not start");
+        tavrimo::AuthTokenProviderImpl before{channel()};
+        if (await(before.getAuthToken()))
+            return failed("the new keyring held a token");
+        bus.end();
+        // GLib ends the process within half a second of the bus's end.
+        QTest::qWait(2'000);
+        tavrimo::AuthTokenProviderImpl after{channel()};
+        try {
+            await(after.getAuthToken());
+        } catch (const engine::PlatformException &error) {
+            return error.code == channels::secure_storage::kNoStore ? 0 : failed(error.code.toUtf8());
+        }
+        return failed("a read without a bus succeeded");
+    }
+
+    static int failed(const QByteArray &why)
+    {
+        std::fprintf(stderr, "%s\n", why.constData());
+        return 1;
+    }
+};
+
+TEST_F(SessionBusGoneTest, TheProgramOutlivesItsBusAndTheStoreCountsAsUnreachable)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty())
+        GTEST_SKIP() << "no dbus-daemon or gnome-keyring-daemon";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(readAfterTheBusEnds()), ::testing::ExitedWithCode(0), "");
 }

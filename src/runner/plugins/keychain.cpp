@@ -1,7 +1,5 @@
 #include "keychain.h"
 
-#include <QFileInfo>
-
 namespace {
 
 const QString kService = QStringLiteral("ru.tavrimo.secure_storage");
@@ -28,29 +26,25 @@ QKeychain::Job *jobFor(Keychain::Operation operation, const QString &key, const 
     return job;
 }
 
-// Whether the session bus can be found where GLib looks for it. Without one every operation would start a bus
-// helper, a fork of the whole process that stalls every thread of it, only to fail.
-bool sessionBusReachable()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
-}
-
 } // namespace
 
 void SystemKeychain::start(Operation operation, const QString &key, const QString &value,
                            std::function<void(const KeychainAnswer &)> done)
 {
-    if (!sessionBusReachable()) {
+    if (!m_bus.open()) {
         done({QKeychain::NoBackendAvailable, QStringLiteral("no session bus"), {}});
         return;
     }
     QKeychain::Job *job = jobFor(operation, key, value);
-    QObject::connect(job, &QKeychain::Job::finished, job, [done = std::move(done)](QKeychain::Job *finished) {
-        const auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(finished);
-        done({finished->error(), finished->errorString(), read ? read->binaryData() : QByteArray()});
-    });
+    QObject::connect(
+        job, &QKeychain::Job::finished, job, [this, key, done = std::move(done)](QKeychain::Job *finished) {
+            const auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(finished);
+            // The keychain library tells a locked entry whose unlock was dismissed as no entry at all.
+            if (read && finished->error() == QKeychain::EntryNotFound && m_bus.holdsOnlyLocked(kService, key)) {
+                done({QKeychain::AccessDenied, QStringLiteral("the store is locked"), {}});
+                return;
+            }
+            done({finished->error(), finished->errorString(), read ? read->binaryData() : QByteArray()});
+        });
     job->start();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session_bus.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -26,9 +28,14 @@ public:
 };
 
 // The system's keychain (the secret service on Linux) through QtKeychain. Nothing is ever written
-// elsewhere: without a keychain the operation fails.
+// elsewhere: without a keychain the operation fails. Without a session bus, or once it has gone, every
+// operation answers at once that there is no store. A read of an entry that stays locked (its unlock
+// prompt dismissed) answers access denied, not an absent entry.
 class SystemKeychain : public Keychain {
 public:
     void start(Operation operation, const QString &key, const QString &value,
                std::function<void(const KeychainAnswer &)> done) override;
+
+private:
+    SessionBus m_bus;
 };

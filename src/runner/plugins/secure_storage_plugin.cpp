@@ -24,8 +24,14 @@ namespace {
 
 QString storeErrorCode(QKeychain::Error error)
 {
-    return QString(error == QKeychain::NoBackendAvailable ? channels::secure_storage::kNoStore
-                                                          : channels::secure_storage::kStoreError);
+    switch (error) {
+    case QKeychain::NoBackendAvailable:
+        return QString(channels::secure_storage::kNoStore);
+    case QKeychain::AccessDenied:
+        return QString(channels::secure_storage::kLockedStore);
+    default:
+        return QString(channels::secure_storage::kStoreError);
+    }
 }
 
 } // namespace

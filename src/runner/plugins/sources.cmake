@@ -6,6 +6,7 @@ target_sources(runner_host PRIVATE
   plugins/path_provider_plugin.cpp plugins/path_provider_plugin.h
   plugins/keychain.cpp plugins/keychain.h
   plugins/secure_storage_plugin.cpp plugins/secure_storage_plugin.h
+  plugins/session_bus.cpp plugins/session_bus.h
   plugins/share_plugin.cpp plugins/share_plugin.h
   plugins/shared_preferences_plugin.cpp plugins/shared_preferences_plugin.h
   plugins/sqlcipher_plugin.cpp plugins/sqlcipher_plugin.h

@@ -82,25 +82,32 @@ TEST_F(AuthTokenProviderTest, StoreFailureKeepsTheStoredToken)
     EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-safe"));
 }
 
-// Without a session bus every read would fork a bus helper, and fail again. The failure stays what it was (a store
-// that cannot be asked, not an absent token), so a login kept from an earlier run is not taken for ended.
+// Without a session bus every read would fork a bus helper, and fail again; a store the person left locked would
+// ask them to unlock it on every request. The failure stays what it was (a store that cannot be asked, not an
+// absent token), so a login kept from an earlier run is not taken for ended.
 TEST_F(AuthTokenProviderTest, AStoreThatCannotBeReachedIsAskedOnce)
 {
-    storage.entries.insert(QStringLiteral("token"), QStringLiteral("t-elsewhere"));
-    storage.readErrorCode = QString(channels::secure_storage::kNoStore);
-    for (int request = 0; request < 3; ++request) {
-        try {
-            await(provider.getAuthToken());
-            ADD_FAILURE() << "a read without a store succeeded";
-        } catch (const engine::PlatformException &error) {
-            EXPECT_EQ(error.code, QString(channels::secure_storage::kNoStore));
+    for (const QLatin1StringView code : {channels::secure_storage::kNoStore, channels::secure_storage::kLockedStore}) {
+        SCOPED_TRACE(code.data());
+        engine::BinaryMessenger caseMessenger;
+        testing_support::InMemorySecureStorage store{caseMessenger};
+        AuthTokenProviderImpl tokens{store.channel()};
+        store.entries.insert(QStringLiteral("token"), QStringLiteral("t-elsewhere"));
+        store.readErrorCode = QString(code);
+        for (int request = 0; request < 3; ++request) {
+            try {
+                await(tokens.getAuthToken());
+                ADD_FAILURE() << "a read of a store that cannot be reached succeeded";
+            } catch (const engine::PlatformException &error) {
+                EXPECT_EQ(error.code, QString(code));
+            }
         }
-    }
-    EXPECT_EQ(storage.reads, 1);
-    EXPECT_EQ(storage.deletes, 0);
+        EXPECT_EQ(store.reads, 1);
+        EXPECT_EQ(store.deletes, 0);
 
-    await(provider.saveAuthToken(QStringLiteral("t-login")));
-    EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-login"));
+        await(tokens.saveAuthToken(QStringLiteral("t-login")));
+        EXPECT_EQ(await(tokens.getAuthToken()), QStringLiteral("t-login"));
+    }
 }
 
 TEST_F(AuthTokenProviderTest, ReadInFlightDuringDeleteDoesNotBringTheTokenBack)

@@ -20,8 +20,8 @@ QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
     // Copies: QCoro's co_return moves from a non-const lvalue, which would empty the cache.
     if (m_known)
         co_return cachedToken();
-    if (m_storeMissing)
-        std::rethrow_exception(m_storeMissing);
+    if (m_storeUnreachable)
+        std::rethrow_exception(m_storeUnreachable);
 
     const quint64 generation = m_generation;
     bool unreadable = false;
@@ -30,8 +30,8 @@ QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
         auto read = readEntry();
         stored = co_await std::move(read);
     } catch (const engine::PlatformException &error) {
-        if (error.code == channels::secure_storage::kNoStore)
-            m_storeMissing = std::current_exception();
+        if (error.code == channels::secure_storage::kNoStore || error.code == channels::secure_storage::kLockedStore)
+            m_storeUnreachable = std::current_exception();
         if (error.code != channels::secure_storage::kUnreadableEntry)
             throw;
         unreadable = true;

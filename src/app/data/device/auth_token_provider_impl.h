@@ -20,7 +20,8 @@ public:
 
     // An unreadable entry is removed and yields absent; any other store failure reaches the caller
     // and leaves the stored token alone, so a locked or busy store never logs the user out. A store
-    // that cannot be reached at all is not asked again: later reads fail the same way at once.
+    // that cannot be reached at all, or stayed locked when the person was asked to unlock it, is not
+    // asked again: later reads fail the same way at once.
     QCoro::Task<std::optional<QString>> getAuthToken() override;
     // Cached first: a failing write keeps the token for this run and reaches the caller.
     QCoro::Task<> saveAuthToken(QString token) override;
@@ -39,8 +40,9 @@ private:
     // Bumped by every save and delete: a read that started before one of them must not
     // overwrite its outcome (a deleted token would otherwise come back after logout).
     quint64 m_generation = 0;
-    // The failure of a read that found no store to ask (no session bus): asking again would find none.
-    std::exception_ptr m_storeMissing;
+    // The failure of a read that found no store to ask (no session bus), or a store the person left locked:
+    // asking again would find none, or ask them again.
+    std::exception_ptr m_storeUnreachable;
 };
 
 } // namespace tavrimo
