@@ -381,13 +381,13 @@ TEST_P(AccountViewsTest, ALinkPressedWhileAFieldIsJudgedTakesTheClick)
         ASSERT_TRUE(settled([&] { return !find("loadingLayer") && errorUnder("password") == c.shown; }))
             << errorUnder("password").toStdString();
         ASSERT_TRUE(focusIsIn(window, find("password")));
-        const qsizetype recoveries = requestsTo("/restorePassword").size();
+        const qsizetype recoveries = requestsTo("/restorePassword/start").size();
 
         ASSERT_TRUE(heldClickCentre(window, find(c.link)));
 
         ASSERT_TRUE(settled([&] { return top() == c.opens; })) << top().toStdString();
         if (c.link == "forgotPassword")
-            EXPECT_EQ(requestsTo("/restorePassword").size(), recoveries + 1);
+            EXPECT_EQ(requestsTo("/restorePassword/start").size(), recoveries + 1);
     }
 }
 
