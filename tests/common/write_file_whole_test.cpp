@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace tavrimo;
 
@@ -28,25 +29,43 @@ TEST(WriteFileWholeTest, ReplacesTheFileWithThePartsInOrder)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"settings.box"}) << "no temporary file stays";
 }
 
-// The bytes fit the write buffer, so only the flush meets the full disk; commit alone would report
-// success and put an empty file in place.
+// A full disk met by the flush (the bytes fit the write buffer, and commit alone would report success and put
+// an empty file in place) or by a write itself (a short one, which leaves the file's own text at "Unknown
+// error"): the old file stays, and the failure names the cause, as a text and as a thrown disk-full error.
 TEST(WriteFileWholeTest, AFullDiskKeepsTheOldFileAndSaysWhy)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("settings.box");
-    const QByteArray old(300, 'o');
-    ASSERT_TRUE(writeFileWhole(path, {old}).isEmpty());
+    const struct {
+        const char *what;
+        qsizetype size;
+    } cases[] = {{"by the flush", 300}, {"by a write", 1 << 20}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.box");
+        const QByteArray old(300, 'o');
+        ASSERT_TRUE(writeFileWhole(path, {old}).isEmpty());
+        const QByteArray replacement(c.size, 'n');
 
-    QString error;
-    {
-        testing_support::FullDisk full;
-        error = writeFileWhole(path, {QByteArray(300, 'n')});
+        QString error;
+        std::optional<FileWriteError> thrown;
+        {
+            testing_support::FullDisk full;
+            error = writeFileWhole(path, {replacement});
+            try {
+                writeFileWholeOrThrow(path, {replacement});
+            } catch (const FileWriteError &failure) {
+                thrown = failure;
+            }
+        }
+
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        EXPECT_TRUE(error.contains("too large", Qt::CaseInsensitive)) << error.toStdString();
+        ASSERT_TRUE(thrown);
+        EXPECT_EQ(thrown->what(), error.toStdString());
+        EXPECT_TRUE(thrown->isDiskFull());
+        EXPECT_EQ(contentsOf(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"settings.box"}) << "no temporary file stays";
     }
-
-    EXPECT_TRUE(error.contains(path)) << error.toStdString();
-    EXPECT_TRUE(error.contains("too large", Qt::CaseInsensitive)) << error.toStdString();
-    EXPECT_EQ(contentsOf(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"settings.box"}) << "no temporary file stays";
 }
 
 TEST(WriteFileWholeTest, AFolderThatIsNotThereFailsWithoutCreatingAnything)
@@ -56,6 +75,12 @@ TEST(WriteFileWholeTest, AFolderThatIsNotThereFailsWithoutCreatingAnything)
 
     EXPECT_FALSE(writeFileWhole(path, {"x"}).isEmpty());
     EXPECT_FALSE(QFile::exists(path));
+    try {
+        writeFileWholeOrThrow(path, {"x"});
+        ADD_FAILURE() << "no error";
+    } catch (const FileWriteError &failure) {
+        EXPECT_FALSE(failure.isDiskFull()) << failure.what();
+    }
 }
 
 } // namespace

@@ -204,6 +204,25 @@ inline constexpr int kWheelNotchMs = 50;
     return pointed;
 }
 
+// How long a person holds the button down in an ordinary click.
+inline constexpr int kClickHoldMs = 120;
+
+// Clicks `item` as a person does at a person's pace: the button goes down at its centre, the window runs on by
+// itself for `holdMs` of real time (the press took the keyboard from a field, which was judged), and the button
+// comes up on the same spot, over whatever lies there now.
+[[nodiscard]] inline ::testing::AssertionResult heldClickCentre(QQuickWindow &window, QQuickItem *item,
+                                                                int holdMs = kClickHoldMs)
+{
+    QPoint spot;
+    ::testing::AssertionResult pointed = pointAtCentre(window, item, spot);
+    if (!pointed)
+        return pointed;
+    QTest::mousePress(&window, Qt::LeftButton, {}, spot);
+    QTest::qWait(holdMs);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, spot, holdMs);
+    return pointed;
+}
+
 // How long a person takes between the two clicks of a brisk double click.
 inline constexpr int kDoubleClickGapMs = 120;
 

@@ -43,10 +43,8 @@ std::optional<QByteArray> PracticeFileStorageImpl::Files::read(const CourseId &c
 void PracticeFileStorageImpl::Files::write(const CourseId &courseId, const QByteArray &plain) const
 {
     QDir().mkpath(folder);
-    if (const QString error = writeFileWhole(pathOf(courseId), {xorCrypto(plain, key)}); !error.isEmpty()) {
-        qCWarning(lcPractice, "practice: %s", qPrintable(error));
-        throw std::runtime_error("Не удалось сохранить материалы практики");
-    }
+    // The download that failed says why, a full disk by name.
+    writeFileWholeOrThrow(pathOf(courseId), {xorCrypto(plain, key)});
 }
 
 void PracticeFileStorageImpl::Files::remove(const CourseId &courseId) const

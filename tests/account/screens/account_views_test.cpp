@@ -348,6 +348,49 @@ TEST_P(AccountViewsTest, LoginErrorsShowUnderTheirFieldsAndNetworkFailuresSaySo)
     EXPECT_NE(errorUnder("email"), "Данный почтовый адрес не найден в базе");
 }
 
+// A press on a link takes the keyboard from the field being typed in, and the field is judged then: an error
+// goes or comes under it while the button is still down. Nothing below may move, or the release misses the link.
+TEST_P(AccountViewsTest, ALinkPressedWhileAFieldIsJudgedTakesTheClick)
+{
+    const struct {
+        const char *what;
+        QString page;
+        QString password;
+        // Enter sends the form first, the keyboard staying in the field.
+        bool sent;
+        // Under the password field when the link is pressed.
+        QString shown;
+        QString link;
+        QString opens;
+    } cases[] = {
+        {"login: the server's error goes", "/login", "wrong-password", true, "Неверный пароль", "forgotPassword",
+         "/restorePassword/confirmEmail"},
+        {"login: a short password's error comes", "/login", "1234", false, "", "forgotPassword",
+         "/restorePassword/confirmEmail"},
+        {"registration: a short password's error takes the hint's place", "/registration", "1234", false,
+         "Минимум 5 символов", "signIn", "/login"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        router.popToRoot();
+        open(c.page);
+        type("email", QString::fromLatin1(kEmail));
+        type("password", c.password);
+        if (c.sent)
+            press(Qt::Key_Return);
+        ASSERT_TRUE(settled([&] { return !find("loadingLayer") && errorUnder("password") == c.shown; }))
+            << errorUnder("password").toStdString();
+        ASSERT_TRUE(focusIsIn(window, find("password")));
+        const qsizetype recoveries = requestsTo("/restorePassword/start").size();
+
+        ASSERT_TRUE(heldClickCentre(window, find(c.link)));
+
+        ASSERT_TRUE(settled([&] { return top() == c.opens; })) << top().toStdString();
+        if (c.link == "forgotPassword")
+            EXPECT_EQ(requestsTo("/restorePassword/start").size(), recoveries + 1);
+    }
+}
+
 // The server failing a login in each way a user may meet: the wait ends, the page says so, and the same
 // form goes again as it stands, by the button or by Enter; a slow answer keeps the form blocked until it
 // comes.

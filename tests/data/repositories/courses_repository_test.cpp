@@ -99,7 +99,8 @@ TEST_F(CoursesRepositoryTest, AFirstDownloadInstallsNothingBeforeItsPracticeIsIn
 
 // A disk that fills up while the course is stored: the user learns that the disk is full, and the
 // transaction is undone at once, its journal gone, not when the page is left. The disk may be full from the
-// start, or fill up once the journal is written, when the commit grows the database file.
+// start (for the practice file or the database), or fill up once the journal is written, when the commit
+// grows the database file.
 TEST_F(CoursesRepositoryTest, AFullDiskWhileStoringACourseIsNamedAndUndoneAtOnce)
 {
     ASSERT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table")), 0); // the file made before
@@ -110,6 +111,7 @@ TEST_F(CoursesRepositoryTest, AFullDiskWhileStoringACourseIsNamedAndUndoneAtOnce
         rlim_t largestFile;
     } cases[] = {
         {"no room at all", QStringLiteral("nursing"), FullDisk::kRoomLeft},
+        {"no room for the practice file, stored first", QStringLiteral("cardiology"), FullDisk::kRoomLeft},
         // The practice file is stored first, and goes with the course that did not install.
         {"room for the journal, none for the file to grow", QStringLiteral("cardiology"),
          rlim_t(QFileInfo(file).size())},

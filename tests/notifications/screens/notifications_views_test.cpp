@@ -91,6 +91,8 @@ TEST_P(NotificationsViewsTest, AFailedSaveIsToldAfterThePageLeaves)
     network.online = false;
     ASSERT_TRUE(click("backButton"));
     ASSERT_TRUE(settled([&] { return find("understood") != nullptr; }));
+    EXPECT_TRUE(testing_support::shownItemBy(
+        view.get(), "Не удалось сохранить изменения уведомлений. Проверьте подключение и попробуйте снова."));
     shoot("notifications", "save_failed");
     ASSERT_TRUE(click("understood"));
     ASSERT_TRUE(settledAt(1));

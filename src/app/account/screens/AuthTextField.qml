@@ -118,11 +118,13 @@ ColumnLayout {
         }
     }
 
+    // Holds its line even when empty: leaving the field may judge it and show or clear an error, and that
+    // happens on the press that takes the keyboard away; a line that came or went then would move the
+    // link under the held button, and the release would miss it.
     TvText {
         objectName: "hint"
         Layout.fillWidth: true
         Layout.leftMargin: 16
-        visible: text !== ""
         text: root.error !== "" ? root.error : root.hint
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

@@ -1,5 +1,6 @@
 #include "data/content/download_failure.h"
 
+#include "common/files/write_file_whole.h"
 #include "data/content/content_errors.h"
 #include "data/db/sqlite/database_error.h"
 #include "data/web/web_service_errors.h"
@@ -27,6 +28,10 @@ DownloadFailure downloadFailureOf(const std::exception_ptr &error)
     } catch (const InvalidContentNameException &) {
         return DownloadFailure::damagedFile;
     } catch (const DatabaseError &storing) {
+        if (storing.isDiskFull())
+            return DownloadFailure::diskFull;
+    } catch (const FileWriteError &storing) {
+        // The practice, kept in a file of its own.
         if (storing.isDiskFull())
             return DownloadFailure::diskFull;
     } catch (...) {

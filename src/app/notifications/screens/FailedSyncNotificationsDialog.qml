@@ -8,7 +8,7 @@ MaterialDialog {
     property AppRouter router
 
     title: "Нет интернета"
-    message: "Не удалось сохранить изменения уведомлений. Проверьте подключение и настройте уведомления заново."
+    message: "Не удалось сохранить изменения уведомлений. Проверьте подключение и попробуйте снова."
     image: TintedIcon {
         iconSource: "qrc:/assets/icons/no_internet.svg"
         color: ThemeAccessor.colors.text.primary

@@ -1,8 +1,11 @@
+#include "common/files/write_file_whole.h"
 #include "courses/screens/catalogue/course_downloading_cubit.h"
 #include "courses_fakes.h"
 #include "data/content/content_errors.h"
+#include "data/db/sqlite/database_error.h"
 #include "data/web/web_service_errors.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace tavrimo::testing {
@@ -71,6 +74,8 @@ TEST_F(CourseDownloadingCubitTest, AFailedDownloadNamesItsCause)
     const QString server = "Не удалось загрузить специальность: ошибка сервера. Попробуйте позже.";
     const QString damaged = "Файл специальности повреждён. Попробуйте позже.";
     const QString notFound = "Не удалось загрузить специальность: файл не найден на сервере. Попробуйте позже.";
+    const QString diskFull =
+        "Недостаточно места на диске: специальность не загружена. Освободите место и попробуйте снова.";
     const struct {
         std::exception_ptr error;
         QString text;
@@ -81,6 +86,12 @@ TEST_F(CourseDownloadingCubitTest, AFailedDownloadNamesItsCause)
         {std::make_exception_ptr(ContentServerException(500)), server},
         {std::make_exception_ptr(ContentDecryptionException()), damaged},
         {std::make_exception_ptr(ContentFormatException()), damaged},
+        {std::make_exception_ptr(DatabaseError("database or disk is full", 13, DatabaseError::Cause::diskFull)),
+         diskFull},
+        // The practice is stored in a file of its own.
+        {std::make_exception_ptr(FileWriteError("cannot write practice_c.bin: File too large", EFBIG)), diskFull},
+        {std::make_exception_ptr(FileWriteError("cannot write practice_c.bin: Permission denied", EACCES)),
+         "Не удалось загрузить специальность. Попробуйте снова."},
         {std::make_exception_ptr(std::runtime_error("disk full")),
          "Не удалось загрузить специальность. Попробуйте снова."},
     };

@@ -344,10 +344,24 @@ QString fieldText(QQuickItem *view, const char *name)
     return field ? field->property("text").toString() : QStringLiteral("<missing>");
 }
 
+// How far across the middle of the sprint sheet's presets lies from the middle of its button.
+qreal presetsOffCentre(QQuickItem *view)
+{
+    QQuickItem *first = lastNamed(view, QStringLiteral("preset_05"));
+    QQuickItem *last = lastNamed(view, QStringLiteral("preset_20"));
+    QQuickItem *confirm = lastNamed(view, QStringLiteral("confirm"));
+    if (!first || !last || !confirm)
+        return qInf();
+    const qreal presets = (first->mapToScene({0, 0}).x() + last->mapToScene({last->width(), 0}).x()) / 2;
+    return presets - confirm->mapToScene({confirm->width() / 2, 0}).x();
+}
+
 TEST_P(QuizViewsTest, SprintSheetFollowsTheTimeFieldRules)
 {
     auto choosing = quizRouter.choiceSprintTime();
     shoot(QStringLiteral("sprint_time"));
+    // Centred, as all else on the sheet.
+    EXPECT_NEAR(presetsOffCentre(view.get()), 0, 1);
     QQuickItem *confirm = lastNamed(view.get(), QStringLiteral("confirm"));
     ASSERT_TRUE(confirm);
     EXPECT_EQ(fieldText(view.get(), "minutes"), QStringLiteral("10"));
@@ -501,6 +515,13 @@ TEST_P(QuizViewsTest, DialogsAndSheetsKeepTheirTextsInALargeWindow)
     EXPECT_EQ(topTexts().first(), "Режим решения ошибок (всего 41)");
     press(Qt::Key_Escape);
     EXPECT_EQ(await(std::move(choosing)), std::nullopt);
+    ASSERT_TRUE(settledAt(2));
+
+    auto timing = quizRouter.choiceSprintTime();
+    shoot(QStringLiteral("sprint_time_1440"));
+    EXPECT_NEAR(presetsOffCentre(view.get()), 0, 1);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(await(std::move(timing)), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuizViewsTest, ::testing::Values(false, true),

@@ -1,5 +1,7 @@
 #include "data/db/sqlite/database_error.h"
 
+#include "common/files/disk_full.h"
+
 #include <QStringList>
 #include <cerrno>
 #include <sqlite3.h>
@@ -20,8 +22,7 @@ DatabaseError engineError(int sqliteCode, const QString &engineText, int systemE
         return DatabaseError(QStringLiteral("Файл базы данных повреждён: %1").arg(engineText), sqliteCode,
                              DatabaseError::Cause::damage);
     // A write the file system refuses as too large reaches the engine as an I/O error.
-    const bool diskFull = primary == SQLITE_FULL
-        || (primary == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG));
+    const bool diskFull = primary == SQLITE_FULL || (primary == SQLITE_IOERR && isDiskFullError(systemError));
     if (diskFull)
         return DatabaseError(engineText, sqliteCode, DatabaseError::Cause::diskFull);
     // The file is open by then: a file that cannot be opened is the journal a write makes beside it, in a

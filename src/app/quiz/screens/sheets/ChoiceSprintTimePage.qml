@@ -119,8 +119,9 @@ QuizSheet {
                 }
             }
         },
-        Flow {
-            Layout.fillWidth: true
+        // Centred under the fields, as all else on the sheet.
+        Row {
+            Layout.alignment: Qt.AlignHCenter
             spacing: 8
 
             Repeater {
