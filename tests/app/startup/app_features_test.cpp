@@ -3,11 +3,11 @@
 #include "app/routing/app_router.h"
 #include "app/routing/core_router_impl.h"
 #include "app/routing/page_factory_registry.h"
-#include "app/routing/page_opener.h"
 #include "app/routing/route_generator.h"
 #include "app/services/app_services.h"
 #include "app/startup/app_features.h"
 #include "app/startup/app_route_tables.h"
+#include "app/startup/feature_openers.h"
 #include "app/startup/recording_platform.h"
 #include "data/web/trusted_roots.h"
 #include "engine/lifecycle.h"
@@ -29,6 +29,31 @@ protected:
 
     std::unique_ptr<Route> route(const RouteSettings &settings) const { return routes.generateRoute(settings); }
 
+    std::unique_ptr<AppFeatures> makeFeatures()
+    {
+        return std::make_unique<AppFeatures>(AppFeatures::Dependencies{.services = services,
+                                                                       .crashReporter = crashReporter,
+                                                                       .router = router,
+                                                                       .coreRouter = coreRouter,
+                                                                       .deepLinks = deepLinks,
+                                                                       .streakRouter = *streakRouter,
+                                                                       .quizRouter = quizRouter,
+                                                                       .routes = routeFactory,
+                                                                       .openers = openers});
+    }
+
+    // Registers pages that note their route name as the navigator builds them.
+    void notePages(const QStringList &names)
+    {
+        for (const QString &name : names) {
+            pages.registerPage(name, [this, name](const QVariant &, Route &) {
+                built.append(name);
+                return Page{};
+            });
+        }
+    }
+
+    QStringList built;
     QTemporaryDir documents;
     testing_support::RecordingPlatform platform{documents.path()};
     StaticConfig config{.practiceKey = QByteArray(64, '\x5a')};
@@ -40,8 +65,8 @@ protected:
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
     CoreRouterImpl coreRouter{router};
-    std::shared_ptr<StreakRouterImpl> streakRouter =
-        std::make_shared<StreakRouterImpl>(router, pageOpener(router, account_routes::login));
+    const FeatureOpeners openers = featureOpeners(router);
+    std::shared_ptr<StreakRouterImpl> streakRouter = std::make_shared<StreakRouterImpl>(router, openers.login);
     DeepLinkHandler deepLinks{*streakRouter};
     QuizRouterImpl::RouteFactory routeFactory = [this](const RouteSettings &settings) { return route(settings); };
     std::shared_ptr<QuizRouter> quizRouter =
@@ -52,15 +77,8 @@ protected:
 // throws), and a row without a page would be the error page. The root registers two rows itself.
 TEST_F(AppFeaturesTest, EveryRouteOfTheTablesHasExactlyOneBuilder)
 {
-    AppFeatures features{{.services = services,
-                          .crashReporter = crashReporter,
-                          .router = router,
-                          .coreRouter = coreRouter,
-                          .deepLinks = deepLinks,
-                          .streakRouter = *streakRouter,
-                          .quizRouter = quizRouter,
-                          .routes = routeFactory}};
-    ASSERT_NO_THROW(features.registerRoutes(pages));
+    const std::unique_ptr<AppFeatures> features = makeFeatures();
+    ASSERT_NO_THROW(features->registerRoutes(pages));
 
     for (const RouteTable &table : appRouteTables()) {
         for (const RouteRow &row : table) {
@@ -76,15 +94,8 @@ TEST_F(AppFeaturesTest, EveryRouteOfTheTablesHasExactlyOneBuilder)
 // by it) and build their page from the argument; a map without both of its texts is refused.
 TEST_F(AppFeaturesTest, TheAccountTableAnswersItsNamesAndRefusesBrokenArguments)
 {
-    AppFeatures features{{.services = services,
-                          .crashReporter = crashReporter,
-                          .router = router,
-                          .coreRouter = coreRouter,
-                          .deepLinks = deepLinks,
-                          .streakRouter = *streakRouter,
-                          .quizRouter = quizRouter,
-                          .routes = routeFactory}};
-    features.registerRoutes(pages);
+    const std::unique_ptr<AppFeatures> features = makeFeatures();
+    features->registerRoutes(pages);
     const QVariantMap credentials{{"email", "doctor@example.ru"}, {"password", "secret-1"}};
     const QVariantMap reset{{"email", "doctor@example.ru"}, {"token", "t"}};
     const QVariantMap emailOnly{{"email", "doctor@example.ru"}};
@@ -122,6 +133,61 @@ TEST_F(AppFeaturesTest, TheAccountTableAnswersItsNamesAndRefusesBrokenArguments)
             EXPECT_THROW(routes.createRoute(settings), std::invalid_argument) << c.name.data();
             break;
         }
+    }
+}
+
+// Each page a feature opens from another's table is that owner's page: an opener filled with another route name
+// (the quiz's exit confirmation opening the finish-exam one) would ask the person something else.
+TEST_F(AppFeaturesTest, EachFeatureOpenerOpensItsOwnersPage)
+{
+    const struct {
+        OpenPage FeatureOpeners::*opener;
+        const char *route;
+    } cases[] = {
+        {&FeatureOpeners::login, "/login"},
+        {&FeatureOpeners::registration, "/registration"},
+        {&FeatureOpeners::editProfile, "/editProfile"},
+        {&FeatureOpeners::examStatistics, "/exam_statistics"},
+        {&FeatureOpeners::quizExitConfirmation, "/confirm_quiz_exit"},
+        {&FeatureOpeners::finishExamConfirmation, "/finish_exam_confirmation"},
+        {&FeatureOpeners::entranceBlockedDialog, "/streak/entrance_blocked_dialog"},
+        {&FeatureOpeners::pushOfferDialog, "/push_offer_dialog"},
+    };
+    for (const auto &c : cases)
+        notePages({QString::fromLatin1(c.route)});
+    router.openInitialRoute();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.route);
+        built.clear();
+        auto opened = (openers.*c.opener)({});
+        EXPECT_EQ(built, QStringList{QString::fromLatin1(c.route)});
+        router.back(true);
+        EXPECT_EQ(testing_support::await(std::move(opened)), QVariant(true));
+    }
+}
+
+// The practice quiz asks its exit and finish through the quiz engine's own dialogs, each the one it means.
+TEST_F(AppFeaturesTest, ThePracticeQuizAsksItsExitAndFinishThroughTheQuizDialogs)
+{
+    const std::unique_ptr<AppFeatures> features = makeFeatures();
+    PracticeRouter &practice = features->practice().practiceRouter();
+    const struct {
+        const char *route;
+        std::function<QCoro::Task<bool>()> ask;
+    } cases[] = {
+        {"/confirm_quiz_exit", [&] { return practice.confirmQuizExit(); }},
+        {"/finish_exam_confirmation", [&] { return practice.confirmQuizFinish(3, 10); }},
+    };
+    for (const auto &c : cases)
+        notePages({QString::fromLatin1(c.route)});
+    router.openInitialRoute();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.route);
+        built.clear();
+        auto asked = c.ask();
+        EXPECT_EQ(built, QStringList{QString::fromLatin1(c.route)});
+        router.back(true);
+        EXPECT_TRUE(testing_support::await(std::move(asked)));
     }
 }
 
