@@ -42,15 +42,24 @@ protected:
                                                                        .openers = openers});
     }
 
-    // Registers pages that note their route name as the navigator builds them.
-    void notePages(const QStringList &names)
+    // Opens a page through `open` over the start route, expects the navigator to build the page of `route`, and
+    // answers it with true.
+    template <typename Open>
+    void expectOpens(const char *route, Open open)
     {
-        for (const QString &name : names) {
-            pages.registerPage(name, [this, name](const QVariant &, Route &) {
-                built.append(name);
-                return Page{};
-            });
-        }
+        SCOPED_TRACE(route);
+        const QString name = QString::fromLatin1(route);
+        pages.registerPage(name, [this, name](const QVariant &, Route &) {
+            built.append(name);
+            return Page{};
+        });
+        if (router.navigator()->stack().empty())
+            router.openInitialRoute();
+        built.clear();
+        auto opened = open();
+        EXPECT_EQ(built, QStringList{name});
+        router.back(true);
+        EXPECT_EQ(QVariant(testing_support::await(std::move(opened))), QVariant(true));
     }
 
     QStringList built;
@@ -154,16 +163,7 @@ TEST_F(AppFeaturesTest, EachFeatureOpenerOpensItsOwnersPage)
         {&FeatureOpeners::pushOfferDialog, "/push_offer_dialog"},
     };
     for (const auto &c : cases)
-        notePages({QString::fromLatin1(c.route)});
-    router.openInitialRoute();
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.route);
-        built.clear();
-        auto opened = (openers.*c.opener)({});
-        EXPECT_EQ(built, QStringList{QString::fromLatin1(c.route)});
-        router.back(true);
-        EXPECT_EQ(testing_support::await(std::move(opened)), QVariant(true));
-    }
+        expectOpens(c.route, [&] { return (openers.*c.opener)({}); });
 }
 
 // The practice quiz asks its exit and finish through the quiz engine's own dialogs, each the one it means.
@@ -171,24 +171,8 @@ TEST_F(AppFeaturesTest, ThePracticeQuizAsksItsExitAndFinishThroughTheQuizDialogs
 {
     const std::unique_ptr<AppFeatures> features = makeFeatures();
     PracticeRouter &practice = features->practice().practiceRouter();
-    const struct {
-        const char *route;
-        std::function<QCoro::Task<bool>()> ask;
-    } cases[] = {
-        {"/confirm_quiz_exit", [&] { return practice.confirmQuizExit(); }},
-        {"/finish_exam_confirmation", [&] { return practice.confirmQuizFinish(3, 10); }},
-    };
-    for (const auto &c : cases)
-        notePages({QString::fromLatin1(c.route)});
-    router.openInitialRoute();
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.route);
-        built.clear();
-        auto asked = c.ask();
-        EXPECT_EQ(built, QStringList{QString::fromLatin1(c.route)});
-        router.back(true);
-        EXPECT_TRUE(testing_support::await(std::move(asked)));
-    }
+    expectOpens("/confirm_quiz_exit", [&] { return practice.confirmQuizExit(); });
+    expectOpens("/finish_exam_confirmation", [&] { return practice.confirmQuizFinish(3, 10); });
 }
 
 } // namespace

@@ -78,21 +78,12 @@ TEST_F(CoursesRepositoryTest, AFailedInstallTellsTheServerAndADamagedFileFromThe
 // a kill then never leaves a course whose practice tab is empty.
 TEST_F(CoursesRepositoryTest, AFirstDownloadInstallsNothingBeforeItsPracticeIsIn)
 {
-    server.setFault(QByteArray(ContentStore::kPracticeRoot) + "cardiology/data.bin",
-                    ServerFault::slow(std::chrono::seconds(3)));
-    QList<Phase> phases;
-    bool finished = false;
-    const Subscription downloading = repository.downloadCourse(catalogueCourse(QStringLiteral("cardiology")))
-                                         .subscribe([&](const CourseDownloadEvent &event) {
-                                             if (const auto *phase = std::get_if<Phase>(&event))
-                                                 phases.append(*phase);
-                                             finished = finished || isFinal(event);
-                                         });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return phases.contains(Phase::practiceDownloading); }, 20'000));
+    Followed download;
+    ASSERT_TRUE(startWithLatePractice(download));
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table")), 0);
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM questions_table")), 0);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 30'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return download.finished; }, 30'000));
     EXPECT_EQ(courseColumn(QStringLiteral("is_practice_available"), QStringLiteral("cardiology")), 1);
     EXPECT_EQ(count(QStringLiteral("questions_table"), QStringLiteral("cardiology")), 120);
 }
@@ -203,17 +194,8 @@ TEST_F(CoursesRepositoryTest, PracticeStaysWhenAnInstalledCoursesIdCannotBeRead)
 // its course row.
 TEST_F(CoursesRepositoryTest, PracticeOfACourseDownloadingStays)
 {
-    server.setFault(QByteArray(ContentStore::kPracticeRoot) + "cardiology/data.bin",
-                    ServerFault::slow(std::chrono::seconds(3)));
-    QList<Phase> phases;
-    bool finished = false;
-    const Subscription downloading = repository.downloadCourse(catalogueCourse(QStringLiteral("cardiology")))
-                                         .subscribe([&](const CourseDownloadEvent &event) {
-                                             if (const auto *phase = std::get_if<Phase>(&event))
-                                                 phases.append(*phase);
-                                             finished = finished || isFinal(event);
-                                         });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return phases.contains(Phase::practiceDownloading); }, 20'000));
+    Followed download;
+    ASSERT_TRUE(startWithLatePractice(download));
     const QDir dir(practiceDir.path());
     const QStringList written{QStringLiteral("practice_cardiology.bin"),
                               QStringLiteral("practice_cardiology.bin.Ab12Cd")};
@@ -225,7 +207,7 @@ TEST_F(CoursesRepositoryTest, PracticeOfACourseDownloadingStays)
     await(repository.removeLeftovers());
 
     EXPECT_EQ(dir.entryList(QDir::Files, QDir::Name), written);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 30'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return download.finished; }, 30'000));
 }
 
 TEST_F(CoursesRepositoryTest, ARetryAfterAFailedDownloadDownloadsAgain)
