@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                        QStringLiteral("\x1b\x7f") + QChar(0x85) + QStringLiteral("астма"), QStringLiteral("астма")},
         SearchTextCase{"line breaks and tabs between words", QStringLiteral("боль\r\nв\tгруди\n"),
                        QStringLiteral("боль  в груди ")},
+        SearchTextCase{"vertical tab and form feed between words", QStringLiteral("боль\vв\fгруди"),
+                       QStringLiteral("боль в груди")},
         SearchTextCase{"blanks and combining marks stay", QStringLiteral(" е\u0308 "), QStringLiteral(" е\u0308 ")}),
     testing_support::byName);
 

@@ -226,7 +226,7 @@ TEST_F(PracticeFileStorageTest, LeftoversOfCoursesNotInstalledAreRemoved)
     touch(QStringLiteral("practice_surgery.bin.Ab12Cd"));
     touch(QStringLiteral("notes.txt"));
 
-    files.removeLeftovers({installed}, {downloading});
+    files.removeLeftovers(QSet<CourseId>{installed}, {downloading});
 
     EXPECT_EQ(
         dir.entryList(QDir::Files, QDir::Name),

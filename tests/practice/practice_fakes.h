@@ -30,7 +30,7 @@ public:
     QCoro::Task<bool> hasPracticeUpdates(CourseId, std::optional<bool>) override { co_return false; }
     QCoro::Task<bool> downloadPracticeData(CourseId) override { co_return true; }
     QCoro::Task<> clearPractice(CourseId) override { co_return; }
-    void removeLeftovers(const QSet<CourseId> &, const QSet<CourseId> &) override {}
+    void removeLeftovers(const std::optional<QSet<CourseId>> &, const QSet<CourseId> &) override {}
     QCoro::Task<> preloadCache(CourseId courseId) override
     {
         preloaded.append(courseId);

@@ -119,7 +119,8 @@ QCoro::Task<> PracticeDataRepositoryImpl::clearPractice(CourseId courseId)
     co_return;
 }
 
-void PracticeDataRepositoryImpl::removeLeftovers(const QSet<CourseId> &installed, const QSet<CourseId> &downloading)
+void PracticeDataRepositoryImpl::removeLeftovers(const std::optional<QSet<CourseId>> &installed,
+                                                 const QSet<CourseId> &downloading)
 {
     m_files.removeLeftovers(installed, downloading);
 }

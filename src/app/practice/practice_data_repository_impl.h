@@ -20,7 +20,7 @@ public:
     QCoro::Task<bool> hasPracticeUpdates(CourseId courseId, std::optional<bool> storedFlag) override;
     QCoro::Task<bool> downloadPracticeData(CourseId courseId) override;
     QCoro::Task<> clearPractice(CourseId courseId) override;
-    void removeLeftovers(const QSet<CourseId> &installed, const QSet<CourseId> &downloading) override;
+    void removeLeftovers(const std::optional<QSet<CourseId>> &installed, const QSet<CourseId> &downloading) override;
     QCoro::Task<> preloadCache(CourseId courseId) override;
 
     std::optional<PracticeMainContent> getMainContent(const CourseId &courseId) const override;

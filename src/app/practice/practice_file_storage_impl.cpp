@@ -113,7 +113,8 @@ void PracticeFileStorageImpl::clearPractice(const CourseId &courseId)
     m_file.remove(courseId);
 }
 
-void PracticeFileStorageImpl::removeLeftovers(const QSet<CourseId> &installed, const QSet<CourseId> &downloading)
+void PracticeFileStorageImpl::removeLeftovers(const std::optional<QSet<CourseId>> &installed,
+                                              const QSet<CourseId> &downloading)
 {
     // A course's file, or the temporary file of a write of it.
     static const QRegularExpression practiceFile(
@@ -125,7 +126,7 @@ void PracticeFileStorageImpl::removeLeftovers(const QSet<CourseId> &installed, c
             continue;
         const CourseId courseId{QUrl::fromPercentEncoding(match.captured(1).toLatin1())};
         const bool temporary = match.hasCaptured(2);
-        if (downloading.contains(courseId) || (!temporary && installed.contains(courseId)))
+        if (downloading.contains(courseId) || (!temporary && (!installed || installed->contains(courseId))))
             continue;
         if (!temporary)
             m_contents.remove(courseId);

@@ -47,8 +47,9 @@ public:
     QCoro::Task<> loadCache(CourseId courseId);
     void clearPractice(const CourseId &courseId);
     // Removes the files of every course but the installed ones, and the unfinished writes a killed process
-    // left; the files of the courses downloading stay as they are.
-    void removeLeftovers(const QSet<CourseId> &installed, const QSet<CourseId> &downloading);
+    // left; the files of the courses downloading stay as they are. Without the installed courses every
+    // course's file stays.
+    void removeLeftovers(const std::optional<QSet<CourseId>> &installed, const QSet<CourseId> &downloading);
 
     std::optional<QString> getStoredPracticeHash(const CourseId &courseId) const;
     std::optional<PracticeMainContent> getMainContent(const CourseId &courseId) const;

@@ -480,6 +480,28 @@ TEST_F(NavigatorViewTest, LoadingOverlayTakesEveryKeyAndEscape)
     EXPECT_EQ(routeCount(), 1);
 }
 
+// An overlay without "Отмена" offered nothing to click: the page takes its next click the moment it goes, a press
+// held as a person holds it.
+TEST_F(NavigatorViewTest, APlainLoadingOverlayLeavesThePagesNextClickWorking)
+{
+    router.push(QStringLiteral("/courses"));
+    settle("plain-overlay-page");
+    QQuickItem *pageButton = named("pageButton");
+    ASSERT_TRUE(pageButton);
+
+    router.loadingOverlayController()->show();
+    ASSERT_TRUE(testing_support::settle(window, [&] { return view->property("overlayShown").toBool(); }));
+    router.loadingOverlayController()->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->property("overlayShown").toBool(); }));
+
+    const QPoint centre = centreOf(pageButton);
+    QTest::mouseMove(&window, centre);
+    QTest::mousePress(&window, Qt::LeftButton, {}, centre);
+    QTest::qWait(100);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(pageButton->property("presses").toInt(), 1);
+}
+
 // Work that can stop shows "Отмена" on the overlay; that, Escape or the mouse back button stop it and give the window
 // back at once, with the page under it still there.
 TEST_F(NavigatorViewTest, AStoppableLoadingOverlayStopsOnEscapeTheBackButtonOrItsButton)

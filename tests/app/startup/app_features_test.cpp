@@ -3,11 +3,11 @@
 #include "app/routing/app_router.h"
 #include "app/routing/core_router_impl.h"
 #include "app/routing/page_factory_registry.h"
-#include "app/routing/page_opener.h"
 #include "app/routing/route_generator.h"
 #include "app/services/app_services.h"
 #include "app/startup/app_features.h"
 #include "app/startup/app_route_tables.h"
+#include "app/startup/feature_openers.h"
 #include "app/startup/recording_platform.h"
 #include "data/web/trusted_roots.h"
 #include "engine/lifecycle.h"
@@ -29,6 +29,40 @@ protected:
 
     std::unique_ptr<Route> route(const RouteSettings &settings) const { return routes.generateRoute(settings); }
 
+    std::unique_ptr<AppFeatures> makeFeatures()
+    {
+        return std::make_unique<AppFeatures>(AppFeatures::Dependencies{.services = services,
+                                                                       .crashReporter = crashReporter,
+                                                                       .router = router,
+                                                                       .coreRouter = coreRouter,
+                                                                       .deepLinks = deepLinks,
+                                                                       .streakRouter = *streakRouter,
+                                                                       .quizRouter = quizRouter,
+                                                                       .routes = routeFactory,
+                                                                       .openers = openers});
+    }
+
+    // Opens a page through `open` over the start route, expects the navigator to build the page of `route`, and
+    // answers it with true.
+    template <typename Open>
+    void expectOpens(const char *route, Open open)
+    {
+        SCOPED_TRACE(route);
+        const QString name = QString::fromLatin1(route);
+        pages.registerPage(name, [this, name](const QVariant &, Route &) {
+            built.append(name);
+            return Page{};
+        });
+        if (router.navigator()->stack().empty())
+            router.openInitialRoute();
+        built.clear();
+        auto opened = open();
+        EXPECT_EQ(built, QStringList{name});
+        router.back(true);
+        EXPECT_EQ(QVariant(testing_support::await(std::move(opened))), QVariant(true));
+    }
+
+    QStringList built;
     QTemporaryDir documents;
     testing_support::RecordingPlatform platform{documents.path()};
     StaticConfig config{.practiceKey = QByteArray(64, '\x5a')};
@@ -40,8 +74,8 @@ protected:
     engine::Lifecycle lifecycle;
     AppRouter router{routes, pages, crashReporter, lifecycle};
     CoreRouterImpl coreRouter{router};
-    std::shared_ptr<StreakRouterImpl> streakRouter =
-        std::make_shared<StreakRouterImpl>(router, pageOpener(router, account_routes::login));
+    const FeatureOpeners openers = featureOpeners(router);
+    std::shared_ptr<StreakRouterImpl> streakRouter = std::make_shared<StreakRouterImpl>(router, openers.login);
     DeepLinkHandler deepLinks{*streakRouter};
     QuizRouterImpl::RouteFactory routeFactory = [this](const RouteSettings &settings) { return route(settings); };
     std::shared_ptr<QuizRouter> quizRouter =
@@ -52,15 +86,8 @@ protected:
 // throws), and a row without a page would be the error page. The root registers two rows itself.
 TEST_F(AppFeaturesTest, EveryRouteOfTheTablesHasExactlyOneBuilder)
 {
-    AppFeatures features{{.services = services,
-                          .crashReporter = crashReporter,
-                          .router = router,
-                          .coreRouter = coreRouter,
-                          .deepLinks = deepLinks,
-                          .streakRouter = *streakRouter,
-                          .quizRouter = quizRouter,
-                          .routes = routeFactory}};
-    ASSERT_NO_THROW(features.registerRoutes(pages));
+    const std::unique_ptr<AppFeatures> features = makeFeatures();
+    ASSERT_NO_THROW(features->registerRoutes(pages));
 
     for (const RouteTable &table : appRouteTables()) {
         for (const RouteRow &row : table) {
@@ -76,15 +103,8 @@ TEST_F(AppFeaturesTest, EveryRouteOfTheTablesHasExactlyOneBuilder)
 // by it) and build their page from the argument; a map without both of its texts is refused.
 TEST_F(AppFeaturesTest, TheAccountTableAnswersItsNamesAndRefusesBrokenArguments)
 {
-    AppFeatures features{{.services = services,
-                          .crashReporter = crashReporter,
-                          .router = router,
-                          .coreRouter = coreRouter,
-                          .deepLinks = deepLinks,
-                          .streakRouter = *streakRouter,
-                          .quizRouter = quizRouter,
-                          .routes = routeFactory}};
-    features.registerRoutes(pages);
+    const std::unique_ptr<AppFeatures> features = makeFeatures();
+    features->registerRoutes(pages);
     const QVariantMap credentials{{"email", "doctor@example.ru"}, {"password", "secret-1"}};
     const QVariantMap reset{{"email", "doctor@example.ru"}, {"token", "t"}};
     const QVariantMap emailOnly{{"email", "doctor@example.ru"}};
@@ -123,6 +143,36 @@ TEST_F(AppFeaturesTest, TheAccountTableAnswersItsNamesAndRefusesBrokenArguments)
             break;
         }
     }
+}
+
+// Each page a feature opens from another's table is that owner's page: an opener filled with another route name
+// (the quiz's exit confirmation opening the finish-exam one) would ask the person something else.
+TEST_F(AppFeaturesTest, EachFeatureOpenerOpensItsOwnersPage)
+{
+    const struct {
+        OpenPage FeatureOpeners::*opener;
+        const char *route;
+    } cases[] = {
+        {&FeatureOpeners::login, "/login"},
+        {&FeatureOpeners::registration, "/registration"},
+        {&FeatureOpeners::editProfile, "/editProfile"},
+        {&FeatureOpeners::examStatistics, "/exam_statistics"},
+        {&FeatureOpeners::quizExitConfirmation, "/confirm_quiz_exit"},
+        {&FeatureOpeners::finishExamConfirmation, "/finish_exam_confirmation"},
+        {&FeatureOpeners::entranceBlockedDialog, "/streak/entrance_blocked_dialog"},
+        {&FeatureOpeners::pushOfferDialog, "/push_offer_dialog"},
+    };
+    for (const auto &c : cases)
+        expectOpens(c.route, [&] { return (openers.*c.opener)({}); });
+}
+
+// The practice quiz asks its exit and finish through the quiz engine's own dialogs, each the one it means.
+TEST_F(AppFeaturesTest, ThePracticeQuizAsksItsExitAndFinishThroughTheQuizDialogs)
+{
+    const std::unique_ptr<AppFeatures> features = makeFeatures();
+    PracticeRouter &practice = features->practice().practiceRouter();
+    expectOpens("/confirm_quiz_exit", [&] { return practice.confirmQuizExit(); });
+    expectOpens("/finish_exam_confirmation", [&] { return practice.confirmQuizFinish(3, 10); });
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 #include "data/repositories/courses_repository_impl.h"
 #include "data/repositories/database_questions_repository.h"
 #include "fake_server/content_server_test.h"
+#include "fake_server/content_store.h"
 #include "multicases/data/multi_cases_repository.h"
 #include "multicases/data/multi_cases_search_service.h"
 #include "practice/practice_data_repository_impl.h"
 #include "practice/practice_file_storage_impl.h"
 
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -88,6 +90,26 @@ protected:
                         {courseId});
     }
     void install(const QString &id) { ASSERT_FALSE(runToEnd(repository.downloadCourse(catalogueCourse(id))).error); }
+
+    // A download followed as it runs.
+    struct Followed {
+        QList<Phase> phases;
+        bool finished = false;
+        Subscription subscription;
+    };
+    // Starts cardiology's first download with its practice file 3 s late; true once it is at its practice.
+    [[nodiscard]] bool startWithLatePractice(Followed &download)
+    {
+        server.setFault(QByteArray(ContentStore::kPracticeRoot) + "cardiology/data.bin",
+                        ServerFault::slow(std::chrono::seconds(3)));
+        download.subscription = repository.downloadCourse(catalogueCourse(QStringLiteral("cardiology")))
+                                    .subscribe([&download](const CourseDownloadEvent &event) {
+                                        if (const auto *phase = std::get_if<Phase>(&event))
+                                            download.phases.append(*phase);
+                                        download.finished = download.finished || isFinal(event);
+                                    });
+        return QTest::qWaitFor([&] { return download.phases.contains(Phase::practiceDownloading); }, 20'000);
+    }
 
     RepositoryDatabase db;
     QTemporaryDir practiceDir;

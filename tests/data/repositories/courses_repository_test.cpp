@@ -78,21 +78,12 @@ TEST_F(CoursesRepositoryTest, AFailedInstallTellsTheServerAndADamagedFileFromThe
 // a kill then never leaves a course whose practice tab is empty.
 TEST_F(CoursesRepositoryTest, AFirstDownloadInstallsNothingBeforeItsPracticeIsIn)
 {
-    server.setFault(QByteArray(ContentStore::kPracticeRoot) + "cardiology/data.bin",
-                    ServerFault::slow(std::chrono::seconds(3)));
-    QList<Phase> phases;
-    bool finished = false;
-    const Subscription downloading = repository.downloadCourse(catalogueCourse(QStringLiteral("cardiology")))
-                                         .subscribe([&](const CourseDownloadEvent &event) {
-                                             if (const auto *phase = std::get_if<Phase>(&event))
-                                                 phases.append(*phase);
-                                             finished = finished || isFinal(event);
-                                         });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return phases.contains(Phase::practiceDownloading); }, 20'000));
+    Followed download;
+    ASSERT_TRUE(startWithLatePractice(download));
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM courses_table")), 0);
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM questions_table")), 0);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 30'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return download.finished; }, 30'000));
     EXPECT_EQ(courseColumn(QStringLiteral("is_practice_available"), QStringLiteral("cardiology")), 1);
     EXPECT_EQ(count(QStringLiteral("questions_table"), QStringLiteral("cardiology")), 120);
 }
@@ -168,6 +159,57 @@ TEST_F(CoursesRepositoryTest, PracticeOfCoursesNotInstalledIsRemoved)
                             dir.filePath(QStringLiteral("practice_neurology.bin"))));
     await(repository.removeLeftovers());
     EXPECT_EQ(dir.entryList(QDir::Files), QStringList{QStringLiteral("practice_cardiology.bin")});
+}
+
+// A course row whose id cannot be read may own any of the files: they all stay, and only what unfinished writes
+// left goes.
+TEST_F(CoursesRepositoryTest, PracticeStaysWhenAnInstalledCoursesIdCannotBeRead)
+{
+    install(QStringLiteral("cardiology"));
+    const QDir dir(practiceDir.path());
+    const QString installed = QStringLiteral("practice_cardiology.bin");
+    ASSERT_TRUE(QFile::copy(dir.filePath(installed), dir.filePath(QStringLiteral("practice_neurology.bin"))));
+    const struct {
+        const char *name;
+        const char *damagedId;
+    } cases[] = {
+        {"a blob", "x'ff'"},
+        {"text that is not UTF-8", "CAST(x'63617264ff' AS TEXT)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::copy(dir.filePath(installed), dir.filePath(installed + QStringLiteral(".Xy12Zw"))));
+        db.run([damagedId = QString::fromLatin1(c.damagedId)](SqlExecutor &e) {
+            e.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+            e.execute(QStringLiteral("UPDATE courses_table SET id = ") + damagedId);
+            e.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        });
+
+        await(repository.removeLeftovers());
+
+        EXPECT_EQ(dir.entryList(QDir::Files, QDir::Name),
+                  (QStringList{installed, QStringLiteral("practice_neurology.bin")}));
+    }
+}
+
+// A download running while the clean-up reads the installed courses keeps its practice: its file comes before
+// its course row.
+TEST_F(CoursesRepositoryTest, PracticeOfACourseDownloadingStays)
+{
+    Followed download;
+    ASSERT_TRUE(startWithLatePractice(download));
+    const QDir dir(practiceDir.path());
+    const QStringList written{QStringLiteral("practice_cardiology.bin"),
+                              QStringLiteral("practice_cardiology.bin.Ab12Cd")};
+    for (const QString &name : written) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    await(repository.removeLeftovers());
+
+    EXPECT_EQ(dir.entryList(QDir::Files, QDir::Name), written);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return download.finished; }, 30'000));
 }
 
 TEST_F(CoursesRepositoryTest, ARetryAfterAFailedDownloadDownloadsAgain)

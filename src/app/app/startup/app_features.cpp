@@ -1,22 +1,16 @@
 #include "app/startup/app_features.h"
 
-#include "account/assembly/account_routes.h"
 #include "account/data/auth_repository_impl.h"
 #include "app/progress/progress_cleanup_assembly.h"
 #include "app/progress/progress_sync_assembly.h"
 #include "app/routing/app_router.h"
-#include "app/routing/page_opener.h"
 #include "app/routing/zoom_image_opener.h"
 #include "app/services/app_services.h"
 #include "app/usecases/course_update_offer.h"
-#include "courses/assembly/catalogue/courses_routes.h"
 #include "device_id/fallback_device_id_plugin.h"
 #include "domain/progress_sync/remove_course_progress_use_case.h"
-#include "exam_statistics/assembly/exam_statistics_routes.h"
 #include "multicases/data/multi_cases_progress_repositories.h"
-#include "quiz/router/quiz_route_names.h"
 #include "streak/assembly/streak_router_impl.h"
-#include "streak/assembly/streak_routes.h"
 
 namespace tavrimo {
 
@@ -70,8 +64,8 @@ AppFeatures::AppFeatures(Dependencies d)
                   .externalLinkOpener = d.services.externalLinkOpener(),
                   .articlesHost = d.services.config().articlesHost,
                   .webEngineCanStart = d.services.config().webEngineCanStart,
-                  .quizDialogs = {.confirmExit = pageOpener(d.router, quiz_routes::confirmExit),
-                                  .confirmFinish = pageOpener(d.router, quiz_routes::finishExamConfirmation)}}),
+                  .quizDialogs = {.confirmExit = d.openers.quizExitConfirmation,
+                                  .confirmFinish = d.openers.finishExamConfirmation}}),
       m_sync({.sync = d.services.progressSync(),
               .cleanup = d.services.progressCleanup(),
               .settings = d.services.userSettingsRepository(),
@@ -100,15 +94,15 @@ AppFeatures::AppFeatures(Dependencies d)
                         .timers = d.services.timerSource(),
                         .syncPendingAttempts = [this] { return m_account.examAttempts().run(); },
                         .hasPendingAttempts = [this] { return m_account.examQueue().hasPendingRequest(); },
-                        .openLogin = pageOpener(d.router, account_routes::login)}),
-      m_notifications({.router = d.router,
-                       .api = d.services.serverApi(),
-                       .network = d.services.networkAvailability(),
-                       .pushNotifications = d.services.pushNotificationsPlugin(),
-                       .pushTokens = m_account.pushTokens(),
-                       .sharedDialogs = {.noInternet = pageOpener(d.router, streak_routes::entranceBlockedDialog),
-                                         .pushOffer = pageOpener(d.router, courses_routes::pushOfferDialog)}}),
-      m_onBoarding(d.router, pageOpener(d.router, account_routes::registration)),
+                        .openLogin = d.openers.login}),
+      m_notifications(
+          {.router = d.router,
+           .api = d.services.serverApi(),
+           .network = d.services.networkAvailability(),
+           .pushNotifications = d.services.pushNotificationsPlugin(),
+           .pushTokens = m_account.pushTokens(),
+           .sharedDialogs = {.noInternet = d.openers.entranceBlockedDialog, .pushOffer = d.openers.pushOfferDialog}}),
+      m_onBoarding(d.router, d.openers.registration),
       m_courses({.router = d.router,
                  .coreRouter = d.coreRouter,
                  .sections = d.services.sectionsStorage(),
@@ -135,9 +129,9 @@ AppFeatures::AppFeatures(Dependencies d)
                  .faqAddress = d.services.config().faqAddress,
                  .communityAddress = d.services.config().communityAddress,
                  .createRemoveCourseProgress = [this] { return m_sync.createRemoveCourseProgress(); },
-                 .openRegistration = pageOpener(d.router, account_routes::registration),
-                 .openLogin = pageOpener(d.router, account_routes::login),
-                 .openEditProfile = pageOpener(d.router, account_routes::editProfile)}),
+                 .openRegistration = d.openers.registration,
+                 .openLogin = d.openers.login,
+                 .openEditProfile = d.openers.editProfile}),
       m_home({.router = d.router,
               .courses = d.services.coursesRepository(),
               .deepLinks = d.deepLinks,
@@ -154,7 +148,7 @@ AppFeatures::AppFeatures(Dependencies d)
               .profileTab = [this](const CourseId &courseId,
                                    QObject *owner) { return m_profile.profileTab(courseId, owner); },
               .streakButton = [this](Route &route) { return m_streak.streakButton(route); },
-              .openExamStatistics = pageOpener(d.router, exam_statistics_routes::examStatistics)}),
+              .openExamStatistics = d.openers.examStatistics}),
       m_streak({.router = d.router,
                 .streakRouter = d.streakRouter,
                 .repository = m_account.streak(),

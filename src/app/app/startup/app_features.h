@@ -2,6 +2,7 @@
 
 #include "account/assembly/account_assembly.h"
 #include "account/assembly/auth_assembly.h"
+#include "app/startup/feature_openers.h"
 #include "app/sync/sync_assembly.h"
 #include "courses/assembly/catalogue/courses_assembly.h"
 #include "courses/assembly/home/home_assembly.h"
@@ -40,6 +41,8 @@ public:
         std::shared_ptr<QuizRouter> quizRouter;
         // The routes of the application's navigator.
         QuizRouterImpl::RouteFactory routes;
+        // The pages a feature opens from another's table.
+        const FeatureOpeners &openers;
     };
 
     explicit AppFeatures(Dependencies dependencies);

@@ -6,12 +6,12 @@
 #include "app/services/app_services.h"
 #include "app/startup/my_app.h"
 #include "app/startup/qml_views.h"
+#include "app/startup/session_end_on_quit.h"
 #include "app/startup/splash_manager.h"
 #include "common/async/abandoned_wait.h"
 #include "common/async/run_detached.h"
 #include "common/async/run_off_thread.h"
 #include "common/logging/log_categories.h"
-#include "common/time/with_time_limit.h"
 #include "crash_reporting/crash_reporter.h"
 #include "data/db/sqlite/database_error.h"
 #include "engine/engine_view_controller.h"
@@ -26,8 +26,6 @@ namespace tavrimo {
 namespace {
 
 const QString kShippedCertificate = QStringLiteral(":/assets/certificates/letsencrypt_ca.pem");
-// Quitting waits no longer than this for the server.
-constexpr std::chrono::seconds kQuitServerLimit{2};
 // A database that has not opened by then is being checked, which may take a minute for a large file.
 constexpr std::chrono::seconds kCheckNoticeDelay{1};
 const QString kCheckingData = QStringLiteral("Проверяем данные приложения… Для большого файла данных это может "
@@ -58,20 +56,8 @@ void AppStartup::endSessionBeforeQuit()
     if (!m_services)
         return;
     // The waiting loop ends only when the task returns: one that throws would hold the quit for ever.
-    QCoro::waitFor(endSessionWithinLimit());
-}
-
-QCoro::Task<> AppStartup::endSessionWithinLimit()
-{
-    try {
-        auto ending = m_services->authRepository().endSessionKeptInMemory();
-        auto bounded = withTimeLimit(std::move(ending), m_services->timerSource(), kQuitServerLimit);
-        co_await std::move(bounded);
-    } catch (const std::exception &error) {
-        qCWarning(lcApp) << "The login was not ended on the server before quitting:" << error.what();
-    } catch (...) {
-        qCWarning(lcApp) << "The login was not ended on the server before quitting";
-    }
+    QCoro::waitFor(
+        endSessionWithinQuitBudget(m_services->authRepository().endSessionKeptInMemory(), m_services->timerSource()));
 }
 
 AppStartup::~AppStartup()

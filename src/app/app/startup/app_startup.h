@@ -55,8 +55,6 @@ private:
         StartupProblem problemIn(const QString &folder) const;
     };
 
-    // Never throws: the time limit and every failure end it quietly.
-    QCoro::Task<> endSessionWithinLimit();
     QCoro::Task<> runSteps();
     // Stops what had started and shows the start-up error in its place.
     QCoro::Task<> stopWith(Failure failure);

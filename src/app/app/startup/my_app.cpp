@@ -36,7 +36,7 @@ MyApp::MyApp(AppServices &services, CrashReporter &crashReporter, engine::Engine
           *m_appRouter.navigator(), [this](const RouteSettings &settings) { return generateRoute(settings); },
           m_streakRouter)),
       m_features({services, crashReporter, m_appRouter, m_coreRouter, m_deepLinks, *m_streakRouter, m_quizRouter,
-                  [this](const RouteSettings &settings) { return generateRoute(settings); }})
+                  [this](const RouteSettings &settings) { return generateRoute(settings); }, m_openers})
 {
     m_metrics.setWindow(&engine.window());
     QQmlEngine &qml = engine.qmlEngine();

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "account/assembly/account_routes.h"
 #include "app/lifecycle/deep_link_handler.h"
 #include "app/routing/app_router.h"
 #include "app/routing/core_router_impl.h"
 #include "app/routing/page_factory_registry.h"
-#include "app/routing/page_opener.h"
 #include "app/routing/route_generator.h"
 #include "app/startup/app_features.h"
 #include "app/startup/app_route_tables.h"
+#include "app/startup/feature_openers.h"
 #include "components/theme/app_theme_cubit.h"
 #include "components/theme/platform_brightness.h"
 #include "components/theme/window_metrics.h"
@@ -70,9 +69,9 @@ private:
     MainWindowMetrics m_metrics;
     AppThemeCubit m_appThemeCubit;
     CoreRouterImpl m_coreRouter{m_appRouter};
+    const FeatureOpeners m_openers = featureOpeners(m_appRouter);
     // Before the quiz router and the deep links, which open the streak's pages through it.
-    std::shared_ptr<StreakRouterImpl> m_streakRouter =
-        std::make_shared<StreakRouterImpl>(m_appRouter, pageOpener(m_appRouter, account_routes::login));
+    std::shared_ptr<StreakRouterImpl> m_streakRouter = std::make_shared<StreakRouterImpl>(m_appRouter, m_openers.login);
     // The quiz engine navigates the application's navigator.
     std::shared_ptr<QuizRouter> m_quizRouter;
     DeepLinkHandler m_deepLinks{*m_streakRouter};

@@ -16,12 +16,21 @@ MouseArea {
 
     // In view since an earlier turn of the event loop, and so since before any click aimed at it.
     property bool shownBefore: false
+    // The meaning last seen: a `var` bound to an expression signals a change each time the expression is
+    // evaluated again, also when its value stays the same, and only a new value holds the presses.
+    property var seenMeaning
 
     enabled: hold.running
     acceptedButtons: Qt.AllButtons
-    Component.onCompleted: noteShown()
+    Component.onCompleted: {
+        seenMeaning = meaning
+        noteShown()
+    }
     onVisibleChanged: noteShown()
     onMeaningChanged: {
+        if (meaning === seenMeaning)
+            return
+        seenMeaning = meaning
         if (shownBefore)
             hold.restart()
     }

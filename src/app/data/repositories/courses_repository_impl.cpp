@@ -10,6 +10,7 @@
 #include "data/web/web_service_errors.h"
 #include "multicases/data/multi_cases_content.h"
 
+#include <QStringDecoder>
 #include <stdexcept>
 
 namespace tavrimo {
@@ -27,6 +28,25 @@ class CourseNotInCatalogue : public std::runtime_error {
 public:
     CourseNotInCatalogue() : std::runtime_error("Курс не найден в каталоге") {}
 };
+
+// The ids of the installed courses; none when one cannot be read (not text, or not UTF-8): which files are
+// that course's is then unknown.
+std::optional<QSet<CourseId>> installedCourseIds(SqlExecutor &e)
+{
+    QSet<CourseId> ids;
+    bool readable = true;
+    e.select(QStringLiteral("SELECT typeof(id) = 'text', id FROM courses_table"), {}, [&](const SqliteStatement &row) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString id = utf8(row.blobView(1));
+        if (row.integer(0) == 0 || utf8.hasError() || id.isEmpty())
+            readable = false;
+        else
+            ids.insert(CourseId{id});
+    });
+    if (!readable)
+        return std::nullopt;
+    return ids;
+}
 
 Course courseOf(const CoursesTableData &row)
 {
@@ -373,11 +393,10 @@ QCoro::Task<> CoursesRepositoryImpl::removeCourse(CourseId courseId)
 
 QCoro::Task<> CoursesRepositoryImpl::removeLeftovers()
 {
-    auto reading = getDownloadedCourses();
-    const QList<Course> courses = co_await std::move(reading);
-    QSet<CourseId> installed;
-    for (const Course &course : courses)
-        installed.insert(course.id());
+    auto reading = m_database.doInBackground(installedCourseIds);
+    const std::optional<QSet<CourseId>> installed = co_await std::move(reading);
+    if (!installed)
+        qCWarning(lcContent) << "An installed course's id cannot be read: every course's practice stays";
     // At once on the read: a download that commits meanwhile is still running here, and keeps its files.
     m_practice.removeLeftovers(installed, m_runs.running());
 }

@@ -25,8 +25,9 @@ public:
     virtual QCoro::Task<bool> downloadPracticeData(CourseId courseId) = 0;
     virtual QCoro::Task<> clearPractice(CourseId courseId) = 0;
     // Removes the practice of every course but the installed ones, and what unfinished writes left; the
-    // practice of the courses downloading stays as it is.
-    virtual void removeLeftovers(const QSet<CourseId> &installed, const QSet<CourseId> &downloading) = 0;
+    // practice of the courses downloading stays as it is. Without the installed courses (a course whose id
+    // cannot be read) no course's practice is known to be left over, and only the unfinished writes go.
+    virtual void removeLeftovers(const std::optional<QSet<CourseId>> &installed, const QSet<CourseId> &downloading) = 0;
     // Makes the course's stored practice the one the practice screens serve.
     virtual QCoro::Task<> preloadCache(CourseId courseId) = 0;
 };
