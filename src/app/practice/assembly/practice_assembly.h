@@ -56,6 +56,7 @@ public:
     explicit PracticeAssembly(Dependencies dependencies);
 
     PracticeQuizStateRepository &practiceQuizStateRepository() { return m_quizState; }
+    PracticeRouter &practiceRouter() { return m_router; }
 
     StartPracticeQuizInteractor createStartPracticeQuizInteractor();
     GetRarePracticeQuestionsInteractor createGetRarePracticeQuestionsInteractor();
