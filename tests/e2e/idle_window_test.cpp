@@ -1,11 +1,11 @@
 #include "e2e_fixture.h"
 
 #include "components/navigation/navigator.h"
+#include "components/navigation/route.h"
+#include "courses/screens/catalogue/sections_list_cubit.h"
 #include "courses/screens/home/home_page.h"
 #include "courses/screens/home/home_page_bloc.h"
 #include "domain/entities/home_pages.h"
-#include "components/navigation/route.h"
-#include "courses/screens/catalogue/sections_list_cubit.h"
 #include "fake_server/content_store.h"
 #include "support/case_name.h"
 #include "support/settle.h"

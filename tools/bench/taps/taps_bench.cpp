@@ -485,10 +485,7 @@ public:
 
     // "00" and "000" find questions by their numbers, among them many of the questions with a picture (every
     // 50th has one).
-    void searchPictures()
-    {
-        searchKeystrokes("search keystroke, pictures", QStringLiteral("00"), QStringLiteral("0"));
-    }
+    void searchPictures() { searchKeystrokes("search keystroke, pictures", QStringLiteral("00"), QStringLiteral("0")); }
 
     void stationTests()
     {
