@@ -3,6 +3,9 @@
 #include "components/navigation/navigator.h"
 #include "components/navigation/route.h"
 #include "courses/screens/catalogue/sections_list_cubit.h"
+#include "courses/screens/home/home_page.h"
+#include "courses/screens/home/home_page_bloc.h"
+#include "domain/entities/home_pages.h"
 #include "fake_server/content_store.h"
 #include "support/case_name.h"
 #include "support/settle.h"
@@ -47,6 +50,34 @@ TEST_F(EndToEndTest, TheCatalogueAndTheHomePageDrawNothingWhileIdle)
     pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
     session.waitForPage(QStringLiteral("HomePageView"));
     EXPECT_EQ(framesSwappedWhileIdle(session), 0) << "the home page";
+}
+
+// Each tab's first visit at the smallest window, by its item in the sidebar: once the tab has come to rest it
+// draws nothing more. Every frame draws the whole window again, which a machine without a GPU pays for, so
+// nothing out of sight (a list still making its rows below the fold) may keep the window drawing.
+TEST_F(EndToEndTest, EachTabsFirstVisitDrawsNothingOnceItHasComeToRest)
+{
+    AppSession session(options());
+    session.start();
+    pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+    session.resize({800, 600});
+    HomePage &home = session.holderOn<HomePage>(session.waitForPage(QStringLiteral("HomePageView")));
+    HomePageBloc &tabs = *home.bloc();
+    waitUntil([&] { return !tabs.pages().isEmpty(); }, QStringLiteral("the course's tabs"));
+    const QVariantList offered = tabs.pages();
+    const QVariantList items = home.destinations();
+    ASSERT_GE(offered.size(), 4);
+    for (qsizetype i = 0; i < offered.size(); ++i) {
+        const int page = offered.at(i).toInt();
+        SCOPED_TRACE(kHomePagesNames.at(page));
+        if (tabs.currentPage() != page)
+            session.click(items.at(i).toMap().value(QStringLiteral("label")).toString());
+        waitUntil([&] { return tabs.currentPage() == page; }, QStringLiteral("the chosen tab"));
+        settleForPicture(session);
+        // Data read for the tab as it is made may come a frame or two later: the window is watched after that.
+        QTest::qWait(250);
+        EXPECT_EQ(framesSwappedInTwoSeconds(session.window()), 0);
+    }
 }
 
 struct CoveringRoute {

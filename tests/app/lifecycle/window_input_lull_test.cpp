@@ -94,6 +94,23 @@ TEST_F(WindowInputLullTest, AClickHoldsItUntilTheQuietTimeAfterTheClickAndItsFra
     EXPECT_TRUE(over);
 }
 
+// Each further input starts the quiet time anew: a person still clicking is not in a lull because their first
+// click is long past.
+TEST_F(WindowInputLullTest, TheQuietTimeCountsFromTheLatestInput)
+{
+    auto waiting = waitForLull();
+    QQuickItem *spot = testing_support::shownItem(window->contentItem(), QStringLiteral("spot"));
+    ASSERT_TRUE(testing_support::clickCentre(*window, spot));
+    pass(WindowInputLull::kQuiet - WindowInputLull::kLook);
+    ASSERT_TRUE(testing_support::clickCentre(*window, spot));
+    emit window->afterAnimating();
+    emit window->afterRendering();
+    pass(WindowInputLull::kQuiet - WindowInputLull::kLook);
+    EXPECT_FALSE(over) << "the quiet time counts from the second click";
+    pass(WindowInputLull::kLook);
+    EXPECT_TRUE(over);
+}
+
 // An input whose frame never comes (it changed nothing) holds the work back for the longest wait only.
 TEST_F(WindowInputLullTest, AnInputNoFrameAnswersEndsItAtTheLongestWait)
 {

@@ -1,15 +1,16 @@
 // Taps on the real pages as the program stacks them, over the large course (20,000 questions in 200
 // blocks, 2,000 clinical cases, 100 practice stations) installed from a local fake server, in a 1440 x 900
-// window: a wrong answer in non-stop and in a block's training with the Тесты tab made under the quiz; the
-// Тесты tab's "Все" filter after "Пройденные" (which shows no block on a new course), bringing back its cards; a
-// star and the diagnoses switch on the clinical cases tab, and the tab's first visit; a keystroke of the
-// question search with its results shown; a station's test opened; the first visit of the Режимы, Практика and
-// Профиль tabs and switches between them once visited; a star right after the window became active again; the next
-// question in non-stop; the detailed results of a finished 100-question block training ("Ошибки", "Все", a jump by the
-// number grid); the full mock exam's answer, "Далее" and grid jump. Each tap is a mouse click (a key for the search)
-// timed from the input to the first frame that shows its result, with the longest time the UI thread gave no turn to a
-// heartbeat before that frame and in the settling after it. The bare side clicks a button of a bare Qt Quick window in
-// the same process, which counts its clicks on screen, and, for the tab switches, switches that window between two
+// window (800 x 600 with --small-window): a wrong answer in non-stop and in a block's training with the Тесты tab made
+// under the quiz, each followed by the tap that brings the next question; the Тесты tab's "Все" filter after
+// "Пройденные" (which shows no block on a new course), bringing back its cards; a star and the diagnoses switch on the
+// clinical cases tab, and the tab's first visit; keystrokes of the question search with their results shown, over
+// texts and over questions with pictures; a station's test opened; the first visit of the Режимы, Практика and
+// Профиль tabs and switches between them once visited; a star right after the window became active again; the
+// detailed results of a finished 100-question block training ("Ошибки", "Все", a jump by the number grid); the full
+// mock exam's answer, "Далее" and grid jump. Each tap is a mouse click (a key for the search) timed from the input to
+// the first frame that shows its result, with the longest time the UI thread gave no turn to a heartbeat before that
+// frame and in the settling after it. The bare side clicks a button of a bare Qt Quick window of the same size in the
+// same process, which counts its clicks on screen, and, for the tab switches, switches that window between two
 // full-size pages.
 //
 // Offscreen with the basic render loop and a keychain in memory by default. With --real-window it runs on the
@@ -17,7 +18,7 @@
 // a machine without a GPU, and adds per tap the frames drawn and the CPU of the UI, render and rasteriser
 // threads (tools/bench/taps/real_window.sh starts a server and a window manager for it).
 //
-//   build/ci/tools/bench/taps/taps_bench [--real-window] [repetitions]      (default 10)
+//   build/ci/tools/bench/taps/taps_bench [--real-window] [--small-window] [repetitions]      (default 10)
 #include "app_session.h"
 #include "courses/screens/home/home_page.h"
 #include "courses/screens/home/home_page_bloc.h"
@@ -52,6 +53,8 @@ using namespace std::chrono_literals;
 using tavrimo::Route;
 
 const QSize kWindowSize(1440, 900);
+// The smallest window the program supports, where the large layout is narrowest.
+const QSize kSmallWindowSize(800, 600);
 // The frames a station's test draws while its pages are made come within this after its first one.
 constexpr auto kStationSettling = 4s;
 
@@ -134,7 +137,7 @@ void settle(e2e::AppSession &session)
 // full-size pages, at once, as a bare Qt Quick program would.
 class BareWindow {
 public:
-    BareWindow()
+    explicit BareWindow(QSize size)
     {
         QQmlComponent component(&m_engine);
         component.setData(
@@ -179,8 +182,8 @@ public:
         if (!m_page)
             throw std::runtime_error(component.errorString().toStdString());
         m_page->setParentItem(m_window.contentItem());
-        m_page->setSize(kWindowSize);
-        m_window.resize(kWindowSize);
+        m_page->setSize(size);
+        m_window.resize(size);
         m_window.show();
         if (!QTest::qWaitForWindowExposed(&m_window) || !testing_support::settle(m_window))
             throw std::runtime_error("the bare window never showed");
@@ -213,10 +216,11 @@ struct ShownQuestion {
     std::function<bool()> shown;
     // Taken before the tap: whether the question in view then shows its answer.
     std::function<std::function<bool()>()> answered;
-    // The next question, untimed.
-    std::function<void()> moveOn;
-    // A new question shows, not yet answered (the single-question layout's tap to move on); none for the pager.
-    std::function<bool()> freshQuestion;
+    // Taken before the tap: whether the next question shows, not yet answered.
+    std::function<std::function<bool()>()> nextShown;
+    // What a person taps to move on from an answered question: the pager's "Следующий", the single question
+    // itself.
+    QString next;
 };
 
 ShownQuestion shownQuestionOf(tavrimo::QuizPageHolders &holders, QuizLayout layout)
@@ -228,27 +232,29 @@ ShownQuestion shownQuestionOf(tavrimo::QuizPageHolders &holders, QuizLayout layo
                     const int page = pager.currentIndex();
                     return [&pager, page] { return pager.state().questions.at(page).isAnswered(); };
                 },
-                [&pager] { e2e::goToNextQuestion(pager); },
-                {}};
+                [&pager]() -> std::function<bool()> {
+                    const int page = pager.currentIndex();
+                    return [&pager, page] {
+                        return pager.currentIndex() == page + 1 && !pager.state().questions.at(page + 1).isAnswered();
+                    };
+                },
+                QStringLiteral("nextButton")};
     }
     tavrimo::SingleQuestionCubit &single = *holders.singleQuestion();
     return {[&single] { return single.hasQuestion(); },
             [&single]() -> std::function<bool()> { return [&single] { return single.isAnswered(); }; },
-            [&single] {
-                single.goToActualQuestion();
-                e2e::waitUntil([&single] { return single.hasQuestion() && !single.isAnswered(); },
-                               QStringLiteral("the next question"));
+            [&single]() -> std::function<bool()> {
+                return [&single] { return single.hasQuestion() && !single.isAnswered(); };
             },
-            [&single] { return single.hasQuestion() && !single.isAnswered(); }};
+            QStringLiteral("questionText")};
 }
 
 class Taps {
 public:
     Taps(e2e::AppSession &session, int repetitions) : m_session(session), m_repetitions(repetitions) {}
 
-    // Wrong answers in the quiz now open, each question moved past untimed, or by a timed tap on the answered
-    // question when `nextName` is given (the single-question layout).
-    void wrongAnswers(const char *name, QuizLayout layout, const char *nextName = nullptr)
+    // Wrong answers in the quiz now open, each followed by the timed tap that brings the next question.
+    void wrongAnswers(const char *name, QuizLayout layout, const char *nextName)
     {
         Route &route = m_session.waitForPage(QStringLiteral("QuizPage"));
         const ShownQuestion question = shownQuestionOf(m_session.holderOn<tavrimo::QuizPageHolders>(route), layout);
@@ -265,17 +271,12 @@ public:
                 "wrong answer's tile");
             measure(
                 name, [&] { press(window(), tile); }, question.answered());
-            if (!nextName || !question.freshQuestion) {
-                question.moveOn();
-                continue;
-            }
             settle(m_session);
-            QQuickItem &text = shownIn(
+            QQuickItem &next = shownIn(
                 window(), window().contentItem(),
-                [](const QQuickItem &item) { return item.objectName() == QLatin1String("questionText"); },
-                "answered question");
+                [&](const QQuickItem &item) { return item.objectName() == question.next; }, "way to the next question");
             measure(
-                nextName, [&] { press(window(), text); }, question.freshQuestion);
+                nextName, [&] { press(window(), next); }, question.nextShown());
         }
         e2e::leaveToHome(m_session);
     }
@@ -291,7 +292,7 @@ public:
     {
         showTestsTab();
         e2e::trainBlock(m_session, 1);
-        wrongAnswers("wrong answer, block training", QuizLayout::pager);
+        wrongAnswers("wrong answer, block training", QuizLayout::pager, "block training, next question");
     }
 
     void cases()
@@ -480,31 +481,11 @@ public:
     }
 
     // "Вопрос 12" finds some thousand questions, "Вопрос 123" about a hundred: the keystrokes go between them.
-    void search()
-    {
-        showTestsTab();
-        m_session.click(QStringLiteral("searchButton"));
-        Route &route = m_session.waitForPage(QStringLiteral("SearchQuestionsPage"));
-        auto &search = m_session.holderOn<tavrimo::SearchQuestionsCubit>(route);
-        m_session.click(QStringLiteral("searchPill"));
-        testing_support::typeText(window(), QStringLiteral("Вопрос 12"));
-        e2e::waitUntil([&] { return search.cells()->rowCount() > 1000; }, QStringLiteral("the first results"));
-        for (int i = 0; i < m_repetitions; ++i) {
-            settle(m_session);
-            const bool narrowing = i % 2 == 0;
-            const int before = search.cells()->rowCount();
-            measure(
-                "search keystroke",
-                [&] {
-                    if (narrowing)
-                        testing_support::typeText(window(), QStringLiteral("3"));
-                    else
-                        QTest::keyClick(&window(), Qt::Key_Backspace);
-                },
-                [&] { return search.cells()->rowCount() != before; });
-        }
-        e2e::leaveToHome(m_session);
-    }
+    void search() { searchKeystrokes("search keystroke", QStringLiteral("Вопрос 12"), QStringLiteral("3")); }
+
+    // "00" and "000" find questions by their numbers, among them many of the questions with a picture (every
+    // 50th has one).
+    void searchPictures() { searchKeystrokes("search keystroke, pictures", QStringLiteral("00"), QStringLiteral("0")); }
 
     void stationTests()
     {
@@ -550,6 +531,34 @@ public:
 
 private:
     QQuickWindow &window() { return m_session.window(); }
+
+    // Keystrokes of the question search after `query`, narrowing by `added` and widening again by a backspace in
+    // turn, each until its results are in the list.
+    void searchKeystrokes(const std::string &name, const QString &query, const QString &added)
+    {
+        showTestsTab();
+        m_session.click(QStringLiteral("searchButton"));
+        Route &route = m_session.waitForPage(QStringLiteral("SearchQuestionsPage"));
+        auto &search = m_session.holderOn<tavrimo::SearchQuestionsCubit>(route);
+        m_session.click(QStringLiteral("searchPill"));
+        testing_support::typeText(window(), query);
+        e2e::waitUntil([&] { return search.cells()->rowCount() > 0; }, QStringLiteral("the first results"));
+        for (int i = 0; i < m_repetitions; ++i) {
+            settle(m_session);
+            const bool narrowing = i % 2 == 0;
+            const int before = search.cells()->rowCount();
+            measure(
+                name,
+                [&] {
+                    if (narrowing)
+                        testing_support::typeText(window(), added);
+                    else
+                        QTest::keyClick(&window(), Qt::Key_Backspace);
+                },
+                [&] { return search.cells()->rowCount() != before; });
+        }
+        e2e::leaveToHome(m_session);
+    }
 
     // A star on the first case in view, `before` just ahead of the click.
     void starACase(tavrimo::MultiCasesHomeLargeCubit &cases, const std::string &name,
@@ -636,10 +645,13 @@ void printTable(int repetitions, const BareSamples &bare, const std::map<std::st
 
 int main(int argc, char **argv)
 {
-    const bool realWindow =
-        std::find_if(argv + 1, argv + argc,
-                     [](const char *argument) { return std::strcmp(argument, "--real-window") == 0; })
-        != argv + argc;
+    const auto given = [&](const char *flag) {
+        return std::find_if(argv + 1, argv + argc,
+                            [flag](const char *argument) { return std::strcmp(argument, flag) == 0; })
+            != argv + argc;
+    };
+    const bool realWindow = given("--real-window");
+    const QSize windowSize = given("--small-window") ? kSmallWindowSize : kWindowSize;
     if (realWindow) {
         // As the program runs on a machine without a GPU.
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -660,7 +672,7 @@ int main(int argc, char **argv)
     if (!served.isReady())
         return 1;
     try {
-        BareWindow bareWindow;
+        BareWindow bareWindow(windowSize);
         BareSamples bare{{Baseline::button, {}}, {Baseline::pageSwitch, {}}};
         e2e::AppSession::Options options{served.scratch.filePath(QStringLiteral("documents")), served.hostAndPort(),
                                          served.caFile()};
@@ -669,7 +681,7 @@ int main(int argc, char **argv)
         session.start();
         e2e::pickCourse(session, QStringLiteral("Высшее медицинское образование"),
                         QStringLiteral("Терапия (полный банк)"));
-        session.resize(kWindowSize);
+        session.resize(windowSize);
         Taps taps(session, repetitions);
         const std::pair<const char *, void (Taps::*)()> steps[] = {
             {"tabs", &Taps::tabs},
@@ -679,6 +691,7 @@ int main(int argc, char **argv)
             {"cases", &Taps::cases},
             {"return to the window", &Taps::returnToWindow},
             {"search", &Taps::search},
+            {"search pictures", &Taps::searchPictures},
             {"station tests", &Taps::stationTests},
             {"non-stop", &Taps::nonStop},
             {"quiz results", &Taps::quizResults},

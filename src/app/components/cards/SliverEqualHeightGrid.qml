@@ -31,6 +31,9 @@ ListView {
 
     model: items ? Math.ceil(items.count / columns) : 0
     boundsBehavior: Flickable.StopAtBounds
+    // No current row: the list's invisible highlight would follow the first row's first layout at 400 px a
+    // second, the whole window drawn again every frame with nothing on screen changing.
+    currentIndex: -1
 
     delegate: Item {
         id: row

@@ -32,7 +32,9 @@ Item {
         height: implicitHeight * shrink
         visible: root.viewState === "data"
         source: root.reloading ? "" : root.source
+        // Decoded off the UI thread no taller than shown; the zoomed view loads the picture whole.
         asynchronous: true
+        sourceSize.height: 100
         // A failed load must not be served again from the shared pixmap cache on retry.
         cache: false
         fillMode: Image.PreserveAspectFit

@@ -73,7 +73,11 @@ CardTile {
                 height: 180
                 fillMode: Image.PreserveAspectFit
                 horizontalAlignment: Image.AlignHCenter
+                // Decoded off the UI thread no taller than shown: a photograph's full size would be scaled down
+                // again in every frame that draws it. By the height alone, which is fixed: a size that followed
+                // the card's width would load the picture again once the card is laid out.
                 asynchronous: true
+                sourceSize.height: 180
                 source: questionImage.reference
             }
 

@@ -17,6 +17,8 @@ ListView {
     spacing: cardSpacing
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    // No current item: its invisible highlight would follow the first row's first layout, drawing frames.
+    currentIndex: -1
     // Tab moves into cards just out of sight: they exist before the focus ring scrolls to them.
     cacheBuffer: 1200
 

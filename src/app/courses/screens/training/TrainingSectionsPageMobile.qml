@@ -23,6 +23,8 @@ Item {
         model: root.cubit.cells
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        // No current item: its invisible highlight would follow the first row's first layout, drawing frames.
+        currentIndex: -1
         keyNavigationEnabled: false
 
         header: ends.headerSlot

@@ -56,6 +56,8 @@ Item {
             topMargin: results.topInset + 12
             bottomMargin: 12
             clip: true
+            // No current item: its invisible highlight would follow the first row's first layout, drawing frames.
+            currentIndex: -1
             boundsBehavior: Flickable.StopAtBounds
             Keys.onPressed: event => keyboard.step(event)
 

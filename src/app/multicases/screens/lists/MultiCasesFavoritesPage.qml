@@ -45,6 +45,8 @@ Item {
         topMargin: 8
         bottomMargin: 8
         clip: true
+        // No current item: its invisible highlight would follow the first row's first layout, drawing frames.
+        currentIndex: -1
         boundsBehavior: Flickable.StopAtBounds
         Keys.onPressed: event => keyboard.step(event)
 

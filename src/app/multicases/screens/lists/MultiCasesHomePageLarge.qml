@@ -97,6 +97,8 @@ LargeLayoutScaffold {
                             width: parent.width - 24
                             height: parent.height - 16
                             clip: true
+                            // No current item: its invisible highlight would follow the first row's first layout, drawing frames.
+                            currentIndex: -1
                             spacing: 8
                             bottomMargin: 16
                             boundsBehavior: Flickable.StopAtBounds

@@ -35,6 +35,8 @@ Item {
         model: list.cubit.cells
         spacing: 12
         clip: true
+        // No current item: its invisible highlight would follow the first row's first layout, drawing frames.
+        currentIndex: -1
         boundsBehavior: Flickable.StopAtBounds
         Keys.onPressed: event => keyboard.step(event)
 

@@ -18,6 +18,8 @@ ListView {
     model: root.topics
     spacing: 8
     clip: true
+    // No current item: its invisible highlight would follow the first row's first layout, drawing frames.
+    currentIndex: -1
     boundsBehavior: Flickable.StopAtBounds
     bottomMargin: 16
     Keys.onPressed: event => keyboard.step(event)

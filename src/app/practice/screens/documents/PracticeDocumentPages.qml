@@ -55,6 +55,8 @@ FocusScope {
         objectName: "pdfViewer"
         anchors.fill: parent
         clip: true
+        // No current item: its invisible highlight would follow the first row's first layout, drawing frames.
+        currentIndex: -1
         spacing: 8
         boundsBehavior: Flickable.StopAtBounds
         model: pdf.pageCount

@@ -41,6 +41,8 @@ NativeScaffold {
             topMargin: 8
             bottomMargin: 8
             clip: true
+            // No current item: its invisible highlight would follow the first row's first layout, drawing frames.
+            currentIndex: -1
             model: list.questions
             boundsBehavior: Flickable.StopAtBounds
             // Cards far below are made as the list scrolls to them.

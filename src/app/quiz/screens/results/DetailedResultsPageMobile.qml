@@ -30,6 +30,8 @@ NativeScaffold {
         topMargin: 8
         bottomMargin: 8
         clip: true
+        // No current item: its invisible highlight would follow the first row's first layout, drawing frames.
+        currentIndex: -1
         // A change of one entry (a star) changes its own card; the others and the scroll stay.
         model: ItemsModel {
             list: listView.questions
