@@ -24,4 +24,10 @@ std::int64_t trimmedResidentBytes()
     return residentBytes();
 }
 
+std::int64_t heapBytesInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return std::int64_t(info.uordblks + info.hblkhd);
+}
+
 } // namespace tavrimo

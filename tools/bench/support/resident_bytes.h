@@ -11,4 +11,8 @@ std::int64_t residentBytes();
 // pages rather than reused ones.
 std::int64_t trimmedResidentBytes();
 
+// Bytes the program holds on the heap (every arena and the mapped blocks), leaving out what the allocator keeps
+// free: growth here is memory in use, not memory the allocator has yet to hand back.
+std::int64_t heapBytesInUse();
+
 } // namespace tavrimo

@@ -32,6 +32,7 @@
 #include "support/view_probes.h"
 #include "tap_timer.h"
 #include "user_steps.h"
+#include "window_platform.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -43,7 +44,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
 
@@ -645,24 +645,10 @@ void printTable(int repetitions, const BareSamples &bare, const std::map<std::st
 
 int main(int argc, char **argv)
 {
-    const auto given = [&](const char *flag) {
-        return std::find_if(argv + 1, argv + argc,
-                            [flag](const char *argument) { return std::strcmp(argument, flag) == 0; })
-            != argv + argc;
-    };
-    const bool realWindow = given("--real-window");
-    const QSize windowSize = given("--small-window") ? kSmallWindowSize : kWindowSize;
-    if (realWindow) {
-        // As the program runs on a machine without a GPU.
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("QSG_RENDER_LOOP", "threaded");
-        qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Frames are drawn on the UI thread, where the heartbeat sees them.
-        qputenv("QSG_RENDER_LOOP", "basic");
-    }
+    const bool realWindow = tavrimo::realWindowAsked(argc, argv);
+    const QSize windowSize = tavrimo::flagGiven(argc, argv, "--small-window") ? kSmallWindowSize : kWindowSize;
+    // Offscreen, the frames are drawn on the UI thread, where the heartbeat sees them.
+    tavrimo::useWindowPlatform(realWindow);
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication app(argc, argv);
     const char *const *count =
