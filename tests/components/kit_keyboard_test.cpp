@@ -324,13 +324,15 @@ TEST_P(KitScreenshotTest, LongLabelsElideAndTheFocusedRowIsInView)
     window->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
-    // Close, the two buttons, the text button, the card, then the first two rows of the table.
-    for (int i = 0; i < 7; ++i)
+    // Close, the scroll view where it has more than it shows (the keys scroll it), the two buttons, the text
+    // button, the card, then the first two rows of the table.
+    auto *scroll = root->findChild<QQuickItem *>(QStringLiteral("scroll"));
+    const bool scrollStops = scroll->property("contentHeight").toReal() > scroll->height();
+    for (int i = 0; i < 7 + int(scrollStops); ++i)
         QTest::keyClick(window, Qt::Key_Tab);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window->activeFocusItem());
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Оформление"));
-    auto *scroll = root->findChild<QQuickItem *>(QStringLiteral("scroll"));
     QQuickItem *focused = window->activeFocusItem();
     const QRectF shown = focused->mapRectToItem(scroll, focused->boundingRect());
     EXPECT_GE(shown.top(), 0);

@@ -1,5 +1,6 @@
 #include "practice_quiz_view_fixture.h"
 #include "support/await.h"
+#include "support/screenshot.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -85,14 +86,42 @@ TEST_F(PracticeQuizViewsTest, TheKeyboardAloneChoosesSubmitsAndMovesBetweenQuest
     ASSERT_TRUE(settle(window, [&] { return progressOf(1)->isSubmitted; }));
     EXPECT_TRUE(progressOf(1)->isCorrect.value_or(false));
 
-    // The arrows move between questions when no row has the keys.
-    screen->forceActiveFocus();
-    QTest::keyClick(&window, Qt::Key_Right);
+    // "Далее" has taken the keyboard from "Ответить": Return goes on.
+    QQuickItem *next = onPage(screen, QStringLiteral("nextButton"));
+    ASSERT_TRUE(settle(window, [&] { return focusIsIn(window, next); }));
+    QTest::keyClick(&window, Qt::Key_Return);
     ASSERT_TRUE(settle(window, [&] { return running().session->currentIndex() == 1; }));
     QQuickItem *pager = shownItem(screen, QStringLiteral("pager"));
     ASSERT_TRUE(settle(window, [&] { return pager->property("currentIndex").toInt() == 1; }));
+
+    // The arrows move between questions when no row has the keys.
+    screen->forceActiveFocus();
     QTest::keyClick(&window, Qt::Key_Left);
     ASSERT_TRUE(settle(window, [&] { return running().session->currentIndex() == 0; }));
+    QTest::keyClick(&window, Qt::Key_Right);
+    ASSERT_TRUE(settle(window, [&] { return running().session->currentIndex() == 1; }));
+}
+
+// The keyboard's outline on a question number is drawn whole, not cut by the row of numbers.
+TEST_F(PracticeQuizViewsTest, AQuestionNumbersOutlineIsDrawnWhole)
+{
+    startQuiz({singleChoice(1, 1), singleChoice(2, 1), singleChoice(3, 1)});
+    for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(std::to_string(size.width()) + (dark ? " dark" : " light"));
+            QQuickItem *screen = showScreen(size, dark);
+            ASSERT_TRUE(screen);
+            QQuickWindow &window = *shown.window;
+            ASSERT_TRUE(tabTo(window, shownItem(screen, QStringLiteral("number2"))));
+            ASSERT_TRUE(settle(window));
+            EXPECT_TRUE(showsFocusOutlineClearly(window));
+            saveScreenshot(window.grabWindow(),
+                           QStringLiteral("practice_number_focus_%1x%2_%3")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(dark ? "dark" : "light"));
+        }
+    }
 }
 
 TEST_F(PracticeQuizViewsTest, LeavingAsksAndOnlyAYesEndsTheQuiz)

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,6 +17,7 @@
 #include <QTextDocumentFragment>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -272,6 +274,54 @@ inline bool tabTo(QQuickWindow &window, const QQuickItem *item, int limit = 60)
     for (int i = 0; i < limit && item && !focusIsIn(window, item); ++i)
         QTest::keyClick(&window, Qt::Key_Tab);
     return focusIsIn(window, item);
+}
+
+// How much two colours differ in lightness, as the contrast ratio of their relative luminances: 1 for the same,
+// 21 for black against white. A mark that should be seen wants at least 3.
+inline double contrastRatio(const QColor &one, const QColor &other)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](const QColor &colour) {
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(one) + 0.05;
+    const double b = luminance(other) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+// Whether the window shows the focus outline of the control that has the keyboard clearly: at the middle of its top
+// and of its bottom edge, the outline against what lies just outside it has a contrast of 2.5 at least. The kit's
+// outline in the primary colour on a white page has about 3; an edge cut off, or drawn in the colour around it,
+// about 1.
+inline ::testing::AssertionResult showsFocusOutlineClearly(QQuickWindow &window)
+{
+    const QQuickItem *focused = window.activeFocusItem();
+    const QQuickItem *outline = nullptr;
+    for (QQuickItem *child : focused ? focused->childItems() : QList<QQuickItem *>{})
+        if (child->isVisible() && child->inherits("QQuickRectangle") && child->property("border").isValid())
+            outline = child;
+    if (!outline)
+        return ::testing::AssertionFailure() << "no focus outline shows";
+    const QImage shot = window.grabWindow();
+    const qreal scale = shot.devicePixelRatio();
+    const QRectF box = outline->mapRectToScene(outline->boundingRect());
+    const auto at = [&](qreal y) {
+        const QPoint pixel(int(box.center().x() * scale), int(y * scale));
+        return shot.rect().contains(pixel) ? shot.pixelColor(pixel) : QColor();
+    };
+    const auto edge = [&](qreal inside, qreal outside) {
+        const QColor drawn = at(inside);
+        const QColor beside = at(outside);
+        return drawn.isValid() && beside.isValid() ? contrastRatio(drawn, beside) : 1.0;
+    };
+    const double top = edge(box.top() + 1, box.top() - 2);
+    const double bottom = edge(box.bottom() - 1, box.bottom() + 1);
+    if (std::min(top, bottom) < 2.5)
+        return ::testing::AssertionFailure()
+            << "the outline's contrast is " << top << " at its top and " << bottom << " at its bottom";
+    return ::testing::AssertionSuccess();
 }
 
 // Whether `item` is shown at that size with every picture under it loaded (a missing file fails).

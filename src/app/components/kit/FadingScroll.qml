@@ -1,8 +1,9 @@
 import QtQuick
 import Tavrimo.Kit
 
-// A vertical scroll view whose edges fade out only where more content lies beyond them.
-Flickable {
+// A vertical scroll view whose edges fade out only where more content lies beyond them; the keyboard
+// reads it as any long text.
+ReadingScroll {
     id: root
 
     property real fadeExtent: 24
@@ -15,10 +16,7 @@ Flickable {
     readonly property bool showStartFade: fades.showStart
     readonly property bool showEndFade: fades.showEnd
 
-    contentWidth: width
     contentHeight: holder.childrenRect.height + 2 * padding
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
 
     Item {
         id: holder

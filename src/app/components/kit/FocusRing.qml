@@ -56,13 +56,10 @@ Item {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -root.outset
-        radius: Math.max(0, root.radius + root.outset)
+    FocusOutline {
+        outset: root.outset
+        cornerRadius: root.radius
         visible: root.activeFocus
-        color: "transparent"
-        border.width: 2
         border.color: root.color
     }
 }

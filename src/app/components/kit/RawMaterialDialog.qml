@@ -34,16 +34,7 @@ FocusScope {
     Accessible.name: title
 
     // The keyboard scrolls a long message while the focus stays on the actions.
-    Keys.onPressed: event => {
-        const page = Math.max(scroll.height - 40, 40)
-        const steps = { [Qt.Key_Up]: -40, [Qt.Key_Down]: 40, [Qt.Key_PageUp]: -page, [Qt.Key_PageDown]: page }
-        const step = steps[event.key]
-        if (step === undefined)
-            return
-        event.accepted = true
-        const end = Math.max(0, scroll.contentHeight - scroll.height)
-        scroll.contentY = Math.min(Math.max(scroll.contentY + step, 0), end)
-    }
+    Keys.onPressed: event => event.accepted = scroll.scrollByKey(event)
 
     implicitWidth: surfaceWidth
     implicitHeight: Math.min(24 + column.implicitHeight + 24 + actionRow.implicitHeight + 24, maxSurfaceHeight)
@@ -54,16 +45,15 @@ FocusScope {
         color: ThemeAccessor.colors.background.dialog
     }
 
-    Flickable {
+    ReadingScroll {
         id: scroll
         x: 24
         y: 24
         width: parent.width - 48
         height: parent.height - 24 - 24 - actionRow.height - 24
-        contentWidth: width
         contentHeight: column.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        keyStep: 40
+        activeFocusOnTab: false
         ScrollIndicator.vertical: ScrollIndicator {}
 
         ColumnLayout {

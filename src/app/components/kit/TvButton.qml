@@ -15,6 +15,8 @@ AbstractButton {
     property color disabledColor: ThemeAccessor.colors.background.disabled
     // An icon shown after the title.
     property url iconSource
+    // The focus outline's colour: set it where the primary colour would not stand out (a blue page).
+    property color focusColor: ThemeAccessor.colors.primary
 
     // The state layer: the content colour over a filled button, the button colour over a bordered one.
     readonly property color stateColor: bordered ? color : textColor
@@ -50,6 +52,7 @@ AbstractButton {
         FocusRing {
             id: ring
             radius: parent.radius
+            color: root.focusColor
             enabled: root.enabled
             accessibleName: root.title
             onActivated: root.clicked()

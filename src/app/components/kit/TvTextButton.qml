@@ -11,6 +11,8 @@ Item {
     property color disabledColor: ThemeAccessor.colors.text.hint
     property var textStyle: ThemeAccessor.textStyles.style13
     property real horizontalPadding: 0
+    // The focus outline's colour: set it where the primary colour would not stand out (a blue page).
+    property color focusColor: ThemeAccessor.colors.primary
     readonly property bool pressed: tap.pressed
     // The least room on each side of the title inside the focus outline's box.
     readonly property real ringGap: 8
@@ -59,6 +61,7 @@ Item {
         FocusRing {
             id: ring
             radius: 8
+            color: root.focusColor
             enabled: root.enabled
             accessibleName: root.title
             onActivated: root.tapped()

@@ -6,6 +6,7 @@ tavrimo_app_sources(
     TintedIcon.qml
     Illustration.qml
     FocusRing.qml
+    FocusOutline.qml
     HeaderTabBar.qml
     Spinner.qml
     PressGuard.qml
@@ -26,6 +27,7 @@ tavrimo_app_sources(
     SliverProgressWidget.qml
     TableSection.qml
     CollapsableSection.qml
+    ReadingScroll.qml
     FadingScroll.qml
     FadeEdge.qml
     ScrollFades.qml

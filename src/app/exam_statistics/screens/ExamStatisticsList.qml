@@ -5,9 +5,9 @@ import QtQuick.Layouts
 import Tavrimo.ExamStatistics
 import Tavrimo.Kit
 
-// The two summary cards, the total time and one card per attempt, in one scrolling list; the
-// arrow and page keys scroll it.
-Flickable {
+// The two summary cards, the total time and one card per attempt, in one scrolling list that the
+// keyboard scrolls.
+ReadingScroll {
     id: root
 
     required property ExamStatisticsCubit cubit
@@ -15,27 +15,8 @@ Flickable {
     property real leftPadding: 16
     property real rightPadding: 16
 
-    contentWidth: width
     contentHeight: column.implicitHeight + root.topPadding + 32
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
-    activeFocusOnTab: true
-
-    function scrollBy(delta) {
-        contentY = Math.max(0, Math.min(contentHeight - height, contentY + delta))
-    }
-
-    Keys.onUpPressed: scrollBy(-48)
-    Keys.onDownPressed: scrollBy(48)
-    Keys.onPressed: event => {
-        if (event.key === Qt.Key_PageDown) {
-            scrollBy(height - 48)
-            event.accepted = true
-        } else if (event.key === Qt.Key_PageUp) {
-            scrollBy(48 - height)
-            event.accepted = true
-        }
-    }
+    accessibleName: "Статистика экзаменов"
 
     ColumnLayout {
         id: column

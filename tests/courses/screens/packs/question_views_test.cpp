@@ -375,11 +375,9 @@ TEST_P(QuestionViewsTest, TheSearchListsEveryQuestionThenWhatTheTypedTextFinds)
     clock.advance(300ms);
     ASSERT_TRUE(showsCards(30)) << shownCards();
 
-    // The small layout's field has the keyboard at once; the large pill is reached by Tab.
+    // The field has the keyboard at once.
     QQuickItem *field = find("searchField");
     ASSERT_TRUE(field);
-    if (large())
-        ASSERT_TRUE(testing_support::tabTo(window, field));
     EXPECT_TRUE(testing_support::focusIsIn(window, field));
     type(QStringLiteral("СЕРДЕЧН"));
     clock.advance(300ms);
@@ -392,7 +390,7 @@ TEST_P(QuestionViewsTest, TheSearchListsEveryQuestionThenWhatTheTypedTextFinds)
     ASSERT_TRUE(showsCards(0)) << shownCards();
     shoot("search_nothing");
 
-    // Escape first clears the search and leaves the field, then leaves the page.
+    // Escape in the field with text clears the search and leaves the field; then it leaves the page.
     press(Qt::Key_Escape);
     EXPECT_EQ(field->property("text").toString(), "");
     EXPECT_FALSE(testing_support::focusIsIn(window, field));
@@ -404,7 +402,13 @@ TEST_P(QuestionViewsTest, TheSearchListsEveryQuestionThenWhatTheTypedTextFinds)
     press(Qt::Key_Space);
     EXPECT_EQ(*progress.favorites.favoriteIds.value(), ids({1, 3}));
     press(Qt::Key_Escape);
-    EXPECT_EQ(routeNames(), QStringList{"/"});
+    ASSERT_TRUE(settledOn("/"));
+
+    // In the empty field, the first Escape leaves the page.
+    open("/search_questions", QVariant::fromValue(kCourse));
+    ASSERT_TRUE(testing_support::focusIsIn(window, find("searchField")));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(settledOn("/"));
 }
 
 // A new search shows its cards in the cards already on screen rather than making them again, and from the

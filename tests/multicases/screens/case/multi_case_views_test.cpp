@@ -256,6 +256,45 @@ TEST_P(MultiCaseViewsTest, ACaseIsSolvedWithTheKeyboardAlone)
     EXPECT_TRUE(testing_support::settle(window, [&] { return textOf("bestResult") == "Лучший результат: 2/3"; }));
 }
 
+// The condition panel is read to its end by keys: it is a Tab stop before its star and pictures, shows its outline,
+// and the arrows, the page keys, Home and End scroll it, from a control inside it too.
+TEST_P(MultiCaseViewsTest, TheConditionIsReadToItsEndByKeys)
+{
+    if (!large())
+        GTEST_SKIP() << "the small exam page scrolls as a whole";
+    openModeChoice();
+    pressOn("solve");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    QQuickItem *condition = find("conditionScroll");
+    ASSERT_TRUE(condition);
+    const qreal end = condition->property("contentHeight").toReal() - condition->height();
+    ASSERT_GT(end, 100) << "the case fits its panel";
+    const qreal step = 48;
+    const qreal page = condition->height() - step;
+    const auto shownFrom = [&] { return condition->property("contentY").toReal(); };
+
+    ASSERT_TRUE(testing_support::tabTo(window, condition));
+    EXPECT_EQ(window.activeFocusItem(), condition) << "Tab stopped on a control inside the panel first";
+    EXPECT_TRUE(testing_support::showsFocusOutlineClearly(window));
+    shoot("exam_condition_focused");
+    const struct {
+        Qt::Key key;
+        qreal expected;
+    } presses[] = {
+        {Qt::Key_Down, step},     {Qt::Key_PageDown, std::min(end, step + page)},          {Qt::Key_End, end},
+        {Qt::Key_Up, end - step}, {Qt::Key_PageUp, std::max<qreal>(0, end - step - page)}, {Qt::Key_Home, 0}};
+    for (const auto &p : presses) {
+        press(p.key);
+        EXPECT_NEAR(shownFrom(), p.expected, 0.5) << "key " << p.key;
+    }
+
+    // The star inside the panel passes the keys on to it.
+    ASSERT_TRUE(testing_support::tabTo(window, find("favoriteStar")));
+    press(Qt::Key_End);
+    EXPECT_NEAR(shownFrom(), end, 0.5);
+    shoot("exam_condition_end");
+}
+
 // A double click on "Ответить" only answers: its second click lands on "Далее", which has taken the place under the
 // pointer, and must neither go on (the marks and the result would never be seen) nor, on the last question, open the
 // results at once.
@@ -449,6 +488,9 @@ TEST_P(MultiCaseViewsTest, TheResultsFitTheWindowWithEveryMedal)
             ASSERT_TRUE(item) << button;
             const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             EXPECT_TRUE(QRectF(QPointF(), window.size()).contains(shown)) << button;
+            // The focus outline stands out from the blue page.
+            ASSERT_TRUE(testing_support::tabTo(window, item)) << button;
+            EXPECT_TRUE(testing_support::showsFocusOutlineClearly(window)) << button;
         }
         shoot(QStringLiteral("results_") + QString::fromLatin1(c.name));
         ASSERT_TRUE(testing_support::clickCentre(window, find("closeExam")));

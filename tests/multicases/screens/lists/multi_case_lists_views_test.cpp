@@ -402,7 +402,7 @@ TEST_P(CaseListViewsTest, TheTabBesideTheSidebarKeepsItsTextsWhole)
 }
 
 // The search by keyboard: the field has it at once, Tab reaches the hits and their stars, the arrows step
-// between hits, Enter opens one, and Escape clears the field before it leaves the page.
+// between hits, Enter opens one, and Escape clears a field with text before it leaves the page.
 TEST_P(CaseListViewsTest, SearchIsUsedWithTheKeyboardAlone)
 {
     show();
@@ -473,8 +473,11 @@ TEST_P(CaseListViewsTest, SearchIsUsedWithTheMouse)
     show();
     click("searchButton");
     ASSERT_TRUE(settledOn("/multicases_search"));
+    // In the empty field the first Escape leaves the page.
     press(Qt::Key_Escape);
-    EXPECT_FALSE(focusIsIn("searchField"));
+    ASSERT_TRUE(settledOn("/"));
+    click("searchButton");
+    ASSERT_TRUE(settledOn("/multicases_search"));
 
     click(large() ? "searchPill" : "searchField");
     testing_support::typeText(window, QStringLiteral("кашель"));

@@ -386,18 +386,20 @@ TEST_P(QuizScreenViewsTest, TheKeyboardAnswersAndMovesOn)
 }
 
 // Every layout is used by keys alone: Tab reaches the answers and Space answers; Right goes on as a swipe does, and
-// where a click on the answered question goes on, Return or Space on it does too (and takes no other answer).
+// where a click on the answered question goes on, Return or Space on it does too (and takes no other answer; on a
+// single question's page it leaves no answer of the next one where a second Space would take it).
 TEST_P(QuizScreenViewsTest, EveryLayoutAnswersAndGoesOnByKeysAlone)
 {
     struct KeysCase {
         const char *name;
         QuizType type;
         bool clickGoesOn;
+        bool oneQuestion;
     };
     const KeysCase cases[] = {
-        {"regular", QuizTypeRare{}, true},          {"exam", QuizTypeExam{}, true},
-        {"realExam", QuizTypeVelmoraExam{}, false}, {"marathon", QuizTypeMarathon{}, true},
-        {"sprint", QuizTypeSprint{}, true},         {"nonStop", QuizTypeNonStop{}, true},
+        {"regular", QuizTypeRare{}, true, false},          {"exam", QuizTypeExam{}, true, false},
+        {"realExam", QuizTypeVelmoraExam{}, false, false}, {"marathon", QuizTypeMarathon{}, true, true},
+        {"sprint", QuizTypeSprint{}, true, true},          {"nonStop", QuizTypeNonStop{}, true, true},
     };
     const auto answered = [&](int question) { return f.running().examQuestions.at(question).answerId.has_value(); };
     // One layout at one size; a step that fails ends that walk only, so every layout is tried.
@@ -423,7 +425,13 @@ TEST_P(QuizScreenViewsTest, EveryLayoutAnswersAndGoesOnByKeysAlone)
         ASSERT_TRUE(answerRightlyByKeys());
         ASSERT_TRUE(settled([&] { return answered(2); }));
         QTest::keyClick(&window, Qt::Key_Space);
-        EXPECT_TRUE(settled([&] { return onQuestion(3); })) << "Space on the answered question";
+        ASSERT_TRUE(settled([&] { return onQuestion(3); })) << "Space on the answered question";
+        if (!c.oneQuestion)
+            return;
+        // The keyboard has left the answers: one Space too many answers nothing unread.
+        QTest::keyClick(&window, Qt::Key_Space);
+        EXPECT_TRUE(settled());
+        EXPECT_FALSE(answered(3)) << "a stray Space answered the next question";
     };
     for (const KeysCase &c : cases) {
         for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {

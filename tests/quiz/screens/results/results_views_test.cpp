@@ -17,6 +17,7 @@
 #include "support/navigator_view.h"
 #include "support/screenshot.h"
 #include "support/settle.h"
+#include "support/view_probes.h"
 
 #include <QLineF>
 #include <QQmlComponent>
@@ -423,6 +424,34 @@ TEST_F(ResultsViewsTest, CloseLeavesTheResults)
     ASSERT_TRUE(settledOn("/"));
     EXPECT_EQ(routeNames(), QStringList{"/"});
 }
+
+using FocusParam = std::tuple<bool, int>;
+
+// The marathon's blue page in the smallest window and a large one, light or dark.
+class ResultsFocusTest : public ResultsViewsTest, public ::testing::WithParamInterface<FocusParam> {};
+
+// The keyboard's outline on both buttons stands out from the blue page as it does anywhere else.
+TEST_P(ResultsFocusTest, TheButtonsOutlineStandsOutFromTheBluePage)
+{
+    const auto [dark, screen] = GetParam();
+    open(dark, screens[screen].size, finishedQuiz(QuizTypeMarathon{}, 3, 1));
+    for (const auto &[button, shot] :
+         {std::pair{QStringLiteral("Посмотреть ответы"), "answers"}, std::pair{QStringLiteral("Закрыть"), "close"}}) {
+        ASSERT_TRUE(tabTo(button)) << shot;
+        ASSERT_TRUE(testing_support::settle(window));
+        EXPECT_TRUE(testing_support::showsFocusOutlineClearly(window)) << shot;
+        shoot(std::string("focus on ") + shot);
+    }
+}
+
+std::string focusCaseName(const ::testing::TestParamInfo<FocusParam> &info)
+{
+    const auto [dark, screen] = info.param;
+    return testing_support::caseName(std::string(dark ? "dark " : "light ") + screens[screen].name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ResultsFocusTest, ::testing::Combine(::testing::Bool(), ::testing::Range(0, 2)),
+                         focusCaseName);
 
 using DetailsParam = std::tuple<bool, int>;
 

@@ -5,9 +5,9 @@ import QtQuick.Layouts
 import Tavrimo.Courses
 import Tavrimo.Kit
 
-// The question search "/search_questions" and "/pack_search_questions". The small layout's field
-// takes the focus at once; the large layout's pill waits to be clicked. Escape closes the search
-// (clears it and leaves the field) before it leaves the page.
+// The question search "/search_questions" and "/pack_search_questions". The field takes the focus
+// when the page opens. Escape in a field with text closes the search (clears it and leaves the
+// field); in an empty one, or anywhere else, it leaves the page.
 Item {
     id: page
 
@@ -45,6 +45,7 @@ Item {
                     id: search
                     spacing: 4
                     Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && field.activeFocus
+                                                              && field.text !== ""
                     Keys.onEscapePressed: page.closeSearch(field)
 
                     TransparentTextField {
@@ -85,7 +86,9 @@ Item {
                     onEdited: text => page.cubit.onSearchTextChanged(text)
                     onCleared: page.closeSearch(pill.field)
                     Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && pill.field.activeFocus
+                                                              && pill.field.text !== ""
                     Keys.onEscapePressed: page.closeSearch(pill.field)
+                    Component.onCompleted: pill.field.forceActiveFocus()
                 }
             }
 

@@ -1,7 +1,8 @@
 import QtQuick
 import Tavrimo.Kit
 
-// The case's condition beside the questions on large layouts, with the favourite star; it scrolls by itself.
+// The case's condition beside the questions on large layouts, with the favourite star; it scrolls by itself,
+// by the wheel or the keyboard.
 Rectangle {
     id: root
 
@@ -33,6 +34,7 @@ Rectangle {
         anchors.topMargin: root.topInset + 24
         anchors.bottomMargin: 24
         fadeAtStart: true
+        accessibleName: "Задача №" + root.number
 
         MultiCaseDescriptionWidgetLarge {
             x: 24

@@ -161,6 +161,7 @@ Rectangle {
                 title: "Посмотреть ответы"
                 color: ThemeAccessor.colors.resultsScreen.buttonBackground
                 textColor: ThemeAccessor.colors.resultsScreen.buttonContent
+                focusColor: ThemeAccessor.colors.resultsScreen.text
                 onClicked: root.cubit.showAnswers()
             }
 
@@ -174,6 +175,7 @@ Rectangle {
                 Layout.preferredWidth: Math.min(328, root.width - 2 * root.sideMargin)
                 title: "Закрыть"
                 color: ThemeAccessor.colors.resultsScreen.text
+                focusColor: ThemeAccessor.colors.resultsScreen.text
                 onTapped: root.cubit.closeExam()
             }
         }

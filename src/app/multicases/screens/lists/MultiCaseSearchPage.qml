@@ -6,7 +6,7 @@ import Tavrimo.Cases
 import Tavrimo.Kit
 
 // The case search "/multicases_search": every change of the text is searched at once. The field takes
-// the focus when the page opens; Escape clears it before it leaves the page.
+// the focus when the page opens; Escape clears a field with text before it leaves the page.
 Item {
     id: page
 
@@ -92,6 +92,7 @@ Item {
                 RowLayout {
                     spacing: 4
                     Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && field.activeFocus
+                                                              && field.text !== ""
                     Keys.onEscapePressed: page.clearSearch(field)
 
                     TransparentTextField {
@@ -134,8 +135,8 @@ Item {
                     onEdited: text => page.cubit.onSearchTextChanged(text)
                     onCleared: page.clearSearch(pill.field)
                     Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && pill.field.activeFocus
+                                                              && pill.field.text !== ""
                     Keys.onEscapePressed: page.clearSearch(pill.field)
-                    // Unlike the question search, this one is typed into at once.
                     Component.onCompleted: pill.field.forceActiveFocus()
                 }
             }

@@ -13,9 +13,19 @@ Item {
     signal submit()
     signal next()
 
+    // "Ответить" was pressed from the keyboard: "Далее" takes it once the answer is judged.
+    property bool nextTakesKeyboard: false
+
     // Moves the keyboard to the button shown, as Tab would.
     function takeKeyboard() {
         (isSubmitted ? nextButton : answerButton).takeKeyboard()
+    }
+
+    // Later: "Далее" is enabled, its ring with it, only once every binding has seen the judged answer.
+    onIsSubmittedChanged: {
+        if (isSubmitted && nextTakesKeyboard)
+            Qt.callLater(nextButton.takeKeyboard) /* the lint takes Qt.callLater for a property */ // qmllint disable type
+        nextTakesKeyboard = false
     }
 
     implicitWidth: Math.max(answerButton.implicitWidth, nextButton.implicitWidth)
@@ -29,7 +39,10 @@ Item {
         opacity: root.isSubmitted ? 0 : 1
         visible: opacity > 0
         enabled: root.canSubmit && !root.isSubmitted
-        onClicked: root.submit()
+        onClicked: {
+            root.nextTakesKeyboard = hasKeyboard
+            root.submit()
+        }
 
         Behavior on opacity {
             NumberAnimation { duration: 300 }

@@ -48,6 +48,13 @@ ListView {
                 anchors.centerIn: parent
                 text: cell.number
             }
+
+            // Around the circle, not the whole cell: the row clips what lies above or below it.
+            FocusRing {
+                radius: 19
+                accessibleName: "Вопрос " + cell.number
+                onActivated: root.page.select(cell.index)
+            }
         }
 
         Rectangle {
@@ -62,12 +69,6 @@ ListView {
 
         TapHandler {
             onTapped: root.page.select(cell.index)
-        }
-
-        FocusRing {
-            radius: 19
-            accessibleName: "Вопрос " + cell.number
-            onActivated: root.page.select(cell.index)
         }
     }
 

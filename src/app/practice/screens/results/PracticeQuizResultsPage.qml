@@ -90,6 +90,7 @@ ResultsGradient {
                 enabled: !(root.cubit?.marking ?? false)
                 color: ThemeAccessor.colors.resultsScreen.buttonBackground
                 textColor: ThemeAccessor.colors.resultsScreen.buttonContent
+                focusColor: ThemeAccessor.colors.resultsScreen.text
                 onClicked: root.cubit.mainAction()
             }
 
@@ -104,6 +105,7 @@ ResultsGradient {
                 title: root.marksStation ? "Не отмечать" : "Закрыть"
                 enabled: !(root.cubit?.marking ?? false)
                 color: ThemeAccessor.colors.resultsScreen.text
+                focusColor: ThemeAccessor.colors.resultsScreen.text
                 onTapped: root.cubit.secondaryAction()
             }
 

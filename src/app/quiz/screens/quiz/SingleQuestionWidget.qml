@@ -10,6 +10,27 @@ Item {
     id: root
 
     required property SingleQuestionCubit cubit
+    property bool wasAnswered: false
+
+    function holdsKeyboard() {
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === root)
+                return true
+        }
+        return false
+    }
+
+    // Moving on takes the keyboard off the answers: left on the same tile of the next question, one stray
+    // Space would answer it unread. This item answers no key; the page above it takes the arrows and Enter.
+    Connections {
+        target: root.cubit
+        function onStateChanged() {
+            if (root.wasAnswered && !root.cubit.isAnswered && root.holdsKeyboard())
+                root.forceActiveFocus()
+            root.wasAnswered = root.cubit.isAnswered
+        }
+    }
+    Component.onCompleted: wasAnswered = cubit.isAnswered
 
     BoundLoader {
         anchors.fill: parent

@@ -113,6 +113,7 @@ LargeLayoutScaffold {
                     title: "Закрыть"
                     bordered: true
                     color: ThemeAccessor.colors.resultsScreen.text
+                    focusColor: ThemeAccessor.colors.resultsScreen.text
                     onClicked: root.cubit.closePage()
                 }
             }

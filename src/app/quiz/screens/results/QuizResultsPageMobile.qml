@@ -70,6 +70,7 @@ ResultsGradient {
             Layout.fillWidth: true
             title: "Закрыть"
             color: ThemeAccessor.colors.resultsScreen.text
+            focusColor: ThemeAccessor.colors.resultsScreen.text
             onTapped: root.cubit.closePage()
         }
     }

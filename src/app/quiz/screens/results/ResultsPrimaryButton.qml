@@ -15,5 +15,6 @@ TvButton {
     iconSource: marksBlock ? "qrc:/assets/icons/check.svg" : ""
     color: ThemeAccessor.colors.resultsScreen.buttonBackground
     textColor: ThemeAccessor.colors.resultsScreen.buttonContent
+    focusColor: ThemeAccessor.colors.resultsScreen.text
     onClicked: marksBlock ? cubit.markAsCompleted() : cubit.showDetailedResults()
 }
