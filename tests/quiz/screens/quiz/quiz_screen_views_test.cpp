@@ -386,22 +386,26 @@ TEST_P(QuizScreenViewsTest, TheKeyboardAnswersAndMovesOn)
 }
 
 // Every layout is used by keys alone: Tab reaches the answers and Space answers; Right goes on as a swipe does, and
-// where a click on the answered question goes on, Return or Space on it does too (and takes no other answer; on a
-// single question's page it leaves no answer of the next one where a second Space would take it).
+// where a click on the answered question goes on, Return or Space on it does too (and takes no other answer). Moving
+// on leaves no answer of the next question where a second Space would take it unread.
 TEST_P(QuizScreenViewsTest, EveryLayoutAnswersAndGoesOnByKeysAlone)
 {
     struct KeysCase {
         const char *name;
         QuizType type;
         bool clickGoesOn;
-        bool oneQuestion;
     };
     const KeysCase cases[] = {
-        {"regular", QuizTypeRare{}, true, false},          {"exam", QuizTypeExam{}, true, false},
-        {"realExam", QuizTypeVelmoraExam{}, false, false}, {"marathon", QuizTypeMarathon{}, true, true},
-        {"sprint", QuizTypeSprint{}, true, true},          {"nonStop", QuizTypeNonStop{}, true, true},
+        {"regular", QuizTypeRare{}, true},          {"exam", QuizTypeExam{}, true},
+        {"realExam", QuizTypeVelmoraExam{}, false}, {"marathon", QuizTypeMarathon{}, true},
+        {"sprint", QuizTypeSprint{}, true},         {"nonStop", QuizTypeNonStop{}, true},
     };
     const auto answered = [&](int question) { return f.running().examQuestions.at(question).answerId.has_value(); };
+    const auto strayKeyAnswersNothing = [&](int question) {
+        QTest::keyClick(&window, Qt::Key_Space);
+        EXPECT_TRUE(settled());
+        EXPECT_FALSE(answered(question)) << "a stray Space answered question " << question;
+    };
     // One layout at one size; a step that fails ends that walk only, so every layout is tried.
     const auto walk = [&](const KeysCase &c, QSize size) {
         open(c.type, size);
@@ -412,7 +416,8 @@ TEST_P(QuizScreenViewsTest, EveryLayoutAnswersAndGoesOnByKeysAlone)
         ASSERT_TRUE(settled([&] { return answered(0); }));
         QTest::keyClick(&window, Qt::Key_Right);
         ASSERT_TRUE(settled([&] { return onQuestion(1); })) << "Right after an answer";
-        // The keyboard stays on the answers of the question shown.
+        strayKeyAnswersNothing(1);
+        // Tab goes on to the answers of the question shown.
         ASSERT_TRUE(answerRightlyByKeys());
         ASSERT_TRUE(settled([&] { return answered(1); }));
         shoot(QString::fromLatin1(c.name) + QStringLiteral("_answeredByKeys"));
@@ -422,16 +427,12 @@ TEST_P(QuizScreenViewsTest, EveryLayoutAnswersAndGoesOnByKeysAlone)
         QTest::keyClick(&window, Qt::Key_Return);
         ASSERT_TRUE(settled([&] { return onQuestion(2); })) << "Return on the answered question";
         EXPECT_EQ(f.running().examQuestions.at(1).answerId, answer);
+        strayKeyAnswersNothing(2);
         ASSERT_TRUE(answerRightlyByKeys());
         ASSERT_TRUE(settled([&] { return answered(2); }));
         QTest::keyClick(&window, Qt::Key_Space);
         ASSERT_TRUE(settled([&] { return onQuestion(3); })) << "Space on the answered question";
-        if (!c.oneQuestion)
-            return;
-        // The keyboard has left the answers: one Space too many answers nothing unread.
-        QTest::keyClick(&window, Qt::Key_Space);
-        EXPECT_TRUE(settled());
-        EXPECT_FALSE(answered(3)) << "a stray Space answered the next question";
+        strayKeyAnswersNothing(3);
     };
     for (const KeysCase &c : cases) {
         for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
@@ -468,7 +469,7 @@ TEST_P(QuizScreenViewsTest, TheArrowsTurnToThePagesASwipeCouldReach)
 }
 
 // The arrows turn the pages whatever was clicked or dragged last, and the shown question keeps the keyboard.
-TEST_P(QuizScreenViewsTest, TheArrowsWorkAfterAClickOrADragAndEnterAnswersTheShownQuestion)
+TEST_P(QuizScreenViewsTest, TheArrowsWorkAfterAClickOrADragAndTheShownQuestionKeepsTheKeyboard)
 {
     open(QuizTypeVelmoraExam{}, QSize(800, 600));
     window.requestActivate();
@@ -478,9 +479,14 @@ TEST_P(QuizScreenViewsTest, TheArrowsWorkAfterAClickOrADragAndEnterAnswersTheSho
     QTest::keyClick(&window, Qt::Key_Right);
     ASSERT_TRUE(settled([&] { return onQuestion(1) && pagerMisstep().isEmpty(); })) << pagerMisstep().toStdString();
     EXPECT_TRUE(testing_support::focusIsIn(window, one(QStringLiteral("questionPage1"))));
+    // The page turned to holds the keyboard, not one of its answers: Enter answers only once Tab is on one.
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(settled());
+    EXPECT_FALSE(f.running().examQuestions.at(1).answerId.has_value()) << "Enter answered the question unread";
+    ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_TRUE(settled([&] { return f.running().examQuestions.at(1).answerId.has_value(); }))
-        << "Enter answers the question turned to";
+        << "Enter on an answer of the question turned to";
 
     // A drag to the next page; the keyboard goes along, and Left turns back.
     QQuickItem *pager = one(QStringLiteral("questionsPager"));

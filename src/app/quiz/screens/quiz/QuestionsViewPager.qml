@@ -88,8 +88,7 @@ ListView {
     property bool keyboardTurn: false
 
     // Left and right turn to the pages a swipe could reach; the page that holds the pager calls this
-    // whatever has the keyboard in it. The new page's first control takes the keyboard, so Enter
-    // answers there.
+    // whatever has the keyboard in it.
     function turnPage(step) {
         const target = page + step
         if (!interactive || target < 0 || target >= count)
@@ -107,18 +106,14 @@ ListView {
     }
 
     // After a turn from the keyboard, or when the keyboard was on the page that left, the page in view
-    // takes it: its first control, else the page itself.
+    // takes it as a whole: left on the same answer of the next question, one stray Space would answer it
+    // unread. The page answers no key; Tab goes on to its controls, and the quiz page takes the arrows.
     function focusShownPage() {
         const shown = itemAtIndex(page)
         const focused = Window.activeFocusItem
         const fromKeyboard = keyboardTurn
         keyboardTurn = false
-        if (!shown || !(fromKeyboard || isInside(focused, root)) || isInside(focused, shown))
-            return
-        const first = shown.nextItemInFocusChain(true)
-        if (isInside(first, shown))
-            first.forceActiveFocus(Qt.TabFocusReason)
-        else
+        if (shown && (fromKeyboard || isInside(focused, root)) && !isInside(focused, shown))
             shown.forceActiveFocus(Qt.OtherFocusReason)
     }
 
