@@ -19,9 +19,9 @@ target_compile_definitions(sqlcipher
     "SQLITE_API=__attribute__((visibility(\"hidden\")))")
 set_target_properties(sqlcipher PROPERTIES POSITION_INDEPENDENT_CODE ON C_VISIBILITY_PRESET hidden)
 target_compile_options(sqlcipher PRIVATE -w)
-# Under the sanitizer presets the library keeps AddressSanitizer but not UndefinedBehaviorSanitizer: SQLite's
-# own code relies on behaviour the standard leaves undefined (pointer arithmetic the check stops on), which is
-# its authors' to answer for, and a stop in it would end every test that installs a course.
+# Under the sanitizer presets the library keeps AddressSanitizer but not UndefinedBehaviorSanitizer: GCC's
+# object-size check stops in SQLite's own B-tree balancing (balance_nonroot, reading one of two page arrays
+# picked by a conditional) as soon as a large insert splits pages, and the library is not ours to change.
 if(CMAKE_C_FLAGS MATCHES "-fsanitize=[^ ]*undefined")
   target_compile_options(sqlcipher PRIVATE -fno-sanitize=undefined)
 endif()
