@@ -7,15 +7,15 @@
 namespace tavrimo {
 namespace {
 
-struct Counted {
+struct LeftFrameLocal {
     int &gone;
-    ~Counted() { ++gone; }
+    ~LeftFrameLocal() { ++gone; }
 };
 
 // Finds its owner gone on resuming, as a download whose service went meanwhile.
 QCoro::Task<> ownerGone(int &framesGone, bool &ranOn)
 {
-    const Counted local{framesGone};
+    const LeftFrameLocal local{framesGone};
     co_await LeftSuspended{};
     ranOn = true;
 }

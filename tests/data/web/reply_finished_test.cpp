@@ -22,14 +22,14 @@ protected:
     qint64 readData(char *, qint64) override { return -1; }
 };
 
-struct Counted {
+struct ReplyFrameLocal {
     int &gone;
-    ~Counted() { ++gone; }
+    ~ReplyFrameLocal() { ++gone; }
 };
 
 QCoro::Task<> awaitReply(QNetworkReply &reply, int &framesGone, bool &resumed)
 {
-    const Counted local{framesGone};
+    const ReplyFrameLocal local{framesGone};
     co_await ReplyFinished(reply);
     resumed = true;
 }
