@@ -19,5 +19,11 @@ target_compile_definitions(sqlcipher
     "SQLITE_API=__attribute__((visibility(\"hidden\")))")
 set_target_properties(sqlcipher PROPERTIES POSITION_INDEPENDENT_CODE ON C_VISIBILITY_PRESET hidden)
 target_compile_options(sqlcipher PRIVATE -w)
+# Under the sanitizer presets the library keeps AddressSanitizer but not UndefinedBehaviorSanitizer: GCC's
+# object-size check stops in SQLite's own B-tree balancing (balance_nonroot, reading one of two page arrays
+# picked by a conditional) as soon as a large insert splits pages, and the library is not ours to change.
+if(CMAKE_C_FLAGS MATCHES "-fsanitize=[^ ]*undefined")
+  target_compile_options(sqlcipher PRIVATE -fno-sanitize=undefined)
+endif()
 find_package(Threads REQUIRED)
 target_link_libraries(sqlcipher PUBLIC OpenSSL::Crypto Threads::Threads ${CMAKE_DL_LIBS} m)

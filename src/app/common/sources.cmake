@@ -3,6 +3,7 @@ tavrimo_app_sources(
   async/abandoned_wait.h
   async/await_all.cpp async/await_all.h
   async/await_future_in.h
+  async/left_suspended.h
   async/resumable_wait.h
   async/run_detached.cpp async/run_detached.h
   async/run_off_thread.h

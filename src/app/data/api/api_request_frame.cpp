@@ -5,9 +5,9 @@
 #include "data/api/server_api_errors.h"
 #include "data/web/bounded_reply.h"
 #include "data/web/delete_later.h"
+#include "data/web/reply_finished.h"
 #include "data/web/trusted_roots.h"
 
-#include <QCoroNetworkReply>
 #include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -79,8 +79,7 @@ QCoro::Task<QByteArray> ApiRequestFrame::send(Verb verb, QString path, QByteArra
     QNetworkReply *const sent = verb == Verb::post ? m_client.post(request, body) : m_client.get(request);
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(sent);
     BoundedReply bounded(sent, {m_settings.deadline, m_settings.maxReplyBytes, kErrorBodyPrefixBytes});
-    auto finishing = qCoro(sent).waitForFinished();
-    co_await std::move(finishing);
+    co_await ReplyFinished(*sent);
 
     if (bounded.breach() == BoundedReply::Breach::deadline)
         throw ServerApiTransportError(QNetworkReply::TimeoutError, QStringLiteral("Сервер не ответил вовремя"));

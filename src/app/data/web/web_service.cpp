@@ -5,11 +5,11 @@
 #include "data/web/bounded_reply.h"
 #include "data/web/delete_later.h"
 #include "data/web/network.h"
+#include "data/web/reply_finished.h"
 #include "data/web/trusted_roots.h"
 #include "data/web/url_segment.h"
 #include "data/web/web_service_errors.h"
 
-#include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -114,7 +114,7 @@ QCoro::Task<QByteArray> WebService::download(QString address, const StopRequest 
     if (stopping)
         // Queued: whoever asks to stop is not resumed into the end of this download from inside its own call.
         QObject::connect(stopping, &StopRequest::stopRequested, reply, &QNetworkReply::abort, Qt::QueuedConnection);
-    co_await reply;
+    co_await ReplyFinished(*reply);
     if (stopping && stopping->requested())
         throw StoppedOnRequest();
 
