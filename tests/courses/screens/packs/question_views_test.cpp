@@ -441,6 +441,57 @@ TEST_P(QuestionViewsTest, ANewSearchShowsItsCardsInTheShownOnesFromTheStart)
     EXPECT_TRUE(heading().contains(QStringLiteral("Пациент 43 лет"))) << heading().toStdString();
 }
 
+// A keystroke whose result has a picture shows the card once with its picture: the first frame that shows
+// the result draws the picture and lays the card out as it stays.
+TEST_P(QuestionViewsTest, ASearchResultShowsWithItsPictureInOneStep)
+{
+    QList<Question> all = longQuestions(30);
+    // Question 30 ("Пациент 70 лет") with a picture not shown before the keystroke.
+    const Question &last = all.last();
+    all.last() = Question(last.id(), last.number(), last.text(), last.answers(),
+                          QStringLiteral("qrc:/assets/images/illustration_oops.svg"));
+    questions.setCourse(kCourse, all);
+    open("/search_questions", QVariant::fromValue(kCourse));
+    clock.advance(300ms);
+    ASSERT_TRUE(showsCards(30)) << shownCards();
+    QQuickItem *list = find("questionsList");
+    QQuickItem *field = find("searchField");
+    if (large())
+        ASSERT_TRUE(testing_support::tabTo(window, field));
+
+    constexpr int kImageReady = 1; // Image.Ready
+    struct Frame {
+        bool shown;
+        int pictureStatus;
+        QRectF card;
+    };
+    std::vector<Frame> frames;
+    // What each frame is about to draw, once its items are polished.
+    const auto look = [&] {
+        QQuickItem *card = list->property("count").toInt() == 1 ? find("question_0") : nullptr;
+        QQuickItem *picture = card ? find("picture", "question_0") : nullptr;
+        if (!picture)
+            return Frame{false, -1, {}};
+        const bool shown = list->isVisible() && list->opacity() > 0;
+        return Frame{shown, picture->property("status").toInt(), card->mapRectToScene(card->boundingRect())};
+    };
+    const QMetaObject::Connection watching = QObject::connect(
+        &window, &QQuickWindow::afterAnimating, &window, [&] { frames.push_back(look()); }, Qt::DirectConnection);
+    type(QStringLiteral("Пациент 70 лет"));
+    clock.advance(300ms);
+    ASSERT_TRUE(showsCards(1)) << shownCards();
+    ASSERT_TRUE(testing_support::settle(window));
+    QObject::disconnect(watching);
+
+    const Frame settled = look();
+    ASSERT_TRUE(settled.shown);
+    ASSERT_EQ(settled.pictureStatus, kImageReady);
+    const auto first = std::find_if(frames.begin(), frames.end(), [](const Frame &frame) { return frame.shown; });
+    ASSERT_NE(first, frames.end());
+    EXPECT_EQ(first->pictureStatus, kImageReady) << "the result showed before its picture";
+    EXPECT_EQ(first->card, settled.card) << "the result's layout changed once shown";
+}
+
 TEST_P(QuestionViewsTest, TheCloseButtonClearsTheSearchAndThePackSearchKeepsToItsPack)
 {
     open("/pack_search_questions", QVariant::fromValue(kViewBlock));
