@@ -19,9 +19,11 @@
 #include "support/view_probes.h"
 #include "support/virtual_timer_source.h"
 
+#include <QQuickAsyncImageProvider>
 #include <QQuickItem>
 #include <QSGRendererInterface>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace packs_testing {
@@ -441,15 +443,42 @@ TEST_P(QuestionViewsTest, ANewSearchShowsItsCardsInTheShownOnesFromTheStart)
     EXPECT_TRUE(heading().contains(QStringLiteral("Пациент 43 лет"))) << heading().toStdString();
 }
 
-// A keystroke whose result has a picture shows the card once with its picture: the first frame that shows
+// A picture that comes a while after it is asked for, as a large one being fetched or decoded does.
+class LatePictures : public QQuickAsyncImageProvider {
+public:
+    static constexpr std::chrono::milliseconds kDelay{100};
+
+    QQuickImageResponse *requestImageResponse(const QString &, const QSize &) override
+    {
+        // Made on the pictures' loading thread, where its timer then runs.
+        auto *response = new Response;
+        QTimer::singleShot(kDelay, response, [response] {
+            response->picture = QImage(64, 48, QImage::Format_RGB32);
+            response->picture.fill(Qt::darkCyan);
+            emit response->finished();
+        });
+        return response;
+    }
+
+private:
+    struct Response : QQuickImageResponse {
+        QQuickTextureFactory *textureFactory() const override
+        {
+            return QQuickTextureFactory::textureFactoryForImage(picture);
+        }
+        QImage picture;
+    };
+};
+
+// A keystroke whose result has a picture shows the card once, with its picture: the first frame that shows
 // the result draws the picture and lays the card out as it stays.
 TEST_P(QuestionViewsTest, ASearchResultShowsWithItsPictureInOneStep)
 {
+    engine.addImageProvider(QStringLiteral("late"), new LatePictures);
     QList<Question> all = longQuestions(30);
-    // Question 30 ("Пациент 70 лет") with a picture not shown before the keystroke.
+    // Question 30 ("Пациент 70 лет") with a picture on its way.
     const Question &last = all.last();
-    all.last() = Question(last.id(), last.number(), last.text(), last.answers(),
-                          QStringLiteral("qrc:/assets/images/illustration_oops.svg"));
+    all.last() = Question(last.id(), last.number(), last.text(), last.answers(), QStringLiteral("image://late/30"));
     questions.setCourse(kCourse, all);
     open("/search_questions", QVariant::fromValue(kCourse));
     clock.advance(300ms);
@@ -466,7 +495,7 @@ TEST_P(QuestionViewsTest, ASearchResultShowsWithItsPictureInOneStep)
         QRectF card;
     };
     std::vector<Frame> frames;
-    // What each frame is about to draw, once its items are polished.
+    // What a frame is about to draw, once its items are polished.
     const auto look = [&] {
         QQuickItem *card = list->property("count").toInt() == 1 ? find("question_0") : nullptr;
         QQuickItem *picture = card ? find("picture", "question_0") : nullptr;
@@ -479,13 +508,11 @@ TEST_P(QuestionViewsTest, ASearchResultShowsWithItsPictureInOneStep)
         &window, &QQuickWindow::afterAnimating, &window, [&] { frames.push_back(look()); }, Qt::DirectConnection);
     type(QStringLiteral("Пациент 70 лет"));
     clock.advance(300ms);
-    ASSERT_TRUE(showsCards(1)) << shownCards();
-    ASSERT_TRUE(testing_support::settle(window));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return look().pictureStatus == kImageReady; }));
     QObject::disconnect(watching);
 
     const Frame settled = look();
     ASSERT_TRUE(settled.shown);
-    ASSERT_EQ(settled.pictureStatus, kImageReady);
     const auto first = std::find_if(frames.begin(), frames.end(), [](const Frame &frame) { return frame.shown; });
     ASSERT_NE(first, frames.end());
     EXPECT_EQ(first->pictureStatus, kImageReady) << "the result showed before its picture";

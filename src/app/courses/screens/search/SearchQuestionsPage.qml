@@ -38,7 +38,9 @@ Item {
         opacity: awaitingPictures ? 0 : 1
 
         function picturesInViewLoading() {
-            for (const card of contentItem.children) {
+            const cards = contentItem.children
+            for (let i = 0; i < cards.length; ++i) {
+                const card = cards[i]
                 if (card.pictureLoading && card.y + card.height > contentY && card.y < contentY + height)
                     return true
             }
