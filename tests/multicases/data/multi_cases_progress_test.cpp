@@ -137,4 +137,13 @@ TEST_F(MultiCasesLegacyImportTest, RunsOnceAndAFailureLeavesItForTheNextStart)
     EXPECT_EQ(opened, 2); // not even opened once imported
 }
 
+// A new user has no earlier progress: the start waits for no database (its key may still be derived), here
+// one that answers nothing at all.
+TEST_F(MultiCasesLegacyImportTest, AnEmptyEarlierBoxIsMarkedImportedWithoutTheDatabase)
+{
+    db.database.close();
+    runImport();
+    EXPECT_TRUE(settings.isMultiCasesDataMigrated());
+}
+
 } // namespace

@@ -555,7 +555,12 @@ private:
                     else
                         QTest::keyClick(&window(), Qt::Key_Backspace);
                 },
-                [&] { return search.cells()->rowCount() != before; });
+                [&] {
+                    // Shown once the list shows them: a new search's cards wait for the pictures in view.
+                    QQuickItem *list =
+                        testing_support::shownItem(m_session.pageItem(route), QStringLiteral("questionsList"));
+                    return search.cells()->rowCount() != before && list && list->opacity() > 0;
+                });
         }
         e2e::leaveToHome(m_session);
     }

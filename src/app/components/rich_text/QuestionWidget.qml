@@ -10,6 +10,8 @@ CardTile {
     required property var questionState
     readonly property var highlight: questionState.questionHighlight
     readonly property color highlightColor: ThemeAccessor.colors.text.highlight
+    // The card's picture is on its way (fetched or decoded); its room is kept meanwhile.
+    readonly property bool pictureLoading: questionImage.visible && picture.status === Image.Loading
 
     signal favoriteTapped()
     signal zoomRequested(url imageProvider, string heroTag)
@@ -69,6 +71,8 @@ CardTile {
             height: visible ? 180 + 4 + 24 + 12 : 0
 
             Image {
+                id: picture
+                objectName: "picture"
                 width: parent.width
                 height: 180
                 fillMode: Image.PreserveAspectFit

@@ -136,11 +136,14 @@ QCoro::Task<> MultiCasesLegacyImport::init()
         std::vector<MultiCaseUserProgressTableData> rows = legacyCaseProgressRows(*box, m_clock.stampChange(), skipped);
         for (const QString &key : std::as_const(skipped))
             qCWarning(lcCases, "skipped the unreadable earlier case progress entry %s", qPrintable(key));
-        auto storing = m_database.batch([rows = std::move(rows)](SqlExecutor &e) {
-            for (const auto &row : rows)
-                e.insert(row.table(), row.toColumns(), InsertMode::insertOrReplace);
-        });
-        co_await std::move(storing);
+        // A new user's box is empty: the start then waits for no database, whose key is still being derived.
+        if (!rows.empty()) {
+            auto storing = m_database.batch([rows = std::move(rows)](SqlExecutor &e) {
+                for (const auto &row : rows)
+                    e.insert(row.table(), row.toColumns(), InsertMode::insertOrReplace);
+            });
+            co_await std::move(storing);
+        }
         auto marking = m_settings.setMultiCasesDataMigrated();
         co_await std::move(marking);
     } catch (const std::exception &error) {

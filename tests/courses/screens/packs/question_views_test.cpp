@@ -19,9 +19,11 @@
 #include "support/view_probes.h"
 #include "support/virtual_timer_source.h"
 
+#include <QQuickAsyncImageProvider>
 #include <QQuickItem>
 #include <QSGRendererInterface>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace packs_testing {
@@ -443,6 +445,82 @@ TEST_P(QuestionViewsTest, ANewSearchShowsItsCardsInTheShownOnesFromTheStart)
     ASSERT_TRUE(showsCards(10)) << shownCards();
     EXPECT_EQ(list->property("contentY").toReal(), start);
     EXPECT_TRUE(heading().contains(QStringLiteral("Пациент 43 лет"))) << heading().toStdString();
+}
+
+// A picture that comes a while after it is asked for, as a large one being fetched or decoded does.
+class LatePictures : public QQuickAsyncImageProvider {
+public:
+    static constexpr std::chrono::milliseconds kDelay{100};
+
+    QQuickImageResponse *requestImageResponse(const QString &, const QSize &) override
+    {
+        // Made on the pictures' loading thread, where its timer then runs.
+        auto *response = new Response;
+        QTimer::singleShot(kDelay, response, [response] {
+            response->picture = QImage(64, 48, QImage::Format_RGB32);
+            response->picture.fill(Qt::darkCyan);
+            emit response->finished();
+        });
+        return response;
+    }
+
+private:
+    struct Response : QQuickImageResponse {
+        QQuickTextureFactory *textureFactory() const override
+        {
+            return QQuickTextureFactory::textureFactoryForImage(picture);
+        }
+        QImage picture;
+    };
+};
+
+// A keystroke whose result has a picture shows the card once, with its picture: the first frame that shows
+// the result draws the picture and lays the card out as it stays.
+TEST_P(QuestionViewsTest, ASearchResultShowsWithItsPictureInOneStep)
+{
+    engine.addImageProvider(QStringLiteral("late"), new LatePictures);
+    QList<Question> all = longQuestions(30);
+    // Question 30 ("Пациент 70 лет") with a picture on its way.
+    const Question &last = all.last();
+    all.last() = Question(last.id(), last.number(), last.text(), last.answers(), QStringLiteral("image://late/30"));
+    questions.setCourse(kCourse, all);
+    open("/search_questions", QVariant::fromValue(kCourse));
+    clock.advance(300ms);
+    ASSERT_TRUE(showsCards(30)) << shownCards();
+    QQuickItem *list = find("questionsList");
+    QQuickItem *field = find("searchField");
+    if (large())
+        ASSERT_TRUE(testing_support::tabTo(window, field));
+
+    constexpr int kImageReady = 1; // Image.Ready
+    struct Frame {
+        bool shown;
+        int pictureStatus;
+        QRectF card;
+    };
+    std::vector<Frame> frames;
+    // What a frame is about to draw, once its items are polished.
+    const auto look = [&] {
+        QQuickItem *card = list->property("count").toInt() == 1 ? find("question_0") : nullptr;
+        QQuickItem *picture = card ? find("picture", "question_0") : nullptr;
+        if (!picture)
+            return Frame{false, -1, {}};
+        const bool shown = list->isVisible() && list->opacity() > 0;
+        return Frame{shown, picture->property("status").toInt(), card->mapRectToScene(card->boundingRect())};
+    };
+    const QMetaObject::Connection watching = QObject::connect(
+        &window, &QQuickWindow::afterAnimating, &window, [&] { frames.push_back(look()); }, Qt::DirectConnection);
+    type(QStringLiteral("Пациент 70 лет"));
+    clock.advance(300ms);
+    ASSERT_TRUE(testing_support::settle(window, [&] { return look().pictureStatus == kImageReady; }));
+    QObject::disconnect(watching);
+
+    const Frame settled = look();
+    ASSERT_TRUE(settled.shown);
+    const auto first = std::find_if(frames.begin(), frames.end(), [](const Frame &frame) { return frame.shown; });
+    ASSERT_NE(first, frames.end());
+    EXPECT_EQ(first->pictureStatus, kImageReady) << "the result showed before its picture";
+    EXPECT_EQ(first->card, settled.card) << "the result's layout changed once shown";
 }
 
 TEST_P(QuestionViewsTest, TheCloseButtonClearsTheSearchAndThePackSearchKeepsToItsPack)

@@ -33,6 +33,7 @@ ListView {
 
         required property var questionState
         required property int index
+        readonly property bool pictureLoading: card.pictureLoading
 
         objectName: "question_" + index
         width: ListView.view.width - root.leftMargin - root.rightMargin

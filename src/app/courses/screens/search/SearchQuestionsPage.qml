@@ -32,6 +32,45 @@ Item {
         topMargin: 6
         bottomMargin: 6
         model: cubit.cells
+        // A new search's cards show together with the pictures in view, not the texts first and each
+        // picture in a frame of its own; a picture still on its way after 300 ms shows in its room then.
+        property bool awaitingPictures: false
+        opacity: awaitingPictures ? 0 : 1
+
+        function picturesInViewLoading() {
+            const cards = contentItem.children
+            for (let i = 0; i < cards.length; ++i) {
+                const card = cards[i]
+                if (card.pictureLoading && card.y + card.height > contentY && card.y < contentY + height)
+                    return true
+            }
+            return false
+        }
+
+        Connections {
+            target: list.model
+            function onReplaced() {
+                list.awaitingPictures = true
+                pictureWait.restart()
+            }
+        }
+
+        // After the polish that made and placed the cards, before the frame that would show them.
+        Connections {
+            target: list.Window.window
+            enabled: list.awaitingPictures
+            function onAfterAnimating() {
+                if (!list.picturesInViewLoading())
+                    list.awaitingPictures = false
+            }
+        }
+
+        Timer {
+            id: pictureWait
+            interval: 300
+            onTriggered: list.awaitingPictures = false
+        }
+
         onFavoriteTapped: row => list.cubit.onFavoriteTap(row)
         onImageOpened: url => list.cubit.openImage(url)
     }
