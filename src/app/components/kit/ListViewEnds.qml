@@ -20,8 +20,10 @@ QtObject {
             width: ends.header ? ends.header.width : 0
             height: ends.header ? ends.header.height : 0
             Component.onCompleted: {
-                if (ends.header)
-                    ends.header.parent = slot
+                if (!ends.header)
+                    return
+                ends.header.parent = slot
+                ends.layOut(ends.header)
             }
         }
     }
@@ -32,4 +34,14 @@ QtObject {
         }
     }
     // qmllint enable unqualified
+
+    // The header's columns and rows lay their items out before the view places its first rows under it: a
+    // positioner otherwise does so only before the next frame, and the view would fill the room as if the
+    // header were empty, making rows that then sit below the window.
+    function layOut(item: Item) {
+        for (let i = 0; i < item.children.length; ++i)
+            ends.layOut(item.children[i])
+        if (typeof item.forceLayout === "function")
+            item.forceLayout()
+    }
 }

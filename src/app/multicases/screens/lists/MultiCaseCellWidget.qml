@@ -29,12 +29,17 @@ CardTile {
         color: root.cell.border === "red" ? ThemeAccessor.colors.additional.red : ThemeAccessor.colors.additional.blue
     }
 
-    Column {
+    // Laid out by bindings, not a Column: a list measures the cell as it makes it, before a positioner's first
+    // layout and before the cell is in the window (where `visible` still reads false for every item), and would
+    // take it for a title alone.
+    Item {
         id: texts
+        readonly property real textsBottom: root.cell.hasDiagnosis ? diagnosisText.y + diagnosisText.height
+                                                                   : titleText.height
         x: 20
         y: 12
         width: root.width - x - 48
-        spacing: 6
+        implicitHeight: root.cell.hasResult ? result.y + result.height : textsBottom
 
         TvText {
             id: titleText
@@ -47,7 +52,9 @@ CardTile {
         }
 
         TvText {
+            id: diagnosisText
             objectName: "caseDiagnosis"
+            y: titleText.height + 6
             width: parent.width
             visible: root.cell.hasDiagnosis
             text: "Диагноз: " + root.cell.diagnosis
@@ -57,6 +64,8 @@ CardTile {
         }
 
         Rectangle {
+            id: divider
+            y: texts.textsBottom + 6
             width: root.width - texts.x - 16
             height: 1
             visible: root.cell.hasResult
@@ -64,6 +73,8 @@ CardTile {
         }
 
         Row {
+            id: result
+            y: divider.y + divider.height + 6
             height: 50
             visible: root.cell.hasResult
             spacing: 8
