@@ -42,8 +42,11 @@ $held
 instead of:
 $wanted"
 # The installed program loads the installed library, whatever the prefix, never the build folder's.
-readelf -d "$prefix/bin/tavrimo" | grep -q "$build" && fail "the installed program names the build folder"
-ldd "$prefix/bin/tavrimo" | grep -q "libApp.so => $prefix/" || fail "libApp.so is not found in the prefix: $(ldd "$prefix/bin/tavrimo")"
+# Read whole first: `grep -q` stops reading at its match, and the writer's broken pipe would fail the pipeline.
+dynamic=$(readelf -d "$prefix/bin/tavrimo")
+grep -q "$build" <<<"$dynamic" && fail "the installed program names the build folder"
+libraries=$(ldd "$prefix/bin/tavrimo")
+grep -q "libApp.so => $prefix/" <<<"$libraries" || fail "libApp.so is not found in the prefix: $libraries"
 
 "$fake_server" --port "$port" >"$work/server.log" 2>&1 &
 server_pid=$!
