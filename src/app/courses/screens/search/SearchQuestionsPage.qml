@@ -36,6 +36,8 @@ Item {
         // picture in a frame of its own; a picture still on its way after 300 ms shows in its room then.
         property bool awaitingPictures: false
         opacity: awaitingPictures ? 0 : 1
+        // Unseen cards take no click.
+        enabled: !awaitingPictures
 
         function picturesInViewLoading() {
             const cards = contentItem.children
