@@ -168,17 +168,20 @@ void finishModeQuiz(e2e::AppSession &session)
     closeResults(session, true);
 }
 
-// Runs `quiz` kQuizzes times, a visit of the bare page after each; the resident size is read after each, the heap
-// never trimmed in between (a person's session is not). The growth per step counts from the end of the warm-up.
+// Runs `quiz` kQuizzes times, a visit of the bare page after each; the resident size and the heap in use are read
+// after each, the heap never trimmed in between (a person's session is not). The growth per quiz is what the figures
+// after the last quiz hold beyond those after the warm-up, over the quizzes between: a quiz's own rise would also
+// count what it only holds until the next turn, as the page it leaves is destroyed.
 void measure(benchmark::State &state, const std::function<void(e2e::AppSession &)> &quiz, int rows, const char *what)
 {
     e2e::AppSession &session = *g_environment->session;
     BarePage bare(rows);
-    std::int64_t quizGrowth = 0;
-    std::int64_t heapGrowth = 0;
     std::int64_t visitGrowth = 0;
     std::int64_t first = 0;
     std::int64_t last = 0;
+    std::int64_t residentAfterWarmUp = 0;
+    std::int64_t heapAfterWarmUp = 0;
+    std::int64_t lastHeap = 0;
     for (auto _ : state) {
         for (int i = 0; i < kQuizzes; ++i) {
             const std::int64_t before = tavrimo::residentBytes();
@@ -191,14 +194,16 @@ void measure(benchmark::State &state, const std::function<void(e2e::AppSession &
             bare.visit();
             QTest::qWait(200);
             const std::int64_t visited = tavrimo::residentBytes();
-            if (i >= kWarmUp) {
-                quizGrowth += after - before;
-                heapGrowth += inUse - inUseBefore;
+            if (i >= kWarmUp)
                 visitGrowth += visited - after;
+            if (i == kWarmUp - 1) {
+                residentAfterWarmUp = after;
+                heapAfterWarmUp = inUse;
             }
             if (i == 0)
                 first = after;
             last = after;
+            lastHeap = inUse;
             std::fprintf(
                 stderr,
                 "memory_bench: %s %2d: resident %.1f MB (%+.2f), heap in use %.1f MB (%+.2f); bare page %+.2f MB\n",
@@ -207,7 +212,8 @@ void measure(benchmark::State &state, const std::function<void(e2e::AppSession &
         }
     }
     const int counted = kQuizzes - kWarmUp;
-    const double perQuiz = megabytes(quizGrowth) / counted;
+    // Each quiz is followed by a bare page's visit, whose own growth is the baseline.
+    const double perQuiz = megabytes(last - residentAfterWarmUp) / counted;
     const double perVisit = megabytes(visitGrowth) / counted;
     state.counters["resident_first_MB"] = megabytes(first);
     state.counters["resident_last_MB"] = megabytes(last);
@@ -215,7 +221,7 @@ void measure(benchmark::State &state, const std::function<void(e2e::AppSession &
     state.counters["trimmed_last_MB"] = megabytes(tavrimo::trimmedResidentBytes());
     state.counters["MB_per_quiz"] = perQuiz;
     // Memory the program holds, apart from what the allocator keeps free.
-    state.counters["heap_in_use_MB_per_quiz"] = megabytes(heapGrowth) / counted;
+    state.counters["heap_in_use_MB_per_quiz"] = megabytes(lastHeap - heapAfterWarmUp) / counted;
     state.counters["bare_MB_per_visit"] = perVisit;
     state.counters["MB_per_quiz_over_bare"] = perQuiz - perVisit;
 }

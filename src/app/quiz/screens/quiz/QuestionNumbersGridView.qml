@@ -81,6 +81,11 @@ CardTile {
                 cellHeight: cell + 12
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
+                // Drawn into a layer of its own: the scene graph keeps every batch it ever made, each with
+                // buffers as large as the largest geometry it carried, and a page of circled numbers is
+                // the window's largest (88 vertices a circle). Merged into the window's batches, it left
+                // them a megabyte larger with each finished quiz; the layer's batches go with the page.
+                layer.enabled: true
                 model: root.cells
                 // Each cell is a Tab stop of its own, as the page's other controls; the arrows stay with the page.
                 keyNavigationEnabled: false
