@@ -13,6 +13,7 @@ tavrimo_app_sources(
   screens/case/multi_case_exam_cubit.cpp screens/case/multi_case_exam_cubit.h
   screens/case/multi_case_results_cubit.cpp screens/case/multi_case_results_cubit.h
   screens/lists/multi_case_cells.cpp screens/lists/multi_case_cells.h
+  screens/lists/case_cells_model.cpp screens/lists/case_cells_model.h
   screens/lists/multi_cases_cubit.cpp screens/lists/multi_cases_cubit.h
   screens/lists/multi_cases_home_states.cpp screens/lists/multi_cases_home_states.h
   screens/lists/multi_cases_home_feed.cpp screens/lists/multi_cases_home_feed.h

@@ -3,14 +3,17 @@ import QtQuick
 import Tavrimo.Kit
 
 // A lazily built grid whose cells stretch to the tallest cell of their row. The cell delegate
-// declares `required property var modelData` and sizes itself only by its implicit height. The items
-// come from an ItemsModel: a changed item changes its own cell, not its row or the grid.
+// declares `required property var modelData` and sizes itself only by its implicit height; one that binds its
+// width to `cellWidth` lays its texts out once, at that width, instead of at 0 and again once the grid sizes it.
+// The items come from a list model with one role and a `count` (an ItemsModel): a changed item changes its own
+// cell, not its row or the grid.
 // A header or footer comes from a ListViewEnds: the view builds them in a context of its own, which
 // a bound component refuses.
 ListView {
     id: root
 
-    property ItemsModel items
+    // Any list model with a count: the grid's own kit does not know every feature's models.
+    property var items
     property Component itemDelegate
     property int crossAxisCount: 2
     // 0 keeps crossAxisCount; otherwise the columns follow the width.

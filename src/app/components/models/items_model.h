@@ -26,8 +26,8 @@ public:
 };
 
 // Keeps `model` equal to the list `make` gives of the holder's state, now and after every change of it.
-template <typename Holder, typename Maker>
-void followInModel(Holder &holder, ItemsModel &model, QVariantList (Maker::*make)() const)
+template <typename Holder, typename Model, typename Maker, typename List>
+void followInModel(Holder &holder, Model &model, List (Maker::*make)() const)
 {
     model.update((holder.*make)());
     QObject::connect(&holder, &StateHolderBase::stateChanged, &model,

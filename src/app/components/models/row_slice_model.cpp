@@ -6,7 +6,7 @@ namespace tavrimo {
 
 RowSliceModel::RowSliceModel(QObject *parent) : QAbstractListModel(parent) {}
 
-void RowSliceModel::setSource(RowListModel *source)
+void RowSliceModel::setSource(QAbstractItemModel *source)
 {
     if (source == m_source)
         return;

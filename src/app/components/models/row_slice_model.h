@@ -1,28 +1,26 @@
 #pragma once
 
-#include "components/models/row_list_model.h"
-
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QtQmlIntegration>
 
 namespace tavrimo {
 
-// The rows [first, first + length) of a row list model, with its roles, for a view that shows a model
+// The rows [first, first + length) of a list model, with its roles, for a view that shows a model
 // in pieces (a grid's row of cells, the window of a long grid that is made). A change of the source's rows
 // in the slice changes those rows only; rows put in or taken out before the slice's end make it anew. A
 // slice moved or resized over rows it already showed keeps them and puts in or takes out the others.
 class RowSliceModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavrimo::RowListModel *source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QAbstractItemModel *source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(int first READ first WRITE setFirst NOTIFY firstChanged)
     Q_PROPERTY(int length READ length WRITE setLength NOTIFY lengthChanged)
 public:
     explicit RowSliceModel(QObject *parent = nullptr);
 
-    RowListModel *source() const { return m_source; }
-    void setSource(RowListModel *source);
+    QAbstractItemModel *source() const { return m_source; }
+    void setSource(QAbstractItemModel *source);
     int first() const { return m_first; }
     void setFirst(int first);
     int length() const { return m_length; }
@@ -46,7 +44,7 @@ private:
     void remake();
     void remakeAt(int first);
 
-    QPointer<RowListModel> m_source;
+    QPointer<QAbstractItemModel> m_source;
     QList<QMetaObject::Connection> m_connections;
     int m_first = 0;
     int m_length = 0;

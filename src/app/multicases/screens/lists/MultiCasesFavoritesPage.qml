@@ -1,13 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tavrimo.Cases
 import Tavrimo.Kit
 
 // The favourite cases of the course, or a note that there are none.
 Item {
     id: root
 
-    // caseCellsForView
-    required property ItemsModel cells
+    // caseCellForView
+    required property CaseCellsModel cells
     // How far the cards keep from the sides: the large tab lines them up with its header.
     property real sideInset: 16
 

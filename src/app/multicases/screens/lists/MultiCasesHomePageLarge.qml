@@ -174,6 +174,7 @@ LargeLayoutScaffold {
 
                         itemDelegate: MultiCaseCellWidget {
                             required property var modelData
+                            width: pane.cellWidth
                             cell: modelData
                             onTapped: root.cubit.onMultiCaseTap(modelData.caseId)
                             onStarTapped: root.cubit.onFavoriteTap(modelData.caseId)

@@ -14,7 +14,7 @@ MultiCasesCubit::MultiCasesCubit(MultiCasesTopicId topicId, Reads reads, MultiCa
       m_favorites(favorites),
       m_navigation(navigation)
 {
-    followInModel(*this, m_cells, &MultiCasesCubit::cells);
+    followInModel(*this, m_cells, &MultiCasesCubit::cellStates);
 }
 
 QCoro::Task<> MultiCasesCubit::onOpenPage()

@@ -3,6 +3,7 @@
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
 #include "components/models/items_model.h"
+#include "multicases/screens/lists/case_cells_model.h"
 #include "multicases/screens/lists/multi_case_cells.h"
 #include "multicases/viewing/multi_cases_viewing_interactors.h"
 
@@ -33,8 +34,8 @@ class MultiCasesCubit : public TAVRIMO_STATE_HOLDER(StateHolder<MultiCasesListSt
     QML_ELEMENT
     QML_UNCREATABLE("Created by the clinical cases assembly")
     Q_PROPERTY(QString title READ title NOTIFY stateChanged)
-    // caseCellsForView
-    Q_PROPERTY(tavrimo::ItemsModel *cells READ cellsModel CONSTANT)
+    // caseCellForView
+    Q_PROPERTY(tavrimo::CaseCellsModel *cells READ cellsModel CONSTANT)
     // Never below 0.
     Q_PROPERTY(int total READ total NOTIFY stateChanged)
     Q_PROPERTY(int learnedPercent READ learnedPercent NOTIFY stateChanged)
@@ -53,7 +54,7 @@ public:
 
     QString title() const { return state().title; }
     QVariantList cells() const { return caseCellsForView(state().cells); }
-    ItemsModel *cellsModel() { return &m_cells; }
+    CaseCellsModel *cellsModel() { return &m_cells; }
     int total() const { return std::max(0, state().total); }
     int learnedPercent() const { return learnedPercentOf(state().learned, total()); }
     int favoritesCount() const { return state().favoritesCount; }
@@ -70,6 +71,7 @@ public:
 
 private:
     void emitList();
+    const std::vector<SingleMultiCaseState> &cellStates() const { return state().cells; }
     MultiCaseId idOf(const QString &caseId) const { return {caseId, m_topicId.courseId}; }
 
     MultiCasesTopicId m_topicId;
@@ -77,7 +79,7 @@ private:
     MultiCasesFavoritesRepositoryImpl &m_favorites;
     MultiCasesNavigation &m_navigation;
     std::vector<MultiCaseInfo> m_cases;
-    ItemsModel m_cells;
+    CaseCellsModel m_cells;
     std::optional<MultiCasesTopic> m_topic;
     QSet<MultiCaseId> m_favoriteIds;
     std::vector<MultiCaseUserProgress> m_progress;

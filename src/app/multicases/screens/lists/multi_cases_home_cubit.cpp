@@ -9,7 +9,7 @@ MultiCasesHomeCubit::MultiCasesHomeCubit(MultiCasesHomeServices services, QObjec
       m_feed(std::move(services), [this] { emitState(smallHomeStateOf(m_feed.inputs(), m_feed.checking())); })
 {
     followInModel(*this, m_topics, &MultiCasesHomeCubit::topics);
-    followInModel(*this, m_favorites, &MultiCasesHomeCubit::favorites);
+    followInModel(*this, m_favorites, &MultiCasesHomeCubit::favoriteCells);
 }
 
 bool MultiCasesHomeCubit::courseUpdating() const
@@ -33,9 +33,10 @@ int MultiCasesHomeCubit::total() const
     return data() ? data()->topicsList.total : 0;
 }
 
-QVariantList MultiCasesHomeCubit::favorites() const
+const std::vector<SingleMultiCaseState> &MultiCasesHomeCubit::favoriteCells() const
 {
-    return data() ? caseCellsForView(data()->favorites) : QVariantList();
+    static const std::vector<SingleMultiCaseState> none;
+    return data() ? data()->favorites : none;
 }
 
 void MultiCasesHomeCubit::onOpen()

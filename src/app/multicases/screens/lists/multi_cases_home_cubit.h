@@ -2,6 +2,7 @@
 
 #include "common/state/state_holder.h"
 #include "components/models/items_model.h"
+#include "multicases/screens/lists/case_cells_model.h"
 #include "multicases/screens/lists/multi_cases_home_feed.h"
 
 #include <QtQmlIntegration>
@@ -19,8 +20,8 @@ class MultiCasesHomeCubit : public TAVRIMO_STATE_HOLDER(StateHolder<MultiCasesHo
     Q_PROPERTY(tavrimo::ItemsModel *topics READ topicsModel CONSTANT)
     Q_PROPERTY(int learned READ learned NOTIFY stateChanged)
     Q_PROPERTY(int total READ total NOTIFY stateChanged)
-    // caseCellsForView
-    Q_PROPERTY(tavrimo::ItemsModel *favorites READ favoritesModel CONSTANT)
+    // caseCellForView
+    Q_PROPERTY(tavrimo::CaseCellsModel *favorites READ favoritesModel CONSTANT)
 public:
     MultiCasesHomeCubit(MultiCasesHomeServices services, QObject *parent = nullptr);
 
@@ -29,8 +30,8 @@ public:
     ItemsModel *topicsModel() { return &m_topics; }
     int learned() const;
     int total() const;
-    QVariantList favorites() const;
-    ItemsModel *favoritesModel() { return &m_favorites; }
+    QVariantList favorites() const { return caseCellsForView(favoriteCells()); }
+    CaseCellsModel *favoritesModel() { return &m_favorites; }
 
     // Starts following the inputs.
     void onOpen();
@@ -44,9 +45,10 @@ public:
 
 private:
     const MultiCasesHomeStateData *data() const { return std::get_if<MultiCasesHomeStateData>(&state()); }
+    const std::vector<SingleMultiCaseState> &favoriteCells() const;
 
     ItemsModel m_topics;
-    ItemsModel m_favorites;
+    CaseCellsModel m_favorites;
     MultiCasesHomeFeed m_feed;
 };
 

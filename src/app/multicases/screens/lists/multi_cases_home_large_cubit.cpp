@@ -3,6 +3,11 @@
 #include "common/async/run_detached.h"
 
 namespace tavrimo {
+namespace {
+
+const std::vector<SingleMultiCaseState> kNoCells;
+
+} // namespace
 
 MultiCasesHomeLargeCubit::MultiCasesHomeLargeCubit(MultiCasesHomeServices services, MultiCasesHomeLargeChoices choices,
                                                    QObject *parent)
@@ -11,8 +16,8 @@ MultiCasesHomeLargeCubit::MultiCasesHomeLargeCubit(MultiCasesHomeServices servic
       m_feed(std::move(services), [this] { rebuild(); })
 {
     followInModel(*this, m_topics, &MultiCasesHomeLargeCubit::topics);
-    followInModel(*this, m_favorites, &MultiCasesHomeLargeCubit::favorites);
-    followInModel(*this, m_cells, &MultiCasesHomeLargeCubit::cells);
+    followInModel(*this, m_favorites, &MultiCasesHomeLargeCubit::favoriteCells);
+    followInModel(*this, m_cells, &MultiCasesHomeLargeCubit::paneCells);
     m_feed.start();
 }
 
@@ -34,12 +39,22 @@ QVariantList MultiCasesHomeLargeCubit::topics() const
 
 QVariantList MultiCasesHomeLargeCubit::favorites() const
 {
-    return data() ? caseCellsForView(data()->favorites) : QVariantList();
+    return caseCellsForView(favoriteCells());
 }
 
 QVariantList MultiCasesHomeLargeCubit::cells() const
 {
-    return data() ? caseCellsForView(data()->pane.cells) : QVariantList();
+    return caseCellsForView(paneCells());
+}
+
+const std::vector<SingleMultiCaseState> &MultiCasesHomeLargeCubit::favoriteCells() const
+{
+    return data() ? data()->favorites : kNoCells;
+}
+
+const std::vector<SingleMultiCaseState> &MultiCasesHomeLargeCubit::paneCells() const
+{
+    return data() ? data()->pane.cells : kNoCells;
 }
 
 void MultiCasesHomeLargeCubit::onTopicSelected(int topicId)

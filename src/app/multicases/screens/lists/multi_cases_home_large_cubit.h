@@ -2,6 +2,7 @@
 
 #include "common/state/state_holder.h"
 #include "components/models/items_model.h"
+#include "multicases/screens/lists/case_cells_model.h"
 #include "multicases/screens/lists/multi_cases_home_feed.h"
 
 #include <QtQmlIntegration>
@@ -19,8 +20,8 @@ class MultiCasesHomeLargeCubit : public TAVRIMO_STATE_HOLDER(StateHolder<MultiCa
     Q_PROPERTY(tavrimo::ItemsModel *topics READ topicsModel CONSTANT)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY stateChanged)
     Q_PROPERTY(int totalLearned READ totalLearned NOTIFY stateChanged)
-    // caseCellsForView
-    Q_PROPERTY(tavrimo::ItemsModel *favorites READ favoritesModel CONSTANT)
+    // caseCellForView
+    Q_PROPERTY(tavrimo::CaseCellsModel *favorites READ favoritesModel CONSTANT)
     // -1 without data.
     Q_PROPERTY(int selectedTopicId READ selectedTopicId NOTIFY stateChanged)
     Q_PROPERTY(QString topicTitle READ topicTitle NOTIFY stateChanged)
@@ -29,8 +30,8 @@ class MultiCasesHomeLargeCubit : public TAVRIMO_STATE_HOLDER(StateHolder<MultiCa
     Q_PROPERTY(int favoritesCount READ favoritesCount NOTIFY stateChanged)
     Q_PROPERTY(bool showOnlyFavorites READ showOnlyFavorites NOTIFY stateChanged)
     Q_PROPERTY(bool showDiagnosis READ showDiagnosis NOTIFY stateChanged)
-    // caseCellsForView
-    Q_PROPERTY(tavrimo::ItemsModel *cells READ cellsModel CONSTANT)
+    // caseCellForView
+    Q_PROPERTY(tavrimo::CaseCellsModel *cells READ cellsModel CONSTANT)
 public:
     // `choices` carries what the user chose in an earlier holder of the tab.
     MultiCasesHomeLargeCubit(MultiCasesHomeServices services, MultiCasesHomeLargeChoices choices = {},
@@ -50,8 +51,8 @@ public:
     bool showDiagnosis() const { return m_choices.showDiagnosis; }
     QVariantList cells() const;
     ItemsModel *topicsModel() { return &m_topics; }
-    ItemsModel *favoritesModel() { return &m_favorites; }
-    ItemsModel *cellsModel() { return &m_cells; }
+    CaseCellsModel *favoritesModel() { return &m_favorites; }
+    CaseCellsModel *cellsModel() { return &m_cells; }
     const MultiCasesHomeLargeChoices &choices() const { return m_choices; }
 
     Q_INVOKABLE void onTopicSelected(int topicId);
@@ -67,10 +68,12 @@ public:
 private:
     const MultiCasesHomeLargeStateData *data() const { return std::get_if<MultiCasesHomeLargeStateData>(&state()); }
     void rebuild();
+    const std::vector<SingleMultiCaseState> &favoriteCells() const;
+    const std::vector<SingleMultiCaseState> &paneCells() const;
 
     ItemsModel m_topics;
-    ItemsModel m_favorites;
-    ItemsModel m_cells;
+    CaseCellsModel m_favorites;
+    CaseCellsModel m_cells;
     MultiCasesHomeLargeChoices m_choices;
     MultiCasesHomeFeed m_feed;
 };
