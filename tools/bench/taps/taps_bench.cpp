@@ -501,11 +501,12 @@ public:
             measure(
                 "station test opened", [&] { press(window(), start); },
                 [&] {
+                    // The pager shows its current page with the page's question made.
                     QQuickItem *page = m_session.pageItem(*m_session.navigator().top());
                     return page && testing_support::shownItemWhere(page, [](const QQuickItem *item) {
-                               return item->objectName() == QLatin1String("pager")
-                                   && item->property("currentItem").value<QQuickItem *>()
-                                   && item->property("count").toInt() > 0;
+                               auto *current = item->property("currentItem").value<QQuickItem *>();
+                               return item->objectName() == QLatin1String("pager") && current
+                                   && testing_support::shownItem(current, QStringLiteral("questionLine"));
                            });
                 },
                 kStationSettling);
