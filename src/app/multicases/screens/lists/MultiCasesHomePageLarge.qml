@@ -148,9 +148,11 @@ LargeLayoutScaffold {
                         }
                     }
 
-                    // The rail shows with the tab's first frame; the topic's cases are made a slice per frame after it,
-                    // each row of the grid shown once its cells are made, in its place below the rows before it.
+                    // The rail shows with the tab's first frame; the topic's pane is made a slice per frame after it,
+                    // and its cells at once when it is done: cells made in slices would be measured before their
+                    // texts are laid out.
                     BoundLoader {
+                        id: paneSlot
                         width: byTopics.width - rail.width - byTopics.spacing - root.bodyRightPadding
                         height: byTopics.height
                         asynchronous: true
@@ -159,7 +161,7 @@ LargeLayoutScaffold {
                             id: pane
                             objectName: "topicPane"
                             clip: true
-                            items: root.cubit.cells
+                            items: paneSlot.loading ? null : root.cubit.cells
                             minItemWidth: 240
                             maxCrossAxisCount: 2
                             crossAxisSpacing: 12
