@@ -149,13 +149,14 @@ LargeLayoutScaffold {
                     }
 
                     // The rail shows with the tab's first frame; the topic's pane is made a slice per frame after it,
-                    // and its cells at once when it is done: cells made in slices would be measured before their
-                    // texts are laid out.
+                    // hidden meanwhile (a pane half made would draw a frame per slice), and its cells at once when it
+                    // is done: cells made in slices would be measured before their texts are laid out.
                     BoundLoader {
                         id: paneSlot
                         width: byTopics.width - rail.width - byTopics.spacing - root.bodyRightPadding
                         height: byTopics.height
                         asynchronous: true
+                        visible: !paneSlot.loading
 
                         sourceComponent: SliverEqualHeightGrid {
                             id: pane
