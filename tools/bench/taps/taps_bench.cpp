@@ -297,8 +297,10 @@ public:
 
     void cases()
     {
+        // From the Тесты tab with its blocks shown: run alone, right after the start, the step would otherwise
+        // count that tab's load in the cases tab's first visit.
+        showTestsTab();
         Route &home = m_session.waitForPage(QStringLiteral("HomePageView"));
-        settle(m_session);
         QQuickItem &tab = m_session.waitForShown(QStringLiteral("Задачи"));
         settle(m_session);
         measure(

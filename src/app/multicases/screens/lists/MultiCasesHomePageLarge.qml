@@ -148,65 +148,74 @@ LargeLayoutScaffold {
                         }
                     }
 
-                    SliverEqualHeightGrid {
-                        id: pane
-                        objectName: "topicPane"
+                    // The rail shows with the tab's first frame; the topic's pane is made a slice per frame after it,
+                    // hidden meanwhile (a pane half made would draw a frame per slice), and its cells at once when it
+                    // is done: cells made in slices would be measured before their texts are laid out.
+                    BoundLoader {
+                        id: paneSlot
                         width: byTopics.width - rail.width - byTopics.spacing - root.bodyRightPadding
                         height: byTopics.height
-                        clip: true
-                        items: root.cubit.cells
-                        minItemWidth: 240
-                        maxCrossAxisCount: 2
-                        crossAxisSpacing: 12
-                        mainAxisSpacing: 12
-                        header: paneEnds.headerSlot
-                        footer: paneEnds.footerSlot
-                        Keys.onPressed: event => paneKeyboard.step(event)
+                        asynchronous: true
+                        visible: !paneSlot.loading
 
-                        StaysAtTop {
-                            view: pane
-                        }
+                        sourceComponent: SliverEqualHeightGrid {
+                            id: pane
+                            objectName: "topicPane"
+                            clip: true
+                            items: paneSlot.loading ? null : root.cubit.cells
+                            minItemWidth: 240
+                            maxCrossAxisCount: 2
+                            crossAxisSpacing: 12
+                            mainAxisSpacing: 12
+                            header: paneEnds.headerSlot
+                            footer: paneEnds.footerSlot
+                            Keys.onPressed: event => paneKeyboard.step(event)
 
-                        CardListKeyboard {
-                            id: paneKeyboard
-                            view: pane
-                        }
+                            StaysAtTop {
+                                view: pane
+                            }
 
-                        itemDelegate: MultiCaseCellWidget {
-                            required property var modelData
-                            width: pane.cellWidth
-                            cell: modelData
-                            onTapped: root.cubit.onMultiCaseTap(modelData.caseId)
-                            onStarTapped: root.cubit.onFavoriteTap(modelData.caseId)
-                        }
+                            CardListKeyboard {
+                                id: paneKeyboard
+                                view: pane
+                            }
 
-                        ListViewEnds {
-                            id: paneEnds
-                            footerHeight: 24
-                            header: Column {
-                                width: pane.width
-                                topPadding: 16
-                                bottomPadding: 16
-                                spacing: 16
+                            itemDelegate: MultiCaseCellWidget {
+                                required property var modelData
+                                width: pane.cellWidth
+                                cell: modelData
+                                onTapped: root.cubit.onMultiCaseTap(modelData.caseId)
+                                onStarTapped: root.cubit.onFavoriteTap(modelData.caseId)
+                            }
 
-                                TvText {
-                                    objectName: "topicTitle"
-                                    width: parent.width
-                                    text: root.cubit.topicTitle
-                                    textStyle: ThemeAccessor.newTextStyles.heading.heading4
-                                    wrapMode: Text.Wrap
-                                }
+                            ListViewEnds {
+                                id: paneEnds
+                                footerHeight: 24
+                                header: Column {
+                                    width: pane.width
+                                    topPadding: 16
+                                    bottomPadding: 16
+                                    spacing: 16
 
-                                MultiCasesStatisticLarge {
-                                    objectName: "topicStatistic"
-                                    width: parent.width
-                                    casesCount: root.cubit.multiCasesCount
-                                    studiedPercent: root.cubit.learnedPercent
-                                    favoritesCount: root.cubit.favoritesCount
-                                    showOnlyFavorites: root.cubit.showOnlyFavorites
-                                    showDiagnoses: root.cubit.showDiagnosis
-                                    onShowOnlyFavoritesToggled: root.cubit.toggleShowOnlyFavorites()
-                                    onShowDiagnosesToggled: root.cubit.toggleShowDiagnosis()
+                                    TvText {
+                                        objectName: "topicTitle"
+                                        width: parent.width
+                                        text: root.cubit.topicTitle
+                                        textStyle: ThemeAccessor.newTextStyles.heading.heading4
+                                        wrapMode: Text.Wrap
+                                    }
+
+                                    MultiCasesStatisticLarge {
+                                        objectName: "topicStatistic"
+                                        width: parent.width
+                                        casesCount: root.cubit.multiCasesCount
+                                        studiedPercent: root.cubit.learnedPercent
+                                        favoritesCount: root.cubit.favoritesCount
+                                        showOnlyFavorites: root.cubit.showOnlyFavorites
+                                        showDiagnoses: root.cubit.showDiagnosis
+                                        onShowOnlyFavoritesToggled: root.cubit.toggleShowOnlyFavorites()
+                                        onShowDiagnosesToggled: root.cubit.toggleShowDiagnosis()
+                                    }
                                 }
                             }
                         }
