@@ -29,8 +29,14 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
-// Waits are generous: the run shares the machine with the whole suite.
+// Waits are generous: the run shares the machine with the whole suite. Under the address sanitizer every
+// allocation is unwound in full, and the slowest roads take minutes on a loaded machine: the page-by-page check
+// of a large damaged database, the largest course's install.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr std::chrono::milliseconds kPatience = 600s;
+#else
 inline constexpr std::chrono::milliseconds kPatience = 90s;
+#endif
 
 // Runs the event loop until `done` holds; throws naming `what` when it does not in time.
 void waitUntil(const std::function<bool()> &done, const QString &what, std::chrono::milliseconds limit = kPatience);

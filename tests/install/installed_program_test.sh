@@ -62,12 +62,17 @@ if ! wait_for_line "^frame root " 120 "$work/program.log"; then
   fail "the installed program did not reach its first screen: $(cat "$work/program.log")"
 fi
 
+# A quit this soon after the start waits for the worker still reading the system's root certificates. Under the
+# sanitizers' full unwind of every allocation (fast_unwind_on_malloc=0, which the leak suppressions need) that
+# parse takes half a minute on an idle machine; with fast unwinds the same quit takes a second.
+quit_budget=20
+[[ "${ASAN_OPTIONS:-}" == *fast_unwind_on_malloc=0* ]] && quit_budget=150
 kill -TERM "$program_pid"
-for _ in $(seq 1 100); do
+for _ in $(seq 1 $((quit_budget * 5))); do
   kill -0 "$program_pid" 2>/dev/null || break
   sleep 0.2
 done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not quit within 20 s of SIGTERM"
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not quit within $quit_budget s of SIGTERM"
 wait "$program_pid"
 status=$?
 program_pid=""

@@ -19,25 +19,24 @@ namespace {
 
 class WindowInputLullTest : public ::testing::Test {
 protected:
+    // The window draws only the frames a case reports by hand, as the render loop reports them: its inputs
+    // change nothing on screen, and the frames it still owes from its showing are drawn before the case
+    // starts (its first frame asks for another, which can come after the case's input and be taken for that
+    // input's frame).
     void SetUp() override
     {
         QQmlComponent component(&engine);
         component.setData("import QtQuick\n"
                           "Window {\n"
                           "    width: 240; height: 160; visible: true\n"
-                          "    Rectangle {\n"
-                          "        objectName: 'spot'\n"
-                          "        property bool on: false\n"
-                          "        anchors.fill: parent\n"
-                          "        color: on ? 'black' : 'white'\n"
-                          "        MouseArea { anchors.fill: parent; onClicked: parent.on = !parent.on }\n"
-                          "    }\n"
+                          "    Rectangle { objectName: 'spot'; anchors.fill: parent; color: 'white' }\n"
                           "}\n",
                           QUrl());
         window.reset(qobject_cast<QQuickWindow *>(component.create()));
         ASSERT_TRUE(window) << component.errorString().toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(testing_support::settle(*window));
+        ASSERT_TRUE(testing_support::nextFrame(*window));
         lull = std::make_unique<WindowInputLull>(*window, timers);
     }
 
@@ -75,8 +74,7 @@ TEST_F(WindowInputLullTest, WithoutInputItComesAfterTheQuietTime)
 }
 
 // A click just after the window became active (the one that activated it) starts the quiet time anew, and the
-// wait lasts until a frame drawn after it. The frame is reported as the render loop reports it: the offscreen
-// platform draws none here.
+// wait lasts until a frame drawn after it.
 TEST_F(WindowInputLullTest, AClickHoldsItUntilTheQuietTimeAfterTheClickAndItsFrame)
 {
     auto waiting = waitForLull();

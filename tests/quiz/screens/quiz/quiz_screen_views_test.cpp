@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -160,12 +161,30 @@ protected:
 
     static void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)
     {
+        visitShown(item, [&](QQuickItem *shown) {
+            if (shown->objectName() == name)
+                out << shown;
+        });
+    }
+
+    // The names of the visible items, from one walk over the page: looking thousands of names up one by one
+    // walks it as many times.
+    QSet<QString> shownNames() const
+    {
+        QSet<QString> out;
+        visitShown(page.get(), [&](QQuickItem *shown) { out.insert(shown->objectName()); });
+        return out;
+    }
+
+    // Calls `visit` on `item` and each item under it, in drawing order, but for the hidden ones and theirs.
+    template <typename Visit>
+    static void visitShown(QQuickItem *item, const Visit &visit)
+    {
         if (!item->isVisible())
             return;
-        if (item->objectName() == name)
-            out << item;
+        visit(item);
         for (QQuickItem *child : item->childItems())
-            collect(child, name, out);
+            visitShown(child, visit);
     }
 
     QQuickItem *one(const QString &name, QQuickItem *from = nullptr) const
@@ -177,18 +196,11 @@ protected:
     QStringList texts() const
     {
         QStringList out;
-        collectTexts(page.get(), out);
+        visitShown(page.get(), [&](QQuickItem *shown) {
+            if (shown->inherits("QQuickText"))
+                out << shown->property("text").toString();
+        });
         return out;
-    }
-
-    static void collectTexts(QQuickItem *item, QStringList &out)
-    {
-        if (!item->isVisible())
-            return;
-        if (item->inherits("QQuickText"))
-            out << item->property("text").toString();
-        for (QQuickItem *child : item->childItems())
-            collectTexts(child, out);
     }
 
     void click(QQuickItem *item)
@@ -613,11 +625,13 @@ TEST_P(QuizScreenViewsTest, AQuizOfThousandsMakesOnlyWhatIsNearSight)
             open(layout.type, size);
             ASSERT_EQ(f.running().examQuestions.size(), kQuestions);
             ASSERT_EQ(holders()->quiz()->uiType(), layout.uiType);
+            const QSet<QString> names = shownNames();
             int pages = 0;
             int numbers = 0;
             for (int i = 0; i < kQuestions; ++i) {
-                pages += one(QStringLiteral("questionPage%1").arg(i)) != nullptr;
-                numbers += numberOf(i) != nullptr;
+                pages += names.contains(QStringLiteral("questionPage%1").arg(i));
+                numbers += names.contains(QStringLiteral("numberCell%1").arg(i))
+                    || names.contains(QStringLiteral("gridCell%1").arg(i));
             }
             EXPECT_LE(pages, 2);
             EXPECT_LT(numbers, 200);
