@@ -10,6 +10,7 @@
 #include "multicases/screens/lists/multi_case_search_cubit.h"
 #include "multicases/screens/lists/multi_cases_home_large_cubit.h"
 #include "support/await.h"
+#include "support/model_rows.h"
 #include "support/view_probes.h"
 
 #include <QQuickItem>
@@ -87,7 +88,7 @@ TEST_F(EndToEndTest, ACaseSolvedFromTheTabKeepsItsMedalAndTheFavouriteAcrossARes
         waitUntil([&] { return tab.totalLearned() == 1; }, QStringLiteral("the case counted as learned"));
         EXPECT_EQ(topicOf(tab, 1).value("learnedCount").toInt(), 1);
         EXPECT_EQ(topicOf(tab, 2).value("learnedCount").toInt(), 0);
-        const QVariantMap solved = tab.cells().value(0).toMap();
+        const QVariantMap solved = testing_support::modelRows(*tab.cellsModel()).value(0).toMap();
         EXPECT_EQ(solved.value("caseId").toString(), "1");
         EXPECT_EQ(solved.value("resultText").toString(), "12/14");
         EXPECT_EQ(solved.value("border").toString(), "blue");
@@ -96,7 +97,8 @@ TEST_F(EndToEndTest, ACaseSolvedFromTheTabKeepsItsMedalAndTheFavouriteAcrossARes
         QQuickItem *star = testing_support::shownItem(&shortCase, QStringLiteral("caseStar"));
         ASSERT_TRUE(star);
         session.click(*star);
-        waitUntil([&] { return tab.favorites().size() == 1; }, QStringLiteral("the favourite"));
+        waitUntil([&] { return testing_support::modelRows(*tab.favoritesModel()).size() == 1; },
+                  QStringLiteral("the favourite"));
 
         // The smallest window leaves the tab what its sidebar does not take: the topics and cases keep their texts.
         session.resize({800, 600});
@@ -126,9 +128,10 @@ TEST_F(EndToEndTest, ACaseSolvedFromTheTabKeepsItsMedalAndTheFavouriteAcrossARes
     EXPECT_EQ(testing_support::await(firstValue(progress.getMedal(kSolvedCase))), MultiCaseMedal::gold);
     EXPECT_EQ(testing_support::await(progress.getBestExamResult(kSolvedCase)), (MultiCaseExamResult{12, 14}));
     MultiCasesHomeLargeCubit &tab = openCasesTab(restarted);
-    waitUntil([&] { return tab.totalLearned() == 1 && tab.favorites().size() == 1; },
+    waitUntil([&] { return tab.totalLearned() == 1 && testing_support::modelRows(*tab.favoritesModel()).size() == 1; },
               QStringLiteral("the medal and the favourite after the restart"));
-    EXPECT_EQ(tab.favorites()[0].toMap().value("caseId").toString(), kFavouriteCase.id);
+    EXPECT_EQ(testing_support::modelRows(*tab.favoritesModel())[0].toMap().value("caseId").toString(),
+              kFavouriteCase.id);
     EXPECT_TRUE(restarted.qmlWarnings().isEmpty()) << restarted.qmlWarnings().join(u'\n').toStdString();
 }
 

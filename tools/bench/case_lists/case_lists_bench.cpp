@@ -1,6 +1,6 @@
 // The clinical cases tab over the large course's 2,000 cases in 20 topics, with a third of them
 // learned and 200 favourites: one progress change rebuilds the tab's state as its holder does
-// (the state, its comparison with the one shown, and the lists the view reads; target: within one
+// (the state, its comparison with the one shown, and the models the view reads; target: within one
 // 16 ms frame), against a bare pass that counts the learned and favourite cases of every topic and of
 // the topic shown. Layer and baseline run in every iteration.
 #include "ratio_counters.h"
@@ -9,6 +9,7 @@
 #include "fake_server/case_fixtures.h"
 #include "fake_server/content_encryption.h"
 #include "multicases/data/multi_cases_file.h"
+#include "multicases/screens/lists/case_cells_model.h"
 #include "multicases/screens/lists/multi_cases_home_states.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,11 @@ void RebuildAfterProgressChange(benchmark::State &state)
     MultiCasesHomeInputs inputs = largeCourseInputs();
     const MultiCasesHomeLargeChoices choices;
     MultiCasesHomeLargeState shown = largeHomeStateOf(inputs, choices, false);
+    // The models the view reads, kept in step with the state as the holder keeps them.
+    CaseCellsModel paneCells;
+    CaseCellsModel favourites;
+    paneCells.update(std::get<MultiCasesHomeLargeStateData>(shown).pane.cells);
+    favourites.update(std::get<MultiCasesHomeLargeStateData>(shown).favorites);
     Clock::duration bareTime{};
     Clock::duration layerTime{};
     int change = 0;
@@ -95,8 +101,8 @@ void RebuildAfterProgressChange(benchmark::State &state)
         benchmark::DoNotOptimize(next == shown);
         const auto &data = std::get<MultiCasesHomeLargeStateData>(next);
         benchmark::DoNotOptimize(topicCellsForView(data.topics));
-        benchmark::DoNotOptimize(caseCellsForView(data.pane.cells));
-        benchmark::DoNotOptimize(caseCellsForView(data.favorites));
+        paneCells.update(data.pane.cells);
+        favourites.update(data.favorites);
         shown = std::move(next);
         layerTime += Clock::now() - bareDone;
         bareTime += bareDone - start;

@@ -5,6 +5,7 @@
 #include "multicases/screens/lists/multi_cases_home_holders.h"
 #include "multicases/screens/lists/multi_cases_home_large_cubit.h"
 #include "support/case_name.h"
+#include "support/model_rows.h"
 #include "support/settle.h"
 
 #include <QSignalSpy>
@@ -70,26 +71,27 @@ TEST_F(CaseListHoldersTest, ATopicListsItsCasesWithTheirResultsAndFollowsNewOnes
 {
     services.saveProgress("c2", MultiCaseMedal::none, MultiCaseExamResult{7, 14});
     MultiCasesCubit *list = listOf(1);
-    ASSERT_TRUE(waitFor([&] { return list->cells().size() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return testing_support::modelRows(*list->cellsModel()).size() == 3; }));
     EXPECT_EQ(list->title(), "Пульмонология");
     EXPECT_EQ(list->total(), 3);
     EXPECT_EQ(list->learnedPercent(), 0);
-    EXPECT_EQ(list->cells()[1].toMap().value("border").toString(), "red");
-    EXPECT_EQ(list->cells()[0].toMap().value("diagnosis").toString(), "Внебольничная пневмония");
+    EXPECT_EQ(testing_support::modelRows(*list->cellsModel())[1].toMap().value("border").toString(), "red");
+    EXPECT_EQ(testing_support::modelRows(*list->cellsModel())[0].toMap().value("diagnosis").toString(),
+              "Внебольничная пневмония");
 
     // A medal won while the list lies below the exam shows at once.
     services.saveProgress("c1", MultiCaseMedal::gold);
     ASSERT_TRUE(waitFor([&] { return list->learnedPercent() == 33; }));
-    EXPECT_EQ(list->cells()[0].toMap().value("border").toString(), "blue");
+    EXPECT_EQ(testing_support::modelRows(*list->cellsModel())[0].toMap().value("border").toString(), "blue");
 
     list->toggleFavorite("c3");
     ASSERT_TRUE(waitFor([&] { return list->favoritesCount() == 1; }));
     list->toggleShowOnlyFavorites();
-    EXPECT_EQ(caseIdsOf(list->cells()), QStringList{"c3"});
+    EXPECT_EQ(caseIdsOf(testing_support::modelRows(*list->cellsModel())), QStringList{"c3"});
     EXPECT_EQ(list->total(), 3);
     list->toggleShowDiagnosis();
     list->toggleShowOnlyFavorites();
-    for (const QVariant &cell : list->cells())
+    for (const QVariant &cell : testing_support::modelRows(*list->cellsModel()))
         EXPECT_FALSE(cell.toMap().value("hasDiagnosis").toBool());
 
     list->openMultiCase("c2");
@@ -100,7 +102,7 @@ TEST_F(CaseListHoldersTest, AnUnknownTopicKeepsTheFirstState)
 {
     MultiCasesCubit *list = listOf(9);
     EXPECT_EQ(list->title(), "");
-    EXPECT_TRUE(list->cells().isEmpty());
+    EXPECT_TRUE(testing_support::modelRows(*list->cellsModel()).isEmpty());
     EXPECT_EQ(list->total(), 0);
 }
 
@@ -117,7 +119,7 @@ TEST_F(CaseListHoldersTest, ATopicOfACourseNotInMemoryHasItsNameButNoCases)
                                      services.favorites, navigation, &owner);
     await(list->onOpenPage());
     ASSERT_TRUE(waitFor([&] { return list->title() == "Пульмонология"; }));
-    EXPECT_TRUE(list->cells().isEmpty());
+    EXPECT_TRUE(testing_support::modelRows(*list->cellsModel()).isEmpty());
     EXPECT_EQ(list->total(), 0);
     EXPECT_EQ(list->learnedPercent(), 0);
 }
@@ -130,15 +132,15 @@ TEST_F(CaseListHoldersTest, TheSmallTabListsTopicsAndFavouritesAndOpensThem)
     ASSERT_TRUE(waitFor([&] { return tab->kind() == "data"; }));
     EXPECT_EQ(tab->topics().size(), 2);
     EXPECT_EQ(tab->total(), 3);
-    EXPECT_TRUE(tab->favorites().isEmpty());
+    EXPECT_TRUE(testing_support::modelRows(*tab->favoritesModel()).isEmpty());
 
     tab->onFavoriteTap("c2");
-    ASSERT_TRUE(waitFor([&] { return tab->favorites().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return testing_support::modelRows(*tab->favoritesModel()).size() == 1; }));
     services.saveProgress("c2", MultiCaseMedal::bronze, MultiCaseExamResult{8, 12});
     ASSERT_TRUE(waitFor([&] { return tab->learned() == 1; }));
-    EXPECT_EQ(tab->favorites()[0].toMap().value("border").toString(), "blue");
+    EXPECT_EQ(testing_support::modelRows(*tab->favoritesModel())[0].toMap().value("border").toString(), "blue");
     tab->onFavoriteTap("c2");
-    ASSERT_TRUE(waitFor([&] { return tab->favorites().isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return testing_support::modelRows(*tab->favoritesModel()).isEmpty(); }));
 
     tab->onTopicClick(2);
     tab->onMultiCaseTap("c1");
@@ -210,7 +212,7 @@ TEST_F(CaseListHoldersTest, TheLargeTabFollowsTheChosenTopicUntilItIsGone)
     EXPECT_EQ(tab->selectedTopicId(), 1);
     tab->onTopicSelected(2);
     EXPECT_EQ(tab->topicTitle(), "Кардиология");
-    EXPECT_EQ(caseIdsOf(tab->cells()), QStringList{"c3"});
+    EXPECT_EQ(caseIdsOf(testing_support::modelRows(*tab->cellsModel())), QStringList{"c3"});
 
     // An update without that topic: the pane falls back to the first one.
     MultiCases updated = therapyCases();

@@ -118,15 +118,6 @@ QVariantMap caseCellForView(const SingleMultiCaseState &cell)
             {QStringLiteral("border"), borderName(cell.borderStyle)}};
 }
 
-QVariantList caseCellsForView(const std::vector<SingleMultiCaseState> &cells)
-{
-    QVariantList list;
-    list.reserve(qsizetype(cells.size()));
-    for (const SingleMultiCaseState &cell : cells)
-        list.append(caseCellForView(cell));
-    return list;
-}
-
 QVariantList topicCellsForView(const std::vector<MultiCasesTopicCellState> &topics)
 {
     QVariantList list;

@@ -73,7 +73,6 @@ QUrl smallMedalImageOf(MultiCaseMedal medal);
 // As the views read them: {caseId, number, diagnosis, hasDiagnosis, isFavorite, hasResult,
 // resultText, medalImage, border ("none", "red", "blue")}.
 QVariantMap caseCellForView(const SingleMultiCaseState &cell);
-QVariantList caseCellsForView(const std::vector<SingleMultiCaseState> &cells);
 // {topicId, name, subname, casesCount, favoritesCount, learnedCount}
 QVariantList topicCellsForView(const std::vector<MultiCasesTopicCellState> &topics);
 

@@ -53,7 +53,6 @@ public:
                     MultiCasesNavigation &navigation, QObject *parent = nullptr);
 
     QString title() const { return state().title; }
-    QVariantList cells() const { return caseCellsForView(state().cells); }
     CaseCellsModel *cellsModel() { return &m_cells; }
     int total() const { return std::max(0, state().total); }
     int learnedPercent() const { return learnedPercentOf(state().learned, total()); }

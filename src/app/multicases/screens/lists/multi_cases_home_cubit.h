@@ -30,7 +30,6 @@ public:
     ItemsModel *topicsModel() { return &m_topics; }
     int learned() const;
     int total() const;
-    QVariantList favorites() const { return caseCellsForView(favoriteCells()); }
     CaseCellsModel *favoritesModel() { return &m_favorites; }
 
     // Starts following the inputs.

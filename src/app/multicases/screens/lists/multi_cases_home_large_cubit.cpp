@@ -37,16 +37,6 @@ QVariantList MultiCasesHomeLargeCubit::topics() const
     return data() ? topicCellsForView(data()->topics) : QVariantList();
 }
 
-QVariantList MultiCasesHomeLargeCubit::favorites() const
-{
-    return caseCellsForView(favoriteCells());
-}
-
-QVariantList MultiCasesHomeLargeCubit::cells() const
-{
-    return caseCellsForView(paneCells());
-}
-
 const std::vector<SingleMultiCaseState> &MultiCasesHomeLargeCubit::favoriteCells() const
 {
     return data() ? data()->favorites : kNoCells;

@@ -41,7 +41,6 @@ public:
     QVariantList topics() const;
     int totalCount() const { return data() ? data()->totalCount : 0; }
     int totalLearned() const { return data() ? data()->totalLearned : 0; }
-    QVariantList favorites() const;
     int selectedTopicId() const { return data() ? data()->selectedTopicId.id : -1; }
     QString topicTitle() const { return data() ? data()->pane.topicTitle : QString(); }
     int multiCasesCount() const { return data() ? data()->pane.multiCasesCount : 0; }
@@ -49,7 +48,6 @@ public:
     int favoritesCount() const { return data() ? data()->pane.favoritesCount : 0; }
     bool showOnlyFavorites() const { return m_choices.showOnlyFavorites; }
     bool showDiagnosis() const { return m_choices.showDiagnosis; }
-    QVariantList cells() const;
     ItemsModel *topicsModel() { return &m_topics; }
     CaseCellsModel *favoritesModel() { return &m_favorites; }
     CaseCellsModel *cellsModel() { return &m_cells; }
