@@ -6,6 +6,7 @@
 #include "components/navigation/navigator.h"
 #include "courses/screens/packs/learn_questions_cubit.h"
 #include "courses/screens/profile/sync_progress_settings_cubit.h"
+#include "data/proto/api_account.pb.h"
 #include "domain/repositories/questions_repository.h"
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "support/await.h"
@@ -64,6 +65,19 @@ protected:
         goBack(session);
     }
 
+    // The push-token sources of the device reports the server received.
+    QList<proto::api::PushTokenProvider> reportedPushProviders() const
+    {
+        QList<proto::api::PushTokenProvider> providers;
+        for (const testing_support::FakeRequest &request :
+             testing_support::requestsTo(server.requests(), "/devices/sync")) {
+            proto::api::DeviceInfoSyncRequest report;
+            EXPECT_TRUE(report.ParseFromArray(request.body.constData(), int(request.body.size())));
+            providers << report.pushtokenprovider();
+        }
+        return providers;
+    }
+
     qsizetype syncRequests() const
     {
         return testing_support::requestsTo(server.requests(), "/user_progress/sync").size();
@@ -82,6 +96,10 @@ TEST_F(TwoDevicesTest, ProgressFavouritesAndTheStreakDayFollowTheAccountAndLoggi
         pickCardiology(first);
         user = registerByMouse(first, kEmail, kPassword, [&] { return mailedCode(kEmail); });
         EXPECT_EQ(user.email, kEmail);
+        // No push channel answers here, and the device's report says so.
+        waitUntil([&] { return !reportedPushProviders().isEmpty(); }, QStringLiteral("the device's report"));
+        for (const proto::api::PushTokenProvider provider : reportedPushProviders())
+            EXPECT_EQ(provider, proto::api::NOT_ALLOWED);
         leaveToHome(first);
 
         // Trains the second block with three mistakes and stars a question of it in the detailed results.

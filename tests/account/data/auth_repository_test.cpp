@@ -294,15 +294,19 @@ TEST_F(AuthRepositoryTest, TheDeviceLimitIsLiftedWithTheMailedCode)
     EXPECT_TRUE(std::holds_alternative<LoginResultSuccess>(await(auth->login(email, password))));
 }
 
-TEST_F(AuthRepositoryTest, AccountRemovalLeavesTheLoginToTheCaller)
+TEST_F(AuthRepositoryTest, AccountRemovalTellsAFailingServerFromNoneAndLeavesTheLoginToTheCaller)
 {
-    EXPECT_FALSE(await(auth->deleteAccount())); // nobody logged in: nothing is sent
+    // Nobody logged in: nothing is sent.
+    EXPECT_EQ(await(auth->deleteAccount()), AccountRemovalResult::internalError);
     ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(login()));
+    const auto offlineApi = makeApi(QStringLiteral("127.0.0.1:1"), std::chrono::seconds(5));
+    EXPECT_EQ(await(AuthRepositoryImpl(*offlineApi, tokens, users).deleteAccount()),
+              AccountRemovalResult::networkError);
     server.setFault("/deleteUser", ServerFault{ServerFault::Kind::ServerErrorPage});
-    EXPECT_FALSE(await(auth->deleteAccount()));
+    EXPECT_EQ(await(auth->deleteAccount()), AccountRemovalResult::internalError);
     EXPECT_TRUE(auth->isLoggedIn());
     server.setFault("/deleteUser", ServerFault{ServerFault::Kind::Slow});
-    EXPECT_TRUE(await(auth->deleteAccount()));
+    EXPECT_EQ(await(auth->deleteAccount()), AccountRemovalResult::removed);
     EXPECT_TRUE(auth->isLoggedIn());
 }
 

@@ -22,7 +22,7 @@ public:
     tavrimo::ResetTokenResult resetToken = QStringLiteral("reset-token");
     std::optional<tavrimo::UpdatePasswordError> updateError;
     std::optional<tavrimo::CodeCheckError> dropError;
-    bool deleteResult = true;
+    tavrimo::AccountRemovalResult deleteResult = tavrimo::AccountRemovalResult::removed;
     QStringList calls;
 
     void hold()
@@ -77,7 +77,10 @@ public:
         return answer(QStringLiteral("dropLoggedDevicesConfirm ") + email + QLatin1Char(' ') + QString::number(code),
                       dropError);
     }
-    QCoro::Task<bool> deleteAccount() override { return answer(QStringLiteral("deleteAccount"), deleteResult); }
+    QCoro::Task<tavrimo::AccountRemovalResult> deleteAccount() override
+    {
+        return answer(QStringLiteral("deleteAccount"), deleteResult);
+    }
 
 private:
     template <typename T>

@@ -476,6 +476,10 @@ TEST_P(AccountViewsTest, AccountRemovalAsksFirstAndAFailedOneKeepsTheLogin)
     ASSERT_TRUE(settled([&] { return top() == "/confirmProfileRemoving"; }));
     click("remove");
     ASSERT_TRUE(settled([&] { return find("removalError"); }));
+    // The connection was fine: the server's failure is told as such.
+    EXPECT_EQ(find("removalError")->property("text").toString(),
+              QStringLiteral("Не удалось удалить аккаунт: ошибка на сервере. Попробуйте позже."));
+    shoot("removal_failed");
     EXPECT_TRUE(loggedInAs(email));
     EXPECT_EQ(top(), "/editProfile");
 

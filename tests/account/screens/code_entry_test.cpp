@@ -273,26 +273,48 @@ TEST(ForgotPasswordUpdatePassCubit, TheNewPasswordIsCheckedSetAndUsedToLogIn)
     }
 }
 
-TEST(EditProfileCubit, RemovalNeedsConsentAndAFailedOneKeepsTheLogin)
+TEST(EditProfileCubit, RemovalNeedsConsentAndAFailedOneKeepsTheLoginAndSaysWhy)
 {
+    const QString serverFailed = QStringLiteral("Не удалось удалить аккаунт: ошибка на сервере. Попробуйте позже.");
+    const QString offline =
+        QStringLiteral("Не удалось удалить аккаунт. Проверьте подключение к интернету и попробуйте ещё раз.");
     struct Case {
         const char *name;
         bool consent;
-        bool removed;
+        AccountRemovalResult result;
         QStringList calls;
         QStringList steps;
         bool loggedOut;
-        bool error;
+        QString error;
     };
     const QList<Case> cases{
-        {"cancelled", false, true, {}, {"confirmAccountRemoval"}, false, false},
-        {"removed", true, true, {"deleteAccount"}, {"confirmAccountRemoval", "leaveAfterAccountRemoval"}, true, false},
-        {"refused", true, false, {"deleteAccount"}, {"confirmAccountRemoval"}, false, true},
+        {"cancelled", false, AccountRemovalResult::removed, {}, {"confirmAccountRemoval"}, false, {}},
+        {"removed",
+         true,
+         AccountRemovalResult::removed,
+         {"deleteAccount"},
+         {"confirmAccountRemoval", "leaveAfterAccountRemoval"},
+         true,
+         {}},
+        {"server failed",
+         true,
+         AccountRemovalResult::internalError,
+         {"deleteAccount"},
+         {"confirmAccountRemoval"},
+         false,
+         serverFailed},
+        {"offline",
+         true,
+         AccountRemovalResult::networkError,
+         {"deleteAccount"},
+         {"confirmAccountRemoval"},
+         false,
+         offline},
     };
     for (const Case &c : cases) {
         FakeAccountRepository account;
         account.state.add(AccountState::loggedIn(User{42, kEmail}, true));
-        account.deleteResult = c.removed;
+        account.deleteResult = c.result;
         FakeAccountNavigation navigation;
         navigation.removeAccount = c.consent;
         bool loggedOut = false;
@@ -305,7 +327,7 @@ TEST(EditProfileCubit, RemovalNeedsConsentAndAFailedOneKeepsTheLogin)
         EXPECT_EQ(account.calls, c.calls) << c.name;
         EXPECT_EQ(navigation.steps, c.steps) << c.name;
         EXPECT_EQ(loggedOut, c.loggedOut) << c.name;
-        EXPECT_EQ(!cubit.removalError().isEmpty(), c.error) << c.name;
+        EXPECT_EQ(cubit.removalError(), c.error) << c.name;
         if (!c.loggedOut) {
             EXPECT_FALSE(cubit.isRemoving()) << c.name;
         }

@@ -1,5 +1,7 @@
 #include "app/lifecycle/app_cubit.h"
 #include "app/lifecycle/deep_link_handler.h"
+#include "common/reactive/first_value.h"
+#include "data/device/device_push_token_info_storage_impl.h"
 #include "engine/lifecycle.h"
 #include "lifecycle_fakes.h"
 #include "support/await.h"
@@ -34,7 +36,8 @@ protected:
     AppCubit &cubit()
     {
         if (!m_cubit) {
-            AppCubit::Services services{course, fakes, fakes, fakes, fakes, fakes, deepLinks, timers, inputLull};
+            AppCubit::Services services{course, fakes,     fakes,      fakes,  fakes,
+                                        fakes,  deepLinks, pushTokens, timers, inputLull};
             m_cubit = std::make_unique<AppCubit>(services, lifecycle);
         }
         return *m_cubit;
@@ -48,6 +51,7 @@ protected:
     FakeCurrentCourse course;
     FakeLifecycleServices fakes{log, timers};
     DeepLinkHandler deepLinks{fakes};
+    DevicePushTokenInfoStorageImpl pushTokens;
     GatedInputLull inputLull;
     engine::Lifecycle lifecycle;
     std::unique_ptr<AppCubit> m_cubit;
@@ -61,6 +65,9 @@ TEST_F(AppCubitTest, StartUpSyncsWhenLoggedInAndUpdatesTheCourseOneSecondLater)
     EXPECT_EQ(log, (CallLog{"check", "sync:appStart", "pendingFinish"}));
     EXPECT_TRUE(fakes.listening);
     EXPECT_TRUE(deepLinks.isInitialised());
+    const auto pushToken = testing_support::await(firstValue(pushTokens.stream()));
+    EXPECT_EQ(pushToken, (DevicePushTokenInfo{std::nullopt, DevicePushTokenProvider::notAllowed}))
+        << "device reports must say push notifications are not allowed";
 
     timers.advance(999ms);
     settle();

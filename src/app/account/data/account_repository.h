@@ -20,6 +20,7 @@ enum class CodeRequestResult { sent, emailNotFound, internalError, networkError 
 // Why a mailed code did not work.
 enum class CodeCheckError { internalError, incorrectCode, networkError };
 enum class UpdatePasswordError { internalError, weakPassword, networkError };
+enum class AccountRemovalResult { removed, internalError, networkError };
 
 // The password-reset token, or why there is none.
 using ResetTokenResult = std::variant<QString, CodeCheckError>;
@@ -44,8 +45,8 @@ public:
     virtual QCoro::Task<CodeRequestResult> dropLoggedDevices(QString email) = 0;
     // None on success; the code goes as the decimal text of its value.
     virtual QCoro::Task<std::optional<CodeCheckError>> dropLoggedDevicesConfirm(QString email, int code) = 0;
-    // True when the server removed the account; the login is left as it is.
-    virtual QCoro::Task<bool> deleteAccount() = 0;
+    // The login is left as it is, whatever the outcome.
+    virtual QCoro::Task<AccountRemovalResult> deleteAccount() = 0;
 };
 
 } // namespace tavrimo

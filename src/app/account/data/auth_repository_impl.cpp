@@ -369,16 +369,18 @@ QCoro::Task<std::optional<CodeCheckError>> AuthRepositoryImpl::dropLoggedDevices
     co_return CodeCheckError::internalError;
 }
 
-QCoro::Task<bool> AuthRepositoryImpl::deleteAccount()
+QCoro::Task<AccountRemovalResult> AuthRepositoryImpl::deleteAccount()
 {
     try {
         auto request = m_api.deleteAccount();
         co_await std::move(request);
-        co_return true;
+        co_return AccountRemovalResult::removed;
     } catch (const std::exception &error) {
         qCDebug(lcAccount) << "Error while delete account:" << error.what();
+        if (isNetworkFailure(error))
+            co_return AccountRemovalResult::networkError;
     }
-    co_return false;
+    co_return AccountRemovalResult::internalError;
 }
 
 } // namespace tavrimo

@@ -36,7 +36,7 @@ public:
     QCoro::Task<std::optional<UpdatePasswordError>> restorePasswordUpdatePass(QString token, QString password) override;
     QCoro::Task<CodeRequestResult> dropLoggedDevices(QString email) override;
     QCoro::Task<std::optional<CodeCheckError>> dropLoggedDevicesConfirm(QString email, int code) override;
-    QCoro::Task<bool> deleteAccount() override;
+    QCoro::Task<AccountRemovalResult> deleteAccount() override;
 
     // For the progress sync: logged in with or without the server, and as whom.
     bool isLoggedIn() const override { return currentAuthState().isLoggedIn(); }

@@ -59,4 +59,11 @@ QString codeRequestError(CodeRequestResult result)
     return tryLater();
 }
 
+QString accountRemovalError(AccountRemovalResult result)
+{
+    if (result == AccountRemovalResult::networkError)
+        return QStringLiteral("Не удалось удалить аккаунт. Проверьте подключение к интернету и попробуйте ещё раз.");
+    return QStringLiteral("Не удалось удалить аккаунт: ошибка на сервере. Попробуйте позже.");
+}
+
 } // namespace tavrimo::account_texts

@@ -18,5 +18,7 @@ QString createdButNotLoggedIn();
 QString codeCheckError(CodeCheckError error);
 // Why no code was mailed.
 QString codeRequestError(CodeRequestResult result);
+// Why the account is still there.
+QString accountRemovalError(AccountRemovalResult result);
 
 } // namespace tavrimo::account_texts

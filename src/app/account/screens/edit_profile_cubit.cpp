@@ -2,6 +2,7 @@
 
 #include "account/data/account_repository.h"
 #include "account/screens/account_navigation.h"
+#include "account/screens/account_texts.h"
 #include "common/async/run_detached.h"
 
 #include <QPointer>
@@ -38,14 +39,11 @@ QCoro::Task<> EditProfileCubit::removeAccount()
         co_return;
     emitState({email(), {}, true});
     auto removal = account.deleteAccount();
-    const bool removed = co_await std::move(removal);
-    if (!removed) {
-        // The account is still there: the user stays logged in and is told so.
+    const AccountRemovalResult result = co_await std::move(removal);
+    if (result != AccountRemovalResult::removed) {
+        // The account is still there: the user stays logged in and is told why.
         if (self)
-            self->emitState({self->email(),
-                             QStringLiteral("Не удалось удалить аккаунт. Проверьте подключение к интернету и "
-                                            "попробуйте ещё раз."),
-                             false});
+            self->emitState({self->email(), account_texts::accountRemovalError(result), false});
         co_return;
     }
     auto loggingOut = logout();

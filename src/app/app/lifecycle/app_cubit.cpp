@@ -5,6 +5,7 @@
 #include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
 #include "common/time/timer_source.h"
+#include "domain/device/device_push_token_info_storage.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "engine/lifecycle.h"
 
@@ -43,9 +44,10 @@ QCoro::Task<> AppCubit::onAppStartup()
     runDetached(runUpdateLater(), QStringLiteral("Course auto-update at start"));
     m_subscriptions.push_back(m_services.listenAuthState.run());
     runDetached(syncAfterStartCheck(), QStringLiteral("Sync at start"));
-    // Push tokens have no native side here, so the handler's initialisation is the only wait.
     m_services.deepLinks.init();
-    co_return;
+    // No push channel answers on this platform: device reports say so until a token is saved.
+    auto notAllowed = m_services.pushTokens.save({std::nullopt, DevicePushTokenProvider::notAllowed});
+    co_await std::move(notAllowed);
 }
 
 QCoro::Task<> AppCubit::resumeAfterInput()

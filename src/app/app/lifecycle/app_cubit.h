@@ -16,6 +16,7 @@ namespace tavrimo {
 
 class CourseUserDataRepository;
 class DeepLinkHandler;
+class DevicePushTokenInfoStorage;
 class TimerSource;
 
 // Lives as long as the root view: runs the start-up actions and repeats the update, account
@@ -32,6 +33,7 @@ public:
         ProgressSyncRequests &requestSync;
         StreakRefresh &streak;
         DeepLinkHandler &deepLinks;
+        DevicePushTokenInfoStorage &pushTokens;
         TimerSource &timers;
         InputLull &inputLull;
     };

@@ -111,6 +111,7 @@ void MyApp::startAppCubit()
                                 m_features.account().lifecycle(),
                                 m_features.account().lifecycle(),
                                 m_deepLinks,
+                                m_features.account().pushTokens(),
                                 m_services.timerSource(),
                                 *m_inputLull};
     m_appCubit = std::make_unique<AppCubit>(services, m_engine.lifecycle());

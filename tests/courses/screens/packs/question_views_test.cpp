@@ -450,13 +450,13 @@ TEST_P(QuestionViewsTest, ANewSearchShowsItsCardsInTheShownOnesFromTheStart)
 // A picture that comes a while after it is asked for, as a large one being fetched or decoded does.
 class LatePictures : public QQuickAsyncImageProvider {
 public:
-    static constexpr std::chrono::milliseconds kDelay{100};
+    explicit LatePictures(std::chrono::milliseconds delay) : m_delay(delay) {}
 
     QQuickImageResponse *requestImageResponse(const QString &, const QSize &) override
     {
         // Made on the pictures' loading thread, where its timer then runs.
         auto *response = new Response;
-        QTimer::singleShot(kDelay, response, [response] {
+        QTimer::singleShot(m_delay, response, [response] {
             response->picture = QImage(64, 48, QImage::Format_RGB32);
             response->picture.fill(Qt::darkCyan);
             emit response->finished();
@@ -472,18 +472,27 @@ private:
         }
         QImage picture;
     };
+    std::chrono::milliseconds m_delay;
 };
+
+constexpr int kImageLoading = 2; // Image.Loading
+constexpr int kImageReady = 1; // Image.Ready
+
+// The search's questions, the last (question 30, "Пациент 70 лет") with its picture at `address`.
+QList<Question> withLastPictureAt(const QString &address)
+{
+    QList<Question> all = longQuestions(30);
+    const Question &last = all.last();
+    all.last() = Question(last.id(), last.number(), last.text(), last.answers(), address);
+    return all;
+}
 
 // A keystroke whose result has a picture shows the card once, with its picture: the first frame that shows
 // the result draws the picture and lays the card out as it stays.
 TEST_P(QuestionViewsTest, ASearchResultShowsWithItsPictureInOneStep)
 {
-    engine.addImageProvider(QStringLiteral("late"), new LatePictures);
-    QList<Question> all = longQuestions(30);
-    // Question 30 ("Пациент 70 лет") with a picture on its way.
-    const Question &last = all.last();
-    all.last() = Question(last.id(), last.number(), last.text(), last.answers(), QStringLiteral("image://late/30"));
-    questions.setCourse(kCourse, all);
+    engine.addImageProvider(QStringLiteral("late"), new LatePictures(100ms));
+    questions.setCourse(kCourse, withLastPictureAt(QStringLiteral("image://late/30")));
     open("/search_questions", QVariant::fromValue(kCourse));
     clock.advance(300ms);
     ASSERT_TRUE(showsCards(30)) << shownCards();
@@ -492,7 +501,6 @@ TEST_P(QuestionViewsTest, ASearchResultShowsWithItsPictureInOneStep)
     if (large())
         ASSERT_TRUE(testing_support::tabTo(window, field));
 
-    constexpr int kImageReady = 1; // Image.Ready
     struct Frame {
         bool shown;
         int pictureStatus;
@@ -521,6 +529,47 @@ TEST_P(QuestionViewsTest, ASearchResultShowsWithItsPictureInOneStep)
     ASSERT_NE(first, frames.end());
     EXPECT_EQ(first->pictureStatus, kImageReady) << "the result showed before its picture";
     EXPECT_EQ(first->card, settled.card) << "the result's layout changed once shown";
+}
+
+// A picture slow to come holds its result back for a moment only, and a card not yet shown takes no click.
+TEST_P(QuestionViewsTest, ASlowPictureHoldsTheResultBackBrieflyAndItsHiddenCardTakesNoClick)
+{
+    engine.addImageProvider(QStringLiteral("slow"), new LatePictures(1500ms));
+    questions.setCourse(kCourse, withLastPictureAt(QStringLiteral("image://slow/30")));
+    open("/search_questions", QVariant::fromValue(kCourse));
+    clock.advance(300ms);
+    ASSERT_TRUE(showsCards(30)) << shownCards();
+    QQuickItem *list = find("questionsList");
+    if (large())
+        ASSERT_TRUE(testing_support::tabTo(window, find("searchField")));
+
+    type(QStringLiteral("Пациент 70 лет"));
+    clock.advance(300ms);
+    // The result's card is made and placed while its picture is on its way; a click lands on its star at once.
+    QQuickItem *star = nullptr;
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            QQuickItem *card =
+                list->property("count").toInt() == 1 ? testing_support::anyItem(list, "question_0") : nullptr;
+            star = card ? testing_support::anyItem(card, "favoriteButton") : nullptr;
+            return star && star->width() > 0 && !list->isPolishScheduled();
+        },
+        250);
+    ASSERT_TRUE(placed) << "the result's card was not placed";
+    const bool hidden = list->opacity() == 0;
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      star->mapToScene(QPointF(star->width() / 2, star->height() / 2)).toPoint());
+    ASSERT_TRUE(hidden) << "the result showed before its slow picture";
+    EXPECT_FALSE(progress.favorites.favoriteIds.value()->contains(questionId(30))) << "an unseen card took the click";
+
+    // Shown when its wait ends, the picture still coming, and its star now takes the click.
+    QQuickItem *picture = testing_support::anyItem(list, "picture");
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->opacity() > 0; }, 1000)) << "the result waits for its picture";
+    EXPECT_EQ(picture->property("status").toInt(), kImageLoading);
+    ASSERT_TRUE(testing_support::clickCentre(window, star));
+    EXPECT_TRUE(progress.favorites.favoriteIds.value()->contains(questionId(30)));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return picture->property("status").toInt() == kImageReady; }));
 }
 
 TEST_P(QuestionViewsTest, TheCloseButtonClearsTheSearchAndThePackSearchKeepsToItsPack)
