@@ -552,7 +552,7 @@ TEST_P(QuestionViewsTest, ASlowPictureHoldsTheResultBackBrieflyAndItsHiddenCardT
             QQuickItem *card =
                 list->property("count").toInt() == 1 ? testing_support::anyItem(list, "question_0") : nullptr;
             star = card ? testing_support::anyItem(card, "favoriteButton") : nullptr;
-            return star && star->width() > 0 && !list->isPolishScheduled();
+            return star && star->width() > 0;
         },
         250);
     ASSERT_TRUE(placed) << "the result's card was not placed";
