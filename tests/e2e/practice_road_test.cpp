@@ -156,6 +156,17 @@ TEST_F(EndToEndTest, ThePracticeRoadFromTheTabToTheCorrectionWorkSurvivesRestart
         // The restart brought the quiz back over the home page: closing the results goes home.
         session.click(QStringLiteral("Закрыть"));
         session.waitForPage(QStringLiteral("HomePageView"));
+
+        // The last station's only test is an official one that practice asks no questions of: its quiz page says
+        // so, rather than showing the quiz just ended, and leads back.
+        openPracticeTab(session);
+        session.click(QStringLiteral("station14"));
+        session.waitForPage(QStringLiteral("PracticeStationPage"));
+        session.click(QStringLiteral("Официальный тест"));
+        session.waitForPage(QStringLiteral("PracticeQuizScreen"));
+        session.waitForShown(QStringLiteral("В этом тесте пока нет вопросов"));
+        session.click(QStringLiteral("leaveWithoutQuestions"));
+        session.waitForPage(QStringLiteral("PracticeStationPage"));
         EXPECT_TRUE(session.qmlWarnings().isEmpty()) << session.qmlWarnings().join(u'\n').toStdString();
     }
 

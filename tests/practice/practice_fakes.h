@@ -140,6 +140,7 @@ public:
     bool confirmExit = false;
     QList<std::pair<int, int>> finishQuestions;
     int quizOpenings = 0;
+    int openingsWithoutQuestions = 0;
     int exitQuestions = 0;
     int closings = 0;
     int resultsOpenings = 0;
@@ -159,6 +160,7 @@ public:
         co_return;
     }
     void openPracticeQuiz() override { ++quizOpenings; }
+    void openPracticeQuizWithoutQuestions() override { ++openingsWithoutQuestions; }
     QCoro::Task<> openQuizResults() override
     {
         ++resultsOpenings;

@@ -344,9 +344,11 @@ TEST_F(PracticeQuizTest, ADoubleTapStartsOneQuizAndOpensOneScreen)
     EXPECT_TRUE(await(std::move(firstTap)));
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(router.quizOpenings, 1);
+    EXPECT_EQ(router.openingsWithoutQuestions, 0);
 
-    EXPECT_FALSE(await(open.call(PracticeQuizTypeStation{9}))) << "no questions: no screen";
+    EXPECT_FALSE(await(open.call(PracticeQuizTypeStation{9}))) << "no questions: no quiz";
     EXPECT_EQ(router.quizOpenings, 1);
+    EXPECT_EQ(router.openingsWithoutQuestions, 1) << "the screen still opens and says so";
 }
 
 TEST_F(PracticeQuizTest, TheEndOfAQuizIsHeardByWhoeverListensLater)

@@ -55,7 +55,7 @@ protected:
             FinishPracticeQuizUseCase(state, router)});
         cubit->init();
         page = std::make_unique<PracticeQuizPage>(
-            cubit.get(), PracticeQuestionWidgetFactory(PracticeQuestionTypeUiRegistry::standard()));
+            cubit.get(), PracticeQuestionWidgetFactory(PracticeQuestionTypeUiRegistry::standard()), false);
         return {{"page", QVariant::fromValue(page.get())}};
     }
 

@@ -219,8 +219,10 @@ TEST_P(AccountViewsTest, RegistrationVerifiesTheMailedCodeLogsInAndResolvesTrue)
     ASSERT_TRUE(settled([&] { return errorUnder("code") == "Код введен неверно"; }));
     EXPECT_FALSE(enabled("send"));
     shoot("verify_error");
-    field("code")->setProperty("text", QString());
-    type("code", mailedCode(email));
+    ASSERT_TRUE(clickCentre(window, field("code")));
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    typeText(mailedCode(email));
     press(Qt::Key_Return);
     ASSERT_TRUE(settled([&] { return result->has_value(); }));
     EXPECT_EQ(**result, QVariant(true));
@@ -490,6 +492,68 @@ TEST_P(AccountViewsTest, AccountRemovalAsksFirstAndAFailedOneKeepsTheLogin)
     ASSERT_TRUE(settled([&] { return stackNames() == QStringList{"/"}; }));
     EXPECT_FALSE(auth.isLoggedIn());
     EXPECT_TRUE(requestsTo("/deleteUser").size() == 2);
+}
+
+// The code field shows what the person typed, an emptied field included: a second of the countdown changes only
+// the countdown, and "Отправить" never sends a code the field no longer shows.
+TEST_P(AccountViewsTest, TheCodeFieldKeepsWhatWasTypedWhileTheCountdownRuns)
+{
+    const QString email = QString::fromLatin1(kEmail);
+    const QVariantMap credentials{{QStringLiteral("email"), email}, {QStringLiteral("password"), kPassword}};
+    const std::pair<QString, QVariant> screens[] = {{QStringLiteral("/verifyEmail"), credentials},
+                                                    {QStringLiteral("/restorePassword/confirmEmail"), email},
+                                                    {QStringLiteral("/dropLoggedDevices"), credentials}};
+    const auto backspace = [&] { press(Qt::Key_Backspace); };
+    const auto selectAll = [&] { QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier); };
+    struct Step {
+        const char *edit;
+        std::function<void()> press;
+        const char *shown;
+        bool sendEnabled;
+    };
+    const QList<Step> steps{
+        {"Backspace", backspace, "12345", false},
+        {"Backspace", backspace, "1234", false},
+        {"Backspace", backspace, "123", false},
+        {"Backspace", backspace, "12", false},
+        {"Backspace", backspace, "1", false},
+        {"Backspace", backspace, "", false},
+        {"0", [&] { typeText(QStringLiteral("0")); }, "0", false},
+        {"Ctrl+A, 654321",
+         [&] {
+             selectAll();
+             typeText(QStringLiteral("654321"));
+         },
+         "654321", true},
+        {"Ctrl+A, Delete",
+         [&] {
+             selectAll();
+             press(Qt::Key_Delete);
+         },
+         "", false},
+    };
+    for (const auto &[route, argument] : screens) {
+        SCOPED_TRACE(route.toStdString());
+        open(route, argument);
+        type("code", QStringLiteral("123456"));
+        ASSERT_TRUE(enabled("send"));
+        for (const Step &step : steps) {
+            step.press();
+            for (int tick = 0; tick < 2; ++tick) {
+                EXPECT_EQ(field("code")->property("text").toString(), QString::fromLatin1(step.shown))
+                    << step.edit << ", tick " << tick;
+                EXPECT_EQ(enabled("send"), step.sendEnabled) << step.edit << ", tick " << tick;
+                timers.advance(1s);
+                ASSERT_TRUE(settled());
+            }
+        }
+        click("send");
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(top(), route) << "nothing was sent";
+        EXPECT_EQ(errorUnder("code"), "Код должен состоять из 6 цифр");
+        router.back();
+        ASSERT_TRUE(settled([&] { return stackNames() == QStringList{"/"}; }));
+    }
 }
 
 TEST_P(AccountViewsTest, AddressesStandOutAreNeverReadAsMarkupAndLongOnesAreNeverCut)

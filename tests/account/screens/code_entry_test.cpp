@@ -37,8 +37,11 @@ TEST(CodeEntry, TakesOnlyOneToSixDigitsAndJudgesTheLengthOnEnter)
           {true, "12345", "12345", false, "Код должен состоять из 6 цифр"},
           {false, "123456", "123456", true, "Код должен состоять из 6 цифр"},
           {true, "123456", "123456", true, ""}}},
-        {"a letter or an empty field leaves the code as it was",
-         {{false, "12", "12", false, ""}, {false, "12a", "12", false, ""}, {false, "", "12", false, ""}}},
+        {"a letter leaves the code as it was", {{false, "12", "12", false, ""}, {false, "12a", "12", false, ""}}},
+        {"an emptied field empties the code, and nothing is left to send",
+         {{false, "123456", "123456", true, ""},
+          {false, "", "", false, ""},
+          {true, "", "", false, "Код должен состоять из 6 цифр"}}},
         {"a seventh digit is not taken",
          {{false, "123456", "123456", true, ""}, {false, "1234567", "123456", true, ""}}},
     };

@@ -83,7 +83,7 @@ public:
             FinishPracticeQuizUseCase(m_state, m_router)});
         m_cubit->init();
         m_page = std::make_unique<PracticeQuizPage>(
-            m_cubit.get(), PracticeQuestionWidgetFactory(PracticeQuestionTypeUiRegistry::standard()));
+            m_cubit.get(), PracticeQuestionWidgetFactory(PracticeQuestionTypeUiRegistry::standard()), false);
         QQmlComponent component(&appQmlEngine());
         component.setData("import Tavrimo\nPracticeQuizScreen {}", QUrl(QStringLiteral("qrc:/Bench.qml")));
         m_view.reset(qobject_cast<QQuickItem *>(

@@ -8,9 +8,11 @@ namespace tavrimo {
 
 namespace {
 
+// Up to six decimal digits. None at all is a field the user emptied: the code is emptied with it, so the
+// field never holds one code while another would be sent.
 bool isCodeText(const QString &text)
 {
-    return !text.isEmpty() && text.size() <= CodeEntry::kLength
+    return text.size() <= CodeEntry::kLength
         && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
@@ -53,7 +55,7 @@ void CodeEntry::failRequest(const QString &message)
 
 std::optional<int> CodeEntry::value() const
 {
-    if (!isCodeText(code))
+    if (code.isEmpty() || !isCodeText(code))
         return std::nullopt;
     return code.toInt();
 }

@@ -5,8 +5,8 @@
 
 namespace tavrimo {
 
-// The six-digit code field shared by the screens that take a mailed code. Only one to six decimal
-// digits are taken; anything else leaves the entry as it was. An error stays while the user types.
+// The six-digit code field shared by the screens that take a mailed code. Up to six decimal digits are
+// taken, an emptied field too; anything else leaves the entry as it was. An error stays while the user types.
 struct CodeEntry {
     static constexpr qsizetype kLength = 6;
 

@@ -145,15 +145,18 @@ Page PracticeAssembly::practiceTab(const CourseId &courseId, QObject *owner)
 
 void PracticeAssembly::registerRoutes(PageFactoryRegistry &pages)
 {
-    pages.registerPage(practice_routes::quiz, [this](const QVariant &, Route &route) {
+    pages.registerPage(practice_routes::quiz, [this](const QVariant &arguments, Route &route) {
+        const bool withoutQuestions = arguments.toMap().value(practice_routes::quizWithoutQuestions).toBool();
         auto *cubit = new PracticeQuizCubit(
             {m_quizState, m_router, createAskPracticeQuestionInteractor(), createDispatchPracticeQuizActionInteractor(),
              createDispatchPracticeQuestionActionInteractor(), createFinishPracticeQuizUseCase()},
             &route);
-        cubit->init();
-        auto *page = new PracticeQuizPage(cubit, createPracticeQuestionWidgetFactory(), &route);
-        // Escape and the back key ask before leaving, as the cross does.
-        route.setPopsOnBackAction(false);
+        // Without questions the page has no quiz to follow, and leaves without asking: nothing would be lost.
+        if (!withoutQuestions)
+            cubit->init();
+        auto *page = new PracticeQuizPage(cubit, createPracticeQuestionWidgetFactory(), withoutQuestions, &route);
+        // Escape and the back key ask before leaving a quiz, as the cross does.
+        route.setPopsOnBackAction(withoutQuestions);
         QObject::connect(&route, &Route::backActionRefused, page, &PracticeQuizPage::closePage);
         return Page{practiceView("screens/quiz/PracticeQuizScreen.qml"),
                     {{QStringLiteral("page"), QVariant::fromValue(page)}}};

@@ -49,6 +49,12 @@ void PracticeRouterImpl::openPracticeQuiz()
     m_router.push(routes::quiz);
 }
 
+void PracticeRouterImpl::openPracticeQuizWithoutQuestions()
+{
+    m_router.popNamed(routes::detailedQuizResults);
+    m_router.push(routes::quiz, QVariantMap{{routes::quizWithoutQuestions, true}});
+}
+
 QCoro::Task<> PracticeRouterImpl::openQuizResults()
 {
     auto replaced = m_router.replaceCurrent(routes::quizResult);

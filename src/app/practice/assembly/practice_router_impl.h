@@ -22,6 +22,7 @@ public:
 
     QCoro::Task<> openStation(int stationId) override;
     void openPracticeQuiz() override;
+    void openPracticeQuizWithoutQuestions() override;
     QCoro::Task<> openQuizResults() override;
     QCoro::Task<> openDetailedQuizResults() override;
     QCoro::Task<> openDocumentViewer(PracticeDocumentKind kind, QString title, QString url) override;

@@ -13,7 +13,8 @@ const std::array rows{
     RouteRow{station, Kind::Push, argument::readByPage},
     RouteRow{officialDocumentHintDialog, Kind::Dialog, argument::ignored},
     RouteRow{preparationHintDialog, Kind::Dialog, argument::ignored},
-    RouteRow{quiz, Kind::Push, argument::ignored},
+    // A map that may say the page opens without questions.
+    RouteRow{quiz, Kind::Push, argument::readByPage},
     RouteRow{quizResult, Kind::Push, argument::ignored},
     RouteRow{detailedQuizResults, Kind::Push, argument::ignored},
     RouteRow{documentViewer, Kind::Push, argument::textKeyedMap},

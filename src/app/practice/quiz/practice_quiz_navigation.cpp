@@ -67,6 +67,8 @@ QCoro::Task<bool> OpenPracticeQuizUseCase::call(PracticeQuizType type)
     *running = false;
     if (started)
         router.openPracticeQuiz();
+    else
+        router.openPracticeQuizWithoutQuestions();
     co_return started;
 }
 

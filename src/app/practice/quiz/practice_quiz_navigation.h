@@ -51,15 +51,16 @@ private:
     PracticeRouter &m_router;
 };
 
-// Starts a quiz and opens the quiz screen, only when the quiz was started. A second request
-// while one runs is ignored, so a double tap never starts two quizzes or opens two screens.
+// Starts a quiz and opens the quiz screen; when no quiz started (no questions to ask), the screen says so,
+// so a tap never does nothing. A second request while one runs is ignored, so a double tap never starts
+// two quizzes or opens two screens.
 class OpenPracticeQuizUseCase {
 public:
     using Start = std::function<QCoro::Task<bool>(PracticeQuizType)>;
 
     OpenPracticeQuizUseCase(Start start, PracticeRouter &router) : m_start(std::move(start)), m_router(router) {}
 
-    // True when a quiz was started and its screen opened.
+    // True when a quiz was started.
     QCoro::Task<bool> call(PracticeQuizType type);
 
 private:

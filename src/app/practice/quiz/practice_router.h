@@ -18,6 +18,9 @@ public:
     // Closes the answer review (and whatever is above it) first; brings an open quiz page back
     // to the top instead of opening a second one.
     virtual void openPracticeQuiz() = 0;
+    // The quiz page after a start that found no questions: it says so and follows no quiz, so an earlier
+    // quiz's end never stands in for this test. Closes the answer review first, as above.
+    virtual void openPracticeQuizWithoutQuestions() = 0;
     // Replaces the current page with the results; completes when they are closed.
     virtual QCoro::Task<> openQuizResults() = 0;
     // Replaces the results with the answer review.

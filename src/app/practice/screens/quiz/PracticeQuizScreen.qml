@@ -6,7 +6,8 @@ import Tavrimo.Practice
 
 // The practice quiz screen ("/practice/quiz"): the question numbers above one page per question,
 // each the view of its question's kind. The cross and Escape ask before leaving; the arrows and
-// Page Up/Down move between questions.
+// Page Up/Down move between questions. Opened for a test without questions, it says so and leaves
+// by the back arrow, its button or Escape.
 NativeScaffold {
     id: root
 
@@ -15,8 +16,13 @@ NativeScaffold {
     property bool selfMove: false
 
     title: "Тестирование"
-    leading: closeButton
+    // Without questions the scaffold's own back arrow leaves: there is no quiz to lose.
+    leading: root.page.withoutQuestions ? null : closeButton
     focus: true
+
+    EnclosingRoute {
+        id: enclosingRoute
+    }
 
     Keys.onPressed: event => {
         const step = event.key === Qt.Key_Left || event.key === Qt.Key_PageUp ? -1
@@ -53,8 +59,39 @@ NativeScaffold {
         function onChanged() { Qt.callLater(root.follow) } /* the lint takes Qt.callLater for a property */ // qmllint disable type
     }
 
+    Column {
+        objectName: "withoutQuestions"
+        visible: root.page.withoutQuestions
+        x: 24
+        width: parent.width - 48
+        y: Math.max(0, (parent.height - height) / 2)
+        spacing: 32
+
+        Illustration {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "illustration_oops"
+        }
+
+        TvText {
+            objectName: "withoutQuestionsText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: "В этом тесте пока нет вопросов"
+            textStyle: ThemeAccessor.newTextStyles.heading.heading5
+        }
+
+        TvButton {
+            objectName: "leaveWithoutQuestions"
+            anchors.horizontalCenter: parent.horizontalCenter
+            title: "Назад"
+            onClicked: enclosingRoute.goBack()
+        }
+    }
+
     PracticeQuizQuestionNumbersRow {
         objectName: "numbersRow"
+        visible: !root.page.withoutQuestions
         y: 10
         width: parent.width
         height: implicitHeight
@@ -64,6 +101,7 @@ NativeScaffold {
     ListView {
         id: pager
         objectName: "pager"
+        visible: !root.page.withoutQuestions
         y: 68
         width: parent.width
         height: parent.height - y

@@ -19,10 +19,12 @@ QString borderOf(const PracticeQuizStatus &status, int index)
 
 } // namespace
 
-PracticeQuizPage::PracticeQuizPage(PracticeQuizCubit *cubit, PracticeQuestionWidgetFactory factory, QObject *parent)
+PracticeQuizPage::PracticeQuizPage(PracticeQuizCubit *cubit, PracticeQuestionWidgetFactory factory,
+                                   bool withoutQuestions, QObject *parent)
     : QObject(parent),
       m_cubit(cubit),
-      m_factory(std::move(factory))
+      m_factory(std::move(factory)),
+      m_withoutQuestions(withoutQuestions)
 {
     connect(m_cubit, &StateHolderBase::stateChanged, this, &PracticeQuizPage::show);
     show();

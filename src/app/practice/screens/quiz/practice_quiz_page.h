@@ -21,13 +21,17 @@ class PracticeQuizPage : public QObject {
     Q_PROPERTY(int currentPage READ currentPage NOTIFY changed)
     // -1 when no question is current.
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY changed)
+    // The test had no questions to start a quiz with: the page says so instead of showing a quiz.
+    Q_PROPERTY(bool withoutQuestions READ withoutQuestions CONSTANT)
 public:
-    PracticeQuizPage(PracticeQuizCubit *cubit, PracticeQuestionWidgetFactory factory, QObject *parent = nullptr);
+    PracticeQuizPage(PracticeQuizCubit *cubit, PracticeQuestionWidgetFactory factory, bool withoutQuestions,
+                     QObject *parent = nullptr);
 
     RowListModel *pages() { return &m_pages; }
     RowListModel *numbers() { return &m_numbers; }
     int currentPage() const;
     int currentIndex() const;
+    bool withoutQuestions() const { return m_withoutQuestions; }
     PracticeQuizCubit *cubit() const { return m_cubit; }
 
     // A gesture of the view on that page, in the words its builder knows.
@@ -45,6 +49,7 @@ private:
 
     PracticeQuizCubit *m_cubit;
     PracticeQuestionWidgetFactory m_factory;
+    bool m_withoutQuestions;
     RowListModel m_pages{{"key", "view", "properties"}};
     RowListModel m_numbers{{"number", "border", "current"}};
 };
