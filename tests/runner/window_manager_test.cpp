@@ -16,6 +16,11 @@ void PrintTo(const QPoint &point, std::ostream *out)
     *out << point.x() << "," << point.y();
 }
 
+void PrintTo(const QSize &size, std::ostream *out)
+{
+    *out << size.width() << "x" << size.height();
+}
+
 namespace testing_support {
 
 void PrintTo(const ManagedPlacement &placement, std::ostream *out)
