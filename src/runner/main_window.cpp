@@ -55,12 +55,16 @@ void MainWindow::place(QRect frame)
     // window manager's title bar would then open above the saved one at every start.
     resize(frame.size());
     setFramePosition(frame.topLeft());
+    m_placedFrame = frame;
 }
 
 void MainWindow::placeWithinItsFrame()
 {
-    // A maximised window is the window manager's to place; it returns to the frame it was given.
-    if (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen) || frameMargins() == m_placedWithin)
+    // A maximised window is the window manager's to place; it returns to the frame it was given. A window no
+    // longer at the frame it was given was moved or resized by the window manager or the person once it mapped,
+    // and stays there.
+    if (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen) || frameMargins() == m_placedWithin
+        || currentFrame() != m_placedFrame)
         return;
     place(m_openingFrame);
 }

@@ -31,7 +31,7 @@ private:
     // the title bar and borders known so far.
     void place(QRect frame);
     // The window manager's title bar and borders are known only once it has framed the window: placed again
-    // then, if they change the fit.
+    // then, if they change the fit and the window is still where it was placed.
     void placeWithinItsFrame();
     QRect currentFrame() const;
     void rememberNormalFrame();
@@ -39,7 +39,8 @@ private:
     WindowFrameStore m_frames;
     // The frame asked for at the start, as saved or centred, before any fitting.
     QRect m_openingFrame;
-    // The title bar and borders the placement counted.
+    // The frame the placement gave, and the title bar and borders it counted.
+    QRect m_placedFrame;
     QMargins m_placedWithin;
     bool m_exposed = false;
     QRect m_normalFrame;

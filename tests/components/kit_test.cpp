@@ -346,6 +346,54 @@ TEST_F(PointerKitTest, ASpinnerMadeSliceBySliceDrawsAFrameBetweenEverySlice)
     EXPECT_TRUE(spinner->property("visible").toBool());
 }
 
+struct WebLoadRow {
+    const char *name;
+    // What the web view tells the line, in order: "start", "stop", "fail", or a reported progress.
+    QByteArrayList reports;
+    bool loading;
+    int progress;
+};
+
+// The line grows with the page's loading, never back during one load, and shows only while a page loads.
+TEST_F(KitTest, WebProgressLineFollowsTheLoadAndNeverGoesBack)
+{
+    const WebLoadRow rows[] = {
+        {"a report lower than the last", {"start", "80", "60"}, true, 80},
+        {"reports that grow", {"start", "30", "70"}, true, 70},
+        {"a report with no load under way", {"60"}, false, 0},
+        {"a load done", {"start", "40", "stop"}, false, 100},
+        {"a report after the load was done", {"start", "40", "stop", "60"}, false, 100},
+        {"a load that failed", {"start", "40", "fail"}, false, 40},
+        {"the next load starts from nothing", {"start", "90", "stop", "start", "20"}, true, 20},
+    };
+    for (const WebLoadRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto line = create("import QtQuick\nimport Tavrimo\nWebProgressLine { width: 400 }");
+        ASSERT_TRUE(line);
+        for (const QByteArray &report : row.reports) {
+            bool isNumber = false;
+            const int progress = report.toInt(&isNumber);
+            if (isNumber)
+                QMetaObject::invokeMethod(line.get(), "progressReported", Q_ARG(QVariant, progress));
+            else
+                QMetaObject::invokeMethod(line.get(),
+                                          report == "start"      ? "loadStarted"
+                                              : report == "stop" ? "loadStopped"
+                                                                 : "loadFailed");
+        }
+        EXPECT_EQ(line->property("isLoading").toBool(), row.loading);
+        EXPECT_EQ(line->property("progress").toInt(), row.progress);
+        const auto *bar = line->findChild<QQuickItem *>(QStringLiteral("progressLineBar"));
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->width(), 4 * row.progress);
+        EXPECT_EQ(bar->height(), 2);
+        EXPECT_EQ(bar->property("color").value<QColor>(), themeAccessor()->colors().accent);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return line->property("opacity").toDouble() == (row.loading ? 1 : 0); },
+                                    testing_support::kSettleTimeoutMs))
+            << "opacity " << line->property("opacity").toDouble();
+    }
+}
+
 struct SwitchRow {
     const char *name;
     bool checked;

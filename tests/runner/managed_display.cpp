@@ -1,5 +1,6 @@
 #include "managed_display.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <cstdlib>
@@ -30,9 +31,9 @@ Owned<Reply> own(Reply *reply)
 
 } // namespace
 
-ManagedDisplay::ManagedDisplay(QSize screen)
+ManagedDisplay::ManagedDisplay(QSize screen, const std::optional<PlacementRule> &rule)
 {
-    if (!startServer(screen) || !startWindowManager())
+    if (!startServer(screen) || !startWindowManager(rule))
         return;
 }
 
@@ -78,12 +79,39 @@ bool ManagedDisplay::startServer(QSize screen)
     return true;
 }
 
-bool ManagedDisplay::startWindowManager()
+bool ManagedDisplay::startWindowManager(const std::optional<PlacementRule> &rule)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_name);
     m_windowManager.setProcessEnvironment(environment);
-    m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    QStringList arguments{QStringLiteral("--sm-disable")};
+    if (rule) {
+        // Everything else as openbox has it without a configuration.
+        QFile config(m_config.filePath(QStringLiteral("rc.xml")));
+        if (!config.open(QIODevice::WriteOnly)
+            || config.write(QStringLiteral(R"(<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <applications>
+    <application class="%1">
+      <position force="yes"><x>%2</x><y>%3</y></position>
+      <size><width>%4</width><height>%5</height></size>
+    </application>
+  </applications>
+</openbox_config>
+)")
+                                .arg(QString::fromLatin1(rule->windowClass))
+                                .arg(rule->frameTopLeft.x())
+                                .arg(rule->frameTopLeft.y())
+                                .arg(rule->contentSize.width())
+                                .arg(rule->contentSize.height())
+                                .toUtf8())
+                < 0) {
+            m_error = QStringLiteral("openbox's configuration was not written: ") + config.errorString();
+            return false;
+        }
+        arguments << QStringLiteral("--config-file") << config.fileName();
+    }
+    m_windowManager.start(QStringLiteral("openbox"), arguments);
     if (!m_windowManager.waitForStarted(kStartTimeoutMs)) {
         m_error =
             QStringLiteral("openbox does not start (scripts/setup.sh installs it): ") + m_windowManager.errorString();

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QTemporaryDir>
 #include <xcb/xcb.h>
 
 #include <optional>
@@ -19,11 +20,19 @@ struct ManagedPlacement {
     bool operator==(const ManagedPlacement &) const = default;
 };
 
+// A rule of the window manager's for the windows of one class: it puts each at this frame as it maps it, wherever
+// the program asked for it.
+struct PlacementRule {
+    QByteArray windowClass;
+    QPoint frameTopLeft;
+    QSize contentSize;
+};
+
 // An X server of its own (Xvfb on a free display) with a real window manager (openbox) on it, and what a
 // person does there through the window manager: drag a window, close it by its title bar.
 class ManagedDisplay {
 public:
-    explicit ManagedDisplay(QSize screen);
+    explicit ManagedDisplay(QSize screen, const std::optional<PlacementRule> &rule = std::nullopt);
     ~ManagedDisplay();
     ManagedDisplay(const ManagedDisplay &) = delete;
     ManagedDisplay &operator=(const ManagedDisplay &) = delete;
@@ -44,11 +53,12 @@ public:
 
 private:
     bool startServer(QSize screen);
-    bool startWindowManager();
+    bool startWindowManager(const std::optional<PlacementRule> &rule);
     xcb_atom_t atom(const char *name);
     QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type);
     void sendToRoot(xcb_window_t client, const char *message, const uint32_t (&data)[5]);
 
+    QTemporaryDir m_config;
     QProcess m_server;
     QProcess m_windowManager;
     xcb_connection_t *m_connection = nullptr;

@@ -16,6 +16,11 @@ void PrintTo(const QPoint &point, std::ostream *out)
     *out << point.x() << "," << point.y();
 }
 
+void PrintTo(const QSize &size, std::ostream *out)
+{
+    *out << size.width() << "x" << size.height();
+}
+
 namespace testing_support {
 
 void PrintTo(const ManagedPlacement &placement, std::ostream *out)
@@ -35,6 +40,7 @@ namespace {
 
 using testing_support::ManagedDisplay;
 using testing_support::ManagedPlacement;
+using testing_support::PlacementRule;
 
 constexpr int kProgramTimeoutMs = 60'000;
 
@@ -48,9 +54,9 @@ protected:
         }
     }
 
-    void showScreen(QSize size)
+    void showScreen(QSize size, const std::optional<PlacementRule> &rule = std::nullopt)
     {
-        display.emplace(size);
+        display.emplace(size, rule);
         ASSERT_EQ(display->error(), QString());
     }
 
@@ -154,6 +160,21 @@ TEST_F(WindowUnderAWindowManager, TheFirstStartOnASmallScreenShowsTheTitleBar)
     EXPECT_EQ(first->content.size(), QSize(800, 600)) << "the window's least size";
     closeByTitleBar();
     EXPECT_EQ(start(), first) << "the second start";
+    closeByTitleBar();
+}
+
+// The window manager puts the window elsewhere, at another size, as it maps it, before the program has drawn it
+// and learnt its title bar: the window stays there.
+TEST_F(WindowUnderAWindowManager, APlaceTheWindowManagerGivesAtTheMapIsKept)
+{
+    const PlacementRule rule{"Tavrimo", {37, 45}, {1000, 700}};
+    ASSERT_NO_FATAL_FAILURE(showScreen({1280, 1024}, rule));
+    const std::optional<ManagedPlacement> placement = start();
+    ASSERT_TRUE(placement.has_value());
+    EXPECT_EQ(placement->frame.topLeft(), rule.frameTopLeft);
+    EXPECT_EQ(placement->content.size(), rule.contentSize);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return display->placementOf(window) != placement; }, 1'000))
+        << "moved from there to " << testing::PrintToString(display->placementOf(window));
     closeByTitleBar();
 }
 

@@ -17,6 +17,7 @@ tavrimo_app_sources(
     BarIconButton.qml
     CardTile.qml
     CustomLoadingIndicator.qml
+    WebProgressLine.qml
     RawMaterialDialog.qml
     MaterialDialog.qml
     DialogActionButton.qml

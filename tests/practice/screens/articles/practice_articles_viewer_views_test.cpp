@@ -93,6 +93,9 @@ TEST_F(PracticeArticlesViewerViewsTest, TheArticleLoadsAndALinkToAnotherHostLeav
     QQuickItem *web = openArticle(article(42));
     ASSERT_TRUE(web);
     ASSERT_TRUE(loaded(web, [&](const QString &url) { return url == article(42); }));
+    const auto *line = web->findChild<QQuickItem *>(QStringLiteral("articleProgress"));
+    EXPECT_EQ(line->property("progress").toInt(), 100);
+    EXPECT_TRUE(settled([&] { return line->opacity() == 0; })) << "the progress line stays at " << line->opacity();
 
     clickPageAt(web, 75); // "Приказ", on another host
     ASSERT_TRUE(settled([&] { return find(QStringLiteral("confirm")); }));
@@ -118,6 +121,29 @@ TEST_F(PracticeArticlesViewerViewsTest, TheArticleLoadsAndALinkToAnotherHostLeav
     clickPageAt(web, 225);
     EXPECT_TRUE(loaded(web, [](const QString &url) { return url.endsWith(QStringLiteral("/tavrimo/articles/43")); }));
     EXPECT_EQ(opener.opened.size(), 1);
+}
+
+// While the article comes in, a line over the view's top edge shows how far it is.
+TEST_F(PracticeArticlesViewerViewsTest, AProgressLineShowsWhileTheArticleLoads)
+{
+    ASSERT_TRUE(open({1440, 900}));
+    // The article a byte at a time: the engine's progress grows with what has come.
+    server.setFault("/tavrimo/articles/42", testing_support::ServerFault::trickle(std::chrono::milliseconds(20)));
+    QQuickItem *web = openArticle(article(42));
+    ASSERT_TRUE(web);
+    auto *line = web->findChild<QQuickItem *>(QStringLiteral("articleProgress"));
+    ASSERT_TRUE(line);
+    ASSERT_TRUE(settled([&] {
+        return line->property("isLoading").toBool() && line->property("progress").toInt() > 0 && line->opacity() == 1;
+    })) << "progress "
+        << line->property("progress").toInt();
+    EXPECT_EQ(line->mapToScene({0, 0}), web->mapToScene({0, 0}));
+    EXPECT_EQ(line->width(), web->width());
+    EXPECT_EQ(line->height(), 2);
+    // Drawn over the page, in the accent colour.
+    const QImage shot = window.grabWindow();
+    EXPECT_EQ(shot.pixelColor(line->mapToScene({0, 1}).toPoint()), engine.themeAccessor()->colors().accent);
+    testing_support::saveScreenshot(shot, QStringLiteral("practice_articles_viewer_loading_1440x900_light"));
 }
 
 TEST_F(PracticeArticlesViewerViewsTest, AnAddressOffTheSiteIsNotLoaded)
@@ -148,6 +174,8 @@ TEST_F(PracticeArticlesViewerViewsTest, AnArticleThatDoesNotLoadSaysSoInRussian)
     EXPECT_TRUE(error->isVisible());
     EXPECT_EQ(error->property("text").toString(), QStringLiteral("Не удалось открыть статью"));
     EXPECT_FALSE(web->isVisible());
+    EXPECT_FALSE(web->findChild<QQuickItem *>(QStringLiteral("articleProgress"))->property("isLoading").toBool())
+        << "the progress line stays";
     shoot(QStringLiteral("practice_articles_viewer_failed"), {800, 600}, false);
 }
 

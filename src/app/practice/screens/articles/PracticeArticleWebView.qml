@@ -27,11 +27,24 @@ WebEngineView {
     settings.errorPageEnabled: false
 
     onLoadingChanged: loadingInfo => {
-        if (loadingInfo.status === WebEngineView.LoadFailedStatus)
-            web.failed = true
-        else if (loadingInfo.status === WebEngineView.LoadSucceededStatus)
+        switch (loadingInfo.status) {
+        case WebEngineView.LoadStartedStatus:
+            progressLine.loadStarted()
+            break
+        case WebEngineView.LoadSucceededStatus:
             web.failed = false
+            progressLine.loadStopped()
+            break
+        case WebEngineView.LoadStoppedStatus:
+            progressLine.loadStopped()
+            break
+        case WebEngineView.LoadFailedStatus:
+            web.failed = true
+            progressLine.loadFailed()
+            break
+        }
     }
+    onLoadProgressChanged: progressLine.progressReported(web.loadProgress)
 
     onNavigationRequested: request => {
         if (web.links.showsInside(request.url))
@@ -48,9 +61,12 @@ WebEngineView {
             web.links.openOutside(request.requestedUrl)
     }
 
-    CustomLoadingIndicator {
-        objectName: "articleLoading"
-        anchors.centerIn: parent
-        visible: web.loading
+    WebProgressLine {
+        id: progressLine
+        objectName: "articleProgress"
+        // Over the page, which the engine adds once it draws.
+        z: 1
+        anchors.top: parent.top
+        width: parent.width
     }
 }
