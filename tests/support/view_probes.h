@@ -209,11 +209,17 @@ inline constexpr int kWheelNotchMs = 50;
 // How long a person holds the button down in an ordinary click.
 inline constexpr int kClickHoldMs = 120;
 
+// How long a hesitant person may hold the button down and still mean a click: past the press-and-hold interval
+// of the platform (0.8 s), after which a touch toolkit takes the press for a long press.
+inline constexpr int kSlowClickHoldMs = 1200;
+
 // Clicks `item` as a person does at a person's pace: the button goes down at its centre, the window runs on by
 // itself for `holdMs` of real time (the press took the keyboard from a field, which was judged), and the button
-// comes up on the same spot, over whatever lies there now.
+// comes up on the same spot, over whatever lies there now. `whileHeld`, when given, looks at the window last
+// before the button comes up.
 [[nodiscard]] inline ::testing::AssertionResult heldClickCentre(QQuickWindow &window, QQuickItem *item,
-                                                                int holdMs = kClickHoldMs)
+                                                                int holdMs = kClickHoldMs,
+                                                                const std::function<void()> &whileHeld = {})
 {
     QPoint spot;
     ::testing::AssertionResult pointed = pointAtCentre(window, item, spot);
@@ -221,7 +227,39 @@ inline constexpr int kClickHoldMs = 120;
         return pointed;
     QTest::mousePress(&window, Qt::LeftButton, {}, spot);
     QTest::qWait(holdMs);
+    if (whileHeld)
+        whileHeld();
     QTest::mouseRelease(&window, Qt::LeftButton, {}, spot, holdMs);
+    return pointed;
+}
+
+// Presses `item` at its centre as a person does and thinks better of it: with the button still down the pointer
+// slides off the item, well past its nearest edge that has room in the window, and the button comes up there.
+// Fails, saying why, when the item fills the window and there is nowhere off it to go.
+[[nodiscard]] inline ::testing::AssertionResult pressDraggedOff(QQuickWindow &window, QQuickItem *item,
+                                                                int holdMs = kClickHoldMs)
+{
+    QPoint spot;
+    ::testing::AssertionResult pointed = pointAtCentre(window, item, spot);
+    if (!pointed)
+        return pointed;
+    const QRect bounds = item->mapRectToScene(item->boundingRect()).toAlignedRect();
+    const int away = 24;
+    const QPoint offs[] = {{spot.x(), bounds.bottom() + away},
+                           {spot.x(), bounds.top() - away},
+                           {bounds.right() + away, spot.y()},
+                           {bounds.left() - away, spot.y()}};
+    const QRect inWindow(QPoint(), window.size());
+    const auto off = std::find_if(std::begin(offs), std::end(offs), [&](QPoint at) { return inWindow.contains(at); });
+    if (off == std::end(offs))
+        return ::testing::AssertionFailure() << "there is no room in the window off the item";
+    QTest::mousePress(&window, Qt::LeftButton, {}, spot);
+    QTest::qWait(holdMs);
+    // The pointer passes the edge on its way, as a hand moves.
+    const int steps = 4;
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(&window, spot + (*off - spot) * step / steps);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, *off);
     return pointed;
 }
 

@@ -96,7 +96,7 @@ Rectangle {
                                                 : ThemeAccessor.colors.text.primary
                 }
 
-                TapHandler {
+                ClickHandler {
                     onTapped: root.destinationSelected(destination.index)
                 }
 

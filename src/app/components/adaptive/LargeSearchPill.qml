@@ -54,7 +54,7 @@ Rectangle {
             iconSource: "qrc:/assets/icons/close.svg"
             color: ThemeAccessor.colors.primary
 
-            TapHandler {
+            ClickHandler {
                 onTapped: root.cleared()
             }
 

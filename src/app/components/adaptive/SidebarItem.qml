@@ -59,7 +59,7 @@ Item {
             }
         }
 
-        TapHandler {
+        ClickHandler {
             id: tap
             onTapped: root.tapped()
         }

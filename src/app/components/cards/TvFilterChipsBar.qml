@@ -70,7 +70,7 @@ Flow {
                                ThemeAccessor.colors.text.primary.b, 0.08)
             }
 
-            TapHandler {
+            ClickHandler {
                 id: tap
                 onTapped: root.selected(chip.index)
             }

@@ -42,7 +42,7 @@ Rectangle {
         anchors.margins: root.padding
     }
 
-    TapHandler {
+    ClickHandler {
         id: tap
         enabled: root.tappable
         onTapped: root.tapped()

@@ -62,7 +62,7 @@ Item {
         }
     }
 
-    TapHandler {
+    ClickHandler {
         enabled: root.enabled
         onTapped: root.changed(!root.value)
     }

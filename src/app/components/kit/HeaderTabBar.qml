@@ -64,7 +64,7 @@ Flickable {
                     color: root.labelColor
                 }
 
-                TapHandler {
+                ClickHandler {
                     onTapped: root.tabSelected(tab.index)
                 }
 

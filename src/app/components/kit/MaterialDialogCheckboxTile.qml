@@ -45,7 +45,7 @@ Item {
         }
     }
 
-    TapHandler {
+    ClickHandler {
         onTapped: root.changed(!root.value)
     }
 

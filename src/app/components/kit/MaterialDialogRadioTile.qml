@@ -64,7 +64,7 @@ Item {
         }
     }
 
-    TapHandler {
+    ClickHandler {
         onTapped: {
             // The keyboard goes with the mark, as Up and Down take it: no ring stays on another row.
             ring.forceActiveFocus(Qt.MouseFocusReason)

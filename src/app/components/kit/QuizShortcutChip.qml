@@ -41,7 +41,7 @@ Rectangle {
         }
     }
 
-    TapHandler {
+    ClickHandler {
         id: tap
         onTapped: root.tapped()
     }

@@ -90,7 +90,7 @@ Item {
                             sourceComponent: root.rows[entry.index]
                         }
 
-                        TapHandler {
+                        ClickHandler {
                             id: rowTap
                             enabled: root.tappable
                             onTapped: root.tapped(entry.index)

@@ -41,7 +41,7 @@ Item {
         cursorShape: Qt.PointingHandCursor
     }
 
-    TapHandler {
+    ClickHandler {
         id: tap
         enabled: root.enabled
         onTapped: root.tapped()

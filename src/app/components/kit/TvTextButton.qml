@@ -41,7 +41,7 @@ Item {
     }
 
     // Dragging past the threshold cancels the press without a tap.
-    TapHandler {
+    ClickHandler {
         id: tap
         enabled: root.enabled
         onTapped: root.tapped()

@@ -10,6 +10,7 @@ tavrimo_app_sources(
     HeaderTabBar.qml
     Spinner.qml
     PressGuard.qml
+    ClickHandler.qml
     TvButton.qml
     TvTextButton.qml
     TextLink.qml

@@ -111,7 +111,7 @@ FocusScope {
         onActivated: view.router.navigator.maybePop()
     }
 
-    TapHandler {
+    ClickHandler {
         acceptedButtons: Qt.BackButton
         enabled: !view.overlayShown
         onTapped: view.router.navigator.maybePop()

@@ -103,7 +103,7 @@ Rectangle {
         wrapMode: Text.Wrap
     }
 
-    TapHandler {
+    ClickHandler {
         id: tap
         onTapped: root.tapped()
     }

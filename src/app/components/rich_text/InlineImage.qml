@@ -72,7 +72,7 @@ Item {
         onActivated: root.activate()
     }
 
-    TapHandler {
+    ClickHandler {
         onTapped: root.activate()
     }
 

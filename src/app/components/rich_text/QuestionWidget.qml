@@ -94,7 +94,7 @@ CardTile {
                 color: ThemeAccessor.colors.text.primary
             }
 
-            TapHandler {
+            ClickHandler {
                 onTapped: questionImage.open()
             }
 

@@ -43,7 +43,7 @@ Row {
                 color: dot.current ? ThemeAccessor.colors.accent : ThemeAccessor.colors.background.divider
             }
 
-            TapHandler {
+            ClickHandler {
                 enabled: !dot.current
                 onTapped: root.pageRequested(dot.index)
             }

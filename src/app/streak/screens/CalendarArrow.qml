@@ -30,7 +30,7 @@ Item {
         onActivated: root.tapped()
     }
 
-    TapHandler {
+    ClickHandler {
         onTapped: root.tapped()
     }
 }

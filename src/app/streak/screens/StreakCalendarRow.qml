@@ -36,7 +36,7 @@ Item {
         onActivated: root.tapped()
     }
 
-    TapHandler {
+    ClickHandler {
         onTapped: root.tapped()
     }
 }

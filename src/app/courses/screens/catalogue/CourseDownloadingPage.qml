@@ -113,7 +113,7 @@ Rectangle {
             iconSource: "qrc:/assets/icons/close.svg"
             color: ThemeAccessor.colors.text.link
 
-            TapHandler {
+            ClickHandler {
                 onTapped: page.cubit.onStopLoading()
             }
         }

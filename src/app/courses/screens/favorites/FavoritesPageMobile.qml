@@ -63,7 +63,7 @@ Item {
                 color: ThemeAccessor.colors.text.onPrimary
             }
 
-            TapHandler {
+            ClickHandler {
                 onTapped: root.cubit.onStartFavoritesQuiz()
             }
 

@@ -38,7 +38,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
     }
 
-    TapHandler {
+    ClickHandler {
         id: tap
         onTapped: root.tapped()
     }

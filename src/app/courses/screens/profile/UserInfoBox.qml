@@ -74,7 +74,7 @@ Item {
                     cursorShape: Qt.PointingHandCursor
                 }
 
-                TapHandler {
+                ClickHandler {
                     onTapped: root.cubit.onSignInTap()
                 }
 

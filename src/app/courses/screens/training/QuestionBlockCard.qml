@@ -91,7 +91,7 @@ Item {
         }
     }
 
-    TapHandler {
+    ClickHandler {
         id: tap
         onTapped: root.tapped()
     }

@@ -71,7 +71,7 @@ Item {
         }
     }
 
-    TapHandler {
+    ClickHandler {
         id: tap
         onTapped: root.tapped()
     }

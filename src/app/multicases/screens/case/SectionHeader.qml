@@ -32,7 +32,7 @@ Item {
         rotation: root.expanded ? 180 : 0
     }
 
-    TapHandler {
+    ClickHandler {
         onTapped: root.toggled()
     }
 

@@ -67,7 +67,7 @@ ListView {
             visible: cell.current
         }
 
-        TapHandler {
+        ClickHandler {
             onTapped: root.page.select(cell.index)
         }
     }

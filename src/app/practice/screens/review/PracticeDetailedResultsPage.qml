@@ -120,7 +120,7 @@ NativeScaffold {
                         visible: root.tab === tabItem.index
                     }
 
-                    TapHandler {
+                    ClickHandler {
                         onTapped: root.tab = tabItem.index
                     }
 
@@ -167,7 +167,7 @@ NativeScaffold {
                 color: ThemeAccessor.colors.text.onPrimary
             }
 
-            TapHandler {
+            ClickHandler {
                 onTapped: root.cubit.startCorrectionWork()
             }
 

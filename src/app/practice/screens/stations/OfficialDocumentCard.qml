@@ -54,7 +54,7 @@ Item {
         }
 
         // Takes the press whole, so the card under it does not open the document too.
-        TapHandler {
+        ClickHandler {
             gesturePolicy: TapHandler.WithinBounds
             onTapped: root.downloadTapped(download.mapToItem(null, 0, 0, download.width, download.height))
         }
@@ -83,7 +83,7 @@ Item {
                                          : "qrc:/assets/practice/station_badge_light.svg"
         }
 
-        TapHandler {
+        ClickHandler {
             gesturePolicy: TapHandler.WithinBounds
             onTapped: root.badgeTapped()
         }

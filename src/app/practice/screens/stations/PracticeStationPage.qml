@@ -99,7 +99,7 @@ PracticeAdaptiveScaffold {
                                                          : "qrc:/assets/practice/info_badge_icon_light.svg"
                         }
 
-                        TapHandler {
+                        ClickHandler {
                             onTapped: root.cubit.showPreparationHint()
                         }
 

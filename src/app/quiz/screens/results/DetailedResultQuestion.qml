@@ -104,7 +104,7 @@ CardTile {
                     color: ThemeAccessor.colors.accent
                 }
 
-                TapHandler {
+                ClickHandler {
                     onTapped: root.favoriteTapped()
                 }
 

@@ -96,7 +96,7 @@ NativeScaffold {
                         visible: root.tab === tabItem.index
                     }
 
-                    TapHandler {
+                    ClickHandler {
                         onTapped: root.tab = tabItem.index
                     }
 
@@ -146,7 +146,7 @@ NativeScaffold {
                 color: ThemeAccessor.colors.background.card
             }
 
-            TapHandler {
+            ClickHandler {
                 onTapped: root.cubit.onStartCorrectionWork()
             }
 
