@@ -405,13 +405,13 @@ QCoro::Task<> AppServices::init()
     auto syncStateOpening = openBoxInto(m_syncStateBox, QStringLiteral("sync_state"));
     co_await std::move(streakCache);
     co_await std::move(user);
-    // Before anything can read or write the token under it.
-    auto tokenEntry = TokenEntry::open(userBox(), m_cachedUser.get().read().has_value());
-    m_tokenEntry.set(co_await std::move(tokenEntry));
     KeyValueBox *userSettings = co_await std::move(userSettingsOpening);
     auto &settings = m_userSettingsRepository.set(std::make_unique<UserSettingsRepositoryImpl>(*userSettings));
     KeyValueBox *syncState = co_await std::move(syncStateOpening);
     m_syncStateRepository.set(std::make_unique<HiveSyncStateRepository>(*syncState));
+    // Before anything can read or write the token under it.
+    auto tokenEntry = TokenEntry::open(userBox(), m_cachedUser.get().read().has_value());
+    m_tokenEntry.set(co_await std::move(tokenEntry));
 
     auto &courseUserData = m_courseUserDataImport.set(std::make_unique<LegacyDataImport>(
         [&settings] { return settings.isUserDataMigrated(); }, [&settings] { return settings.setUserDataMigrated(); }));
