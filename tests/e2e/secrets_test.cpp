@@ -122,6 +122,17 @@ QByteArray crashReports(const tavrimo::FakeCrashReporter &reporter)
 
 using SecretsTest = AccountEndToEndTest;
 
+// Files the one entry of a keychain held in memory in the private bus's keyring, as the keychain library files it.
+void fileInKeyring(testing_support::PrivateSessionBus &bus, const testing_support::InMemorySecureStorage &keychain)
+{
+    ASSERT_EQ(keychain.entries.size(), 1);
+    const QMap<QString, QString> filedAs{{"xdg:schema", "org.qt.keychain"},
+                                         {"server", "ru.tavrimo.secure_storage"},
+                                         {"user", keychain.entries.begin().key()},
+                                         {"type", "plaintext"}};
+    ASSERT_TRUE(bus.storeSecret(filedAs, keychain.entries.begin().value().toUtf8()));
+}
+
 // Registration, a wrong password, the password recovery and the logins it leads to, with every log
 // area at debug: no password, code or token reaches a log line, standard error, a crash report or a
 // file of the data folder. The keychain alone holds the token.
@@ -217,11 +228,7 @@ TEST_F(SecretsTest, ALockedPasswordStoreKeepsTheLoginAndSaysSo)
         session.start();
         pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
         signInByMouse(session, email, QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword));
-        const QMap<QString, QString> filedAs{{"xdg:schema", "org.qt.keychain"},
-                                             {"server", "ru.tavrimo.secure_storage"},
-                                             {"user", "token"},
-                                             {"type", "plaintext"}};
-        ASSERT_TRUE(bus.storeSecret(filedAs, session.keychain().entries.value(QStringLiteral("token")).toUtf8()));
+        ASSERT_NO_FATAL_FAILURE(fileInKeyring(bus, session.keychain()));
         session.quit();
     }
     AppSession::Options systemKeychain = options();
@@ -247,6 +254,74 @@ TEST_F(SecretsTest, ALockedPasswordStoreKeepsTheLoginAndSaysSo)
     waitForCourseHome(session);
     EXPECT_EQ(waitForOnlineLogin(session).email, email);
     EXPECT_EQ(session.services().authRepository().currentAuthState().notice, QString());
+    expectNothingWentWrong(session);
+}
+
+// A password store that stays locked, its unlock prompt dismissed at the start and again at the logout: the person
+// is logged out at once and told that the token could not be removed yet, and the token is not read as a login
+// again; the next start whose store answers ends the token's session on the server and removes it before it could
+// log anybody in, and says nothing more. A suite of its own: the keyring's bus is the process's. The store library
+// answers on the thread that first used it, and each session here has a keychain thread of its own, so the start
+// after the locked one is given the keyring's entry in a keychain held in memory.
+using LockedPasswordStoreTest = AccountEndToEndTest;
+
+TEST_F(LockedPasswordStoreTest, ALogoutHoldsAndTheNextStartWithTheStoreUnlockedEndsItsSession)
+{
+    testing_support::PrivateSessionBus &bus = testing_support::PrivateSessionBus::forProcess();
+    if (!bus.start(true))
+        GTEST_SKIP() << "no dbus-daemon and gnome-keyring-daemon, or a bus was already used by this process";
+    const QString email = QStringLiteral("doctor@example.ru");
+    QHash<QString, QString> keychain;
+    {
+        AppSession session(options());
+        session.start();
+        pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+        signInByMouse(session, email, QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword));
+        ASSERT_NO_FATAL_FAILURE(fileInKeyring(bus, session.keychain()));
+        keychain = session.keychain().entries;
+        session.quit();
+    }
+    const QMap<QString, QString> ourEntries{{"server", "ru.tavrimo.secure_storage"}};
+    ASSERT_EQ(bus.countSecrets(ourEntries), 1);
+    const QByteArray token = keychain.begin().value().toUtf8();
+    const auto logoutsWithTheToken = [&] {
+        int sent = 0;
+        for (const testing_support::FakeRequest &request : server.requests())
+            sent += request.path == "/logout" && request.header("token") == token;
+        return sent;
+    };
+    AppSession::Options systemKeychain = options();
+    systemKeychain.systemKeychain = true;
+
+    ASSERT_TRUE(bus.lockKeyring());
+    {
+        AppSession session(systemKeychain);
+        session.start();
+        waitForCourseHome(session);
+        session.click(QStringLiteral("Профиль"));
+        session.waitForShown(tavrimo::account_notices::storeUnavailableKeptLogin());
+        session.click(QStringLiteral("signOut"));
+        session.waitForShown(tavrimo::account_notices::tokenNotRemoved());
+        session.waitForShown(QStringLiteral("signIn"));
+        EXPECT_FALSE(session.services().authRepository().isLoggedIn());
+        session.shoot(QStringLiteral("profile_logout_token_not_removed"));
+        expectNothingWentWrong(session);
+        session.quit();
+    }
+    EXPECT_EQ(logoutsWithTheToken(), 0) << "the token was never read";
+    EXPECT_EQ(bus.countSecrets(ourEntries), 1);
+
+    AppSession::Options unlocked = options();
+    unlocked.keychain = keychain;
+    AppSession session(unlocked);
+    session.start();
+    waitForCourseHome(session);
+    waitUntil([&] { return logoutsWithTheToken() == 1; }, QStringLiteral("the logout on the server"));
+    session.click(QStringLiteral("Профиль"));
+    session.waitForShown(QStringLiteral("signIn"));
+    EXPECT_EQ(session.services().authRepository().currentAuthState(), tavrimo::AccountState::notLoggedIn());
+    EXPECT_EQ(api.accounts().loggedDevices(email), 0);
+    EXPECT_TRUE(session.keychain().entries.isEmpty());
     expectNothingWentWrong(session);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/plugin_registry.h"
 #include "plugins/secure_storage_plugin.h"
 #include "support/await.h"
+#include "support/folder_token_entry.h"
 
 #include <QHash>
 #include <QMutex>
@@ -62,7 +63,9 @@ protected:
     std::shared_ptr<KeychainRecord> record = std::make_shared<KeychainRecord>();
     engine::BinaryMessenger messenger;
     engine::PluginRegistry registry{messenger};
-    tavrimo::AuthTokenProviderImpl tokens{engine::MethodChannel(QString(channels::kSecureStorage), messenger)};
+    testing_support::FolderTokenEntry tokenEntry;
+    tavrimo::AuthTokenProviderImpl tokens{engine::MethodChannel(QString(channels::kSecureStorage), messenger),
+                                          tokenEntry};
 };
 
 // A read may start a store service by forking the whole process: it must never hold the UI thread, and
@@ -81,9 +84,10 @@ TEST_F(KeychainThreadTest, LoginAndLogoutWriteAndRemoveOffTheUiThread)
     await(tokens.saveAuthToken(QStringLiteral("token-7a")));
     {
         QMutexLocker lock(&record->mutex);
-        EXPECT_EQ(record->entries.value(QStringLiteral("token")), QStringLiteral("token-7a"));
+        EXPECT_EQ(record->entries.value(tokenEntry.key()), QStringLiteral("token-7a"));
     }
-    tavrimo::AuthTokenProviderImpl restarted{engine::MethodChannel(QString(channels::kSecureStorage), messenger)};
+    tavrimo::AuthTokenProviderImpl restarted{engine::MethodChannel(QString(channels::kSecureStorage), messenger),
+                                             tokenEntry};
     EXPECT_EQ(await(restarted.getAuthToken()), QStringLiteral("token-7a"));
     await(restarted.deleteAuthToken());
 

@@ -6,6 +6,7 @@
 #include "generated_plugin_registrant.h"
 #include "plugins/secure_storage_plugin.h"
 #include "support/await.h"
+#include "support/folder_token_entry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -172,7 +173,8 @@ TEST(SecureStorageContract, TokenStoreRemovesTheEntryOnlyWhenItsBytesAreNotText)
                 SecureStoragePlugin::answerRead(c.error, QStringLiteral("failed"), c.stored, result);
             }
         });
-        tavrimo::AuthTokenProviderImpl tokens{engine::MethodChannel(channel, messenger)};
+        testing_support::FolderTokenEntry tokenEntry;
+        tavrimo::AuthTokenProviderImpl tokens{engine::MethodChannel(channel, messenger), tokenEntry};
         if (!c.failure.isEmpty()) {
             try {
                 await(tokens.getAuthToken());

@@ -4,6 +4,7 @@
 #include "engine/plugin_registry.h"
 #include "plugins/secure_storage_plugin.h"
 #include "support/await.h"
+#include "support/folder_token_entry.h"
 #include "support/private_session_bus.h"
 
 #include <QDirIterator>
@@ -41,6 +42,7 @@ protected:
     engine::MethodChannel channel() { return host->channel(); }
 
     std::optional<KeychainHost> host;
+    testing_support::FolderTokenEntry tokenEntry;
 };
 
 // One plugin, so one keychain thread, for the whole suite: the store library answers an unlock prompt on the
@@ -63,15 +65,16 @@ protected:
     static engine::MethodChannel channel() { return host->channel(); }
 
     static inline std::unique_ptr<KeychainHost> host;
+    testing_support::FolderTokenEntry tokenEntry;
 };
 
 TEST_F(SecretServiceTest, TheTokenOutlivesTheProcessInTheKeyringAndNowhereInClear)
 {
     const QString token = QStringLiteral("token-3f9c1a7e5d");
-    tavrimo::AuthTokenProviderImpl writer{channel()};
+    tavrimo::AuthTokenProviderImpl writer{channel(), tokenEntry};
     await(writer.saveAuthToken(token));
 
-    tavrimo::AuthTokenProviderImpl restarted{channel()}; // nothing in memory
+    tavrimo::AuthTokenProviderImpl restarted{channel(), tokenEntry}; // nothing in memory
     EXPECT_EQ(await(restarted.getAuthToken()), token);
 
     QDirIterator files(PrivateSessionBus::forProcess().home.path(), QDir::Files | QDir::Hidden,
@@ -83,7 +86,7 @@ TEST_F(SecretServiceTest, TheTokenOutlivesTheProcessInTheKeyringAndNowhereInClea
     }
 
     await(restarted.deleteAuthToken());
-    tavrimo::AuthTokenProviderImpl afterLogout{channel()};
+    tavrimo::AuthTokenProviderImpl afterLogout{channel(), tokenEntry};
     EXPECT_EQ(await(afterLogout.getAuthToken()), std::nullopt);
 }
 
@@ -93,11 +96,11 @@ TEST_F(SecretServiceTest, ALockedKeyringWhoseUnlockIsDismissedIsNoAbsentToken)
 {
     const QString token = QStringLiteral("token-locked-5e21");
     PrivateSessionBus &bus = PrivateSessionBus::forProcess();
-    tavrimo::AuthTokenProviderImpl writer{channel()};
+    tavrimo::AuthTokenProviderImpl writer{channel(), tokenEntry};
     await(writer.saveAuthToken(token));
     ASSERT_TRUE(bus.lockKeyring());
 
-    tavrimo::AuthTokenProviderImpl locked{channel()};
+    tavrimo::AuthTokenProviderImpl locked{channel(), tokenEntry};
     try {
         const std::optional<QString> read = await(locked.getAuthToken());
         ADD_FAILURE() << "a locked keyring yielded " << read.value_or(QStringLiteral("no token")).toStdString();
@@ -106,7 +109,7 @@ TEST_F(SecretServiceTest, ALockedKeyringWhoseUnlockIsDismissedIsNoAbsentToken)
     }
 
     ASSERT_TRUE(bus.unlockKeyring());
-    tavrimo::AuthTokenProviderImpl nextStart{channel()};
+    tavrimo::AuthTokenProviderImpl nextStart{channel(), tokenEntry};
     EXPECT_EQ(await(nextStart.getAuthToken()), token);
     await(nextStart.deleteAuthToken());
 }
@@ -130,7 +133,7 @@ protected:
 TEST_F(NoSecretServiceTest, TheTokenIsKeptForTheSessionOnlyAndNeverInClear)
 {
     const QString token = QStringLiteral("token-no-store-81b2");
-    tavrimo::AuthTokenProviderImpl tokens{channel()};
+    tavrimo::AuthTokenProviderImpl tokens{channel(), tokenEntry};
     try {
         await(tokens.saveAuthToken(token));
         FAIL() << "the write reported success without a secret store";
@@ -201,13 +204,13 @@ protected:
         PrivateSessionBus bus;
         if (!bus.start(true))
             return failed("the bus and its keyring did not start");
-        tavrimo::AuthTokenProviderImpl before{channel()};
+        tavrimo::AuthTokenProviderImpl before{channel(), tokenEntry};
         if (await(before.getAuthToken()))
             return failed("the new keyring held a token");
         bus.end();
         // GLib ends the process within half a second of the bus's end.
         QTest::qWait(2'000);
-        tavrimo::AuthTokenProviderImpl after{channel()};
+        tavrimo::AuthTokenProviderImpl after{channel(), tokenEntry};
         try {
             await(after.getAuthToken());
         } catch (const engine::PlatformException &error) {

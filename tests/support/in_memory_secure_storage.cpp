@@ -24,6 +24,8 @@ InMemorySecureStorage::InMemorySecureStorage(engine::BinaryMessenger &messenger)
         }
         if (call.method == QLatin1String("delete")) {
             ++deletes;
+            if (deleteErrorCode)
+                return result.error(*deleteErrorCode, QStringLiteral("delete failed"));
             entries.remove(key);
             return result.success();
         }

@@ -20,6 +20,7 @@ public:
     // Every call of these methods fails with this code until cleared.
     std::optional<QString> readErrorCode;
     std::optional<QString> writeErrorCode;
+    std::optional<QString> deleteErrorCode;
     int reads = 0;
     int deletes = 0;
 

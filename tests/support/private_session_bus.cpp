@@ -98,6 +98,17 @@ GVariant *secretIn(const QByteArray &session, const QByteArray &value)
                          "text/plain");
 }
 
+// A floating a{ss} of the attributes.
+GVariant *attributesOf(const QMap<QString, QString> &attributes)
+{
+    GVariantBuilder filed;
+    g_variant_builder_init(&filed, G_VARIANT_TYPE("a{ss}"));
+    for (auto attribute = attributes.cbegin(); attribute != attributes.cend(); ++attribute)
+        g_variant_builder_add(&filed, "{ss}", attribute.key().toUtf8().constData(),
+                              attribute.value().toUtf8().constData());
+    return g_variant_builder_end(&filed);
+}
+
 } // namespace
 
 PrivateSessionBus &PrivateSessionBus::forProcess()
@@ -176,17 +187,29 @@ bool PrivateSessionBus::storeSecret(const QMap<QString, QString> &attributes, co
     const std::optional<QByteArray> session = openPlainSession(bus);
     if (collection.isEmpty() || !session)
         return false;
-    GVariantBuilder filed;
-    g_variant_builder_init(&filed, G_VARIANT_TYPE("a{ss}"));
-    for (auto attribute = attributes.cbegin(); attribute != attributes.cend(); ++attribute)
-        g_variant_builder_add(&filed, "{ss}", attribute.key().toUtf8().constData(),
-                              attribute.value().toUtf8().constData());
     GVariantBuilder properties;
     g_variant_builder_init(&properties, G_VARIANT_TYPE("a{sv}"));
     g_variant_builder_add(&properties, "{sv}", "org.freedesktop.Secret.Item.Label", g_variant_new_string("test"));
-    g_variant_builder_add(&properties, "{sv}", "org.freedesktop.Secret.Item.Attributes", g_variant_builder_end(&filed));
+    g_variant_builder_add(&properties, "{sv}", "org.freedesktop.Secret.Item.Attributes", attributesOf(attributes));
     return bus.succeeds(kSecretsName, collection.constData(), "org.freedesktop.Secret.Collection", "CreateItem",
                         g_variant_new("(a{sv}@(oayays)b)", &properties, secretIn(*session, secret), TRUE));
+}
+
+int PrivateSessionBus::countSecrets(const QMap<QString, QString> &attributes)
+{
+    BusConnection bus(m_address);
+    GVariant *found = bus.call(kSecretsName, kSecretsPath, kSecretServiceInterface, "SearchItems",
+                               g_variant_new("(@a{ss})", attributesOf(attributes)));
+    if (!found)
+        return -1;
+    GVariant *unlocked = nullptr;
+    GVariant *locked = nullptr;
+    g_variant_get(found, "(@ao@ao)", &unlocked, &locked);
+    const int count = int(g_variant_n_children(unlocked) + g_variant_n_children(locked));
+    g_variant_unref(unlocked);
+    g_variant_unref(locked);
+    g_variant_unref(found);
+    return count;
 }
 
 PrivateSessionBus::~PrivateSessionBus()

@@ -31,6 +31,9 @@ public:
     // Files `secret` under `attributes` in the keyring's default collection, as another program on the desktop
     // would, without this process's store library.
     bool storeSecret(const QMap<QString, QString> &attributes, const QByteArray &secret);
+    // How many items of the keyring, locked or not, are filed under these attributes (and maybe others); -1 when
+    // the keyring does not answer.
+    int countSecrets(const QMap<QString, QString> &attributes);
 
     QTemporaryDir home;
 

@@ -42,10 +42,25 @@ protected:
     }
     void storeLogin(const QString &token, std::optional<User> user)
     {
-        storage.entries.insert(QStringLiteral("token"), token);
+        storage.entries.insert(tokenEntry.key(), token);
         if (user)
             await(store.save(*user));
     }
+
+    // A start of its own over the same stores: nothing in memory from the one before.
+    struct NextStart {
+        explicit NextStart(AuthRepositoryTest &test)
+            : tokens(test.storage.channel(), test.tokenEntry),
+              api({.apiHost = test.server.hostAndPort(), .transferTimeout = std::chrono::seconds(10)},
+                  test.trustedRoots, test.deviceIds, test.appInfo, tokens, [&test] { return test.today; }),
+              auth(api, tokens, test.users)
+        {
+        }
+
+        AuthTokenProviderImpl tokens;
+        ServerApiImpl api;
+        AuthRepositoryImpl auth;
+    };
 
     InMemoryKeyValueBox userBox{QStringLiteral("user")};
     CachedUserStore store{userBox};
@@ -68,7 +83,7 @@ TEST_F(AuthRepositoryTest, LoginStoresTheTokenAndTheUserTheServerNamed)
     ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(result));
     EXPECT_EQ(statuses(), (QList{AuthStatus::authorization, AuthStatus::loggedIn}));
     EXPECT_EQ(auth->currentAuthState(), AccountState::loggedIn(kCannedUser, true));
-    EXPECT_EQ(storage.entries.value(QStringLiteral("token")), std::get<LoginResultSuccess>(result).token);
+    EXPECT_EQ(storage.entries.value(tokenEntry.key()), std::get<LoginResultSuccess>(result).token);
     EXPECT_EQ(store.read(), kCannedUser);
     EXPECT_EQ(auth->userId(), QStringLiteral("42"));
 
@@ -83,7 +98,7 @@ TEST_F(AuthRepositoryTest, AFailedLoginForgetsTheCachedUserAndKeepsTheToken)
     EXPECT_EQ(login("wrong"), LoginResult(LoginResultError{LoginResultErrorCode::incorrectPassword, {}}));
     EXPECT_EQ(statuses(), (QList{AuthStatus::authorization, AuthStatus::notLoggedIn}));
     EXPECT_EQ(store.read(), std::nullopt);
-    EXPECT_EQ(storage.entries.value(QStringLiteral("token")), QStringLiteral("older-token"));
+    EXPECT_EQ(storage.entries.value(tokenEntry.key()), QStringLiteral("older-token"));
 }
 
 TEST_F(AuthRepositoryTest, OfflineStartRestoresTheCachedUserAndTheNextReachableCheckGoesOnline)
@@ -103,7 +118,7 @@ TEST_F(AuthRepositoryTest, ARejectedTokenEndsTheLoginEvenOneRestoredOffline)
 {
     storeLogin(QStringLiteral("revoked"), kCannedUser);
     EXPECT_EQ(await(auth->checkAuthState()), AccountState::notLoggedIn());
-    EXPECT_FALSE(storage.entries.contains(QStringLiteral("token")));
+    EXPECT_FALSE(storage.entries.contains(tokenEntry.key()));
     EXPECT_EQ(store.read(), std::nullopt);
 }
 
@@ -145,7 +160,7 @@ TEST_F(AuthRepositoryTest, ALoginKeptInMemoryEndsOnTheServerAtQuitAndIsNotRestor
         for (int start = 0; start < 5; ++start) {
             SCOPED_TRACE(start);
             // A process of its own: nothing in memory from the one before.
-            AuthTokenProviderImpl processTokens{storage.channel()};
+            AuthTokenProviderImpl processTokens{storage.channel(), tokenEntry};
             ServerApiImpl processApi({.apiHost = server.hostAndPort(), .transferTimeout = std::chrono::seconds(10)},
                                      trustedRoots, deviceIds, appInfo, processTokens, [this] { return today; });
             AuthRepositoryImpl process(processApi, processTokens, users);
@@ -191,7 +206,7 @@ TEST_F(AuthRepositoryTest, AStoreThatCannotBeReadNowNeverLogsTheUserOutOrHangsIn
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        storage.entries.insert(QStringLiteral("token"), QStringLiteral("kept"));
+        storage.entries.insert(tokenEntry.key(), QStringLiteral("kept"));
         storage.readErrorCode = kStoreError;
         InMemoryKeyValueBox box{QStringLiteral("user")};
         CachedUserStore cache{box};
@@ -199,7 +214,7 @@ TEST_F(AuthRepositoryTest, AStoreThatCannotBeReadNowNeverLogsTheUserOutOrHangsIn
             await(cache.save(*c.cached));
         AuthRepositoryImpl repository(*api, tokens, cache);
         EXPECT_EQ(await(repository.checkAuthState()), c.expected);
-        EXPECT_EQ(storage.entries.value(QStringLiteral("token")), QStringLiteral("kept"));
+        EXPECT_EQ(storage.entries.value(tokenEntry.key()), QStringLiteral("kept"));
         EXPECT_EQ(cache.read(), c.cached);
     }
 }
@@ -226,7 +241,7 @@ TEST_F(AuthRepositoryTest, AnAbandonedCheckChangesNothing)
     EXPECT_THROW(await(auth->checkAuthState()), AbandonedWait);
 
     EXPECT_EQ(statuses(), QList{AuthStatus::authorization});
-    EXPECT_EQ(storage.entries.value(QStringLiteral("token")), QStringLiteral("kept"));
+    EXPECT_EQ(storage.entries.value(tokenEntry.key()), QStringLiteral("kept"));
     EXPECT_EQ(store.read(), kCannedUser);
 }
 
@@ -239,9 +254,97 @@ TEST_F(AuthRepositoryTest, LogoutEndsTheLoginAlsoWithoutTheServer)
     server.setFault("/logout", ServerFault{ServerFault::Kind::DropConnection});
     await(auth->logout());
     EXPECT_EQ(statuses().mid(2), (QList{AuthStatus::authorization, AuthStatus::notLoggedIn}));
-    EXPECT_FALSE(storage.entries.contains(QStringLiteral("token")));
+    EXPECT_FALSE(storage.entries.contains(tokenEntry.key()));
     EXPECT_EQ(store.read(), std::nullopt);
     EXPECT_EQ(await(tokens.getAuthToken()), std::nullopt);
+}
+
+// The store stays locked (its unlock prompt dismissed at the start and again at the logout): the logout holds
+// and says that the token stays for now; the token is neither sent nor read as a login again. The first start
+// whose store answers ends the token's session on the server and removes it before anything else.
+TEST_F(AuthRepositoryTest, ALogoutTheLockedStoreHeldUpIsFinishedAtTheNextStart)
+{
+    const QByteArray token = logIn();
+    await(store.save(kCannedUser));
+    storage.readErrorCode = QString(channels::secure_storage::kLockedStore);
+    ASSERT_EQ(await(auth->checkAuthState()),
+              AccountState::loggedIn(kCannedUser, false, account_notices::storeUnavailableKeptLogin()));
+
+    await(auth->logout());
+    EXPECT_EQ(auth->currentAuthState(), AccountState::notLoggedIn(account_notices::tokenNotRemoved()));
+    EXPECT_EQ(storage.reads, 2) << "the logout asks the store once more";
+    EXPECT_TRUE(requestsTo("/logout").isEmpty());
+    EXPECT_EQ(storage.entries.value(tokenEntry.key()), QString::fromLatin1(token));
+    EXPECT_EQ(store.read(), std::nullopt);
+
+    // Still locked at the next start: still logged out, and told so.
+    {
+        NextStart locked(*this);
+        EXPECT_EQ(await(locked.auth.checkAuthState()), AccountState::notLoggedIn(account_notices::tokenNotRemoved()));
+    }
+
+    storage.readErrorCode.reset();
+    NextStart unlocked(*this);
+    EXPECT_EQ(await(unlocked.auth.checkAuthState()), AccountState::notLoggedIn());
+    ASSERT_EQ(requestsTo("/logout").size(), 1);
+    EXPECT_EQ(requestsTo("/logout").first().header("token"), token);
+    EXPECT_TRUE(requestsTo("/checkToken").isEmpty());
+    EXPECT_FALSE(storage.entries.contains(tokenEntry.key()));
+    EXPECT_EQ(backend.accounts().loggedDevices(QString::fromLatin1(kEmail)), 0);
+
+    NextStart after(*this);
+    EXPECT_EQ(await(after.auth.checkAuthState()), AccountState::notLoggedIn());
+    EXPECT_EQ(requestsTo("/logout").size(), 1);
+}
+
+// The person unlocks the store when the logout asks again: the logout is whole at once.
+TEST_F(AuthRepositoryTest, ALogoutAsksTheLockedStoreAgainAndEndsTheSessionOnceItIsUnlocked)
+{
+    const QByteArray token = logIn();
+    await(store.save(kCannedUser));
+    storage.readErrorCode = QString(channels::secure_storage::kLockedStore);
+    ASSERT_FALSE(await(auth->checkAuthState()).isLoggedInOnline());
+
+    storage.readErrorCode.reset();
+    await(auth->logout());
+    EXPECT_EQ(auth->currentAuthState(), AccountState::notLoggedIn());
+    ASSERT_EQ(requestsTo("/logout").size(), 1);
+    EXPECT_EQ(requestsTo("/logout").first().header("token"), token);
+    EXPECT_TRUE(storage.entries.isEmpty());
+    EXPECT_FALSE(store.isLogoutPending());
+}
+
+// A login made while a logout still waits for its token to go: the new token took the old one's place, so the
+// next start keeps the new login.
+TEST_F(AuthRepositoryTest, ALoginAfterALogoutThatLeftItsTokenIsKept)
+{
+    logIn();
+    await(store.save(kCannedUser));
+    storage.readErrorCode = QString(channels::secure_storage::kLockedStore);
+    await(auth->checkAuthState());
+    await(auth->logout());
+    ASSERT_TRUE(store.isLogoutPending());
+
+    storage.readErrorCode.reset();
+    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(login()));
+    NextStart next(*this);
+    EXPECT_EQ(await(next.auth.checkAuthState()), AccountState::loggedIn(kCannedUser, true));
+}
+
+// Where the store refused the login's token it holds none of it: a logout that cannot reach the store either ends
+// the session on the server and has nothing to remove, now or later.
+TEST_F(AuthRepositoryTest, ALogoutOfALoginKeptInMemoryLeavesNothingBehind)
+{
+    const QString noStore = QString(channels::secure_storage::kNoStore);
+    storage.readErrorCode = noStore;
+    storage.writeErrorCode = noStore;
+    storage.deleteErrorCode = noStore;
+    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(login()));
+    await(auth->logout());
+    EXPECT_EQ(auth->currentAuthState(), AccountState::notLoggedIn());
+    EXPECT_EQ(requestsTo("/logout").size(), 1);
+    EXPECT_EQ(backend.accounts().loggedDevices(QString::fromLatin1(kEmail)), 0);
+    EXPECT_FALSE(store.isLogoutPending());
 }
 
 TEST_F(AuthRepositoryTest, RegistrationWithTheCodeTheServerSent)

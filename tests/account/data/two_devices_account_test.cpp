@@ -6,6 +6,7 @@
 #include "server_api_fixture.h"
 #include "streak/data/streak_repository_impl.h"
 #include "support/await.h"
+#include "support/folder_token_entry.h"
 #include "support/in_memory_key_value_box.h"
 #include "sync_device.h"
 
@@ -55,7 +56,8 @@ public:
 
     engine::BinaryMessenger messenger;
     InMemorySecureStorage secrets{messenger};
-    AuthTokenProviderImpl tokens{secrets.channel()};
+    FolderTokenEntry tokenEntry;
+    AuthTokenProviderImpl tokens{secrets.channel(), tokenEntry};
     std::unique_ptr<ServerApiImpl> api;
     InMemoryKeyValueBox userBox{QStringLiteral("user")};
     CachedUserStore users{userBox};

@@ -42,6 +42,7 @@ TEST_F(AppServicesInit, RunsItsEagerStepsInOrder)
                   "openTypedBox user 9",
                   "openBox user_settings",
                   "openBox sync_state",
+                  "write user data_folder_id",
                   "write user_settings isUserDataMigrated",
                   "openBox tasks_user_info",
                   "write user_settings isMultiCasesDataMigrated",

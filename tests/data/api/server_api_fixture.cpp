@@ -37,7 +37,7 @@ QByteArray ServerApiFixture::logIn()
     event.set_email(kEmail);
     event.set_password(kPassword);
     const QByteArray token = QByteArray::fromStdString(backend.accounts().login(event).token());
-    storage.entries.insert(QStringLiteral("token"), QString::fromLatin1(token));
+    storage.entries.insert(tokenEntry.key(), QString::fromLatin1(token));
     return token;
 }
 

@@ -6,6 +6,7 @@
 #include "data/web/trusted_roots.h"
 #include "fake_server/api/fake_api_backend.h"
 #include "fake_server/fake_server.h"
+#include "support/folder_token_entry.h"
 #include "support/in_memory_secure_storage.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,8 @@ protected:
     engine::MethodChannel packageInfo{QStringLiteral("tavrimo/package_info"), messenger};
     tavrimo::DeviceIdProviderImpl deviceIds;
     tavrimo::AppInfoProviderImpl appInfo{packageInfo};
-    tavrimo::AuthTokenProviderImpl tokens{storage.channel()};
+    FolderTokenEntry tokenEntry;
+    tavrimo::AuthTokenProviderImpl tokens{storage.channel(), tokenEntry};
     QDate today{2026, 12, 1};
     std::unique_ptr<tavrimo::ServerApiImpl> api;
 };

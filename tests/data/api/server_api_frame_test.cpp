@@ -75,7 +75,7 @@ class MissingTokenTest : public ServerApiFixture, public ::testing::WithParamInt
 TEST_P(MissingTokenTest, FailsAsNotAuthorizedWithoutSendingAnything)
 {
     if (GetParam().stored)
-        storage.entries.insert(QStringLiteral("token"), *GetParam().stored);
+        storage.entries.insert(tokenEntry.key(), *GetParam().stored);
     EXPECT_THROW(await(GetParam().call(*api)), NotAuthorizedServerApiError);
     EXPECT_TRUE(server.requests().isEmpty());
 }

@@ -1,5 +1,7 @@
 #include "data/device/auth_token_provider_impl.h"
 #include "support/await.h"
+#include "support/folder_token_entry.h"
+#include "support/in_memory_key_value_box.h"
 #include "support/in_memory_secure_storage.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +15,13 @@ class AuthTokenProviderTest : public ::testing::Test {
 protected:
     engine::BinaryMessenger messenger;
     testing_support::InMemorySecureStorage storage{messenger};
-    AuthTokenProviderImpl provider{storage.channel()};
+    testing_support::FolderTokenEntry tokenEntry;
+    AuthTokenProviderImpl provider{storage.channel(), tokenEntry};
 };
 
 TEST_F(AuthTokenProviderTest, StoredTokenIsReadOnceThenCached)
 {
-    storage.entries.insert(QStringLiteral("token"), QStringLiteral("t-1"));
+    storage.entries.insert(tokenEntry.key(), QStringLiteral("t-1"));
     EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-1"));
     storage.entries.clear();
     EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-1"));
@@ -40,12 +43,12 @@ TEST_F(AuthTokenProviderTest, AbsentTokenIsRememberedUntilALogin)
 TEST_F(AuthTokenProviderTest, SaveAndDeleteAreRememberedWithoutReadingTheStore)
 {
     await(provider.saveAuthToken(QStringLiteral("t-new")));
-    EXPECT_EQ(storage.entries.value(QStringLiteral("token")), QStringLiteral("t-new"));
+    EXPECT_EQ(storage.entries.value(tokenEntry.key()), QStringLiteral("t-new"));
     EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-new"));
     EXPECT_EQ(storage.reads, 0);
 
     await(provider.deleteAuthToken());
-    EXPECT_FALSE(storage.entries.contains(QStringLiteral("token")));
+    EXPECT_FALSE(storage.entries.contains(tokenEntry.key()));
     EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
     EXPECT_EQ(storage.reads, 0);
 }
@@ -59,12 +62,12 @@ TEST_F(AuthTokenProviderTest, FailedWriteKeepsTheTokenForThisRunAndReportsTheFai
 
 TEST_F(AuthTokenProviderTest, UnreadableEntryIsRemovedAndReadsAsAbsent)
 {
-    storage.entries.insert(QStringLiteral("token"), QStringLiteral("garbled"));
+    storage.entries.insert(tokenEntry.key(), QStringLiteral("garbled"));
     storage.entries.insert(QStringLiteral("other"), QStringLiteral("kept"));
     storage.readErrorCode = QString(channels::secure_storage::kUnreadableEntry);
 
     EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
-    EXPECT_FALSE(storage.entries.contains(QStringLiteral("token")));
+    EXPECT_FALSE(storage.entries.contains(tokenEntry.key()));
     EXPECT_EQ(storage.entries.value(QStringLiteral("other")), QStringLiteral("kept"));
     EXPECT_EQ(await(provider.getAuthToken()), std::nullopt);
     EXPECT_EQ(storage.reads, 1);
@@ -72,7 +75,7 @@ TEST_F(AuthTokenProviderTest, UnreadableEntryIsRemovedAndReadsAsAbsent)
 
 TEST_F(AuthTokenProviderTest, StoreFailureKeepsTheStoredToken)
 {
-    storage.entries.insert(QStringLiteral("token"), QStringLiteral("t-safe"));
+    storage.entries.insert(tokenEntry.key(), QStringLiteral("t-safe"));
     storage.readErrorCode = QStringLiteral("interaction_not_allowed");
 
     EXPECT_THROW(await(provider.getAuthToken()), engine::PlatformException);
@@ -91,8 +94,8 @@ TEST_F(AuthTokenProviderTest, AStoreThatCannotBeReachedIsAskedOnce)
         SCOPED_TRACE(code.data());
         engine::BinaryMessenger caseMessenger;
         testing_support::InMemorySecureStorage store{caseMessenger};
-        AuthTokenProviderImpl tokens{store.channel()};
-        store.entries.insert(QStringLiteral("token"), QStringLiteral("t-elsewhere"));
+        AuthTokenProviderImpl tokens{store.channel(), tokenEntry};
+        store.entries.insert(tokenEntry.key(), QStringLiteral("t-elsewhere"));
         store.readErrorCode = QString(code);
         for (int request = 0; request < 3; ++request) {
             try {
@@ -112,7 +115,7 @@ TEST_F(AuthTokenProviderTest, AStoreThatCannotBeReachedIsAskedOnce)
 
 TEST_F(AuthTokenProviderTest, ReadInFlightDuringDeleteDoesNotBringTheTokenBack)
 {
-    storage.entries.insert(QStringLiteral("token"), QStringLiteral("t-old"));
+    storage.entries.insert(tokenEntry.key(), QStringLiteral("t-old"));
     auto reading = provider.getAuthToken();
     auto deleting = provider.deleteAuthToken();
     await(std::move(deleting));
@@ -122,12 +125,67 @@ TEST_F(AuthTokenProviderTest, ReadInFlightDuringDeleteDoesNotBringTheTokenBack)
 
 TEST_F(AuthTokenProviderTest, ReadInFlightDuringSaveKeepsTheSavedToken)
 {
-    storage.entries.insert(QStringLiteral("token"), QStringLiteral("t-old"));
+    storage.entries.insert(tokenEntry.key(), QStringLiteral("t-old"));
     auto reading = provider.getAuthToken();
     auto saving = provider.saveAuthToken(QStringLiteral("t-new"));
     await(std::move(saving));
     EXPECT_EQ(await(std::move(reading)), QStringLiteral("t-new"));
     EXPECT_EQ(await(provider.getAuthToken()), QStringLiteral("t-new"));
+}
+
+TEST(TokenEntryTest, EachDataFolderHasAnEntryOfItsOwnForGood)
+{
+    tavrimo::InMemoryKeyValueBox first{QStringLiteral("user")};
+    tavrimo::InMemoryKeyValueBox second{QStringLiteral("user")};
+    const QString key = await(tavrimo::TokenEntry::open(first, false))->key();
+    EXPECT_EQ(await(tavrimo::TokenEntry::open(first, true))->key(), key) << "the next start";
+    EXPECT_NE(await(tavrimo::TokenEntry::open(second, false))->key(), key);
+    EXPECT_NE(key, QString::fromLatin1(tavrimo::TokenEntry::kSharedKey));
+}
+
+// The entry all data folders shared before each had its own goes to a folder that was logged in when it was
+// given its id, at its first read, and then leaves the keychain; a folder that was new then never takes it.
+TEST(SharedTokenEntryTest, IsTakenOverOnceByTheFolderThatWasLoggedIn)
+{
+    const QString shared = QString::fromLatin1(tavrimo::TokenEntry::kSharedKey);
+    const struct {
+        const char *name;
+        // How the folder was at each start that opened its entry: logged in or not.
+        QList<bool> loggedInAtStarts;
+        std::optional<QString> own;
+        std::optional<QString> sharedToken;
+        std::optional<QString> read;
+        bool sharedKept;
+    } cases[] = {
+        {"a new folder", {false}, {}, "t-shared", {}, true},
+        {"a new folder logged in since", {false, true}, {}, "t-shared", {}, true},
+        {"a folder logged in before", {true}, {}, "t-shared", "t-shared", false},
+        {"a folder logged in before, no shared entry", {true}, {}, {}, {}, false},
+        {"a folder whose takeover was cut short", {true}, "t-shared", "t-shared", "t-shared", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::BinaryMessenger messenger;
+        testing_support::InMemorySecureStorage storage{messenger};
+        tavrimo::InMemoryKeyValueBox box{QStringLiteral("user")};
+        std::unique_ptr<tavrimo::TokenEntry> entry;
+        for (const bool loggedIn : c.loggedInAtStarts)
+            entry = await(tavrimo::TokenEntry::open(box, loggedIn));
+        if (c.own)
+            storage.entries.insert(entry->key(), *c.own);
+        if (c.sharedToken)
+            storage.entries.insert(shared, *c.sharedToken);
+
+        AuthTokenProviderImpl first{storage.channel(), *entry};
+        EXPECT_EQ(await(first.getAuthToken()), c.read);
+        EXPECT_EQ(storage.entries.contains(shared), c.sharedKept);
+        EXPECT_EQ(storage.entries.size(), int(c.sharedKept) + int(c.read.has_value()));
+
+        const int readsBefore = storage.reads;
+        AuthTokenProviderImpl restarted{storage.channel(), *entry};
+        EXPECT_EQ(await(restarted.getAuthToken()), c.read);
+        EXPECT_EQ(storage.reads - readsBefore, 1) << "only the folder's own entry";
+    }
 }
 
 } // namespace

@@ -31,4 +31,12 @@ inline QString storeUnavailableKeptLogin()
                           "синхронизируется, пока хранилище недоступно.");
 }
 
+// A logout whose token the password store kept (locked, or its unlock prompt dismissed): the person is logged out
+// here, and the token goes at a later start.
+inline QString tokenNotRemoved()
+{
+    return QStringLiteral("Вы вышли из аккаунта, но данные входа не удалось удалить: хранилище паролей системы "
+                          "недоступно. Они будут удалены при следующем запуске, когда хранилище станет доступно.");
+}
+
 } // namespace tavrimo::account_notices

@@ -101,6 +101,15 @@ QCoro::Task<AccountState> AuthRepositoryImpl::withoutToken(bool storeFailed)
 
 QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
 {
+    // A logout that left its token in the store is finished before that token can be read as a login.
+    if (m_users.isLogoutPending()) {
+        auto ending = endStoredLogin();
+        if (!co_await std::move(ending)) {
+            publish(AccountState::notLoggedIn(account_notices::tokenNotRemoved()));
+            co_return currentAuthState();
+        }
+    }
+
     std::exception_ptr failure;
     bool noToken = false;
     try {
@@ -181,6 +190,11 @@ QCoro::Task<LoginResult> AuthRepositoryImpl::login(QString email, QString passwo
         co_await std::move(saving);
         auto marking = m_users.markSessionOnlyLogin(m_tokenInMemory);
         co_await std::move(marking);
+        // The new token took the place of the one a logout left behind.
+        if (!m_tokenInMemory && m_users.isLogoutPending()) {
+            auto unmarking = m_users.markLogoutPending(false);
+            co_await std::move(unmarking);
+        }
     } catch (const std::exception &error) {
         qCDebug(lcAccount) << "Error while saving the logged-in user:" << error.what();
         publish(AccountState::notLoggedIn(account_notices::loginNotCompleted()));
@@ -195,15 +209,57 @@ QCoro::Task<> AuthRepositoryImpl::logout()
     if (!currentAuthState().isLoggedIn())
         co_return;
     publish(AccountState::authorization());
+    // A token the store refused was never in it; a stored one is marked first, so that a logout cut short or
+    // kept from the store is finished at a later start instead of the token logging the person in again.
+    const bool tokenStored = !m_tokenInMemory;
+    m_tokenInMemory = false;
+    try {
+        if (tokenStored) {
+            auto marking = m_users.markLogoutPending(true);
+            co_await std::move(marking);
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while marking the logout:" << error.what();
+    }
+    // Reading the token for the server may ask the person to unlock the store once more.
+    m_tokens.askStoreAgain();
+    auto ending = endStoredLogin();
+    const bool ended = co_await std::move(ending);
+    try {
+        auto removal = m_users.remove();
+        co_await std::move(removal);
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while deleting cached user:" << error.what();
+    }
+    const bool tokenLeft = (tokenStored && !ended) || m_users.isLogoutPending();
+    publish(AccountState::notLoggedIn(tokenLeft ? account_notices::tokenNotRemoved() : QString()));
+}
+
+QCoro::Task<bool> AuthRepositoryImpl::endStoredLogin()
+{
+    bool tokenUnread = false;
     try {
         auto request = m_api.logout();
         co_await std::move(request);
+    } catch (const engine::PlatformException &error) {
+        qCDebug(lcAccount) << "Error while logout:" << error.what();
+        tokenUnread = true;
     } catch (const std::exception &error) {
         qCDebug(lcAccount) << "Error while logout:" << error.what();
     }
-    auto forget = forgetLogin();
-    co_await std::move(forget);
-    publish(AccountState::notLoggedIn());
+    // Kept: removing a token never read would leave its session open on the server for good.
+    if (tokenUnread)
+        co_return false;
+    try {
+        auto token = m_tokens.deleteAuthToken();
+        co_await std::move(token);
+        auto unmarking = m_users.markLogoutPending(false);
+        co_await std::move(unmarking);
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while deleting auth token:" << error.what();
+        co_return false;
+    }
+    co_return true;
 }
 
 QCoro::Task<> AuthRepositoryImpl::endSessionKeptInMemory()

@@ -44,6 +44,9 @@ public:
 
 private:
     QCoro::Task<> forgetLogin();
+    // Ends the stored token's session on the server and removes the token, and with it the pending logout. False
+    // when the store kept it (the token could not be read or removed): both stay for a later try.
+    QCoro::Task<bool> endStoredLogin();
     // The state a check publishes when the token could not be had (none stored, or a store that failed).
     QCoro::Task<AccountState> withoutToken(bool storeFailed);
     QString sessionNotice() const;

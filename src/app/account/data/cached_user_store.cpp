@@ -8,8 +8,14 @@ namespace {
 
 const QString kCachedUserKey = QStringLiteral("user");
 const QString kSessionOnlyKey = QStringLiteral("session_only_login");
+const QString kLogoutPendingKey = QStringLiteral("logout_pending");
 
 } // namespace
+
+QCoro::Task<> CachedUserStore::mark(const QString &key, bool on)
+{
+    return on ? m_box.put(key, true) : m_box.remove(key);
+}
 
 CachedUserStore::CachedUserStore(KeyValueBox &box) : m_box(box), m_users(box, userRecordAdapter().fromFields) {}
 
@@ -31,8 +37,8 @@ QCoro::Task<> CachedUserStore::remove()
 {
     auto user = m_users.remove(kCachedUserKey);
     co_await std::move(user);
-    auto mark = m_box.remove(kSessionOnlyKey);
-    co_await std::move(mark);
+    auto unmarking = m_box.remove(kSessionOnlyKey);
+    co_await std::move(unmarking);
 }
 
 bool CachedUserStore::isSessionOnlyLogin() const
@@ -42,7 +48,17 @@ bool CachedUserStore::isSessionOnlyLogin() const
 
 QCoro::Task<> CachedUserStore::markSessionOnlyLogin(bool sessionOnly)
 {
-    return sessionOnly ? m_box.put(kSessionOnlyKey, true) : m_box.remove(kSessionOnlyKey);
+    return mark(kSessionOnlyKey, sessionOnly);
+}
+
+bool CachedUserStore::isLogoutPending() const
+{
+    return m_box.get(kLogoutPendingKey, false).toBool();
+}
+
+QCoro::Task<> CachedUserStore::markLogoutPending(bool pending)
+{
+    return mark(kLogoutPendingKey, pending);
 }
 
 } // namespace tavrimo

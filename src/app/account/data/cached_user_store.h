@@ -8,8 +8,9 @@
 
 namespace tavrimo {
 
-// The last logged-in user, kept so that a start without network can restore the login, and whether
-// that login's token was kept in memory only (it could not outlive the process that made it).
+// The last logged-in user, kept so that a start without network can restore the login, whether
+// that login's token was kept in memory only (it could not outlive the process that made it), and
+// whether a logout still has a token to remove from the keychain.
 class CachedUserStore {
 public:
     explicit CachedUserStore(KeyValueBox &box);
@@ -17,13 +18,19 @@ public:
     // None when nothing is stored or the stored value is not a readable user.
     std::optional<User> read() const;
     QCoro::Task<> save(User user);
-    // Also forgets the mark below.
+    // Also forgets the session-only mark, not the pending logout.
     QCoro::Task<> remove();
 
     bool isSessionOnlyLogin() const;
     QCoro::Task<> markSessionOnlyLogin(bool sessionOnly);
 
+    // The person logged out, but the token may still be in the keychain: it must not be read as a login.
+    bool isLogoutPending() const;
+    QCoro::Task<> markLogoutPending(bool pending);
+
 private:
+    QCoro::Task<> mark(const QString &key, bool on);
+
     KeyValueBox &m_box;
     TypedKeyValueBox<User> m_users;
 };

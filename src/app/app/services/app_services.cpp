@@ -17,6 +17,7 @@
 #include "data/device/device_id_provider_impl.h"
 #include "data/device/external_link_opener_impl.h"
 #include "data/device/file_revealer_impl.h"
+#include "data/device/token_entry.h"
 #include "data/repositories/counted_answers_repository_impl.h"
 #include "data/repositories/course_user_data_repository_impl.h"
 #include "data/repositories/courses_repository_impl.h"
@@ -109,7 +110,8 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
       m_authTokenProvider("authTokenProvider",
                           [this] {
                               return std::make_unique<AuthTokenProviderImpl>(
-                                  engine::MethodChannel(QString(channels::kSecureStorage), m_platform.messenger()));
+                                  engine::MethodChannel(QString(channels::kSecureStorage), m_platform.messenger()),
+                                  m_tokenEntry.get());
                           }),
       m_fileRevealer("fileRevealer",
                      [this] {
@@ -239,6 +241,7 @@ AppServices::AppServices(StaticConfig config, AppPlatform &platform, CrashReport
       m_practiceFileStorage("practiceFileStorage"),
       m_streakCacheBox("streakCache"),
       m_userBox("userLocalStorage"),
+      m_tokenEntry("tokenEntry"),
       m_userSettingsBox("user_settings"),
       m_userSettingsRepository("userSettingsRepository"),
       m_syncStateBox("sync_state"),
@@ -406,6 +409,9 @@ QCoro::Task<> AppServices::init()
     auto &settings = m_userSettingsRepository.set(std::make_unique<UserSettingsRepositoryImpl>(*userSettings));
     KeyValueBox *syncState = co_await std::move(syncStateOpening);
     m_syncStateRepository.set(std::make_unique<HiveSyncStateRepository>(*syncState));
+    // Before anything can read or write the token under it.
+    auto tokenEntry = TokenEntry::open(userBox(), m_cachedUser.get().read().has_value());
+    m_tokenEntry.set(co_await std::move(tokenEntry));
 
     auto &courseUserData = m_courseUserDataImport.set(std::make_unique<LegacyDataImport>(
         [&settings] { return settings.isUserDataMigrated(); }, [&settings] { return settings.setUserDataMigrated(); }));

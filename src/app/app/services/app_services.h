@@ -69,6 +69,7 @@ class SharedPreferences;
 class StreamSyncTrigger;
 class SyncStateRepository;
 class SystemTimerSource;
+class TokenEntry;
 class TimerSource;
 class TrustedRoots;
 class UrlProvider;
@@ -221,6 +222,7 @@ private:
     SetOnce<PracticeFileStorageImpl> m_practiceFileStorage;
     SetOnce<BoxHandle> m_streakCacheBox;
     SetOnce<BoxHandle> m_userBox;
+    SetOnce<TokenEntry> m_tokenEntry;
     SetOnce<BoxHandle> m_userSettingsBox;
     SetOnce<UserSettingsRepository> m_userSettingsRepository;
     SetOnce<BoxHandle> m_syncStateBox;

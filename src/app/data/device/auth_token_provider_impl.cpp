@@ -6,14 +6,23 @@ namespace tavrimo {
 
 namespace {
 
-QVariantMap keyArguments()
+QVariantMap keyArguments(const QString &key)
 {
-    return {{QStringLiteral("key"), QString::fromLatin1(AuthTokenProviderImpl::kTokenKey)}};
+    return {{QStringLiteral("key"), key}};
+}
+
+bool isUnreadableEntry(const engine::PlatformException &error)
+{
+    return error.code == channels::secure_storage::kUnreadableEntry;
 }
 
 } // namespace
 
-AuthTokenProviderImpl::AuthTokenProviderImpl(engine::MethodChannel channel) : m_channel(std::move(channel)) {}
+AuthTokenProviderImpl::AuthTokenProviderImpl(engine::MethodChannel channel, TokenEntry &entry)
+    : m_channel(std::move(channel)),
+      m_entry(entry)
+{
+}
 
 QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
 {
@@ -27,12 +36,12 @@ QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
     bool unreadable = false;
     QVariant stored;
     try {
-        auto read = readEntry();
-        stored = co_await std::move(read);
+        auto reading = readEntry();
+        stored = co_await std::move(reading);
     } catch (const engine::PlatformException &error) {
         if (error.code == channels::secure_storage::kNoStore || error.code == channels::secure_storage::kLockedStore)
             m_storeUnreachable = std::current_exception();
-        if (error.code != channels::secure_storage::kUnreadableEntry)
+        if (!isUnreadableEntry(error))
             throw;
         unreadable = true;
     }
@@ -68,15 +77,16 @@ QCoro::Task<> AuthTokenProviderImpl::saveAuthToken(QString token)
 {
     ++m_generation;
     remember(token);
-    QVariantMap arguments = keyArguments();
-    arguments.insert(QStringLiteral("value"), token);
-    auto write = m_channel.invokeMethod(QStringLiteral("write"), arguments);
-    co_await std::move(write);
+    auto writing = write(m_entry.key(), std::move(token));
+    co_await std::move(writing);
 }
 
 QCoro::Task<> AuthTokenProviderImpl::deleteAuthToken()
 {
     ++m_generation;
+    // Gone from memory also when the store keeps it: the next read asks the store what it holds.
+    m_cachedToken.reset();
+    m_known = false;
     auto removal = deleteEntry();
     co_await std::move(removal);
     remember(std::nullopt);
@@ -84,13 +94,56 @@ QCoro::Task<> AuthTokenProviderImpl::deleteAuthToken()
 
 QCoro::Task<QVariant> AuthTokenProviderImpl::readEntry()
 {
-    auto read = m_channel.invokeMethod(QStringLiteral("read"), keyArguments());
-    co_return co_await std::move(read);
+    auto reading = read(m_entry.key());
+    QVariant own = co_await std::move(reading);
+    if (!m_entry.adoptsSharedEntry())
+        co_return own;
+    auto adopting = adoptSharedEntry(std::move(own));
+    co_return co_await std::move(adopting);
 }
 
-QCoro::Task<> AuthTokenProviderImpl::deleteEntry()
+QCoro::Task<QVariant> AuthTokenProviderImpl::adoptSharedEntry(QVariant own)
 {
-    auto removal = m_channel.invokeMethod(QStringLiteral("delete"), keyArguments());
+    const QString shared = QString::fromLatin1(TokenEntry::kSharedKey);
+    QVariant found;
+    try {
+        auto reading = read(shared);
+        found = co_await std::move(reading);
+    } catch (const engine::PlatformException &error) {
+        if (!isUnreadableEntry(error))
+            throw;
+        qCDebug(lcDevice) << "The shared auth token is unreadable, removing it";
+    }
+    // Copied before the shared entry goes: a start cut short in between finds both and only removes the shared.
+    if (own.isNull() && !found.isNull()) {
+        auto copying = write(m_entry.key(), found.toString());
+        co_await std::move(copying);
+        own = found;
+    }
+    auto removal = remove(shared);
+    co_await std::move(removal);
+    auto done = m_entry.sharedEntryAdopted();
+    co_await std::move(done);
+    co_return own;
+}
+
+QCoro::Task<QVariant> AuthTokenProviderImpl::read(QString key)
+{
+    auto reading = m_channel.invokeMethod(QStringLiteral("read"), keyArguments(key));
+    co_return co_await std::move(reading);
+}
+
+QCoro::Task<> AuthTokenProviderImpl::write(QString key, QString value)
+{
+    QVariantMap arguments = keyArguments(key);
+    arguments.insert(QStringLiteral("value"), value);
+    auto writing = m_channel.invokeMethod(QStringLiteral("write"), arguments);
+    co_await std::move(writing);
+}
+
+QCoro::Task<> AuthTokenProviderImpl::remove(QString key)
+{
+    auto removal = m_channel.invokeMethod(QStringLiteral("delete"), keyArguments(key));
     co_await std::move(removal);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/device/auth_token_provider.h"
+#include "data/device/token_entry.h"
 
 #include "channels/secure_storage_codes.h"
 #include "engine/method_channel.h"
@@ -9,14 +10,12 @@
 
 namespace tavrimo {
 
-// Keeps the token in the host's secure store (the Keychain) under one entry and remembers what the
-// store held, a token or none, until a save or delete changes it: the store is asked once a process
-// (each read may start a store service), not on every request of a user who is not logged in.
+// Keeps the token in the host's secure store (the Keychain) under the data folder's entry and remembers
+// what the store held, a token or none, until a save or delete changes it: the store is asked once a
+// process (each read may start a store service), not on every request of a user who is not logged in.
 class AuthTokenProviderImpl : public AuthTokenProvider {
 public:
-    static constexpr char kTokenKey[] = "token";
-
-    explicit AuthTokenProviderImpl(engine::MethodChannel channel);
+    AuthTokenProviderImpl(engine::MethodChannel channel, TokenEntry &entry);
 
     // An unreadable entry is removed and yields absent; any other store failure reaches the caller
     // and leaves the stored token alone, so a locked or busy store never logs the user out. A store
@@ -25,15 +24,23 @@ public:
     QCoro::Task<std::optional<QString>> getAuthToken() override;
     // Cached first: a failing write keeps the token for this run and reaches the caller.
     QCoro::Task<> saveAuthToken(QString token) override;
+    // The token is forgotten in memory at once; a failure to remove it from the store reaches the caller.
     QCoro::Task<> deleteAuthToken() override;
+    void askStoreAgain() override { m_storeUnreachable = nullptr; }
 
 private:
+    // The folder's entry; the first read of a folder that owns the shared entry moves that one here.
     QCoro::Task<QVariant> readEntry();
-    QCoro::Task<> deleteEntry();
+    QCoro::Task<QVariant> adoptSharedEntry(QVariant own);
+    QCoro::Task<QVariant> read(QString key);
+    QCoro::Task<> write(QString key, QString value);
+    QCoro::Task<> remove(QString key);
+    QCoro::Task<> deleteEntry() { return remove(m_entry.key()); }
     std::optional<QString> cachedToken() const;
     void remember(std::optional<QString> token);
 
     engine::MethodChannel m_channel;
+    TokenEntry &m_entry;
     std::optional<QString> m_cachedToken;
     // Whether m_cachedToken is what the store holds, absent included.
     bool m_known = false;

@@ -11,4 +11,5 @@ tavrimo_app_sources(
   external_link_opener_impl.cpp external_link_opener_impl.h
   file_revealer.h
   file_revealer_impl.cpp file_revealer_impl.h
+  token_entry.cpp token_entry.h
 )
