@@ -11,7 +11,9 @@
 // the first frame that shows its result, with the longest time the UI thread gave no turn to a heartbeat before that
 // frame and in the settling after it. The bare side clicks a button of a bare Qt Quick window of the same size in the
 // same process, which counts its clicks on screen, and, for the tab switches, switches that window between two
-// full-size pages.
+// full-size pages. What a tap clicks that lies below the fold (in the small window a question's last answers, its
+// "Следующий" or "Далее", a number low in the grid) is first brought into the window by the wheel, untimed, as a person
+// scrolls to it.
 //
 // Offscreen with the basic render loop and a keychain in memory by default. With --real-window it runs on the
 // X server of $DISPLAY with the threaded render loop, software GL and the system's keychain, as the program on
@@ -112,18 +114,41 @@ const QQuickItem *topCardOf(QQuickItem &list)
     return topmost;
 }
 
+// Whether a click at the item's centre lands in the window: a centre on the window's bottom or right edge does not.
 bool inWindow(const QQuickWindow &window, const QQuickItem &item)
 {
-    return QRectF(QPointF(), window.size()).contains(centreOf(item));
+    return QRect(QPoint(), window.size()).contains(centreOf(item));
 }
 
+// Brings `item` into the window as a person does, by the wheel over the view it scrolls in: in a small window a
+// page's lower part (a question's last answers, its "Следующий") lies below the fold.
+void reach(QQuickWindow &window, QQuickItem &item, const char *what)
+{
+    // In its view's sight first (an item in the window may lie under the part of the page its view is clipped by);
+    // the wheel stops once the centre is within the view, which leaves a centre on the window's edge outside it.
+    bool reached = testing_support::wheelIntoView(window, &item);
+    for (int notch = 0; reached && notch < 3 && !inWindow(window, item); ++notch) {
+        QQuickItem *view = testing_support::scrollViewAround(&item);
+        reached = view && testing_support::turnWheel(window, view, centreOf(item).y() < 0);
+    }
+    if (!reached || !inWindow(window, item))
+        throw std::runtime_error(std::string("no way to the ") + what + " on screen");
+}
+
+// The shown item for which `matches` holds, never one on a pager's neighbouring page (in a small window that page
+// lies partly in the window, under the number grid): one in the window, else one the wheel brings into it.
 QQuickItem &shownIn(QQuickWindow &window, QQuickItem *root, const std::function<bool(const QQuickItem &)> &matches,
                     const char *what)
 {
+    const auto inSight = [&](const QQuickItem *item) { return matches(*item) && testing_support::acrossInSight(item); };
     QQuickItem *found = testing_support::shownItemWhere(
-        root, [&](const QQuickItem *item) { return matches(*item) && inWindow(window, *item); });
-    if (!found)
-        throw std::runtime_error(std::string("no ") + what + " on screen");
+        root, [&](const QQuickItem *item) { return inSight(item) && inWindow(window, *item); });
+    if (!found) {
+        found = testing_support::shownItemWhere(root, inSight);
+        if (!found)
+            throw std::runtime_error(std::string("no ") + what + " on screen");
+        reach(window, *found, what);
+    }
     return *found;
 }
 
@@ -269,14 +294,12 @@ public:
                     return item.property("answer").toMap().value(QStringLiteral("id")).toInt() == wrong;
                 },
                 "wrong answer's tile");
-            measure(
-                name, [&] { press(window(), tile); }, question.answered());
+            tap(name, tile, question.answered());
             settle(m_session);
             QQuickItem &next = shownIn(
                 window(), window().contentItem(),
                 [&](const QQuickItem &item) { return item.objectName() == question.next; }, "way to the next question");
-            measure(
-                nextName, [&] { press(window(), next); }, question.nextShown());
+            tap(nextName, next, question.nextShown());
         }
         e2e::leaveToHome(m_session);
     }
@@ -303,13 +326,11 @@ public:
         Route &home = m_session.waitForPage(QStringLiteral("HomePageView"));
         QQuickItem &tab = m_session.waitForShown(QStringLiteral("Задачи"));
         settle(m_session);
-        measure(
-            "cases tab, first visit", [&] { press(window(), tab); },
-            [&] {
-                return testing_support::shownItemWhere(window().contentItem(), [](const QQuickItem *item) {
-                    return item->objectName().startsWith(QLatin1String("caseCell_"));
-                });
+        tap("cases tab, first visit", tab, [&] {
+            return testing_support::shownItemWhere(window().contentItem(), [](const QQuickItem *item) {
+                return item->objectName().startsWith(QLatin1String("caseCell_"));
             });
+        });
         auto &cases =
             m_session.waitForHolderInPage<tavrimo::MultiCasesHomeLargeCubit>(home, QStringLiteral("the cases tab"));
         for (int i = 0; i < m_repetitions; ++i)
@@ -320,9 +341,7 @@ public:
             QQuickItem &toggle = shownIn(
                 window(), &row, [](const QQuickItem &item) { return item.inherits("QQuickSwitch"); }, "switch");
             const bool before = cases.showDiagnosis();
-            measure(
-                "cases tab, diagnoses switch", [&] { press(window(), toggle); },
-                [&] { return cases.showDiagnosis() != before; });
+            tap("cases tab, diagnoses switch", toggle, [&] { return cases.showDiagnosis() != before; });
         }
     }
 
@@ -349,8 +368,7 @@ public:
             showTestsTab();
             QQuickItem &item = m_session.waitForShown(QString::fromUtf8(tab));
             const QString contentName = QString::fromLatin1(content);
-            measure(
-                std::string("first visit, ") + tab, [&] { press(window(), item); },
+            tap(std::string("first visit, ") + tab, item,
                 [&] { return testing_support::shownItem(window().contentItem(), contentName) != nullptr; });
         }
     }
@@ -371,8 +389,8 @@ public:
             settle(m_session);
             QQuickItem &item = m_session.waitForShown(QString::fromUtf8(tab));
             const QString contentName = QString::fromLatin1(content);
-            measure(
-                "tab switch", [&] { press(window(), item); },
+            tap(
+                "tab switch", item,
                 [&] { return testing_support::shownItem(window().contentItem(), contentName) != nullptr; }, 400ms,
                 Baseline::pageSwitch);
         }
@@ -403,20 +421,16 @@ public:
         for (int i = 0; i < m_repetitions; ++i) {
             settle(m_session);
             QQuickItem &mistakes = m_session.waitForShown(QStringLiteral("Ошибки"));
-            measure(
-                "results, Ошибки", [&] { press(window(), mistakes); }, shows("question_1"));
+            tap("results, Ошибки", mistakes, shows("question_1"));
             settle(m_session);
             QQuickItem &all = m_session.waitForShown(QStringLiteral("Все"));
-            measure(
-                "results, Все", [&] { press(window(), all); }, shows("question_0"));
+            tap("results, Все", all, shows("question_0"));
         }
         for (int i = 0; i < m_repetitions; ++i) {
             settle(m_session);
             QQuickItem &cell = m_session.waitForShown(QStringLiteral("gridCell%1").arg(i % 2 ? 20 : 60));
             const qreal before = list->property("contentY").toReal();
-            measure(
-                "results, grid jump", [&] { press(window(), cell); },
-                [&] { return list->property("contentY").toReal() != before; });
+            tap("results, grid jump", cell, [&] { return list->property("contentY").toReal() != before; });
         }
         e2e::leaveToHome(m_session);
     }
@@ -438,15 +452,11 @@ public:
                 },
                 "answer's tile");
             const int page = pager.currentIndex();
-            measure(
-                "mock exam, answer", [&] { press(window(), tile); },
-                [&pager, page] { return pager.state().questions.at(page).isAnswered(); });
+            tap("mock exam, answer", tile, [&pager, page] { return pager.state().questions.at(page).isAnswered(); });
 
             settle(m_session);
             QQuickItem &forward = m_session.waitForShown(QStringLiteral("forwardButton"));
-            measure(
-                "mock exam, Далее", [&] { press(window(), forward); },
-                [&pager, page] { return pager.currentIndex() == page + 1; });
+            tap("mock exam, Далее", forward, [&pager, page] { return pager.currentIndex() == page + 1; });
 
             settle(m_session);
             // Forward and back in turn, so the numbers stay among the grid's first rows.
@@ -457,9 +467,7 @@ public:
                     return item.objectName() == name;
                 },
                 "number in the grid");
-            measure(
-                "mock exam, grid jump", [&] { press(window(), cell); },
-                [&pager, target] { return pager.currentIndex() == target; });
+            tap("mock exam, grid jump", cell, [&pager, target] { return pager.currentIndex() == target; });
         }
         e2e::leaveToHome(m_session);
     }
@@ -474,11 +482,9 @@ public:
                 QStringLiteral("no block left"));
             settle(m_session);
             QQuickItem &all = m_session.waitForShown(QStringLiteral("Все"));
-            measure(
-                "blocks filter, all", [&] { press(window(), all); },
-                [&] {
-                    return testing_support::shownItem(window().contentItem(), QStringLiteral("block_0")) != nullptr;
-                });
+            tap("blocks filter, all", all, [&] {
+                return testing_support::shownItem(window().contentItem(), QStringLiteral("block_0")) != nullptr;
+            });
         }
     }
 
@@ -500,8 +506,8 @@ public:
             m_session.waitForPage(QStringLiteral("PracticeStationPage"));
             QQuickItem &start = m_session.waitForShown(QStringLiteral("Тест по станции"));
             settle(m_session);
-            measure(
-                "station test opened", [&] { press(window(), start); },
+            tap(
+                "station test opened", start,
                 [&] {
                     // The pager shows its current page with the page's question made.
                     QQuickItem *page = m_session.pageItem(*m_session.navigator().top());
@@ -518,6 +524,15 @@ public:
     }
 
     const std::map<std::string, Samples> &samples() const { return m_samples; }
+
+    // Times a click on `item`, which the wheel brings into the window first where it lies below the fold.
+    void tap(const std::string &name, QQuickItem &item, const std::function<bool()> &shown,
+             std::chrono::milliseconds settling = 400ms, Baseline baseline = Baseline::button)
+    {
+        reach(window(), item, name.c_str());
+        measure(
+            name, [&] { press(window(), item); }, shown, settling, baseline);
+    }
 
     // Times one tap into the samples of `name`.
     void measure(const std::string &name, const std::function<void()> &input, const std::function<bool()> &shown,
@@ -568,23 +583,24 @@ private:
         e2e::leaveToHome(m_session);
     }
 
-    // A star on the first case in view, `before` just ahead of the click.
+    // A case's star in view, `before` just ahead of the click. The star itself must be in the window: in a small
+    // window the lowest case in view may show its card but not its star.
     void starACase(tavrimo::MultiCasesHomeLargeCubit &cases, const std::string &name,
                    const std::function<void()> &before)
     {
+        // The topic's pane comes a few frames after the tab.
+        e2e::waitUntil([&] { return testing_support::shownItem(window().contentItem(), QStringLiteral("caseStar")); },
+                       QStringLiteral("a case's star"));
         settle(m_session);
-        QQuickItem &cell = shownIn(
+        QQuickItem &star = shownIn(
             window(), window().contentItem(),
-            [](const QQuickItem &item) { return item.objectName().startsWith(QLatin1String("caseCell_")); }, "case");
-        QQuickItem *star = testing_support::shownItem(&cell, QStringLiteral("caseStar"));
-        if (!star)
-            throw std::runtime_error("no star on the case");
+            [](const QQuickItem &item) { return item.objectName() == QLatin1String("caseStar"); }, "case's star");
         const int count = cases.favoritesCount();
         measure(
             name,
             [&] {
                 before();
-                press(window(), *star);
+                press(window(), star);
             },
             [&] { return cases.favoritesCount() != count; });
     }

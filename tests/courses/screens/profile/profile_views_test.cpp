@@ -30,6 +30,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -247,6 +248,40 @@ TEST_P(ProfileViewsTest, TheTabShowsEveryBlockForAGuestAndForAUser)
     EXPECT_EQ(find("messageText")->property("text").toString(), "Нет подключения к интернету");
     EXPECT_TRUE(find("checkUpdates"));
     shoot("message");
+}
+
+// Makes nothing by itself: the test makes each next step of an asynchronous creation.
+class StepwiseIncubation : public QQmlIncubationController {};
+
+// The tab's first visit draws its frame and title at once and makes its body between frames: made in the same turn,
+// the body held the window for several frames. The body shows whole or not at all, so no frame shows half of it.
+TEST_P(ProfileViewsTest, TheFirstVisitShowsTheTitleFirstAndTheBodyWholeAfter)
+{
+    StepwiseIncubation incubation;
+    engine.setIncubationController(&incubation);
+    router.openInitialRoute();
+    ASSERT_TRUE(settled([&] { return testing_support::shownItemBy(view.get(), "Профиль"); }));
+    ASSERT_TRUE(testing_support::nextFrame(window));
+    const QStringList body{"accountBox", rowName("appearance"), rowName("community")};
+    const auto shownOfBody = [&] {
+        QStringList shown;
+        for (const QString &name : body) {
+            if (find(name))
+                shown << name;
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownOfBody(), QStringList()) << "the body was made with the tab's first frame";
+
+    int steps = 0;
+    while (incubation.incubatingObjectCount() > 0 && steps < 100'000) {
+        incubation.incubateFor(0);
+        ++steps;
+        const QStringList shown = shownOfBody();
+        ASSERT_TRUE(shown.isEmpty() || shown == body) << "a frame would show only " << shown.join(", ").toStdString();
+    }
+    EXPECT_GT(steps, 2) << "the body was made in one go";
+    ASSERT_TRUE(settled([&] { return shownOfBody() == body; }));
 }
 
 // In the application a large window gives the tab the width its sidebar leaves; the page is shown at both widths.

@@ -25,11 +25,12 @@ Item {
 
             title: "Профиль"
 
-            ProfileBodyLarge {
-                anchors.fill: parent
-                holders: page.holders
-                topInset: scaffold.bodyTopPadding
-                sideInset: scaffold.bodyLeftPadding
+            BodyLoader {
+                sourceComponent: ProfileBodyLarge {
+                    holders: page.holders
+                    topInset: scaffold.bodyTopPadding
+                    sideInset: scaffold.bodyLeftPadding
+                }
             }
         }
     }
@@ -41,11 +42,22 @@ Item {
             title: "Профиль"
             streakButton: page.streakButton
 
-            ProfileBodyMobile {
-                anchors.fill: parent
-                holders: page.holders
+            BodyLoader {
+                sourceComponent: ProfileBodyMobile {
+                    holders: page.holders
+                }
             }
         }
+    }
+
+    // The tab's frame and title show with its first frame; the body is made a slice per frame after it, hidden
+    // until whole: made at once it held the window for several frames, and shown half made it would draw a frame
+    // per slice.
+    component BodyLoader: BoundLoader {
+        id: body
+        anchors.fill: parent
+        asynchronous: true
+        visible: !body.loading
     }
 
     SnackBar {
