@@ -70,8 +70,9 @@ struct Driver {
     QByteArray errors;
 };
 
-// Starts the program itself over a home of its own, offscreen.
-inline void startProgram(Driver &program, const QTemporaryDir &home)
+// Starts the program itself (or a driver that runs its entry) over a home of its own, offscreen.
+inline void startProgram(Driver &program, const QTemporaryDir &home,
+                         const QString &path = QStringLiteral(TAVRIMO_PROGRAM), const QStringList &arguments = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
@@ -80,7 +81,7 @@ inline void startProgram(Driver &program, const QTemporaryDir &home)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.process.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TAVRIMO_PROGRAM), {});
+    program.start(path, arguments);
 }
 
 // A served folder for each test.

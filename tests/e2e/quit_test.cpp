@@ -5,6 +5,11 @@
 #include "fake_server/api/fake_accounts.h"
 
 #include <QElapsedTimer>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace e2e {
 namespace {
@@ -55,6 +60,63 @@ TEST_F(QuitTest, AQuitEndsWithinItsBudgetWhenTheServerAnswersTheLogoutLate)
         next.start(); // throws when the folder is still held
         waitForCourseHome(next);
         EXPECT_FALSE(next.services().authRepository().isLoggedIn());
+    }
+}
+
+// A termination signal at any stage of the start ends the program by its own quit, with status 0, never by an
+// abort: the quit's work finds only what the start has made so far. Where a stage is short, the start is held in
+// it by a box read that waits (a slow disk) until the quit has run; the later start quits while it waits for the
+// copy that holds its folder.
+TEST(StartQuitTest, ASignalAtAnyStageOfTheStartEndsTheProgramWithStatusZero)
+{
+    const struct {
+        const char *stage;
+        int signal;
+        // The box "user" (the login's) is read only once the quit has run.
+        bool loginReadHeld;
+    } cases[] = {
+        {"entry", SIGTERM, false},       {"services", SIGTERM, true}, {"services", SIGINT, true},
+        {"services", SIGHUP, true},      {"login", SIGTERM, false},   {"root", SIGINT, false},
+        {"first-screen", SIGHUP, false}, {"waiting", SIGTERM, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.stage) + ", signal " + std::to_string(c.signal));
+        const QTemporaryDir home;
+        const QString documents = home.filePath(QStringLiteral("data/Tavrimo/Tavrimo"));
+        ASSERT_TRUE(QDir().mkpath(documents));
+        const QByteArray userBox = QFile::encodeName(QDir(documents).filePath(QStringLiteral("user.box")));
+        if (c.loginReadHeld)
+            ASSERT_EQ(::mkfifo(userBox.constData(), 0600), 0) << std::strerror(errno);
+        Driver first;
+        const bool later = QByteArray(c.stage) == "waiting";
+        if (later) {
+            startProgram(first, home);
+            first.waitForLine("open native database"); // it holds the folder
+        }
+        Driver program;
+        startProgram(program, home, QStringLiteral(E2E_START_QUIT_DRIVER),
+                     {QString::fromLatin1(c.stage), QString::number(c.signal)});
+        if (c.loginReadHeld) {
+            waitUntil(
+                [&] {
+                    return program.output.contains("quit ran\n") || program.process.state() == QProcess::NotRunning;
+                },
+                QStringLiteral("the quit"));
+            // The read's end: the reader has the pipe open, so this does not wait.
+            const int writer = ::open(userBox.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        program.waitForEnd();
+        EXPECT_TRUE(program.output.contains("signalled\n")) << program.errors.toStdString();
+        EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit) << program.errors.toStdString();
+        EXPECT_EQ(program.process.exitCode(), 0) << program.errors.toStdString();
+        EXPECT_TRUE(program.output.contains("quit ran\n")) << program.errors.toStdString();
+        if (later) {
+            first.signal(SIGTERM);
+            first.waitForEnd();
+            EXPECT_EQ(first.process.exitCode(), 0) << first.errors.toStdString();
+        }
     }
 }
 

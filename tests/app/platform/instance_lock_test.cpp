@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHostInfo>
 #include <QLocalServer>
+#include <QPointer>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -207,14 +209,23 @@ TEST_F(InstanceLockTest, ADeadOwnersChannelIsReplacedByTheNextOwner)
 // The later start's wait for the owner, in virtual time, in its window.
 class LaterStartTest : public InstanceLockTest {
 protected:
+    // What the wait uses, held by the wait too: a case that fails while it still waits leaves it over objects
+    // that stay, asleep in a time that no longer moves, and the cases after it run as if it had passed.
+    struct Waiting {
+        explicit Waiting(const QString &folder) : lock(folder) {}
+        InstanceLock lock;
+        VirtualTimerSource timers;
+        std::optional<InstanceLock::Handover> decided;
+    };
+
     // As the program does: the wait starts before the launch view is shown.
     void startWaiting()
     {
         ASSERT_EQ(later.tryClaim(), InstanceLock::Claim::HeldByAnotherCopy);
-        m_waiting = [](InstanceLock &lock, engine::EngineViewController *engine, VirtualTimerSource &timers,
-                       std::optional<InstanceLock::Handover> &decided) -> QCoro::Task<> {
-            decided = co_await waitForRunningCopy(lock, engine, timers);
-        }(later, &engine, virtualTimers, decided);
+        m_waiting = [](std::shared_ptr<Waiting> waiting,
+                       QPointer<engine::EngineViewController> engine) -> QCoro::Task<> {
+            waiting->decided = co_await waitForRunningCopy(waiting->lock, engine, waiting->timers);
+        }(m_state, &engine);
         engine.showLaunchView();
     }
 
@@ -234,12 +245,15 @@ protected:
 
     QQuickWindow window;
     engine::EngineViewController engine{window};
-    InstanceLock later{dir.path()};
-    VirtualTimerSource virtualTimers;
-    std::optional<InstanceLock::Handover> decided;
 
 private:
+    std::shared_ptr<Waiting> m_state = std::make_shared<Waiting>(dir.path());
     std::optional<QCoro::Task<>> m_waiting;
+
+protected:
+    InstanceLock &later = m_state->lock;
+    VirtualTimerSource &virtualTimers = m_state->timers;
+    std::optional<InstanceLock::Handover> &decided = m_state->decided;
 };
 
 constexpr int kPatienceSteps = int(InstanceLock::kOwnerPatience / InstanceLock::kRetryInterval);
@@ -287,26 +301,77 @@ TEST_F(LaterStartTest, AnOwnerThatQuitsMeanwhileLeavesTheFolderToTheLaterStart)
     EXPECT_EQ(third.tryClaim(), InstanceLock::Claim::HeldByAnotherCopy) << "the later start holds it now";
 }
 
-TEST_F(LaterStartTest, AnOwnerThatNeverAnswersIsToldOfAfterThePatience)
+// What a copy that hangs does once the later start has told of it.
+enum class AfterHanging { hangsOn, answersAgain, ends };
+
+class HungOwnerTest : public LaterStartTest, public ::testing::WithParamInterface<AfterHanging> {};
+
+// A copy that holds the folder and does not answer is told of once the patience is spent, and waited for on:
+// when it answers again its window comes forward and the later start goes, when it ends the later start goes on
+// from its launch view, as either would have within the patience.
+TEST_P(HungOwnerTest, IsToldOfAfterThePatienceAndStillWaitedFor)
 {
-    InstanceLock owner(dir.path());
-    ASSERT_EQ(owner.tryClaim(), InstanceLock::Claim::Owned);
+    auto owner = std::make_unique<InstanceLock>(dir.path());
+    ASSERT_EQ(owner->tryClaim(), InstanceLock::Claim::Owned);
     // A hanging copy: the system accepts the connection, nobody answers.
-    QLocalServer silent;
+    auto hung = std::make_unique<QLocalServer>();
     QLocalServer::removeServer(InstanceLock::channelName(dir.path()));
-    ASSERT_TRUE(silent.listen(InstanceLock::channelName(dir.path())));
+    ASSERT_TRUE(hung->listen(InstanceLock::channelName(dir.path())));
     startWaiting();
     EXPECT_EQ(shown(), kWaitingForRunningCopy);
     pass(kPatienceSteps - 10);
     EXPECT_FALSE(decided) << "gave up on a copy that may only be busy";
     EXPECT_EQ(shown(), kWaitingForRunningCopy);
     pass(20);
-    EXPECT_EQ(decided, InstanceLock::Handover::notAnswering);
     EXPECT_FALSE(engine.isShowingLaunchView());
     ASSERT_NE(engine.rootItem(), nullptr);
     EXPECT_EQ(engine.rootItem()->property("title").toString(),
               QStringLiteral("Приложение уже открыто, но не отвечает"));
+    pass(3 * kPatienceSteps);
+    EXPECT_FALSE(decided) << "stopped waiting for it";
+
+    switch (GetParam()) {
+    case AfterHanging::hangsOn:
+        EXPECT_EQ(engine.rootItem()->property("title").toString(),
+                  QStringLiteral("Приложение уже открыто, но не отвечает"));
+        return;
+    case AfterHanging::answersAgain:
+        hung.reset();
+        listenCounting(*owner);
+        break;
+    case AfterHanging::ends:
+        hung.reset();
+        owner.reset();
+        break;
+    }
+    pass(kPatienceSteps);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return decided.has_value(); }, 10'000));
+    if (GetParam() == AfterHanging::answersAgain) {
+        EXPECT_EQ(decided, InstanceLock::Handover::activated);
+        EXPECT_EQ(activations, 1);
+        return;
+    }
+    EXPECT_EQ(decided, InstanceLock::Handover::released);
+    EXPECT_TRUE(engine.isShowingLaunchView()) << "this start goes on";
+    EXPECT_EQ(engine.rootItem(), nullptr) << "under the message of the hung copy";
+    EXPECT_EQ(engine.launchMessage(), QString());
+    InstanceLock third(dir.path());
+    EXPECT_EQ(third.tryClaim(), InstanceLock::Claim::HeldByAnotherCopy) << "the later start holds it now";
 }
+
+INSTANTIATE_TEST_SUITE_P(Afterwards, HungOwnerTest,
+                         ::testing::Values(AfterHanging::hangsOn, AfterHanging::answersAgain, AfterHanging::ends),
+                         [](const ::testing::TestParamInfo<AfterHanging> &info) {
+                             switch (info.param) {
+                             case AfterHanging::hangsOn:
+                                 return "ItHangsOn";
+                             case AfterHanging::answersAgain:
+                                 return "ItAnswersAgain";
+                             case AfterHanging::ends:
+                                 return "ItEnds";
+                             }
+                             return "";
+                         });
 
 TEST_F(InstanceLockTest, TheChannelNameDependsOnTheFolderOnly)
 {

@@ -119,6 +119,8 @@ public:
     ExternalLinkOpener &externalLinkOpener();
     // The login; the progress sync reads it, the account feature moves it.
     AuthRepositoryImpl &authRepository();
+    // Whether the login was read yet: it is made once the boxes it reads are open.
+    bool hasAuthRepository() const { return m_authRepository.isSet(); }
     ServerApi &serverApi();
     // Creating it starts opening the encrypted database file in the background.
     VelmoraDatabase &velmoraDatabase();

@@ -53,7 +53,10 @@ AppStartup::AppStartup(engine::EngineViewController &engine, StaticConfig config
 
 void AppStartup::endSessionBeforeQuit()
 {
-    if (!m_services)
+    // A quit during start-up may come before the login is read, and a login is kept in memory only by the
+    // repository that read it: without one there is nothing to end, and making it now would read boxes that
+    // are not open yet.
+    if (!m_services || !m_services->hasAuthRepository())
         return;
     // The waiting loop ends only when the task returns: one that throws would hold the quit for ever.
     QCoro::waitFor(

@@ -17,9 +17,10 @@ class TimerSource;
 extern const QString kWaitingForRunningCopy;
 
 // For a start that found its data folder held by another running copy: says in the launch view, from the first
-// moment, what it waits for, and waits for that copy (`InstanceLock::waitForOwner`). A copy that ends meanwhile
-// leaves the folder to this start, whose launch view then says nothing; one that does not answer is told of in
-// the window. The lock and the timers must outlive the task.
+// moment, what it waits for, and waits for that copy (`InstanceLock::waitForOwner`) until it answers or ends. A
+// copy that ends leaves the folder to this start, whose launch view then says nothing; one that does not answer
+// within the patience is told of in the window, and still waited for: once it answers, or ends, this start acts
+// as it would have before. Never yields `notAnswering`. The lock and the timers must outlive the task.
 QCoro::Task<InstanceLock::Handover>
 waitForRunningCopy(InstanceLock &lock, QPointer<engine::EngineViewController> engine, TimerSource &timers);
 

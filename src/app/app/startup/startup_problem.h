@@ -42,7 +42,7 @@ StartupProblem damagedDatabase(const QString &dataFolder);
 // cut short or written with another key.
 StartupProblem unopenableDatabase(const QString &dataFolder);
 
-// Another copy of the application works with this data folder and does not answer (it hangs).
+// Another copy of the application works with this data folder and does not answer (it hangs); this start waits on.
 StartupProblem anotherCopyDoesNotAnswer(const QString &dataFolder);
 
 } // namespace tavrimo
