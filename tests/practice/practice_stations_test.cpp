@@ -15,6 +15,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -467,6 +468,37 @@ TEST_F(PracticeStationsTest, AVideoOpensOutsideOnlyAfterAYes)
         await(cubit.onVideoTap(std::get<PracticeStationVideo>(data.officialMaterials[1])));
         EXPECT_EQ(router.linkQuestions, c.questions);
         EXPECT_EQ(links.opened, c.opens ? QStringList{c.url} : QStringList{});
+    }
+}
+
+// Every card of the tab and of a station page, reached by Tab, shows its focus outline whole: the cards are as wide as
+// the scrolling column, which clips what lies beyond it.
+TEST_F(PracticeStationsTest, EveryCardShowsItsFocusOutlineWhole)
+{
+    content.mainContent = threeStations();
+    content.stationData.insert(5, fullStation());
+    const struct {
+        const char *page;
+        QStringList cards;
+    } pages[] = {{"tab", {"officialDocument", "station1", "station2", "station3"}},
+                 {"station", {"officialDocument0", "video1", "material0", "material3"}}};
+    for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
+        for (const bool dark : {false, true}) {
+            for (const auto &page : pages) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(page.page).arg(size.width()).arg(dark).toStdString());
+                QQuickItem *view =
+                    page.page == std::string_view("tab") ? showTab(size, dark) : showStation(5, size, dark);
+                ASSERT_TRUE(view);
+                QQuickWindow &window = *shown.window;
+                for (const QString &card : page.cards) {
+                    ASSERT_TRUE(tabTo(window, shownItem(view, card))) << card.toStdString();
+                    ASSERT_TRUE(settle(window));
+                    EXPECT_TRUE(showsFocusOutlineClearly(window)) << card.toStdString();
+                }
+                ASSERT_TRUE(tabTo(window, shownItem(view, page.cards.first())));
+                shown.shoot(QStringLiteral("practice_%1_focused").arg(QLatin1StringView(page.page)), size, dark);
+            }
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace testing_support {
 
@@ -329,10 +330,10 @@ inline double contrastRatio(const QColor &one, const QColor &other)
     return std::max(a, b) / std::min(a, b);
 }
 
-// Whether the window shows the focus outline of the control that has the keyboard clearly: at the middle of its top
-// and of its bottom edge, the outline against what lies just outside it has a contrast of 2.5 at least. The kit's
-// outline in the primary colour on a white page has about 3; an edge cut off, or drawn in the colour around it,
-// about 1.
+// Whether the window shows the focus outline of the control that has the keyboard clearly: at the middle of each of
+// its four edges, the outline against what lies just outside it has a contrast of 2.5 at least. The kit's outline in
+// the primary colour on a white page has about 3; an edge cut off, hidden under what is drawn over it, or drawn in
+// the colour around it, about 1.
 inline ::testing::AssertionResult showsFocusOutlineClearly(QQuickWindow &window)
 {
     const QQuickItem *focused = window.activeFocusItem();
@@ -345,20 +346,32 @@ inline ::testing::AssertionResult showsFocusOutlineClearly(QQuickWindow &window)
     const QImage shot = window.grabWindow();
     const qreal scale = shot.devicePixelRatio();
     const QRectF box = outline->mapRectToScene(outline->boundingRect());
-    const auto at = [&](qreal y) {
-        const QPoint pixel(int(box.center().x() * scale), int(y * scale));
+    const auto at = [&](QPointF point) {
+        const QPoint pixel(int(point.x() * scale), int(point.y() * scale));
         return shot.rect().contains(pixel) ? shot.pixelColor(pixel) : QColor();
     };
-    const auto edge = [&](qreal inside, qreal outside) {
+    const auto edge = [&](QPointF inside, QPointF outside) {
         const QColor drawn = at(inside);
         const QColor beside = at(outside);
         return drawn.isValid() && beside.isValid() ? contrastRatio(drawn, beside) : 1.0;
     };
-    const double top = edge(box.top() + 1, box.top() - 2);
-    const double bottom = edge(box.bottom() - 1, box.bottom() + 1);
-    if (std::min(top, bottom) < 2.5)
-        return ::testing::AssertionFailure()
-            << "the outline's contrast is " << top << " at its top and " << bottom << " at its bottom";
+    const QPointF middle = box.center();
+    const struct {
+        const char *name;
+        double contrast;
+    } edges[] = {
+        {"top", edge({middle.x(), box.top() + 1}, {middle.x(), box.top() - 2})},
+        {"bottom", edge({middle.x(), box.bottom() - 1}, {middle.x(), box.bottom() + 1})},
+        {"left", edge({box.left() + 1, middle.y()}, {box.left() - 2, middle.y()})},
+        {"right", edge({box.right() - 1, middle.y()}, {box.right() + 1, middle.y()})},
+    };
+    std::string faint;
+    for (const auto &side : edges) {
+        if (side.contrast < 2.5)
+            faint += std::string(faint.empty() ? "" : ", ") + std::to_string(side.contrast) + " at its " + side.name;
+    }
+    if (!faint.empty())
+        return ::testing::AssertionFailure() << "the outline's contrast is " << faint;
     return ::testing::AssertionSuccess();
 }
 

@@ -442,6 +442,39 @@ TEST_F(NavigatorViewTest, AHintClosedByMouseLeavesThePagesKeyboardWhereItWas)
     }
 }
 
+// Tab and Shift+Tab go round the controls of the route on top; on the way round they pass through the pages below it
+// in the window's order, each of which would keep the control passed as its own. The page under it gets back the
+// control it had when the route above closes, whether that is a dialog (the one-time hint) or a page.
+TEST_F(NavigatorViewTest, GoingRoundTheRouteAboveLeavesThePageBelowItsControl)
+{
+    registerHint();
+    const struct {
+        Qt::Key key;
+        // The page's control that the key does not pass first on its way round: the one the page had.
+        const char *kept;
+    } keys[] = {{Qt::Key_Tab, "second"}, {Qt::Key_Backtab, "first"}};
+    for (const char *cover : {"tooltip_dialog", "/learn_questions"}) {
+        for (const auto &k : keys) {
+            SCOPED_TRACE(std::string(cover) + (k.key == Qt::Key_Tab ? " Tab" : " Shift+Tab"));
+            router.replaceRoot(QStringLiteral("/learn_questions"));
+            settle("round-page");
+            QTest::keyClick(&window, k.key == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab);
+            QQuickItem *const kept = named(k.kept);
+            ASSERT_EQ(focused(), kept);
+            auto answer = router.push(QString::fromLatin1(cover));
+            settle("round-cover");
+            // Both controls of the route above and once more: once round at least.
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(&window, k.key);
+            ASSERT_TRUE(testing_support::settle(window));
+            QTest::keyClick(&window, Qt::Key_Escape);
+            settle("round-closed");
+            ASSERT_EQ(routeCount(), 1);
+            EXPECT_EQ(focused(), kept);
+        }
+    }
+}
+
 TEST_F(NavigatorViewTest, TabEntersAPushedPageThatFocusedNothingAtItsFirstOrLastControl)
 {
     router.replaceRoot(QStringLiteral("/home"));

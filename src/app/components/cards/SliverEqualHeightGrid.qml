@@ -22,15 +22,18 @@ ListView {
     property int maxCrossAxisCount: 0
     property real crossAxisSpacing: 16
     property real mainAxisSpacing: 16
+    // Room kept free on each side of the cells, inside the grid's clip (where their focus rings are drawn).
+    property real sideInset: 0
+    readonly property real cellsWidth: width - 2 * sideInset
 
     readonly property int columns: {
         if (minItemWidth <= 0)
             return Math.max(1, crossAxisCount)
-        const fitting = Math.floor((width + crossAxisSpacing) / (minItemWidth + crossAxisSpacing))
+        const fitting = Math.floor((cellsWidth + crossAxisSpacing) / (minItemWidth + crossAxisSpacing))
         const atLeastOne = Math.max(1, fitting)
         return maxCrossAxisCount > 0 ? Math.min(atLeastOne, maxCrossAxisCount) : atLeastOne
     }
-    readonly property real cellWidth: (width - (columns - 1) * crossAxisSpacing) / columns
+    readonly property real cellWidth: (cellsWidth - (columns - 1) * crossAxisSpacing) / columns
 
     model: items ? Math.ceil(items.count / columns) : 0
     boundsBehavior: Flickable.StopAtBounds
@@ -66,7 +69,7 @@ ListView {
             }
             delegate: root.itemDelegate
             onItemAdded: (index, cell) => {
-                cell.x = Qt.binding(() => index * (root.cellWidth + root.crossAxisSpacing))
+                cell.x = Qt.binding(() => root.sideInset + index * (root.cellWidth + root.crossAxisSpacing))
                 cell.width = Qt.binding(() => root.cellWidth)
                 cell.height = Qt.binding(() => row.rowHeight)
                 cell.implicitHeightChanged.connect(row.measure)

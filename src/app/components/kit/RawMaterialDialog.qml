@@ -45,20 +45,23 @@ FocusScope {
         color: ThemeAccessor.colors.background.dialog
     }
 
+    // The content keeps 4 px inside the scrolling area, where the focus rings of its rows are drawn.
     ReadingScroll {
         id: scroll
-        x: 24
-        y: 24
-        width: parent.width - 48
-        height: parent.height - 24 - 24 - actionRow.height - 24
-        contentHeight: column.implicitHeight
+        x: 20
+        y: 20
+        width: parent.width - 40
+        height: parent.height - 20 - 20 - actionRow.height - 24
+        contentHeight: column.implicitHeight + 8
         keyStep: 40
         activeFocusOnTab: false
         ScrollIndicator.vertical: ScrollIndicator {}
 
         ColumnLayout {
             id: column
-            width: scroll.width
+            x: 4
+            y: 4
+            width: scroll.width - 8
             spacing: 0
 
             // Sizes the picture to fill it.

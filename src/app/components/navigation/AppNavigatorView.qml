@@ -126,11 +126,17 @@ FocusScope {
         }
         if (top === topRoute)
             return
+        if (topRoute)
+            topRoute.keptFocus = lastFocused
         topRoute = top
         lastFocused = null
         if (!top || overlayShown)
             return
-        top.forceActiveFocus()
+        const kept = top.keptFocus
+        if (kept && kept.visible && top.holds(kept))
+            kept.forceActiveFocus()
+        else
+            top.forceActiveFocus()
         // Focus enters a dialog or sheet at its first control.
         const focused = Window.activeFocusItem
         if (top.hasBarrier && !(focused && focused.activeFocusOnTab)) {

@@ -94,6 +94,11 @@ FocusScope {
             makeView()
     }
 
+    // The control that had the keyboard when the route was last on top; it gets it back when the route is on top
+    // again. A Tab that wraps past either end of the route above passes through the routes below and leaves this
+    // scope a control of its own, which must not be the one it comes back to.
+    property Item keptFocus: null
+
     // Set while another route or the loading overlay lies above this one. A covered route takes
     // no pointer input at all: a MouseArea above stops items, but Qt still offers a press it
     // accepted to the pointer handlers beneath (a card's TapHandler would tap through a dialog's

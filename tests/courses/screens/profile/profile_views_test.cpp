@@ -36,6 +36,7 @@
 #include <QSGRendererInterface>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 void qml_register_types_Tavrimo_Kit();
 
@@ -426,6 +427,30 @@ TEST_P(ProfileViewsTest, AClickedAppearanceTakesTheFocusRingWithTheMark)
         EXPECT_TRUE(testing_support::focusIsIn(window, find(row)));
     }
     shoot("appearance_dialog_clicked");
+}
+
+// Each row of the profile's choice dialogs, reached by Tab, shows its focus outline whole beside the dialog's edges.
+TEST_P(ProfileViewsTest, TheDialogsRowsShowTheirFocusOutlinesWhole)
+{
+    ASSERT_TRUE(open());
+    const struct {
+        const char *opener;
+        std::vector<const char *> rows;
+    } dialogs[] = {{"appearance", {"appearance_light", "appearance_dark", "appearance_system"}},
+                   {"removeProgress", {"tests", "multiCases", "practiceStations"}}};
+    for (const auto &dialog : dialogs) {
+        ASSERT_TRUE(testing_support::tabTo(window, find(rowName(dialog.opener))));
+        QTest::keyClick(&window, Qt::Key_Return);
+        ASSERT_TRUE(settled([&] { return find(dialog.rows.front()); }));
+        for (const char *row : dialog.rows) {
+            ASSERT_TRUE(testing_support::tabTo(window, find(row))) << row;
+            EXPECT_TRUE(testing_support::showsFocusOutlineClearly(window)) << row;
+        }
+        ASSERT_TRUE(testing_support::tabTo(window, find(dialog.rows.front())));
+        shoot(QStringLiteral("%1_dialog_focused").arg(dialog.opener));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        ASSERT_TRUE(settled([&] { return routeNames() == QStringList{"/"}; }));
+    }
 }
 
 TEST_P(ProfileViewsTest, TheRemovalDialogsAnswerOnlyWhatTheUserChose)

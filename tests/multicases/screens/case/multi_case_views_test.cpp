@@ -295,6 +295,47 @@ TEST_P(MultiCaseViewsTest, TheConditionIsReadToItsEndByKeys)
     shoot("exam_condition_end");
 }
 
+// An answered card is read to its end by keys from "Далее", its result included, as the wheel reads it.
+TEST_P(MultiCaseViewsTest, AnAnsweredCardIsReadToTheEndOfItsResultByKeys)
+{
+    if (!large())
+        GTEST_SKIP() << "the small exam page scrolls as a whole";
+    theCase.questions[0].result = QStringLiteral("Разбор вопроса 1\n") + QStringList(6, kLong).join(u' ');
+    openModeChoice();
+    pressOn("solve");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    pressOn("answer_1", Qt::Key_Space);
+    pressOn("answerButton");
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("resultBody"); }));
+    ASSERT_TRUE(testing_support::focusIsIn(window, find("nextButton")));
+    QQuickItem *card = find("questionCard");
+    ASSERT_TRUE(card);
+    const qreal end = card->property("contentHeight").toReal() - card->height();
+    ASSERT_GT(end, 100) << "the answered card fits its place";
+    const qreal step = 48;
+    const qreal page = card->height() - step;
+    const auto shownFrom = [&] { return card->property("contentY").toReal(); };
+    const struct {
+        Qt::Key key;
+        qreal expected;
+    } presses[] = {
+        {Qt::Key_Home, 0},  {Qt::Key_Down, step},     {Qt::Key_PageDown, std::min(end, step + page)},
+        {Qt::Key_End, end}, {Qt::Key_Up, end - step}, {Qt::Key_PageUp, std::max<qreal>(0, end - step - page)}};
+    for (const auto &p : presses) {
+        press(p.key);
+        EXPECT_NEAR(shownFrom(), p.expected, 0.5) << "key " << p.key;
+        EXPECT_TRUE(testing_support::focusIsIn(window, find("nextButton"))) << "key " << p.key;
+    }
+
+    // At its end the card shows the result's last line.
+    press(Qt::Key_End);
+    QQuickItem *body = find("resultBody");
+    const QRectF shown = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    const QRectF result = body->mapRectToScene(QRectF(0, 0, body->width(), body->height()));
+    EXPECT_LE(result.bottom(), shown.bottom());
+    shoot("exam_result_end");
+}
+
 // A double click on "Ответить" only answers: its second click lands on "Далее", which has taken the place under the
 // pointer, and must neither go on (the marks and the result would never be seen) nor, on the last question, open the
 // results at once.

@@ -278,6 +278,54 @@ TEST_P(CaseListViewsTest, TheTabLeadsToACaseByKeyboardAndListsTheFavourite)
     shoot("no_favorites");
 }
 
+// A case solved by keys to its end gets the keyboard back when its exam is left, shown whole in its list, however the
+// keys went round the exam's controls; Return then opens that case again, not a star.
+TEST_P(CaseListViewsTest, ACaseSolvedByKeysHasTheKeyboardBackInSight)
+{
+    show();
+    ASSERT_TRUE(shows("topicCell_1"));
+    if (!large()) {
+        pressOn("topicCell_1");
+        ASSERT_TRUE(settledOn("/multicases_list"));
+    }
+    ASSERT_TRUE(shows("caseCell_c1"));
+    pressOn("caseCell_c1");
+    ASSERT_TRUE(settledOn("/multicase_select_mode_dialog"));
+    pressOn("solve");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    // Round the exam's controls both ways, past the page under it in the window's order.
+    for (const Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab}) {
+        for (int i = 0; i < 3; ++i)
+            press(key);
+    }
+    // Answers are reversed by the random source: the right one is "answer_1".
+    for (int question = 1; question <= 2; ++question) {
+        pressOn("answer_1", Qt::Key_Space);
+        pressOn("answerButton");
+        pressOn("nextButton");
+    }
+    ASSERT_TRUE(settledOn("/multicases_exam/results"));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(settledOn(large() ? "/" : "/multicases_list"));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return focusIsOnCard("caseCell_c1"); }));
+    QQuickItem *cell = find("caseCell_c1");
+    QQuickItem *list = cell->parentItem();
+    while (list && !list->inherits("QQuickFlickable"))
+        list = list->parentItem();
+    ASSERT_TRUE(list);
+    const QRectF shown =
+        list->mapRectToScene(QRectF(0, 0, list->width(), list->height())).intersected(QRectF(QPointF(), window.size()));
+    EXPECT_TRUE(shown.contains(cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()))));
+    EXPECT_TRUE(testing_support::showsFocusOutlineClearly(window));
+    shoot("solved_case_focused");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(settledOn("/multicase_select_mode_dialog"));
+    EXPECT_FALSE(inCell("c1", "caseStar")->property("isFavorite").toBool());
+    EXPECT_FALSE(inCell("c2", "caseStar")->property("isFavorite").toBool());
+}
+
 // A star or the diagnoses switch changes what the cells show: the cells follow in place, none is made again.
 // The small layout lists a topic's cases on a page of its own.
 TEST_P(CaseListViewsTest, TheTopicsCellsFollowAStarAndTheDiagnosesInPlace)

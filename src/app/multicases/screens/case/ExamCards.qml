@@ -38,6 +38,7 @@ Item {
         model: root.cubit.cards
 
         ExamQuestionCard {
+            objectName: "questionCard"
             width: root.width
             height: root.fitContent ? contentHeight : root.height
             interactive: !root.fitContent

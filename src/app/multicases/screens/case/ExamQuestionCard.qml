@@ -4,8 +4,9 @@ import QtQuick
 import Tavrimo.Kit
 
 // One question of the exam: its answers with their marks, "Ответить" while it is to be answered and
-// "Далее" once it is, and the question's result below it. The card scrolls by itself.
-Flickable {
+// "Далее" once it is, and the question's result below it. The card scrolls by itself, by the wheel or by keys,
+// also from "Далее", so the result is read to its end.
+ReadingScroll {
     id: root
 
     // One row of the exam's cards.
@@ -46,10 +47,8 @@ Flickable {
         return false
     }
 
-    contentWidth: width
     contentHeight: column.implicitHeight + 8
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
+    accessibleName: "Вопрос " + root.number
 
     Column {
         id: column

@@ -18,7 +18,6 @@ CardTile {
     // Sized by its list: a width from its texts would run back through them.
     implicitWidth: 0
     accessibleName: titleText.text
-    clip: true
     implicitHeight: texts.implicitHeight + 24
 
     Rectangle {

@@ -12,6 +12,9 @@ LargeLayoutScaffold {
     required property MultiCasesHomeLargeCubit cubit
     property int currentIndex: 0
     readonly property bool hasData: cubit.kind === "data"
+    // The rail's list and the topic's pane reach this far past their column of cells on each side, inside their clip,
+    // where the focus rings of the cells are drawn.
+    readonly property real ringRoom: 4
 
     signal tabSelected(int index)
 
@@ -67,7 +70,7 @@ LargeLayoutScaffold {
                 Row {
                     id: byTopics
                     objectName: "byTopics"
-                    spacing: 16
+                    spacing: 16 - root.ringRoom
 
                     Rectangle {
                         id: rail
@@ -92,9 +95,9 @@ LargeLayoutScaffold {
                         ListView {
                             id: topics
                             objectName: "topicsList"
-                            x: 12
+                            x: 12 - root.ringRoom
                             y: 16
-                            width: parent.width - 24
+                            width: parent.width - 24 + 2 * root.ringRoom
                             height: parent.height - 16
                             clip: true
                             // No current item: its invisible highlight would follow the first row's first layout, drawing frames.
@@ -118,7 +121,8 @@ LargeLayoutScaffold {
                             ListViewEnds {
                                 id: railEnds
                                 header: Column {
-                                    width: topics.width
+                                    x: root.ringRoom
+                                    width: topics.width - 2 * root.ringRoom
                                     spacing: 16
                                     bottomPadding: 8
 
@@ -140,7 +144,8 @@ LargeLayoutScaffold {
 
                             delegate: MultiCasesTopicCellWidget {
                                 required property var modelData
-                                width: topics.width
+                                x: root.ringRoom
+                                width: topics.width - 2 * root.ringRoom
                                 topic: modelData
                                 selected: modelData.topicId === root.cubit.selectedTopicId
                                 onTapped: root.cubit.onTopicSelected(modelData.topicId)
@@ -153,7 +158,7 @@ LargeLayoutScaffold {
                     // is done: cells made in slices would be measured before their texts are laid out.
                     BoundLoader {
                         id: paneSlot
-                        width: byTopics.width - rail.width - byTopics.spacing - root.bodyRightPadding
+                        width: byTopics.width - rail.width - byTopics.spacing - root.bodyRightPadding + root.ringRoom
                         height: byTopics.height
                         asynchronous: true
                         visible: !paneSlot.loading
@@ -165,6 +170,7 @@ LargeLayoutScaffold {
                             items: paneSlot.loading ? null : root.cubit.cells
                             minItemWidth: 240
                             maxCrossAxisCount: 2
+                            sideInset: root.ringRoom
                             crossAxisSpacing: 12
                             mainAxisSpacing: 12
                             header: paneEnds.headerSlot
@@ -192,7 +198,8 @@ LargeLayoutScaffold {
                                 id: paneEnds
                                 footerHeight: 24
                                 header: Column {
-                                    width: pane.width
+                                    x: root.ringRoom
+                                    width: pane.width - 2 * root.ringRoom
                                     topPadding: 16
                                     bottomPadding: 16
                                     spacing: 16

@@ -28,6 +28,10 @@ Item {
         onShowDiagnosisToggled: statistic.cubit.toggleShowDiagnosis()
     }
 
+    // The cells keep `ringRoom` from the list's sides, inside its clip, where their focus rings are drawn: the list
+    // reaches that far past the column its cells line up with.
+    readonly property real ringRoom: 4
+
     component CaseList: ListView {
         id: list
         required property MultiCasesCubit cubit
@@ -47,7 +51,8 @@ Item {
 
         delegate: MultiCaseCellWidget {
             required property var modelData
-            width: list.width
+            x: root.ringRoom
+            width: list.width - 2 * root.ringRoom
             height: implicitHeight
             cell: modelData
             onTapped: list.cubit.openMultiCase(modelData.caseId)
@@ -64,8 +69,8 @@ Item {
             CaseList {
                 id: mobileCases
                 cubit: root.cubit
-                x: 16
-                width: parent.width - 32
+                x: 16 - root.ringRoom
+                width: parent.width - 32 + 2 * root.ringRoom
                 height: parent.height
                 topMargin: 12
                 bottomMargin: 12
@@ -78,7 +83,8 @@ Item {
                     width: mobileCases.width
                     height: childrenRect.height + 12
                     Statistic {
-                        width: parent.width
+                        x: root.ringRoom
+                        width: parent.width - 2 * root.ringRoom
                         cubit: root.cubit
                     }
                 }
@@ -101,7 +107,8 @@ Item {
                 CaseList {
                     id: cases
                     cubit: root.cubit
-                    width: parent.width - column.width - 24
+                    x: -root.ringRoom
+                    width: parent.width - column.width - 24 + 2 * root.ringRoom
                     height: parent.height
                     topMargin: scaffold.bodyTopPadding + 12
                     bottomMargin: 24

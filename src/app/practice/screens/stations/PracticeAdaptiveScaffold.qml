@@ -5,9 +5,12 @@ import Tavrimo.Kit
 
 // The frame of the practice pages: the small scaffold, or the large one with the body centred and at most
 // 900 wide, and the snack bar of a failed download. The body is made inside it; on large screens its `topInset`
-// is set to the header's height.
+// is set to the header's height. The body reaches `ringRoom` past those bounds on each side and keeps its content
+// that far in: the focus rings of its cards are drawn there, inside its clip.
 Item {
     id: root
+
+    readonly property real ringRoom: 4
 
     property string title
     required property Component body
@@ -35,6 +38,7 @@ Item {
             BoundLoader {
                 id: largeBody
                 width: Math.min(900, parent.width - scaffold.bodyLeftPadding - scaffold.bodyRightPadding)
+                       + 2 * root.ringRoom
                 x: (parent.width - width) / 2
                 height: parent.height
                 sourceComponent: root.body
@@ -57,8 +61,8 @@ Item {
 
             BoundLoader {
                 anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
+                anchors.leftMargin: 16 - root.ringRoom
+                anchors.rightMargin: 16 - root.ringRoom
                 sourceComponent: root.body
             }
         }

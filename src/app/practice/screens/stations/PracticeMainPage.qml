@@ -26,8 +26,9 @@ PracticeAdaptiveScaffold {
 
             Column {
                 id: column
+                x: root.ringRoom
                 y: scroller.topInset
-                width: scroller.width
+                width: scroller.width - 2 * root.ringRoom
                 spacing: 8
 
                 SliverProgressWidget {

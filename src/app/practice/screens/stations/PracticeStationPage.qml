@@ -25,8 +25,9 @@ PracticeAdaptiveScaffold {
 
             Column {
                 id: column
+                x: root.ringRoom
                 y: scroller.topInset + 16
-                width: scroller.width
+                width: scroller.width - 2 * root.ringRoom
                 spacing: 8
 
                 TvText {
