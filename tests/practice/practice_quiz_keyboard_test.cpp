@@ -131,8 +131,8 @@ TEST_F(PracticeQuizKeyboardTest, KeysFromInsideThePagerTurnAndAnswerOnlyTheQuest
     };
     for (const QSize size : kSizes) {
         SCOPED_TRACE(std::to_string(size.width()));
-        startQuiz({singleChoice(1), multiChoice(2), singleChoice(3), singleChoice(4), singleChoice(5),
-                   singleChoice(6)});
+        startQuiz(
+            {singleChoice(1), multiChoice(2), singleChoice(3), singleChoice(4), singleChoice(5), singleChoice(6)});
         QQuickItem *screen = showScreen(size);
         ASSERT_TRUE(screen);
         // As a person's Tab leaves it: on an answer of the first question.
