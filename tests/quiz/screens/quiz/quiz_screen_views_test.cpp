@@ -515,14 +515,16 @@ TEST_P(QuizScreenViewsTest, TheArrowsWorkAfterAClickOrADragAndTheShownQuestionKe
     EXPECT_TRUE(settled([&] { return onQuestion(1) && pagerMisstep().isEmpty(); })) << pagerMisstep().toStdString();
 }
 
-// After "Следующий", "Далее" or "Назад" no control of the question turned to has the keyboard, so no stray key
-// answers it; the next Tab reaches its first answer, not the cross and the numbers first, and Shift+Tab goes back
-// to what stands before the question: the numbers stand beside it, after its buttons.
+// After "Следующий", "Далее" or "Назад", or Return on the answered single question, no control of the question
+// turned to has the keyboard, so no stray key answers it; the next Tab reaches its first answer, not the cross and
+// the numbers first, and Shift+Tab goes back to the control that stands before the question (the numbers stand
+// beside it, after its buttons).
 TEST_P(QuizScreenViewsTest, AfterMovingOnTheNextTabReachesTheNewQuestionsFirstAnswer)
 {
     struct Case {
         const char *name;
         QuizType type;
+        // None: Return on the answered question goes on.
         const char *button;
         int from;
         int to;
@@ -532,6 +534,9 @@ TEST_P(QuizScreenViewsTest, AfterMovingOnTheNextTabReachesTheNewQuestionsFirstAn
         {"exam", QuizTypeExam{}, "nextButton", 0, 1},
         {"realExam forward", QuizTypeVelmoraExam{}, "forwardButton", 0, 1},
         {"realExam back", QuizTypeVelmoraExam{}, "backButton", 1, 0},
+        {"marathon", QuizTypeMarathon{}, nullptr, 0, 1},
+        {"sprint", QuizTypeSprint{}, nullptr, 0, 1},
+        {"nonStop", QuizTypeNonStop{}, nullptr, 0, 1},
     };
     for (const Case &c : cases) {
         for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
@@ -543,17 +548,23 @@ TEST_P(QuizScreenViewsTest, AfterMovingOnTheNextTabReachesTheNewQuestionsFirstAn
                 QTest::keyClick(&window, Qt::Key_Right);
                 ASSERT_TRUE(settled([&] { return onQuestion(c.from); }));
             }
-            QQuickItem *from = one(QStringLiteral("questionPage%1").arg(c.from));
+            const auto question = [&](int index) {
+                return one(c.button ? QStringLiteral("questionPage%1").arg(index) : QStringLiteral("singleQuestion"));
+            };
+            QQuickItem *from = question(c.from);
             ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
             QTest::keyClick(&window, Qt::Key_Space);
-            QQuickItem *button = nullptr;
-            ASSERT_TRUE(settled([&] { return (button = one(QString::fromLatin1(c.button), from)) != nullptr; }));
-            ASSERT_TRUE(testing_support::tabTo(window, button, 10));
+            if (c.button) {
+                QQuickItem *button = nullptr;
+                ASSERT_TRUE(settled([&] { return (button = one(QString::fromLatin1(c.button), from)) != nullptr; }));
+                ASSERT_TRUE(testing_support::tabTo(window, button, 10));
+            }
+            ASSERT_TRUE(settled([&] { return f.running().examQuestions.at(c.from).answerId.has_value(); }));
             QTest::keyClick(&window, Qt::Key_Return);
-            ASSERT_TRUE(settled([&] { return onQuestion(c.to) && pagerMisstep().isEmpty(); }))
+            ASSERT_TRUE(settled([&] { return onQuestion(c.to) && (!c.button || pagerMisstep().isEmpty()); }))
                 << pagerMisstep().toStdString();
 
-            QQuickItem *to = one(QStringLiteral("questionPage%1").arg(c.to));
+            QQuickItem *to = question(c.to);
             EXPECT_TRUE(testing_support::focusIsIn(window, to) && !testing_support::focusOutline(window))
                 << "the question turned to holds the keyboard as a whole, no control of it";
             const std::optional<int> answer = f.running().examQuestions.at(c.to).answerId;
@@ -570,8 +581,8 @@ TEST_P(QuizScreenViewsTest, AfterMovingOnTheNextTabReachesTheNewQuestionsFirstAn
 
             QTest::keyClick(&window, Qt::Key_Tab, Qt::ShiftModifier);
             ASSERT_TRUE(settled());
-            EXPECT_TRUE(testing_support::focusIsIn(window, one(QStringLiteral("closeButton"))))
-                << "Shift+Tab goes back to what stands before the question";
+            EXPECT_TRUE(!testing_support::focusIsIn(window, to) && testing_support::focusOutline(window))
+                << "Shift+Tab goes back to the control that stands before the question";
             EXPECT_TRUE(onQuestion(c.to));
         }
     }

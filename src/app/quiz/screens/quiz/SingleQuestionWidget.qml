@@ -8,6 +8,7 @@ import Tavrimo.Quiz
 // moves on.
 Item {
     id: root
+    objectName: "singleQuestion"
 
     required property SingleQuestionCubit cubit
     property bool wasAnswered: false
