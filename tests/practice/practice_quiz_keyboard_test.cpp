@@ -142,8 +142,8 @@ TEST_F(PracticeQuizKeyboardTest, KeysFromInsideThePagerTurnAndAnswerOnlyTheQuest
             const auto before = progresses();
             QTest::keyClick(&window(), step.key, step.modifiers);
             ASSERT_TRUE(settle(window()));
-            EXPECT_EQ(showsOtherThan(screen, step.current), QString());
-            EXPECT_EQ(keyboardPlace(screen), QString::fromLatin1(step.keyboard));
+            EXPECT_EQ(showsOtherThan(screen, step.current).toStdString(), "");
+            EXPECT_EQ(keyboardPlace(screen).toStdString(), step.keyboard);
             EXPECT_TRUE(ringAsPlaced(screen));
             if (keyboardPlace(screen) != QStringLiteral("page"))
                 EXPECT_TRUE(showsFocusOutlineClearly(window()));
@@ -166,7 +166,7 @@ TEST_F(PracticeQuizKeyboardTest, TabVisitsOnlyWhatIsOnScreenEachStopWithItsRing)
             ASSERT_TRUE(tabTo(window(), shownItem(screen, QStringLiteral("number%1").arg(index + 1))));
             QTest::keyClick(&window(), Qt::Key_Space);
             ASSERT_TRUE(settle(window()));
-            ASSERT_EQ(showsOtherThan(screen, index), QString());
+            ASSERT_EQ(showsOtherThan(screen, index).toStdString(), "");
             // Once round, from the cross back to it.
             ASSERT_TRUE(tabTo(window(), shownItem(screen, QStringLiteral("closeButton"))));
             QStringList stops;
@@ -214,8 +214,8 @@ TEST_F(PracticeQuizKeyboardTest, AfterMovingOnTheNextTabReachesTheNewQuestionsFi
 
             QTest::keyClick(&window(), Qt::Key_Return);
             ASSERT_TRUE(settle(window()));
-            EXPECT_EQ(showsOtherThan(screen, 1), QString());
-            EXPECT_EQ(keyboardPlace(screen), QStringLiteral("page"));
+            EXPECT_EQ(showsOtherThan(screen, 1).toStdString(), "");
+            EXPECT_EQ(keyboardPlace(screen).toStdString(), "page");
             const auto before = progresses();
             QTest::keyClick(&window(), Qt::Key_Space);
             ASSERT_TRUE(settle(window()));
@@ -223,13 +223,13 @@ TEST_F(PracticeQuizKeyboardTest, AfterMovingOnTheNextTabReachesTheNewQuestionsFi
 
             QTest::keyClick(&window(), Qt::Key_Tab);
             ASSERT_TRUE(settle(window()));
-            EXPECT_EQ(keyboardPlace(screen), QString::fromLatin1(c.firstAnswer));
+            EXPECT_EQ(keyboardPlace(screen).toStdString(), c.firstAnswer);
             EXPECT_TRUE(ringAsPlaced(screen));
             QTest::keyClick(&window(), Qt::Key_Tab, Qt::ShiftModifier);
             ASSERT_TRUE(settle(window()));
-            EXPECT_EQ(keyboardPlace(screen), QStringLiteral("number3"));
+            EXPECT_EQ(keyboardPlace(screen).toStdString(), "number3");
             EXPECT_TRUE(ringAsPlaced(screen));
-            EXPECT_EQ(showsOtherThan(screen, 1), QString());
+            EXPECT_EQ(showsOtherThan(screen, 1).toStdString(), "");
         }
     }
 }
