@@ -13,8 +13,9 @@ Item {
     // The page in view; -1 for none.
     required property int shownPage
     // The page that takes input. It follows the page in view once the keyboard is off the page that
-    // left: a page disabled while it has the keyboard drops it onto no control at all.
-    property int livePage: -1
+    // left: a page disabled while it has the keyboard drops it onto no control at all. The first page
+    // takes input at once, not a frame after it is shown.
+    property int livePage: shownPage
     // Set by a turn from the keyboard until its page is in view.
     property bool keyboardTurn: false
 
@@ -42,7 +43,6 @@ Item {
 
     // The page in view takes input once its bindings have seen the new page.
     onShownPageChanged: afterShown.restart()
-    Component.onCompleted: afterShown.restart()
 
     Timer {
         id: afterShown
