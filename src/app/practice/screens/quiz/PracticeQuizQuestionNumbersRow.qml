@@ -18,8 +18,6 @@ ListView {
     rightMargin: 16
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    // The arrows move between questions: the screen takes them.
-    keyNavigationEnabled: false
     model: page ? page.numbers : null
 
     delegate: Item {
