@@ -330,17 +330,25 @@ inline double contrastRatio(const QColor &one, const QColor &other)
     return std::max(a, b) / std::min(a, b);
 }
 
-// Whether the window shows the focus outline of the control that has the keyboard clearly: at the middle of each of
-// its four edges, the outline against what lies just outside it has a contrast of 2.5 at least. The kit's outline in
-// the primary colour on a white page has about 3; an edge cut off, hidden under what is drawn over it, or drawn in
-// the colour around it, about 1.
-inline ::testing::AssertionResult showsFocusOutlineClearly(QQuickWindow &window)
+// The outline the control that has the keyboard draws around itself; none when no control has it (the keyboard
+// rests on a page as a whole) or it draws none.
+inline const QQuickItem *focusOutline(const QQuickWindow &window)
 {
     const QQuickItem *focused = window.activeFocusItem();
     const QQuickItem *outline = nullptr;
     for (QQuickItem *child : focused ? focused->childItems() : QList<QQuickItem *>{})
         if (child->isVisible() && child->inherits("QQuickRectangle") && child->property("border").isValid())
             outline = child;
+    return outline;
+}
+
+// Whether the window shows the focus outline of the control that has the keyboard clearly: at the middle of each of
+// its four edges, the outline against what lies just outside it has a contrast of 2.5 at least. The kit's outline in
+// the primary colour on a white page has about 3; an edge cut off, hidden under what is drawn over it, or drawn in
+// the colour around it, about 1.
+inline ::testing::AssertionResult showsFocusOutlineClearly(QQuickWindow &window)
+{
+    const QQuickItem *outline = focusOutline(window);
     if (!outline)
         return ::testing::AssertionFailure() << "no focus outline shows";
     const QImage shot = window.grabWindow();

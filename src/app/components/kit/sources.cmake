@@ -42,6 +42,8 @@ tavrimo_app_sources(
     FakeCheckbox.qml
     AnswerMark.qml
     ListViewEnds.qml
+    ShownPageKeyboard.qml
+    KeyboardRest.qml
     SnackBar.qml
     CountCheckBoxTile.qml
     ChoiceQuestionsCountTextField.qml

@@ -515,6 +515,79 @@ TEST_P(QuizScreenViewsTest, TheArrowsWorkAfterAClickOrADragAndTheShownQuestionKe
     EXPECT_TRUE(settled([&] { return onQuestion(1) && pagerMisstep().isEmpty(); })) << pagerMisstep().toStdString();
 }
 
+// After "Следующий", "Далее" or "Назад", or Return on the answered single question, no control of the question
+// turned to has the keyboard, so no stray key answers it; the next Tab reaches its first answer, not the cross and
+// the numbers first, and Shift+Tab goes back to the control that stands before the question (the numbers stand
+// beside it, after its buttons).
+TEST_P(QuizScreenViewsTest, AfterMovingOnTheNextTabReachesTheNewQuestionsFirstAnswer)
+{
+    struct Case {
+        const char *name;
+        QuizType type;
+        // None: Return on the answered question goes on.
+        const char *button;
+        int from;
+        int to;
+    };
+    const Case cases[] = {
+        {"regular", QuizTypeRare{}, "nextButton", 0, 1},
+        {"exam", QuizTypeExam{}, "nextButton", 0, 1},
+        {"realExam forward", QuizTypeVelmoraExam{}, "forwardButton", 0, 1},
+        {"realExam back", QuizTypeVelmoraExam{}, "backButton", 1, 0},
+        {"marathon", QuizTypeMarathon{}, nullptr, 0, 1},
+        {"sprint", QuizTypeSprint{}, nullptr, 0, 1},
+        {"nonStop", QuizTypeNonStop{}, nullptr, 0, 1},
+    };
+    for (const Case &c : cases) {
+        for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(size.width()));
+            open(c.type, size);
+            window.requestActivate();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            if (c.from != 0) {
+                QTest::keyClick(&window, Qt::Key_Right);
+                ASSERT_TRUE(settled([&] { return onQuestion(c.from); }));
+            }
+            const auto question = [&](int index) {
+                return one(c.button ? QStringLiteral("questionPage%1").arg(index) : QStringLiteral("singleQuestion"));
+            };
+            QQuickItem *from = question(c.from);
+            ASSERT_TRUE(tabTo(QStringLiteral("answerTile")));
+            QTest::keyClick(&window, Qt::Key_Space);
+            if (c.button) {
+                QQuickItem *button = nullptr;
+                ASSERT_TRUE(settled([&] { return (button = one(QString::fromLatin1(c.button), from)) != nullptr; }));
+                ASSERT_TRUE(testing_support::tabTo(window, button, 10));
+            }
+            ASSERT_TRUE(settled([&] { return f.running().examQuestions.at(c.from).answerId.has_value(); }));
+            QTest::keyClick(&window, Qt::Key_Return);
+            ASSERT_TRUE(settled([&] { return onQuestion(c.to) && (!c.button || pagerMisstep().isEmpty()); }))
+                << pagerMisstep().toStdString();
+
+            QQuickItem *to = question(c.to);
+            EXPECT_TRUE(testing_support::focusIsIn(window, to) && !testing_support::focusOutline(window))
+                << "the question turned to holds the keyboard as a whole, no control of it";
+            const std::optional<int> answer = f.running().examQuestions.at(c.to).answerId;
+            QTest::keyClick(&window, Qt::Key_Space);
+            ASSERT_TRUE(settled());
+            EXPECT_EQ(f.running().examQuestions.at(c.to).answerId, answer) << "a stray Space answered it";
+
+            QTest::keyClick(&window, Qt::Key_Tab);
+            ASSERT_TRUE(settled());
+            const QList<QQuickItem *> tiles = find(QStringLiteral("answerTile"), to);
+            ASSERT_FALSE(tiles.isEmpty());
+            EXPECT_TRUE(testing_support::focusIsIn(window, tiles.first())) << "Tab goes to the first answer";
+            EXPECT_TRUE(testing_support::showsFocusOutlineClearly(window));
+
+            QTest::keyClick(&window, Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_TRUE(settled());
+            EXPECT_TRUE(!testing_support::focusIsIn(window, to) && testing_support::focusOutline(window))
+                << "Shift+Tab goes back to the control that stands before the question";
+            EXPECT_TRUE(onQuestion(c.to));
+        }
+    }
+}
+
 // A question's picture stands between its text and its answers, and a click opens it full screen.
 TEST_P(QuizScreenViewsTest, AQuestionsPictureShowsAboveItsAnswersAndOpensFullScreen)
 {

@@ -6,8 +6,8 @@ import Tavrimo.Practice
 
 // The practice quiz screen ("/practice/quiz"): the question numbers above one page per question,
 // each the view of its question's kind. The cross and Escape ask before leaving; the arrows and
-// Page Up/Down move between questions. Opened for a test without questions, it says so and leaves
-// by the back arrow, its button or Escape.
+// Page Up/Down move between questions, whatever has the keyboard. Opened for a test without
+// questions, it says so and leaves by the back arrow, its button or Escape.
 NativeScaffold {
     id: root
 
@@ -30,7 +30,11 @@ NativeScaffold {
         if (step === 0 || root.page.currentIndex < 0)
             return
         event.accepted = true
-        root.page.select(root.page.currentIndex + step)
+        const target = root.page.currentIndex + step
+        if (target < 0 || target >= questionPager.count)
+            return
+        keyboard.keyboardTurn = true
+        root.page.select(target)
     }
 
     Component {
@@ -47,10 +51,10 @@ NativeScaffold {
     // The pager follows the current question unless the user is swiping it.
     function follow() {
         const target = page ? page.currentPage : -1
-        if (target < 0 || pager.currentIndex === target || pager.moving)
+        if (target < 0 || questionPager.currentIndex === target || questionPager.moving)
             return
         selfMove = true
-        pager.currentIndex = target
+        questionPager.currentIndex = target
         selfMove = false
     }
 
@@ -89,6 +93,13 @@ NativeScaffold {
         }
     }
 
+    // The page in view takes the keyboard after a turn from it, or when it was on the page that left.
+    ShownPageKeyboard {
+        id: keyboard
+        pager: questionPager
+        shownPage: questionPager.currentIndex
+    }
+
     PracticeQuizQuestionNumbersRow {
         objectName: "numbersRow"
         visible: !root.page.withoutQuestions
@@ -99,7 +110,7 @@ NativeScaffold {
     }
 
     ListView {
-        id: pager
+        id: questionPager
         objectName: "pager"
         visible: !root.page.withoutQuestions
         y: 68
@@ -114,6 +125,8 @@ NativeScaffold {
         highlightResizeDuration: 0
         boundsBehavior: Flickable.StopAtBounds
         interactive: !root.selfMove
+        // The keyboard reaches only the page in view; the screen takes the arrows.
+        keyNavigationEnabled: false
         clip: true
         // Pages as wide as a pager not yet laid out would fill nothing, and the list would make every one of them.
         model: width > 0 && root.page ? root.page.pages : null
@@ -131,8 +144,9 @@ NativeScaffold {
             required property url view
             required property var properties
 
-            width: pager.width
-            height: pager.height
+            width: questionPager.width
+            height: questionPager.height
+            enabled: index === keyboard.livePage
 
             Loader {
                 id: loader

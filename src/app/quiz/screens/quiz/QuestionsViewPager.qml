@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tavrimo.Kit
 import Tavrimo.Quiz
 
 // The horizontal pager of the regular, exam and full-mock-exam layouts: one page per question.
@@ -84,37 +85,22 @@ ListView {
     // The keyboard reaches only the page in view.
     keyNavigationEnabled: false
 
-    // Set by a turn from the keyboard until its page is in view.
-    property bool keyboardTurn: false
-
     // Left and right turn to the pages a swipe could reach; the page that holds the pager calls this
     // whatever has the keyboard in it.
     function turnPage(step) {
         const target = page + step
         if (!interactive || target < 0 || target >= count)
             return
-        keyboardTurn = true
+        keyboard.keyboardTurn = true
         cubit.selectQuestion(target)
     }
 
-    function isInside(item, outer) {
-        for (let ancestor = item; ancestor; ancestor = ancestor.parent) {
-            if (ancestor === outer)
-                return true
-        }
-        return false
-    }
-
-    // After a turn from the keyboard, or when the keyboard was on the page that left, the page in view
-    // takes it as a whole: left on the same answer of the next question, one stray Space would answer it
-    // unread. The page answers no key; Tab goes on to its controls, and the quiz page takes the arrows.
-    function focusShownPage() {
-        const shown = itemAtIndex(page)
-        const focused = Window.activeFocusItem
-        const fromKeyboard = keyboardTurn
-        keyboardTurn = false
-        if (shown && (fromKeyboard || isInside(focused, root)) && !isInside(focused, shown))
-            shown.forceActiveFocus(Qt.OtherFocusReason)
+    // The page in view takes the keyboard after a turn from it, or when it was on the page that left.
+    // The page answers no key; Tab goes on to its controls, and the quiz page takes the arrows.
+    ShownPageKeyboard {
+        id: keyboard
+        pager: root
+        shownPage: root.page
     }
 
     onContentXChanged: updatePage()
@@ -127,7 +113,6 @@ ListView {
     onPageChanged: {
         if (moving && !animating && page >= 0 && page !== cubit.currentIndex)
             cubit.selectQuestion(page)
-        afterPageShown.restart()
     }
     onMovementEnded: follow()
     Component.onCompleted: follow()
@@ -145,13 +130,6 @@ ListView {
         id: afterResize
         interval: 0
         onTriggered: root.settleAfterResize()
-    }
-
-    // The page in view takes input only once its binding has seen the new page.
-    Timer {
-        id: afterPageShown
-        interval: 0
-        onTriggered: root.focusShownPage()
     }
 
     // Lets the new pages be laid out before scrolling to the current one.
@@ -195,7 +173,7 @@ ListView {
         Component.onCompleted: afterPageMade.restart()
         width: root.width
         height: root.height
-        enabled: index === root.page
+        enabled: index === keyboard.livePage
         tapEnabled: root.cubit.isTapToNextEnabled
         trailing: root.trailingComponent
         onTapped: root.cubit.goToActualQuestion()

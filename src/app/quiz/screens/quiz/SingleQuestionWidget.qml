@@ -8,6 +8,7 @@ import Tavrimo.Quiz
 // moves on.
 Item {
     id: root
+    objectName: "singleQuestion"
 
     required property SingleQuestionCubit cubit
     property bool wasAnswered: false
@@ -21,16 +22,21 @@ Item {
     }
 
     // Moving on takes the keyboard off the answers: left on the same tile of the next question, one stray
-    // Space would answer it unread. This item answers no key; the page above it takes the arrows and Enter.
+    // Space would answer it unread. The rest answers no key; the page above it takes the arrows and Enter,
+    // and Tab goes on to the first answer.
     Connections {
         target: root.cubit
         function onStateChanged() {
             if (root.wasAnswered && !root.cubit.isAnswered && root.holdsKeyboard())
-                root.forceActiveFocus()
+                rest.holdIn(root)
             root.wasAnswered = root.cubit.isAnswered
         }
     }
     Component.onCompleted: wasAnswered = cubit.isAnswered
+
+    KeyboardRest {
+        id: rest
+    }
 
     BoundLoader {
         anchors.fill: parent
