@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/data/account_repository.h"
+#include "account/data/auth_repository.h"
 #include "account/screens/account_navigation.h"
 #include "common/reactive/value_subject.h"
 
@@ -12,7 +12,7 @@ namespace testing_support {
 
 // The account with scripted answers; each call is recorded with its arguments. While `held`,
 // every request waits until it is released.
-class FakeAccountRepository final : public tavrimo::AccountRepository {
+class FakeAuthRepository final : public tavrimo::AuthRepository {
 public:
     tavrimo::ValueSubject<tavrimo::AccountState> state{tavrimo::AccountState::notLoggedIn()};
     tavrimo::LoginResult loginResult = tavrimo::LoginResultSuccess{"token", "doctor@example.ru", 42};

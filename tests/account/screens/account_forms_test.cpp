@@ -78,7 +78,7 @@ TEST(CredentialsFormCubit, TheButtonFollowsEditsAndErrorsWaitForLeavingAField)
           {Step::changeEmail, "doctor@example.ru", "", "", true}}},
     };
     for (const Case &c : cases) {
-        FakeAccountRepository account;
+        FakeAuthRepository account;
         FakeAccountNavigation navigation;
         LoginCubit cubit(account, navigation);
         for (const Step &step : c.steps) {
@@ -179,7 +179,7 @@ TEST(LoginCubit, EveryLoginResultEndsLoadingAndLandsWhereItBelongs)
          {"confirmDevicesReset 3"}},
     };
     for (const Case &c : cases) {
-        FakeAccountRepository account;
+        FakeAuthRepository account;
         account.loginResult = c.result;
         account.codeRequestResult = c.resetRequest;
         FakeAccountNavigation navigation;
@@ -219,7 +219,7 @@ TEST(LoginCubit, PasswordRecoveryStartsOnlyForAPlausibleAddressAndSaysWhyNot)
         {"doctor@example.ru", CodeRequestResult::internalError, "Ошибка, попробуйте позже.", {}, true},
     };
     for (const Case &c : cases) {
-        FakeAccountRepository account;
+        FakeAuthRepository account;
         account.codeRequestResult = c.answer;
         FakeAccountNavigation navigation;
         LoginCubit cubit(account, navigation);
@@ -234,7 +234,7 @@ TEST(LoginCubit, PasswordRecoveryStartsOnlyForAPlausibleAddressAndSaysWhyNot)
 
 TEST(LoginCubit, ALoginAnsweredAfterThePageClosedChangesNothing)
 {
-    FakeAccountRepository account;
+    FakeAuthRepository account;
     FakeAccountNavigation navigation;
     auto *cubit = new LoginCubit(account, navigation);
     fillIn(*cubit);
@@ -263,7 +263,7 @@ TEST(RegistrationPageCubit, TheServersAnswerLandsOnItsField)
         {RegistrationResult::internalError, "Ошибка, попробуйте позже", "", {}},
     };
     for (const Case &c : cases) {
-        FakeAccountRepository account;
+        FakeAuthRepository account;
         account.registrationResult = c.result;
         FakeAccountNavigation navigation;
         RegistrationPageCubit cubit(account, navigation);

@@ -63,7 +63,7 @@ TEST(CodeEntry, TakesOnlyOneToSixDigitsAndJudgesTheLengthOnEnter)
 }
 
 struct CodeScreens {
-    FakeAccountRepository account;
+    FakeAuthRepository account;
     FakeAccountNavigation navigation;
     VirtualTimerSource timers;
 };
@@ -75,7 +75,7 @@ TEST(CodeEntryScreens, EachOutcomeOfACodeShowsItsMessageOrMovesOn)
     struct Case {
         const char *name;
         Screen screen;
-        std::function<void(FakeAccountRepository &)> script;
+        std::function<void(FakeAuthRepository &)> script;
         const char *error;
         QStringList steps;
     };
@@ -225,7 +225,7 @@ TEST(ForgotPasswordUpdatePassCubit, TheNewPasswordIsCheckedSetAndUsedToLogIn)
 {
     struct Case {
         const char *name;
-        std::function<void(FakeAccountRepository &)> script;
+        std::function<void(FakeAuthRepository &)> script;
         const char *error;
         QStringList steps;
     };
@@ -252,7 +252,7 @@ TEST(ForgotPasswordUpdatePassCubit, TheNewPasswordIsCheckedSetAndUsedToLogIn)
          {}},
     };
     for (const Case &c : cases) {
-        FakeAccountRepository account;
+        FakeAuthRepository account;
         c.script(account);
         FakeAccountNavigation navigation;
         ForgotPasswordUpdatePassCubit cubit(kEmail, QStringLiteral("reset-token"), account, navigation);
@@ -315,7 +315,7 @@ TEST(EditProfileCubit, RemovalNeedsConsentAndAFailedOneKeepsTheLoginAndSaysWhy)
          offline},
     };
     for (const Case &c : cases) {
-        FakeAccountRepository account;
+        FakeAuthRepository account;
         account.state.add(AccountState::loggedIn(User{42, kEmail}, true));
         account.deleteResult = c.result;
         FakeAccountNavigation navigation;
@@ -336,7 +336,7 @@ TEST(EditProfileCubit, RemovalNeedsConsentAndAFailedOneKeepsTheLoginAndSaysWhy)
         }
     }
 
-    FakeAccountRepository nobody;
+    FakeAuthRepository nobody;
     FakeAccountNavigation navigation;
     EditProfileCubit empty(nobody, navigation, []() -> QCoro::Task<> { co_return; });
     EXPECT_EQ(empty.email(), QString());

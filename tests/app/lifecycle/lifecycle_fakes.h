@@ -78,7 +78,7 @@ private:
 
 // The account, update, sync and streak services, each call logged. The account check takes
 // checkDuration of virtual time and ends with `answer`.
-class FakeLifecycleServices final : public AuthRepository,
+class FakeLifecycleServices final : public AuthStateCheck,
                                     public ListenAuthStateInteractor,
                                     public AutoUpdateInteractor,
                                     public ProgressSyncRequests,

@@ -5,7 +5,7 @@
 #include "domain/network_availability.h"
 #include "streak/domain/streak_calendar_source.h"
 #include "streak/domain/streak_day_reports.h"
-#include "streak/domain/streak_dialog_memory.h"
+#include "streak/domain/streak_local_storage.h"
 #include "streak/domain/streak_repository.h"
 #include "streak/screens/streak_navigation.h"
 
@@ -88,7 +88,7 @@ struct AnsweringReports final : StreakDayReports {
     bool loggedIn = true;
 };
 
-struct FakeDialogMemory final : StreakDialogMemory {
+struct FakeDialogMemory final : StreakLocalStorage {
     std::optional<QString> getLastDialogKey() const override { return lastKey; }
     QCoro::Task<> saveLastDialogKey(QString key) override
     {

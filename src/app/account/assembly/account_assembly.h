@@ -2,8 +2,8 @@
 
 #include "account/assembly/account_lifecycle.h"
 #include "account/assembly/account_profile_state.h"
+#include "account/data/auth_state_listener.h"
 #include "account/data/device_info_sync_interactor.h"
-#include "account/data/listen_auth_state_interactor_impl.h"
 #include "data/device/device_info_provider_impl.h"
 #include "data/device/device_push_token_info_storage_impl.h"
 #include "exam_statistics/data/exam_attempts_queue.h"
@@ -62,7 +62,7 @@ private:
     StreakRepositoryImpl m_streak;
     ExamAttemptsQueue m_examQueue;
     ExamAttemptsUpload m_examUpload;
-    ListenAuthStateInteractorImpl m_listener;
+    AuthStateListener m_listener;
     AccountLifecycle m_lifecycle;
     AccountProfileState m_profileAccount;
 };

@@ -1,7 +1,7 @@
 #include "account/assembly/account_lifecycle.h"
 
 #include "account/data/auth_repository_impl.h"
-#include "account/data/listen_auth_state_interactor_impl.h"
+#include "account/data/auth_state_listener.h"
 #include "domain/progress_sync/request_sync_progress_interactor.h"
 #include "streak/data/streak_repository_impl.h"
 
@@ -16,7 +16,7 @@ AuthState frameState(const AccountState &state)
 
 } // namespace
 
-AccountLifecycle::AccountLifecycle(AuthRepositoryImpl &auth, ListenAuthStateInteractorImpl &listener,
+AccountLifecycle::AccountLifecycle(AuthRepositoryImpl &auth, AuthStateListener &listener,
                                    RequestSyncProgressInteractor &syncRequests, StreakRepositoryImpl &streak)
     : m_auth(auth),
       m_listener(listener),

@@ -5,19 +5,19 @@
 namespace tavrimo {
 
 class AuthRepositoryImpl;
-class ListenAuthStateInteractorImpl;
+class AuthStateListener;
 class RequestSyncProgressInteractor;
 class StreakRepositoryImpl;
 
 // The account, its sync requests and the streak as the application frame uses them at start-up
 // and on resuming.
-class AccountLifecycle final : public AuthRepository,
+class AccountLifecycle final : public AuthStateCheck,
                                public ListenAuthStateInteractor,
                                public ProgressSyncRequests,
                                public StreakRefresh {
 public:
-    AccountLifecycle(AuthRepositoryImpl &auth, ListenAuthStateInteractorImpl &listener,
-                     RequestSyncProgressInteractor &syncRequests, StreakRepositoryImpl &streak);
+    AccountLifecycle(AuthRepositoryImpl &auth, AuthStateListener &listener, RequestSyncProgressInteractor &syncRequests,
+                     StreakRepositoryImpl &streak);
 
     QCoro::Task<AuthState> checkAuthState() override;
     AuthState currentAuthState() const override;
@@ -28,7 +28,7 @@ public:
 
 private:
     AuthRepositoryImpl &m_auth;
-    ListenAuthStateInteractorImpl &m_listener;
+    AuthStateListener &m_listener;
     RequestSyncProgressInteractor &m_syncRequests;
     StreakRepositoryImpl &m_streak;
 };

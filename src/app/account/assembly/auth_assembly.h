@@ -9,7 +9,7 @@
 
 namespace tavrimo {
 
-class AccountRepository;
+class AuthRepository;
 class AppRouter;
 class LogoutInteractor;
 class PageFactoryRegistry;
@@ -20,7 +20,7 @@ class TimerSource;
 class AuthAssembly {
 public:
     struct Dependencies {
-        AccountRepository &account;
+        AuthRepository &account;
         AppRouter &router;
         // Runs the resend countdowns.
         TimerSource &timers;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/data/account_repository.h"
+#include "account/data/auth_repository.h"
 #include "account/data/cached_user_store.h"
 #include "common/reactive/value_subject.h"
 #include "domain/account/account_logout.h"
@@ -15,7 +15,7 @@ class ServerApi;
 
 // The one owner of the login: it alone moves the account state, over the API, the secure token
 // store and the cached user. Network and store failures never escape; they become states.
-class AuthRepositoryImpl final : public AccountRepository, public LoginState, public AccountLogout {
+class AuthRepositoryImpl final : public AuthRepository, public LoginState, public AccountLogout {
 public:
     AuthRepositoryImpl(ServerApi &api, AuthTokenProvider &tokens, CachedUserStore &users);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/data/account_repository.h"
+#include "account/data/auth_repository.h"
 
 #include <QString>
 

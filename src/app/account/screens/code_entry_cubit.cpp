@@ -8,7 +8,7 @@
 
 namespace tavrimo {
 
-CodeEntryCubit::CodeEntryCubit(QString email, AccountRepository &account, AccountNavigation &navigation,
+CodeEntryCubit::CodeEntryCubit(QString email, AuthRepository &account, AccountNavigation &navigation,
                                TimerSource *timers, QObject *parent)
     : StateHolder(CodeEntryState{}, parent),
       m_email(std::move(email)),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/data/account_repository.h"
+#include "account/data/auth_repository.h"
 #include "account/screens/code_entry.h"
 #include "account/screens/resend_countdown.h"
 #include "common/state/state_holder.h"
@@ -63,7 +63,7 @@ public:
 
 protected:
     // `timers` null: no resend is offered.
-    CodeEntryCubit(QString email, AccountRepository &account, AccountNavigation &navigation, TimerSource *timers,
+    CodeEntryCubit(QString email, AuthRepository &account, AccountNavigation &navigation, TimerSource *timers,
                    QObject *parent);
 
     // Sends the code; the loading state is on. Returns why the code did not pass, or none when the
@@ -73,7 +73,7 @@ protected:
     virtual QCoro::Task<CodeRequestResult> requestCode();
 
     const QString m_email;
-    AccountRepository &m_account;
+    AuthRepository &m_account;
     AccountNavigation &m_navigation;
 
 private:

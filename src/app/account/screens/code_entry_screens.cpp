@@ -8,8 +8,8 @@ namespace tavrimo {
 namespace {
 
 // The code was taken, now the login: whether it worked, or nothing when the page went away meanwhile.
-QCoro::Task<std::optional<bool>> loginAfterCode(QPointer<CodeEntryCubit> self, AccountRepository &account,
-                                                QString email, QString password)
+QCoro::Task<std::optional<bool>> loginAfterCode(QPointer<CodeEntryCubit> self, AuthRepository &account, QString email,
+                                                QString password)
 {
     auto request = account.login(std::move(email), std::move(password));
     const LoginResult result = co_await std::move(request);
@@ -20,7 +20,7 @@ QCoro::Task<std::optional<bool>> loginAfterCode(QPointer<CodeEntryCubit> self, A
 
 } // namespace
 
-VerifyEmailCubit::VerifyEmailCubit(QString email, QString password, AccountRepository &account,
+VerifyEmailCubit::VerifyEmailCubit(QString email, QString password, AuthRepository &account,
                                    AccountNavigation &navigation, QObject *parent)
     : CodeEntryCubit(std::move(email), account, navigation, nullptr, parent),
       m_password(std::move(password))
@@ -30,7 +30,7 @@ VerifyEmailCubit::VerifyEmailCubit(QString email, QString password, AccountRepos
 QCoro::Task<std::optional<CodeCheckError>> VerifyEmailCubit::send(int code)
 {
     QPointer<CodeEntryCubit> self(this);
-    AccountRepository &account = m_account;
+    AuthRepository &account = m_account;
     AccountNavigation &navigation = m_navigation;
     const QString email = m_email;
     const QString password = m_password;
@@ -55,7 +55,7 @@ QCoro::Task<std::optional<CodeCheckError>> VerifyEmailCubit::send(int code)
     co_return std::nullopt;
 }
 
-ForgotPasswordConfirmEmailCubit::ForgotPasswordConfirmEmailCubit(QString email, AccountRepository &account,
+ForgotPasswordConfirmEmailCubit::ForgotPasswordConfirmEmailCubit(QString email, AuthRepository &account,
                                                                  AccountNavigation &navigation, TimerSource &timers,
                                                                  QObject *parent)
     : CodeEntryCubit(std::move(email), account, navigation, &timers, parent)
@@ -81,7 +81,7 @@ QCoro::Task<CodeRequestResult> ForgotPasswordConfirmEmailCubit::requestCode()
     return m_account.restorePassword(m_email);
 }
 
-DropLoggedDevicesCubit::DropLoggedDevicesCubit(QString email, QString password, AccountRepository &account,
+DropLoggedDevicesCubit::DropLoggedDevicesCubit(QString email, QString password, AuthRepository &account,
                                                AccountNavigation &navigation, TimerSource &timers, QObject *parent)
     : CodeEntryCubit(std::move(email), account, navigation, &timers, parent),
       m_password(std::move(password))
@@ -91,7 +91,7 @@ DropLoggedDevicesCubit::DropLoggedDevicesCubit(QString email, QString password, 
 QCoro::Task<std::optional<CodeCheckError>> DropLoggedDevicesCubit::send(int code)
 {
     QPointer<CodeEntryCubit> self(this);
-    AccountRepository &account = m_account;
+    AuthRepository &account = m_account;
     AccountNavigation &navigation = m_navigation;
     const QString email = m_email;
     const QString password = m_password;

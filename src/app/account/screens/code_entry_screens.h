@@ -11,7 +11,7 @@ class VerifyEmailCubit : public tavrimo::CodeEntryCubit {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the account screens' assembly")
 public:
-    VerifyEmailCubit(QString email, QString password, AccountRepository &account, AccountNavigation &navigation,
+    VerifyEmailCubit(QString email, QString password, AuthRepository &account, AccountNavigation &navigation,
                      QObject *parent = nullptr);
 
 protected:
@@ -28,7 +28,7 @@ class ForgotPasswordConfirmEmailCubit : public tavrimo::CodeEntryCubit {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the account screens' assembly")
 public:
-    ForgotPasswordConfirmEmailCubit(QString email, AccountRepository &account, AccountNavigation &navigation,
+    ForgotPasswordConfirmEmailCubit(QString email, AuthRepository &account, AccountNavigation &navigation,
                                     TimerSource &timers, QObject *parent = nullptr);
 
 protected:
@@ -43,7 +43,7 @@ class DropLoggedDevicesCubit : public tavrimo::CodeEntryCubit {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the account screens' assembly")
 public:
-    DropLoggedDevicesCubit(QString email, QString password, AccountRepository &account, AccountNavigation &navigation,
+    DropLoggedDevicesCubit(QString email, QString password, AuthRepository &account, AccountNavigation &navigation,
                            TimerSource &timers, QObject *parent = nullptr);
 
 protected:

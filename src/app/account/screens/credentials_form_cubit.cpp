@@ -2,7 +2,7 @@
 
 namespace tavrimo {
 
-CredentialsFormCubit::CredentialsFormCubit(AccountRepository &account, AccountNavigation &navigation, QObject *parent)
+CredentialsFormCubit::CredentialsFormCubit(AuthRepository &account, AccountNavigation &navigation, QObject *parent)
     : StateHolder(CredentialsFormState{}, parent),
       m_account(account),
       m_navigation(navigation)

@@ -8,7 +8,7 @@
 namespace tavrimo {
 
 class AccountNavigation;
-class AccountRepository;
+class AuthRepository;
 
 struct CredentialsFormState {
     static constexpr const char *kind = "form";
@@ -40,7 +40,7 @@ public:
     Q_INVOKABLE void onPasswordSubmitted(const QString &text);
 
 protected:
-    CredentialsFormCubit(AccountRepository &account, AccountNavigation &navigation, QObject *parent);
+    CredentialsFormCubit(AuthRepository &account, AccountNavigation &navigation, QObject *parent);
 
     template <typename Change>
     void change(Change &&apply)
@@ -51,7 +51,7 @@ protected:
     }
     void setLoading(bool loading);
 
-    AccountRepository &m_account;
+    AuthRepository &m_account;
     AccountNavigation &m_navigation;
 };
 

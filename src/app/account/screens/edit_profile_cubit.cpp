@@ -1,6 +1,6 @@
 #include "account/screens/edit_profile_cubit.h"
 
-#include "account/data/account_repository.h"
+#include "account/data/auth_repository.h"
 #include "account/screens/account_navigation.h"
 #include "account/screens/account_texts.h"
 #include "common/async/run_detached.h"
@@ -9,7 +9,7 @@
 
 namespace tavrimo {
 
-EditProfileCubit::EditProfileCubit(AccountRepository &account, AccountNavigation &navigation, Logout logout,
+EditProfileCubit::EditProfileCubit(AuthRepository &account, AccountNavigation &navigation, Logout logout,
                                    QObject *parent)
     : StateHolder(EditProfileState{}, parent),
       m_account(account),
@@ -31,7 +31,7 @@ void EditProfileCubit::deleteAccount()
 QCoro::Task<> EditProfileCubit::removeAccount()
 {
     QPointer<EditProfileCubit> self(this);
-    AccountRepository &account = m_account;
+    AuthRepository &account = m_account;
     AccountNavigation &navigation = m_navigation;
     const Logout logout = m_logout;
     auto asking = navigation.confirmAccountRemoval();

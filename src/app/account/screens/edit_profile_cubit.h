@@ -9,7 +9,7 @@
 namespace tavrimo {
 
 class AccountNavigation;
-class AccountRepository;
+class AuthRepository;
 
 struct EditProfileState {
     static constexpr const char *kind = "profile";
@@ -31,8 +31,7 @@ public:
     // Ends the login without a last sync.
     using Logout = std::function<QCoro::Task<>()>;
 
-    EditProfileCubit(AccountRepository &account, AccountNavigation &navigation, Logout logout,
-                     QObject *parent = nullptr);
+    EditProfileCubit(AuthRepository &account, AccountNavigation &navigation, Logout logout, QObject *parent = nullptr);
 
     QString email() const { return state().email; }
     QString removalError() const { return state().removalError; }
@@ -42,7 +41,7 @@ public:
     QCoro::Task<> removeAccount();
 
 private:
-    AccountRepository &m_account;
+    AuthRepository &m_account;
     AccountNavigation &m_navigation;
     Logout m_logout;
 };

@@ -1,6 +1,6 @@
 #include "account/screens/forgot_password_update_pass_cubit.h"
 
-#include "account/data/account_repository.h"
+#include "account/data/auth_repository.h"
 #include "account/screens/account_input_rules.h"
 #include "account/screens/account_navigation.h"
 #include "common/async/run_detached.h"
@@ -26,7 +26,7 @@ QString updateErrorText(UpdatePasswordError error)
 
 } // namespace
 
-ForgotPasswordUpdatePassCubit::ForgotPasswordUpdatePassCubit(QString email, QString token, AccountRepository &account,
+ForgotPasswordUpdatePassCubit::ForgotPasswordUpdatePassCubit(QString email, QString token, AuthRepository &account,
                                                              AccountNavigation &navigation, QObject *parent)
     : StateHolder(ForgotPasswordUpdatePassState{}, parent),
       m_email(std::move(email)),

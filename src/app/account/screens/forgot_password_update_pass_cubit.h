@@ -9,7 +9,7 @@
 namespace tavrimo {
 
 class AccountNavigation;
-class AccountRepository;
+class AuthRepository;
 
 struct ForgotPasswordUpdatePassState {
     static constexpr const char *kind = "password";
@@ -28,8 +28,8 @@ class ForgotPasswordUpdatePassCubit : public TAVRIMO_STATE_HOLDER(StateHolder<Fo
     Q_PROPERTY(bool submitEnabled READ submitEnabled NOTIFY stateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
 public:
-    ForgotPasswordUpdatePassCubit(QString email, QString token, AccountRepository &account,
-                                  AccountNavigation &navigation, QObject *parent = nullptr);
+    ForgotPasswordUpdatePassCubit(QString email, QString token, AuthRepository &account, AccountNavigation &navigation,
+                                  QObject *parent = nullptr);
 
     QString passwordError() const { return state().passwordError.value_or(QString()); }
     bool submitEnabled() const { return state().isSubmitButtonEnabled && !state().isLoading; }
@@ -53,7 +53,7 @@ private:
 
     const QString m_email;
     const QString m_token;
-    AccountRepository &m_account;
+    AuthRepository &m_account;
     AccountNavigation &m_navigation;
     QString m_password;
 };

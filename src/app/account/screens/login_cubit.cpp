@@ -19,8 +19,7 @@ bool gone(const QPointer<LoginCubit> &self)
 
 } // namespace
 
-LoginCubit::LoginCubit(AccountRepository &account, AccountNavigation &navigation, QString registeredEmail,
-                       QObject *parent)
+LoginCubit::LoginCubit(AuthRepository &account, AccountNavigation &navigation, QString registeredEmail, QObject *parent)
     : CredentialsFormCubit(account, navigation, parent),
       m_initialEmail(std::move(registeredEmail))
 {

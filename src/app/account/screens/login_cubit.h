@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/data/account_repository.h"
+#include "account/data/auth_repository.h"
 #include "account/screens/credentials_form_cubit.h"
 
 #include <QCoroTask>
@@ -19,7 +19,7 @@ class LoginCubit : public tavrimo::CredentialsFormCubit {
     Q_PROPERTY(QString notice READ notice CONSTANT)
 public:
     // `registeredEmail`: the account just created, whose login after the verification did not work.
-    LoginCubit(AccountRepository &account, AccountNavigation &navigation, QString registeredEmail = {},
+    LoginCubit(AuthRepository &account, AccountNavigation &navigation, QString registeredEmail = {},
                QObject *parent = nullptr);
 
     QString initialEmail() const { return m_initialEmail; }

@@ -8,7 +8,7 @@
 
 namespace tavrimo {
 
-RegistrationPageCubit::RegistrationPageCubit(AccountRepository &account, AccountNavigation &navigation, QObject *parent)
+RegistrationPageCubit::RegistrationPageCubit(AuthRepository &account, AccountNavigation &navigation, QObject *parent)
     : CredentialsFormCubit(account, navigation, parent)
 {
 }

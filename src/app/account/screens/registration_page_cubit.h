@@ -13,7 +13,7 @@ class RegistrationPageCubit : public tavrimo::CredentialsFormCubit {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the account screens' assembly")
 public:
-    RegistrationPageCubit(AccountRepository &account, AccountNavigation &navigation, QObject *parent = nullptr);
+    RegistrationPageCubit(AuthRepository &account, AccountNavigation &navigation, QObject *parent = nullptr);
 
     Q_INVOKABLE void onRegisterButtonTap();
     Q_INVOKABLE void onSignInOpen();

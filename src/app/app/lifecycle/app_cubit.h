@@ -27,7 +27,7 @@ class AppCubit : public QObject {
 public:
     struct Services {
         CourseUserDataRepository &courseUserData;
-        AuthRepository &auth;
+        AuthStateCheck &auth;
         ListenAuthStateInteractor &listenAuthState;
         AutoUpdateInteractor &autoUpdate;
         ProgressSyncRequests &requestSync;

@@ -17,10 +17,10 @@ struct AuthState {
     bool loggedInOnline() const { return loggedIn && hasInternet; }
 };
 
-// The account service as the application frame uses it.
-class AuthRepository {
+// The login check the application frame runs at start-up and on resuming.
+class AuthStateCheck {
 public:
-    virtual ~AuthRepository() = default;
+    virtual ~AuthStateCheck() = default;
 
     // Never fails: every error becomes a state.
     virtual QCoro::Task<AuthState> checkAuthState() = 0;

@@ -11,12 +11,12 @@ OnBoardingAssembly::OnBoardingAssembly(AppRouter &router, OpenPage openRegistrat
 {
 }
 
-void OnBoardingAssembly::NavigationImpl::closeOnBoarding()
+void OnBoardingAssembly::OnBoardingNavigationImpl::closeOnBoarding()
 {
     m_router.back();
 }
 
-QCoro::Task<bool> OnBoardingAssembly::NavigationImpl::openRegistration()
+QCoro::Task<bool> OnBoardingAssembly::OnBoardingNavigationImpl::openRegistration()
 {
     auto registering = m_openRegistration({});
     const QVariant result = co_await std::move(registering);

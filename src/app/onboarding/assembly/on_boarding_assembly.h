@@ -17,9 +17,9 @@ public:
     void registerRoutes(PageFactoryRegistry &pages);
 
 private:
-    class NavigationImpl final : public OnBoardingNavigation {
+    class OnBoardingNavigationImpl final : public OnBoardingNavigation {
     public:
-        NavigationImpl(AppRouter &router, OpenPage openRegistration)
+        OnBoardingNavigationImpl(AppRouter &router, OpenPage openRegistration)
             : m_router(router),
               m_openRegistration(std::move(openRegistration))
         {
@@ -32,7 +32,7 @@ private:
         OpenPage m_openRegistration;
     };
 
-    NavigationImpl m_navigation;
+    OnBoardingNavigationImpl m_navigation;
 };
 
 } // namespace tavrimo

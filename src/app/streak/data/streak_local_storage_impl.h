@@ -1,13 +1,13 @@
 #pragma once
 
-#include "streak/domain/streak_dialog_memory.h"
+#include "streak/domain/streak_local_storage.h"
 
 namespace tavrimo {
 
 class KeyValueBox;
 
 // The key of the last status message shown, under "last_dialog" in the box "streak_box".
-class StreakLocalStorageImpl final : public StreakDialogMemory {
+class StreakLocalStorageImpl final : public StreakLocalStorage {
 public:
     explicit StreakLocalStorageImpl(KeyValueBox &box);
 

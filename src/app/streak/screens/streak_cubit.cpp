@@ -3,7 +3,7 @@
 #include "common/async/run_detached.h"
 #include "domain/network_availability.h"
 #include "streak/domain/streak_day_reports.h"
-#include "streak/domain/streak_dialog_memory.h"
+#include "streak/domain/streak_local_storage.h"
 #include "streak/domain/streak_repository.h"
 #include "streak/screens/streak_navigation.h"
 #include "streak/screens/streak_texts.h"

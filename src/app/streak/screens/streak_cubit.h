@@ -15,7 +15,7 @@ namespace tavrimo {
 
 class NetworkAvailability;
 class StreakDayReports;
-class StreakDialogMemory;
+class StreakLocalStorage;
 class StreakNavigation;
 class StreakRepository;
 
@@ -59,7 +59,7 @@ public:
         StreakNavigation &navigation;
         StreakRepository &repository;
         StreakDayReports &reports;
-        StreakDialogMemory &dialogs;
+        StreakLocalStorage &dialogs;
         NetworkAvailability &network;
         // Runs a check under the full-screen loading overlay.
         WithOverlay withOverlay;

@@ -15,7 +15,7 @@ TooltipsAssembly::TooltipsAssembly(Dependencies dependencies)
 {
 }
 
-QCoro::Task<std::optional<TooltipResult>> TooltipsAssembly::RouterImpl::showTooltip(TavrimoTooltip tooltip)
+QCoro::Task<std::optional<TooltipResult>> TooltipsAssembly::TooltipRouterImpl::showTooltip(TavrimoTooltip tooltip)
 {
     auto showing = m_router.push(tooltips_routes::tooltipDialog, QVariant::fromValue(int(tooltip)));
     const QString answer = (co_await std::move(showing)).toString();

@@ -27,9 +27,9 @@ public:
     void registerRoutes(PageFactoryRegistry &pages);
 
 private:
-    class RouterImpl final : public TooltipRouter {
+    class TooltipRouterImpl final : public TooltipRouter {
     public:
-        explicit RouterImpl(AppRouter &router) : m_router(router) {}
+        explicit TooltipRouterImpl(AppRouter &router) : m_router(router) {}
         QCoro::Task<std::optional<TooltipResult>> showTooltip(TavrimoTooltip tooltip) override;
 
     private:
@@ -38,7 +38,7 @@ private:
 
     AppRouter &m_router;
     TooltipsRepositoryImpl m_repository;
-    RouterImpl m_tooltipRouter;
+    TooltipRouterImpl m_tooltipRouter;
     std::shared_ptr<ShowTooltipInteractor> m_showTooltip;
 };
 

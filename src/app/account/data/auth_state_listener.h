@@ -17,7 +17,7 @@ class StreakSession;
 
 // Starts the work of a logged-in user when the server confirms the login (crash-report user,
 // a sync, the streak, the device-info reports) and stops it when the user is logged out.
-class ListenAuthStateInteractorImpl {
+class AuthStateListener {
 public:
     struct Dependencies {
         AuthRepositoryImpl &auth;
@@ -29,7 +29,7 @@ public:
         std::function<Subscription(std::function<void(const std::exception &)>)> reportDeviceInfo;
     };
 
-    explicit ListenAuthStateInteractorImpl(Dependencies dependencies);
+    explicit AuthStateListener(Dependencies dependencies);
 
     // Follows the account until the returned subscription ends; a second call while one runs
     // returns an empty subscription and starts nothing.

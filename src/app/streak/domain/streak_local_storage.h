@@ -7,9 +7,9 @@
 namespace tavrimo {
 
 // The dedupe key of the last status message shown, so that each message shows once.
-class StreakDialogMemory {
+class StreakLocalStorage {
 public:
-    virtual ~StreakDialogMemory() = default;
+    virtual ~StreakLocalStorage() = default;
 
     virtual std::optional<QString> getLastDialogKey() const = 0;
     // An empty key is not stored.

@@ -1,4 +1,4 @@
-#include "account/data/listen_auth_state_interactor_impl.h"
+#include "account/data/auth_state_listener.h"
 
 #include "account/data/auth_repository_impl.h"
 #include "common/async/run_detached.h"
@@ -15,12 +15,9 @@ const QString kDeviceInfoChild = QStringLiteral("sync_device_info");
 
 } // namespace
 
-ListenAuthStateInteractorImpl::ListenAuthStateInteractorImpl(Dependencies dependencies)
-    : m_dependencies(std::move(dependencies))
-{
-}
+AuthStateListener::AuthStateListener(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
 
-Subscription ListenAuthStateInteractorImpl::run()
+Subscription AuthStateListener::run()
 {
     if (m_stateListener.isActive())
         return {};
@@ -31,7 +28,7 @@ Subscription ListenAuthStateInteractorImpl::run()
     });
 }
 
-void ListenAuthStateInteractorImpl::onState(const AccountState &state)
+void AuthStateListener::onState(const AccountState &state)
 {
     if (state.isLoggedInOnline()) {
         m_dependencies.crashReporter.setUserId(QString::number(state.user->userId));
@@ -47,13 +44,13 @@ void ListenAuthStateInteractorImpl::onState(const AccountState &state)
     }
 }
 
-void ListenAuthStateInteractorImpl::saveChild(const QString &name, Subscription child)
+void AuthStateListener::saveChild(const QString &name, Subscription child)
 {
     m_children.erase(name); // cancels the one it replaces
     m_children.emplace(name, std::move(child));
 }
 
-void ListenAuthStateInteractorImpl::stopChildren()
+void AuthStateListener::stopChildren()
 {
     m_children.clear();
 }

@@ -1,5 +1,5 @@
 #include "account/data/auth_repository_impl.h"
-#include "account/data/listen_auth_state_interactor_impl.h"
+#include "account/data/auth_state_listener.h"
 #include "data/user/repositories/user_settings_repository_impl.h"
 #include "domain/progress_sync/request_sync_progress_interactor.h"
 #include "server_api_fixture.h"
@@ -45,9 +45,9 @@ struct DeviceReports {
     std::function<void(const std::exception &)> report;
 };
 
-class ListenAuthStateTest : public ServerApiFixture {
+class AuthStateListenerTest : public ServerApiFixture {
 protected:
-    ListenAuthStateTest() { await(settings.setProgressSyncEnabled(true)); }
+    AuthStateListenerTest() { await(settings.setProgressSyncEnabled(true)); }
 
     void login()
     {
@@ -65,17 +65,16 @@ protected:
     FakeCrashReporter crashReporter;
     CountingStreak streak;
     DeviceReports devices;
-    ListenAuthStateInteractorImpl listener{
-        {.auth = auth,
-         .crashReporter = crashReporter,
-         .syncRequests = requests,
-         .streak = streak,
-         .reportDeviceInfo = [this](std::function<void(const std::exception &)> onError) {
-             return devices.start(std::move(onError));
-         }}};
+    AuthStateListener listener{{.auth = auth,
+                                .crashReporter = crashReporter,
+                                .syncRequests = requests,
+                                .streak = streak,
+                                .reportDeviceInfo = [this](std::function<void(const std::exception &)> onError) {
+                                    return devices.start(std::move(onError));
+                                }}};
 };
 
-TEST_F(ListenAuthStateTest, EachLoginStartsTheUsersWorkOnceAndLogoutStopsIt)
+TEST_F(AuthStateListenerTest, EachLoginStartsTheUsersWorkOnceAndLogoutStopsIt)
 {
     Subscription running = listener.run();
     EXPECT_FALSE(listener.run().isActive()); // a second run adds no listener
@@ -102,20 +101,19 @@ TEST_F(ListenAuthStateTest, EachLoginStartsTheUsersWorkOnceAndLogoutStopsIt)
     EXPECT_TRUE(listener.run().isActive()); // a fresh listener after the old one ended
 }
 
-TEST_F(ListenAuthStateTest, AnOfflineStartStartsNothingUntilTheServerConfirmsTheLogin)
+TEST_F(AuthStateListenerTest, AnOfflineStartStartsNothingUntilTheServerConfirmsTheLogin)
 {
     logIn();
     await(users.save(User{42, QString::fromLatin1(kEmail)}));
     const auto offlineApi = makeApi(QStringLiteral("127.0.0.1:1"), std::chrono::seconds(5));
     AuthRepositoryImpl offline(*offlineApi, tokens, users);
-    ListenAuthStateInteractorImpl offlineListener{
-        {.auth = offline,
-         .crashReporter = crashReporter,
-         .syncRequests = requests,
-         .streak = streak,
-         .reportDeviceInfo = [this](std::function<void(const std::exception &)> onError) {
-             return devices.start(std::move(onError));
-         }}};
+    AuthStateListener offlineListener{{.auth = offline,
+                                       .crashReporter = crashReporter,
+                                       .syncRequests = requests,
+                                       .streak = streak,
+                                       .reportDeviceInfo = [this](std::function<void(const std::exception &)> onError) {
+                                           return devices.start(std::move(onError));
+                                       }}};
     Subscription running = offlineListener.run();
     EXPECT_TRUE(await(offline.checkAuthState()).isLoggedIn());
     EXPECT_EQ(devices.live, 0);
@@ -128,7 +126,7 @@ TEST_F(ListenAuthStateTest, AnOfflineStartStartsNothingUntilTheServerConfirmsThe
     EXPECT_EQ(scheduler.immediate, 1);
 }
 
-TEST_F(ListenAuthStateTest, AFailedDeviceReportIsLoggedAndTheReportsGoOn)
+TEST_F(AuthStateListenerTest, AFailedDeviceReportIsLoggedAndTheReportsGoOn)
 {
     static QStringList lines;
     lines.clear();
@@ -145,7 +143,7 @@ TEST_F(ListenAuthStateTest, AFailedDeviceReportIsLoggedAndTheReportsGoOn)
     EXPECT_EQ(devices.live, 1);
 }
 
-TEST_F(ListenAuthStateTest, LogoutClearsTheCrashReportUserEvenWhenTheServerIsGone)
+TEST_F(AuthStateListenerTest, LogoutClearsTheCrashReportUserEvenWhenTheServerIsGone)
 {
     Subscription running = listener.run();
     login();

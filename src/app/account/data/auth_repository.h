@@ -26,9 +26,9 @@ enum class AccountRemovalResult { removed, internalError, networkError };
 using ResetTokenResult = std::variant<QString, CodeCheckError>;
 
 // The account as its screens use it. Network and server failures never escape: they are results.
-class AccountRepository {
+class AuthRepository {
 public:
-    virtual ~AccountRepository() = default;
+    virtual ~AuthRepository() = default;
 
     // Consecutive equal states are dropped; the latest is delivered first.
     virtual Stream<AccountState> authState() const = 0;
