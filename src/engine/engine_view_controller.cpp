@@ -37,6 +37,10 @@ EngineViewController::~EngineViewController()
 {
     delete m_rootItem;
     delete m_launchView;
+    // What the application hung on the controller stops while the gate, the messenger and the engine are
+    // still here: its last answers (a first frame let through as a start is cut short) may reach them.
+    while (!children().isEmpty())
+        delete children().constFirst();
 }
 
 QQmlEngine &EngineViewController::qmlEngine()
