@@ -229,6 +229,10 @@ protected:
         ASSERT_TRUE(testing_support::settle(window));
     }
 
+    // The question search over every question, the last ("Пациент 70 лет") with a picture that comes `delay` after it
+    // is asked for; its list of cards, every question shown, and the keyboard in its field.
+    void openSearchWithALatePicture(std::chrono::milliseconds delay, QQuickItem *&list);
+
     // Clicks the picture of the first card.
     void clickPicture()
     {
@@ -487,19 +491,24 @@ QList<Question> withLastPictureAt(const QString &address)
     return all;
 }
 
-// A keystroke whose result has a picture shows the card once, with its picture: the first frame that shows
-// the result draws the picture and lays the card out as it stays.
-TEST_P(QuestionViewsTest, ASearchResultShowsWithItsPictureInOneStep)
+void QuestionViewsTest::openSearchWithALatePicture(std::chrono::milliseconds delay, QQuickItem *&list)
 {
-    engine.addImageProvider(QStringLiteral("late"), new LatePictures(100ms));
+    engine.addImageProvider(QStringLiteral("late"), new LatePictures(delay));
     questions.setCourse(kCourse, withLastPictureAt(QStringLiteral("image://late/30")));
     open("/search_questions", QVariant::fromValue(kCourse));
     clock.advance(300ms);
     ASSERT_TRUE(showsCards(30)) << shownCards();
-    QQuickItem *list = find("questionsList");
-    QQuickItem *field = find("searchField");
+    list = find("questionsList");
     if (large())
-        ASSERT_TRUE(testing_support::tabTo(window, field));
+        ASSERT_TRUE(testing_support::tabTo(window, find("searchField")));
+}
+
+// A keystroke whose result has a picture shows the card once, with its picture: the first frame that shows
+// the result draws the picture and lays the card out as it stays.
+TEST_P(QuestionViewsTest, ASearchResultShowsWithItsPictureInOneStep)
+{
+    QQuickItem *list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSearchWithALatePicture(100ms, list));
 
     struct Frame {
         bool shown;
@@ -534,14 +543,8 @@ TEST_P(QuestionViewsTest, ASearchResultShowsWithItsPictureInOneStep)
 // A picture slow to come holds its result back for a moment only, and a card not yet shown takes no click.
 TEST_P(QuestionViewsTest, ASlowPictureHoldsTheResultBackBrieflyAndItsHiddenCardTakesNoClick)
 {
-    engine.addImageProvider(QStringLiteral("slow"), new LatePictures(1500ms));
-    questions.setCourse(kCourse, withLastPictureAt(QStringLiteral("image://slow/30")));
-    open("/search_questions", QVariant::fromValue(kCourse));
-    clock.advance(300ms);
-    ASSERT_TRUE(showsCards(30)) << shownCards();
-    QQuickItem *list = find("questionsList");
-    if (large())
-        ASSERT_TRUE(testing_support::tabTo(window, find("searchField")));
+    QQuickItem *list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSearchWithALatePicture(1500ms, list));
 
     type(QStringLiteral("Пациент 70 лет"));
     clock.advance(300ms);
