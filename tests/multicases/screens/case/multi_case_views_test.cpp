@@ -27,8 +27,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -150,6 +152,39 @@ protected:
     {
         QQuickItem *item = find(name);
         return item ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+
+    // The card the exam shows, as its state holder has it.
+    int shownIndex()
+    {
+        const QQuickItem *page = testing_support::shownItemWhere(view.get(), [](const QQuickItem *item) {
+            const auto *cubit = item->property("cubit").value<QObject *>();
+            return cubit && cubit->inherits("tavrimo::MultiCaseExamCubit");
+        });
+        return page ? page->property("cubit").value<QObject *>()->property("shownIndex").toInt() : -1;
+    }
+
+    // Drags with the left button from `from` along `legs`, in moves of about `stepPx` pixels `stepMs` apart, as a hand
+    // does; `whileHeld` looks at the window before the button comes up, `restMs` later, where the drag ended.
+    void dragAlong(QPoint from, const std::vector<QPoint> &legs, int stepPx, int stepMs,
+                   const std::function<void()> &whileHeld = {}, int restMs = 0)
+    {
+        QTest::mousePress(&window, Qt::LeftButton, {}, from);
+        QPoint at = from;
+        for (const QPoint leg : legs) {
+            const int steps = std::max(1, std::max(std::abs(leg.x()), std::abs(leg.y())) / stepPx);
+            const QPoint start = at;
+            // On the wall clock as on the events' own.
+            for (int step = 1; step <= steps; ++step) {
+                QTest::qWait(stepMs);
+                at = start + leg * step / steps;
+                QTest::mouseMove(&window, at, stepMs);
+            }
+        }
+        if (whileHeld)
+            whileHeld();
+        QTest::qWait(restMs);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, at, stepMs + restMs);
     }
 
     QStringList routeNames()
@@ -344,13 +379,6 @@ TEST_P(MultiCaseViewsTest, TheMouseAnswersOnceAndLeavingWithoutAnswersAsksNothin
     openModeChoice();
     ASSERT_TRUE(testing_support::clickCentre(window, find("solve")));
     ASSERT_TRUE(settledOn("/multicases_exam"));
-    const auto shownIndex = [&] {
-        const QQuickItem *page = testing_support::shownItemWhere(view.get(), [](const QQuickItem *item) {
-            const auto *cubit = item->property("cubit").value<QObject *>();
-            return cubit && cubit->inherits("tavrimo::MultiCaseExamCubit");
-        });
-        return page ? page->property("cubit").value<QObject *>()->property("shownIndex").toInt() : -1;
-    };
     const auto answeredCount = [&] {
         const TaskExamState state = assembly.taskExamRepository().getCurrentState();
         if (const auto *done = std::get_if<TaskExamCompletedState>(&state))
@@ -497,6 +525,189 @@ TEST_P(MultiCaseViewsTest, TheSmallExamPageMovesOnlyBetweenCards)
 
     ASSERT_TRUE(testing_support::clickCentre(window, find("nextButton")));
     ASSERT_TRUE(testing_support::settle(window, [&] { return std::abs(progressTop()) < 1; }));
+}
+
+// The small exam's cards lie side by side. A sideways drag or flick turns one card at a time, and the exam shows
+// the card turned to; an up or down drag on a card moves the page first where it can, then the card until the
+// button comes up, and a card let go of more than a quarter of the page below its place leaves the page to the
+// condition. The wheel shares the same way, and the keys turn the cards too.
+TEST_P(MultiCaseViewsTest, TheSmallExamTurnsCardByCardAndSharesDragsWithThePage)
+{
+    if (large())
+        GTEST_SKIP() << "the large exam shows one card beside the condition";
+    theCase.questions[0].result = QStringLiteral("Разбор вопроса 1\n") + QStringList(6, kLong).join(u' ');
+    openModeChoice();
+    pressOn("solve");
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    // Two questions answered by keys: three cards, the second shown.
+    pressOn("answer_1", Qt::Key_Space);
+    pressOn("answerButton");
+    pressOn("nextButton");
+    pressOn("answer_1", Qt::Key_Space);
+    pressOn("answerButton");
+    ASSERT_TRUE(testing_support::settle(window, [&] { return shownIndex() == 1 && find("nextButton"); }));
+
+    QQuickItem *page = find("pageScroller");
+    QQuickItem *pager = find("cardsPager");
+    ASSERT_TRUE(page && pager);
+    const auto contentY = [](const QQuickItem *scroll) { return scroll->property("contentY").toReal(); };
+    const auto card = [&] { return pager->property("currentItem").value<QQuickItem *>(); };
+    const auto restsOn = [&](int index) {
+        return std::abs(pager->property("contentX").toReal() - index * pager->width()) < 0.5;
+    };
+    const qreal pageEnd = page->property("contentHeight").toReal() - page->height();
+    ASSERT_NEAR(contentY(page), pageEnd, 0.5) << "the keys left the cards out of sight";
+    const QPoint middle = pager->mapToScene(QPointF(pager->width() / 2, pager->height() / 2)).toPoint();
+    shoot("exam_cards");
+
+    const int width = int(pager->width());
+    const struct {
+        const char *name;
+        int by;
+        bool flick;
+        int card;
+    } swipes[] = {
+        {"a nudge springs back", -20, false, 1},
+        {"a drag held a third of the way goes on", -width / 3, false, 2},
+        {"a quick long flick turns one card only", width * 9 / 10, true, 1},
+        {"a quick short flick turns too", width / 5, true, 0},
+    };
+    for (const auto &swipe : swipes) {
+        SCOPED_TRACE(swipe.name);
+        // From the side the drag leaves.
+        const QPoint from(swipe.by < 0 ? width - 16 : 16, middle.y());
+        dragAlong(from, {QPoint(swipe.by, 0)}, 20, swipe.flick ? 8 : 24, {}, swipe.flick ? 0 : 150);
+        ASSERT_TRUE(testing_support::settle(window));
+        EXPECT_EQ(shownIndex(), swipe.card);
+        EXPECT_TRUE(restsOn(swipe.card)) << "between two cards";
+        EXPECT_NEAR(contentY(page), pageEnd, 0.5) << "a sideways drag moved the page";
+    }
+
+    // On the first card, long with its result: drags in moves of 25 px from the middle of the cards.
+    ASSERT_GT(card()->property("contentHeight").toReal(), card()->height() + 400) << "the card fits its place";
+    const qreal quarter = page->height() / 4;
+    ASSERT_TRUE(quarter > 100 && quarter < 250) << quarter;
+    const qreal cardsGone = std::min(pageEnd, page->height());
+    const struct {
+        const char *name;
+        // Where the page starts, above its end, and the card.
+        qreal pageAbove;
+        qreal cardFrom;
+        std::vector<QPoint> legs;
+        // Before the button comes up; and after.
+        qreal pageAboveHeld;
+        qreal cardHeld;
+        qreal pageAboveAfter;
+        // Let go while moving: the card goes on by itself.
+        bool thrown;
+    } drags[] = {
+        {"down at the card's top brings the page back, and it stays short of a quarter",
+         0,
+         0,
+         {{0, 100}},
+         100,
+         0,
+         100,
+         false},
+        {"down past a quarter lets the cards leave", 0, 0, {{0, 250}}, 250, 0, cardsGone, false},
+        {"down in a scrolled card scrolls it, and its top stops the drag", 0, 200, {{0, 300}}, 0, 0, 0, false},
+        {"up with the page short of its end takes the page there first, then the card",
+         100,
+         0,
+         {{0, -300}},
+         0,
+         200,
+         0,
+         false},
+        {"back down in the same drag leaves the page where it is", 0, 0, {{0, -150}, {0, 300}}, 0, 0, 0, false},
+        {"a quick flick up throws the card on", 0, 0, {{0, -100}}, 0, 100, 0, true},
+    };
+    for (const auto &drag : drags) {
+        SCOPED_TRACE(drag.name);
+        page->setProperty("contentY", pageEnd - drag.pageAbove);
+        card()->setProperty("contentY", drag.cardFrom);
+        ASSERT_TRUE(testing_support::settle(window));
+        qreal pageHeld = -1;
+        qreal cardHeld = -1;
+        dragAlong(
+            middle, drag.legs, 25, drag.thrown ? 8 : 16,
+            [&] {
+                pageHeld = contentY(page);
+                cardHeld = contentY(card());
+            },
+            drag.thrown ? 0 : 150);
+        EXPECT_NEAR(pageEnd - pageHeld, drag.pageAboveHeld, 0.5);
+        EXPECT_NEAR(cardHeld, drag.cardHeld, 0.5);
+        ASSERT_TRUE(testing_support::settle(window));
+        EXPECT_NEAR(pageEnd - contentY(page), drag.pageAboveAfter, 0.5);
+        if (drag.thrown)
+            EXPECT_GT(contentY(card()), drag.cardHeld + 50);
+        else
+            EXPECT_NEAR(contentY(card()), drag.cardHeld, 0.5);
+        EXPECT_EQ(shownIndex(), 0) << "the drag pressed what it started on";
+    }
+    shoot("exam_cards_left");
+
+    // A notch of the wheel over the card moves 60 px: towards the card's end the page goes first, back up the card.
+    page->setProperty("contentY", pageEnd - 100);
+    card()->setProperty("contentY", 0);
+    const struct {
+        const char *name;
+        bool up;
+        qreal pageAbove;
+        qreal card;
+    } notches[] = {
+        {"down: the page", false, 40, 0},
+        {"down: the rest of the page, then the card", false, 0, 20},
+        {"up: the card, then the page", true, 40, 0},
+    };
+    for (const auto &notch : notches) {
+        SCOPED_TRACE(notch.name);
+        ASSERT_TRUE(testing_support::turnWheel(window, card(), notch.up));
+        EXPECT_NEAR(pageEnd - contentY(page), notch.pageAbove, 0.5);
+        EXPECT_NEAR(contentY(card()), notch.card, 0.5);
+    }
+
+    // By keys: Left and Right turn the cards from inside one; "Далее" and the back arrow hand the keyboard to the card
+    // they show, on the control that goes on.
+    ASSERT_TRUE(testing_support::tabTo(window, card()));
+    // The named control that has the keyboard.
+    const auto focusedControl = [&] {
+        for (const QQuickItem *item = window.activeFocusItem(); item; item = item->parentItem()) {
+            if (!item->objectName().isEmpty())
+                return item->objectName();
+        }
+        return QString();
+    };
+    const struct {
+        const char *name;
+        Qt::Key key;
+        const char *pressedOn;
+        int card;
+        const char *focusOn;
+    } keys[] = {
+        {"Right", Qt::Key_Right, nullptr, 1, nullptr},
+        {"Left", Qt::Key_Left, nullptr, 0, nullptr},
+        {"Далее", Qt::Key_Return, "nextButton", 1, "nextButton"},
+        {"back arrow", Qt::Key_Space, "previousQuestion", 0, "nextButton"},
+        {"Далее again", Qt::Key_Return, "nextButton", 1, "nextButton"},
+        {"Далее to the question to answer", Qt::Key_Return, "nextButton", 2, "answer_"},
+    };
+    for (const auto &k : keys) {
+        SCOPED_TRACE(k.name);
+        if (k.pressedOn) {
+            QQuickItem *control = testing_support::shownItem(card(), QString::fromLatin1(k.pressedOn));
+            ASSERT_TRUE(control && testing_support::tabTo(window, control));
+        }
+        press(k.key);
+        // The pager slides on by itself.
+        ASSERT_TRUE(testing_support::settle(window, [&] { return shownIndex() == k.card && restsOn(k.card); }));
+        EXPECT_TRUE(testing_support::focusIsIn(window, card())) << "the keyboard stayed behind";
+        if (k.focusOn)
+            EXPECT_TRUE(focusedControl().startsWith(QString::fromLatin1(k.focusOn))) << focusedControl().toStdString();
+        EXPECT_NEAR(contentY(page), pageEnd, 0.5);
+    }
+    shoot("exam_cards_keys");
 }
 
 // At every size the results show the whole medal text and both buttons without scrolling.
