@@ -164,6 +164,25 @@ protected:
         return page ? page->property("cubit").value<QObject *>()->property("shownIndex").toInt() : -1;
     }
 
+    // The card the exam shows: on large layouts the only one drawn, on small ones the pager's.
+    QQuickItem *shownCard()
+    {
+        const QQuickItem *pager = find("cardsPager");
+        return pager ? pager->property("currentItem").value<QQuickItem *>() : find("questionCard");
+    }
+
+    // Opens the exam of a case whose first question has a long result, and answers that question rightly by keys.
+    void answerTheFirstOfALongResult()
+    {
+        theCase.questions[0].result = QStringLiteral("Разбор вопроса 1\n") + QStringList(6, kLong).join(u' ');
+        openModeChoice();
+        pressOn("solve");
+        ASSERT_TRUE(settledOn("/multicases_exam"));
+        pressOn("answer_1", Qt::Key_Space);
+        pressOn("answerButton");
+        ASSERT_TRUE(testing_support::settle(window, [&] { return find("resultBody"); }));
+    }
+
     // Drags with the left button from `from` along `legs`, in moves of about `stepPx` pixels `stepMs` apart, as a hand
     // does; `whileHeld` looks at the window before the button comes up, `restMs` later, where the drag ended.
     void dragAlong(QPoint from, const std::vector<QPoint> &legs, int stepPx, int stepMs,
@@ -292,15 +311,14 @@ TEST_P(MultiCaseViewsTest, ACaseIsSolvedWithTheKeyboardAlone)
 }
 
 // The condition panel is read to its end by keys: it is a Tab stop before its star and pictures, shows its outline,
-// and the arrows, the page keys, Home and End scroll it, from a control inside it too.
+// and the arrows, the page keys, Home and End scroll it, from a control inside it too. On small layouts the page
+// that holds the condition above the cards reads the same way, to where the cards fill it.
 TEST_P(MultiCaseViewsTest, TheConditionIsReadToItsEndByKeys)
 {
-    if (!large())
-        GTEST_SKIP() << "the small exam page scrolls as a whole";
     openModeChoice();
     pressOn("solve");
     ASSERT_TRUE(settledOn("/multicases_exam"));
-    QQuickItem *condition = find("conditionScroll");
+    QQuickItem *condition = find(large() ? "conditionScroll" : "pageScroller");
     ASSERT_TRUE(condition);
     const qreal end = condition->property("contentHeight").toReal() - condition->height();
     ASSERT_GT(end, 100) << "the case fits its panel";
@@ -323,27 +341,22 @@ TEST_P(MultiCaseViewsTest, TheConditionIsReadToItsEndByKeys)
         EXPECT_NEAR(shownFrom(), p.expected, 0.5) << "key " << p.key;
     }
 
-    // The star inside the panel passes the keys on to it.
+    // The star inside the panel passes the keys on to it; the small page's is in the app bar.
+    if (!large())
+        return;
     ASSERT_TRUE(testing_support::tabTo(window, find("favoriteStar")));
     press(Qt::Key_End);
     EXPECT_NEAR(shownFrom(), end, 0.5);
     shoot("exam_condition_end");
 }
 
-// An answered card is read to its end by keys from "Далее", its result included, as the wheel reads it.
+// An answered card is read to its end by keys from "Далее", its result included, as the wheel reads it; on small
+// layouts too, where each card scrolls by itself.
 TEST_P(MultiCaseViewsTest, AnAnsweredCardIsReadToTheEndOfItsResultByKeys)
 {
-    if (!large())
-        GTEST_SKIP() << "the small exam page scrolls as a whole";
-    theCase.questions[0].result = QStringLiteral("Разбор вопроса 1\n") + QStringList(6, kLong).join(u' ');
-    openModeChoice();
-    pressOn("solve");
-    ASSERT_TRUE(settledOn("/multicases_exam"));
-    pressOn("answer_1", Qt::Key_Space);
-    pressOn("answerButton");
-    ASSERT_TRUE(testing_support::settle(window, [&] { return find("resultBody"); }));
+    ASSERT_NO_FATAL_FAILURE(answerTheFirstOfALongResult());
     ASSERT_TRUE(testing_support::focusIsIn(window, find("nextButton")));
-    QQuickItem *card = find("questionCard");
+    QQuickItem *card = shownCard();
     ASSERT_TRUE(card);
     const qreal end = card->property("contentHeight").toReal() - card->height();
     ASSERT_GT(end, 100) << "the answered card fits its place";
@@ -535,13 +548,8 @@ TEST_P(MultiCaseViewsTest, TheSmallExamTurnsCardByCardAndSharesDragsWithThePage)
 {
     if (large())
         GTEST_SKIP() << "the large exam shows one card beside the condition";
-    theCase.questions[0].result = QStringLiteral("Разбор вопроса 1\n") + QStringList(6, kLong).join(u' ');
-    openModeChoice();
-    pressOn("solve");
-    ASSERT_TRUE(settledOn("/multicases_exam"));
     // Two questions answered by keys: three cards, the second shown.
-    pressOn("answer_1", Qt::Key_Space);
-    pressOn("answerButton");
+    ASSERT_NO_FATAL_FAILURE(answerTheFirstOfALongResult());
     pressOn("nextButton");
     pressOn("answer_1", Qt::Key_Space);
     pressOn("answerButton");
@@ -551,7 +559,6 @@ TEST_P(MultiCaseViewsTest, TheSmallExamTurnsCardByCardAndSharesDragsWithThePage)
     QQuickItem *pager = find("cardsPager");
     ASSERT_TRUE(page && pager);
     const auto contentY = [](const QQuickItem *scroll) { return scroll->property("contentY").toReal(); };
-    const auto card = [&] { return pager->property("currentItem").value<QQuickItem *>(); };
     const auto restsOn = [&](int index) {
         return std::abs(pager->property("contentX").toReal() - index * pager->width()) < 0.5;
     };
@@ -584,7 +591,8 @@ TEST_P(MultiCaseViewsTest, TheSmallExamTurnsCardByCardAndSharesDragsWithThePage)
     }
 
     // On the first card, long with its result: drags in moves of 25 px from the middle of the cards.
-    ASSERT_GT(card()->property("contentHeight").toReal(), card()->height() + 400) << "the card fits its place";
+    ASSERT_GT(shownCard()->property("contentHeight").toReal(), shownCard()->height() + 400)
+        << "the card fits its place";
     const qreal quarter = page->height() / 4;
     ASSERT_TRUE(quarter > 100 && quarter < 250) << quarter;
     const qreal cardsGone = std::min(pageEnd, page->height());
@@ -625,7 +633,7 @@ TEST_P(MultiCaseViewsTest, TheSmallExamTurnsCardByCardAndSharesDragsWithThePage)
     for (const auto &drag : drags) {
         SCOPED_TRACE(drag.name);
         page->setProperty("contentY", pageEnd - drag.pageAbove);
-        card()->setProperty("contentY", drag.cardFrom);
+        shownCard()->setProperty("contentY", drag.cardFrom);
         ASSERT_TRUE(testing_support::settle(window));
         qreal pageHeld = -1;
         qreal cardHeld = -1;
@@ -633,7 +641,7 @@ TEST_P(MultiCaseViewsTest, TheSmallExamTurnsCardByCardAndSharesDragsWithThePage)
             middle, drag.legs, 25, drag.thrown ? 8 : 16,
             [&] {
                 pageHeld = contentY(page);
-                cardHeld = contentY(card());
+                cardHeld = contentY(shownCard());
             },
             drag.thrown ? 0 : 150);
         EXPECT_NEAR(pageEnd - pageHeld, drag.pageAboveHeld, 0.5);
@@ -641,16 +649,16 @@ TEST_P(MultiCaseViewsTest, TheSmallExamTurnsCardByCardAndSharesDragsWithThePage)
         ASSERT_TRUE(testing_support::settle(window));
         EXPECT_NEAR(pageEnd - contentY(page), drag.pageAboveAfter, 0.5);
         if (drag.thrown)
-            EXPECT_GT(contentY(card()), drag.cardHeld + 50);
+            EXPECT_GT(contentY(shownCard()), drag.cardHeld + 50);
         else
-            EXPECT_NEAR(contentY(card()), drag.cardHeld, 0.5);
+            EXPECT_NEAR(contentY(shownCard()), drag.cardHeld, 0.5);
         EXPECT_EQ(shownIndex(), 0) << "the drag pressed what it started on";
     }
     shoot("exam_cards_left");
 
     // A notch of the wheel over the card moves 60 px: towards the card's end the page goes first, back up the card.
     page->setProperty("contentY", pageEnd - 100);
-    card()->setProperty("contentY", 0);
+    shownCard()->setProperty("contentY", 0);
     const struct {
         const char *name;
         bool up;
@@ -663,14 +671,14 @@ TEST_P(MultiCaseViewsTest, TheSmallExamTurnsCardByCardAndSharesDragsWithThePage)
     };
     for (const auto &notch : notches) {
         SCOPED_TRACE(notch.name);
-        ASSERT_TRUE(testing_support::turnWheel(window, card(), notch.up));
+        ASSERT_TRUE(testing_support::turnWheel(window, shownCard(), notch.up));
         EXPECT_NEAR(pageEnd - contentY(page), notch.pageAbove, 0.5);
-        EXPECT_NEAR(contentY(card()), notch.card, 0.5);
+        EXPECT_NEAR(contentY(shownCard()), notch.card, 0.5);
     }
 
     // By keys: Left and Right turn the cards from inside one; "Далее" and the back arrow hand the keyboard to the card
     // they show, on the control that goes on.
-    ASSERT_TRUE(testing_support::tabTo(window, card()));
+    ASSERT_TRUE(testing_support::tabTo(window, shownCard()));
     // The named control that has the keyboard.
     const auto focusedControl = [&] {
         for (const QQuickItem *item = window.activeFocusItem(); item; item = item->parentItem()) {
@@ -696,13 +704,13 @@ TEST_P(MultiCaseViewsTest, TheSmallExamTurnsCardByCardAndSharesDragsWithThePage)
     for (const auto &k : keys) {
         SCOPED_TRACE(k.name);
         if (k.pressedOn) {
-            QQuickItem *control = testing_support::shownItem(card(), QString::fromLatin1(k.pressedOn));
+            QQuickItem *control = testing_support::shownItem(shownCard(), QString::fromLatin1(k.pressedOn));
             ASSERT_TRUE(control && testing_support::tabTo(window, control));
         }
         press(k.key);
         // The pager slides on by itself.
         ASSERT_TRUE(testing_support::settle(window, [&] { return shownIndex() == k.card && restsOn(k.card); }));
-        EXPECT_TRUE(testing_support::focusIsIn(window, card())) << "the keyboard stayed behind";
+        EXPECT_TRUE(testing_support::focusIsIn(window, shownCard())) << "the keyboard stayed behind";
         if (k.focusOn)
             EXPECT_TRUE(focusedControl().startsWith(QString::fromLatin1(k.focusOn))) << focusedControl().toStdString();
         EXPECT_NEAR(contentY(page), pageEnd, 0.5);

@@ -1,10 +1,11 @@
 import QtQuick
 
-// Lies over the question cards of the small exam and shares an up or down drag between the page and the card
-// under it. A drag down first brings the page back while the card is at its top; a drag up first takes the page
-// to its end; after that the card scrolls for the rest of the drag, until the button comes up. Let go more than a
-// quarter of the page above the end, the page moves on until the cards have left it. Sideways drags stay the
-// pager's, and a press that does not drag stays a click for the control under it.
+// Lies over the small exam's question cards and shares each up or down drag between the page and the card under
+// it, as one scroll: a drag down moves the page back while the card is at its top, a drag up moves the page on
+// until its end; otherwise, and from then on for the rest of that drag, the card scrolls. Let go more than a
+// quarter of the page short of its end, the page slides back until the cards are out of sight. The wheel shares
+// the same way, notch by notch. Sideways drags stay the pager's, and a press that does not drag stays a click for
+// the control under it.
 Item {
     id: root
 
