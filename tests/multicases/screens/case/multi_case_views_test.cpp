@@ -656,6 +656,15 @@ TEST_P(MultiCaseViewsTest, TheSmallExamTurnsCardByCardAndSharesDragsWithThePage)
     }
     shoot("exam_cards_left");
 
+    // A drag that starts on "Далее" scrolls the card and presses nothing.
+    QPoint onNext;
+    ASSERT_TRUE(testing_support::pointAtCentre(window, testing_support::shownItem(shownCard(), "nextButton"), onNext));
+    const qreal cardBefore = contentY(shownCard());
+    dragAlong(onNext, {{0, -100}}, 25, 16, {}, 150);
+    ASSERT_TRUE(testing_support::settle(window));
+    EXPECT_EQ(shownIndex(), 0) << "the drag went on to the next card";
+    EXPECT_NEAR(contentY(shownCard()), cardBefore + 100, 0.5);
+
     // A notch of the wheel over the card moves 60 px: towards the card's end the page goes first, back up the card.
     page->setProperty("contentY", pageEnd - 100);
     shownCard()->setProperty("contentY", 0);

@@ -32,6 +32,12 @@ ReadingScroll {
     // A press on the cards leaves its drags to the cards' own hand-over.
     interactive: !pager.held
 
+    // A press on the cards takes over from the move to them.
+    onInteractiveChanged: {
+        if (!interactive)
+            toCards.stop()
+    }
+
     readonly property Item focusedItem: Window.activeFocusItem
     onFocusedItemChanged: {
         if (isInside(focusedItem, pager) && contentY !== cardsShownAt)
