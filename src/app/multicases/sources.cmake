@@ -40,10 +40,14 @@ tavrimo_app_sources(
     screens/case/MultiCaseLearnQuestions.qml
     screens/case/MultiCaseExamPage.qml
     screens/case/MultiCaseExamPageMobile.qml
+    screens/case/MultiCaseExamPageBody.qml
     screens/case/MultiCaseExamPageLarge.qml
     screens/case/ExamProgressWidget.qml
     screens/case/ExamQuestionCard.qml
+    screens/case/ExamCubitCard.qml
     screens/case/ExamCards.qml
+    screens/case/ExamCardsPager.qml
+    screens/case/CardDragHandOver.qml
     screens/case/MultiCaseResultsCard.qml
     screens/case/MultiCaseResultsPage.qml
     screens/lists/MultiCaseCellWidget.qml

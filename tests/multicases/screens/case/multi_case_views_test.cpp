@@ -27,8 +27,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -152,6 +154,58 @@ protected:
         return item ? item->property("text").toString() : QStringLiteral("<none>");
     }
 
+    // The card the exam shows, as its state holder has it.
+    int shownIndex()
+    {
+        const QQuickItem *page = testing_support::shownItemWhere(view.get(), [](const QQuickItem *item) {
+            const auto *cubit = item->property("cubit").value<QObject *>();
+            return cubit && cubit->inherits("tavrimo::MultiCaseExamCubit");
+        });
+        return page ? page->property("cubit").value<QObject *>()->property("shownIndex").toInt() : -1;
+    }
+
+    // The card the exam shows: on large layouts the only one drawn, on small ones the pager's.
+    QQuickItem *shownCard()
+    {
+        const QQuickItem *pager = find("cardsPager");
+        return pager ? pager->property("currentItem").value<QQuickItem *>() : find("questionCard");
+    }
+
+    // Opens the exam of a case whose first question has a long result, and answers that question rightly by keys.
+    void answerTheFirstOfALongResult()
+    {
+        theCase.questions[0].result = QStringLiteral("Разбор вопроса 1\n") + QStringList(6, kLong).join(u' ');
+        openModeChoice();
+        pressOn("solve");
+        ASSERT_TRUE(settledOn("/multicases_exam"));
+        pressOn("answer_1", Qt::Key_Space);
+        pressOn("answerButton");
+        ASSERT_TRUE(testing_support::settle(window, [&] { return find("resultBody"); }));
+    }
+
+    // Drags with the left button from `from` along `legs`, in moves of about `stepPx` pixels `stepMs` apart, as a hand
+    // does; `whileHeld` looks at the window before the button comes up, `restMs` later, where the drag ended.
+    void dragAlong(QPoint from, const std::vector<QPoint> &legs, int stepPx, int stepMs,
+                   const std::function<void()> &whileHeld = {}, int restMs = 0)
+    {
+        QTest::mousePress(&window, Qt::LeftButton, {}, from);
+        QPoint at = from;
+        for (const QPoint leg : legs) {
+            const int steps = std::max(1, std::max(std::abs(leg.x()), std::abs(leg.y())) / stepPx);
+            const QPoint start = at;
+            // On the wall clock as on the events' own.
+            for (int step = 1; step <= steps; ++step) {
+                QTest::qWait(stepMs);
+                at = start + leg * step / steps;
+                QTest::mouseMove(&window, at, stepMs);
+            }
+        }
+        if (whileHeld)
+            whileHeld();
+        QTest::qWait(restMs);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, at, stepMs + restMs);
+    }
+
     QStringList routeNames()
     {
         QStringList names;
@@ -257,15 +311,14 @@ TEST_P(MultiCaseViewsTest, ACaseIsSolvedWithTheKeyboardAlone)
 }
 
 // The condition panel is read to its end by keys: it is a Tab stop before its star and pictures, shows its outline,
-// and the arrows, the page keys, Home and End scroll it, from a control inside it too.
+// and the arrows, the page keys, Home and End scroll it, from a control inside it too. On small layouts the page
+// that holds the condition above the cards reads the same way, to where the cards fill it.
 TEST_P(MultiCaseViewsTest, TheConditionIsReadToItsEndByKeys)
 {
-    if (!large())
-        GTEST_SKIP() << "the small exam page scrolls as a whole";
     openModeChoice();
     pressOn("solve");
     ASSERT_TRUE(settledOn("/multicases_exam"));
-    QQuickItem *condition = find("conditionScroll");
+    QQuickItem *condition = find(large() ? "conditionScroll" : "pageScroller");
     ASSERT_TRUE(condition);
     const qreal end = condition->property("contentHeight").toReal() - condition->height();
     ASSERT_GT(end, 100) << "the case fits its panel";
@@ -288,27 +341,22 @@ TEST_P(MultiCaseViewsTest, TheConditionIsReadToItsEndByKeys)
         EXPECT_NEAR(shownFrom(), p.expected, 0.5) << "key " << p.key;
     }
 
-    // The star inside the panel passes the keys on to it.
+    // The star inside the panel passes the keys on to it; the small page's is in the app bar.
+    if (!large())
+        return;
     ASSERT_TRUE(testing_support::tabTo(window, find("favoriteStar")));
     press(Qt::Key_End);
     EXPECT_NEAR(shownFrom(), end, 0.5);
     shoot("exam_condition_end");
 }
 
-// An answered card is read to its end by keys from "Далее", its result included, as the wheel reads it.
+// An answered card is read to its end by keys from "Далее", its result included, as the wheel reads it; on small
+// layouts too, where each card scrolls by itself.
 TEST_P(MultiCaseViewsTest, AnAnsweredCardIsReadToTheEndOfItsResultByKeys)
 {
-    if (!large())
-        GTEST_SKIP() << "the small exam page scrolls as a whole";
-    theCase.questions[0].result = QStringLiteral("Разбор вопроса 1\n") + QStringList(6, kLong).join(u' ');
-    openModeChoice();
-    pressOn("solve");
-    ASSERT_TRUE(settledOn("/multicases_exam"));
-    pressOn("answer_1", Qt::Key_Space);
-    pressOn("answerButton");
-    ASSERT_TRUE(testing_support::settle(window, [&] { return find("resultBody"); }));
+    ASSERT_NO_FATAL_FAILURE(answerTheFirstOfALongResult());
     ASSERT_TRUE(testing_support::focusIsIn(window, find("nextButton")));
-    QQuickItem *card = find("questionCard");
+    QQuickItem *card = shownCard();
     ASSERT_TRUE(card);
     const qreal end = card->property("contentHeight").toReal() - card->height();
     ASSERT_GT(end, 100) << "the answered card fits its place";
@@ -344,13 +392,6 @@ TEST_P(MultiCaseViewsTest, TheMouseAnswersOnceAndLeavingWithoutAnswersAsksNothin
     openModeChoice();
     ASSERT_TRUE(testing_support::clickCentre(window, find("solve")));
     ASSERT_TRUE(settledOn("/multicases_exam"));
-    const auto shownIndex = [&] {
-        const QQuickItem *page = testing_support::shownItemWhere(view.get(), [](const QQuickItem *item) {
-            const auto *cubit = item->property("cubit").value<QObject *>();
-            return cubit && cubit->inherits("tavrimo::MultiCaseExamCubit");
-        });
-        return page ? page->property("cubit").value<QObject *>()->property("shownIndex").toInt() : -1;
-    };
     const auto answeredCount = [&] {
         const TaskExamState state = assembly.taskExamRepository().getCurrentState();
         if (const auto *done = std::get_if<TaskExamCompletedState>(&state))
@@ -497,6 +538,193 @@ TEST_P(MultiCaseViewsTest, TheSmallExamPageMovesOnlyBetweenCards)
 
     ASSERT_TRUE(testing_support::clickCentre(window, find("nextButton")));
     ASSERT_TRUE(testing_support::settle(window, [&] { return std::abs(progressTop()) < 1; }));
+}
+
+// The small exam's cards lie side by side. A sideways drag or flick turns one card at a time, and the exam shows
+// the card turned to; an up or down drag on a card moves the page first where it can, then the card until the
+// button comes up, and a card let go of more than a quarter of the page below its place leaves the page to the
+// condition. The wheel shares the same way, and the keys turn the cards too.
+TEST_P(MultiCaseViewsTest, TheSmallExamTurnsCardByCardAndSharesDragsWithThePage)
+{
+    if (large())
+        GTEST_SKIP() << "the large exam shows one card beside the condition";
+    // Two questions answered by keys: three cards, the second shown.
+    ASSERT_NO_FATAL_FAILURE(answerTheFirstOfALongResult());
+    pressOn("nextButton");
+    pressOn("answer_1", Qt::Key_Space);
+    pressOn("answerButton");
+    ASSERT_TRUE(testing_support::settle(window, [&] { return shownIndex() == 1 && find("nextButton"); }));
+
+    QQuickItem *page = find("pageScroller");
+    QQuickItem *pager = find("cardsPager");
+    ASSERT_TRUE(page && pager);
+    const auto contentY = [](const QQuickItem *scroll) { return scroll->property("contentY").toReal(); };
+    const auto restsOn = [&](int index) {
+        return std::abs(pager->property("contentX").toReal() - index * pager->width()) < 0.5;
+    };
+    const qreal pageEnd = page->property("contentHeight").toReal() - page->height();
+    ASSERT_NEAR(contentY(page), pageEnd, 0.5) << "the keys left the cards out of sight";
+    const QPoint middle = pager->mapToScene(QPointF(pager->width() / 2, pager->height() / 2)).toPoint();
+    shoot("exam_cards");
+
+    const int width = int(pager->width());
+    const struct {
+        const char *name;
+        int by;
+        bool flick;
+        int card;
+    } swipes[] = {
+        {"a nudge springs back", -20, false, 1},
+        {"a drag held a third of the way goes on", -width / 3, false, 2},
+        {"a quick long flick turns one card only", width * 9 / 10, true, 1},
+        {"a quick short flick turns too", width / 5, true, 0},
+    };
+    for (const auto &swipe : swipes) {
+        SCOPED_TRACE(swipe.name);
+        // From the side the drag leaves.
+        const QPoint from(swipe.by < 0 ? width - 16 : 16, middle.y());
+        dragAlong(from, {QPoint(swipe.by, 0)}, 20, swipe.flick ? 8 : 24, {}, swipe.flick ? 0 : 150);
+        ASSERT_TRUE(testing_support::settle(window));
+        EXPECT_EQ(shownIndex(), swipe.card);
+        EXPECT_TRUE(restsOn(swipe.card)) << "between two cards";
+        EXPECT_NEAR(contentY(page), pageEnd, 0.5) << "a sideways drag moved the page";
+    }
+
+    // On the first card, long with its result: drags in moves of 25 px from the middle of the cards.
+    ASSERT_GT(shownCard()->property("contentHeight").toReal(), shownCard()->height() + 400)
+        << "the card fits its place";
+    const qreal quarter = page->height() / 4;
+    ASSERT_TRUE(quarter > 100 && quarter < 250) << quarter;
+    const qreal cardsGone = std::min(pageEnd, page->height());
+    const struct {
+        const char *name;
+        // Where the page starts, above its end, and the card.
+        qreal pageAbove;
+        qreal cardFrom;
+        std::vector<QPoint> legs;
+        // Before the button comes up; and after.
+        qreal pageAboveHeld;
+        qreal cardHeld;
+        qreal pageAboveAfter;
+        // Let go while moving: the card goes on by itself.
+        bool thrown;
+    } drags[] = {
+        {"down at the card's top brings the page back, and it stays short of a quarter",
+         0,
+         0,
+         {{0, 100}},
+         100,
+         0,
+         100,
+         false},
+        {"down past a quarter lets the cards leave", 0, 0, {{0, 250}}, 250, 0, cardsGone, false},
+        {"down in a scrolled card scrolls it, and its top stops the drag", 0, 200, {{0, 300}}, 0, 0, 0, false},
+        {"up with the page short of its end takes the page there first, then the card",
+         100,
+         0,
+         {{0, -300}},
+         0,
+         200,
+         0,
+         false},
+        {"back down in the same drag leaves the page where it is", 0, 0, {{0, -150}, {0, 300}}, 0, 0, 0, false},
+        {"a quick flick up throws the card on", 0, 0, {{0, -100}}, 0, 100, 0, true},
+    };
+    for (const auto &drag : drags) {
+        SCOPED_TRACE(drag.name);
+        page->setProperty("contentY", pageEnd - drag.pageAbove);
+        shownCard()->setProperty("contentY", drag.cardFrom);
+        ASSERT_TRUE(testing_support::settle(window));
+        qreal pageHeld = -1;
+        qreal cardHeld = -1;
+        dragAlong(
+            middle, drag.legs, 25, drag.thrown ? 8 : 16,
+            [&] {
+                pageHeld = contentY(page);
+                cardHeld = contentY(shownCard());
+            },
+            drag.thrown ? 0 : 150);
+        EXPECT_NEAR(pageEnd - pageHeld, drag.pageAboveHeld, 0.5);
+        EXPECT_NEAR(cardHeld, drag.cardHeld, 0.5);
+        ASSERT_TRUE(testing_support::settle(window));
+        EXPECT_NEAR(pageEnd - contentY(page), drag.pageAboveAfter, 0.5);
+        if (drag.thrown)
+            EXPECT_GT(contentY(shownCard()), drag.cardHeld + 50);
+        else
+            EXPECT_NEAR(contentY(shownCard()), drag.cardHeld, 0.5);
+        EXPECT_EQ(shownIndex(), 0) << "the drag pressed what it started on";
+    }
+    shoot("exam_cards_left");
+
+    // A drag that starts on "Далее" scrolls the card and presses nothing.
+    QPoint onNext;
+    ASSERT_TRUE(testing_support::pointAtCentre(window, testing_support::shownItem(shownCard(), "nextButton"), onNext));
+    const qreal cardBefore = contentY(shownCard());
+    dragAlong(onNext, {{0, -100}}, 25, 16, {}, 150);
+    ASSERT_TRUE(testing_support::settle(window));
+    EXPECT_EQ(shownIndex(), 0) << "the drag went on to the next card";
+    EXPECT_NEAR(contentY(shownCard()), cardBefore + 100, 0.5);
+
+    // A notch of the wheel over the card moves 60 px: towards the card's end the page goes first, back up the card.
+    page->setProperty("contentY", pageEnd - 100);
+    shownCard()->setProperty("contentY", 0);
+    const struct {
+        const char *name;
+        bool up;
+        qreal pageAbove;
+        qreal card;
+    } notches[] = {
+        {"down: the page", false, 40, 0},
+        {"down: the rest of the page, then the card", false, 0, 20},
+        {"up: the card, then the page", true, 40, 0},
+    };
+    for (const auto &notch : notches) {
+        SCOPED_TRACE(notch.name);
+        ASSERT_TRUE(testing_support::turnWheel(window, shownCard(), notch.up));
+        EXPECT_NEAR(pageEnd - contentY(page), notch.pageAbove, 0.5);
+        EXPECT_NEAR(contentY(shownCard()), notch.card, 0.5);
+    }
+
+    // By keys: Left and Right turn the cards from inside one; "Далее" and the back arrow hand the keyboard to the card
+    // they show, on the control that goes on.
+    ASSERT_TRUE(testing_support::tabTo(window, shownCard()));
+    // The named control that has the keyboard.
+    const auto focusedControl = [&] {
+        for (const QQuickItem *item = window.activeFocusItem(); item; item = item->parentItem()) {
+            if (!item->objectName().isEmpty())
+                return item->objectName();
+        }
+        return QString();
+    };
+    const struct {
+        const char *name;
+        Qt::Key key;
+        const char *pressedOn;
+        int card;
+        const char *focusOn;
+    } keys[] = {
+        {"Right", Qt::Key_Right, nullptr, 1, nullptr},
+        {"Left", Qt::Key_Left, nullptr, 0, nullptr},
+        {"Далее", Qt::Key_Return, "nextButton", 1, "nextButton"},
+        {"back arrow", Qt::Key_Space, "previousQuestion", 0, "nextButton"},
+        {"Далее again", Qt::Key_Return, "nextButton", 1, "nextButton"},
+        {"Далее to the question to answer", Qt::Key_Return, "nextButton", 2, "answer_"},
+    };
+    for (const auto &k : keys) {
+        SCOPED_TRACE(k.name);
+        if (k.pressedOn) {
+            QQuickItem *control = testing_support::shownItem(shownCard(), QString::fromLatin1(k.pressedOn));
+            ASSERT_TRUE(control && testing_support::tabTo(window, control));
+        }
+        press(k.key);
+        // The pager slides on by itself.
+        ASSERT_TRUE(testing_support::settle(window, [&] { return shownIndex() == k.card && restsOn(k.card); }));
+        EXPECT_TRUE(testing_support::focusIsIn(window, shownCard())) << "the keyboard stayed behind";
+        if (k.focusOn)
+            EXPECT_TRUE(focusedControl().startsWith(QString::fromLatin1(k.focusOn))) << focusedControl().toStdString();
+        EXPECT_NEAR(contentY(page), pageEnd, 0.5);
+    }
+    shoot("exam_cards_keys");
 }
 
 // At every size the results show the whole medal text and both buttons without scrolling.

@@ -23,6 +23,8 @@ ReadingScroll {
     // The chosen answer ids of the question still to answer.
     property var selection: []
     property bool hasBack: false
+    // From the card's sides to its frame.
+    property real sideInset: 4
 
     signal answerToggled(int answerId)
     signal answered(int questionNumber)
@@ -52,9 +54,9 @@ ReadingScroll {
 
     Column {
         id: column
-        x: 4
+        x: root.sideInset
         y: 4
-        width: root.width - 8
+        width: root.width - 2 * root.sideInset
         spacing: 12
 
         CardTile {
@@ -62,6 +64,7 @@ ReadingScroll {
             padding: 16
 
             Column {
+                id: questionColumn
                 width: parent.width
                 spacing: 12
 
@@ -82,7 +85,8 @@ ReadingScroll {
                         required property var modelData
                         readonly property bool chosen: root.selection.indexOf(modelData.id) >= 0
                         objectName: "answer_" + modelData.id
-                        width: parent.width
+                        // A tile taken out as its card goes away has no parent.
+                        width: questionColumn.width
                         text: modelData.text
                         isSelected: chosen
                         isChecked: root.isAnswered
