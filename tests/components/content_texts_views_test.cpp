@@ -113,6 +113,16 @@ QString contentAsShown(const WrittenContent &text, ContentShownAs shows)
     return {};
 }
 
+// What the detailed results are given of a question.
+TEST(UpperCasedContent, CapitalisesTheWordsAndKeepsTheMarkupAsWritten)
+{
+    for (const WrittenContent &text : kWrittenContents)
+        EXPECT_EQ(upperCasedContent(QString::fromUtf8(text.text)), QString::fromUtf8(text.capitals)) << text.name;
+    EXPECT_EQ(upperCasedContent(QStringLiteral("ЭКГ: <<<image:table_1>>> и <<<image:Table>>>")),
+              QStringLiteral("ЭКГ: <<<image:table_1>>> И <<<IMAGE:TABLE>>>"))
+        << "a marker's name stays, what only looks like one is text";
+}
+
 class ContentTextsViewTest : public testing::QmlFixture, public ::testing::WithParamInterface<ContentShowingView> {
 protected:
     std::unique_ptr<QObject> makeView()
@@ -133,9 +143,8 @@ TEST_P(ContentTextsViewTest, ShowsTheTextAsWritten)
     ASSERT_TRUE(root);
     for (const WrittenContent &text : kWrittenContents) {
         SCOPED_TRACE(text.name);
-        EXPECT_EQ(upperCasedContent(QString::fromUtf8(text.text)), QString::fromUtf8(text.capitals));
         root->setProperty("content", QString::fromUtf8(text.text));
-        root->setProperty("capitals", upperCasedContent(QString::fromUtf8(text.text)));
+        root->setProperty("capitals", QString::fromUtf8(text.capitals));
         const QStringList shown = testing_support::shownTexts(qobject_cast<QQuickItem *>(root.get()));
         for (const ContentShownText &expected : GetParam().shown) {
             const QString wanted = QString::fromUtf8(expected.pattern).arg(contentAsShown(text, expected.shows));
