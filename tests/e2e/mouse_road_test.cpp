@@ -291,6 +291,11 @@ TEST_F(EndToEndTest, ANewUserTakesTheWholeRoadByMouseInTheSmallestWindow)
         testing_support::typeText(session.window(), word);
         auto &search = session.holderOn<SearchQuestionsCubit>(page);
         waitUntil([&] { return search.cells()->rowCount() > 0; }, QStringLiteral("the questions found"));
+        // The first question, written with "<" and ">" as medical texts are, reads in its card as written.
+        const QString heading =
+            QString::number(questions.first().number()) + QStringLiteral("  ") + questions.first().text();
+        waitUntil([&] { return testing_support::shownTexts(session.pageItem(page)).contains(heading); },
+                  QStringLiteral("the first question as written"));
         goBack(session);
     });
     road.step("profile: appearance", [&] {

@@ -402,6 +402,32 @@ inline bool showsPicturesAt(const QQuickItem *item, QSizeF size)
 inline constexpr int kLargeSidebarWidth = 240;
 inline constexpr int kLargeBodyInset = 32;
 
+// What a Text item shows: its text read as the item reads it, so that markup it takes for markup is gone and
+// its entities are characters. Non-breaking spaces read as spaces.
+inline QString shownText(const QQuickItem *item)
+{
+    // The values of Text.RichText, Text.AutoText and Text.StyledText.
+    enum Format { rich = 1, automatic = 2, styled = 4 };
+    QString text = item->property("text").toString();
+    const int format = item->property("textFormat").toInt();
+    if (format == rich || format == styled || (format == automatic && Qt::mightBeRichText(text)))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text.replace(QChar::Nbsp, u' ');
+}
+
+// The shown texts under `root`, each as shownText reads it, in the items' order.
+inline QStringList shownTexts(QQuickItem *root)
+{
+    QStringList out;
+    if (!root || !root->isVisible())
+        return out;
+    if (root->inherits("QQuickText"))
+        out << shownText(root);
+    for (QQuickItem *child : probedChildItems(root))
+        out << shownTexts(child);
+    return out;
+}
+
 // The shown texts under `root` that cut their text (elided or held to fewer lines), except those named in
 // `cutByDesign`, or that break a word: a wrapping text narrower than one of its words has to split it. Rich texts
 // are read without their markup. One line each, empty when none.
@@ -411,9 +437,7 @@ inline QString cutTexts(QQuickItem *root, const QStringList &cutByDesign = {})
     if (!root || !root->isVisible())
         return {};
     if (root->inherits("QQuickText")) {
-        QString text = root->property("text").toString();
-        if (Qt::mightBeRichText(text))
-            text = QTextDocumentFragment::fromHtml(text).toPlainText();
+        const QString text = shownText(root);
         if (root->property("truncated").toBool() && !cutByDesign.contains(root->objectName()))
             out << QStringLiteral("cut: ") + text;
         const bool wraps = root->property("wrapMode").toInt() != 0;

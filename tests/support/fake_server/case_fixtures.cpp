@@ -12,7 +12,8 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
-void addQuestion(TaskProto &task, const QString &text, const QString &right, const QString &result)
+void addQuestion(TaskProto &task, const QString &text, const QString &right, const QString &result,
+                 const QString &explanation = QStringLiteral("Соответствует клиническим рекомендациям"))
 {
     auto *test = task.add_tests();
     test->set_text(utf8(text));
@@ -20,7 +21,7 @@ void addQuestion(TaskProto &task, const QString &text, const QString &right, con
     test->add_incorrect_answers(utf8(QStringLiteral("Санаторно-курортное лечение")));
     auto *correct = test->add_correct_answer();
     correct->set_answer(utf8(right));
-    correct->set_explanation(utf8(QStringLiteral("Соответствует клиническим рекомендациям")));
+    correct->set_explanation(utf8(explanation));
     test->set_result(utf8(result));
 }
 
@@ -40,17 +41,22 @@ TasksInfo standardCases(int version)
     condition->set_compaints(utf8(QStringLiteral("Давящая боль за грудиной в течение двух часов")));
     condition->set_historyoflife(utf8(QStringLiteral("Курит 30 лет, артериальная гипертензия")));
     condition->set_historyofdisease(utf8(QStringLiteral("Боль возникла в покое, нитроглицерин без эффекта")));
-    condition->set_status(utf8(QStringLiteral("Состояние тяжёлое, АД 100/60 мм рт. ст., ЧСС 98 в минуту")));
+    condition->set_status(
+        utf8(QStringLiteral("Состояние тяжёлое, АД 100/60 мм рт. ст., ЧСС 98 в минуту, SpO<sub>2</sub> < 90 %")));
     auto *labs = condition->add_additional_conditions();
     labs->set_title(utf8(QStringLiteral("Лабораторные данные")));
-    labs->set_text(utf8(QStringLiteral("Тропонин I повышен в 40 раз")));
+    labs->set_text(
+        utf8(QStringLiteral("K<sup>+</sup> 5,8 ммоль/л, тропонин I повышен в 40 раз (норма < 0,014 нг/мл)")));
     auto *echo = condition->add_additional_conditions();
     echo->set_title(utf8(QStringLiteral("Эхокардиография")));
     echo->set_text(utf8(QStringLiteral("Акинез передней стенки левого желудочка")));
-    for (int i = 1; i <= 14; ++i)
+    // The first question, its right answer and explanation read as medical texts do, with "<", ">" and "&".
+    addQuestion(*longCase, QStringLiteral("Вопрос 1. При SpO<sub>2</sub> < 90 % и ЧСС > 100 уд/мин что назначить?"),
+                QStringLiteral("Кислород, если SpO2 < 92 % & нет гиперкапнии"), QStringLiteral("--empty"),
+                QStringLiteral("Соответствует клиническим рекомендациям: цель SpO2 > 92 % & < 96 %"));
+    for (int i = 2; i <= 14; ++i)
         addQuestion(*longCase, QStringLiteral("Вопрос %1 к задаче о боли за грудиной?").arg(i),
-                    QStringLiteral("Верный ответ %1").arg(i),
-                    i == 1 ? QStringLiteral("--empty") : QStringLiteral("Итог %1\n  Разбор вопроса %1  ").arg(i));
+                    QStringLiteral("Верный ответ %1").arg(i), QStringLiteral("Итог %1\n  Разбор вопроса %1  ").arg(i));
 
     auto *shortCase = info.add_tasks();
     shortCase->set_id("2");

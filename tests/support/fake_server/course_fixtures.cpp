@@ -1,10 +1,32 @@
 #include "course_fixtures.h"
 
+#include <iterator>
+
 namespace testing_support {
 
 namespace {
 
 constexpr qint64 kGeneratedDate = 1'767'225'600'000; // 2026-01-01, milliseconds
+
+// The first questions of every course, written as medical texts are: with "<", ">" and "&" that a view could
+// take for markup. The right answer is the one every question has, (id - 1) % 4 + 1.
+struct WrittenQuestion {
+    const char *text;
+    const char *answers[4];
+};
+
+const WrittenQuestion kWrittenQuestions[] = {
+    {"ЧСС < 60 уд/мин, а АД > 90/60 мм рт. ст. Какова тактика врача?",
+     {"Наблюдение и ЭКГ-контроль, если ЧСС > 50 уд/мин & жалоб нет", "Атропин 3 мг внутривенно струйно",
+      "Экстренная электрокардиостимуляция", "Направить на консультацию к профильному специалисту"}},
+    {"Доза 5 мг/кг <= 10 мг/кг в сутки: верно ли?",
+     {"Нет, суточная доза превышена", "Да, 5 мг/кг < 10 мг/кг", "Только при массе тела > 70 кг",
+      "Только в первые сутки лечения"}},
+    {"Дислипидемия тип <I> по Фредриксону: какое соотношение верно, если A<B и B>C?",
+     {"A > B", "C > B", "A<B и C<B", "A = B = C"}},
+    {"В листе назначений записано «ЭКГ &amp; ЭхоКГ». Что назначено?",
+     {"Только ЭКГ", "Только ЭхоКГ", "Ничего из перечисленного", "ЭКГ &amp; ЭхоКГ, как записано"}},
+};
 
 } // namespace
 
@@ -97,15 +119,17 @@ tavrimo::proto::courses::QuestionsProto generateCourseContent(const QString &cou
         auto *question = content.add_questions();
         question->set_id(id);
         question->set_number(id);
-        question->set_text(QStringLiteral("Вопрос %1 (%2). Пациент 45 лет обратился с жалобами на одышку при "
-                                          "физической нагрузке и отёки голеней. Какова тактика врача?")
-                               .arg(id)
-                               .arg(courseName)
-                               .toStdString());
+        const WrittenQuestion *written = i < int(std::size(kWrittenQuestions)) ? &kWrittenQuestions[i] : nullptr;
+        question->set_text(written ? std::string(written->text)
+                                   : QStringLiteral("Вопрос %1 (%2). Пациент 45 лет обратился с жалобами на одышку "
+                                                    "при физической нагрузке и отёки голеней. Какова тактика врача?")
+                                         .arg(id)
+                                         .arg(courseName)
+                                         .toStdString());
         for (int a = 0; a < 4; ++a) {
             auto *answer = question->add_answers();
             answer->set_id(a + 1);
-            answer->set_text(kAnswers[a]);
+            answer->set_text(written ? written->answers[a] : kAnswers[a]);
         }
         question->set_correct_answer_id(i % 4 + 1);
         question->set_deleted(id % 500 == 0);

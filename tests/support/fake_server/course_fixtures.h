@@ -40,7 +40,8 @@ tavrimo::proto::courses::Sections catalogueMessage(const QList<FixtureSection> &
 inline constexpr int kQuestionImageEvery = 50;
 
 // A course file of `questionCount` questions (four answers each, every 50th with an image,
-// every 500th withdrawn) and one theme per `questionsPerTheme` questions.
+// every 500th withdrawn) and one theme per `questionsPerTheme` questions. The first few hold "<", ">" and "&"
+// as medical texts do, in their questions and answers.
 tavrimo::proto::courses::QuestionsProto generateCourseContent(const QString &courseName, int questionCount,
                                                               int questionsPerTheme = 250);
 

@@ -35,9 +35,12 @@ PracticeQuestion question(int id, const char *text)
 
 void addStandardQuestions(PracticeStationTest *test)
 {
-    PracticeQuestion single = question(101, "С чего начать осмотр пострадавшего?");
+    // Written as medical texts are, with "<", ">" and "&".
+    PracticeQuestion single = question(101,
+                                       "Пострадавший без сознания, ЧСС < 40 уд/мин, АД < 70/40 мм рт. ст. "
+                                       "С чего начать осмотр?");
     addAnswers(single.mutable_single_choice()->mutable_answers(),
-               {"Обработать руки", "Убедиться в безопасности", "Надеть перчатки"});
+               {"Обработать руки", "Убедиться в безопасности & позвать помощь", "Надеть перчатки"});
     single.mutable_single_choice()->set_correct_answer_id(2);
     *test->add_questions() = single;
 

@@ -18,10 +18,6 @@ AccountPage {
     loading: page.cubit.isLoading
     initialFocus: code.field
 
-    function escaped(text: string): string {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-    }
-
     Connections {
         target: page.cubit
         function onStateChanged() {
@@ -46,7 +42,7 @@ AccountPage {
         // The address stands out; what the user typed is escaped, never read as markup.
         textFormat: Text.StyledText
         text: page.namesAddress
-              ? "На почтовый адрес <b>" + page.escaped(page.cubit.email) + "</b> было выслано письмо с кодом подтверждения.<br>Пожалуйста введите его в поле ниже."
+              ? "На почтовый адрес <b>" + RichTextFormatter.escaped(page.cubit.email) + "</b> было выслано письмо с кодом подтверждения.<br>Пожалуйста введите его в поле ниже."
               : "На указанный почтовый адрес было выслано письмо с кодом подтверждения.<br>Пожалуйста введите его в поле ниже."
     }
 

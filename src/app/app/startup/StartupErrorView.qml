@@ -24,6 +24,7 @@ Rectangle {
             font.pixelSize: 20
             font.weight: Font.DemiBold
             color: ThemeAccessor.colors.startupError.title
+            textFormat: Text.PlainText
             text: root.title
         }
         Text {
@@ -32,6 +33,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             font.pixelSize: 15
             color: ThemeAccessor.colors.startupError.message
+            textFormat: Text.PlainText
             text: root.message
         }
         TextEdit {
@@ -42,6 +44,7 @@ Rectangle {
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             readOnly: true
             selectByMouse: true
+            textFormat: TextEdit.PlainText
             font.pixelSize: 14
             color: ThemeAccessor.colors.startupError.folder
             text: "Папка данных: " + root.folder
@@ -54,6 +57,7 @@ Rectangle {
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             readOnly: true
             selectByMouse: true
+            textFormat: TextEdit.PlainText
             font.pixelSize: 12
             color: ThemeAccessor.colors.startupError.details
             text: "Подробности: " + root.details

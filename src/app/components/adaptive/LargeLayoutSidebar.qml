@@ -53,6 +53,7 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Тавримо"
+                textFormat: Text.PlainText
                 color: ThemeAccessor.colors.text.onPrimary
                 font.pixelSize: 18
                 font.weight: Font.DemiBold

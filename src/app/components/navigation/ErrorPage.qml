@@ -10,6 +10,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             x: 16
             text: "Error"
+            textFormat: Text.PlainText
             font.pixelSize: 20
         }
     }
@@ -17,5 +18,6 @@ Page {
     Label {
         anchors.centerIn: parent
         text: "ERROR"
+        textFormat: Text.PlainText
     }
 }

@@ -18,7 +18,7 @@ CardTile {
 
     function highlighted(text, range) {
         return range ? RichTextFormatter.highlightedHtml(text, range.start, range.end, root.highlightColor)
-                     : RichTextFormatter.highlightedHtml(text, 0, 0, root.highlightColor)
+                     : RichTextFormatter.textHtml(text)
     }
 
     implicitHeight: column.implicitHeight + 2
@@ -42,8 +42,9 @@ CardTile {
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 textStyle: ThemeAccessor.newTextStyles.test.test1
-                text: "<span style=\"color:" + ThemeAccessor.colors.text.link + "\">" + root.questionState.number
-                      + "&nbsp;&nbsp;</span>" + root.highlighted(root.questionState.text, root.highlight)
+                text: RichTextFormatter.numberedHtml(root.questionState.number,
+                                                     root.highlighted(root.questionState.text, root.highlight),
+                                                     ThemeAccessor.colors.text.link)
             }
 
             BarIconButton {

@@ -15,16 +15,11 @@ QString paragraph(const QString &inner)
     return QStringLiteral("<span style=\"white-space:pre-wrap\">") + inner + QStringLiteral("</span>");
 }
 
-QString escaped(const QString &text)
-{
-    return text.toHtmlEscaped();
-}
-
 QString tagHtml(const TagWithText &tag)
 {
     // Other tags are dropped with their text.
     if (tag.tag == u"sup" || tag.tag == u"sub")
-        return u'<' + tag.tag + u'>' + escaped(tag.text) + QStringLiteral("</") + tag.tag + u'>';
+        return u'<' + tag.tag + u'>' + RichTextFormatter::escaped(tag.text) + QStringLiteral("</") + tag.tag + u'>';
     return {};
 }
 
@@ -90,6 +85,22 @@ QString RichTextFormatter::highlightedHtml(const QString &text, int start, int e
     return paragraph(escaped(text.left(from)) + QStringLiteral("<span style=\"background-color:")
                      + background.name(QColor::HexArgb) + QStringLiteral("\">") + escaped(text.mid(from, to - from))
                      + QStringLiteral("</span>") + escaped(text.mid(to)));
+}
+
+QString RichTextFormatter::textHtml(const QString &text)
+{
+    return paragraph(escaped(text));
+}
+
+QString RichTextFormatter::numberedHtml(int number, const QString &html, const QColor &numberColor)
+{
+    return QStringLiteral("<span style=\"color:") + numberColor.name(QColor::HexRgb) + QStringLiteral("\">")
+        + QString::number(number) + QStringLiteral("&nbsp;&nbsp;</span>") + html;
+}
+
+QString RichTextFormatter::escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
 }
 
 bool RichTextFormatter::isOpenableLink(const QUrl &url)

@@ -27,6 +27,12 @@ public:
     Q_INVOKABLE static QString linksHtml(const QString &text, const QColor &linkColor);
     // The text with [start, end) on a background; the range is clamped to the text.
     Q_INVOKABLE static QString highlightedHtml(const QString &text, int start, int end, const QColor &background);
+    // The text as written, nothing in it read as markup.
+    Q_INVOKABLE static QString textHtml(const QString &text);
+    // A question's number in `numberColor` and two blanks, then `html`, a text made by one of the above.
+    Q_INVOKABLE static QString numberedHtml(int number, const QString &html, const QColor &numberColor);
+    // The text with the characters of markup escaped, to go inside markup of the view's own.
+    Q_INVOKABLE static QString escaped(const QString &text);
 
     // Only web addresses open; anything else (files, custom schemes, scripts) is refused.
     static bool isOpenableLink(const QUrl &url);

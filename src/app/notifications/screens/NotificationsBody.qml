@@ -95,6 +95,7 @@ Item {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: "👇"
+                        textFormat: Text.PlainText
                         font.pixelSize: 40
                     }
                 }

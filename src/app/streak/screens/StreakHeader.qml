@@ -30,6 +30,7 @@ CardTile {
                     objectName: "count"
                     Layout.fillWidth: true
                     text: root.cubit.countText
+                    textFormat: Text.PlainText
                     font.family: ThemeAccessor.textStyles.style1.font.family
                     font.pixelSize: 44
                     font.weight: Font.Bold

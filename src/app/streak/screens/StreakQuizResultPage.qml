@@ -136,6 +136,7 @@ Rectangle {
                         objectName: "count"
                         Layout.alignment: Qt.AlignHCenter
                         text: page.cubit.countText
+                        textFormat: Text.PlainText
                         font.family: ThemeAccessor.textStyles.style1.font.family
                         font.pixelSize: 56
                         font.weight: Font.Bold

@@ -65,13 +65,13 @@ QList<Question> longQuestions(const CourseId &course, int count)
     return out;
 }
 
-// `correct` answered right, then `wrong` answered wrong, then `unanswered`.
-QuizStateFinished finishedQuiz(QuizType type, int correct, int wrong, int unanswered = 0,
-                               std::chrono::milliseconds duration = 0ms, QuizTimer timer = QuizTimerNoTimer{})
+// Of `questions`, `correct` answered right (answer 1), then `wrong` answered wrong (answer 2), then the rest
+// unanswered.
+QuizStateFinished finishedQuizOver(QuizType type, const QList<Question> &questions, int correct, int wrong,
+                                   std::chrono::milliseconds duration = 0ms, QuizTimer timer = QuizTimerNoTimer{})
 {
     QuizStateFinished finished;
     finished.quizType = std::move(type);
-    const QList<Question> questions = longQuestions(CourseId(QStringLiteral("therapy")), correct + wrong + unanswered);
     for (int i = 0; i < questions.size(); ++i) {
         const std::optional<int> answer = i < correct ? std::optional(1)
             : i < correct + wrong                     ? std::optional(2)
@@ -86,6 +86,15 @@ QuizStateFinished finishedQuiz(QuizType type, int correct, int wrong, int unansw
     finished.quizDuration = duration;
     finished.quizTimer = timer;
     return finished;
+}
+
+// `correct` answered right, then `wrong` answered wrong, then `unanswered`.
+QuizStateFinished finishedQuiz(QuizType type, int correct, int wrong, int unanswered = 0,
+                               std::chrono::milliseconds duration = 0ms, QuizTimer timer = QuizTimerNoTimer{})
+{
+    return finishedQuizOver(std::move(type),
+                            longQuestions(CourseId(QStringLiteral("therapy")), correct + wrong + unanswered), correct,
+                            wrong, duration, timer);
 }
 
 struct Scenario {
@@ -485,6 +494,37 @@ TEST_P(DetailedResultsViewTest, ListsTheQuestionsWithTheirAnswers)
     for (const char *text : {"Верный ответ", "Вы ответили", "Вы не дали ответа на этот вопрос"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     shoot(shotName("first"));
+}
+
+// Questions and answers written as medical texts are, with "<", ">" and "&", all answered wrongly: each card
+// shows its question in capitals and its answers as written.
+TEST_P(DetailedResultsViewTest, ShowsTheTextsAsWritten)
+{
+    const auto [dark, screen] = GetParam();
+    const CourseId course(QStringLiteral("therapy"));
+    const auto question = [&](int id, const char *text, const char *right, const char *chosen) {
+        return Question(QuestionId{id, course}, 100 + id, QString::fromUtf8(text),
+                        {Answer(1, QString::fromUtf8(right), true), Answer(2, QString::fromUtf8(chosen), false)},
+                        std::nullopt);
+    };
+    const QList<Question> questions{
+        question(1, "ЧСС < 60 уд/мин, а АД > 90/60 мм рт. ст. Какова тактика врача?",
+                 "Атропин 0,5 мг в/в, если ЧСС < 40 уд/мин & есть симптомы", "Наблюдение при АД > 90/60"),
+        question(2, "Доза 5 мг/кг <= 10 мг/кг в сутки: верно ли?", "Да, 5 мг/кг < 10 мг/кг",
+                 "Нет, тип <I>, если A<B и B>C"),
+        question(3, "SpO<sub>2</sub> < 90 % и «&amp;»: что верно?", "&amp;", "<b>ничего</b>"),
+    };
+    open(dark, screens[screen].size, finishedQuizOver(QuizTypeExam{}, questions, 0, 3, 0ms, QuizTimerHasTimer{600}));
+    click(named("primaryButton"));
+    ASSERT_TRUE(settledOn("/detailed_quiz_results"));
+    const QStringList shown = testing_support::shownTexts(topHost());
+    for (const char *text :
+         {"101  ЧСС < 60 УД/МИН, А АД > 90/60 ММ РТ. СТ. КАКОВА ТАКТИКА ВРАЧА?",
+          "Атропин 0,5 мг в/в, если ЧСС < 40 уд/мин & есть симптомы", "Наблюдение при АД > 90/60",
+          "102  ДОЗА 5 МГ/КГ <= 10 МГ/КГ В СУТКИ: ВЕРНО ЛИ?", "Да, 5 мг/кг < 10 мг/кг", "Нет, тип <I>, если A<B и B>C",
+          "103  SPO<sub>2</sub> < 90 % И «&AMP;»: ЧТО ВЕРНО?", "&amp;", "<b>ничего</b>"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text << " among " << shown.join(u'|').toStdString();
+    shoot(shotName("written texts"));
 }
 
 TEST_P(DetailedResultsViewTest, TheStarMarksAFavourite)

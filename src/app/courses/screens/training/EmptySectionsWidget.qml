@@ -44,7 +44,7 @@ Item {
             textFormat: Text.RichText
             // The name comes from content: escaped, so it can never add markup.
             text: "Мы работаем над добавлением тем для специальности <span style=\"font-weight:600\">"
-                  + root.courseName.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                  + RichTextFormatter.escaped(root.courseName)
                   + "</span>. Загляните позже."
             textStyle: ThemeAccessor.newTextStyles.body.body3
             color: ThemeAccessor.colors.text.secondary

@@ -97,7 +97,7 @@ Item {
             wrapMode: Text.Wrap
             textFormat: Text.RichText
             textStyle: ThemeAccessor.newTextStyles.test.test2
-            text: RichTextFormatter.highlightedHtml(root.answer.text, 0, 0, "transparent")
+            text: RichTextFormatter.textHtml(root.answer.text)
         }
 
         Rectangle {

@@ -47,8 +47,8 @@ Item {
                 wrapMode: Text.Wrap
                 textFormat: Text.RichText
                 textStyle: ThemeAccessor.newTextStyles.test.test1
-                text: "<span style=\"color:" + ThemeAccessor.colors.text.link + "\">" + root.question.number
-                      + "&nbsp;&nbsp;</span>" + RichTextFormatter.highlightedHtml(root.question.text, 0, 0, "transparent")
+                text: RichTextFormatter.numberedHtml(root.question.number, RichTextFormatter.textHtml(root.question.text),
+                                                     ThemeAccessor.colors.text.link)
             }
 
             Item { width: 1; height: 10 }

@@ -83,9 +83,9 @@ CardTile {
                 id: questionText
                 objectName: "questionText"
                 width: parent.width - star.width - 8
-                text: "<font color=\"" + ThemeAccessor.colors.text.link + "\">" + root.question.number
-                      + "&nbsp;&nbsp;</font>" + root.question.text
-                textFormat: Text.StyledText
+                text: RichTextFormatter.numberedHtml(root.question.number, RichTextFormatter.textHtml(root.question.text),
+                                                     ThemeAccessor.colors.text.link)
+                textFormat: Text.RichText
                 textStyle: ThemeAccessor.newTextStyles.test.test1
                 wrapMode: Text.Wrap
             }

@@ -2,6 +2,7 @@
 
 #include "common/async/run_detached.h"
 #include "common/reactive/first_value.h"
+#include "components/rich_text/upper_cased_content.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/user_progress/change_question_favorite_use_case.h"
@@ -39,7 +40,7 @@ QVariantList questionsForViews(const QList<DetailedResultQuestionState> &all, bo
         out.append(QVariantMap{
             {QStringLiteral("position"), position},
             {QStringLiteral("number"), question.number()},
-            {QStringLiteral("text"), question.text().toUpper()},
+            {QStringLiteral("text"), upperCasedContent(question.text())},
             {QStringLiteral("rightAnswer"), answerText(question, [](const Answer &a) { return a.isCorrect(); })},
             {QStringLiteral("answeredCorrectly"), exam.isCorrect()},
             {QStringLiteral("answered"), exam.isAnswered()},
