@@ -67,13 +67,19 @@ namespace testing::internal {
 template <testing_support::printing::TableCase T>
 class UniversalPrinter<T> {
 public:
-    static void Print(const T &value, std::ostream *out) { *out << PrintToString(value.name); }
+    static void Print(const T &value, std::ostream *out)
+    {
+        if constexpr (std::is_constructible_v<QString, decltype(value.name)>)
+            ::PrintTo(QString(value.name), out);
+        else
+            *out << PrintToString(value.name);
+    }
 };
 
 template <testing_support::printing::NamedEnum T>
 class UniversalPrinter<T> {
 public:
-    static void Print(T value, std::ostream *out) { ::PrintTo(toString(value), out); }
+    static void Print(T value, std::ostream *out) { *out << toString(value).toStdString(); }
 };
 
 // A Qt enum by its key, any other by its number.

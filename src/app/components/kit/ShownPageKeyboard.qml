@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrimo.Kit
 
 // The keyboard side of a horizontal pager of questions. Only the page in view takes input: the pages
 // beside it are made but off screen, and Tab must not visit them nor a key answer them unseen. When
