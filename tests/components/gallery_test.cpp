@@ -17,11 +17,6 @@ struct GalleryCase {
     bool dialog = false;
 };
 
-void PrintTo(const GalleryCase &gallery, std::ostream *out)
-{
-    *out << gallery.name;
-}
-
 class GalleryTest : public testing::QmlFixture, public ::testing::WithParamInterface<GalleryCase> {};
 
 // Renders the whole kit, or the palette and text styles, so that a person can look at them

@@ -6,7 +6,7 @@
 #include "practice/practice_data_repository_impl.h"
 #include "practice/practice_file_storage_impl.h"
 #include "practice/quiz/answer_practice_question.h"
-#include "practice/quiz/practice_quiz_navigation.h"
+#include "practice/quiz/practice_quiz_interactors.h"
 #include "practice/quiz/practice_quiz_state_repository_impl.h"
 #include "practice/quiz/start_practice_quiz_interactor.h"
 #include "practice_fakes.h"

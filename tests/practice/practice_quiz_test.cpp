@@ -2,7 +2,7 @@
 #include "practice_fixtures.h"
 
 #include "practice/quiz/answer_practice_question.h"
-#include "practice/quiz/practice_quiz_navigation.h"
+#include "practice/quiz/practice_quiz_interactors.h"
 #include "practice/quiz/practice_quiz_state_repository_impl.h"
 #include "practice/quiz/start_practice_quiz_interactor.h"
 #include "quiz/fakes/fake_content.h"

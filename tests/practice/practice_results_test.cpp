@@ -1,5 +1,5 @@
 #include "completed_practice_quiz.h"
-#include "practice/quiz/practice_quiz_navigation.h"
+#include "practice/quiz/practice_quiz_interactors.h"
 #include "practice/quiz/practice_quiz_state_repository_impl.h"
 #include "practice/screens/results/practice_quiz_results_cubit.h"
 #include "practice_fakes.h"

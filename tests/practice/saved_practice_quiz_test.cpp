@@ -3,7 +3,7 @@
 
 #include "practice/quiz/answer_practice_question.h"
 #include "practice/quiz/disk_current_practice_quiz_state_storage.h"
-#include "practice/quiz/practice_quiz_navigation.h"
+#include "practice/quiz/practice_quiz_interactors.h"
 #include "practice/quiz/practice_quiz_state_proto_mapper.h"
 #include "practice/quiz/practice_quiz_state_repository_impl.h"
 #include "support/await.h"

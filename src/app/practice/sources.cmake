@@ -27,7 +27,7 @@ tavrimo_app_sources(
   question_types/single_choice_question_rules.cpp question_types/single_choice_question_rules.h
   quiz/answer_practice_question.cpp quiz/answer_practice_question.h
   quiz/disk_current_practice_quiz_state_storage.cpp quiz/disk_current_practice_quiz_state_storage.h
-  quiz/practice_quiz_navigation.cpp quiz/practice_quiz_navigation.h
+  quiz/practice_quiz_interactors.cpp quiz/practice_quiz_interactors.h
   quiz/practice_quiz_state_proto_mapper.cpp quiz/practice_quiz_state_proto_mapper.h
   quiz/practice_quiz_state_repository.h
   quiz/practice_quiz_state_repository_impl.cpp quiz/practice_quiz_state_repository_impl.h

@@ -258,8 +258,8 @@ protected:
 
 constexpr int kPatienceSteps = int(InstanceLock::kOwnerPatience / InstanceLock::kRetryInterval);
 
-// An owner still starting (its channel not open yet, then its thread busy for longer than a single
-// answer used to be waited for) still brings its window forward, and the later start quits quietly.
+// An owner still starting (its channel not open yet, then its thread busy for three times the limit on one
+// answer) still brings its window forward, and the later start quits quietly.
 TEST_F(LaterStartTest, AnOwnerBusyStartingIsWaitedFor)
 {
     InstanceLock owner(dir.path());

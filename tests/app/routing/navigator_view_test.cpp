@@ -681,11 +681,6 @@ struct CoverCase {
     QPoint at;
 };
 
-void PrintTo(const CoverCase &cover, std::ostream *out)
-{
-    *out << cover.name;
-}
-
 class CoveredRouteTest : public NavigatorViewTest, public ::testing::WithParamInterface<CoverCase> {};
 
 // Qt still offers a press that an item above accepted to the pointer handlers beneath it; a route

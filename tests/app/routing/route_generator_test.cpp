@@ -59,11 +59,6 @@ struct TableRow {
     bool dismissible;
 };
 
-void PrintTo(const TableRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class RouteTableTest : public RouteGeneratorTest, public ::testing::WithParamInterface<TableRow> {};
 
 TEST_P(RouteTableTest, BuildsTheRouteOfItsKind)

@@ -24,11 +24,6 @@ struct LoginCase {
     LoginResult expected;
 };
 
-void PrintTo(const LoginCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class LoginMappingTest : public ::testing::TestWithParam<LoginCase> {};
 
 TEST_P(LoginMappingTest, MapsEveryResponse)

@@ -65,11 +65,6 @@ struct MissingTokenCase {
     std::function<QCoro::Task<>(ServerApi &)> call;
 };
 
-void PrintTo(const MissingTokenCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class MissingTokenTest : public ServerApiFixture, public ::testing::WithParamInterface<MissingTokenCase> {};
 
 TEST_P(MissingTokenTest, FailsAsNotAuthorizedWithoutSendingAnything)
@@ -117,11 +112,6 @@ struct StatusCase {
     QByteArray path;
     std::function<QCoro::Task<>(ServerApi &)> call;
 };
-
-void PrintTo(const StatusCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class ExpiredTokenTest : public ServerApiFixture, public ::testing::WithParamInterface<StatusCase> {};
 

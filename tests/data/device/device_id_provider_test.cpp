@@ -19,11 +19,6 @@ struct DeviceIdCase {
     const char *expected;
 };
 
-void PrintTo(const DeviceIdCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class DeviceIdProviderTest : public ::testing::TestWithParam<DeviceIdCase> {};
 
 TEST_P(DeviceIdProviderTest, AsksThePlatformOnceAndKeepsWhateverItGot)

@@ -17,11 +17,6 @@ struct Fixture {
     const char *protoFile;
 };
 
-void PrintTo(const Fixture &fixture, std::ostream *os)
-{
-    *os << fixture.name;
-}
-
 QByteArray readFixture(const char *name, const char *extension)
 {
     QFile file(QStringLiteral(TAVRIMO_PROTO_FIXTURES "/%1.%2").arg(QLatin1String(name), QLatin1String(extension)));

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrimo.Kit
 
 // The keyboard side of a horizontal pager of questions. Only the page in view takes input: the pages
 // beside it are made but off screen, and Tab must not visit them nor a key answer them unseen. When
@@ -19,20 +20,12 @@ Item {
     // Set by a turn from the keyboard until its page is in view.
     property bool keyboardTurn: false
 
-    function isInside(item, outer) {
-        for (let ancestor = item; ancestor; ancestor = ancestor.parent) {
-            if (ancestor === outer)
-                return true
-        }
-        return false
-    }
-
     function handOver() {
         const shown = shownPage >= 0 ? pager.itemAtIndex(shownPage) : null
         const focused = Window.activeFocusItem
         const fromKeyboard = keyboardTurn
         keyboardTurn = false
-        if (shown && (fromKeyboard || isInside(focused, pager)) && !isInside(focused, shown))
+        if (shown && (fromKeyboard || ItemTree.holds(pager, focused)) && !ItemTree.holds(shown, focused))
             rest.holdIn(shown)
         livePage = shownPage
     }

@@ -2,6 +2,7 @@ tavrimo_app_sources(
   tinted_icon_provider.cpp tinted_icon_provider.h
   bound_loader.cpp bound_loader.h
   answer_view_model_state.cpp answer_view_model_state.h
+  item_tree.cpp item_tree.h
   QML
     TintedIcon.qml
     Illustration.qml

@@ -147,13 +147,7 @@ FocusScope {
     }
 
     function contains(scope, item) {
-        if (scope !== overlay)
-            return scope.holds(item)
-        for (let inner = item; inner; inner = inner.parent) {
-            if (inner === overlay)
-                return true
-        }
-        return false
+        return scope === overlay ? ItemTree.holds(overlay, item) : scope.holds(item)
     }
 
     // Whether the item lies in a route above the top one that is not leaving: one still being made.

@@ -112,11 +112,7 @@ FocusScope {
     }
 
     function holds(item) {
-        for (let ancestor = item; ancestor; ancestor = ancestor.parent) {
-            if (ancestor === host)
-                return true
-        }
-        return false
+        return ItemTree.holds(host, item)
     }
 
     // Until a control takes it, the route itself holds the keyboard (a page just pushed). Tab

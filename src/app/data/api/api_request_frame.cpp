@@ -60,6 +60,7 @@ QCoro::Task<QByteArray> ApiRequestFrame::send(Verb verb, QString path, QByteArra
     auto versionTask = m_appInfo.getAppVersion();
     const QString version = co_await std::move(versionTask);
     request.setRawHeader("app-version", version.toUtf8());
+    // The server's own name for this client's kind; it knows no other desktop platform.
     request.setRawHeader("platform", "macos");
 
     if (auth == AuthRequirements::strict) {

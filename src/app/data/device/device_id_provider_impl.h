@@ -16,6 +16,7 @@ public:
     // Asks the platform for the device id; may yield nothing or fail.
     using DeviceIdSource = std::function<QCoro::Task<std::optional<QString>>()>;
 
+    // The server's agreed value for a device without an id, kept as the server knows it.
     static constexpr char kUndefinedDeviceId[] = "undefined_device_id_macos";
 
     explicit DeviceIdProviderImpl(DeviceIdSource source);

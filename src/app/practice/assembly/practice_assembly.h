@@ -5,7 +5,7 @@
 #include "practice/question_types/practice_question_type_domain_registry.h"
 #include "practice/quiz/answer_practice_question.h"
 #include "practice/quiz/disk_current_practice_quiz_state_storage.h"
-#include "practice/quiz/practice_quiz_navigation.h"
+#include "practice/quiz/practice_quiz_interactors.h"
 #include "practice/quiz/practice_quiz_state_proto_mapper.h"
 #include "practice/quiz/practice_quiz_state_repository_impl.h"
 #include "practice/quiz/start_practice_quiz_interactor.h"

@@ -41,14 +41,6 @@ ReadingScroll {
             (answerTiles.itemAt(0) as ChoiceAnswerTile).takeKeyboard()
     }
 
-    function holds(item, focused) {
-        for (let inner = focused; inner; inner = inner.parent) {
-            if (inner === item)
-                return true
-        }
-        return false
-    }
-
     contentHeight: column.implicitHeight + 8
     accessibleName: "Вопрос " + root.number
 
@@ -132,7 +124,7 @@ ReadingScroll {
                         iconSource: "qrc:/assets/icons/back.svg"
                         iconColor: ThemeAccessor.colors.primary
                         accessibleName: "Предыдущий вопрос"
-                        onClicked: root.backRequested(root.holds(backButton, Window.activeFocusItem))
+                        onClicked: root.backRequested(ItemTree.holds(backButton, Window.activeFocusItem))
                     }
 
                     TvButton {

@@ -18,14 +18,6 @@ QtObject {
         function onActiveFocusItemChanged() { root.follow() }
     }
 
-    function inView(item) {
-        for (let up = item; up; up = up.parent) {
-            if (up === root.view)
-                return true
-        }
-        return false
-    }
-
     function cardOf(item) {
         for (let up = item; up && up !== root.view; up = up.parent) {
             if (up instanceof CardTile && up.tappable)
@@ -37,7 +29,7 @@ QtObject {
     function follow() {
         const item = root.view.Window.activeFocusItem
         // Losing its focused control, the list keeps the keyboard itself or hands it to a new card.
-        if (item && item.activeFocusOnTab && root.inView(item)) {
+        if (item && item.activeFocusOnTab && ItemTree.holds(root.view, item)) {
             const names = []
             for (let up = item; up && up !== root.view; up = up.parent) {
                 if (up.objectName !== "")
@@ -50,18 +42,11 @@ QtObject {
         }
     }
 
-    // Whether `item` holds the view: the keyboard falls back to such a scope when its control goes.
-    function holdsView(item) {
-        for (let up = root.view; up; up = up.parent) {
-            if (up === item)
-                return true
-        }
-        return false
-    }
-
     function restore() {
         const now = root.view.Window.activeFocusItem
-        const fellBack = !now || root.holdsView(now) || (root.inView(now) && !now.activeFocusOnTab)
+        // A scope around the view is where the keyboard falls back to when its control goes.
+        const fellBack = !now || ItemTree.holds(now, root.view)
+                || (ItemTree.holds(root.view, now) && !now.activeFocusOnTab)
         // Otherwise the user moved the keyboard, or a page opened above this one took it.
         if (!fellBack || !root.view.visible) {
             root.focusPath = []

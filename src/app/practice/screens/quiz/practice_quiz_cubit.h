@@ -3,7 +3,7 @@
 #include "common/reactive/subscription.h"
 #include "common/state/state_holder.h"
 #include "practice/quiz/answer_practice_question.h"
-#include "practice/quiz/practice_quiz_navigation.h"
+#include "practice/quiz/practice_quiz_interactors.h"
 #include "practice/screens/quiz/practice_quiz_view_state.h"
 
 #include <memory>

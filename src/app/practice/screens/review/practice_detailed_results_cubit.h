@@ -2,7 +2,7 @@
 
 #include "common/reactive/stream.h"
 #include "common/state/state_holder.h"
-#include "practice/quiz/practice_quiz_navigation.h"
+#include "practice/quiz/practice_quiz_interactors.h"
 #include "practice/screens/review/practice_review_cards.h"
 
 #include <QVariantList>

@@ -4,7 +4,7 @@
 #include "common/state/state_holder.h"
 #include "components/models/items_model.h"
 #include "practice/content/practice_content_values.h"
-#include "practice/quiz/practice_quiz_navigation.h"
+#include "practice/quiz/practice_quiz_interactors.h"
 #include "practice/screens/stations/practice_document_download.h"
 
 #include <QSet>

@@ -13,21 +13,13 @@ Item {
     required property SingleQuestionCubit cubit
     property bool wasAnswered: false
 
-    function holdsKeyboard() {
-        for (let item = Window.activeFocusItem; item; item = item.parent) {
-            if (item === root)
-                return true
-        }
-        return false
-    }
-
     // Moving on takes the keyboard off the answers: left on the same tile of the next question, one stray
     // Space would answer it unread. The rest answers no key; the page above it takes the arrows and Enter,
     // and Tab goes on to the first answer.
     Connections {
         target: root.cubit
         function onStateChanged() {
-            if (root.wasAnswered && !root.cubit.isAnswered && root.holdsKeyboard())
+            if (root.wasAnswered && !root.cubit.isAnswered && ItemTree.holds(root, root.Window.activeFocusItem))
                 rest.holdIn(root)
             root.wasAnswered = root.cubit.isAnswered
         }

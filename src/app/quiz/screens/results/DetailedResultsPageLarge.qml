@@ -41,14 +41,6 @@ LargeLayoutScaffold {
 
     // The keyboard goes through the cards in the questions' order, though the cards under the list lie in the
     // order they were made.
-    function isInside(item, outer) {
-        for (let up = item; up; up = up.parent) {
-            if (up === outer)
-                return true
-        }
-        return false
-    }
-
     // The star of the card at `index`, its card made at once when it is not yet.
     function starAt(index) {
         if (!list.itemAtIndex(index))
@@ -66,7 +58,7 @@ LargeLayoutScaffold {
             return
         }
         let beyond = list.itemAtIndex(index).nextItemInFocusChain(forward)
-        for (let step = 0; beyond && isInside(beyond, list.contentItem) && step < 1000; ++step)
+        for (let step = 0; beyond && ItemTree.holds(list.contentItem, beyond) && step < 1000; ++step)
             beyond = beyond.nextItemInFocusChain(forward)
         beyond?.forceActiveFocus(reason)
     }
@@ -87,12 +79,12 @@ LargeLayoutScaffold {
             const focused = root.Window.activeFocusItem
             const before = root.focusedBefore
             root.focusedBefore = focused
-            if (!focused || !before || !root.isInside(focused, list.contentItem)
-                    || root.isInside(before, list.contentItem))
+            if (!focused || !before || !ItemTree.holds(list.contentItem, focused)
+                    || ItemTree.holds(list.contentItem, before))
                 return
-            const entry = root.cardInView(root.isInside(before, chips))
+            const entry = root.cardInView(ItemTree.holds(chips, before))
             // Once the move that brought the keyboard here is over: a move within it would be undone.
-            if (entry >= 0 && !root.isInside(focused, list.itemAtIndex(entry)))
+            if (entry >= 0 && !ItemTree.holds(list.itemAtIndex(entry), focused))
                 Qt.callLater(() => root.starAt(entry).forceActiveFocus(Qt.TabFocusReason))
         }
     }

@@ -1,4 +1,4 @@
-#include "practice/quiz/practice_quiz_navigation.h"
+#include "practice/quiz/practice_quiz_interactors.h"
 
 #include "common/async/abandoned_wait.h"
 #include "common/logging/log_categories.h"

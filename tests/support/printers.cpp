@@ -1,4 +1,6 @@
-#include "support/qt_printers.h"
+#include "support/printers.h"
+
+#include "domain/entities/device_push_token_info.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -54,3 +56,17 @@ void PrintTo(const QVariant &value, std::ostream *out)
     QDebug(&written).nospace() << value;
     *out << written.toStdString();
 }
+
+namespace tavrimo {
+
+void PrintTo(const DevicePushTokenInfo &info, std::ostream *out)
+{
+    *out << "{token ";
+    if (info.token)
+        ::PrintTo(*info.token, out);
+    else
+        *out << "none";
+    *out << ", provider " << toString(info.provider).toStdString() << '}';
+}
+
+} // namespace tavrimo
