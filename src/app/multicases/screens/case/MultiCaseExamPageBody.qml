@@ -13,14 +13,6 @@ ReadingScroll {
     // Where the progress line is at the top and the cards fill the rest: the page's end.
     readonly property real cardsShownAt: originY + Math.max(0, contentHeight - height)
 
-    function isInside(item, outer) {
-        for (let ancestor = item; ancestor; ancestor = ancestor.parent) {
-            if (ancestor === outer)
-                return true
-        }
-        return false
-    }
-
     // Brings the progress line to the top, the cards below it.
     function showCards() {
         toCards.to = root.cardsShownAt
@@ -40,7 +32,7 @@ ReadingScroll {
 
     readonly property Item focusedItem: Window.activeFocusItem
     onFocusedItemChanged: {
-        if (isInside(focusedItem, pager) && contentY !== cardsShownAt)
+        if (ItemTree.holds(pager, focusedItem) && contentY !== cardsShownAt)
             showCards()
     }
 
