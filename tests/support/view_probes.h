@@ -269,15 +269,19 @@ inline constexpr int kDoubleClickGapMs = 120;
 
 // Double-clicks `item` as a person does: the first click at its centre, then the window runs on by itself for `gapMs`
 // of real time (an answer is judged, a title changes under the pointer) and the second click lands on the same spot,
-// on whatever lies there now. The platform takes the two for one double click.
+// on whatever lies there now. The platform takes the two for one double click. `between`, when given, happens
+// right after the first click (the work under a loading overlay ends).
 [[nodiscard]] inline ::testing::AssertionResult doubleClickCentre(QQuickWindow &window, QQuickItem *item,
-                                                                  int gapMs = kDoubleClickGapMs)
+                                                                  int gapMs = kDoubleClickGapMs,
+                                                                  const std::function<void()> &between = {})
 {
     QPoint spot;
     ::testing::AssertionResult pointed = pointAtCentre(window, item, spot);
     if (!pointed)
         return pointed;
     QTest::mouseClick(&window, Qt::LeftButton, {}, spot);
+    if (between)
+        between();
     // QTest moves its clock past the double-click interval after each click, so that two clicks stay two; these two
     // are one double click, `gapMs` apart on the clock as on the wall.
     QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
