@@ -1,8 +1,10 @@
+#include "components/navigation/route.h"
 #include "support/qml_fixture.h"
 #include "support/settle.h"
 #include "support/view_probes.h"
 
 #include <QImage>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -28,6 +30,8 @@ struct Control {
     QString aim;
     // Whether it shows that it is pressed while the button is down.
     bool looksPressed;
+    // The mouse button that clicks it.
+    Qt::MouseButton button = Qt::LeftButton;
 };
 
 const Control kControls[] = {
@@ -87,12 +91,54 @@ const Control kControls[] = {
      R"(CalendarArrow { objectName: "control"; iconSource: "qrc:/assets/icons/close.svg"; accessibleName: "Дальше"
         onTapped: taps += 1 })",
      "control", false},
+    {"a quiz answer tile",
+     R"(AnswerTile { objectName: "control"; width: 440
+        answer: ({ id: 7, text: "Атропин внутривенно", style: "empty", isEnabled: true }); onAnswered: taps += 1 })",
+     "control", true},
+    {"a quiz question number", R"(QuestionNumberCell { objectName: "control"; number: 12; isCurrent: false
+        isEnabled: true; style: "empty"; onTapped: taps += 1 })",
+     "control", true},
+    {"a number of the large numbers card",
+     R"(QuestionNumbersGridView { width: 440; height: 260; onCellTapped: taps += 1
+        cells: ListModel {
+            ListElement { number: 1; isCurrent: true; isEnabled: true; style: "empty" }
+            ListElement { number: 2; isCurrent: false; isEnabled: true; style: "correctAnswered" } } })",
+     "gridCell1", false},
+    {"a question's picture",
+     R"(QuestionImage { objectName: "control"; width: 440; url: "qrc:/assets/images/illustration_hooray.svg"
+        onOpened: taps += 1 })",
+     "control", false},
+    {"an answered question, clicked to move on",
+     R"(QuestionView { objectName: "control"; width: 440; height: 200; tapEnabled: true; onTapped: taps += 1
+        question: ({ number: 3, text: "Тактика врача?", imageRef: "", answers: [] }) })",
+     "control", false},
+    {"a match-pairs card",
+     R"(MatchPairsCard { objectName: "control"; width: 320; interactive: true; text: "Брадикардия"
+        onTapped: taps += 1 })",
+     "control", false},
+    {"an answer of the ordering bank",
+     R"(OrderingAnswerTile { objectName: "control"; width: 320; text: "Оценить сознание"; onTapped: taps += 1 })",
+     "control", false},
+    {"the loading overlay, stopped by the mouse's back button",
+     R"(LoadingOverlay { objectName: "control"; width: 320; height: 200; stoppable: true; onStopAsked: taps += 1 })",
+     "control", false, Qt::BackButton},
+    {"a dialog's barrier",
+     R"(RouteView { objectName: "control"; width: 320; height: 200; route: dialogRoute
+        Connections { target: dialogRoute; function onDismissRequested() { taps += 1 } } })",
+     "control", false},
 };
 
 class HeldPressTest : public testing::QmlFixture {
 protected:
     // Pictures of the window are read back from the software renderer.
-    HeldPressTest() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+    HeldPressTest()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        engine.rootContext()->setContextProperty(QStringLiteral("dialogRoute"), &dialogRoute);
+    }
+
+    // The route a dialog's view shows, with nothing on it but its barrier.
+    Route dialogRoute{Route::Kind::Dialog, std::nullopt, [](Route &) { return Page{}; }};
 
     // The window has the app bar's colour, the ground of the sidebar and the tabs, on which every pressed look shows.
     std::unique_ptr<QObject> inWindow(const QByteArray &control)
@@ -133,7 +179,8 @@ TEST_F(HeldPressTest, AClickCountsHoweverLongTheButtonWasHeld)
             ASSERT_TRUE(pointAtCentre(window, aim, centre));
             const QImage atRest = looks(window, aim);
             QImage held;
-            ASSERT_TRUE(heldClickCentre(window, aim, holdMs, [&] { held = looks(window, aim); }));
+            ASSERT_TRUE(heldClickCentre(
+                window, aim, holdMs, [&] { held = looks(window, aim); }, c.button));
             EXPECT_EQ(made->property("taps").toInt(), ++taps);
             ASSERT_TRUE(settle(window));
             if (c.looksPressed) {
@@ -152,7 +199,7 @@ TEST_F(HeldPressTest, APressDraggedOffIsNoClick)
         const auto made = inWindow(c.qml);
         ASSERT_TRUE(made);
         auto &window = *qobject_cast<QQuickWindow *>(made.get());
-        ASSERT_TRUE(pressDraggedOff(window, shownItemBy(window.contentItem(), c.aim), kSlowClickHoldMs));
+        ASSERT_TRUE(pressDraggedOff(window, shownItemBy(window.contentItem(), c.aim), kSlowClickHoldMs, c.button));
         EXPECT_EQ(made->property("taps").toInt(), 0);
     }
 }

@@ -104,6 +104,45 @@ TEST_F(OrderingQuestionViewTest, ADoubleClickOnTheBankPlacesOneAnswer)
     }
 }
 
+// On a desktop a press let go where it began places the answer however long the button was down, a hand's small
+// wobble included: only a move past the drag threshold lifts it, in the bank below the slots as in the docked one.
+TEST_F(OrderingQuestionViewTest, AHeldClickPlacesTheAnswerHoweverLongTheButtonWasDown)
+{
+    const struct {
+        const char *name;
+        int holdMs;
+        QPoint wobble;
+    } clicks[] = {
+        {"brisk", 80, {}},
+        {"a little longer", 170, {}},
+        {"slow, the hand wobbling", 600, {2, -1}},
+        {"hesitant", kSlowClickHoldMs, {}},
+    };
+    for (const QSize size : {QSize(1440, 900), QSize(800, 600)}) {
+        SCOPED_TRACE(size.width());
+        // Six long answers dock the bank at the smallest window.
+        startQuiz({size.width() < 1000 ? longOrdering(1, 6) : practice_testing::ordering(1)});
+        ASSERT_TRUE(showScreen(size));
+        QQuickWindow &window = *shown.window;
+        int answer = 0;
+        for (const auto &click : clicks) {
+            SCOPED_TRACE(click.name);
+            QQuickItem *tile = bankAnswer(0);
+            ASSERT_TRUE(tile);
+            bool liftedWhileHeld = true;
+            ASSERT_TRUE(heldClickCentre(window, tile, click.holdMs, [&] {
+                if (!click.wobble.isNull())
+                    QTest::mouseMove(&window, tile->mapToScene(tile->boundingRect().center()).toPoint() + click.wobble);
+                liftedWhileHeld = dragged()->isVisible();
+            }));
+            ++answer;
+            EXPECT_FALSE(liftedWhileHeld);
+            EXPECT_TRUE(settle(window, [&] { return placed().value(answer - 1) == answer; }))
+                << "the click placed nothing";
+        }
+    }
+}
+
 // At the smallest window the docked bank covers free slots: an answer let go over the bank stays in it.
 TEST_F(OrderingQuestionViewTest, AnAnswerDroppedOverTheDockedBankStaysInIt)
 {

@@ -84,8 +84,9 @@ protected:
         return running().session->progressFor(questionId);
     }
 
-    // Presses `from` at its centre, holds it until `lifted` holds when asked to, moves the mouse in steps to the
-    // centre of `to` and lets go there, as a person drags; `over` looks at the window before the mouse lets go.
+    // Presses `from` at its centre as a person starts a drag, the button down a moment before the hand moves, moves the
+    // mouse in steps to the centre of `to` and lets go there; `lifted` must hold once the mouse has moved, and `over`
+    // looks at the window before the mouse lets go.
     template <typename Lifted>
     ::testing::AssertionResult drag(QQuickItem *from, QQuickItem *to, Lifted lifted, QPointF grip = {-1, -1},
                                     const std::function<void()> &over = {})
@@ -99,14 +100,15 @@ protected:
         const QPoint start = from->mapToScene(at).toPoint();
         QTest::mouseMove(&window, start);
         QTest::mousePress(&window, Qt::LeftButton, {}, start);
-        if (!QTest::qWaitFor(lifted, kSettleTimeoutMs)) {
-            QTest::mouseRelease(&window, Qt::LeftButton, {}, start);
-            return ::testing::AssertionFailure() << "the press never lifted it";
-        }
+        QTest::qWait(kClickHoldMs);
         const QPoint end = to->mapToScene(QPointF(to->width() / 2, to->height() / 2)).toPoint();
         constexpr int steps = 12;
         for (int step = 1; step <= steps; ++step)
             QTest::mouseMove(&window, start + (end - start) * step / steps);
+        if (!QTest::qWaitFor(lifted, kSettleTimeoutMs)) {
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, end);
+            return ::testing::AssertionFailure() << "the drag never lifted it";
+        }
         if (over)
             over();
         QTest::mouseRelease(&window, Qt::LeftButton, {}, end);

@@ -1,4 +1,5 @@
 #include "completed_practice_quiz.h"
+#include "fake_server/practice_materials.h"
 #include "fake_server/server_fault.h"
 #include "practice_pages_fixture.h"
 
@@ -65,6 +66,34 @@ TEST_F(PracticeTabDownloadViewsTest, ADoubleClickOnTheOverlaysStopOpensNothingUn
         // A click of its own, once the double click is over, opens the station.
         ASSERT_TRUE(testing_support::clickCentre(window, find(QStringLiteral("station1"))));
         EXPECT_TRUE(settled([&] { return routeNames().size() == 2; }));
+        router.navigator()->maybePop();
+        ASSERT_TRUE(settled([&] { return routeNames() == QStringList{"/"}; }));
+    }
+}
+
+// A document that comes after a moment: the overlay goes by itself, and a click on a station row made the moment it
+// goes opens the station, at once and every time.
+TEST_F(PracticeTabDownloadViewsTest, AClickTheMomentTheDocumentArrivesOpensTheStation)
+{
+    testing_support::mountPracticeMaterials(server);
+    server.setFault("/materials/", testing_support::ServerFault::slow(300ms));
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(settled([&] { return find(QStringLiteral("downloadIcon")) && find(QStringLiteral("station1")); }));
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_TRUE(testing_support::clickCentre(window, find(QStringLiteral("downloadIcon"))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->property("overlayShown").toBool(); }));
+        QQuickItem *station = find(QStringLiteral("station1"));
+        ASSERT_TRUE(station);
+        const QPoint centre = station->mapToScene(station->boundingRect().center()).toPoint();
+        QTest::mouseMove(&window, centre);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->property("overlayShown").toBool(); },
+                                    testing_support::kSettleTimeoutMs));
+        QTest::mousePress(&window, Qt::LeftButton, {}, centre);
+        QTest::qWait(testing_support::kClickHoldMs);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, centre);
+        EXPECT_EQ(revealer.revealed.size(), attempt) << "the document did not arrive";
+        ASSERT_TRUE(settled([&] { return routeNames().size() == 2; })) << "the click was lost";
         router.navigator()->maybePop();
         ASSERT_TRUE(settled([&] { return routeNames() == QStringList{"/"}; }));
     }

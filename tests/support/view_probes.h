@@ -220,17 +220,18 @@ inline constexpr int kSlowClickHoldMs = 1200;
 // before the button comes up.
 [[nodiscard]] inline ::testing::AssertionResult heldClickCentre(QQuickWindow &window, QQuickItem *item,
                                                                 int holdMs = kClickHoldMs,
-                                                                const std::function<void()> &whileHeld = {})
+                                                                const std::function<void()> &whileHeld = {},
+                                                                Qt::MouseButton button = Qt::LeftButton)
 {
     QPoint spot;
     ::testing::AssertionResult pointed = pointAtCentre(window, item, spot);
     if (!pointed)
         return pointed;
-    QTest::mousePress(&window, Qt::LeftButton, {}, spot);
+    QTest::mousePress(&window, button, {}, spot);
     QTest::qWait(holdMs);
     if (whileHeld)
         whileHeld();
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, spot, holdMs);
+    QTest::mouseRelease(&window, button, {}, spot, holdMs);
     return pointed;
 }
 
@@ -238,7 +239,8 @@ inline constexpr int kSlowClickHoldMs = 1200;
 // slides off the item, well past its nearest edge that has room in the window, and the button comes up there.
 // Fails, saying why, when the item fills the window and there is nowhere off it to go.
 [[nodiscard]] inline ::testing::AssertionResult pressDraggedOff(QQuickWindow &window, QQuickItem *item,
-                                                                int holdMs = kClickHoldMs)
+                                                                int holdMs = kClickHoldMs,
+                                                                Qt::MouseButton button = Qt::LeftButton)
 {
     QPoint spot;
     ::testing::AssertionResult pointed = pointAtCentre(window, item, spot);
@@ -254,13 +256,13 @@ inline constexpr int kSlowClickHoldMs = 1200;
     const auto off = std::find_if(std::begin(offs), std::end(offs), [&](QPoint at) { return inWindow.contains(at); });
     if (off == std::end(offs))
         return ::testing::AssertionFailure() << "there is no room in the window off the item";
-    QTest::mousePress(&window, Qt::LeftButton, {}, spot);
+    QTest::mousePress(&window, button, {}, spot);
     QTest::qWait(holdMs);
     // The pointer passes the edge on its way, as a hand moves.
     const int steps = 4;
     for (int step = 1; step <= steps; ++step)
         QTest::mouseMove(&window, spot + (*off - spot) * step / steps);
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, *off);
+    QTest::mouseRelease(&window, button, {}, *off);
     return pointed;
 }
 
@@ -269,15 +271,19 @@ inline constexpr int kDoubleClickGapMs = 120;
 
 // Double-clicks `item` as a person does: the first click at its centre, then the window runs on by itself for `gapMs`
 // of real time (an answer is judged, a title changes under the pointer) and the second click lands on the same spot,
-// on whatever lies there now. The platform takes the two for one double click.
+// on whatever lies there now. The platform takes the two for one double click. `between`, when given, happens
+// right after the first click (the work under a loading overlay ends).
 [[nodiscard]] inline ::testing::AssertionResult doubleClickCentre(QQuickWindow &window, QQuickItem *item,
-                                                                  int gapMs = kDoubleClickGapMs)
+                                                                  int gapMs = kDoubleClickGapMs,
+                                                                  const std::function<void()> &between = {})
 {
     QPoint spot;
     ::testing::AssertionResult pointed = pointAtCentre(window, item, spot);
     if (!pointed)
         return pointed;
     QTest::mouseClick(&window, Qt::LeftButton, {}, spot);
+    if (between)
+        between();
     // QTest moves its clock past the double-click interval after each click, so that two clicks stay two; these two
     // are one double click, `gapMs` apart on the clock as on the wall.
     QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;

@@ -535,6 +535,63 @@ TEST_F(NavigatorViewTest, APlainLoadingOverlayLeavesThePagesNextClickWorking)
     EXPECT_EQ(pageButton->property("presses").toInt(), 1);
 }
 
+// The overlay goes under the pointer, and the page takes the next click at once, unless the press before it landed on
+// the overlay within the double-click interval: that click is a double click's second half, aimed at the overlay.
+TEST_F(NavigatorViewTest, AfterTheLoadingOverlayThePageLosesOnlyADoubleClicksSecondHalf)
+{
+    enum class FirstClick { None, LongBefore, AsItGoes };
+    const struct {
+        const char *name;
+        bool stoppable;
+        FirstClick firstClick;
+        int pagePresses;
+    } cases[] = {
+        {"untouched overlay", false, FirstClick::None, 1},
+        {"untouched stoppable work that ends by itself", true, FirstClick::None, 1},
+        {"a click on the overlay long before the work ends", true, FirstClick::LongBefore, 1},
+        {"a double click begun on the overlay as the work ends", false, FirstClick::AsItGoes, 0},
+        {"a double click begun on \"Отмена\"'s overlay as the work ends", true, FirstClick::AsItGoes, 0},
+    };
+    router.push(QStringLiteral("/courses"));
+    settle("overlay-page");
+    const int doubleClickMs = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickItem *pageButton = named("pageButton");
+        ASSERT_TRUE(pageButton);
+        const int pressesBefore = pageButton->property("presses").toInt();
+        testing_support::TestGate gate;
+        auto &overlay = *router.loadingOverlayController();
+        auto work = c.stoppable
+            ? overlay.wrapStoppable([&gate](const tavrimo::StopRequest *) { return gate.passage(); })
+            : overlay.wrap([&gate] { return gate.passage(); });
+        ASSERT_TRUE(testing_support::settle(window, [&] { return view->property("overlayShown").toBool(); }));
+        const auto workEnds = [&] {
+            gate.open();
+            testing_support::await(std::move(work));
+            ASSERT_FALSE(view->property("overlayShown").toBool());
+        };
+
+        const QPoint centre = centreOf(pageButton);
+        if (c.firstClick == FirstClick::AsItGoes) {
+            ASSERT_TRUE(
+                testing_support::doubleClickCentre(window, pageButton, testing_support::kDoubleClickGapMs, workEnds));
+        } else {
+            if (c.firstClick == FirstClick::LongBefore) {
+                QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
+                QTest::qWait(doubleClickMs + 100);
+            }
+            workEnds();
+            // A click of the person's own, at once.
+            QTest::mousePress(&window, Qt::LeftButton, {}, centre);
+            QTest::qWait(testing_support::kClickHoldMs);
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, centre);
+        }
+        EXPECT_EQ(pageButton->property("presses").toInt() - pressesBefore, c.pagePresses);
+        ASSERT_TRUE(testing_support::settle(window));
+    }
+}
+
 // Work that can stop shows "Отмена" on the overlay; that, Escape or the mouse back button stop it and give the window
 // back at once, with the page under it still there.
 TEST_F(NavigatorViewTest, AStoppableLoadingOverlayStopsOnEscapeTheBackButtonOrItsButton)

@@ -36,13 +36,31 @@ FocusScope {
         onItemRemoved: view.updateTopRoute()
     }
 
-    // The overlay going away under the pointer leaves the page under "Отмена": the second click of a
-    // double click on it must not press there. Drawn under the overlay, so "Отмена" takes its click at once;
-    // an overlay without "Отмена" had nothing to click and holds nothing.
-    PressGuard {
+    // The overlay going away under the pointer: when the press before it landed on the overlay (a double click's
+    // first click stopped the work, or the work ended between the two clicks), the next press is that double
+    // click's second half and must not reach the page. That one press is taken, within the double-click interval
+    // of the first; any other click goes through at once.
+    MouseArea {
+        id: secondClickGuard
+        readonly property bool holdsPresses: secondClickWindow.running
+
         anchors.fill: parent
         z: routeViews.count
-        meaning: view.overlayShown && overlay.stoppable
+        enabled: secondClickWindow.running || pressed
+        acceptedButtons: Qt.AllButtons
+        onPressed: secondClickWindow.stop()
+    }
+
+    Timer {
+        id: secondClickWindow
+    }
+
+    function guardSecondClick() {
+        const left = Application.styleHints.mouseDoubleClickInterval - (Date.now() - overlay.lastPressAt)
+        if (left <= 0)
+            return
+        secondClickWindow.interval = left
+        secondClickWindow.restart()
     }
 
     LoadingOverlay {
@@ -51,7 +69,11 @@ FocusScope {
         z: routeViews.count
         visible: view.overlayShown
         stoppable: view.router.loadingOverlayController.stoppable
-        onVisibleChanged: view.keepFocus()
+        onVisibleChanged: {
+            if (!visible)
+                view.guardSecondClick()
+            view.keepFocus()
+        }
         onStopAsked: view.router.loadingOverlayController.stop()
     }
 
@@ -113,7 +135,7 @@ FocusScope {
 
     ClickHandler {
         acceptedButtons: Qt.BackButton
-        enabled: !view.overlayShown
+        enabled: !view.overlayShown && !secondClickGuard.holdsPresses
         onTapped: view.router.navigator.maybePop()
     }
 

@@ -11,6 +11,9 @@ FocusScope {
     // double click on "Отмена" must not stop it too.
     property int stopsAsked: 0
 
+    // When the last press landed on the overlay (Date.now()), 0 for none.
+    property real lastPressAt: 0
+
     signal stopAsked()
 
     Rectangle {
@@ -70,6 +73,16 @@ FocusScope {
         PressGuard {
             anchors.fill: stopButton
             meaning: root.stopsAsked
+        }
+    }
+
+    // Over everything of the overlay, it notes each press, on "Отмена" too, and leaves it to what lies beneath.
+    Item {
+        anchors.fill: parent
+
+        PointHandler {
+            acceptedButtons: Qt.AllButtons
+            onActiveChanged: if (active) root.lastPressAt = Date.now()
         }
     }
 }

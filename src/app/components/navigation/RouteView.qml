@@ -142,6 +142,8 @@ FocusScope {
         color: host.route.barrierColor
         opacity: host.progress
 
+        // Under the dialog, it takes only the clicks nothing of the dialog took: an item, since a press that a
+        // ClickHandler above takes goes on to every pointer handler beneath.
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true

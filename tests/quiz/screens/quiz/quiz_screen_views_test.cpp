@@ -616,6 +616,14 @@ TEST_P(QuizScreenViewsTest, AQuestionsPictureShowsAboveItsAnswersAndOpensFullScr
 
     click(image);
     EXPECT_EQ(opened, QStringList{QStringLiteral("/zoom_image")});
+
+    // Once answered, a click on the question moves on, but one on its picture opens the picture alone.
+    click(tileOf(first, 2));
+    ASSERT_TRUE(settled([&] { return f.running().examQuestions.at(0).answerId.has_value(); }));
+    click(image);
+    EXPECT_EQ(opened.size(), 2);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(onQuestion(0)) << "the click on the picture moved on";
 }
 
 TEST_P(QuizScreenViewsTest, TheFullMockExamHidesResultsAndNavigatesWithItsButtons)

@@ -46,10 +46,9 @@ Rectangle {
         text: root.text
     }
 
-    MouseArea {
-        anchors.fill: parent
+    ClickHandler {
         enabled: root.interactive
-        onClicked: root.tapped()
+        onTapped: root.tapped()
     }
 
     FocusRing {

@@ -2,7 +2,7 @@ import QtQuick
 import Tavrimo.Kit
 
 // An answer in the bank of an ordering question. A click, Enter or Space places it in the first free
-// slot; a press held for 150 ms lifts it to be dragged onto a slot.
+// slot; a press that moves lifts it to be dragged onto a slot.
 Rectangle {
     id: root
 
@@ -33,23 +33,31 @@ Rectangle {
         text: root.text
     }
 
+    // A click places the answer however long the button was held; the answer is lifted once the pointer moves
+    // past the platform's drag threshold. The press is the tile's from the start: neither the page's scroll nor
+    // the pager takes a drag that begins on an answer.
     MouseArea {
         property bool lifted: false
+        property point pressedAt
 
         anchors.fill: parent
-        pressAndHoldInterval: 150
-        // Neither the page's scroll nor the pager takes over a lifted answer.
-        preventStealing: lifted
-        onClicked: root.tapped()
-        onPressAndHold: mouse => {
-            lifted = true
-            root.dragBegan(mouse.x, mouse.y)
-        }
+        preventStealing: true
+        onPressed: mouse => pressedAt = Qt.point(mouse.x, mouse.y)
         onPositionChanged: mouse => {
+            if (!lifted && Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y)
+                    > Application.styleHints.startDragDistance) {
+                lifted = true
+                root.dragBegan(pressedAt.x, pressedAt.y)
+            }
             if (lifted)
                 root.dragMoved(mouse.x, mouse.y)
         }
-        onReleased: finish()
+        onReleased: {
+            if (lifted)
+                finish()
+            else if (containsMouse)
+                root.tapped()
+        }
         onCanceled: finish()
 
         function finish() {

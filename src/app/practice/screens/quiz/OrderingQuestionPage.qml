@@ -5,7 +5,7 @@ import Tavrimo.Kit
 import Tavrimo.Practice
 
 // An ordering question: answers go from the bank into numbered slots, by a click (into the first free
-// slot) or by holding an answer 150 ms and dragging it onto a free slot; placed answers are reordered by
+// slot) or by dragging an answer onto a free slot; placed answers are reordered by
 // dragging their slot (held 150 ms, or at once by its handle). The bank sits below the slots when the
 // whole question fits the page, else it is docked to the bottom edge.
 // Keys: Enter or Space on a bank answer places it; on a placed slot it takes the slot up, Up and Down

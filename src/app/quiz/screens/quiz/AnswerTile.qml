@@ -103,17 +103,16 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 12
-            visible: press.pressed
+            visible: tap.pressed
             color: Qt.rgba(ThemeAccessor.colors.text.primary.r, ThemeAccessor.colors.text.primary.g,
                            ThemeAccessor.colors.text.primary.b, 0.08)
         }
 
         // Takes the press, so the question under it does not move on; a disabled tile lets it through.
-        MouseArea {
-            id: press
-            anchors.fill: parent
+        ClickHandler {
+            id: tap
             enabled: root.answer.isEnabled
-            onClicked: root.answered(root.answer.id)
+            onTapped: root.answered(root.answer.id)
         }
 
         // The answered tile keeps the keyboard until the user moves on, so Tab goes on from it and

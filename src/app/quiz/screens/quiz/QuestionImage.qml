@@ -47,9 +47,8 @@ Item {
         color: ThemeAccessor.colors.text.primary
     }
 
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.opened(root.url)
+    ClickHandler {
+        onTapped: root.opened(root.url)
     }
 
     FocusRing {

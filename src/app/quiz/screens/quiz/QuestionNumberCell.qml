@@ -43,11 +43,10 @@ Item {
             color: ThemeAccessor.colors.text.onPrimary.alpha(0.3)
         }
 
-        MouseArea {
+        ClickHandler {
             id: tap
-            anchors.fill: parent
             enabled: root.isEnabled
-            onClicked: root.tapped()
+            onTapped: root.tapped()
         }
 
         FocusRing {

@@ -118,10 +118,9 @@ CardTile {
                         text: cell.number
                     }
 
-                    MouseArea {
-                        anchors.fill: parent
+                    ClickHandler {
                         enabled: cell.reacts
-                        onClicked: root.cellTapped(cell.index)
+                        onTapped: root.cellTapped(cell.index)
                     }
 
                     FocusRing {

@@ -27,6 +27,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // Under the tiles and the picture, it takes only the clicks they leave: an item, since a press that a
+        // ClickHandler above takes goes on to every pointer handler beneath.
         MouseArea {
             objectName: "questionTapArea"
             width: scroll.width
