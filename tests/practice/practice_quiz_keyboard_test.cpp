@@ -185,6 +185,121 @@ TEST_F(PracticeQuizKeyboardTest, TabVisitsOnlyWhatIsOnScreenEachStopWithItsRing)
     }
 }
 
+// In a long test Tab walks the numbers past the row's visible end and back, each with its ring in sight; Return
+// there selects the number the ring is on, and the arrows turn the question from a number as from anywhere, the row
+// following the question instead of running back to its start.
+TEST_F(PracticeQuizKeyboardTest, TabWalksTheNumbersOfALongTestInSightAndTheArrowsTurnFromThem)
+{
+    QList<PracticeQuizQuestionPtr> questions;
+    for (int id = 1; id <= 100; ++id)
+        questions << singleChoice(id);
+    struct Step {
+        Qt::Key key;
+        int current;
+        const char *keyboard;
+    };
+    const Step steps[] = {
+        {Qt::Key_Return, 29, "number30"},
+        {Qt::Key_Right, 30, "page"},
+        {Qt::Key_Right, 31, "page"},
+        {Qt::Key_Left, 30, "page"},
+    };
+    for (const QSize size : kSizes) {
+        SCOPED_TRACE(std::to_string(size.width()));
+        startQuiz(questions);
+        QQuickItem *screen = showScreen(size);
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(tabTo(window(), shownItem(screen, QStringLiteral("closeButton"))));
+        const auto tabBy = [&](int from, int to) {
+            const int step = to > from ? 1 : -1;
+            for (int number = from; number != to + step; number += step) {
+                QTest::keyClick(&window(), Qt::Key_Tab, step > 0 ? Qt::NoModifier : Qt::ShiftModifier);
+                ASSERT_TRUE(settle(window()));
+                ASSERT_EQ(keyboardPlace(screen), QStringLiteral("number%1").arg(number));
+                ASSERT_TRUE(ringAsPlaced(screen));
+            }
+        };
+        // The row makes numbers as it scrolls, and makes again those it dropped: they come in their places.
+        tabBy(1, 40);
+        tabBy(39, 1);
+        tabBy(2, 30);
+        for (const Step &step : steps) {
+            SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+            QTest::keyClick(&window(), step.key);
+            ASSERT_TRUE(settle(window()));
+            EXPECT_EQ(showsOtherThan(screen, step.current).toStdString(), "");
+            EXPECT_EQ(keyboardPlace(screen).toStdString(), step.keyboard);
+            EXPECT_TRUE(ringAsPlaced(screen));
+            QQuickItem *currentNumber = shownItem(screen, QStringLiteral("number%1").arg(step.current + 1));
+            EXPECT_TRUE(currentNumber && wholeInSight(currentNumber)) << "the current number is out of sight";
+        }
+    }
+}
+
+// A question answered wrongly shows its right answer below "Далее", out of the small window: from the button, End or
+// Down read the page to its end, above a bank docked over its foot, without turning the question.
+TEST_F(PracticeQuizKeyboardTest, TheRightAnswerBelowTheButtonIsReadByKeys)
+{
+    struct Case {
+        const char *name;
+        PracticeQuizQuestionPtr question;
+        // The controls of the question pressed in turn to answer it wrongly.
+        QStringList presses;
+        Qt::Key key;
+        const char *heading;
+        const char *lastLine;
+        const char *keyboard;
+    };
+    const QStringList placeAll(4, QStringLiteral("bankAnswer0"));
+    const QStringList crossedPairs{"left-1", "right-2", "left-2", "right-1", "left-3", "right-3"};
+    const Case cases[] = {
+        {"ordering, End", ordering(1, {4, 3, 2, 1}), placeAll, Qt::Key_End, "correctOrderHeading", "correctOrder3",
+         "nextButton"},
+        {"ordering, Down", ordering(1, {4, 3, 2, 1}), placeAll, Qt::Key_Down, "correctOrderHeading", "correctOrder3",
+         "nextButton"},
+        // The answer left stays in the bank docked over the page's foot.
+        {"ordering with an answer left, End", ordering(1, {3, 2, 1}), placeAll.mid(0, 3), Qt::Key_End,
+         "correctOrderHeading", "correctOrder2", "nextButton"},
+        {"match pairs, End", matchPairs(1, 3), crossedPairs, Qt::Key_End, "correctPairsHeading", "correctPair1",
+         "nextButton"},
+        {"match pairs, Down", matchPairs(1, 3), crossedPairs, Qt::Key_Down, "correctPairsHeading", "correctPair1",
+         "nextButton"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        startQuiz({c.question, singleChoice(2)});
+        QQuickItem *screen = showScreen({800, 600});
+        ASSERT_TRUE(screen);
+        for (const QString &name : c.presses) {
+            ASSERT_TRUE(tabTo(window(), onPage(screen, name))) << name.toStdString();
+            QTest::keyClick(&window(), Qt::Key_Space);
+            ASSERT_TRUE(settle(window()));
+        }
+        ASSERT_TRUE(tabTo(window(), onPage(screen, QStringLiteral("answerButton"))));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        ASSERT_TRUE(settle(window(), [&] { return keyboardPlace(screen) == QStringLiteral("nextButton"); }));
+        ASSERT_FALSE(running().session->progressFor(c.question->id)->isCorrect.value_or(true));
+        const auto rightAnswerInSight = [&] {
+            QQuickItem *heading = onPage(screen, QString::fromLatin1(c.heading));
+            QQuickItem *last = onPage(screen, QString::fromLatin1(c.lastLine));
+            // Not under the bank docked over the page's foot either.
+            QQuickItem *dock = onPage(screen, QStringLiteral("dockedBank"));
+            return heading && last && wholeInSight(heading) && wholeInSight(last)
+                && (!dock || last->mapToScene({0, last->height()}).y() <= dock->mapToScene({0, 0}).y());
+        };
+        ASSERT_FALSE(rightAnswerInSight()) << "the right answer fits above the fold";
+
+        for (int press = 0; press < 20 && !rightAnswerInSight(); ++press) {
+            QTest::keyClick(&window(), c.key);
+            ASSERT_TRUE(settle(window()));
+            ASSERT_EQ(showsOtherThan(screen, 0).toStdString(), "");
+            ASSERT_EQ(keyboardPlace(screen).toStdString(), c.keyboard);
+        }
+        EXPECT_TRUE(rightAnswerInSight());
+        shown.shoot(QStringLiteral("practice_right_answer_by_keys_%1").arg(&c - cases), {800, 600}, false);
+    }
+}
+
 // After "Далее" no control of the new question has the keyboard, so no stray key answers it; the next Tab reaches
 // its first answer, and Shift+Tab goes back to the numbers.
 TEST_F(PracticeQuizKeyboardTest, AfterMovingOnTheNextTabReachesTheNewQuestionsFirstAnswer)

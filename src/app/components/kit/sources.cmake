@@ -2,6 +2,7 @@ tavrimo_app_sources(
   tinted_icon_provider.cpp tinted_icon_provider.h
   bound_loader.cpp bound_loader.h
   answer_view_model_state.cpp answer_view_model_state.h
+  list_tab_order.cpp list_tab_order.h
   QML
     TintedIcon.qml
     Illustration.qml
@@ -29,6 +30,7 @@ tavrimo_app_sources(
     SliverProgressWidget.qml
     TableSection.qml
     CollapsableSection.qml
+    ReadingKeys.qml
     ReadingScroll.qml
     FadingScroll.qml
     FadeEdge.qml
