@@ -1,6 +1,7 @@
 #include "practice_quiz_view_fixture.h"
 
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -220,9 +221,10 @@ TEST_F(PracticeQuizKeyboardTest, TabWalksTheNumbersOfALongTestInSightAndTheArrow
             }
         };
         // The row makes numbers as it scrolls, and makes again those it dropped: they come in their places.
-        tabBy(1, 40);
-        tabBy(39, 1);
-        tabBy(2, 30);
+        ASSERT_NO_FATAL_FAILURE(tabBy(1, 40));
+        shown.shoot(QStringLiteral("practice_numbers_by_tab"), size, false);
+        ASSERT_NO_FATAL_FAILURE(tabBy(39, 1));
+        ASSERT_NO_FATAL_FAILURE(tabBy(2, 30));
         for (const Step &step : steps) {
             SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
             QTest::keyClick(&window(), step.key);
@@ -236,34 +238,41 @@ TEST_F(PracticeQuizKeyboardTest, TabWalksTheNumbersOfALongTestInSightAndTheArrow
     }
 }
 
-// A question answered wrongly shows its right answer below "Далее", out of the small window: from the button, End or
-// Down read the page to its end, above a bank docked over its foot, without turning the question.
-TEST_F(PracticeQuizKeyboardTest, TheRightAnswerBelowTheButtonIsReadByKeys)
+// From "Далее" the keys read the whole question page, as the wheel does, without turning the question: End or Down
+// bring up the right answer shown below the button after a wrong answer (above a bank docked over the page's foot),
+// Home or Up the start of a long question.
+TEST_F(PracticeQuizKeyboardTest, TheQuestionPageIsReadByKeysFromItsButton)
 {
     struct Case {
         const char *name;
         PracticeQuizQuestionPtr question;
-        // The controls of the question pressed in turn to answer it wrongly.
+        // The controls of the question pressed in turn to answer it.
         QStringList presses;
         Qt::Key key;
-        const char *heading;
-        const char *lastLine;
-        const char *keyboard;
+        // What the keys are to bring into sight.
+        QStringList sought;
     };
     const QStringList placeAll(4, QStringLiteral("bankAnswer0"));
     const QStringList crossedPairs{"left-1", "right-2", "left-2", "right-1", "left-3", "right-3"};
+    const QStringList rightOrder{"correctOrderHeading", "correctOrder3"};
+    const QStringList rightPairs{"correctPairsHeading", "correctPair1"};
+    QList<PracticeQuizAnswer> longAnswers;
+    for (int id = 1; id <= 5; ++id)
+        longAnswers.append({id, QStringLiteral("Вариант %1: ").arg(id) + kLongText});
+    const auto longChoice = std::make_shared<SingleChoicePracticeQuizQuestion>(1, kLongText, longAnswers, 1);
     const Case cases[] = {
-        {"ordering, End", ordering(1, {4, 3, 2, 1}), placeAll, Qt::Key_End, "correctOrderHeading", "correctOrder3",
-         "nextButton"},
-        {"ordering, Down", ordering(1, {4, 3, 2, 1}), placeAll, Qt::Key_Down, "correctOrderHeading", "correctOrder3",
-         "nextButton"},
+        {"ordering, End", ordering(1, {4, 3, 2, 1}), placeAll, Qt::Key_End, rightOrder},
+        {"ordering, Down", ordering(1, {4, 3, 2, 1}), placeAll, Qt::Key_Down, rightOrder},
         // The answer left stays in the bank docked over the page's foot.
-        {"ordering with an answer left, End", ordering(1, {3, 2, 1}), placeAll.mid(0, 3), Qt::Key_End,
-         "correctOrderHeading", "correctOrder2", "nextButton"},
-        {"match pairs, End", matchPairs(1, 3), crossedPairs, Qt::Key_End, "correctPairsHeading", "correctPair1",
-         "nextButton"},
-        {"match pairs, Down", matchPairs(1, 3), crossedPairs, Qt::Key_Down, "correctPairsHeading", "correctPair1",
-         "nextButton"},
+        {"ordering with an answer left, End",
+         ordering(1, {3, 2, 1}),
+         placeAll.mid(0, 3),
+         Qt::Key_End,
+         {"correctOrderHeading", "correctOrder2"}},
+        {"match pairs, End", matchPairs(1, 3), crossedPairs, Qt::Key_End, rightPairs},
+        {"match pairs, Down", matchPairs(1, 3), crossedPairs, Qt::Key_Down, rightPairs},
+        {"long single choice, Home", longChoice, {"answer1"}, Qt::Key_Home, {"questionLine"}},
+        {"long single choice, Up", longChoice, {"answer1"}, Qt::Key_Up, {"questionLine"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,25 +287,25 @@ TEST_F(PracticeQuizKeyboardTest, TheRightAnswerBelowTheButtonIsReadByKeys)
         ASSERT_TRUE(tabTo(window(), onPage(screen, QStringLiteral("answerButton"))));
         QTest::keyClick(&window(), Qt::Key_Return);
         ASSERT_TRUE(settle(window(), [&] { return keyboardPlace(screen) == QStringLiteral("nextButton"); }));
-        ASSERT_FALSE(running().session->progressFor(c.question->id)->isCorrect.value_or(true));
-        const auto rightAnswerInSight = [&] {
-            QQuickItem *heading = onPage(screen, QString::fromLatin1(c.heading));
-            QQuickItem *last = onPage(screen, QString::fromLatin1(c.lastLine));
+        const auto soughtInSight = [&] {
             // Not under the bank docked over the page's foot either.
             QQuickItem *dock = onPage(screen, QStringLiteral("dockedBank"));
-            return heading && last && wholeInSight(heading) && wholeInSight(last)
-                && (!dock || last->mapToScene({0, last->height()}).y() <= dock->mapToScene({0, 0}).y());
+            return std::all_of(c.sought.begin(), c.sought.end(), [&](const QString &name) {
+                QQuickItem *item = onPage(screen, name);
+                return item && wholeInSight(item)
+                    && (!dock || item->mapToScene({0, item->height()}).y() <= dock->mapToScene({0, 0}).y());
+            });
         };
-        ASSERT_FALSE(rightAnswerInSight()) << "the right answer fits above the fold";
+        ASSERT_FALSE(soughtInSight()) << "the page fits the window";
 
-        for (int press = 0; press < 20 && !rightAnswerInSight(); ++press) {
+        for (int press = 0; press < 20 && !soughtInSight(); ++press) {
             QTest::keyClick(&window(), c.key);
             ASSERT_TRUE(settle(window()));
             ASSERT_EQ(showsOtherThan(screen, 0).toStdString(), "");
-            ASSERT_EQ(keyboardPlace(screen).toStdString(), c.keyboard);
+            ASSERT_EQ(keyboardPlace(screen).toStdString(), "nextButton");
         }
-        EXPECT_TRUE(rightAnswerInSight());
-        shown.shoot(QStringLiteral("practice_right_answer_by_keys_%1").arg(&c - cases), {800, 600}, false);
+        EXPECT_TRUE(soughtInSight());
+        shown.shoot(QStringLiteral("practice_page_by_keys_%1").arg(&c - cases), {800, 600}, false);
     }
 }
 

@@ -244,7 +244,7 @@ TEST_F(PracticeReviewViewTest, TheKeyboardSwitchesTabsAndStartsTheCorrectionWork
 
 // The review is read to its end by keys: its list is a Tab stop with its outline, and the arrows, the page keys,
 // Home and End scroll the tab shown, from the list or from any control of the page, down to the last mistake's
-// answer.
+// answer, which the list's end lifts above the button floating over it.
 TEST_F(PracticeReviewViewTest, TheReviewIsReadToItsEndByKeys)
 {
     QList<PracticeQuizAnswer> answers;
@@ -257,7 +257,7 @@ TEST_F(PracticeReviewViewTest, TheReviewIsReadToItsEndByKeys)
         const char *name;
         const char *keyboard;
     };
-    const Start starts[] = {{"the list", "questionsList"}, {"the tab", "tab0"}};
+    const Start starts[] = {{"the tab", "tab0"}, {"the list", "questionsList"}};
     for (const Start &start : starts) {
         SCOPED_TRACE(start.name);
         QQuickItem *view = showReview(twoMistakes());
@@ -266,10 +266,14 @@ TEST_F(PracticeReviewViewTest, TheReviewIsReadToItsEndByKeys)
         QQuickItem *page = shownItem(view, QStringLiteral("mistakesPage"));
         QQuickItem *list = shownItem(page, QStringLiteral("questionsList"));
         ASSERT_TRUE(list);
+        // The last mistake's answer, whole and not under the button that floats over the list's foot.
         const auto lastAnswerInSight = [&] {
             QQuickItem *card = shownItem(list, QStringLiteral("reviewCard4"));
             QQuickItem *heading = card ? shownItemBy(card, QStringLiteral("Вы ответили")) : nullptr;
-            return heading && wholeInSight(heading);
+            QQuickItem *answer = card ? shownItemBy(card, answers[1].text) : nullptr;
+            QQuickItem *button = shownItem(page, QStringLiteral("correctionWorkButton"));
+            return heading && answer && button && wholeInSight(heading) && wholeInSight(answer)
+                && answer->mapToScene({0, answer->height()}).y() <= button->mapToScene({0, 0}).y();
         };
         ASSERT_FALSE(lastAnswerInSight()) << "the mistakes fit the window";
 

@@ -35,6 +35,8 @@ NativeScaffold {
         required property var questions
         required property string emptyText
         required property string accessibleName
+        // Room under the last card for what floats over the list's foot, so the list's end is read whole.
+        property real endGap: 0
 
         function scrollByKey(event) {
             return listView.visible && reading.scrollByKey(event)
@@ -46,7 +48,7 @@ NativeScaffold {
             anchors.fill: parent
             visible: list.questions.length > 0
             topMargin: 8
-            bottomMargin: 8
+            bottomMargin: 8 + list.endGap
             clip: true
             // A Tab stop while it has more than it shows; the page scrolls it by keys.
             activeFocusOnTab: reading.overflows || activeFocus
@@ -167,9 +169,11 @@ NativeScaffold {
             questions: root.cubit?.mistakes ?? []
             emptyText: "Ошибок нет"
             accessibleName: "Ошибки"
+            endGap: correctionWork.visible ? correctionWork.anchors.bottomMargin + correctionWork.height : 0
         }
 
         Rectangle {
+            id: correctionWork
             objectName: "correctionWorkButton"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
