@@ -8,6 +8,12 @@ namespace practice_testing {
 
 using namespace tavrimo;
 
+// A question or an answer as long as real ones get.
+inline const QString kLongText = QStringLiteral(
+    "Пациент шестидесяти семи лет с внезапной давящей болью за грудиной, иррадиирующей в левую руку и нижнюю "
+    "челюсть, длящейся более двадцати минут и не купирующейся приёмом нитроглицерина: выберите первоочередные "
+    "действия фельдшера скорой медицинской помощи");
+
 // Answers with ids 1 … count, texts "Ответ 1" …
 inline QList<PracticeQuizAnswer> answers(int count)
 {

@@ -1,6 +1,7 @@
 #include "practice_quiz_view_fixture.h"
 
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,6 +183,129 @@ TEST_F(PracticeQuizKeyboardTest, TabVisitsOnlyWhatIsOnScreenEachStopWithItsRing)
             EXPECT_EQ(stops.mid(0, questions.size()), (QStringList{"number1", "number2", "number3", "number4"}))
                 << stops.join(u' ').toStdString();
         }
+    }
+}
+
+// In a long test Tab walks the numbers past the row's visible end and back, each with its ring in sight; Return
+// there selects the number the ring is on, and the arrows turn the question from a number as from anywhere, the row
+// following the question instead of running back to its start.
+TEST_F(PracticeQuizKeyboardTest, TabWalksTheNumbersOfALongTestInSightAndTheArrowsTurnFromThem)
+{
+    QList<PracticeQuizQuestionPtr> questions;
+    for (int id = 1; id <= 100; ++id)
+        questions << singleChoice(id);
+    struct Step {
+        Qt::Key key;
+        int current;
+        const char *keyboard;
+    };
+    const Step steps[] = {
+        {Qt::Key_Return, 29, "number30"},
+        {Qt::Key_Right, 30, "page"},
+        {Qt::Key_Right, 31, "page"},
+        {Qt::Key_Left, 30, "page"},
+    };
+    for (const QSize size : kSizes) {
+        SCOPED_TRACE(std::to_string(size.width()));
+        startQuiz(questions);
+        QQuickItem *screen = showScreen(size);
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(tabTo(window(), shownItem(screen, QStringLiteral("closeButton"))));
+        const auto tabBy = [&](int from, int to) {
+            const int step = to > from ? 1 : -1;
+            for (int number = from; number != to + step; number += step) {
+                QTest::keyClick(&window(), Qt::Key_Tab, step > 0 ? Qt::NoModifier : Qt::ShiftModifier);
+                ASSERT_TRUE(settle(window()));
+                ASSERT_EQ(keyboardPlace(screen), QStringLiteral("number%1").arg(number));
+                ASSERT_TRUE(ringAsPlaced(screen));
+            }
+        };
+        // The row makes numbers as it scrolls, and makes again those it dropped: they come in their places.
+        ASSERT_NO_FATAL_FAILURE(tabBy(1, 40));
+        shown.shoot(QStringLiteral("practice_numbers_by_tab"), size, false);
+        ASSERT_NO_FATAL_FAILURE(tabBy(39, 1));
+        ASSERT_NO_FATAL_FAILURE(tabBy(2, 30));
+        for (const Step &step : steps) {
+            SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+            QTest::keyClick(&window(), step.key);
+            ASSERT_TRUE(settle(window()));
+            EXPECT_EQ(showsOtherThan(screen, step.current).toStdString(), "");
+            EXPECT_EQ(keyboardPlace(screen).toStdString(), step.keyboard);
+            EXPECT_TRUE(ringAsPlaced(screen));
+            QQuickItem *currentNumber = shownItem(screen, QStringLiteral("number%1").arg(step.current + 1));
+            EXPECT_TRUE(currentNumber && wholeInSight(currentNumber)) << "the current number is out of sight";
+        }
+    }
+}
+
+// From "Далее" the keys read the whole question page, as the wheel does, without turning the question: End or Down
+// bring up the right answer shown below the button after a wrong answer (above a bank docked over the page's foot),
+// Home or Up the start of a long question.
+TEST_F(PracticeQuizKeyboardTest, TheQuestionPageIsReadByKeysFromItsButton)
+{
+    struct Case {
+        const char *name;
+        PracticeQuizQuestionPtr question;
+        // The controls of the question pressed in turn to answer it.
+        QStringList presses;
+        Qt::Key key;
+        // What the keys are to bring into sight.
+        QStringList sought;
+    };
+    const QStringList placeAll(4, QStringLiteral("bankAnswer0"));
+    const QStringList crossedPairs{"left-1", "right-2", "left-2", "right-1", "left-3", "right-3"};
+    const QStringList rightOrder{"correctOrderHeading", "correctOrder3"};
+    const QStringList rightPairs{"correctPairsHeading", "correctPair1"};
+    QList<PracticeQuizAnswer> longAnswers;
+    for (int id = 1; id <= 5; ++id)
+        longAnswers.append({id, QStringLiteral("Вариант %1: ").arg(id) + kLongText});
+    const auto longChoice = std::make_shared<SingleChoicePracticeQuizQuestion>(1, kLongText, longAnswers, 1);
+    const Case cases[] = {
+        {"ordering, End", ordering(1, {4, 3, 2, 1}), placeAll, Qt::Key_End, rightOrder},
+        {"ordering, Down", ordering(1, {4, 3, 2, 1}), placeAll, Qt::Key_Down, rightOrder},
+        // The answer left stays in the bank docked over the page's foot.
+        {"ordering with an answer left, End",
+         ordering(1, {3, 2, 1}),
+         placeAll.mid(0, 3),
+         Qt::Key_End,
+         {"correctOrderHeading", "correctOrder2"}},
+        {"match pairs, End", matchPairs(1, 3), crossedPairs, Qt::Key_End, rightPairs},
+        {"match pairs, Down", matchPairs(1, 3), crossedPairs, Qt::Key_Down, rightPairs},
+        {"long single choice, Home", longChoice, {"answer1"}, Qt::Key_Home, {"questionLine"}},
+        {"long single choice, Up", longChoice, {"answer1"}, Qt::Key_Up, {"questionLine"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        startQuiz({c.question, singleChoice(2)});
+        QQuickItem *screen = showScreen({800, 600});
+        ASSERT_TRUE(screen);
+        for (const QString &name : c.presses) {
+            ASSERT_TRUE(tabTo(window(), onPage(screen, name))) << name.toStdString();
+            QTest::keyClick(&window(), Qt::Key_Space);
+            ASSERT_TRUE(settle(window()));
+        }
+        ASSERT_TRUE(tabTo(window(), onPage(screen, QStringLiteral("answerButton"))));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        ASSERT_TRUE(settle(window(), [&] { return keyboardPlace(screen) == QStringLiteral("nextButton"); }));
+        const auto soughtInSight = [&] {
+            // Not under the bank docked over the page's foot either.
+            QQuickItem *dock = onPage(screen, QStringLiteral("dockedBank"));
+            return std::all_of(c.sought.begin(), c.sought.end(), [&](const QString &name) {
+                QQuickItem *item = onPage(screen, name);
+                return item && wholeInSight(item)
+                    && (!dock || item->mapToScene({0, item->height()}).y() <= dock->mapToScene({0, 0}).y());
+            });
+        };
+        ASSERT_FALSE(soughtInSight()) << "the page fits the window";
+
+        for (int press = 0; press < 20 && !soughtInSight(); ++press) {
+            QTest::keyClick(&window(), c.key);
+            ASSERT_TRUE(settle(window()));
+            ASSERT_EQ(showsOtherThan(screen, 0).toStdString(), "");
+            ASSERT_EQ(keyboardPlace(screen).toStdString(), "nextButton");
+        }
+        EXPECT_TRUE(soughtInSight());
+        shown.shoot(QStringLiteral("practice_page_by_keys_%1").arg(&c - cases), {800, 600}, false);
     }
 }
 

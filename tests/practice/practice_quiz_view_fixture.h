@@ -19,11 +19,6 @@ using namespace testing_support;
 
 inline const CourseId kCourse{QStringLiteral("cardiology")};
 
-inline const QString kLongText = QStringLiteral(
-    "Пациент шестидесяти семи лет с внезапной давящей болью за грудиной, иррадиирующей в левую руку и нижнюю "
-    "челюсть, длящейся более двадцати минут и не купирующейся приёмом нитроглицерина: выберите первоочередные "
-    "действия фельдшера скорой медицинской помощи");
-
 // The practice quiz screen over one running quiz, shown offscreen.
 class PracticeQuizViewsTest : public tavrimo::testing::QmlFixture {
 protected:

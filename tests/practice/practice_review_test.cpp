@@ -242,6 +242,71 @@ TEST_F(PracticeReviewViewTest, TheKeyboardSwitchesTabsAndStartsTheCorrectionWork
     ASSERT_TRUE(settle(window, [&] { return router.quizOpenings == 1; }));
 }
 
+// The review is read to its end by keys: its list is a Tab stop with its outline, and the arrows, the page keys,
+// Home and End scroll the tab shown, from the list or from any control of the page, down to the last mistake's
+// answer, which the list's end lifts above the button floating over it.
+TEST_F(PracticeReviewViewTest, TheReviewIsReadToItsEndByKeys)
+{
+    QList<PracticeQuizAnswer> answers;
+    for (int id = 1; id <= 3; ++id)
+        answers.append({id, QStringLiteral("Вариант %1: ").arg(id) + kLongText});
+    questions.clear();
+    for (int id = 1; id <= 5; ++id)
+        questions.append(std::make_shared<SingleChoicePracticeQuizQuestion>(id, kLongText, answers, 1));
+    struct Start {
+        const char *name;
+        const char *keyboard;
+    };
+    const Start starts[] = {{"the tab", "tab0"}, {"the list", "questionsList"}};
+    for (const Start &start : starts) {
+        SCOPED_TRACE(start.name);
+        QQuickItem *view = showReview(twoMistakes());
+        ASSERT_TRUE(view);
+        QQuickWindow &window = *shown.window;
+        QQuickItem *page = shownItem(view, QStringLiteral("mistakesPage"));
+        QQuickItem *list = shownItem(page, QStringLiteral("questionsList"));
+        ASSERT_TRUE(list);
+        // The last mistake's answer, whole and not under the button that floats over the list's foot.
+        const auto lastAnswerInSight = [&] {
+            QQuickItem *card = shownItem(list, QStringLiteral("reviewCard4"));
+            QQuickItem *heading = card ? shownItemBy(card, QStringLiteral("Вы ответили")) : nullptr;
+            QQuickItem *answer = card ? shownItemBy(card, answers[1].text) : nullptr;
+            QQuickItem *button = shownItem(page, QStringLiteral("correctionWorkButton"));
+            return heading && answer && button && wholeInSight(heading) && wholeInSight(answer)
+                && answer->mapToScene({0, answer->height()}).y() <= button->mapToScene({0, 0}).y();
+        };
+        ASSERT_FALSE(lastAnswerInSight()) << "the mistakes fit the window";
+
+        ASSERT_TRUE(tabTo(window, shownItem(view, QString::fromLatin1(start.keyboard))));
+        if (focusIsIn(window, list)) {
+            EXPECT_EQ(window.activeFocusItem(), list);
+            EXPECT_TRUE(showsFocusOutlineClearly(window));
+        }
+        const auto shownFrom = [&] { return list->property("contentY").toReal(); };
+        // Where the list shows its last card with the gap under it.
+        const auto end = [&] {
+            return list->property("originY").toReal() + list->property("contentHeight").toReal()
+                + list->property("bottomMargin").toReal() - list->height();
+        };
+        const qreal top = shownFrom();
+        const qreal step = 48;
+        const qreal pageStep = list->height() - step;
+        QTest::keyClick(&window, Qt::Key_Down);
+        EXPECT_NEAR(shownFrom(), top + step, 0.5);
+        QTest::keyClick(&window, Qt::Key_PageDown);
+        EXPECT_NEAR(shownFrom(), std::min(end(), top + step + pageStep), 0.5);
+        QTest::keyClick(&window, Qt::Key_Home);
+        EXPECT_NEAR(shownFrom(), top, 0.5);
+        QTest::keyClick(&window, Qt::Key_End);
+        ASSERT_TRUE(settle(window));
+        EXPECT_NEAR(shownFrom(), end(), 0.5);
+        EXPECT_TRUE(lastAnswerInSight());
+        EXPECT_TRUE(focusIsIn(window, shownItem(view, QString::fromLatin1(start.keyboard))))
+            << "the keys moved the keyboard";
+        shown.shoot(QStringLiteral("practice_review_by_keys"), {800, 600}, false);
+    }
+}
+
 TEST_F(PracticeReviewViewTest, LongAnswersOfEveryKindAreShownWhole)
 {
     const QString longText = QStringLiteral(

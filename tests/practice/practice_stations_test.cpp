@@ -331,20 +331,6 @@ PracticeStationData fullStation()
                       PracticeMaterialSource::tavrimo, std::nullopt}}};
 }
 
-// Whether the whole of `item` is in sight: inside the window and the scroll view around it.
-bool wholeInSight(const QQuickItem *item)
-{
-    const QRectF rect(0, 0, item->width(), item->height());
-    for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
-        if (around->clip() || !around->parentItem()) {
-            const QRectF seen = item->mapRectToItem(around, rect);
-            if (seen.top() < -0.5 || seen.bottom() > around->height() + 0.5)
-                return false;
-        }
-    }
-    return true;
-}
-
 // A course of 100 stations, a long station page: the column starts below the large header, and the end of the list
 // is still reached, by the wheel and by Tab, whole and clickable.
 TEST_F(PracticeStationsTest, TheEndOfALongListIsReachedByTheWheelAndTheKeyboard)

@@ -81,6 +81,22 @@ inline bool acrossInSight(const QQuickItem *item)
     return true;
 }
 
+// Whether the whole of `item` is in sight: inside the window and every clipping item around it (a scroll view, a row
+// that scrolls sideways).
+inline bool wholeInSight(const QQuickItem *item)
+{
+    const QRectF rect(0, 0, item->width(), item->height());
+    for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+        if (around->clip() || !around->parentItem()) {
+            const QRectF seen = item->mapRectToItem(around, rect);
+            if (seen.top() < -0.5 || seen.bottom() > around->height() + 0.5 || seen.left() < -0.5
+                || seen.right() > around->width() + 0.5)
+                return false;
+        }
+    }
+    return true;
+}
+
 // The opacity `item` is drawn with, its ancestors' included.
 inline qreal drawnOpacity(const QQuickItem *item)
 {

@@ -39,20 +39,44 @@ Item {
             bringIntoView()
     }
 
+    // The offset of a view `span` long that shows `start` … `start + size` with a margin, moved as little as it
+    // can within `lowest` … `highest`.
+    function offsetShowing(start, size, offset, span, lowest, highest) {
+        const margin = 8
+        if (start - margin < offset)
+            return Math.max(lowest, start - margin)
+        if (start + size + margin > offset + span)
+            return Math.max(lowest, Math.min(start + size + margin - span, highest))
+        return offset
+    }
+
+    // Scrolls the nearest view around that scrolls down and the nearest that scrolls across (a row of numbers),
+    // each as little as it must. One as tall or as wide as its content (a grid inside a scrolled page) leaves
+    // it to the next one out; a pager keeps its page in view itself.
     function bringIntoView() {
-        for (let item = parent; item; item = item.parent) {
+        let across = false
+        let down = false
+        for (let item = parent; item && !(across && down); item = item.parent) {
             const flickable = item as Flickable
-            // One as tall as its content (a grid inside a scrolled page) leaves it to the next one out.
-            if (!flickable || flickable.contentHeight <= flickable.height)
+            if (!flickable || (item as ListView)?.snapMode === ListView.SnapOneItem)
                 continue
-            const top = flickable.contentItem.mapFromItem(root, 0, 0).y
-            const margin = 8
-            if (top - margin < flickable.contentY)
-                flickable.contentY = Math.max(flickable.originY, top - margin)
-            else if (top + root.height + margin > flickable.contentY + flickable.height)
-                flickable.contentY = Math.min(top + root.height + margin - flickable.height,
-                                              flickable.originY + flickable.contentHeight - flickable.height)
-            return
+            const place = flickable.contentItem.mapFromItem(root, 0, 0)
+            if (!across && flickable.flickableDirection !== Flickable.VerticalFlick
+                    && flickable.contentWidth + flickable.leftMargin + flickable.rightMargin > flickable.width) {
+                across = true
+                const lowest = flickable.originX - flickable.leftMargin
+                flickable.contentX = offsetShowing(place.x, root.width, flickable.contentX, flickable.width, lowest,
+                                                   lowest + flickable.contentWidth + flickable.leftMargin
+                                                   + flickable.rightMargin - flickable.width)
+            }
+            if (!down && flickable.flickableDirection !== Flickable.HorizontalFlick
+                    && flickable.contentHeight + flickable.topMargin + flickable.bottomMargin > flickable.height) {
+                down = true
+                const lowest = flickable.originY - flickable.topMargin
+                flickable.contentY = offsetShowing(place.y, root.height, flickable.contentY, flickable.height, lowest,
+                                                   lowest + flickable.contentHeight + flickable.topMargin
+                                                   + flickable.bottomMargin - flickable.height)
+            }
         }
     }
 

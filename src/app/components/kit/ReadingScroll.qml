@@ -10,32 +10,21 @@ Flickable {
     // How far one arrow press scrolls; a page is the view's height less one step.
     property real keyStep: 48
     property string accessibleName
+    // A page of a pager: Page Up and Page Down are left to the pager's owner, which turns pages by them, and
+    // the page is no Tab stop of its own, so Tab goes from it straight to its first control.
+    property bool pagerPage: false
 
     // Scrolls for a key press; false for a key that does not scroll. For a holder that keeps the keyboard
     // elsewhere (a dialog's actions).
     function scrollByKey(event) {
-        if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
-            return false
-        const top = originY
-        const bottom = originY + Math.max(0, contentHeight - height)
-        const page = Math.max(height - keyStep, keyStep)
-        const targets = {
-            [Qt.Key_Up]: contentY - keyStep, [Qt.Key_Down]: contentY + keyStep,
-            [Qt.Key_PageUp]: contentY - page, [Qt.Key_PageDown]: contentY + page,
-            [Qt.Key_Home]: top, [Qt.Key_End]: bottom
-        }
-        const target = targets[event.key]
-        if (target === undefined)
-            return false
-        contentY = Math.max(top, Math.min(target, bottom))
-        return true
+        return keys.scrollByKey(event)
     }
 
     contentWidth: width
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     // A stop that keeps the keyboard stays one until the keyboard leaves it.
-    activeFocusOnTab: contentHeight > height || activeFocus
+    activeFocusOnTab: (keys.overflows && !pagerPage) || activeFocus
 
     Accessible.role: Accessible.Pane
     Accessible.name: accessibleName
@@ -43,12 +32,10 @@ Flickable {
 
     Keys.onPressed: event => event.accepted = root.scrollByKey(event)
 
-    // Inside the edges: the view clips what lies outside them.
-    FocusOutline {
-        parent: root
-        z: 1
-        outset: -2
-        cornerRadius: 4
-        visible: root.activeFocus
+    ReadingKeys {
+        id: keys
+        view: root
+        step: root.keyStep
+        pageKeys: !root.pagerPage
     }
 }

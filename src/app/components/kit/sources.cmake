@@ -3,6 +3,7 @@ tavrimo_app_sources(
   bound_loader.cpp bound_loader.h
   answer_view_model_state.cpp answer_view_model_state.h
   item_tree.cpp item_tree.h
+  list_tab_order.cpp list_tab_order.h
   QML
     TintedIcon.qml
     Illustration.qml
@@ -30,6 +31,7 @@ tavrimo_app_sources(
     SliverProgressWidget.qml
     TableSection.qml
     CollapsableSection.qml
+    ReadingKeys.qml
     ReadingScroll.qml
     FadingScroll.qml
     FadeEdge.qml

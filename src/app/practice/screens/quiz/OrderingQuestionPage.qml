@@ -153,17 +153,16 @@ Item {
         correctOrderStyle: ThemeAccessor.textStyles.style10
     }
 
-    Flickable {
+    // Read to its end by keys, also from "Далее", when the right order lies below it.
+    ReadingScroll {
         id: content
         objectName: "orderingContent"
         anchors.fill: parent
-        contentWidth: width
+        pagerPage: true
         contentHeight: column.implicitHeight
                        // Long answers can make the docked panel taller than its estimate: nothing may stay under it.
                        + (root.bankDocked ? 24 + Math.max(decision.dockedBankHeight, dockedBank.height)
                                           : root.bottomInset + 12)
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
 
         Column {
             id: column

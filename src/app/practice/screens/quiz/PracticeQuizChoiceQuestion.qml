@@ -6,7 +6,7 @@ import Tavrimo.Practice
 
 // A single- or multi-choice question: the answers with a radio mark or a check box; once judged,
 // each answer in the colour of its verdict. A tap or Enter/Space on an answer chooses it.
-Flickable {
+ReadingScroll {
     id: root
 
     property PracticeQuizPage page
@@ -15,10 +15,8 @@ Flickable {
     readonly property bool submitted: viewState.isSubmitted === true
     readonly property var answers: viewState.answers ?? []
 
-    contentWidth: width
     contentHeight: column.implicitHeight + 12
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
+    pagerPage: true
 
     Column {
         id: column

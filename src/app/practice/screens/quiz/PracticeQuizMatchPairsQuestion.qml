@@ -8,7 +8,7 @@ import Tavrimo.Practice
 // or Space) on a card of one side and then on one of the other side pairs them, and the right card travels
 // into its left partner's row; a click on a paired card with nothing chosen on the other side takes the
 // pair apart (a left card then stays chosen for a new partner). Rows are as high as their longer text.
-Flickable {
+ReadingScroll {
     id: root
 
     property PracticeQuizPage page
@@ -184,10 +184,8 @@ Flickable {
 
     onQuestionIdChanged: select("", -1)
 
-    contentWidth: width
     contentHeight: column.implicitHeight + 12
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
+    pagerPage: true
 
     MatchPairsRightSlotLayout {
         id: slotLayout

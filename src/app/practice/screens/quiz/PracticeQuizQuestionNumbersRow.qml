@@ -18,6 +18,8 @@ ListView {
     rightMargin: 16
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // The arrows turn the questions, also from a number: the row's own current item is no place of the keyboard's.
+    keyNavigationEnabled: false
     model: page ? page.numbers : null
 
     delegate: Item {
@@ -70,6 +72,10 @@ ListView {
         ClickHandler {
             onTapped: root.page.select(cell.index)
         }
+    }
+
+    ListTabOrder {
+        list: root
     }
 
     NumberAnimation {

@@ -26,12 +26,21 @@ NativeScaffold {
 
     Keys.onLeftPressed: tab = 0
     Keys.onRightPressed: tab = 1
+    // The arrows up and down, the page keys, Home and End read the tab shown, whatever has the keyboard.
+    Keys.onPressed: event => event.accepted = (tab === 0 ? mistakesList : allQuestionsList).scrollByKey(event)
 
     component QuestionsList: Item {
         id: list
 
         required property var questions
         required property string emptyText
+        required property string accessibleName
+        // Room under the last card for what floats over the list's foot, so the list's end is read whole.
+        property real endGap: 0
+
+        function scrollByKey(event) {
+            return listView.visible && reading.scrollByKey(event)
+        }
 
         ListView {
             id: listView
@@ -39,8 +48,14 @@ NativeScaffold {
             anchors.fill: parent
             visible: list.questions.length > 0
             topMargin: 8
-            bottomMargin: 8
+            bottomMargin: 8 + list.endGap
             clip: true
+            // A Tab stop while it has more than it shows; the page scrolls it by keys.
+            activeFocusOnTab: reading.overflows || activeFocus
+            keyNavigationEnabled: false
+            Accessible.role: Accessible.Pane
+            Accessible.name: list.accessibleName
+            Accessible.focusable: activeFocusOnTab
             // No current item: its invisible highlight would follow the first row's first layout, drawing frames.
             currentIndex: -1
             model: list.questions
@@ -64,6 +79,11 @@ NativeScaffold {
                     width: parent.width - 2 * x
                     card: entry.modelData
                 }
+            }
+
+            ReadingKeys {
+                id: reading
+                view: listView
             }
         }
 
@@ -144,12 +164,16 @@ NativeScaffold {
         visible: root.cubit?.kind === "data" && root.tab === 0
 
         QuestionsList {
+            id: mistakesList
             anchors.fill: parent
             questions: root.cubit?.mistakes ?? []
             emptyText: "Ошибок нет"
+            accessibleName: "Ошибки"
+            endGap: correctionWork.visible ? correctionWork.anchors.bottomMargin + correctionWork.height : 0
         }
 
         Rectangle {
+            id: correctionWork
             objectName: "correctionWorkButton"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -180,6 +204,7 @@ NativeScaffold {
     }
 
     QuestionsList {
+        id: allQuestionsList
         objectName: "allQuestionsPage"
         y: tabBar.height
         width: parent.width
@@ -187,5 +212,6 @@ NativeScaffold {
         visible: root.cubit?.kind === "data" && root.tab === 1
         questions: root.cubit?.allQuestions ?? []
         emptyText: "Вопросов нет"
+        accessibleName: "Все вопросы"
     }
 }
