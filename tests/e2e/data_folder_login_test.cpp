@@ -1,3 +1,4 @@
+#include "account/data/account_notices.h"
 #include "account/data/auth_repository_impl.h"
 #include "account_fixture.h"
 #include "account_steps.h"
@@ -34,6 +35,15 @@ protected:
     }
     static QString password() { return QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword); }
     static bool isLoggedIn(AppSession &session) { return session.services().authRepository().isLoggedIn(); }
+
+    // The folder as an earlier version left it: no id of its own, nothing in its box but the cached user.
+    static void asInAnEarlierVersion(AppSession &session)
+    {
+        for (const QString &key : session.services().userBox().keys()) {
+            if (key != QStringLiteral("user"))
+                await(session.services().userBox().remove(key));
+        }
+    }
 
     // The keychain as the last session left it, handed to the next.
     QHash<QString, QString> keychain;
@@ -85,10 +95,7 @@ TEST_F(DataFolderLoginTest, TheSharedLoginOfAnEarlierInstallationStaysWithTheFol
         // As the folder was then: no id of its own, the token in the shared entry.
         ASSERT_EQ(earlier.keychain().entries.size(), 1);
         keychain.insert(QString::fromLatin1(tavrimo::TokenEntry::kSharedKey), *earlier.keychain().entries.begin());
-        for (const QString &key : earlier.services().userBox().keys()) {
-            if (key != QStringLiteral("user"))
-                await(earlier.services().userBox().remove(key));
-        }
+        asInAnEarlierVersion(earlier);
         earlier.quit();
     }
     {
@@ -116,6 +123,67 @@ TEST_F(DataFolderLoginTest, TheSharedLoginOfAnEarlierInstallationStaysWithTheFol
     again.start();
     waitForCourseHome(again);
     EXPECT_EQ(waitForOnlineLogin(again).email, kFolderUserEmail);
+}
+
+// Two folders that an earlier version kept under the one shared entry: the first logged in as doctor@, the second
+// later as second@, so the entry holds second@'s token. The first folder, started first, does not take another
+// account's login: nothing but the check carries that token, and the folder says its login could not be kept. The
+// second folder, whose login it is, then starts logged in.
+TEST_F(DataFolderLoginTest, TheSharedLoginOfAnEarlierVersionGoesToTheFolderOfItsAccount)
+{
+    const QString secondEmail = QStringLiteral("second@example.ru");
+    api.accounts().add({secondEmail, password(), 77, 2, 0, false});
+    const auto logInAsEarlier = [&](const QString &folder, const QString &email) {
+        AppSession earlier(in(folder));
+        earlier.start();
+        pickCardiology(earlier);
+        signInByMouse(earlier, email, password());
+        const QString token = *earlier.keychain().entries.begin();
+        asInAnEarlierVersion(earlier);
+        earlier.quit();
+        return token;
+    };
+    logInAsEarlier(dataFolder(), kFolderUserEmail);
+    const QString secondToken = logInAsEarlier(otherFolder(), secondEmail);
+    const QString shared = QString::fromLatin1(tavrimo::TokenEntry::kSharedKey);
+    keychain = {{shared, secondToken}};
+
+    const qsizetype firstStart = server.requests().size();
+    {
+        AppSession first(in(dataFolder()));
+        first.start();
+        waitForCourseHome(first);
+        first.click(QStringLiteral("Профиль"));
+        first.waitForShown(tavrimo::account_notices::loginNotKeptAfterUpdate());
+        first.waitForShown(QStringLiteral("signIn"));
+        EXPECT_FALSE(isLoggedIn(first));
+        first.shoot(QStringLiteral("profile_login_not_kept_after_update"));
+        EXPECT_EQ(first.keychain().entries, keychain) << "left to the folder whose login it is";
+        keychain = first.keychain().entries;
+        expectNothingWentWrong(first);
+        first.quit();
+    }
+    for (const testing_support::FakeRequest &request : server.requests().mid(firstStart)) {
+        if (request.header("token") == secondToken.toUtf8())
+            EXPECT_EQ(request.path, "/checkToken") << "another account's token went to " << request.path.data();
+    }
+    {
+        AppSession second(in(otherFolder()));
+        second.start();
+        waitForCourseHome(second);
+        EXPECT_EQ(waitForOnlineLogin(second).email, secondEmail);
+        EXPECT_FALSE(second.keychain().entries.contains(shared));
+        keychain = second.keychain().entries;
+        expectNothingWentWrong(second);
+        second.quit();
+    }
+    // Said once: the next start of the first folder is an ordinary logged-out one.
+    AppSession first(in(dataFolder()));
+    first.start();
+    waitForCourseHome(first);
+    first.click(QStringLiteral("Профиль"));
+    first.waitForShown(QStringLiteral("signIn"));
+    EXPECT_EQ(first.services().authRepository().currentAuthState(), tavrimo::AccountState::notLoggedIn());
 }
 
 } // namespace

@@ -325,6 +325,81 @@ TEST_F(LockedPasswordStoreTest, ALogoutHoldsAndTheNextStartWithTheStoreUnlockedE
     expectNothingWentWrong(session);
 }
 
+// A logout held up by the locked store, then a new login in the same run while the store stays locked: the new token
+// lives in memory only and nothing sends it to be logged out but the quit; the logout still waits, and the next start
+// whose store answers ends the session of the token logged out of instead of logging in with it. A suite of its own,
+// for the keyring's bus (see above).
+using LockedStoreLoginAgainTest = AccountEndToEndTest;
+
+TEST_F(LockedStoreLoginAgainTest, ALoginWhileTheStoreStaysLockedDoesNotUndoTheLogout)
+{
+    testing_support::PrivateSessionBus &bus = testing_support::PrivateSessionBus::forProcess();
+    if (!bus.start(true))
+        GTEST_SKIP() << "no dbus-daemon and gnome-keyring-daemon, or a bus was already used by this process";
+    const QString email = QStringLiteral("doctor@example.ru");
+    const QString password = QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword);
+    QHash<QString, QString> keychain;
+    {
+        AppSession session(options());
+        session.start();
+        pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+        signInByMouse(session, email, password);
+        ASSERT_NO_FATAL_FAILURE(fileInKeyring(bus, session.keychain()));
+        keychain = session.keychain().entries;
+        session.quit();
+    }
+    const QByteArray left = keychain.begin().value().toUtf8();
+    // Requests to `path` with `token` (or any) since the `from`th.
+    const auto sentWith = [&](const QByteArray &path, const QByteArray &token, qsizetype from = 0) {
+        int sent = 0;
+        for (const testing_support::FakeRequest &request : server.requests().mid(from))
+            sent += request.path == path && (token.isEmpty() || request.header("token") == token);
+        return sent;
+    };
+    AppSession::Options systemKeychain = options();
+    systemKeychain.systemKeychain = true;
+
+    ASSERT_TRUE(bus.lockKeyring());
+    {
+        AppSession session(systemKeychain);
+        session.start();
+        waitForCourseHome(session);
+        session.click(QStringLiteral("Профиль"));
+        session.click(QStringLiteral("signOut"));
+        session.waitForShown(tavrimo::account_notices::tokenNotRemoved());
+        signInByMouse(session, email, password);
+        session.waitForShown(tavrimo::account_notices::tokenKeptForSession());
+        const int checksBefore = sentWith("/checkToken", {});
+        session.returnToWindow();
+        waitUntil([&] { return sentWith("/checkToken", {}) > checksBefore || sentWith("/logout", {}) > 0; },
+                  QStringLiteral("the check on the return to the window"));
+        EXPECT_EQ(sentWith("/logout", {}), 0) << "neither token is logged out while the person is logged in";
+        EXPECT_TRUE(session.services().authRepository().isLoggedIn());
+        session.waitForShown(tavrimo::account_notices::tokenKeptForSession());
+        expectNothingWentWrong(session);
+        session.quit();
+    }
+    EXPECT_EQ(sentWith("/logout", left), 0);
+    EXPECT_EQ(sentWith("/logout", {}), 1) << "the login held in memory ends with the run";
+    EXPECT_EQ(bus.countSecrets({{"server", "ru.tavrimo.secure_storage"}}), 1) << "the token logged out of stays";
+
+    AppSession::Options unlocked = options();
+    unlocked.keychain = keychain;
+    const qsizetype lastStart = server.requests().size();
+    AppSession session(unlocked);
+    session.start();
+    waitForCourseHome(session);
+    waitUntil([&] { return sentWith("/logout", left) == 1; }, QStringLiteral("the logout on the server"));
+    session.click(QStringLiteral("Профиль"));
+    session.waitForShown(tavrimo::account_notices::loginEndedWithApp());
+    session.waitForShown(QStringLiteral("signIn"));
+    EXPECT_FALSE(session.services().authRepository().isLoggedIn());
+    EXPECT_EQ(sentWith("/checkToken", left, lastStart), 0) << "never read as a login again";
+    EXPECT_EQ(api.accounts().loggedDevices(email), 0);
+    EXPECT_TRUE(session.keychain().entries.isEmpty());
+    expectNothingWentWrong(session);
+}
+
 // Without a password store the login lasts for one run: each quit ends it on the server, the next start says
 // so, and logging in again takes the same one device, run after run.
 using NoPasswordStoreTest = AccountEndToEndTest;
