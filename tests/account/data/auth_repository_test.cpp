@@ -8,6 +8,29 @@
 #include "support/in_memory_key_value_box.h"
 
 #include <QLoggingCategory>
+#include <ostream>
+
+namespace tavrimo {
+
+void PrintTo(const User &user, std::ostream *out)
+{
+    *out << "User{" << user.userId << ", " << user.email.toStdString() << "}";
+}
+
+void PrintTo(const AccountState &state, std::ostream *out)
+{
+    const char *const statuses[] = {"authorization", "loggedIn", "notLoggedIn"};
+    *out << statuses[int(state.status)];
+    if (state.user) {
+        *out << "(";
+        PrintTo(*state.user, out);
+        *out << (state.haveInternetConnection ? ", online)" : ", offline)");
+    }
+    if (!state.notice.isEmpty())
+        *out << " «" << state.notice.toStdString() << "»";
+}
+
+} // namespace tavrimo
 
 namespace {
 
