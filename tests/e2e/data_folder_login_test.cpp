@@ -36,13 +36,44 @@ protected:
     static QString password() { return QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword); }
     static bool isLoggedIn(AppSession &session) { return session.services().authRepository().isLoggedIn(); }
 
-    // The folder as an earlier version left it: no id of its own, nothing in its box but the cached user.
-    static void asInAnEarlierVersion(AppSession &session)
+    // Logs `email` in on `folder` and leaves the folder as an earlier version did: no id of its own, nothing in its
+    // box but the cached user. Returns the login's token, which that version kept in the shared entry.
+    QString logInAsEarlier(const QString &folder, const QString &email)
     {
-        for (const QString &key : session.services().userBox().keys()) {
-            if (key != QStringLiteral("user"))
-                await(session.services().userBox().remove(key));
+        AppSession earlier(in(folder));
+        earlier.start();
+        pickCardiology(earlier);
+        signInByMouse(earlier, email, password());
+        // The one entry the login added.
+        QString token;
+        for (auto entry = earlier.keychain().entries.cbegin(); entry != earlier.keychain().entries.cend(); ++entry) {
+            if (!keychain.contains(entry.key()))
+                token = entry.value();
         }
+        EXPECT_FALSE(token.isEmpty());
+        // The login's own requests reach the server before the next session starts, not during it.
+        waitUntil(
+            [&] {
+                const QList<QByteArray> sent = pathsWith(token);
+                return sent.contains("/quiz_streak/status") && sent.contains("/devices/sync");
+            },
+            QStringLiteral("the streak and the device report of the login"));
+        for (const QString &key : earlier.services().userBox().keys()) {
+            if (key != QStringLiteral("user"))
+                await(earlier.services().userBox().remove(key));
+        }
+        earlier.quit();
+        return token;
+    }
+    // The paths of the requests that carried `token`, from the `from`th on.
+    QList<QByteArray> pathsWith(const QString &token, qsizetype from = 0) const
+    {
+        QList<QByteArray> paths;
+        for (const testing_support::FakeRequest &request : server.requests().mid(from)) {
+            if (request.header("token") == token.toUtf8())
+                paths.append(request.path);
+        }
+        return paths;
     }
 
     // The keychain as the last session left it, handed to the next.
@@ -87,17 +118,8 @@ TEST_F(DataFolderLoginTest, ASecondFolderStartsLoggedOutAndItsLogoutLeavesTheFir
 // That folder keeps it; a new folder started first does not take it.
 TEST_F(DataFolderLoginTest, TheSharedLoginOfAnEarlierInstallationStaysWithTheFolderThatHadIt)
 {
-    {
-        AppSession earlier(in(dataFolder()));
-        earlier.start();
-        pickCardiology(earlier);
-        signInByMouse(earlier, kFolderUserEmail, password());
-        // As the folder was then: no id of its own, the token in the shared entry.
-        ASSERT_EQ(earlier.keychain().entries.size(), 1);
-        keychain.insert(QString::fromLatin1(tavrimo::TokenEntry::kSharedKey), *earlier.keychain().entries.begin());
-        asInAnEarlierVersion(earlier);
-        earlier.quit();
-    }
+    keychain.insert(QString::fromLatin1(tavrimo::TokenEntry::kSharedKey),
+                    logInAsEarlier(dataFolder(), kFolderUserEmail));
     {
         AppSession fresh(in(otherFolder()));
         fresh.start();
@@ -133,16 +155,6 @@ TEST_F(DataFolderLoginTest, TheSharedLoginOfAnEarlierVersionGoesToTheFolderOfIts
 {
     const QString secondEmail = QStringLiteral("second@example.ru");
     api.accounts().add({secondEmail, password(), 77, 2, 0, false});
-    const auto logInAsEarlier = [&](const QString &folder, const QString &email) {
-        AppSession earlier(in(folder));
-        earlier.start();
-        pickCardiology(earlier);
-        signInByMouse(earlier, email, password());
-        const QString token = *earlier.keychain().entries.begin();
-        asInAnEarlierVersion(earlier);
-        earlier.quit();
-        return token;
-    };
     logInAsEarlier(dataFolder(), kFolderUserEmail);
     const QString secondToken = logInAsEarlier(otherFolder(), secondEmail);
     const QString shared = QString::fromLatin1(tavrimo::TokenEntry::kSharedKey);
@@ -163,10 +175,7 @@ TEST_F(DataFolderLoginTest, TheSharedLoginOfAnEarlierVersionGoesToTheFolderOfIts
         expectNothingWentWrong(first);
         first.quit();
     }
-    for (const testing_support::FakeRequest &request : server.requests().mid(firstStart)) {
-        if (request.header("token") == secondToken.toUtf8())
-            EXPECT_EQ(request.path, "/checkToken") << "another account's token went to " << request.path.data();
-    }
+    EXPECT_EQ(pathsWith(secondToken, firstStart), QList<QByteArray>{"/checkToken"}) << "another account's token";
     {
         AppSession second(in(otherFolder()));
         second.start();

@@ -275,99 +275,47 @@ TEST_F(AuthRepositoryTest, TheSharedLoginOfAnEarlierVersionGoesOnlyToTheFolderOf
     backend.accounts().add({second.email, QString::fromLatin1(kPassword), 77, 2, 0, false});
     const QString doctorToken = tokenOf(QString::fromLatin1(kEmail));
     const QString secondToken = tokenOf(second.email);
-    const QString locked = QString(channels::secure_storage::kLockedStore);
+    // Whose login a token is; `nobody`: one that expired.
+    enum class Owner { none, folderUser, otherAccount, nobody };
+    enum class Trouble { none, storeLocked, serverUnreachable };
+    using enum Owner;
+    const auto tokenOfOwner = [&](Owner owner) -> std::optional<QString> {
+        switch (owner) {
+        case folderUser:
+            return doctorToken;
+        case otherAccount:
+            return secondToken;
+        case nobody:
+            return QStringLiteral("t-expired");
+        default:
+            return std::nullopt;
+        }
+    };
+    const AccountState kept = AccountState::loggedIn(kCannedUser, true);
+    const AccountState notKept = AccountState::notLoggedIn(account_notices::loginNotKeptAfterUpdate());
+    const AccountState offline = AccountState::loggedIn(kCannedUser, false);
+    const AccountState locked =
+        AccountState::loggedIn(kCannedUser, false, account_notices::storeUnavailableKeptLogin());
     const struct {
         const char *name;
-        std::optional<QString> sharedToken;
-        std::optional<QString> ownToken;
-        std::optional<QString> readError;
-        bool serverReachable;
+        Owner shared;
+        Owner own;
+        Trouble trouble;
         AccountState state;
-        std::optional<QString> ownAfter;
+        Owner ownAfter;
         bool sharedKept;
         bool cachedKept;
         // Not settled: a later check looks at the shared entry again.
         bool offeredAgain;
     } cases[] = {
-        {"the folder's own user's login",
-         doctorToken,
-         {},
-         {},
-         true,
-         AccountState::loggedIn(kCannedUser, true),
-         doctorToken,
-         false,
-         true,
-         false},
-        {"another account's login",
-         secondToken,
-         {},
-         {},
-         true,
-         AccountState::notLoggedIn(account_notices::loginNotKeptAfterUpdate()),
-         {},
-         true,
-         false,
-         false},
-        {"no login left",
-         {},
-         {},
-         {},
-         true,
-         AccountState::notLoggedIn(account_notices::loginNotKeptAfterUpdate()),
-         {},
-         false,
-         false,
-         false},
-        {"a login that expired",
-         QStringLiteral("t-expired"),
-         {},
-         {},
-         true,
-         AccountState::notLoggedIn(),
-         {},
-         false,
-         false,
-         false},
-        {"the server unreachable",
-         secondToken,
-         {},
-         {},
-         false,
-         AccountState::loggedIn(kCannedUser, false),
-         {},
-         true,
-         true,
-         true},
-        {"the store locked",
-         doctorToken,
-         {},
-         locked,
-         true,
-         AccountState::loggedIn(kCannedUser, false, account_notices::storeUnavailableKeptLogin()),
-         {},
-         true,
-         true,
-         true},
-        {"a takeover cut short",
-         doctorToken,
-         doctorToken,
-         {},
-         true,
-         AccountState::loggedIn(kCannedUser, true),
-         doctorToken,
-         false,
-         true,
-         false},
-        {"a login of the folder's own since",
-         secondToken,
-         doctorToken,
-         {},
-         true,
-         AccountState::loggedIn(kCannedUser, true),
-         doctorToken,
-         true,
-         true,
+        {"the folder's own user's login", folderUser, none, Trouble::none, kept, folderUser, false, true, false},
+        {"another account's login", otherAccount, none, Trouble::none, notKept, none, true, false, false},
+        {"no login left", none, none, Trouble::none, notKept, none, false, false, false},
+        {"a login that expired", nobody, none, Trouble::none, AccountState::notLoggedIn(), none, false, false, false},
+        {"the server unreachable", otherAccount, none, Trouble::serverUnreachable, offline, none, true, true, true},
+        {"the store locked", folderUser, none, Trouble::storeLocked, locked, none, true, true, true},
+        {"a takeover cut short", folderUser, folderUser, Trouble::none, kept, folderUser, false, true, false},
+        {"a login of the folder's own since", otherAccount, folderUser, Trouble::none, kept, folderUser, true, true,
          false},
     };
     for (const auto &c : cases) {
@@ -376,18 +324,23 @@ TEST_F(AuthRepositoryTest, TheSharedLoginOfAnEarlierVersionGoesOnlyToTheFolderOf
         CachedUserStore folderUsers{folder.box};
         await(folderUsers.save(kCannedUser));
         storage.entries.clear();
-        if (c.sharedToken)
-            storage.entries.insert(shared, *c.sharedToken);
-        if (c.ownToken)
-            storage.entries.insert(folder.key(), *c.ownToken);
-        storage.readErrorCode = c.readError;
+        if (const std::optional<QString> token = tokenOfOwner(c.shared))
+            storage.entries.insert(shared, *token);
+        if (const std::optional<QString> token = tokenOfOwner(c.own))
+            storage.entries.insert(folder.key(), *token);
+        if (c.trouble == Trouble::storeLocked)
+            storage.readErrorCode = QString(channels::secure_storage::kLockedStore);
+        else
+            storage.readErrorCode.reset();
         const qsizetype requestsBefore = server.requests().size();
 
         NextStart start(*this, folder, folderUsers,
-                        c.serverReachable ? std::nullopt : std::optional(QStringLiteral("127.0.0.1:1")));
+                        c.trouble == Trouble::serverUnreachable ? std::optional(QStringLiteral("127.0.0.1:1"))
+                                                                : std::nullopt);
         EXPECT_EQ(await(start.auth.checkAuthState()), c.state);
-        EXPECT_EQ(storage.entries.value(folder.key()), c.ownAfter.value_or(QString()));
-        EXPECT_EQ(storage.entries.contains(folder.key()), c.ownAfter.has_value());
+        EXPECT_EQ(storage.entries.contains(folder.key()) ? std::optional(storage.entries.value(folder.key()))
+                                                         : std::nullopt,
+                  tokenOfOwner(c.ownAfter));
         EXPECT_EQ(storage.entries.contains(shared), c.sharedKept);
         EXPECT_EQ(folderUsers.read(), c.cachedKept ? std::optional(kCannedUser) : std::nullopt);
         EXPECT_EQ(start.tokens.offersSharedToken(), c.offeredAgain);
