@@ -71,6 +71,15 @@ protected:
         event.set_password(kPassword);
         return QString::fromStdString(backend.accounts().login(event).token());
     }
+    // The keychain holds nothing but a fresh login of the canned user in `folder`, whose cached user it is.
+    QString storeFolderLogin(FolderTokenEntry &folder, CachedUserStore &folderUsers)
+    {
+        storage.entries.clear();
+        const QString token = tokenOf(QString::fromLatin1(kEmail));
+        storage.entries.insert(folder.key(), token);
+        await(folderUsers.save(kCannedUser));
+        return token;
+    }
     void storeLogin(const QString &token, std::optional<User> user)
     {
         storage.entries.insert(tokenEntry.key(), token);
@@ -460,10 +469,7 @@ TEST_F(AuthRepositoryTest, ALoginAfterALogoutThatLeftItsTokenEndsThatTokensSessi
         SCOPED_TRACE(c.name);
         FolderTokenEntry folder;
         CachedUserStore folderUsers{folder.box};
-        storage.entries.clear();
-        const QString left = tokenOf(QString::fromLatin1(kEmail));
-        storage.entries.insert(folder.key(), left);
-        await(folderUsers.save(kCannedUser));
+        const QString left = storeFolderLogin(folder, folderUsers);
         const qsizetype requestsBefore = server.requests().size();
         const auto logoutsWith = [&](const QString &token) {
             int sent = 0;
@@ -529,10 +535,7 @@ TEST_F(AuthRepositoryTest, ALogoutCutShortIsFinishedWholeAtTheNextStart)
         SCOPED_TRACE(c.name);
         FolderTokenEntry folder;
         CachedUserStore folderUsers{folder.box};
-        storage.entries.clear();
-        const QString token = tokenOf(QString::fromLatin1(kEmail));
-        storage.entries.insert(folder.key(), token);
-        await(folderUsers.save(kCannedUser));
+        const QString token = storeFolderLogin(folder, folderUsers);
         await(folderUsers.markLogoutPending(true));
         if (c.serverCalled)
             backend.accounts().logout(token.toUtf8());
