@@ -1,3 +1,4 @@
+#include "account/data/account_notices.h"
 #include "account/data/auth_repository_impl.h"
 #include "account_fixture.h"
 #include "account_steps.h"
@@ -34,6 +35,46 @@ protected:
     }
     static QString password() { return QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword); }
     static bool isLoggedIn(AppSession &session) { return session.services().authRepository().isLoggedIn(); }
+
+    // Logs `email` in on `folder` and leaves the folder as an earlier version did: no id of its own, nothing in its
+    // box but the cached user. Returns the login's token, which that version kept in the shared entry.
+    QString logInAsEarlier(const QString &folder, const QString &email)
+    {
+        AppSession earlier(in(folder));
+        earlier.start();
+        pickCardiology(earlier);
+        signInByMouse(earlier, email, password());
+        // The one entry the login added.
+        QString token;
+        for (auto entry = earlier.keychain().entries.cbegin(); entry != earlier.keychain().entries.cend(); ++entry) {
+            if (!keychain.contains(entry.key()))
+                token = entry.value();
+        }
+        EXPECT_FALSE(token.isEmpty());
+        // The login's own requests reach the server before the next session starts, not during it.
+        waitUntil(
+            [&] {
+                const QList<QByteArray> sent = pathsWith(token);
+                return sent.contains("/quiz_streak/status") && sent.contains("/devices/sync");
+            },
+            QStringLiteral("the streak and the device report of the login"));
+        for (const QString &key : earlier.services().userBox().keys()) {
+            if (key != QStringLiteral("user"))
+                await(earlier.services().userBox().remove(key));
+        }
+        earlier.quit();
+        return token;
+    }
+    // The paths of the requests that carried `token`, from the `from`th on.
+    QList<QByteArray> pathsWith(const QString &token, qsizetype from = 0) const
+    {
+        QList<QByteArray> paths;
+        for (const testing_support::FakeRequest &request : server.requests().mid(from)) {
+            if (request.header("token") == token.toUtf8())
+                paths.append(request.path);
+        }
+        return paths;
+    }
 
     // The keychain as the last session left it, handed to the next.
     QHash<QString, QString> keychain;
@@ -77,20 +118,8 @@ TEST_F(DataFolderLoginTest, ASecondFolderStartsLoggedOutAndItsLogoutLeavesTheFir
 // That folder keeps it; a new folder started first does not take it.
 TEST_F(DataFolderLoginTest, TheSharedLoginOfAnEarlierInstallationStaysWithTheFolderThatHadIt)
 {
-    {
-        AppSession earlier(in(dataFolder()));
-        earlier.start();
-        pickCardiology(earlier);
-        signInByMouse(earlier, kFolderUserEmail, password());
-        // As the folder was then: no id of its own, the token in the shared entry.
-        ASSERT_EQ(earlier.keychain().entries.size(), 1);
-        keychain.insert(QString::fromLatin1(tavrimo::TokenEntry::kSharedKey), *earlier.keychain().entries.begin());
-        for (const QString &key : earlier.services().userBox().keys()) {
-            if (key != QStringLiteral("user"))
-                await(earlier.services().userBox().remove(key));
-        }
-        earlier.quit();
-    }
+    keychain.insert(QString::fromLatin1(tavrimo::TokenEntry::kSharedKey),
+                    logInAsEarlier(dataFolder(), kFolderUserEmail));
     {
         AppSession fresh(in(otherFolder()));
         fresh.start();
@@ -116,6 +145,54 @@ TEST_F(DataFolderLoginTest, TheSharedLoginOfAnEarlierInstallationStaysWithTheFol
     again.start();
     waitForCourseHome(again);
     EXPECT_EQ(waitForOnlineLogin(again).email, kFolderUserEmail);
+}
+
+// Two folders that an earlier version kept under the one shared entry: the first logged in as doctor@, the second
+// later as second@, so the entry holds second@'s token. The first folder, started first, does not take another
+// account's login: nothing but the check carries that token, and the folder says its login could not be kept. The
+// second folder, whose login it is, then starts logged in.
+TEST_F(DataFolderLoginTest, TheSharedLoginOfAnEarlierVersionGoesToTheFolderOfItsAccount)
+{
+    const QString secondEmail = QStringLiteral("second@example.ru");
+    api.accounts().add({secondEmail, password(), 77, 2, 0, false});
+    logInAsEarlier(dataFolder(), kFolderUserEmail);
+    const QString secondToken = logInAsEarlier(otherFolder(), secondEmail);
+    const QString shared = QString::fromLatin1(tavrimo::TokenEntry::kSharedKey);
+    keychain = {{shared, secondToken}};
+
+    const qsizetype firstStart = server.requests().size();
+    {
+        AppSession first(in(dataFolder()));
+        first.start();
+        waitForCourseHome(first);
+        first.click(QStringLiteral("Профиль"));
+        first.waitForShown(tavrimo::account_notices::loginNotKeptAfterUpdate());
+        first.waitForShown(QStringLiteral("signIn"));
+        EXPECT_FALSE(isLoggedIn(first));
+        first.shoot(QStringLiteral("profile_login_not_kept_after_update"));
+        EXPECT_EQ(first.keychain().entries, keychain) << "left to the folder whose login it is";
+        keychain = first.keychain().entries;
+        expectNothingWentWrong(first);
+        first.quit();
+    }
+    EXPECT_EQ(pathsWith(secondToken, firstStart), QList<QByteArray>{"/checkToken"}) << "another account's token";
+    {
+        AppSession second(in(otherFolder()));
+        second.start();
+        waitForCourseHome(second);
+        EXPECT_EQ(waitForOnlineLogin(second).email, secondEmail);
+        EXPECT_FALSE(second.keychain().entries.contains(shared));
+        keychain = second.keychain().entries;
+        expectNothingWentWrong(second);
+        second.quit();
+    }
+    // Said once: the next start of the first folder is an ordinary logged-out one.
+    AppSession first(in(dataFolder()));
+    first.start();
+    waitForCourseHome(first);
+    first.click(QStringLiteral("Профиль"));
+    first.waitForShown(QStringLiteral("signIn"));
+    EXPECT_EQ(first.services().authRepository().currentAuthState(), tavrimo::AccountState::notLoggedIn());
 }
 
 } // namespace

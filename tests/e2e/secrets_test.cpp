@@ -257,45 +257,73 @@ TEST_F(SecretsTest, ALockedPasswordStoreKeepsTheLoginAndSaysSo)
     expectNothingWentWrong(session);
 }
 
-// A password store that stays locked, its unlock prompt dismissed at the start and again at the logout: the person
-// is logged out at once and told that the token could not be removed yet, and the token is not read as a login
-// again; the next start whose store answers ends the token's session on the server and removes it before it could
-// log anybody in, and says nothing more. A suite of its own: the keyring's bus is the process's. The store library
-// answers on the thread that first used it, and each session here has a keychain thread of its own, so the start
-// after the locked one is given the keyring's entry in a keychain held in memory.
-using LockedPasswordStoreTest = AccountEndToEndTest;
+// The suites over the system's keyring, each in a process of its own: the keyring's bus is the process's. The store
+// library answers its prompts on the thread that first used it, and each session has a keychain thread of its own,
+// so only one session here uses the keyring: the login before it is made with a keychain held in memory and filed in
+// the keyring, and the start after it is given the keyring's entry in a keychain held in memory.
+class KeyringLoginTest : public AccountEndToEndTest {
+protected:
+    void SetUp() override
+    {
+        if (!bus.start(true))
+            GTEST_SKIP() << "no dbus-daemon and gnome-keyring-daemon, or a bus was already used by this process";
+    }
 
-TEST_F(LockedPasswordStoreTest, ALogoutHoldsAndTheNextStartWithTheStoreUnlockedEndsItsSession)
-{
-    testing_support::PrivateSessionBus &bus = testing_support::PrivateSessionBus::forProcess();
-    if (!bus.start(true))
-        GTEST_SKIP() << "no dbus-daemon and gnome-keyring-daemon, or a bus was already used by this process";
-    const QString email = QStringLiteral("doctor@example.ru");
-    QHash<QString, QString> keychain;
+    // Logs in on a new data folder and files the login's entry in the keyring; `keychain` holds it too.
+    void logInFiledInKeyring()
     {
         AppSession session(options());
         session.start();
         pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
-        signInByMouse(session, email, QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword));
+        signInByMouse(session, email, password);
         ASSERT_NO_FATAL_FAILURE(fileInKeyring(bus, session.keychain()));
         keychain = session.keychain().entries;
         session.quit();
+        ASSERT_EQ(bus.countSecrets(ourEntries), 1);
     }
-    const QMap<QString, QString> ourEntries{{"server", "ru.tavrimo.secure_storage"}};
-    ASSERT_EQ(bus.countSecrets(ourEntries), 1);
-    const QByteArray token = keychain.begin().value().toUtf8();
-    const auto logoutsWithTheToken = [&] {
+    AppSession::Options withSystemKeychain() const
+    {
+        AppSession::Options systemKeychain = options();
+        systemKeychain.systemKeychain = true;
+        return systemKeychain;
+    }
+    AppSession::Options withKeychainInMemory() const
+    {
+        AppSession::Options inMemory = options();
+        inMemory.keychain = keychain;
+        return inMemory;
+    }
+    // Requests to `path` that carried `token` (any, when empty), from the `from`th on.
+    int sentWith(const QByteArray &path, const QByteArray &token = {}, qsizetype from = 0) const
+    {
         int sent = 0;
-        for (const testing_support::FakeRequest &request : server.requests())
-            sent += request.path == "/logout" && request.header("token") == token;
+        for (const testing_support::FakeRequest &request : server.requests().mid(from))
+            sent += request.path == path && (token.isEmpty() || request.header("token") == token);
         return sent;
-    };
-    AppSession::Options systemKeychain = options();
-    systemKeychain.systemKeychain = true;
+    }
+    QByteArray filedToken() const { return keychain.begin().value().toUtf8(); }
+
+    testing_support::PrivateSessionBus &bus = testing_support::PrivateSessionBus::forProcess();
+    const QString email = QStringLiteral("doctor@example.ru");
+    const QString password = QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword);
+    const QMap<QString, QString> ourEntries{{"server", "ru.tavrimo.secure_storage"}};
+    QHash<QString, QString> keychain;
+};
+
+// A password store that stays locked, its unlock prompt dismissed at the start and again at the logout: the person
+// is logged out at once and told that the token could not be removed yet, and the token is not read as a login
+// again; the next start whose store answers ends the token's session on the server and removes it before it could
+// log anybody in, and says nothing more.
+using LockedPasswordStoreTest = KeyringLoginTest;
+
+TEST_F(LockedPasswordStoreTest, ALogoutHoldsAndTheNextStartWithTheStoreUnlockedEndsItsSession)
+{
+    ASSERT_NO_FATAL_FAILURE(logInFiledInKeyring());
+    const QByteArray token = filedToken();
 
     ASSERT_TRUE(bus.lockKeyring());
     {
-        AppSession session(systemKeychain);
+        AppSession session(withSystemKeychain());
         session.start();
         waitForCourseHome(session);
         session.click(QStringLiteral("Профиль"));
@@ -308,18 +336,65 @@ TEST_F(LockedPasswordStoreTest, ALogoutHoldsAndTheNextStartWithTheStoreUnlockedE
         expectNothingWentWrong(session);
         session.quit();
     }
-    EXPECT_EQ(logoutsWithTheToken(), 0) << "the token was never read";
+    EXPECT_EQ(sentWith("/logout", token), 0) << "the token was never read";
     EXPECT_EQ(bus.countSecrets(ourEntries), 1);
 
-    AppSession::Options unlocked = options();
-    unlocked.keychain = keychain;
-    AppSession session(unlocked);
+    AppSession session(withKeychainInMemory());
     session.start();
     waitForCourseHome(session);
-    waitUntil([&] { return logoutsWithTheToken() == 1; }, QStringLiteral("the logout on the server"));
+    waitUntil([&] { return sentWith("/logout", token) == 1; }, QStringLiteral("the logout on the server"));
     session.click(QStringLiteral("Профиль"));
     session.waitForShown(QStringLiteral("signIn"));
     EXPECT_EQ(session.services().authRepository().currentAuthState(), tavrimo::AccountState::notLoggedIn());
+    EXPECT_EQ(api.accounts().loggedDevices(email), 0);
+    EXPECT_TRUE(session.keychain().entries.isEmpty());
+    expectNothingWentWrong(session);
+}
+
+// A logout held up by the locked store, then a new login in the same run while the store stays locked: the new token
+// lives in memory only and nothing sends it to be logged out but the quit; the logout still waits, and the next start
+// whose store answers ends the session of the token logged out of instead of logging in with it.
+using LockedStoreLoginAgainTest = KeyringLoginTest;
+
+TEST_F(LockedStoreLoginAgainTest, ALoginWhileTheStoreStaysLockedDoesNotUndoTheLogout)
+{
+    ASSERT_NO_FATAL_FAILURE(logInFiledInKeyring());
+    const QByteArray left = filedToken();
+
+    ASSERT_TRUE(bus.lockKeyring());
+    {
+        AppSession session(withSystemKeychain());
+        session.start();
+        waitForCourseHome(session);
+        session.click(QStringLiteral("Профиль"));
+        session.click(QStringLiteral("signOut"));
+        session.waitForShown(tavrimo::account_notices::tokenNotRemoved());
+        signInByMouse(session, email, password);
+        session.waitForShown(tavrimo::account_notices::tokenKeptForSession());
+        const int checksBefore = sentWith("/checkToken");
+        session.returnToWindow();
+        waitUntil([&] { return sentWith("/checkToken") > checksBefore || sentWith("/logout") > 0; },
+                  QStringLiteral("the check on the return to the window"));
+        EXPECT_EQ(sentWith("/logout"), 0) << "neither token is logged out while the person is logged in";
+        EXPECT_TRUE(session.services().authRepository().isLoggedIn());
+        session.waitForShown(tavrimo::account_notices::tokenKeptForSession());
+        expectNothingWentWrong(session);
+        session.quit();
+    }
+    EXPECT_EQ(sentWith("/logout", left), 0);
+    EXPECT_EQ(sentWith("/logout"), 1) << "the login held in memory ends with the run";
+    EXPECT_EQ(bus.countSecrets(ourEntries), 1) << "the token logged out of stays";
+
+    const qsizetype lastStart = server.requests().size();
+    AppSession session(withKeychainInMemory());
+    session.start();
+    waitForCourseHome(session);
+    waitUntil([&] { return sentWith("/logout", left) == 1; }, QStringLiteral("the logout on the server"));
+    session.click(QStringLiteral("Профиль"));
+    session.waitForShown(tavrimo::account_notices::loginEndedWithApp());
+    session.waitForShown(QStringLiteral("signIn"));
+    EXPECT_FALSE(session.services().authRepository().isLoggedIn());
+    EXPECT_EQ(sentWith("/checkToken", left, lastStart), 0) << "never read as a login again";
     EXPECT_EQ(api.accounts().loggedDevices(email), 0);
     EXPECT_TRUE(session.keychain().entries.isEmpty());
     expectNothingWentWrong(session);

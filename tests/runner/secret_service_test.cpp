@@ -13,6 +13,7 @@
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -90,28 +91,39 @@ TEST_F(SecretServiceTest, TheTokenOutlivesTheProcessInTheKeyringAndNowhereInClea
     EXPECT_EQ(await(afterLogout.getAuthToken()), std::nullopt);
 }
 
-// A keyring that is locked, its unlock prompt dismissed: the entry is there, so the read fails as a locked store
-// (the login stays) and does not yield an absent token; once the keyring is unlocked, the next start reads it.
-TEST_F(SecretServiceTest, ALockedKeyringWhoseUnlockIsDismissedIsNoAbsentToken)
+// A keyring that is locked, its unlock prompt dismissed: the entry is there, so a read fails as a locked store (the
+// login stays) and does not yield an absent token, and a removal fails the same way and is not taken for done (the
+// logout waits); once the keyring is unlocked, the next start reads the entry.
+TEST_F(SecretServiceTest, ALockedKeyringWhoseUnlockIsDismissedKeepsItsEntryAndSaysSo)
 {
-    const QString token = QStringLiteral("token-locked-5e21");
+    const struct {
+        const char *name;
+        std::function<QCoro::Task<>(tavrimo::AuthTokenProviderImpl &)> operation;
+    } cases[] = {
+        {"a read", [](tavrimo::AuthTokenProviderImpl &tokens) -> QCoro::Task<> { co_await tokens.getAuthToken(); }},
+        {"a removal", [](tavrimo::AuthTokenProviderImpl &tokens) { return tokens.deleteAuthToken(); }},
+    };
     PrivateSessionBus &bus = PrivateSessionBus::forProcess();
-    tavrimo::AuthTokenProviderImpl writer{channel(), tokenEntry};
-    await(writer.saveAuthToken(token));
-    ASSERT_TRUE(bus.lockKeyring());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString token = QStringLiteral("token-locked-5e21");
+        tavrimo::AuthTokenProviderImpl writer{channel(), tokenEntry};
+        await(writer.saveAuthToken(token));
+        ASSERT_TRUE(bus.lockKeyring());
 
-    tavrimo::AuthTokenProviderImpl locked{channel(), tokenEntry};
-    try {
-        const std::optional<QString> read = await(locked.getAuthToken());
-        ADD_FAILURE() << "a locked keyring yielded " << read.value_or(QStringLiteral("no token")).toStdString();
-    } catch (const engine::PlatformException &error) {
-        EXPECT_EQ(error.code, QString(channels::secure_storage::kLockedStore));
+        tavrimo::AuthTokenProviderImpl locked{channel(), tokenEntry};
+        try {
+            await(c.operation(locked));
+            ADD_FAILURE() << "the locked keyring answered as if it had been unlocked";
+        } catch (const engine::PlatformException &error) {
+            EXPECT_EQ(error.code, QString(channels::secure_storage::kLockedStore));
+        }
+
+        ASSERT_TRUE(bus.unlockKeyring());
+        tavrimo::AuthTokenProviderImpl nextStart{channel(), tokenEntry};
+        EXPECT_EQ(await(nextStart.getAuthToken()), token);
+        await(nextStart.deleteAuthToken());
     }
-
-    ASSERT_TRUE(bus.unlockKeyring());
-    tavrimo::AuthTokenProviderImpl nextStart{channel(), tokenEntry};
-    EXPECT_EQ(await(nextStart.getAuthToken()), token);
-    await(nextStart.deleteAuthToken());
 }
 
 class NoSecretServiceTest : public SecretStoreFixture {

@@ -95,9 +95,11 @@ int main(int argc, char **argv)
             }
             server.setFault(entry.left(separator).toUtf8(), *fault);
         }
+        // The token too: the fake server's tokens are its own, and which session a request ends is worth seeing.
         QObject::connect(&server, &FakeServer::requestReceived, [&out](const FakeRequest &request) {
+            const QByteArray token = request.header("token");
             out << request.method << ' ' << request.path << (request.query.isEmpty() ? "" : "?" + request.query)
-                << Qt::endl;
+                << (token.isEmpty() ? QByteArray() : " token=" + token) << Qt::endl;
         });
         server.listen(quint16(port));
         out << "CA certificate: " << QDir(caDir).absoluteFilePath(QStringLiteral("ca.pem")) << '\n'

@@ -36,15 +36,19 @@ void SystemKeychain::start(Operation operation, const QString &key, const QStrin
         return;
     }
     QKeychain::Job *job = jobFor(operation, key, value);
-    QObject::connect(
-        job, &QKeychain::Job::finished, job, [this, key, done = std::move(done)](QKeychain::Job *finished) {
-            const auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(finished);
-            // The keychain library tells a locked entry whose unlock was dismissed as no entry at all.
-            if (read && finished->error() == QKeychain::EntryNotFound && m_bus.holdsOnlyLocked(kService, key)) {
-                done({QKeychain::AccessDenied, QStringLiteral("the store is locked"), {}});
-                return;
-            }
-            done({finished->error(), finished->errorString(), read ? read->binaryData() : QByteArray()});
-        });
+    QObject::connect(job, &QKeychain::Job::finished, job,
+                     [this, key, done = std::move(done)](QKeychain::Job *finished) {
+                         const auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(finished);
+                         const bool removal = qobject_cast<QKeychain::DeletePasswordJob *>(finished) != nullptr;
+                         // The keychain library tells a locked entry whose unlock was dismissed as no entry at all, and
+                         // its removal as done.
+                         const bool entryLeft = finished->error() == QKeychain::EntryNotFound
+                             || (removal && finished->error() == QKeychain::NoError);
+                         if ((read || removal) && entryLeft && m_bus.holdsOnlyLocked(kService, key)) {
+                             done({QKeychain::AccessDenied, QStringLiteral("the store is locked"), {}});
+                             return;
+                         }
+                         done({finished->error(), finished->errorString(), read ? read->binaryData() : QByteArray()});
+                     });
     job->start();
 }

@@ -29,8 +29,8 @@ public:
 
 // The system's keychain (the secret service on Linux) through QtKeychain. Nothing is ever written
 // elsewhere: without a keychain the operation fails. Without a session bus, or once it has gone, every
-// operation answers at once that there is no store. A read of an entry that stays locked (its unlock
-// prompt dismissed) answers access denied, not an absent entry.
+// operation answers at once that there is no store. A read or a removal of an entry that stays locked (its
+// unlock prompt dismissed) answers access denied, not an absent entry or a removal done.
 class SystemKeychain : public Keychain {
 public:
     void start(Operation operation, const QString &key, const QString &value,

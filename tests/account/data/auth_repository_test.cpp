@@ -8,6 +8,29 @@
 #include "support/in_memory_key_value_box.h"
 
 #include <QLoggingCategory>
+#include <ostream>
+
+namespace tavrimo {
+
+void PrintTo(const User &user, std::ostream *out)
+{
+    *out << "User{" << user.userId << ", " << user.email.toStdString() << "}";
+}
+
+void PrintTo(const AccountState &state, std::ostream *out)
+{
+    const char *const statuses[] = {"authorization", "loggedIn", "notLoggedIn"};
+    *out << statuses[int(state.status)];
+    if (state.user) {
+        *out << "(";
+        PrintTo(*state.user, out);
+        *out << (state.haveInternetConnection ? ", online)" : ", offline)");
+    }
+    if (!state.notice.isEmpty())
+        *out << " «" << state.notice.toStdString() << "»";
+}
+
+} // namespace tavrimo
 
 namespace {
 
@@ -40,6 +63,23 @@ protected:
             seen.append(state.status);
         return seen;
     }
+    // A login of `email` made on the server elsewhere, as an earlier run or another data folder made it.
+    QString tokenOf(const QString &email)
+    {
+        proto::api::LoginEvent event;
+        event.set_email(email.toStdString());
+        event.set_password(kPassword);
+        return QString::fromStdString(backend.accounts().login(event).token());
+    }
+    // The keychain holds nothing but a fresh login of the canned user in `folder`, whose cached user it is.
+    QString storeFolderLogin(FolderTokenEntry &folder, CachedUserStore &folderUsers)
+    {
+        storage.entries.clear();
+        const QString token = tokenOf(QString::fromLatin1(kEmail));
+        storage.entries.insert(folder.key(), token);
+        await(folderUsers.save(kCannedUser));
+        return token;
+    }
     void storeLogin(const QString &token, std::optional<User> user)
     {
         storage.entries.insert(tokenEntry.key(), token);
@@ -49,11 +89,14 @@ protected:
 
     // A start of its own over the same stores: nothing in memory from the one before.
     struct NextStart {
-        explicit NextStart(AuthRepositoryTest &test)
-            : tokens(test.storage.channel(), test.tokenEntry),
-              api({.apiHost = test.server.hostAndPort(), .transferTimeout = std::chrono::seconds(10)},
+        explicit NextStart(AuthRepositoryTest &test) : NextStart(test, test.tokenEntry, test.users) {}
+        // A start of another data folder, or with the server at another address.
+        NextStart(AuthRepositoryTest &test, TokenEntry &entry, CachedUserStore &folderUsers,
+                  std::optional<QString> host = std::nullopt)
+            : tokens(test.storage.channel(), entry),
+              api({.apiHost = host.value_or(test.server.hostAndPort()), .transferTimeout = std::chrono::seconds(10)},
                   test.trustedRoots, test.deviceIds, test.appInfo, tokens, [&test] { return test.today; }),
-              auth(api, tokens, test.users)
+              auth(api, tokens, folderUsers)
         {
         }
 
@@ -230,6 +273,97 @@ TEST_F(AuthRepositoryTest, TheStoreNoticeOfAKeptLoginGoesOnceTheStoreAnswersAndT
     EXPECT_EQ(await(auth->checkAuthState()), AccountState::loggedIn(kCannedUser, true));
 }
 
+// A data folder logged in before each folder had an entry of its own: its login may be in the entry that all folders
+// shared then, which holds the token of the last login made on any of them. The folder takes that token only when the
+// server names the folder's own user as its owner; another account's login is left for that account's folder, and a
+// folder whose login could not be kept says so. Nothing but the one check ever carries another account's token.
+TEST_F(AuthRepositoryTest, TheSharedLoginOfAnEarlierVersionGoesOnlyToTheFolderOfItsUser)
+{
+    const QString shared = QString::fromLatin1(TokenEntry::kSharedKey);
+    const User second{77, QStringLiteral("second@example.ru")};
+    backend.accounts().add({second.email, QString::fromLatin1(kPassword), 77, 2, 0, false});
+    const QString doctorToken = tokenOf(QString::fromLatin1(kEmail));
+    const QString secondToken = tokenOf(second.email);
+    // Whose login a token is; `nobody`: one that expired.
+    enum class Owner { none, folderUser, otherAccount, nobody };
+    enum class Trouble { none, storeLocked, serverUnreachable };
+    using enum Owner;
+    const auto tokenOfOwner = [&](Owner owner) -> std::optional<QString> {
+        switch (owner) {
+        case folderUser:
+            return doctorToken;
+        case otherAccount:
+            return secondToken;
+        case nobody:
+            return QStringLiteral("t-expired");
+        default:
+            return std::nullopt;
+        }
+    };
+    const AccountState kept = AccountState::loggedIn(kCannedUser, true);
+    const AccountState notKept = AccountState::notLoggedIn(account_notices::loginNotKeptAfterUpdate());
+    const AccountState offline = AccountState::loggedIn(kCannedUser, false);
+    const AccountState locked =
+        AccountState::loggedIn(kCannedUser, false, account_notices::storeUnavailableKeptLogin());
+    const struct {
+        const char *name;
+        Owner shared;
+        Owner own;
+        Trouble trouble;
+        AccountState state;
+        Owner ownAfter;
+        bool sharedKept;
+        bool cachedKept;
+        // Not settled: a later check looks at the shared entry again.
+        bool offeredAgain;
+    } cases[] = {
+        {"the folder's own user's login", folderUser, none, Trouble::none, kept, folderUser, false, true, false},
+        {"another account's login", otherAccount, none, Trouble::none, notKept, none, true, false, false},
+        {"no login left", none, none, Trouble::none, notKept, none, false, false, false},
+        {"a login that expired", nobody, none, Trouble::none, AccountState::notLoggedIn(), none, false, false, false},
+        {"the server unreachable", otherAccount, none, Trouble::serverUnreachable, offline, none, true, true, true},
+        {"the store locked", folderUser, none, Trouble::storeLocked, locked, none, true, true, true},
+        {"a takeover cut short", folderUser, folderUser, Trouble::none, kept, folderUser, false, true, false},
+        {"a login of the folder's own since", otherAccount, folderUser, Trouble::none, kept, folderUser, true, true,
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FolderTokenEntry folder(true);
+        CachedUserStore folderUsers{folder.box};
+        await(folderUsers.save(kCannedUser));
+        storage.entries.clear();
+        if (const std::optional<QString> token = tokenOfOwner(c.shared))
+            storage.entries.insert(shared, *token);
+        if (const std::optional<QString> token = tokenOfOwner(c.own))
+            storage.entries.insert(folder.key(), *token);
+        if (c.trouble == Trouble::storeLocked)
+            storage.readErrorCode = QString(channels::secure_storage::kLockedStore);
+        else
+            storage.readErrorCode.reset();
+        const qsizetype requestsBefore = server.requests().size();
+
+        NextStart start(*this, folder, folderUsers,
+                        c.trouble == Trouble::serverUnreachable ? std::optional(QStringLiteral("127.0.0.1:1"))
+                                                                : std::nullopt);
+        EXPECT_EQ(await(start.auth.checkAuthState()), c.state);
+        EXPECT_EQ(storage.entries.contains(folder.key()) ? std::optional(storage.entries.value(folder.key()))
+                                                         : std::nullopt,
+                  tokenOfOwner(c.ownAfter));
+        EXPECT_EQ(storage.entries.contains(shared), c.sharedKept);
+        EXPECT_EQ(folderUsers.read(), c.cachedKept ? std::optional(kCannedUser) : std::nullopt);
+        EXPECT_EQ(start.tokens.offersSharedToken(), c.offeredAgain);
+        for (const FakeRequest &request : server.requests().mid(requestsBefore)) {
+            if (request.header("token") == secondToken.toUtf8())
+                EXPECT_EQ(request.path, "/checkToken") << "another account's token went to " << request.path.data();
+        }
+        EXPECT_EQ(start.auth.currentAuthState(), c.state) << "the same for the rest of the run";
+        if (!c.offeredAgain)
+            EXPECT_EQ(await(start.auth.checkAuthState()), c.state) << "a later check of the same run";
+    }
+    EXPECT_EQ(backend.accounts().loggedDevices(second.email), 1) << "second@'s login left to its folder";
+}
+
 // A check whose request can never be answered (here the package-info plugin drops its reply) learns
 // nothing: it ends with AbandonedWait and neither logs the user out nor restores them offline.
 TEST_F(AuthRepositoryTest, AnAbandonedCheckChangesNothing)
@@ -314,21 +448,114 @@ TEST_F(AuthRepositoryTest, ALogoutAsksTheLockedStoreAgainAndEndsTheSessionOnceIt
     EXPECT_FALSE(store.isLogoutPending());
 }
 
-// A login made while a logout still waits for its token to go: the new token took the old one's place, so the
-// next start keeps the new login.
-TEST_F(AuthRepositoryTest, ALoginAfterALogoutThatLeftItsTokenIsKept)
+// A login made while a logout still waits for its token to go. With the store open again, that token's session is
+// ended on the server before the new token takes its place, and the next start keeps the new login. With the store
+// still locked, the new token is held in memory only and nothing ends its session but the quit: the logout still
+// waits, and the next start whose store answers ends the token logged out of instead of logging in with it.
+TEST_F(AuthRepositoryTest, ALoginAfterALogoutThatLeftItsTokenEndsThatTokensSessionFirst)
 {
-    logIn();
-    await(store.save(kCannedUser));
-    storage.readErrorCode = QString(channels::secure_storage::kLockedStore);
-    await(auth->checkAuthState());
-    await(auth->logout());
-    ASSERT_TRUE(store.isLogoutPending());
+    const QString locked = QString(channels::secure_storage::kLockedStore);
+    const struct {
+        const char *name;
+        bool lockedAtLogin;
+        QString loginNotice;
+        AccountState nextStart;
+    } cases[] = {
+        {"the store open again", false, {}, AccountState::loggedIn(kCannedUser, true)},
+        {"the store still locked", true, account_notices::tokenKeptForSession(),
+         AccountState::notLoggedIn(account_notices::loginEndedWithApp())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FolderTokenEntry folder;
+        CachedUserStore folderUsers{folder.box};
+        const QString left = storeFolderLogin(folder, folderUsers);
+        const qsizetype requestsBefore = server.requests().size();
+        const auto logoutsWith = [&](const QString &token) {
+            int sent = 0;
+            for (const FakeRequest &request : server.requests().mid(requestsBefore))
+                sent += request.path == "/logout" && request.header("token") == token.toUtf8();
+            return sent;
+        };
+        const auto lockStore = [&](bool isLocked) {
+            for (std::optional<QString> *answer :
+                 {&storage.readErrorCode, &storage.writeErrorCode, &storage.deleteErrorCode})
+                *answer = isLocked ? std::optional(locked) : std::nullopt;
+        };
 
-    storage.readErrorCode.reset();
-    ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(login()));
-    NextStart next(*this);
-    EXPECT_EQ(await(next.auth.checkAuthState()), AccountState::loggedIn(kCannedUser, true));
+        QString fresh;
+        {
+            NextStart run(*this, folder, folderUsers);
+            lockStore(true);
+            ASSERT_FALSE(await(run.auth.checkAuthState()).isLoggedInOnline());
+            await(run.auth.logout());
+            ASSERT_EQ(run.auth.currentAuthState(), AccountState::notLoggedIn(account_notices::tokenNotRemoved()));
+
+            lockStore(c.lockedAtLogin);
+            const LoginResult result =
+                await(run.auth.login(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword)));
+            ASSERT_TRUE(std::holds_alternative<LoginResultSuccess>(result));
+            fresh = std::get<LoginResultSuccess>(result).token;
+            EXPECT_EQ(run.auth.currentAuthState(), AccountState::loggedIn(kCannedUser, true, c.loginNotice));
+            EXPECT_EQ(logoutsWith(left), c.lockedAtLogin ? 0 : 1);
+            EXPECT_EQ(storage.entries.value(folder.key()), c.lockedAtLogin ? left : fresh);
+            EXPECT_EQ(folderUsers.isLogoutPending(), c.lockedAtLogin);
+            // A later check of the same run, as on a return to the window.
+            EXPECT_EQ(await(run.auth.checkAuthState()), AccountState::loggedIn(kCannedUser, true, c.loginNotice));
+            EXPECT_EQ(logoutsWith(fresh), 0);
+            EXPECT_EQ(folderUsers.isLogoutPending(), c.lockedAtLogin);
+            await(run.auth.endSessionKeptInMemory()); // the quit
+        }
+
+        lockStore(false);
+        NextStart next(*this, folder, folderUsers);
+        EXPECT_EQ(await(next.auth.checkAuthState()), c.nextStart);
+        EXPECT_EQ(logoutsWith(left), 1) << "the token logged out of, once";
+        EXPECT_EQ(logoutsWith(fresh), c.lockedAtLogin ? 1 : 0);
+        EXPECT_FALSE(folderUsers.isLogoutPending());
+        EXPECT_EQ(backend.accounts().loggedDevices(QString::fromLatin1(kEmail)), c.lockedAtLogin ? 0 : 1);
+        backend.accounts().logout(fresh.toUtf8());
+    }
+}
+
+// A logout cut short (the program killed during it) is finished by the next start, and whole: the token's session
+// ended on the server, the token and the cached user gone. A later start whose store fails shows nobody logged in.
+TEST_F(AuthRepositoryTest, ALogoutCutShortIsFinishedWholeAtTheNextStart)
+{
+    const struct {
+        const char *name;
+        bool serverCalled;
+        bool tokenRemoved;
+    } cases[] = {
+        {"after the mark", false, false},
+        {"after the server's answer", true, false},
+        {"after the token went", true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FolderTokenEntry folder;
+        CachedUserStore folderUsers{folder.box};
+        const QString token = storeFolderLogin(folder, folderUsers);
+        await(folderUsers.markLogoutPending(true));
+        if (c.serverCalled)
+            backend.accounts().logout(token.toUtf8());
+        if (c.tokenRemoved)
+            storage.entries.remove(folder.key());
+
+        {
+            NextStart next(*this, folder, folderUsers);
+            EXPECT_EQ(await(next.auth.checkAuthState()), AccountState::notLoggedIn());
+        }
+        EXPECT_TRUE(storage.entries.isEmpty());
+        EXPECT_EQ(folderUsers.read(), std::nullopt);
+        EXPECT_FALSE(folderUsers.isLogoutPending());
+        EXPECT_EQ(backend.accounts().loggedDevices(QString::fromLatin1(kEmail)), 0);
+
+        storage.readErrorCode = kStoreError;
+        NextStart storeless(*this, folder, folderUsers);
+        EXPECT_EQ(await(storeless.auth.checkAuthState()), AccountState::notLoggedIn());
+        storage.readErrorCode.reset();
+    }
 }
 
 // Where the store refused the login's token it holds none of it: a logout that cannot reach the store either ends

@@ -4,6 +4,7 @@
 #include "support/in_memory_key_value_box.h"
 #include "support/in_memory_secure_storage.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,25 +144,28 @@ TEST(TokenEntryTest, EachDataFolderHasAnEntryOfItsOwnForGood)
     EXPECT_NE(key, QString::fromLatin1(tavrimo::TokenEntry::kSharedKey));
 }
 
-// The entry all data folders shared before each had its own goes to a folder that was logged in when it was
-// given its id, at its first read, and then leaves the keychain; a folder that was new then never takes it.
-TEST(SharedTokenEntryTest, IsTakenOverOnceByTheFolderThatWasLoggedIn)
+// The entry all data folders shared before each had its own is offered to a folder that was logged in when it was
+// given its id, until it has learned whether that entry holds its login; a folder that was new then never looks at
+// it. Taking it over stores it as the folder's own before the shared entry goes; declining leaves it to its owner.
+TEST(SharedTokenEntryTest, IsOfferedToAFolderThatWasLoggedInUntilItIsSettled)
 {
     const QString shared = QString::fromLatin1(tavrimo::TokenEntry::kSharedKey);
+    enum class Settled { no, adopted, declined, declinedAndRemoved };
     const struct {
         const char *name;
         // How the folder was at each start that opened its entry: logged in or not.
         QList<bool> loggedInAtStarts;
+        Settled settled;
+        bool offered;
         std::optional<QString> own;
-        std::optional<QString> sharedToken;
-        std::optional<QString> read;
         bool sharedKept;
     } cases[] = {
-        {"a new folder", {false}, {}, "t-shared", {}, true},
-        {"a new folder logged in since", {false, true}, {}, "t-shared", {}, true},
-        {"a folder logged in before", {true}, {}, "t-shared", "t-shared", false},
-        {"a folder logged in before, no shared entry", {true}, {}, {}, {}, false},
-        {"a folder whose takeover was cut short", {true}, "t-shared", "t-shared", "t-shared", false},
+        {"a new folder", {false}, Settled::no, false, {}, true},
+        {"a new folder logged in since", {false, true}, Settled::no, false, {}, true},
+        {"a folder logged in before", {true}, Settled::no, true, {}, true},
+        {"a folder whose login it is", {true}, Settled::adopted, false, "t-shared", false},
+        {"a folder whose login it is not", {true}, Settled::declined, false, {}, true},
+        {"a folder for which it is of no use", {true}, Settled::declinedAndRemoved, false, {}, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,20 +175,58 @@ TEST(SharedTokenEntryTest, IsTakenOverOnceByTheFolderThatWasLoggedIn)
         std::unique_ptr<tavrimo::TokenEntry> entry;
         for (const bool loggedIn : c.loggedInAtStarts)
             entry = await(tavrimo::TokenEntry::open(box, loggedIn));
-        if (c.own)
-            storage.entries.insert(entry->key(), *c.own);
-        if (c.sharedToken)
-            storage.entries.insert(shared, *c.sharedToken);
+        storage.entries.insert(shared, QStringLiteral("t-shared"));
 
         AuthTokenProviderImpl first{storage.channel(), *entry};
-        EXPECT_EQ(await(first.getAuthToken()), c.read);
-        EXPECT_EQ(storage.entries.contains(shared), c.sharedKept);
-        EXPECT_EQ(storage.entries.size(), int(c.sharedKept) + int(c.read.has_value()));
+        EXPECT_EQ(await(first.getAuthToken()), std::nullopt) << "never read as the folder's login unasked";
+        if (first.offersSharedToken())
+            EXPECT_EQ(await(first.sharedToken()), QStringLiteral("t-shared"));
+        if (c.settled == Settled::adopted)
+            await(first.adoptSharedToken(QStringLiteral("t-shared")));
+        if (c.settled == Settled::declined || c.settled == Settled::declinedAndRemoved)
+            await(first.declineSharedToken(c.settled == Settled::declinedAndRemoved));
+        EXPECT_EQ(await(first.getAuthToken()), c.own);
 
-        const int readsBefore = storage.reads;
         AuthTokenProviderImpl restarted{storage.channel(), *entry};
-        EXPECT_EQ(await(restarted.getAuthToken()), c.read);
-        EXPECT_EQ(storage.reads - readsBefore, 1) << "only the folder's own entry";
+        EXPECT_EQ(restarted.offersSharedToken(), c.offered);
+        EXPECT_EQ(await(restarted.getAuthToken()), c.own);
+        EXPECT_EQ(storage.entries.contains(shared), c.sharedKept);
+    }
+}
+
+// A token the store refused is the one requests carry for this run, but not what the store holds: that stays the
+// token a logout left behind, read from the store when asked for (and failing while the store is locked).
+TEST_F(AuthTokenProviderTest, ATokenHeldInMemoryIsNotTakenForTheStoredOne)
+{
+    const QString locked = QString(channels::secure_storage::kLockedStore);
+    const struct {
+        const char *name;
+        std::function<void(AuthTokenProviderImpl &)> hold;
+    } cases[] = {
+        {"a write the store refused",
+         [&](AuthTokenProviderImpl &tokens) {
+             storage.writeErrorCode = locked;
+             EXPECT_THROW(await(tokens.saveAuthToken(QStringLiteral("t-new"))), engine::PlatformException);
+             storage.writeErrorCode.reset();
+         }},
+        {"a token kept in memory", [](AuthTokenProviderImpl &tokens) { tokens.keepInMemory(QStringLiteral("t-new")); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        AuthTokenProviderImpl tokens{storage.channel(), tokenEntry};
+        storage.entries.insert(tokenEntry.key(), QStringLiteral("t-left"));
+        EXPECT_EQ(await(tokens.storedToken()), QStringLiteral("t-left"));
+        c.hold(tokens);
+        EXPECT_EQ(await(tokens.getAuthToken()), QStringLiteral("t-new"));
+        EXPECT_EQ(storage.entries.value(tokenEntry.key()), QStringLiteral("t-left"));
+
+        storage.readErrorCode = locked;
+        EXPECT_THROW(await(tokens.storedToken()), engine::PlatformException);
+        EXPECT_EQ(await(tokens.getAuthToken()), QStringLiteral("t-new"));
+        storage.readErrorCode.reset();
+        tokens.askStoreAgain();
+        EXPECT_EQ(await(tokens.storedToken()), QStringLiteral("t-left"));
+        EXPECT_EQ(await(tokens.getAuthToken()), QStringLiteral("t-new"));
     }
 }
 

@@ -23,6 +23,14 @@ inline QString loginEndedWithApp()
                           "действовал только до закрытия приложения. Войдите снова.");
 }
 
+// The login of this data folder was kept, by an earlier version, in the one entry all folders shared, and that entry
+// now holds another account's login or none.
+inline QString loginNotKeptAfterUpdate()
+{
+    return QStringLiteral("Вход не сохранился после обновления приложения: в хранилище паролей системы не нашлось "
+                          "данных входа для этой папки данных. Войдите снова.");
+}
+
 // The store could not be read at the start-up check, but the user is known from before: the login stays,
 // without a token to send.
 inline QString storeUnavailableKeptLogin()

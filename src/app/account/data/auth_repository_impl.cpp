@@ -10,6 +10,8 @@
 #include "data/proto/api_account.pb.h"
 #include "engine/method_channel.h"
 
+#include <utility>
+
 namespace tavrimo {
 
 namespace api = proto::api;
@@ -75,8 +77,8 @@ QCoro::Task<AccountState> AuthRepositoryImpl::withoutToken(bool storeFailed)
 {
     // A login made while the store refused its token ended with the process that held it. The start
     // after it says so; the login is then forgotten, so later starts do not say it again.
-    if (!m_loginEndedWithApp && m_users.isSessionOnlyLogin()) {
-        m_loginEndedWithApp = true;
+    if (m_endedLoginNotice.isEmpty() && m_users.isSessionOnlyLogin()) {
+        m_endedLoginNotice = account_notices::loginEndedWithApp();
         try {
             auto forgetting = m_users.remove();
             co_await std::move(forgetting);
@@ -86,8 +88,8 @@ QCoro::Task<AccountState> AuthRepositoryImpl::withoutToken(bool storeFailed)
             qCDebug(lcAccount) << "Error while forgetting the ended login:" << error.what();
         }
     }
-    if (m_loginEndedWithApp)
-        co_return AccountState::notLoggedIn(account_notices::loginEndedWithApp());
+    if (!m_endedLoginNotice.isEmpty())
+        co_return AccountState::notLoggedIn(m_endedLoginNotice);
     if (!storeFailed)
         co_return AccountState::notLoggedIn();
     // The store failing says nothing to someone who never logged in here.
@@ -99,10 +101,18 @@ QCoro::Task<AccountState> AuthRepositoryImpl::withoutToken(bool storeFailed)
     co_return AccountState::loggedIn(*cached, false, account_notices::storeUnavailableKeptLogin());
 }
 
+AccountState AuthRepositoryImpl::confirmedLogin(const User &user)
+{
+    runDetached(m_users.save(user), QStringLiteral("saving the logged-in user"));
+    // A login whose token is only in memory keeps saying so; a store that failed before has answered now.
+    return AccountState::loggedIn(user, true, sessionNotice());
+}
+
 QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
 {
-    // A logout that left its token in the store is finished before that token can be read as a login.
-    if (m_users.isLogoutPending()) {
+    // A logout that left its token in the store is finished before that token can be read as a login. A login of
+    // this run whose token the store refused lives on top of it, in memory: the token waits for a later start.
+    if (m_users.isLogoutPending() && !m_tokenInMemory) {
         auto ending = endStoredLogin();
         if (!co_await std::move(ending)) {
             publish(AccountState::notLoggedIn(account_notices::tokenNotRemoved()));
@@ -113,11 +123,17 @@ QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
     std::exception_ptr failure;
     bool noToken = false;
     try {
+        if (m_tokens.offersSharedToken()) {
+            auto settling = settleSharedLogin();
+            const std::optional<AccountState> settled = co_await std::move(settling);
+            if (settled) {
+                publish(*settled);
+                co_return currentAuthState();
+            }
+        }
         auto request = m_api.getAuthUserInfo();
         const User user = co_await std::move(request);
-        runDetached(m_users.save(user), QStringLiteral("saving the logged-in user"));
-        // A login whose token is only in memory keeps saying so; a store that failed before has answered now.
-        publish(AccountState::loggedIn(user, true, sessionNotice()));
+        publish(confirmedLogin(user));
         co_return currentAuthState();
     } catch (const TokenExpiredServerApiError &) {
         qCDebug(lcAccount) << "Auth token not valid";
@@ -145,7 +161,7 @@ QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
         co_return currentAuthState();
     }
 
-    // Offline or a server error: the stored login stays.
+    // Offline or a server error: the stored login stays (and a shared entry is looked at again later).
     const std::optional<User> cached = m_users.read();
     if (!cached) {
         qCDebug(lcAccount) << "Current user info not found in cache";
@@ -154,6 +170,55 @@ QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
         publish(AccountState::loggedIn(*cached, false, sessionNotice()));
     }
     co_return currentAuthState();
+}
+
+QCoro::Task<std::optional<AccountState>> AuthRepositoryImpl::settleSharedLogin()
+{
+    const std::optional<User> cached = m_users.read();
+    auto readingOwn = m_tokens.storedToken();
+    const std::optional<QString> own = co_await std::move(readingOwn);
+    auto readingShared = m_tokens.sharedToken();
+    const std::optional<QString> shared = co_await std::move(readingShared);
+    // A login of the folder's own (made since, or a takeover cut short), or no user whose login it could be.
+    if (own || !cached) {
+        auto declining = m_tokens.declineSharedToken(own && own == shared);
+        co_await std::move(declining);
+        co_return std::nullopt;
+    }
+
+    std::optional<User> owner;
+    bool expired = false;
+    if (shared) {
+        // Any other failure leaves the question open for a later check; this one restores the user offline.
+        try {
+            auto asking = m_api.getAuthUserInfoOf(*shared);
+            owner = co_await std::move(asking);
+        } catch (const TokenExpiredServerApiError &) {
+            expired = true;
+        }
+    }
+    if (owner && owner->userId == cached->userId) {
+        auto adopting = m_tokens.adoptSharedToken(*shared);
+        co_await std::move(adopting);
+        co_return confirmedLogin(*owner);
+    }
+
+    // Never another account's login: this folder's user is forgotten before the entry is left to its owner.
+    qCDebug(lcAccount) << (expired ? "The shared auth token is not valid"
+                                   : "The shared auth token is not this folder's");
+    try {
+        auto forgetting = m_users.remove();
+        co_await std::move(forgetting);
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while deleting cached user:" << error.what();
+    }
+    auto declining = m_tokens.declineSharedToken(expired);
+    co_await std::move(declining);
+    // An expired login ends without a word, as anywhere.
+    if (expired)
+        co_return AccountState::notLoggedIn();
+    m_endedLoginNotice = account_notices::loginNotKeptAfterUpdate();
+    co_return AccountState::notLoggedIn(m_endedLoginNotice);
 }
 
 QCoro::Task<LoginResult> AuthRepositoryImpl::login(QString email, QString password)
@@ -175,26 +240,33 @@ QCoro::Task<LoginResult> AuthRepositoryImpl::login(QString email, QString passwo
     }
 
     const User user{success->userId, success->email};
-    m_tokenInMemory = false;
-    m_loginEndedWithApp = false;
-    try {
-        auto saving = m_tokens.saveAuthToken(success->token);
-        co_await std::move(saving);
-    } catch (const std::exception &error) {
-        // The token store keeps it in memory: the user stays logged in until the application closes.
-        qCDebug(lcAccount) << "Auth token kept for this session only:" << error.what();
-        m_tokenInMemory = true;
+    m_endedLoginNotice.clear();
+    // The token a logout left behind has its session ended before the new one takes its place. While the store
+    // keeps it unread, the new token is not written over it but held in memory, and the logout still waits.
+    bool storable = true;
+    if (m_users.isLogoutPending()) {
+        m_tokens.askStoreAgain();
+        auto ending = endStoredLogin();
+        storable = co_await std::move(ending);
+    }
+    m_tokenInMemory = !storable;
+    if (storable) {
+        try {
+            auto saving = m_tokens.saveAuthToken(success->token);
+            co_await std::move(saving);
+        } catch (const std::exception &error) {
+            // The token store keeps it in memory: the user stays logged in until the application closes.
+            qCDebug(lcAccount) << "Auth token kept for this session only:" << error.what();
+            m_tokenInMemory = true;
+        }
+    } else {
+        m_tokens.keepInMemory(success->token);
     }
     try {
         auto saving = m_users.save(user);
         co_await std::move(saving);
         auto marking = m_users.markSessionOnlyLogin(m_tokenInMemory);
         co_await std::move(marking);
-        // The new token took the place of the one a logout left behind.
-        if (!m_tokenInMemory && m_users.isLogoutPending()) {
-            auto unmarking = m_users.markLogoutPending(false);
-            co_await std::move(unmarking);
-        }
     } catch (const std::exception &error) {
         qCDebug(lcAccount) << "Error while saving the logged-in user:" << error.what();
         publish(AccountState::notLoggedIn(account_notices::loginNotCompleted()));
@@ -209,50 +281,66 @@ QCoro::Task<> AuthRepositoryImpl::logout()
     if (!currentAuthState().isLoggedIn())
         co_return;
     publish(AccountState::authorization());
-    // A token the store refused was never in it; a stored one is marked first, so that a logout cut short or
-    // kept from the store is finished at a later start instead of the token logging the person in again.
-    const bool tokenStored = !m_tokenInMemory;
-    m_tokenInMemory = false;
-    try {
-        if (tokenStored) {
+    // A token the store refused was never in it: its session ends with the token in memory. A stored one is marked
+    // first, so that a logout cut short or kept from the store is finished at a later start instead of the token
+    // logging the person in again.
+    const bool tokenStored = !std::exchange(m_tokenInMemory, false);
+    if (tokenStored) {
+        try {
             auto marking = m_users.markLogoutPending(true);
             co_await std::move(marking);
+        } catch (const std::exception &error) {
+            qCDebug(lcAccount) << "Error while marking the logout:" << error.what();
         }
-    } catch (const std::exception &error) {
-        qCDebug(lcAccount) << "Error while marking the logout:" << error.what();
+    } else {
+        try {
+            auto request = m_api.logout();
+            co_await std::move(request);
+        } catch (const std::exception &error) {
+            qCDebug(lcAccount) << "Error while logout:" << error.what();
+        }
+        m_tokens.keepInMemory(std::nullopt);
     }
     // Reading the token for the server may ask the person to unlock the store once more.
     m_tokens.askStoreAgain();
-    auto ending = endStoredLogin();
-    const bool ended = co_await std::move(ending);
+    bool ended = true;
+    if (tokenStored || m_users.isLogoutPending()) {
+        auto ending = endStoredLogin();
+        ended = co_await std::move(ending);
+    }
     try {
         auto removal = m_users.remove();
         co_await std::move(removal);
     } catch (const std::exception &error) {
         qCDebug(lcAccount) << "Error while deleting cached user:" << error.what();
     }
-    const bool tokenLeft = (tokenStored && !ended) || m_users.isLogoutPending();
-    publish(AccountState::notLoggedIn(tokenLeft ? account_notices::tokenNotRemoved() : QString()));
+    publish(AccountState::notLoggedIn(ended ? QString() : account_notices::tokenNotRemoved()));
 }
 
 QCoro::Task<bool> AuthRepositoryImpl::endStoredLogin()
 {
-    bool tokenUnread = false;
+    std::optional<QString> token;
     try {
-        auto request = m_api.logout();
-        co_await std::move(request);
+        auto reading = m_tokens.storedToken();
+        token = co_await std::move(reading);
     } catch (const engine::PlatformException &error) {
-        qCDebug(lcAccount) << "Error while logout:" << error.what();
-        tokenUnread = true;
-    } catch (const std::exception &error) {
-        qCDebug(lcAccount) << "Error while logout:" << error.what();
-    }
-    // Kept: removing a token never read would leave its session open on the server for good.
-    if (tokenUnread)
+        qCDebug(lcAccount) << "Error while reading the auth token to log out:" << error.what();
         co_return false;
+    }
+    if (token) {
+        try {
+            auto request = m_api.logoutOf(*token);
+            co_await std::move(request);
+        } catch (const std::exception &error) {
+            qCDebug(lcAccount) << "Error while logout:" << error.what();
+        }
+    }
     try {
-        auto token = m_tokens.deleteAuthToken();
-        co_await std::move(token);
+        auto removal = m_tokens.deleteAuthToken();
+        co_await std::move(removal);
+        // However the logout was reached (cut short, or left to this start), it is whole only without the user.
+        auto forgetting = m_users.removeUser();
+        co_await std::move(forgetting);
         auto unmarking = m_users.markLogoutPending(false);
         co_await std::move(unmarking);
     } catch (const std::exception &error) {

@@ -44,11 +44,16 @@ public:
 
 private:
     QCoro::Task<> forgetLogin();
-    // Ends the stored token's session on the server and removes the token, and with it the pending logout. False
-    // when the store kept it (the token could not be read or removed): both stay for a later try.
+    // Ends the session of the token a logout left in the store and removes the token, the cached user and then the
+    // pending logout. False when the store kept the token (it could not be read or removed): all stay for a later
+    // try, as removing a token never read would leave its session open on the server for good.
     QCoro::Task<bool> endStoredLogin();
+    // Whether the token all data folders shared in earlier versions is this folder's login: it is when the server
+    // names the folder's cached user as its owner. None when the check is to go on with the folder's own entry.
+    QCoro::Task<std::optional<AccountState>> settleSharedLogin();
     // The state a check publishes when the token could not be had (none stored, or a store that failed).
     QCoro::Task<AccountState> withoutToken(bool storeFailed);
+    AccountState confirmedLogin(const User &user);
     QString sessionNotice() const;
     void publish(AccountState state);
 
@@ -58,8 +63,9 @@ private:
     ValueSubject<AccountState> m_state{AccountState::authorization()};
     // The secure store refused this process's login token: it lives in memory only.
     bool m_tokenInMemory = false;
-    // This start found the login of the run before ended with it: said for the rest of this run only.
-    bool m_loginEndedWithApp = false;
+    // Why this start found the folder's login gone (it ended with the run before, or an earlier version's login was
+    // another account's): said for the rest of this run only.
+    QString m_endedLoginNotice;
 };
 
 } // namespace tavrimo

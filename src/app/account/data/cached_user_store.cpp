@@ -33,9 +33,14 @@ QCoro::Task<> CachedUserStore::save(User user)
     return m_users.put(kCachedUserKey, std::move(user));
 }
 
+QCoro::Task<> CachedUserStore::removeUser()
+{
+    return m_users.remove(kCachedUserKey);
+}
+
 QCoro::Task<> CachedUserStore::remove()
 {
-    auto user = m_users.remove(kCachedUserKey);
+    auto user = removeUser();
     co_await std::move(user);
     auto unmarking = m_box.remove(kSessionOnlyKey);
     co_await std::move(unmarking);

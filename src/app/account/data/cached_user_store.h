@@ -20,6 +20,8 @@ public:
     QCoro::Task<> save(User user);
     // Also forgets the session-only mark, not the pending logout.
     QCoro::Task<> remove();
+    // The user alone: a login that lived in memory only is still told, at the next start, to have ended.
+    QCoro::Task<> removeUser();
 
     bool isSessionOnlyLogin() const;
     QCoro::Task<> markSessionOnlyLogin(bool sessionOnly);

@@ -37,6 +37,12 @@ QCoro::Task<QByteArray> ApiRequestFrame::get(QString path)
     co_return co_await std::move(sending);
 }
 
+QCoro::Task<QByteArray> ApiRequestFrame::getWithToken(QString path, QString token)
+{
+    auto sending = send(Verb::get, std::move(path), {}, AuthRequirements::strict, true, std::move(token));
+    co_return co_await std::move(sending);
+}
+
 QCoro::Task<> ApiRequestFrame::postUnlogged(QString path, QByteArray body)
 {
     auto sending = send(Verb::post, std::move(path), std::move(body), AuthRequirements::strict, false);
@@ -44,7 +50,7 @@ QCoro::Task<> ApiRequestFrame::postUnlogged(QString path, QByteArray body)
 }
 
 QCoro::Task<QByteArray> ApiRequestFrame::send(Verb verb, QString path, QByteArray body, AuthRequirements auth,
-                                              bool logged)
+                                              bool logged, std::optional<QString> token)
 {
     QElapsedTimer stopwatch;
     stopwatch.start();
@@ -64,8 +70,10 @@ QCoro::Task<QByteArray> ApiRequestFrame::send(Verb verb, QString path, QByteArra
     request.setRawHeader("platform", "macos");
 
     if (auth == AuthRequirements::strict) {
-        auto tokenTask = m_tokens.getAuthToken();
-        const std::optional<QString> token = co_await std::move(tokenTask);
+        if (!token) {
+            auto tokenTask = m_tokens.getAuthToken();
+            token = co_await std::move(tokenTask);
+        }
         if (!token || token->isEmpty())
             throw NotAuthorizedServerApiError();
         request.setRawHeader("token", token->toUtf8());

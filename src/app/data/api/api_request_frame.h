@@ -8,6 +8,7 @@
 #include <QCoroTask>
 #include <QNetworkAccessManager>
 #include <chrono>
+#include <optional>
 
 namespace tavrimo {
 
@@ -41,12 +42,16 @@ public:
     // Both yield the body of a 200 reply.
     QCoro::Task<QByteArray> post(QString path, QByteArray body, AuthRequirements auth = AuthRequirements::none);
     QCoro::Task<QByteArray> get(QString path);
+    // A GET that carries this token rather than the one of the token store.
+    QCoro::Task<QByteArray> getWithToken(QString path, QString token);
     // A POST with the token required that writes no debug lines.
     QCoro::Task<> postUnlogged(QString path, QByteArray body);
 
 private:
     enum class Verb { get, post };
-    QCoro::Task<QByteArray> send(Verb verb, QString path, QByteArray body, AuthRequirements auth, bool logged);
+    // `token`: sent instead of the store's, when given.
+    QCoro::Task<QByteArray> send(Verb verb, QString path, QByteArray body, AuthRequirements auth, bool logged,
+                                 std::optional<QString> token = std::nullopt);
 
     Settings m_settings;
     const TrustedRoots &m_trustedRoots;

@@ -36,7 +36,10 @@ public:
     virtual QCoro::Task<proto::api::DropAllLoggedDevices::ConfirmEmailEventOut>
     dropLoggedDevicesConfirm(QString email, QString code) = 0;
     virtual QCoro::Task<User> getAuthUserInfo() = 0;
+    // The same for a token that is not the one requests carry now.
+    virtual QCoro::Task<User> getAuthUserInfoOf(QString token) = 0;
     virtual QCoro::Task<> logout() = 0;
+    virtual QCoro::Task<> logoutOf(QString token) = 0;
     virtual QCoro::Task<> deleteAccount() = 0;
 
     // Streak and reminders.

@@ -62,9 +62,9 @@ QCoro::Task<Reply> ServerApiImpl::post(QString path, QByteArray body, AuthRequir
 }
 
 template <typename Reply>
-QCoro::Task<Reply> ServerApiImpl::get(QString path)
+QCoro::Task<Reply> ServerApiImpl::get(QString path, std::optional<QString> token)
 {
-    auto sending = m_frame.get(std::move(path));
+    auto sending = token ? m_frame.getWithToken(std::move(path), std::move(*token)) : m_frame.get(std::move(path));
     QByteArray replyBody = co_await std::move(sending);
     auto decoding = decodeReply<Reply>(m_offThreadWaits, std::move(replyBody));
     co_return co_await std::move(decoding);
@@ -161,14 +161,35 @@ QCoro::Task<api::DropAllLoggedDevices::ConfirmEmailEventOut> ServerApiImpl::drop
 
 QCoro::Task<User> ServerApiImpl::getAuthUserInfo()
 {
-    auto sending = get<api::CheckTokenEventOut>(QStringLiteral("checkToken"));
+    return checkToken(std::nullopt);
+}
+
+QCoro::Task<User> ServerApiImpl::getAuthUserInfoOf(QString token)
+{
+    return checkToken(std::move(token));
+}
+
+QCoro::Task<User> ServerApiImpl::checkToken(std::optional<QString> token)
+{
+    auto sending = get<api::CheckTokenEventOut>(QStringLiteral("checkToken"), std::move(token));
     const api::CheckTokenEventOut reply = co_await std::move(sending);
     co_return User{reply.userid(), QString::fromStdString(reply.email())};
 }
 
 QCoro::Task<> ServerApiImpl::logout()
 {
-    auto sending = m_frame.get(QStringLiteral("logout"));
+    return endSession(std::nullopt);
+}
+
+QCoro::Task<> ServerApiImpl::logoutOf(QString token)
+{
+    return endSession(std::move(token));
+}
+
+QCoro::Task<> ServerApiImpl::endSession(std::optional<QString> token)
+{
+    auto sending = token ? m_frame.getWithToken(QStringLiteral("logout"), std::move(*token))
+                         : m_frame.get(QStringLiteral("logout"));
     co_await std::move(sending);
 }
 

@@ -29,7 +29,9 @@ public:
     QCoro::Task<proto::api::DropAllLoggedDevices::ConfirmEmailEventOut> dropLoggedDevicesConfirm(QString email,
                                                                                                  QString code) override;
     QCoro::Task<User> getAuthUserInfo() override;
+    QCoro::Task<User> getAuthUserInfoOf(QString token) override;
     QCoro::Task<> logout() override;
+    QCoro::Task<> logoutOf(QString token) override;
     QCoro::Task<> deleteAccount() override;
 
     QCoro::Task<proto::api::GetStreakStatusEventOut> getStreak() override;
@@ -57,8 +59,11 @@ public:
 private:
     template <typename Reply>
     QCoro::Task<Reply> post(QString path, QByteArray body, AuthRequirements auth);
+    // With the token of the token store unless `token` is given.
     template <typename Reply>
-    QCoro::Task<Reply> get(QString path);
+    QCoro::Task<Reply> get(QString path, std::optional<QString> token = std::nullopt);
+    QCoro::Task<User> checkToken(std::optional<QString> token);
+    QCoro::Task<> endSession(std::optional<QString> token);
 
     ApiRequestFrame m_frame;
     Today m_today;

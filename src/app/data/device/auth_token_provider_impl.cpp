@@ -11,10 +11,7 @@ QVariantMap keyArguments(const QString &key)
     return {{QStringLiteral("key"), key}};
 }
 
-bool isUnreadableEntry(const engine::PlatformException &error)
-{
-    return error.code == channels::secure_storage::kUnreadableEntry;
-}
+const QString kSharedKey = QString::fromLatin1(TokenEntry::kSharedKey);
 
 } // namespace
 
@@ -27,39 +24,26 @@ AuthTokenProviderImpl::AuthTokenProviderImpl(engine::MethodChannel channel, Toke
 QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::getAuthToken()
 {
     // Copies: QCoro's co_return moves from a non-const lvalue, which would empty the cache.
+    if (m_cachedToken || m_known)
+        co_return cachedToken();
+    const quint64 generation = m_generation;
+    auto reading = storedToken();
+    const std::optional<QString> stored = co_await std::move(reading);
+    // A save or delete meanwhile has the last word.
+    co_return generation == m_generation ? stored : cachedToken();
+}
+
+QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::storedToken()
+{
     if (m_known)
         co_return cachedToken();
-    if (m_storeUnreachable)
-        std::rethrow_exception(m_storeUnreachable);
-
     const quint64 generation = m_generation;
-    bool unreadable = false;
-    QVariant stored;
-    try {
-        auto reading = readEntry();
-        stored = co_await std::move(reading);
-    } catch (const engine::PlatformException &error) {
-        if (error.code == channels::secure_storage::kNoStore || error.code == channels::secure_storage::kLockedStore)
-            m_storeUnreachable = std::current_exception();
-        if (!isUnreadableEntry(error))
-            throw;
-        unreadable = true;
-    }
-
-    if (generation != m_generation)
-        co_return cachedToken();
-
-    if (unreadable) {
-        qCDebug(lcDevice) << "Stored auth token is unreadable, removing it";
-        auto removal = deleteEntry();
-        co_await std::move(removal);
-        if (generation == m_generation)
-            remember(std::nullopt);
-        co_return cachedToken();
-    }
-
-    remember(stored.isNull() ? std::nullopt : std::optional<QString>(stored.toString()));
-    co_return cachedToken();
+    auto reading = readText(m_entry.key());
+    const std::optional<QString> stored = co_await std::move(reading);
+    // A token held in memory only stays the one requests carry.
+    if (generation == m_generation && !m_cachedToken)
+        remember(stored);
+    co_return stored;
 }
 
 void AuthTokenProviderImpl::remember(std::optional<QString> token)
@@ -75,56 +59,76 @@ std::optional<QString> AuthTokenProviderImpl::cachedToken() const
 
 QCoro::Task<> AuthTokenProviderImpl::saveAuthToken(QString token)
 {
-    ++m_generation;
-    remember(token);
-    auto writing = write(m_entry.key(), std::move(token));
+    keepInMemory(token);
+    const quint64 generation = m_generation;
+    auto writing = write(m_entry.key(), token);
     co_await std::move(writing);
+    if (generation == m_generation)
+        m_known = true;
 }
 
 QCoro::Task<> AuthTokenProviderImpl::deleteAuthToken()
 {
-    ++m_generation;
     // Gone from memory also when the store keeps it: the next read asks the store what it holds.
-    m_cachedToken.reset();
+    keepInMemory(std::nullopt);
+    const quint64 generation = m_generation;
+    auto removal = remove(m_entry.key());
+    co_await std::move(removal);
+    if (generation == m_generation)
+        remember(std::nullopt);
+}
+
+void AuthTokenProviderImpl::keepInMemory(std::optional<QString> token)
+{
+    ++m_generation;
+    m_cachedToken = std::move(token);
     m_known = false;
-    auto removal = deleteEntry();
-    co_await std::move(removal);
-    remember(std::nullopt);
 }
 
-QCoro::Task<QVariant> AuthTokenProviderImpl::readEntry()
+QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::sharedToken()
 {
-    auto reading = read(m_entry.key());
-    QVariant own = co_await std::move(reading);
-    if (!m_entry.adoptsSharedEntry())
-        co_return own;
-    auto adopting = adoptSharedEntry(std::move(own));
-    co_return co_await std::move(adopting);
+    auto reading = readText(kSharedKey);
+    const std::optional<QString> token = co_await std::move(reading);
+    co_return token && !token->isEmpty() ? token : std::nullopt;
 }
 
-QCoro::Task<QVariant> AuthTokenProviderImpl::adoptSharedEntry(QVariant own)
+QCoro::Task<> AuthTokenProviderImpl::adoptSharedToken(QString token)
 {
-    const QString shared = QString::fromLatin1(TokenEntry::kSharedKey);
-    QVariant found;
+    // Stored as the folder's own before the shared entry goes: a start cut short in between finds both, and its own.
+    auto saving = saveAuthToken(token);
+    co_await std::move(saving);
+    auto declining = declineSharedToken(true);
+    co_await std::move(declining);
+}
+
+QCoro::Task<> AuthTokenProviderImpl::declineSharedToken(bool removeIt)
+{
+    if (removeIt) {
+        auto removal = remove(kSharedKey);
+        co_await std::move(removal);
+    }
+    auto settling = m_entry.sharedEntrySettled();
+    co_await std::move(settling);
+}
+
+QCoro::Task<std::optional<QString>> AuthTokenProviderImpl::readText(QString key)
+{
+    if (m_storeUnreachable)
+        std::rethrow_exception(m_storeUnreachable);
     try {
-        auto reading = read(shared);
-        found = co_await std::move(reading);
+        auto reading = read(key);
+        const QVariant stored = co_await std::move(reading);
+        co_return stored.isNull() ? std::nullopt : std::optional<QString>(stored.toString());
     } catch (const engine::PlatformException &error) {
-        if (!isUnreadableEntry(error))
+        if (error.code == channels::secure_storage::kNoStore || error.code == channels::secure_storage::kLockedStore)
+            m_storeUnreachable = std::current_exception();
+        if (error.code != channels::secure_storage::kUnreadableEntry)
             throw;
-        qCDebug(lcDevice) << "The shared auth token is unreadable, removing it";
     }
-    // Copied before the shared entry goes: a start cut short in between finds both and only removes the shared.
-    if (own.isNull() && !found.isNull()) {
-        auto copying = write(m_entry.key(), found.toString());
-        co_await std::move(copying);
-        own = found;
-    }
-    auto removal = remove(shared);
+    qCDebug(lcDevice) << "A stored auth token is unreadable, removing it";
+    auto removal = remove(key);
     co_await std::move(removal);
-    auto done = m_entry.sharedEntryAdopted();
-    co_await std::move(done);
-    co_return own;
+    co_return std::nullopt;
 }
 
 QCoro::Task<QVariant> AuthTokenProviderImpl::read(QString key)

@@ -22,25 +22,31 @@ public:
     // that cannot be reached at all, or stayed locked when the person was asked to unlock it, is not
     // asked again: later reads fail the same way at once.
     QCoro::Task<std::optional<QString>> getAuthToken() override;
-    // Cached first: a failing write keeps the token for this run and reaches the caller.
+    // Held in memory first: a failing write keeps the token for this run only and reaches the caller.
     QCoro::Task<> saveAuthToken(QString token) override;
     // The token is forgotten in memory at once; a failure to remove it from the store reaches the caller.
     QCoro::Task<> deleteAuthToken() override;
+    QCoro::Task<std::optional<QString>> storedToken() override;
+    void keepInMemory(std::optional<QString> token) override;
     void askStoreAgain() override { m_storeUnreachable = nullptr; }
 
+    bool offersSharedToken() const override { return m_entry.adoptsSharedEntry(); }
+    QCoro::Task<std::optional<QString>> sharedToken() override;
+    QCoro::Task<> adoptSharedToken(QString token) override;
+    QCoro::Task<> declineSharedToken(bool removeIt) override;
+
 private:
-    // The folder's entry; the first read of a folder that owns the shared entry moves that one here.
-    QCoro::Task<QVariant> readEntry();
-    QCoro::Task<QVariant> adoptSharedEntry(QVariant own);
+    // The text of an entry; an entry whose bytes are not text is removed and reads as none.
+    QCoro::Task<std::optional<QString>> readText(QString key);
     QCoro::Task<QVariant> read(QString key);
     QCoro::Task<> write(QString key, QString value);
     QCoro::Task<> remove(QString key);
-    QCoro::Task<> deleteEntry() { return remove(m_entry.key()); }
     std::optional<QString> cachedToken() const;
     void remember(std::optional<QString> token);
 
     engine::MethodChannel m_channel;
     TokenEntry &m_entry;
+    // The token requests carry.
     std::optional<QString> m_cachedToken;
     // Whether m_cachedToken is what the store holds, absent included.
     bool m_known = false;

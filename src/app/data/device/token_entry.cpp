@@ -19,11 +19,10 @@ QCoro::Task<std::unique_ptr<TokenEntry>> TokenEntry::open(KeyValueBox &box, bool
 {
     QString id = box.get(kFolderIdKey).toString();
     if (id.isEmpty()) {
-        // The shared entry holds the token of the last login made on any folder. It goes to a folder that was
-        // logged in when it first met its own entry, so nobody is logged out by the change; a new, empty folder
-        // never takes it. Of several such folders the first to read its token takes it, and the shared entry is
-        // removed then, so that no second folder is logged in to that account too. The mark is written before
-        // the id: a start cut short between the two decides the same again.
+        // The shared entry holds the token of the last login made on any folder. A folder that was logged in when
+        // it first met its own entry may be the one whose login that is, so it is to look (a new, empty folder
+        // never takes it); it takes it only when the token is its own user's. The mark is written before the id:
+        // a start cut short between the two decides the same again.
         if (hadLogin) {
             auto marking = box.put(kAdoptsSharedKey, true);
             co_await std::move(marking);
@@ -40,7 +39,7 @@ bool TokenEntry::adoptsSharedEntry() const
     return m_box.get(kAdoptsSharedKey, false).toBool();
 }
 
-QCoro::Task<> TokenEntry::sharedEntryAdopted()
+QCoro::Task<> TokenEntry::sharedEntrySettled()
 {
     return m_box.remove(kAdoptsSharedKey);
 }

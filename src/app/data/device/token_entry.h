@@ -22,10 +22,10 @@ public:
     static QCoro::Task<std::unique_ptr<TokenEntry>> open(KeyValueBox &box, bool hadLogin);
 
     const QString &key() const { return m_key; }
-    // Whether this folder is to take the shared entry over (once).
+    // Whether this folder has yet to learn if the shared entry holds its login.
     bool adoptsSharedEntry() const;
-    // The shared entry has been taken over, or there was none: it is not looked for again.
-    QCoro::Task<> sharedEntryAdopted();
+    // It has learned it: the shared entry is not looked at again.
+    QCoro::Task<> sharedEntrySettled();
 
 private:
     TokenEntry(KeyValueBox &box, QString key);

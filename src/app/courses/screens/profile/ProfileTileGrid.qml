@@ -35,7 +35,8 @@ Column {
                 id: left
                 width: gridRow.cellWidth
                 height: gridRow.height
-                tile: root.tiles[gridRow.first]
+                // A row on its way out, as the list or the columns change, may outlive its tiles for a moment.
+                tile: root.tiles[gridRow.first] ?? ({})
                 onTileTapped: action => root.tileTapped(action)
             }
 
@@ -45,7 +46,7 @@ Column {
                 width: gridRow.cellWidth
                 height: gridRow.height
                 visible: root.columns === 2 && gridRow.first + 1 < root.tiles.length
-                tile: visible ? root.tiles[gridRow.first + 1] : ({})
+                tile: visible ? root.tiles[gridRow.first + 1] ?? ({}) : ({})
                 onTileTapped: action => root.tileTapped(action)
             }
         }
