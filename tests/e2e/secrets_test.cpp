@@ -213,50 +213,6 @@ TEST_F(SecretsTest, ATokenTheKeychainRefusesIsToldOfOnTheProfile)
     expectNothingWentWrong(session);
 }
 
-// A password store that is locked, its unlock prompt dismissed: the profile keeps the user and says that the store
-// cannot be used, where a plain logout would show; the next start with the store unlocked is logged in. The store
-// library answers its prompts on the thread that first used it, so the locked start is this process's first use
-// of it: the login before it is kept in memory and filed in the keyring as the keychain library files it.
-TEST_F(SecretsTest, ALockedPasswordStoreKeepsTheLoginAndSaysSo)
-{
-    testing_support::PrivateSessionBus &bus = testing_support::PrivateSessionBus::forProcess();
-    if (!bus.start(true))
-        GTEST_SKIP() << "no dbus-daemon and gnome-keyring-daemon, or a bus was already used by this process";
-    const QString email = QStringLiteral("doctor@example.ru");
-    {
-        AppSession session(options());
-        session.start();
-        pickCourse(session, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
-        signInByMouse(session, email, QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword));
-        ASSERT_NO_FATAL_FAILURE(fileInKeyring(bus, session.keychain()));
-        session.quit();
-    }
-    AppSession::Options systemKeychain = options();
-    systemKeychain.systemKeychain = true;
-
-    ASSERT_TRUE(bus.lockKeyring());
-    {
-        AppSession session(systemKeychain);
-        session.start();
-        waitForCourseHome(session);
-        session.click(QStringLiteral("Профиль"));
-        session.waitForShown(tavrimo::account_notices::storeUnavailableKeptLogin());
-        session.waitForShown(email);
-        EXPECT_TRUE(session.services().authRepository().isLoggedIn());
-        session.shoot(QStringLiteral("profile_password_store_locked"));
-        expectNothingWentWrong(session);
-        session.quit();
-    }
-
-    ASSERT_TRUE(bus.unlockKeyring());
-    AppSession session(systemKeychain);
-    session.start();
-    waitForCourseHome(session);
-    EXPECT_EQ(waitForOnlineLogin(session).email, email);
-    EXPECT_EQ(session.services().authRepository().currentAuthState().notice, QString());
-    expectNothingWentWrong(session);
-}
-
 // The suites over the system's keyring, each in a process of its own: the keyring's bus is the process's. The store
 // library answers its prompts on the thread that first used it, and each session has a keychain thread of its own,
 // so only one session here uses the keyring: the login before it is made with a keychain held in memory and filed in
@@ -309,6 +265,36 @@ protected:
     const QMap<QString, QString> ourEntries{{"server", "ru.tavrimo.secure_storage"}};
     QHash<QString, QString> keychain;
 };
+
+// A password store that is locked, its unlock prompt dismissed: the profile keeps the user and says that the store
+// cannot be used, where a plain logout would show; the next start with the store unlocked is logged in.
+using LockedStoreKeepsLoginTest = KeyringLoginTest;
+
+TEST_F(LockedStoreKeepsLoginTest, ALockedPasswordStoreKeepsTheLoginAndSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(logInFiledInKeyring());
+    ASSERT_TRUE(bus.lockKeyring());
+    {
+        AppSession session(withSystemKeychain());
+        session.start();
+        waitForCourseHome(session);
+        session.click(QStringLiteral("Профиль"));
+        session.waitForShown(tavrimo::account_notices::storeUnavailableKeptLogin());
+        session.waitForShown(email);
+        EXPECT_TRUE(session.services().authRepository().isLoggedIn());
+        session.shoot(QStringLiteral("profile_password_store_locked"));
+        expectNothingWentWrong(session);
+        session.quit();
+    }
+
+    ASSERT_TRUE(bus.unlockKeyring());
+    AppSession session(withSystemKeychain());
+    session.start();
+    waitForCourseHome(session);
+    EXPECT_EQ(waitForOnlineLogin(session).email, email);
+    EXPECT_EQ(session.services().authRepository().currentAuthState().notice, QString());
+    expectNothingWentWrong(session);
+}
 
 // A password store that stays locked, its unlock prompt dismissed at the start and again at the logout: the person
 // is logged out at once and told that the token could not be removed yet, and the token is not read as a login
