@@ -1,4 +1,6 @@
 #include "crash_reporting/crash_reporter_impl.h"
+#include "data/api/server_api_errors.h"
+#include "data/web/web_service_errors.h"
 #include "local_http_server.h"
 #include "support/await.h"
 
@@ -121,6 +123,49 @@ INSTANTIATE_TEST_SUITE_P(Failures, CrashReporterFailureTest,
                          ::testing::Values(FailureCase{"server_error", 500}, FailureCase{"rejected", 403},
                                            FailureCase{"redirect", 302}, FailureCase{"no_answer", 0}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// What a server or the network answers is no fault of the program, whichever path met it and however it is handed
+// over: only the faults reach the outbox and the host.
+TEST_F(CrashReporterImplTest, AFailedExchangeIsNeverReported)
+{
+    const std::function<void(CrashReporter &)> failures[] = {
+        [](CrashReporter &r) {
+            r.captureException(TokenExpiredServerApiError(), {{"work", "progress sync"}});
+        },
+        [](CrashReporter &r) { r.captureException(NotAuthorizedServerApiError()); },
+        [](CrashReporter &r) { r.captureException(ServerApiCommonError(503, QStringLiteral("<html>"))); },
+        [](CrashReporter &r) {
+            r.captureException(ServerApiTransportError(QNetworkReply::RemoteHostClosedError, "Connection closed"));
+        },
+        [](CrashReporter &r) { r.captureException(NoInternetConnectionException()); },
+        [](CrashReporter &r) { r.captureException(ResourceNotFoundException()); },
+        [](CrashReporter &r) { r.captureException(ContentServerException(500)); },
+        [](CrashReporter &r) { r.captureException(ContentTransferException(QStringLiteral("timeout"))); },
+    };
+    const std::function<void(CrashReporter &)> faults[] = {
+        // A 200 whose body is not the message: one side's program is wrong.
+        [](CrashReporter &r) { r.captureException(ServerApiDecodeError("ProgressSyncReply")); },
+        [](CrashReporter &r) { r.captureException(std::runtime_error("the progress does not apply")); },
+    };
+    // One escaping the start-up's runner is rethrown, not reported.
+    EXPECT_THROW(await(reporter->start(endpoint(),
+                                       []() -> QCoro::Task<> {
+                                           throw TokenExpiredServerApiError();
+                                           co_return;
+                                       })),
+                 TokenExpiredServerApiError);
+    for (const auto &failure : failures)
+        failure(*reporter);
+    for (const auto &fault : faults)
+        fault(*reporter);
+    await(reporter->flush());
+
+    QStringList reported;
+    for (qsizetype i = 0; i < server.requests.size(); ++i)
+        reported << posted(i)["exception"]["value"].toString();
+    EXPECT_EQ(reported, (QStringList{"Reply is not a valid ProgressSyncReply", "the progress does not apply"}));
+    EXPECT_TRUE(outboxFiles().isEmpty());
+}
 
 TEST_F(CrashReporterImplTest, EventsLeftInTheOutboxAreSentAtTheNextStartInCaptureOrder)
 {

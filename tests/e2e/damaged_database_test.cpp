@@ -3,6 +3,7 @@
 #include "app/services/app_services.h"
 #include "data/db/schema/velmora_database.h"
 #include "quiz/data/disk_current_quiz_state_storage.h"
+#include "quiz/data/saved_quiz_codec.h"
 #include "quiz/screens/quiz/questions_pager_cubit.h"
 #include "support/await.h"
 
@@ -86,6 +87,86 @@ TEST_F(EndToEndTest, NoiseInTheDatabaseUnderASavedTrainingIsToldAndTheSavedQuizK
         << restarted.startupErrorMessage().toStdString();
     restarted.shoot(QStringLiteral("damaged_database"));
     EXPECT_EQ(readAll(savedQuiz), saved) << "the saved quiz stays for a start over a mended file";
+}
+
+// Where a table starts in the database file: the byte offset of its first page.
+qsizetype tableOffset(AppSession &session, const QString &table)
+{
+    return testing_support::await(session.services().velmoraDatabase().doInBackground([table](SqlExecutor &e) {
+        qsizetype pageSize = 0;
+        e.select(QStringLiteral("PRAGMA page_size"), {},
+                 [&pageSize](const SqliteStatement &row) { pageSize = qsizetype(row.integer(0)); });
+        qsizetype rootPage = 0;
+        e.select(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?1"), {table},
+                 [&rootPage](const SqliteStatement &row) { rootPage = qsizetype(row.integer(0)); });
+        return (rootPage - 1) * pageSize;
+    }));
+}
+
+// Answers a kill left uncounted in the saved quiz are counted only into a sound file: over a damaged one the
+// start tells what is wrong, wherever the damage lies, the file stays byte for byte as it was, and the answers
+// stay in the saved quiz for a start over a mended file.
+TEST_F(EndToEndTest, AnswersLeftUncountedAreNotWrittenIntoADamagedDatabase)
+{
+    QString savedQuiz;
+    QuizStateInProgress killedMidAnswers;
+    qsizetype casesTopics = 0;
+    qsizetype casesVersions = 0;
+    {
+        AppSession first(options());
+        first.start();
+        pickCourse(first, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+        trainBlock(first, 1);
+        waitForQuizPager(first);
+        killedMidAnswers = runningQuiz(first);
+        savedQuiz =
+            QDir(first.services().cacheFolder()).filePath(QString::fromLatin1(DiskCurrentQuizStateStorage::kFileName));
+        casesTopics = tableOffset(first, QStringLiteral("multi_cases_topics_table"));
+        casesVersions = tableOffset(first, QStringLiteral("multi_case_version_table"));
+    }
+    // Two answers shown, and the program killed before their mistakes and frequencies were written.
+    for (const qsizetype position : {0, 1}) {
+        ExamQuestion &answered = killedMidAnswers.examQuestions[position];
+        answered.answerId = answerOf(killedMidAnswers, answered.question.id(), position == 0);
+        killedMidAnswers = killedMidAnswers.withUnwrittenAnswer(answered);
+    }
+    killedMidAnswers.currentQuestionId = killedMidAnswers.examQuestions.at(2).question.id();
+    const QByteArray saved = encodeSavedQuiz(killedMidAnswers);
+    const QString path = QDir(dataFolder()).filePath(QStringLiteral("velmora.db"));
+    const QByteArray intact = readAll(path);
+    ASSERT_GT(intact.size(), 16 * 4096);
+
+    const struct {
+        const char *where;
+        qsizetype at;
+    } cases[] = {
+        {"the middle of the file", intact.size() / 2},
+        // Read a second after the first screen, once the restored answers would have been written.
+        {"the clinical cases' topics", casesTopics},
+        // Read by nothing this start does.
+        {"the clinical cases' versions", casesVersions},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        ASSERT_GT(c.at, 0);
+        const QByteArray damaged = withNoiseAt(intact, c.at, 8 * 1024);
+        writeAll(path, damaged);
+        writeAll(savedQuiz, saved);
+
+        AppSession restarted(options());
+        try {
+            restarted.start();
+        } catch (const std::exception &) {
+            // The start may end before the root view is up; what the window shows is what counts.
+        }
+        waitUntil([&] { return !restarted.startupErrorMessage().isEmpty(); }, QStringLiteral("the start-up error"));
+        EXPECT_TRUE(
+            restarted.startupErrorMessage().startsWith(QStringLiteral("Файл базы данных в папке данных повреждён")))
+            << restarted.startupErrorMessage().toStdString();
+        EXPECT_TRUE(readAll(path) == damaged) << "the damaged file was written";
+        EXPECT_TRUE(readAll(savedQuiz) == saved) << "the saved quiz changed";
+        EXPECT_EQ(restarted.crashReporter().captured.size(), 1);
+    }
 }
 
 // Whatever keeps the database file from being read, the start says what the user can do (nobody mends such a

@@ -15,6 +15,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
+QByteArray readWhole(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 int secondsLeft(const QuizState &state)
 {
     return std::get<QuizTimerHasTimer>(std::get<QuizStateInProgress>(state).quizTimer).seconds;
@@ -269,6 +275,43 @@ TEST_F(QuizStateRepositoryTest, AnswersSavedBeforeTheirWriteEndedAreWrittenOnRes
             EXPECT_TRUE(testing_support::await(restarted.storage.getCurrentQuizState())->unwrittenAnswers.isEmpty())
                 << "written once, not again on the next start";
         }
+    }
+}
+
+// Nothing goes into a damaged progress store: a quiz with answers to write fails its restore before its page
+// opens, and its saved file keeps them for a start over a mended store. One with none to write opens as usual.
+TEST_F(QuizStateRepositoryTest, AnswersLeftUnwrittenAreNeverWrittenIntoADamagedStore)
+{
+    struct Case {
+        const char *what;
+        bool unwritten;
+    };
+    const QList<Case> cases{{"answers left unwritten", true}, {"every answer written", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QuizEngineFixture restarted(10);
+        const QList<ExamQuestion> questions = firstQuestionsAnswered(restarted, {2, 1, std::nullopt});
+        restarted.storage.save({restarted.course, QuizTypeTraining{{1, restarted.course, false}}, questions,
+                                restarted.qid(3), QuizTimerNoTimer{}, std::nullopt,
+                                c.unwritten ? questions.mid(0, 2) : QList<ExamQuestion>{}});
+        const QByteArray saved = readWhole(restarted.storage.filePath());
+        restarted.countedAnswers.damage =
+            std::make_exception_ptr(DatabaseError(QStringLiteral("damaged"), 11, DatabaseError::Cause::damage));
+
+        if (!c.unwritten) {
+            EXPECT_TRUE(testing_support::await(restarted.assembly.createRestoreUnfinishedQuizInteractor()->call()));
+            EXPECT_EQ(restarted.router->calls, QStringList{QStringLiteral("openQuiz")});
+            continue;
+        }
+        EXPECT_THROW(testing_support::await(restarted.assembly.createRestoreUnfinishedQuizInteractor()->call()),
+                     DatabaseError);
+        EXPECT_TRUE(restarted.router->calls.isEmpty()) << "no quiz page opens";
+        EXPECT_TRUE(std::holds_alternative<QuizStateIdle>(restarted.current()));
+        restarted.advance(RestoreUnfinishedQuizInteractor::kQuizShownWaitLimit);
+        EXPECT_TRUE(restarted.frequencies.incremented.isEmpty());
+        EXPECT_TRUE(restarted.mistakes.added.isEmpty());
+        EXPECT_EQ(readWhole(restarted.storage.filePath()), saved) << "the saved quiz changed";
+        EXPECT_TRUE(restarted.crashReporter.captured.isEmpty()) << "the caller reports it";
     }
 }
 

@@ -14,7 +14,7 @@ void FakeCrashReporter::addBreadcrumb(QString message, QString category, QVarian
         {QDateTime::currentDateTimeUtc(), std::move(message), std::move(category), std::move(data), std::move(type)});
 }
 
-void FakeCrashReporter::captureException(const std::exception &error, QVariantMap context)
+void FakeCrashReporter::capture(const std::exception &error, QVariantMap context)
 {
     captured.append({QString::fromUtf8(error.what()), std::move(context), userId});
 }

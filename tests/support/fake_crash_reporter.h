@@ -9,7 +9,8 @@
 
 namespace tavrimo {
 
-// Remembers everything it is told, for tests of the features that report.
+// Remembers every fault it is told of (a failed exchange is none, as for every reporter), for tests of the
+// features that report.
 class FakeCrashReporter : public CrashReporter {
 public:
     struct Captured {
@@ -23,12 +24,14 @@ public:
                        QString type = QStringLiteral("default")) override;
     void setUserId(QString userId) override { this->userId = std::move(userId); }
     void clearUser() override { userId.reset(); }
-    void captureException(const std::exception &error, QVariantMap context = {}) override;
 
     std::optional<QString> endpoint;
     std::optional<QString> userId;
     QList<CrashBreadcrumb> breadcrumbs;
     QList<Captured> captured;
+
+protected:
+    void capture(const std::exception &error, QVariantMap context) override;
 };
 
 } // namespace tavrimo

@@ -1,8 +1,20 @@
 #include "crash_reporting/crash_reporter.h"
 
+#include "common/logging/log_categories.h"
+#include "data/web/exchange_failure.h"
+
 #include <stdexcept>
 
 namespace tavrimo {
+
+void CrashReporter::captureException(const std::exception &error, QVariantMap context)
+{
+    if (dynamic_cast<const ExchangeFailure *>(&error)) {
+        qCDebug(lcCrash, "not reported, a failed exchange: %s", error.what());
+        return;
+    }
+    capture(error, std::move(context));
+}
 
 QCoro::Task<> CrashReporter::runCapturing(std::function<QCoro::Task<>()> runner)
 {

@@ -23,9 +23,13 @@ public:
                                QString type = QStringLiteral("default")) = 0;
     virtual void setUserId(QString userId) = 0;
     virtual void clearUser() = 0;
-    virtual void captureException(const std::exception &error, QVariantMap context = {}) = 0;
+    // Reports a fault of the program. A failed exchange with a server (`ExchangeFailure`: an error status,
+    // a login the server no longer knows, no connection) is none, whichever path met it: it is not reported.
+    void captureException(const std::exception &error, QVariantMap context = {});
 
 protected:
+    // Records and sends what captureException lets through.
+    virtual void capture(const std::exception &error, QVariantMap context) = 0;
     // Runs the start-up runner, capturing and rethrowing what escapes it.
     QCoro::Task<> runCapturing(std::function<QCoro::Task<>()> runner);
 };

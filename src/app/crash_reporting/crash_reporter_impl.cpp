@@ -82,7 +82,7 @@ void CrashReporterImpl::clearUser()
     onOwnThread([this] { m_userId.reset(); });
 }
 
-void CrashReporterImpl::captureException(const std::exception &error, QVariantMap context)
+void CrashReporterImpl::capture(const std::exception &error, QVariantMap context)
 {
     CrashEvent event;
     event.id = QUuid::createUuid().toString(QUuid::Id128);

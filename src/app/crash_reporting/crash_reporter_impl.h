@@ -34,7 +34,6 @@ public:
                        QString type = QStringLiteral("default")) override;
     void setUserId(QString userId) override;
     void clearUser() override;
-    void captureException(const std::exception &error, QVariantMap context = {}) override;
 
     // Posts what waits in the outbox, oldest first, stopping at the first refusal. A call while a
     // pass runs waits for that pass and one more.
@@ -42,6 +41,9 @@ public:
 
 signals:
     void outboxIdle();
+
+protected:
+    void capture(const std::exception &error, QVariantMap context) override;
 
 private:
     void onOwnThread(std::function<void()> work);

@@ -24,6 +24,11 @@ QCoro::Task<> failWith(const char *message)
     co_return;
 }
 
+QCoro::Task<> succeed()
+{
+    co_return;
+}
+
 QCoro::Task<bool> failRestoring()
 {
     throw std::runtime_error("saved quiz unreadable");
@@ -70,7 +75,7 @@ protected:
                  log << QStringLiteral("startup error: ") + QString::fromUtf8(error.what());
              },
              [this](bool held) { log << (held ? QStringLiteral("views held") : QStringLiteral("views released")); },
-             [this] { return databaseOpened(); }});
+             [this] { return databaseOpened(); }, [this] { return databaseSound(); }});
     }
 
     CallLog log;
@@ -84,6 +89,7 @@ protected:
     engine::FrameGate gate;
     std::function<QCoro::Task<bool>()> restore = [] { return restored(true); };
     std::function<QCoro::Task<>()> databaseOpened = []() -> QCoro::Task<> { co_return; };
+    std::function<QCoro::Task<>()> databaseSound = []() -> QCoro::Task<> { co_return; };
 };
 
 TEST_F(AppStartingCubitTest, WithoutACourseTheCourseListIsTheOnlyRoute)
@@ -185,24 +191,32 @@ TEST_F(AppStartingCubitTest, AFailedRestoreIsReportedAndTheHomePageStays)
 // never a course list or a home page over a database that cannot be read.
 TEST_F(AppStartingCubitTest, ADamagedDatabaseFoundWhileTheFirstScreenIsMadeEndsStartUp)
 {
+    enum class Where { restore, questionLoad, wholeFileCheck };
     const struct {
-        const char *where;
-        bool inRestore;
+        const char *what;
+        Where where;
         bool quizRestored;
     } cases[] = {
-        {"restoring the quiz", true, false},
-        {"the question load the home page waits for", false, false},
-        {"the question load under a restored quiz", false, true},
+        {"restoring the quiz", Where::restore, false},
+        {"the question load the home page waits for", Where::questionLoad, false},
+        {"the question load under a restored quiz", Where::questionLoad, true},
+        // Damage no read meets: found before any write would be refused over it.
+        {"the whole file's check after the first frame", Where::wholeFileCheck, true},
     };
     course.current.add(CourseId{QStringLiteral("c1")});
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.where);
+        SCOPED_TRACE(c.what);
         log.clear();
         SplashManager::deferSplash(gate);
-        restore = [&c] { return c.inRestore ? failRestoringWithDamage() : restored(c.quizRestored); };
-        courses.questionLoad = [&c] { return c.inRestore ? failWith("not reached") : failWithDamage(); };
+        restore = [&c] { return c.where == Where::restore ? failRestoringWithDamage() : restored(c.quizRestored); };
+        courses.questionLoad = [&c] { return c.where == Where::questionLoad ? failWithDamage() : succeed(); };
+        databaseSound = [&c] { return c.where == Where::wholeFileCheck ? failWithDamage() : succeed(); };
         auto cubit = makeCubit();
         testing_support::await(cubit.load());
+        if (c.where == Where::wholeFileCheck) {
+            EXPECT_FALSE(log.contains("startup error: Файл базы данных повреждён")) << "not before the first frame";
+            timers.advance(AppStartingCubit::kDatabaseCheckDelay);
+        }
         EXPECT_TRUE(log.contains("startup error: Файл базы данных повреждён")) << log.join(", ").toStdString();
         EXPECT_FALSE(log.contains("/courses replace")) << log.join(", ").toStdString();
         timers.advance(AppStartingCubit::kFirstScreenTimeLimit);

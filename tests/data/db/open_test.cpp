@@ -15,6 +15,7 @@
 
 using namespace tavrimo;
 using testing_support::await;
+using testing_support::insertCourseThrough;
 using testing_support::kTestPassphrase;
 using testing_support::RawSqlcipher;
 
@@ -205,6 +206,60 @@ TEST_F(OpenTest, DamagedFileIsToldApartFromAWrongKey)
                 [](SqlExecutor &e) { return queries::getQuestionsCount(e, CourseId{QStringLiteral("c1")}); })));
         });
         close();
+    }
+}
+
+// A page changed outside the engine is found before anything is written: the sound pages still read, while
+// every kind of write fails with the damage and leaves the file byte for byte as it was.
+TEST_F(OpenTest, NothingIsWrittenIntoAFileWithADamagedPage)
+{
+    open();
+    insertCourse(QStringLiteral("c1"));
+    run([](SqlExecutor &e) {
+        for (int id = 1; id <= 100; ++id)
+            e.execute(QStringLiteral("INSERT INTO questions_table (id, course_id, number, question_text, answers) "
+                                     "VALUES (?1, 'c1', ?1, ?2, x'00')"),
+                      {std::int64_t(id), QString(400, u'ж')});
+    });
+    close();
+    QByteArray damaged = fileBytes();
+    const qsizetype page = damaged.size() / 2 / 4096 * 4096; // one of the questions' pages
+    ASSERT_GT(page, 4 * 4096);
+    for (qsizetype i = page; i < page + 4096; ++i)
+        damaged[i] = char(~damaged[i]);
+    writeFile(damaged);
+
+    const struct {
+        const char *what;
+        std::function<void(VelmoraDatabase &)> write;
+    } writes[] = {
+        {"a job", [](VelmoraDatabase &db) { await(insertCourseThrough(db, QStringLiteral("c2"))); }},
+        {"a transaction",
+         [](VelmoraDatabase &db) {
+             await(db.transaction([](DatabaseExecutor &tx) { return insertCourseThrough(tx, QStringLiteral("c2")); }));
+         }},
+        {"the check itself", [](VelmoraDatabase &db) { await(db.ensureSound()); }},
+    };
+    for (const auto &c : writes) {
+        SCOPED_TRACE(c.what);
+        open();
+        EXPECT_EQ(run([](SqlExecutor &e) {
+                      int courses = 0;
+                      e.select(QStringLiteral("SELECT count(*) FROM courses_table"), {},
+                               [&courses](const SqliteStatement &row) { courses = int(row.integer(0)); });
+                      return courses;
+                  }),
+                  1)
+            << "the sound pages read";
+        try {
+            c.write(db());
+            ADD_FAILURE() << "written";
+        } catch (const DatabaseError &error) {
+            EXPECT_TRUE(error.isDamage()) << error.what();
+        }
+        EXPECT_THROW(insertCourse(QStringLiteral("c3")), DatabaseError) << "nor later";
+        close();
+        EXPECT_EQ(fileBytes(), damaged);
     }
 }
 

@@ -114,11 +114,13 @@ TEST_F(SyncRunTest, DoesNothingLoggedOutOrOffline)
     EXPECT_EQ(state.writes, 0);
 }
 
-TEST_F(SyncRunTest, AFailedExchangeRaisesAndChangesNothing)
+// Whoever asked for the run (the settings page's button, the scheduler) hears nothing of a failed exchange.
+TEST_F(SyncRunTest, AFailedExchangeEndsTheRunQuietlyAndChangesNothing)
 {
     gateway.autoReply = [](const ProgressSyncRequest &) -> ProgressSyncResult { throw std::runtime_error("401"); };
 
-    EXPECT_THROW(await(interactor().run()), std::runtime_error);
+    EXPECT_NO_THROW(await(interactor().run()));
+    EXPECT_FALSE(await(interactor().runToCompletion()));
 
     EXPECT_TRUE(applier.applied.isEmpty());
     EXPECT_EQ(state.writes, 0);

@@ -116,6 +116,8 @@ QCoro::Task<> FakeFrequenciesRepository::deleteEntry(QuestionId)
 QCoro::Task<> FakeCountedAnswersRepository::countOnce(QString quizId, QList<Answer> answers, QString runningQuizId,
                                                       Write write)
 {
+    if (damage)
+        std::rethrow_exception(damage);
     CountedByQuestion ofQuiz = counted.value(quizId);
     const QList<qsizetype> uncounted = takeUncounted(answers, ofQuiz);
     auto writing = write(uncounted);
@@ -124,6 +126,13 @@ QCoro::Task<> FakeCountedAnswersRepository::countOnce(QString quizId, QList<Answ
         return entry.first != quizId && entry.first != runningQuizId;
     });
     counted.insert(quizId, ofQuiz);
+}
+
+QCoro::Task<> FakeCountedAnswersRepository::ensureSound()
+{
+    if (damage)
+        std::rethrow_exception(damage);
+    co_return;
 }
 
 Stream<int> FakePacksProgressRepository::watchPackBestResult(QuestionsPackId id)

@@ -65,12 +65,14 @@ public:
 };
 
 // Remembers the answer counted last for each question of a quiz in memory; a write that fails
-// remembers nothing, as a rollback would.
+// remembers nothing, as a rollback would. Sound unless given the damage its store fails with.
 class FakeCountedAnswersRepository final : public CountedAnswersRepository {
 public:
     QHash<QString, CountedByQuestion> counted;
+    std::exception_ptr damage;
 
     QCoro::Task<> countOnce(QString quizId, QList<Answer> answers, QString runningQuizId, Write write) override;
+    QCoro::Task<> ensureSound() override;
 };
 
 class FakePacksProgressRepository final : public PacksProgressRepository, public FailingWrites {

@@ -1,7 +1,8 @@
 // Stores a 20,000-question course with its blocks and sections in one transaction, through the
 // database layer and through a bare SQLCipher loop, both in every iteration, and reports the
 // ratio of the two (target <= 1.3). Also derives the database's key (the longest step of opening it),
-// against the crypto library's own PBKDF2 with the cipher's settings.
+// against the crypto library's own PBKDF2 with the cipher's settings, and checks the course's file whole
+// before its first write, against the cipher's own page check on a bare connection.
 #include "bare_content.h"
 
 #include "data/db/schema/velmora_database.h"
@@ -141,6 +142,35 @@ void DeriveKey(benchmark::State &state)
 }
 
 BENCHMARK(DeriveKey)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// The check a connection makes before its first write, once: every page against its authentication code.
+void CheckFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("velmora.db"));
+    {
+        VelmoraDatabase db(path, kPassphrase);
+        testing_support::await(db.batch([](SqlExecutor &e) { storeThroughLayer(e, bigCourse()); }));
+    }
+    BareContent bare(path.toStdString(), kPassphrase);
+    Clock::duration bareTime{};
+    Clock::duration layerTime{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        VelmoraDatabase db(path, kPassphrase);
+        testing_support::await(db.getQuestionsCount(kCourse)); // opening is not measured
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        bare.db().exec("PRAGMA cipher_integrity_check;");
+        const auto bareDone = Clock::now();
+        testing_support::await(db.ensureSound());
+        layerTime += Clock::now() - bareDone;
+        bareTime += bareDone - start;
+    }
+    tavrimo::reportAgainstBare(state, bareTime, layerTime);
+}
+
+BENCHMARK(CheckFile)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 } // namespace
 

@@ -367,6 +367,11 @@ QCoro::Task<> AppServices::databaseOpened()
     return velmoraDatabase().doInBackground([](SqlExecutor &) {});
 }
 
+QCoro::Task<> AppServices::databaseSound()
+{
+    return velmoraDatabase().ensureSound(AsyncLock::Turn::yielding);
+}
+
 void AppServices::closeDatabase()
 {
     if (m_velmoraDatabase.isSet())

@@ -127,6 +127,9 @@ public:
     // Completes once the database file is open (a file that does not open is checked page by page
     // first, which takes long for a large one); throws the DatabaseError of a file that cannot be read.
     QCoro::Task<> databaseOpened();
+    // Completes once the database file is known sound, checked whole behind every other job waiting;
+    // throws the DatabaseError of a damaged file.
+    QCoro::Task<> databaseSound();
     // Ends the database's work, if it was opened: the coroutines waiting on it resume now and finish,
     // so whoever they belong to must still live. The services close it first when they go.
     void closeDatabase();

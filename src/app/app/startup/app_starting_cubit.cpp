@@ -215,6 +215,14 @@ QCoro::Task<> AppStartingCubit::loadCasesLater(Services services, CourseId cours
     co_await std::move(loading);
 }
 
+QCoro::Task<> AppStartingCubit::checkDatabaseLater(Services services)
+{
+    auto pause = services.timers.sleep(kDatabaseCheckDelay);
+    co_await std::move(pause);
+    auto checking = services.databaseSound();
+    co_await std::move(checking);
+}
+
 // The caches load once the restore has read what it needs (a restored quiz's page reads between the question
 // load's steps, and a practice quiz waits for the practice cache itself), or with a frame let through without it.
 void AppStartingCubit::loadCaches(const Services &services, Run &run)
@@ -259,6 +267,9 @@ void AppStartingCubit::letFrameThrough(const Services &services, Run &run)
     if (const std::optional<CourseId> course = std::exchange(run.casesToLoad, std::nullopt))
         runDetached(failStartupOnDamage(services, loadCasesLater(services, *course)),
                     QStringLiteral("Loading the clinical cases"));
+    if (std::exchange(run.databaseToCheck, false))
+        runDetached(failStartupOnDamage(services, checkDatabaseLater(services)),
+                    QStringLiteral("Checking the database"));
 }
 
 } // namespace tavrimo

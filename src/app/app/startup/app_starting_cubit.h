@@ -44,6 +44,9 @@ public:
         // Completes once the database has opened, after the check of a file that does not open; throws
         // the DatabaseError of one that cannot be read.
         std::function<QCoro::Task<>()> databaseOpened;
+        // Completes once the database file is known sound, checked whole; throws the DatabaseError of a
+        // damaged one.
+        std::function<QCoro::Task<>()> databaseSound;
     };
 
     // A start that has not let the first frame through this long after the database opened does so, on
@@ -53,6 +56,9 @@ public:
     // second on the largest course: it starts this long after the first frame is let through, once the
     // first screen's own reads (the restored quiz's header, the home page's) have gone first.
     static constexpr std::chrono::seconds kCasesReadDelay{1};
+    // The file is checked whole this long after the first frame is let through, behind the first screen's
+    // own reads, so that damage no read has met ends the start too. A write before it checks the file itself.
+    static constexpr std::chrono::seconds kDatabaseCheckDelay{1};
 
     AppStartingCubit(Services services, QObject *parent = nullptr);
     ~AppStartingCubit() override;
@@ -69,6 +75,7 @@ private:
         bool viewsHeld = false; // the routes' page views wait for the first screen
         std::optional<CourseId> cachesToLoad; // loaded once the restore has read, or with the frame let through
         std::optional<CourseId> casesToLoad; // read kCasesReadDelay after the frame is let through
+        bool databaseToCheck = true; // kDatabaseCheckDelay after the frame is let through
 
         bool mayChoose() const { return !holderGone && !screenChosen && !frameLetThrough; }
     };
@@ -79,6 +86,7 @@ private:
     static void loadCaches(const Services &services, Run &run);
     static QCoro::Task<> failStartupOnDamage(Services services, QCoro::Task<> load);
     static QCoro::Task<> loadCasesLater(Services services, CourseId courseId);
+    static QCoro::Task<> checkDatabaseLater(Services services);
     static QCoro::Task<> leaveHomeWhenQuestionsFail(Services services, CourseId courseId);
 
     Services m_services;

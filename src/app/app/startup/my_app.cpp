@@ -68,7 +68,8 @@ void MyApp::registerPages()
                                             m_features.restoreUnfinishedQuiz(),
                                             m_failStartup,
                                             [this](bool held) { m_appRouter.navigator()->setViewsHeld(held); },
-                                            [this] { return m_services.databaseOpened(); }};
+                                            [this] { return m_services.databaseOpened(); },
+                                            [this] { return m_services.databaseSound(); }};
         auto *cubit = new AppStartingCubit(std::move(services), &route);
         runDetached(cubit->load(), QStringLiteral("Choosing the first screen"));
         return Page{QUrl(QStringLiteral("qrc:/Tavrimo/app/startup/StartRoutePage.qml")), {}};

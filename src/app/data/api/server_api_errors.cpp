@@ -2,19 +2,19 @@
 
 namespace tavrimo {
 
-NotAuthorizedServerApiError::NotAuthorizedServerApiError() : std::runtime_error("NotAuthorizedServerApiError") {}
+NotAuthorizedServerApiError::NotAuthorizedServerApiError() : ExchangeFailure("NotAuthorizedServerApiError") {}
 
-TokenExpiredServerApiError::TokenExpiredServerApiError() : std::runtime_error("TokenExpiredServerApiError") {}
+TokenExpiredServerApiError::TokenExpiredServerApiError() : ExchangeFailure("TokenExpiredServerApiError") {}
 
 ServerApiCommonError::ServerApiCommonError(int returnCode, QString error)
-    : std::runtime_error(QStringLiteral("Error: %1, return code: %2").arg(error).arg(returnCode).toStdString()),
+    : ExchangeFailure(QStringLiteral("Error: %1, return code: %2").arg(error).arg(returnCode).toStdString()),
       returnCode(returnCode),
       error(std::move(error))
 {
 }
 
 ServerApiTransportError::ServerApiTransportError(QNetworkReply::NetworkError code, const QString &message)
-    : std::runtime_error(message.toStdString()),
+    : ExchangeFailure(message.toStdString()),
       code(code)
 {
 }

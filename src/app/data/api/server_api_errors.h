@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/web/exchange_failure.h"
+
 #include <QNetworkReply>
 #include <QString>
 #include <stdexcept>
@@ -7,19 +9,19 @@
 namespace tavrimo {
 
 // The endpoint needs the user, but no token is stored; nothing was sent.
-class NotAuthorizedServerApiError : public std::runtime_error {
+class NotAuthorizedServerApiError : public ExchangeFailure {
 public:
     NotAuthorizedServerApiError();
 };
 
 // The server answered HTTP 401.
-class TokenExpiredServerApiError : public std::runtime_error {
+class TokenExpiredServerApiError : public ExchangeFailure {
 public:
     TokenExpiredServerApiError();
 };
 
 // The server answered a status other than 200 and 401; `error` is the body as text.
-class ServerApiCommonError : public std::runtime_error {
+class ServerApiCommonError : public ExchangeFailure {
 public:
     ServerApiCommonError(int returnCode, QString error);
 
@@ -29,7 +31,7 @@ public:
 
 // No reply at all: name resolution, connection, TLS, a cut connection, a redirect that is
 // not followed, or the transfer time limit.
-class ServerApiTransportError : public std::runtime_error {
+class ServerApiTransportError : public ExchangeFailure {
 public:
     ServerApiTransportError(QNetworkReply::NetworkError code, const QString &message);
 

@@ -13,6 +13,12 @@ QCoro::Task<> CountedAnswersRepositoryImpl::countOnce(QString quizId, QList<Answ
     co_await std::move(counting);
 }
 
+QCoro::Task<> CountedAnswersRepositoryImpl::ensureSound()
+{
+    auto checking = m_database.ensureSound();
+    co_await std::move(checking);
+}
+
 QCoro::Task<> CountedAnswersRepositoryImpl::countInside(DatabaseExecutor &transaction, QString quizId,
                                                         QList<Answer> answers, QString runningQuizId, Write write)
 {

@@ -12,6 +12,7 @@ public:
     explicit CountedAnswersRepositoryImpl(VelmoraDatabase &database) : m_database(database) {}
 
     QCoro::Task<> countOnce(QString quizId, QList<Answer> answers, QString runningQuizId, Write write) override;
+    QCoro::Task<> ensureSound() override;
 
 private:
     static QCoro::Task<> countInside(DatabaseExecutor &transaction, QString quizId, QList<Answer> answers,

@@ -1,27 +1,29 @@
 #pragma once
 
+#include "data/web/exchange_failure.h"
+
 #include <QString>
 #include <stdexcept>
 
 namespace tavrimo {
 
 // The connectivity check failed before a download; nothing was requested.
-class NoInternetConnectionException : public std::runtime_error {
+class NoInternetConnectionException : public ExchangeFailure {
 public:
-    NoInternetConnectionException() : std::runtime_error("Нет подключения к интернету") {}
+    NoInternetConnectionException() : ExchangeFailure("Нет подключения к интернету") {}
 };
 
 // The content storage answered 404.
-class ResourceNotFoundException : public std::runtime_error {
+class ResourceNotFoundException : public ExchangeFailure {
 public:
-    ResourceNotFoundException() : std::runtime_error("Файл не найден на сервере") {}
+    ResourceNotFoundException() : ExchangeFailure("Файл не найден на сервере") {}
 };
 
 // Any other status outside 2xx: the body is an error page, never content.
-class ContentServerException : public std::runtime_error {
+class ContentServerException : public ExchangeFailure {
 public:
     explicit ContentServerException(int status)
-        : std::runtime_error(QStringLiteral("Сервер вернул ошибку %1").arg(status).toStdString()),
+        : ExchangeFailure(QStringLiteral("Сервер вернул ошибку %1").arg(status).toStdString()),
           m_status(status)
     {
     }
@@ -32,10 +34,10 @@ private:
 };
 
 // The connection, TLS or transfer failed (or the transfer time limit ran out) after the check.
-class ContentTransferException : public std::runtime_error {
+class ContentTransferException : public ExchangeFailure {
 public:
     explicit ContentTransferException(const QString &reason)
-        : std::runtime_error(QStringLiteral("Не удалось загрузить файл: %1").arg(reason).toStdString())
+        : ExchangeFailure(QStringLiteral("Не удалось загрузить файл: %1").arg(reason).toStdString())
     {
     }
 };

@@ -4,6 +4,7 @@
 #include "common/reactive/first_value.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tavrimo {
 
@@ -98,8 +99,17 @@ QCoro::Task<bool> SyncUserProgressInteractor::send(bool mayAdoptEpoch)
                               std::make_move_iterator(deltas.end()));
     }
 
-    auto sent = s.gateway.syncProgress(std::move(request));
-    ProgressSyncResult reply = co_await std::move(sent);
+    // Whatever fails the exchange (no login, one the server no longer knows, an error status, no
+    // connection, a reply that does not decode) ends the run: every dirty row stays dirty for the next one.
+    std::optional<ProgressSyncResult> answer;
+    try {
+        auto sent = s.gateway.syncProgress(std::move(request));
+        answer = co_await std::move(sent);
+    } catch (const std::exception &error) {
+        qCWarning(lcSync).noquote() << "Progress sync exchange failed:" << error.what();
+        co_return false;
+    }
+    ProgressSyncResult reply = std::move(*answer);
 
     if (reply.progressEpoch != epoch && mayAdoptEpoch && lastSyncAtMs == 0) {
         // Not after a wipe: the epoch would outlive the progress it was adopted for.

@@ -14,8 +14,9 @@ namespace tavrimo {
 // out, the reply is applied in one transaction, the server time and epoch are stored. At most
 // one runs at a time. A server under another epoch replaces the local progress by its own, except
 // on a device that never synced (a first login, or the user chose to upload): nothing there came
-// from the server, so it takes the server's epoch and sends its rows again under it. An exchange that fails raises its
-// error and changes nothing: every dirty row stays dirty and the sync state is unchanged.
+// from the server, so it takes the server's epoch and sends its rows again under it. An exchange that fails ends the
+// run without a word and changes nothing: every dirty row stays dirty and the sync state is unchanged. A failure of
+// the local progress, or of the replacing exchange under another epoch, raises its error.
 class SyncUserProgressInteractor {
 public:
     struct Services {

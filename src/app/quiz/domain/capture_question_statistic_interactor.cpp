@@ -100,6 +100,11 @@ QCoro::Task<> CaptureQuestionStatisticInteractor::writeUnwrittenAnswers(QuizStat
     co_await std::move(written);
 }
 
+QCoro::Task<> CaptureQuestionStatisticInteractor::ensureProgressSound()
+{
+    return m_services.countedAnswers.ensureSound();
+}
+
 QCoro::Task<> CaptureQuestionStatisticInteractor::writeAndMarkWritten(QuizStateInProgress quiz,
                                                                       QList<ExamQuestion> answers)
 {

@@ -22,6 +22,9 @@ public:
     // written. A write the disk refuses is kept and tried again (`QuizProgressWrites`); until it
     // succeeds the answers stay unwritten in the saved quiz, so a restart writes them too.
     QCoro::Task<> writeUnwrittenAnswers(QuizStateInProgress quiz, QList<ExamQuestion> answers, QuizRouter &router);
+    // Completes once the progress the answers are written into is known sound; fails with its damage
+    // otherwise, and nothing is written.
+    QCoro::Task<> ensureProgressSound();
 
 private:
     QCoro::Task<> writeAndMarkWritten(QuizStateInProgress quiz, QList<ExamQuestion> answers);

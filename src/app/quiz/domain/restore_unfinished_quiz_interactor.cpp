@@ -42,6 +42,8 @@ QCoro::Task<bool> RestoreUnfinishedQuizInteractor::call()
             qCDebug(lcQuiz) << "no current quiz";
             co_return false;
         }
+        auto checking = ensureProgressTakesUnwrittenAnswers();
+        co_await std::move(checking);
         auto opening = m_router->openQuiz();
         co_await std::move(opening);
     } catch (const AbandonedWait &) {
@@ -90,6 +92,18 @@ QCoro::Task<> RestoreUnfinishedQuizInteractor::quizShown()
     } catch (const TimeLimitExceeded &) {
         qCDebug(lcQuiz) << "the restored quiz was not shown in time; writing its answers all the same";
     }
+}
+
+// The answers are written once the page shows; a damaged progress store fails the restore now, before
+// the page opens, so that nothing is written into it and the saved quiz keeps them for a mended file.
+QCoro::Task<> RestoreUnfinishedQuizInteractor::ensureProgressTakesUnwrittenAnswers()
+{
+    const QuizState restored = m_quizState.currentState();
+    const auto *running = std::get_if<QuizStateInProgress>(&restored);
+    if (!running || running->unwrittenAnswers.isEmpty())
+        co_return;
+    auto checking = m_capture->ensureProgressSound();
+    co_await std::move(checking);
 }
 
 QCoro::Task<> RestoreUnfinishedQuizInteractor::writeUnwrittenAnswers(QuizState restored)

@@ -20,8 +20,8 @@ class TimerSource;
 // A saved quiz that cannot run again itself is set aside, reported, and the user told once; start-up
 // goes on without it. Any other failure leaves the saved quiz where it is for the next start.
 // Once its page shows the questions, answers saved before their mistakes and frequencies were
-// written are written; a quiz saved after the answer that ended it then finishes as if that answer
-// had just been given.
+// written are written, into a progress store checked sound before the page opens; a quiz saved after
+// the answer that ended it then finishes as if that answer had just been given.
 class RestoreUnfinishedQuizInteractor : public std::enable_shared_from_this<RestoreUnfinishedQuizInteractor> {
 public:
     // The writes wait this long at most for the page to show the questions.
@@ -39,6 +39,7 @@ public:
 
 private:
     static QCoro::Task<> settle(std::shared_ptr<RestoreUnfinishedQuizInteractor> self);
+    QCoro::Task<> ensureProgressTakesUnwrittenAnswers();
     QCoro::Task<> quizShown();
     QCoro::Task<> writeUnwrittenAnswers(QuizState restored);
     QCoro::Task<> finishIfAlreadyOver();

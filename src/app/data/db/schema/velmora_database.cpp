@@ -181,6 +181,13 @@ QCoro::Task<> VelmoraDatabase::runTransaction(std::function<QCoro::Task<>(Databa
     notify(tx.writtenTables());
 }
 
+QCoro::Task<> VelmoraDatabase::ensureSound(AsyncLock::Turn turn)
+{
+    std::function<void(SqlExecutor &)> check = [](SqlExecutor &e) { e.connection().ensureSound(); };
+    auto checking = turn == AsyncLock::Turn::yielding ? runJobYielding(std::move(check)) : runJob(std::move(check));
+    co_await std::move(checking);
+}
+
 Stream<std::int64_t> VelmoraDatabase::watchQuestionsCount(const CourseId &courseId)
 {
     return watch([courseId](SqlExecutor &e) { return queries::getQuestionsCount(e, courseId); });

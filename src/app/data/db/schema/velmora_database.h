@@ -66,6 +66,11 @@ public:
     template <typename F>
     auto watch(F query) -> Stream<std::invoke_result_t<F, SqlExecutor &>>;
 
+    // Completes once the file is known sound: checked whole once a run, before its first write at the
+    // latest. Fails with the damage otherwise; nothing is written into a damaged file. A yielding check
+    // lets every other job go first, as it holds the database for as long as it reads the file.
+    QCoro::Task<> ensureSound(AsyncLock::Turn turn = AsyncLock::Turn::inOrder);
+
     Stream<std::int64_t> watchQuestionsCount(const CourseId &courseId);
     Stream<std::int64_t> watchMultiCasesCount(const CourseId &courseId);
 

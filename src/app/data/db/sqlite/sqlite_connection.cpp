@@ -59,6 +59,13 @@ PageCheck checkPages(sqlite3 *db)
     return check;
 }
 
+DatabaseError damagedPages(const PageCheck &check)
+{
+    return DatabaseError(
+        QStringLiteral("Файл базы данных повреждён: %1 из %2 страниц не читаются").arg(check.failing).arg(check.pages),
+        SQLITE_CORRUPT, DatabaseError::Cause::damage);
+}
+
 } // namespace
 
 SqliteConnection::SqliteConnection(const QString &path, const QByteArray &passphrase)
@@ -104,10 +111,7 @@ DatabaseError SqliteConnection::unreadable(int rc)
     const int primary = rc & 0xff;
     const bool malformed = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
     if (check.failing > 0 && check.failing < check.pages)
-        return DatabaseError(QStringLiteral("Файл базы данных повреждён: %1 из %2 страниц не читаются")
-                                 .arg(check.failing)
-                                 .arg(check.pages),
-                             SQLITE_CORRUPT, DatabaseError::Cause::damage);
+        return damagedPages(check);
     if (malformed && check.pages > 0 && !check.firstPageFails)
         return DatabaseError(QStringLiteral("Файл базы данных повреждён: его страницы не складываются в базу данных"),
                              SQLITE_CORRUPT, DatabaseError::Cause::damage);
@@ -148,18 +152,30 @@ SqliteStatement SqliteConnection::prepare(const QString &sql)
         sqlite3_finalize(stmt);
         throw engineError(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), sqlite3_system_errno(m_db));
     }
-    return SqliteStatement(m_db, stmt, std::move(access));
+    SqliteStatement statement(m_db, stmt, std::move(access));
+    if (!sqlite3_stmt_readonly(stmt))
+        ensureSound();
+    return statement;
 }
 
 void SqliteConnection::exec(const QString &sql)
 {
-    char *message = nullptr;
-    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) {
-        const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
-        sqlite3_free(message);
-        throw engineError(rc, text, sqlite3_system_errno(m_db));
+    SqliteStatement statement = prepare(sql);
+    while (statement.step()) {}
+}
+
+void SqliteConnection::ensureSound()
+{
+    if (m_damage)
+        throw *m_damage;
+    if (m_checked)
+        return;
+    const PageCheck check = checkPages(m_db);
+    if (check.failing > 0) {
+        m_damage = damagedPages(check);
+        throw *m_damage;
     }
+    m_checked = true;
 }
 
 int SqliteConnection::userVersion()

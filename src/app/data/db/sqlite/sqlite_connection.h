@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 struct sqlite3;
 
@@ -20,9 +21,14 @@ public:
     SqliteConnection(const SqliteConnection &) = delete;
     SqliteConnection &operator=(const SqliteConnection &) = delete;
 
+    // A statement that writes is prepared only over a file known sound (ensureSound).
     SqliteStatement prepare(const QString &sql);
-    // Runs statements without parameters or results.
+    // Runs one statement without parameters; its rows, if any, are dropped.
     void exec(const QString &sql);
+    // Checks every page of the file against its authentication code under the key, once: noise or a
+    // change made outside the engine fails it. Fails with the damage, then and for every later call;
+    // nothing is ever written into a file that fails it.
+    void ensureSound();
 
     int userVersion();
     void setUserVersion(int version);
@@ -36,6 +42,8 @@ private:
 
     sqlite3 *m_db = nullptr;
     TableAccess *m_collecting = nullptr;
+    bool m_checked = false;
+    std::optional<DatabaseError> m_damage;
 };
 
 } // namespace tavrimo

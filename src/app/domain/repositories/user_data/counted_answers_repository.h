@@ -33,6 +33,9 @@ public:
     // the same question counts anew. Only a running quiz is ever written again, so what was
     // remembered of quizzes other than this one and `runningQuizId` goes.
     virtual QCoro::Task<> countOnce(QString quizId, QList<Answer> answers, QString runningQuizId, Write write) = 0;
+    // Completes once the store the answers are counted into is known sound; fails with its damage
+    // otherwise. A damaged store takes no write.
+    virtual QCoro::Task<> ensureSound() = 0;
 
 protected:
     // The positions of the answers `counted` does not hold yet, in order; `counted` takes them in.
