@@ -6,6 +6,7 @@
 #include "app/platform/termination_signals.h"
 #include "app/startup/app_startup.h"
 #include "app/startup/later_start.h"
+#include "common/async/stop_request.h"
 #include "common/async/unawaited_failure.h"
 #include "common/logging/log_categories.h"
 #include "common/time/system_timer_source.h"
@@ -59,7 +60,12 @@ QCoro::Task<> startApplication(QPointer<engine::EngineViewController> engine)
         // A second copy on the same data folder touches nothing there: the first copy's window comes
         // forward and this one quits, unless the first ends meanwhile and leaves the folder to this one.
         SystemTimerSource timers;
-        auto waiting = waitForRunningCopy(*lock, engine, timers);
+        // A quit (the window closed, a signal) ends the wait while the event loop can still clean up after
+        // it: nothing of it is left suspended when the process ends.
+        StopRequest quitting;
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &quitting,
+                         &StopRequest::request);
+        auto waiting = waitForRunningCopy(*lock, engine, timers, quitting);
         const InstanceLock::Handover handover = co_await std::move(waiting);
         if (handover == InstanceLock::Handover::released && engine)
             break;

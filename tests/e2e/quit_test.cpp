@@ -63,56 +63,76 @@ TEST_F(QuitTest, AQuitEndsWithinItsBudgetWhenTheServerAnswersTheLogoutLate)
     }
 }
 
+// Lets a read of the named pipe at `path` end, whether it is waiting already or starts later, until the program has
+// ended: each opening for writing, closed at once, ends a read that waits with nothing read.
+void endPipeReadsUntilTheEnd(Driver &program, const QByteArray &path)
+{
+    waitUntil(
+        [&] {
+            const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            return program.process.state() == QProcess::NotRunning;
+        },
+        QStringLiteral("the driver's end"));
+}
+
+// What holds the folder when the driver starts.
+enum class FirstCopy { none, answering, hung };
+
 // A termination signal at any stage of the start ends the program by its own quit, with status 0, never by an
-// abort: the quit's work finds only what the start has made so far. Where a stage is short, the start is held in
-// it by a box read that waits (a slow disk) until the quit has run; the later start quits while it waits for the
-// copy that holds its folder.
+// abort: the quit's work finds only what the start has made so far. Where a stage may be passed within a few
+// events, the start is held in it by a box read that waits (a slow disk) until the quit has run. A later start
+// quits while it waits for the copy that holds its folder, one that answers or one that hangs.
 TEST(StartQuitTest, ASignalAtAnyStageOfTheStartEndsTheProgramWithStatusZero)
 {
     const struct {
         const char *stage;
         int signal;
-        // The box "user" (the login's) is read only once the quit has run.
-        bool loginReadHeld;
+        // The box whose read holds the start in the stage until the quit has run.
+        const char *heldBox;
+        FirstCopy first;
     } cases[] = {
-        {"entry", SIGTERM, false},       {"services", SIGTERM, true}, {"services", SIGINT, true},
-        {"services", SIGHUP, true},      {"login", SIGTERM, false},   {"root", SIGINT, false},
-        {"first-screen", SIGHUP, false}, {"waiting", SIGTERM, false},
+        {"entry", SIGTERM, nullptr, FirstCopy::none},        {"services", SIGTERM, "user.box", FirstCopy::none},
+        {"services", SIGINT, "user.box", FirstCopy::none},   {"services", SIGHUP, "user.box", FirstCopy::none},
+        {"login", SIGTERM, "tooltips.box", FirstCopy::none}, {"root", SIGINT, nullptr, FirstCopy::none},
+        {"first-screen", SIGHUP, nullptr, FirstCopy::none},  {"waiting", SIGTERM, nullptr, FirstCopy::answering},
+        {"waiting", SIGINT, nullptr, FirstCopy::hung},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.stage) + ", signal " + std::to_string(c.signal));
         const QTemporaryDir home;
         const QString documents = home.filePath(QStringLiteral("data/Tavrimo/Tavrimo"));
         ASSERT_TRUE(QDir().mkpath(documents));
-        const QByteArray userBox = QFile::encodeName(QDir(documents).filePath(QStringLiteral("user.box")));
-        if (c.loginReadHeld)
-            ASSERT_EQ(::mkfifo(userBox.constData(), 0600), 0) << std::strerror(errno);
+        const QByteArray heldBox =
+            c.heldBox ? QFile::encodeName(QDir(documents).filePath(QString::fromLatin1(c.heldBox))) : QByteArray();
+        if (c.heldBox)
+            ASSERT_EQ(::mkfifo(heldBox.constData(), 0600), 0) << std::strerror(errno);
         Driver first;
-        const bool later = QByteArray(c.stage) == "waiting";
-        if (later) {
+        if (c.first != FirstCopy::none) {
             startProgram(first, home);
             first.waitForLine("open native database"); // it holds the folder
+            if (c.first == FirstCopy::hung)
+                first.signal(SIGSTOP);
         }
         Driver program;
         startProgram(program, home, QStringLiteral(E2E_START_QUIT_DRIVER),
                      {QString::fromLatin1(c.stage), QString::number(c.signal)});
-        if (c.loginReadHeld) {
+        if (c.heldBox) {
             waitUntil(
                 [&] {
                     return program.output.contains("quit ran\n") || program.process.state() == QProcess::NotRunning;
                 },
                 QStringLiteral("the quit"));
-            // The read's end: the reader has the pipe open, so this does not wait.
-            const int writer = ::open(userBox.constData(), O_WRONLY | O_NONBLOCK);
-            if (writer >= 0)
-                ::close(writer);
+            endPipeReadsUntilTheEnd(program, heldBox);
         }
         program.waitForEnd();
-        EXPECT_TRUE(program.output.contains("signalled\n")) << program.errors.toStdString();
+        EXPECT_TRUE(program.output.contains("signalled\n")) << program.output.toStdString();
         EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit) << program.errors.toStdString();
         EXPECT_EQ(program.process.exitCode(), 0) << program.errors.toStdString();
         EXPECT_TRUE(program.output.contains("quit ran\n")) << program.errors.toStdString();
-        if (later) {
+        if (c.first != FirstCopy::none) {
+            first.signal(SIGCONT);
             first.signal(SIGTERM);
             first.waitForEnd();
             EXPECT_EQ(first.process.exitCode(), 0) << first.errors.toStdString();

@@ -1,5 +1,6 @@
 #include "app/platform/instance_lock.h"
 #include "app/startup/later_start.h"
+#include "common/async/stop_request.h"
 #include "common/time/system_timer_source.h"
 #include "engine/engine_view_controller.h"
 #include "support/await.h"
@@ -206,26 +207,24 @@ TEST_F(InstanceLockTest, ADeadOwnersChannelIsReplacedByTheNextOwner)
     EXPECT_EQ(activations, 1);
 }
 
-// The later start's wait for the owner, in virtual time, in its window.
+// The later start's wait for the owner, in virtual time, in its window. Every case ends by stopping the wait, as
+// the program's quit does, so that none is left suspended over a fixture that has gone, whatever the case did.
 class LaterStartTest : public InstanceLockTest {
 protected:
-    // What the wait uses, held by the wait too: a case that fails while it still waits leaves it over objects
-    // that stay, asleep in a time that no longer moves, and the cases after it run as if it had passed.
-    struct Waiting {
-        explicit Waiting(const QString &folder) : lock(folder) {}
-        InstanceLock lock;
-        VirtualTimerSource timers;
-        std::optional<InstanceLock::Handover> decided;
-    };
+    void TearDown() override
+    {
+        quitting.request();
+        // The channel of an ask cut short goes with the events that follow.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // As the program does: the wait starts before the launch view is shown.
     void startWaiting()
     {
         ASSERT_EQ(later.tryClaim(), InstanceLock::Claim::HeldByAnotherCopy);
-        m_waiting = [](std::shared_ptr<Waiting> waiting,
-                       QPointer<engine::EngineViewController> engine) -> QCoro::Task<> {
-            waiting->decided = co_await waitForRunningCopy(waiting->lock, engine, waiting->timers);
-        }(m_state, &engine);
+        m_waiting = [](LaterStartTest &test) -> QCoro::Task<> {
+            test.decided = co_await waitForRunningCopy(test.later, &test.engine, test.virtualTimers, test.quitting);
+        }(*this);
         engine.showLaunchView();
     }
 
@@ -245,15 +244,13 @@ protected:
 
     QQuickWindow window;
     engine::EngineViewController engine{window};
+    InstanceLock later{dir.path()};
+    VirtualTimerSource virtualTimers;
+    StopRequest quitting;
+    std::optional<InstanceLock::Handover> decided;
 
 private:
-    std::shared_ptr<Waiting> m_state = std::make_shared<Waiting>(dir.path());
     std::optional<QCoro::Task<>> m_waiting;
-
-protected:
-    InstanceLock &later = m_state->lock;
-    VirtualTimerSource &virtualTimers = m_state->timers;
-    std::optional<InstanceLock::Handover> &decided = m_state->decided;
 };
 
 constexpr int kPatienceSteps = int(InstanceLock::kOwnerPatience / InstanceLock::kRetryInterval);
@@ -369,6 +366,61 @@ INSTANTIATE_TEST_SUITE_P(Afterwards, HungOwnerTest,
                                  return "ItAnswersAgain";
                              case AfterHanging::ends:
                                  return "ItEnds";
+                             }
+                             return "";
+                         });
+
+// What the running copy is doing when the later start quits.
+enum class OwnerAtTheQuit { starting, hung, toldOfAsHung, justEnded };
+
+class QuitWhileWaitingTest : public LaterStartTest, public ::testing::WithParamInterface<OwnerAtTheQuit> {};
+
+// A quit (the window closed, a signal) ends the wait at once, whatever it waits on: in a pause between two asks, on
+// an ask a hung copy never answers, under the message of a hung copy. Nothing of it stays scheduled, and a start
+// that quits takes no folder over, even one the running copy has just left.
+TEST_P(QuitWhileWaitingTest, EndsTheWaitAtOnce)
+{
+    auto owner = std::make_unique<InstanceLock>(dir.path());
+    ASSERT_EQ(owner->tryClaim(), InstanceLock::Claim::Owned);
+    // A hanging copy: the system accepts the connection, nobody answers.
+    QLocalServer hung;
+    if (GetParam() == OwnerAtTheQuit::hung || GetParam() == OwnerAtTheQuit::toldOfAsHung) {
+        QLocalServer::removeServer(InstanceLock::channelName(dir.path()));
+        ASSERT_TRUE(hung.listen(InstanceLock::channelName(dir.path())));
+    }
+    startWaiting();
+    pass(GetParam() == OwnerAtTheQuit::toldOfAsHung ? kPatienceSteps + 10 : 3);
+    ASSERT_FALSE(decided);
+    if (GetParam() == OwnerAtTheQuit::toldOfAsHung) {
+        ASSERT_NE(engine.rootItem(), nullptr);
+        ASSERT_EQ(engine.rootItem()->property("title").toString(),
+                  QStringLiteral("Приложение уже открыто, но не отвечает"));
+    }
+    if (GetParam() == OwnerAtTheQuit::justEnded)
+        owner.reset();
+
+    quitting.request();
+    EXPECT_EQ(decided, InstanceLock::Handover::stopped) << "without a turn of the event loop or any time passing";
+    EXPECT_EQ(virtualTimers.pendingTimers(), 0U) << "a timer of the wait is left";
+    InstanceLock third(dir.path());
+    EXPECT_EQ(third.tryClaim(),
+              GetParam() == OwnerAtTheQuit::justEnded ? InstanceLock::Claim::Owned
+                                                      : InstanceLock::Claim::HeldByAnotherCopy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owner, QuitWhileWaitingTest,
+                         ::testing::Values(OwnerAtTheQuit::starting, OwnerAtTheQuit::hung, OwnerAtTheQuit::toldOfAsHung,
+                                           OwnerAtTheQuit::justEnded),
+                         [](const ::testing::TestParamInfo<OwnerAtTheQuit> &info) {
+                             switch (info.param) {
+                             case OwnerAtTheQuit::starting:
+                                 return "Starting";
+                             case OwnerAtTheQuit::hung:
+                                 return "Hung";
+                             case OwnerAtTheQuit::toldOfAsHung:
+                                 return "ToldOfAsHung";
+                             case OwnerAtTheQuit::justEnded:
+                                 return "JustEnded";
                              }
                              return "";
                          });

@@ -1,5 +1,6 @@
 #include "app/platform/instance_lock.h"
 
+#include "common/async/stop_request.h"
 #include "common/logging/log_categories.h"
 #include "common/reactive/first_value.h"
 #include "common/reactive/value_subject.h"
@@ -33,6 +34,38 @@ struct DiscardSocket {
         socket->deleteLater();
     }
 };
+
+// Decides a wait with `value` once `delay` has passed, or at once when a stop is asked for, whichever comes first;
+// neither decides it after this object has gone.
+class TimeLimitOrStop {
+public:
+    TimeLimitOrStop(ValueSubject<bool> &outcome, bool value, TimerSource &timers, std::chrono::milliseconds delay,
+                    const StopRequest *stop)
+        : m_timeLimit(timers.schedule(delay, [&outcome, value] { outcome.add(value); }))
+    {
+        if (!stop)
+            return;
+        m_stopping = QObject::connect(stop, &StopRequest::stopRequested, [&outcome, value] { outcome.add(value); });
+        if (stop->requested())
+            outcome.add(value);
+    }
+    TimeLimitOrStop(const TimeLimitOrStop &) = delete;
+    TimeLimitOrStop &operator=(const TimeLimitOrStop &) = delete;
+    ~TimeLimitOrStop() { QObject::disconnect(m_stopping); }
+
+private:
+    Subscription m_timeLimit;
+    QMetaObject::Connection m_stopping;
+};
+
+// The later start's pause between two asks, cut short by a stop.
+QCoro::Task<> pause(TimerSource &timers, std::chrono::milliseconds delay, const StopRequest &stop)
+{
+    ValueSubject<bool> over;
+    const TimeLimitOrStop ending(over, true, timers, delay, &stop);
+    auto waiting = firstValue(over.stream());
+    co_await std::move(waiting);
+}
 
 QString openFailure(int error, const QString &folder)
 {
@@ -133,27 +166,31 @@ void InstanceLock::stopListening()
         m_server->close();
 }
 
-QCoro::Task<InstanceLock::Handover> InstanceLock::waitForOwner(TimerSource &timers, std::chrono::milliseconds patience)
+QCoro::Task<InstanceLock::Handover> InstanceLock::waitForOwner(TimerSource &timers, const StopRequest &stop,
+                                                               std::chrono::milliseconds patience)
 {
     const std::chrono::milliseconds deadline = timers.elapsed() + patience;
     while (true) {
+        // Before the claim: a start that quits takes nothing over.
+        if (stop.requested())
+            co_return Handover::stopped;
         if (tryClaim() == Claim::Owned)
             co_return Handover::released;
         const std::chrono::milliseconds left = deadline - timers.elapsed();
         if (left <= std::chrono::milliseconds(0))
             co_return Handover::notAnswering;
-        auto asking = askOwnerToActivate(m_dataFolder, timers, left);
+        auto asking = askOwnerToActivate(m_dataFolder, timers, left, &stop);
         if (co_await std::move(asking))
             co_return Handover::activated;
-        auto pausing = timers.sleep(kRetryInterval);
+        auto pausing = pause(timers, kRetryInterval, stop);
         co_await std::move(pausing);
     }
 }
 
 QCoro::Task<bool> InstanceLock::askOwnerToActivate(QString dataFolder, TimerSource &timers,
-                                                   std::chrono::milliseconds timeLimit)
+                                                   std::chrono::milliseconds timeLimit, const StopRequest *stop)
 {
-    // Whichever comes first decides: the owner's answer, a socket error or the time limit.
+    // Whichever comes first decides: the owner's answer, a socket error, the time limit or a stop.
     ValueSubject<bool> outcome;
     const std::unique_ptr<QLocalSocket, DiscardSocket> socket(new QLocalSocket);
     QLocalSocket *const raw = socket.get();
@@ -163,7 +200,7 @@ QCoro::Task<bool> InstanceLock::askOwnerToActivate(QString dataFolder, TimerSour
             outcome.add(raw->readLine() == kActivated);
     });
     QObject::connect(raw, &QLocalSocket::errorOccurred, [&outcome] { outcome.add(false); });
-    const Subscription deadline = timers.schedule(timeLimit, [&outcome] { outcome.add(false); });
+    const TimeLimitOrStop ending(outcome, false, timers, timeLimit, stop);
     raw->connectToServer(channelName(dataFolder));
     auto decided = firstValue(outcome.stream());
     co_return co_await std::move(decided);

@@ -12,6 +12,7 @@ class QLocalServer;
 
 namespace tavrimo {
 
+class StopRequest;
 class TimerSource;
 
 // One running copy of the application per data folder: two copies would overwrite each other's
@@ -54,10 +55,11 @@ public:
     void stopListening();
 
     // For a later start: asks the owner to bring its window forward. False when no owner answered
-    // in time (it may still be starting, or hang).
-    // The timers must outlive the task.
+    // in time (it may still be starting, or hang), and at once when `stop` is asked for.
+    // The timers and the stop must outlive the task.
     static QCoro::Task<bool> askOwnerToActivate(QString dataFolder, TimerSource &timers,
-                                                std::chrono::milliseconds timeLimit = kAnswerTimeLimit);
+                                                std::chrono::milliseconds timeLimit = kAnswerTimeLimit,
+                                                const StopRequest *stop = nullptr);
 
     enum class Handover {
         // The running copy brought its window forward.
@@ -66,13 +68,17 @@ public:
         released,
         // It holds the folder but did not answer within the patience: it hangs.
         notAnswering,
+        // The later start quits: it stopped waiting, and the folder stays the running copy's.
+        stopped,
     };
 
     // For a later start that found the folder held: asks the running copy to bring its window
     // forward, again and again while it has no channel yet (it has just started) or any more (it is
     // quitting), and waits for its answer however busy it is, up to `patience`. Takes the folder
-    // when the copy ends meanwhile. The timers must outlive the task.
-    QCoro::Task<Handover> waitForOwner(TimerSource &timers, std::chrono::milliseconds patience = kOwnerPatience);
+    // when the copy ends meanwhile. Ends at once when `stop` is asked for, so that no part of the wait
+    // stays suspended after the process has quit. The timers and the stop must outlive the task.
+    QCoro::Task<Handover> waitForOwner(TimerSource &timers, const StopRequest &stop,
+                                       std::chrono::milliseconds patience = kOwnerPatience);
 
     // The local channel's name for a data folder.
     static QString channelName(const QString &dataFolder);

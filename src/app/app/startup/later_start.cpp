@@ -13,8 +13,9 @@ const QString kWaitingForRunningCopy =
     QStringLiteral("Приложение уже открыто в другом окне с этой папкой данных… Когда оно ответит, это окно "
                    "закроется само.");
 
-QCoro::Task<InstanceLock::Handover>
-waitForRunningCopy(InstanceLock &lock, QPointer<engine::EngineViewController> engine, TimerSource &timers)
+QCoro::Task<InstanceLock::Handover> waitForRunningCopy(InstanceLock &lock,
+                                                       QPointer<engine::EngineViewController> engine,
+                                                       TimerSource &timers, const StopRequest &stop)
 {
     if (engine)
         engine->setLaunchMessage(kWaitingForRunningCopy);
@@ -22,7 +23,7 @@ waitForRunningCopy(InstanceLock &lock, QPointer<engine::EngineViewController> en
     InstanceLock::Handover handover = InstanceLock::Handover::notAnswering;
     // A copy that hangs may answer again, or be ended, at any time: the wait goes on under the message.
     while (handover == InstanceLock::Handover::notAnswering) {
-        auto waiting = lock.waitForOwner(timers);
+        auto waiting = lock.waitForOwner(timers, stop);
         handover = co_await std::move(waiting);
         if (handover == InstanceLock::Handover::notAnswering && !std::exchange(toldNotAnswering, true)) {
             qCWarning(lcApp, "Another copy of the application uses %s and does not answer",
