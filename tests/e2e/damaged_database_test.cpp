@@ -173,10 +173,12 @@ TEST_F(EndToEndTest, AnswersLeftUncountedAreNotWrittenIntoADamagedDatabase)
 // file by hand) and reports the one failure once.
 TEST_F(EndToEndTest, ADatabaseFileThatCannotBeReadIsToldWithWhatToDoAndReportedOnce)
 {
+    qsizetype unreadByTheStart = 0;
     {
         AppSession first(options());
         first.start();
         pickCourse(first, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+        unreadByTheStart = tableOffset(first, QStringLiteral("multi_case_version_table"));
     }
     const QString path = QDir(dataFolder()).filePath(QStringLiteral("velmora.db"));
     const QByteArray intact = readAll(path);
@@ -189,6 +191,8 @@ TEST_F(EndToEndTest, ADatabaseFileThatCannotBeReadIsToldWithWhatToDoAndReportedO
         QString cause;
     } cases[] = {
         {"noise in its middle", withNoiseAt(intact, intact.size() / 2, 8 * 1024), damaged},
+        // Told a moment after the first screen, before anything is written over it.
+        {"noise where no read of the start goes", withNoiseAt(intact, unreadByTheStart, 8 * 1024), damaged},
         {"noise at its start, where its key is derived from", withNoiseAt(intact, 0, 16), unopenable},
         {"cut inside its first page", intact.left(1000), unopenable},
         {"written with another key", databaseOfAnotherKey(), unopenable},

@@ -234,7 +234,8 @@ TEST_F(TwoDevicesSyncTest, ADeviceThatNeverSyncedKeepsItsRowsWhenItLogsInUnderAN
     EXPECT_TRUE(first.rows<MistakesTableData>().empty());
 }
 
-TEST_F(TwoDevicesSyncTest, ABadReplyRaisesChangesNothingAndTheRowsGoOutNextTime)
+// Whoever asked for the run hears nothing of a failed exchange: nothing to report, nothing changed.
+TEST_F(TwoDevicesSyncTest, ABadReplyEndsTheRunQuietlyChangesNothingAndTheRowsGoOutNextTime)
 {
     struct Case {
         const char *name;
@@ -258,7 +259,7 @@ TEST_F(TwoDevicesSyncTest, ABadReplyRaisesChangesNothingAndTheRowsGoOutNextTime)
         if (c.fault)
             server.setFault(kDevicesSyncPath, *c.fault);
 
-        EXPECT_ANY_THROW(await(first.sync().run()));
+        EXPECT_NO_THROW(await(first.sync().run()));
         server.clearFaults();
 
         EXPECT_TRUE(first.rows<MistakesTableData>().at(0).isDirty);
@@ -279,7 +280,7 @@ TEST_F(TwoDevicesSyncTest, AHungServerEndsTheRunSoLaterSyncsGoThrough)
     device.write(sharedFavourite(true));
     server.setFault(kDevicesSyncPath, ServerFault{ServerFault::Kind::Stall});
 
-    EXPECT_ANY_THROW(await(device.sync().run()));
+    EXPECT_NO_THROW(await(device.sync().run()));
     server.clearFaults();
     await(device.sync().run());
 
