@@ -111,5 +111,70 @@ TEST_F(BoundLoaderTest, ASwitchReplacesTheItemAndInactiveLeavesNone)
     EXPECT_EQ(loadedItem(loader.get())->objectName(), QStringLiteral("two"));
 }
 
+// An asynchronous loader over an item of many parts, each a step of its making.
+QByteArray asynchronousLoader(bool outOfScene)
+{
+    QByteArray parts;
+    for (int i = 0; i < 12; ++i)
+        parts += "Rectangle { width: 10; height: 10 }\n";
+    return "import QtQuick\n"
+           "import Tavrimo\n"
+           "BoundLoader {\n"
+           "    asynchronous: true\n"
+           "    outOfSceneWhileLoading: "
+        + QByteArray(outOfScene ? "true" : "false") + "\n    sourceComponent: Column {\n" + parts + "}\n}\n";
+}
+
+// Made in the loader's scene, a half-made item asks its window for a frame at each step, hidden or not; kept out of
+// the scene it joins the loader whole.
+TEST_F(BoundLoaderTest, AnAsynchronousItemJoinsTheLoaderAsItIsMadeOrOnceWhole)
+{
+    testing::StepwiseIncubation incubation;
+    engine.setIncubationController(&incubation);
+    const struct {
+        bool outOfScene;
+        bool placedWhileMade;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto &[outOfScene, placedWhileMade] : cases) {
+        SCOPED_TRACE(outOfScene);
+        const auto loader = create(asynchronousLoader(outOfScene));
+        ASSERT_TRUE(loader);
+        QSignalSpy loads(loader.get(), SIGNAL(loaded()));
+        while (!loadedItem(loader.get()) && incubation.incubatingObjectCount() > 0)
+            incubation.incubateFor(0);
+        ASSERT_TRUE(loader->property("loading").toBool()) << "made in one step";
+        QQuickItem *made = loadedItem(loader.get());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->parentItem() == loader.get(), placedWhileMade);
+
+        while (incubation.incubatingObjectCount() > 0)
+            incubation.incubateFor(0);
+        EXPECT_FALSE(loader->property("loading").toBool());
+        EXPECT_EQ(made->parentItem(), loader.get());
+        EXPECT_EQ(made->childItems().size(), 12);
+        EXPECT_EQ(loads.count(), 1);
+    }
+}
+
+TEST_F(BoundLoaderTest, FinishingAnAsynchronousLoadMakesTheRestAtOnce)
+{
+    testing::StepwiseIncubation incubation;
+    engine.setIncubationController(&incubation);
+    const auto loader = create(asynchronousLoader(true));
+    ASSERT_TRUE(loader);
+    QSignalSpy loads(loader.get(), SIGNAL(loaded()));
+    incubation.incubateFor(0);
+    ASSERT_TRUE(loader->property("loading").toBool());
+
+    QMetaObject::invokeMethod(loader.get(), "finishLoading");
+    EXPECT_FALSE(loader->property("loading").toBool());
+    EXPECT_EQ(incubation.incubatingObjectCount(), 0);
+    QQuickItem *made = loadedItem(loader.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->parentItem(), loader.get());
+    EXPECT_EQ(made->childItems().size(), 12);
+    EXPECT_EQ(loads.count(), 1);
+}
+
 } // namespace
 } // namespace tavrimo

@@ -35,6 +35,12 @@ bool BoundLoader::loading() const
     return m_incubator != nullptr && m_incubator->isLoading();
 }
 
+void BoundLoader::finishLoading()
+{
+    if (loading())
+        m_incubator->forceCompletion();
+}
+
 void BoundLoader::setAsynchronous(bool asynchronous)
 {
     if (m_asynchronous == asynchronous)
@@ -108,7 +114,8 @@ void BoundLoader::adopt(QObject *object)
     m_item = qobject_cast<QQuickItem *>(object);
     if (!m_item)
         return;
-    m_item->setParentItem(this);
+    if (!m_asynchronous || !m_outOfSceneWhileLoading)
+        m_item->setParentItem(this);
     for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::implicitWidthChanged,
                               &QQuickItem::implicitHeightChanged})
         connect(m_item, signal, this, [this] { updateSize(false); });
@@ -127,6 +134,8 @@ void BoundLoader::incubationEnded(QQmlIncubator::Status status)
         return;
     if (status == QQmlIncubator::Error)
         qmlWarning(this) << m_incubator->errors();
+    if (status == QQmlIncubator::Ready && m_item)
+        m_item->setParentItem(this);
     emit loadingChanged();
     if (status == QQmlIncubator::Ready)
         finish();

@@ -15,7 +15,9 @@ namespace tavrimo {
 // the context the component was declared in, as a bound component needs. It sizes like Loader: with a
 // width or height of its own it gives the item that size, otherwise it takes the item's size as its
 // implicit size. Like Loader it is a focus scope. An asynchronous one makes its item a slice per frame
-// through the engine's incubation controller (at once where the engine has none) and is `loading` meanwhile.
+// through the engine's incubation controller (at once where the engine has none) and is `loading` meanwhile;
+// with `outOfSceneWhileLoading` the item joins the scene only once it is whole, so the slices draw no frames (an
+// item made in the scene asks for a frame as it changes, hidden or not).
 class BoundLoader : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +25,7 @@ class BoundLoader : public QQuickItem {
         QQmlComponent *sourceComponent READ sourceComponent WRITE setSourceComponent NOTIFY sourceComponentChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
+    Q_PROPERTY(bool outOfSceneWhileLoading MEMBER m_outOfSceneWhileLoading NOTIFY outOfSceneWhileLoadingChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QObject *item READ item NOTIFY itemChanged)
 public:
@@ -37,11 +40,14 @@ public:
     void setAsynchronous(bool asynchronous);
     bool loading() const;
     QObject *item() const { return m_object; }
+    // Makes the rest of an asynchronous item at once.
+    Q_INVOKABLE void finishLoading();
 
 signals:
     void sourceComponentChanged();
     void activeChanged();
     void asynchronousChanged();
+    void outOfSceneWhileLoadingChanged();
     void loadingChanged();
     void itemChanged();
     void loaded();
@@ -63,6 +69,7 @@ private:
     QPointer<QQmlComponent> m_component;
     bool m_active = true;
     bool m_asynchronous = false;
+    bool m_outOfSceneWhileLoading = false;
     std::unique_ptr<Incubator> m_incubator;
     QPointer<QObject> m_object;
     QPointer<QQuickItem> m_item;

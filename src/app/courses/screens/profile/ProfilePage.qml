@@ -17,6 +17,10 @@ Item {
         sourceComponent: Adaptive.isLargeScreen ? largeLayout : mobileLayout
     }
 
+    // The holders start their reads with the tab, so their first states are in by the time its body shows: read
+    // first by the body, they would change it in frames after its first.
+    Component.onCompleted: holders.makeFor(Adaptive.isLargeScreen)
+
     Component {
         id: largeLayout
 
@@ -50,14 +54,28 @@ Item {
         }
     }
 
-    // The tab's frame and title show with its first frame; the body is made a slice per frame after it, hidden
-    // until whole: made at once it held the window for several frames, and shown half made it would draw a frame
-    // per slice.
+    // The tab's frame and title show with its first frame; the body is made out of the scene meanwhile, so nothing of
+    // it is drawn before it is whole: made in the tap's turn it held the window for several frames, and made in the
+    // scene, even hidden, it asked for a frame at each step. Once that first frame has been taken for drawing, the
+    // rest is made in one go while the renderer draws it; without frames it is made a slice per frame.
     component BodyLoader: BoundLoader {
         id: body
         anchors.fill: parent
         asynchronous: true
-        visible: !body.loading
+        outOfSceneWhileLoading: true
+
+        Connections {
+            target: body.Window.window
+            enabled: body.loading
+            function onAfterSynchronizing() { finishSoon.start() }
+        }
+
+        // On a turn of its own: the signal may come while the frame is being taken.
+        Timer {
+            id: finishSoon
+            interval: 0
+            onTriggered: body.finishLoading()
+        }
     }
 
     SnackBar {

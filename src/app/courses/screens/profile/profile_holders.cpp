@@ -45,6 +45,15 @@ ProfileLearningProgressCubit *ProfileHolders::learningProgress()
     return holder(m_learningProgress, m_factories.learningProgress);
 }
 
+void ProfileHolders::makeFor(bool largeLayout)
+{
+    profile();
+    userInfo();
+    courseStatistic();
+    if (largeLayout)
+        learningProgress();
+}
+
 void ProfileHolders::close()
 {
     m_closed = true;

@@ -40,6 +40,9 @@ public:
     ProfileCourseStatisticCubit *courseStatistic();
     ProfileLearningProgressCubit *learningProgress();
     bool hasLearningProgress() const { return m_learningProgress != nullptr; }
+    // Makes the holders a layout reads (the learning progress only the large one), so their first reads start
+    // before the view that shows them is made.
+    Q_INVOKABLE void makeFor(bool largeLayout);
 
     // Closes every holder made so far.
     void close();
