@@ -49,6 +49,16 @@ void BoundLoader::setAsynchronous(bool asynchronous)
     emit asynchronousChanged();
 }
 
+void BoundLoader::setHoldsItemOut(bool holds)
+{
+    if (m_holdsItemOut == holds)
+        return;
+    m_holdsItemOut = holds;
+    emit holdsItemOutChanged();
+    if (m_item)
+        m_item->setParentItem(holds ? nullptr : this);
+}
+
 void BoundLoader::setSourceComponent(QQmlComponent *component)
 {
     if (m_component == component)
@@ -114,7 +124,7 @@ void BoundLoader::adopt(QObject *object)
     m_item = qobject_cast<QQuickItem *>(object);
     if (!m_item)
         return;
-    if (!m_asynchronous || !m_outOfSceneWhileLoading)
+    if (!m_holdsItemOut)
         m_item->setParentItem(this);
     for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::implicitWidthChanged,
                               &QQuickItem::implicitHeightChanged})
@@ -134,8 +144,6 @@ void BoundLoader::incubationEnded(QQmlIncubator::Status status)
         return;
     if (status == QQmlIncubator::Error)
         qmlWarning(this) << m_incubator->errors();
-    if (status == QQmlIncubator::Ready && m_item)
-        m_item->setParentItem(this);
     emit loadingChanged();
     if (status == QQmlIncubator::Ready)
         finish();

@@ -15,9 +15,9 @@ namespace tavrimo {
 // the context the component was declared in, as a bound component needs. It sizes like Loader: with a
 // width or height of its own it gives the item that size, otherwise it takes the item's size as its
 // implicit size. Like Loader it is a focus scope. An asynchronous one makes its item a slice per frame
-// through the engine's incubation controller (at once where the engine has none) and is `loading` meanwhile;
-// with `outOfSceneWhileLoading` the item joins the scene only once it is whole, so the slices draw no frames (an
-// item made in the scene asks for a frame as it changes, hidden or not).
+// through the engine's incubation controller (at once where the engine has none) and is `loading` meanwhile.
+// While `holdsItemOut` holds, the item, made or being made, stays out of the scene and draws nothing: an item in
+// the scene asks for a frame at each change, hidden or not (`holdsItemOut: loading` places it once whole).
 class BoundLoader : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +25,7 @@ class BoundLoader : public QQuickItem {
         QQmlComponent *sourceComponent READ sourceComponent WRITE setSourceComponent NOTIFY sourceComponentChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
-    Q_PROPERTY(bool outOfSceneWhileLoading MEMBER m_outOfSceneWhileLoading NOTIFY outOfSceneWhileLoadingChanged)
+    Q_PROPERTY(bool holdsItemOut READ holdsItemOut WRITE setHoldsItemOut NOTIFY holdsItemOutChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QObject *item READ item NOTIFY itemChanged)
 public:
@@ -38,6 +38,8 @@ public:
     void setActive(bool active);
     bool asynchronous() const { return m_asynchronous; }
     void setAsynchronous(bool asynchronous);
+    bool holdsItemOut() const { return m_holdsItemOut; }
+    void setHoldsItemOut(bool holds);
     bool loading() const;
     QObject *item() const { return m_object; }
     // Makes the rest of an asynchronous item at once.
@@ -47,7 +49,7 @@ signals:
     void sourceComponentChanged();
     void activeChanged();
     void asynchronousChanged();
-    void outOfSceneWhileLoadingChanged();
+    void holdsItemOutChanged();
     void loadingChanged();
     void itemChanged();
     void loaded();
@@ -69,7 +71,7 @@ private:
     QPointer<QQmlComponent> m_component;
     bool m_active = true;
     bool m_asynchronous = false;
-    bool m_outOfSceneWhileLoading = false;
+    bool m_holdsItemOut = false;
     std::unique_ptr<Incubator> m_incubator;
     QPointer<QObject> m_object;
     QPointer<QQuickItem> m_item;

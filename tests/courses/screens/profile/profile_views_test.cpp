@@ -102,7 +102,7 @@ protected:
                     return new ProfileLearningProgressCubit(
                         courses, questions, progress, [this](const CourseId &) { return solved.stream(); }, owner);
                 }};
-            holders = new ProfileHolders(std::move(factories), &route);
+            holders = new ProfileHolders(std::move(factories), &route, figuresWait);
             return Page{QUrl("qrc:/Tavrimo/Courses/screens/profile/ProfilePage.qml"),
                         {{"holders", QVariant::fromValue<QObject *>(holders)}}};
         });
@@ -169,6 +169,24 @@ protected:
 
     QString rowName(const QString &action) const { return (large() ? "tile_" : "row_") + action; }
 
+    // Parts of the tab's body, one from each of its ends and the middle.
+    QStringList bodyParts() const { return {"accountBox", rowName("appearance"), rowName("community")}; }
+    // Those of them that `found` finds.
+    template <typename Found>
+    QStringList partsOfBody(const Found &found) const
+    {
+        QStringList parts;
+        for (const QString &name : bodyParts()) {
+            if (found(name))
+                parts << name;
+        }
+        return parts;
+    }
+    QStringList shownPartsOfBody()
+    {
+        return partsOfBody([&](const QString &name) { return find(name); });
+    }
+
     QStringList routeNames()
     {
         QStringList names;
@@ -229,6 +247,7 @@ protected:
          [this] { return createRemoveCourseProgress(); }, pageOpener(router, account_routes::registration),
          pageOpener(router, account_routes::login), pageOpener(router, account_routes::editProfile)}};
     ProfileHolders *holders = nullptr;
+    std::chrono::milliseconds figuresWait = ProfileHolders::kFiguresWait;
 
     // Before the engine, which may still warn as it goes.
     QStringList qmlWarnings;
@@ -266,23 +285,11 @@ TEST_P(ProfileViewsTest, TheTabShowsEveryBlockForAGuestAndForAUser)
 // The tab's first visit draws its frame and title at once and makes its body meanwhile, out of the scene: made in the
 // same turn, the body held the window for several frames, and made in the scene, even hidden, it asked for a frame at
 // each step. Once the title's frame has been taken, the rest is made at once, so the body shows whole in a frame of
-// its own; the holders start their reads with the tab, not with the body.
+// its own; the holders of its figures start their reads with the tab, not with the body.
 TEST_P(ProfileViewsTest, TheFirstVisitShowsTheTitleFirstAndTheBodyWholeInTheNextFrame)
 {
     StepwiseIncubation incubation;
     engine.setIncubationController(&incubation);
-    const QStringList body{"accountBox", rowName("appearance"), rowName("community")};
-    const auto partsOfBody = [&](const auto &found) {
-        QStringList parts;
-        for (const QString &name : body) {
-            if (found(name))
-                parts << name;
-        }
-        return parts;
-    };
-    const auto inScene = [&] {
-        return partsOfBody([&](const QString &name) { return testing_support::anyItem(window.contentItem(), name); });
-    };
     // What each frame takes of the tab as it takes the scene: its title, and the parts of the body it shows.
     struct Frame {
         bool title;
@@ -290,30 +297,70 @@ TEST_P(ProfileViewsTest, TheFirstVisitShowsTheTitleFirstAndTheBodyWholeInTheNext
     };
     QList<Frame> frames;
     const QMetaObject::Connection looking = QObject::connect(&window, &QQuickWindow::beforeSynchronizing, [&] {
-        frames.append({testing_support::shownItemBy(view.get(), "Профиль") != nullptr,
-                       partsOfBody([&](const QString &name) { return find(name); })});
+        frames.append({testing_support::shownItemBy(view.get(), "Профиль") != nullptr, shownPartsOfBody()});
     });
 
     router.openInitialRoute();
     ASSERT_TRUE(QTest::qWaitFor([&] { return incubation.incubatingObjectCount() > 0; }));
-    EXPECT_TRUE(holders->findChild<ProfileCourseStatisticCubit *>()) << "the holders wait for the body";
-    EXPECT_EQ(holders->hasLearningProgress(), large());
+    EXPECT_EQ(holders->hasLearningProgress(), large()) << "the holders wait for the body";
     for (int step = 0; step < 3 && incubation.incubatingObjectCount() > 0; ++step) {
         incubation.incubateFor(0);
-        EXPECT_EQ(inScene(), QStringList()) << "a step of the body's making is in the scene";
+        EXPECT_EQ(
+            partsOfBody([&](const QString &name) { return testing_support::anyItem(window.contentItem(), name); }),
+            QStringList())
+            << "a step of the body's making is in the scene";
     }
 
-    ASSERT_TRUE(settled([&] { return partsOfBody([&](const QString &name) { return find(name); }) == body; }))
+    ASSERT_TRUE(settled([&] { return shownPartsOfBody() == bodyParts(); }))
         << "the body was not made at once after the title's frame";
     QObject::disconnect(looking);
     const auto titled = std::find_if(frames.cbegin(), frames.cend(), [](const Frame &frame) { return frame.title; });
     ASSERT_NE(titled, frames.cend());
     EXPECT_EQ(titled->body, QStringList()) << "the body was made with the tab's first frame";
     for (const Frame &frame : frames)
-        EXPECT_TRUE(frame.body.isEmpty() || frame.body == body)
+        EXPECT_TRUE(frame.body.isEmpty() || frame.body == bodyParts())
             << "a frame showed only " << frame.body.join(", ").toStdString();
     ASSERT_NE(titled + 1, frames.cend());
-    EXPECT_EQ((titled + 1)->body, body) << "the body came later than the frame after the title's";
+    EXPECT_EQ((titled + 1)->body, bodyParts()) << "the body came later than the frame after the title's";
+}
+
+// The body shows with the specialty's figures (on large screens the progress too), read from the database as it is
+// made, so it does not change in the frames after its first; figures that have not come within a moment of the tab
+// fill in as they come.
+TEST_P(ProfileViewsTest, TheBodyShowsWithItsFiguresOrWithoutThemOnceTheirMomentIsOver)
+{
+    const struct {
+        const char *name;
+        std::chrono::milliseconds wait;
+        bool figuresCome;
+    } cases[] = {{"figures that come late", std::chrono::minutes(1), true},
+                 {"figures that never come", ProfileHolders::kFiguresWait, false}};
+    const std::optional<DetailedCourseInfo> figures = courses.current.value().value();
+    for (const auto &[name, wait, figuresCome] : cases) {
+        SCOPED_TRACE(name);
+        courses.current.add(std::nullopt);
+        figuresWait = wait;
+        router.navigator()->pushAndRemoveAll(routes.generateRoute({RouteGenerator::startRoute, {}}));
+        ASSERT_TRUE(settled([&] { return testing_support::shownItemBy(view.get(), "Профиль") != nullptr; }));
+        if (!figuresCome) {
+            ASSERT_TRUE(settled([&] { return shownPartsOfBody() == bodyParts(); }))
+                << "the body waits for figures that never come";
+            EXPECT_FALSE(testing_support::shownItemBy(view.get(), kLongCourse));
+            continue;
+        }
+        EXPECT_EQ(shownPartsOfBody(), QStringList()) << "the body showed without its figures";
+        // What the frame that first shows the body shows of it, and whether it shows the specialty.
+        QStringList shownWithTheBody;
+        const QMetaObject::Connection looking = QObject::connect(&window, &QQuickWindow::beforeSynchronizing, [&] {
+            if (shownWithTheBody.isEmpty() && !shownPartsOfBody().isEmpty())
+                shownWithTheBody << shownPartsOfBody()
+                                 << (testing_support::shownItemBy(view.get(), kLongCourse) ? kLongCourse : QString());
+        });
+        courses.current.add(figures);
+        ASSERT_TRUE(settled([&] { return shownPartsOfBody() == bodyParts(); }));
+        QObject::disconnect(looking);
+        EXPECT_EQ(shownWithTheBody, bodyParts() << kLongCourse);
+    }
 }
 
 // While the account is checked the box turns a spinner. Made with the body, out of the scene, it still finds the
