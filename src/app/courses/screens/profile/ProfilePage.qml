@@ -77,7 +77,9 @@ Item {
         Connections {
             target: body.Window.window
             enabled: body.loading
-            function onAfterSynchronizing() { Qt.callLater(body.finishLoading) } // qmllint disable type
+            function onAfterSynchronizing() {
+                Qt.callLater(body.finishLoading) /* the lint takes Qt.callLater for a property */ // qmllint disable type
+            }
         }
     }
 
