@@ -111,5 +111,75 @@ TEST_F(BoundLoaderTest, ASwitchReplacesTheItemAndInactiveLeavesNone)
     EXPECT_EQ(loadedItem(loader.get())->objectName(), QStringLiteral("two"));
 }
 
+// An asynchronous loader over an item of many parts, each a step of its making, held out of the scene while `holds`.
+QByteArray asynchronousLoader(const char *holds)
+{
+    QByteArray parts;
+    for (int i = 0; i < 12; ++i)
+        parts += "Rectangle { width: 10; height: 10 }\n";
+    return "import QtQuick\n"
+           "import Tavrimo\n"
+           "BoundLoader {\n"
+           "    property bool held: false\n"
+           "    asynchronous: true\n"
+           "    holdsItemOut: "
+        + QByteArray(holds) + "\n    sourceComponent: Column {\n" + parts + "}\n}\n";
+}
+
+// Made in the loader's scene, a half-made item asks its window for a frame at each step, hidden or not; held out of
+// it while loading, it joins the loader whole, and held out longer, when let go.
+TEST_F(BoundLoaderTest, AnItemHeldOutOfTheSceneJoinsTheLoaderWhenLetGo)
+{
+    testing::StepwiseIncubation incubation;
+    engine.setIncubationController(&incubation);
+    const struct {
+        const char *holds;
+        bool placedWhileMade;
+        bool placedWhole;
+    } cases[] = {{"false", true, true}, {"loading", false, true}, {"loading || held", false, false}};
+    for (const auto &[holds, placedWhileMade, placedWhole] : cases) {
+        SCOPED_TRACE(holds);
+        const auto loader = create(asynchronousLoader(holds));
+        ASSERT_TRUE(loader);
+        loader->setProperty("held", true);
+        QSignalSpy loads(loader.get(), SIGNAL(loaded()));
+        while (!loadedItem(loader.get()) && incubation.incubatingObjectCount() > 0)
+            incubation.incubateFor(0);
+        ASSERT_TRUE(loader->property("loading").toBool()) << "made in one step";
+        QQuickItem *made = loadedItem(loader.get());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->parentItem() == loader.get(), placedWhileMade);
+
+        while (incubation.incubatingObjectCount() > 0)
+            incubation.incubateFor(0);
+        EXPECT_FALSE(loader->property("loading").toBool());
+        EXPECT_EQ(made->childItems().size(), 12);
+        EXPECT_EQ(loads.count(), 1);
+        EXPECT_EQ(made->parentItem() == loader.get(), placedWhole);
+        loader->setProperty("held", false);
+        EXPECT_EQ(made->parentItem(), loader.get());
+    }
+}
+
+TEST_F(BoundLoaderTest, FinishingAnAsynchronousLoadMakesTheRestAtOnce)
+{
+    testing::StepwiseIncubation incubation;
+    engine.setIncubationController(&incubation);
+    const auto loader = create(asynchronousLoader("loading"));
+    ASSERT_TRUE(loader);
+    QSignalSpy loads(loader.get(), SIGNAL(loaded()));
+    incubation.incubateFor(0);
+    ASSERT_TRUE(loader->property("loading").toBool());
+
+    QMetaObject::invokeMethod(loader.get(), "finishLoading");
+    EXPECT_FALSE(loader->property("loading").toBool());
+    EXPECT_EQ(incubation.incubatingObjectCount(), 0);
+    QQuickItem *made = loadedItem(loader.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->parentItem(), loader.get());
+    EXPECT_EQ(made->childItems().size(), 12);
+    EXPECT_EQ(loads.count(), 1);
+}
+
 } // namespace
 } // namespace tavrimo

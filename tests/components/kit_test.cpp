@@ -1,7 +1,6 @@
 #include "support/qml_fixture.h"
 #include "support/settle.h"
 
-#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -318,15 +317,12 @@ TEST_F(PointerKitTest, CheckboxTileFlipsTheValue)
     EXPECT_EQ(window->property("last").toBool(), false);
 }
 
-// Makes nothing by itself: the test makes each next step of an asynchronous creation.
-class StepwiseIncubation : public QQmlIncubationController {};
-
 // A spinner made slice by slice (as an incremental loader makes a page's heavy part, also under a restored
 // quiz) turns from the first frame drawn between two slices: its turning must never reach into a part of it
 // that is not made yet (that crashed the render thread in the scene graph's synchronisation).
 TEST_F(PointerKitTest, ASpinnerMadeSliceBySliceDrawsAFrameBetweenEverySlice)
 {
-    StepwiseIncubation incubation;
+    testing::StepwiseIncubation incubation;
     engine.setIncubationController(&incubation);
     const auto window = inWindow("Loader { objectName: \"loader\"; width: 32; height: 32; asynchronous: true\n"
                                  "sourceComponent: Spinner {} }");

@@ -7,6 +7,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,10 @@ public:
         return singletonInstance<ThemeAccessor *>(typeId);
     }
 };
+
+// Makes nothing by itself: a test that sets it on an engine makes each next step of an asynchronous creation
+// (incubateFor), and sees what each step left.
+class StepwiseIncubation : public QQmlIncubationController {};
 
 // A test over such an engine.
 class QmlFixture : public ::testing::Test {

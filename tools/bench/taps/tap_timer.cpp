@@ -70,8 +70,10 @@ void TapTimer::frameSwapped()
     if (!m_measuring)
         return;
     ++m_frames;
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    m_lastSwappedAt = now;
     if (m_resultSynced && !m_resultSwappedAt)
-        m_resultSwappedAt = Clock::now().time_since_epoch().count();
+        m_resultSwappedAt = now;
 }
 
 TapTime TapTimer::time(const std::function<void()> &input, const std::function<bool()> &shown,
@@ -81,6 +83,7 @@ TapTime TapTimer::time(const std::function<void()> &input, const std::function<b
     m_shown = shown;
     m_resultSynced = false;
     m_resultSwappedAt = 0;
+    m_lastSwappedAt = 0;
     m_lookedBeforeResult = 0;
     m_lookedSinceBeat = 0;
     m_frames = 0;
@@ -113,6 +116,8 @@ TapTime TapTimer::time(const std::function<void()> &input, const std::function<b
     m_current.resultMs =
         ms(Clock::time_point(Clock::duration(swappedAt)) - m_start - Clock::duration(m_lookedBeforeResult));
     m_current.frames = m_frames;
+    m_current.lastFrameMs = ms(Clock::time_point(Clock::duration(m_lastSwappedAt.load())) - m_start
+                               - Clock::duration(m_lookedBeforeResult));
     m_current.cpu = m_threads.cpu() - cpuBefore;
     // No frame still being drawn may look once the state it reads is gone.
     m_shown = nullptr;

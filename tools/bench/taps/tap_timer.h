@@ -19,6 +19,8 @@ struct TapTime {
     double blockMs = 0;
     double laterBlockMs = 0;
     int frames = 0;
+    // From the input to the last frame drawn before the settling's end: when the tap's result stopped changing.
+    double lastFrameMs = 0;
     ThreadCpu cpu;
 };
 
@@ -53,6 +55,7 @@ private:
     std::atomic<bool> m_measuring{false};
     std::atomic<bool> m_resultSynced{false};
     std::atomic<Clock::rep> m_resultSwappedAt{0};
+    std::atomic<Clock::rep> m_lastSwappedAt{0};
     std::atomic<Clock::rep> m_lookedBeforeResult{0};
     std::atomic<Clock::rep> m_lookedSinceBeat{0};
     std::atomic<int> m_frames{0};

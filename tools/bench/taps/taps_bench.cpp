@@ -24,8 +24,10 @@
 #include "app_session.h"
 #include "courses/screens/home/home_page.h"
 #include "courses/screens/home/home_page_bloc.h"
+#include "courses/screens/profile/profile_holders.h"
 #include "courses/screens/search/search_questions_cubit.h"
 #include "multicases/screens/lists/multi_cases_home_large_cubit.h"
+#include "profile_sections.h"
 #include "quiz/screens/quiz/questions_pager_cubit.h"
 #include "quiz/screens/quiz/quiz_page_holders.h"
 #include "quiz/screens/quiz/single_question_cubit.h"
@@ -48,6 +50,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <valgrind/callgrind.h>
 
 namespace {
 
@@ -69,6 +72,7 @@ struct Samples {
     std::vector<double> block;
     std::vector<double> laterBlock;
     std::vector<double> frames;
+    std::vector<double> lastFrame;
     std::vector<double> uiCpu;
     std::vector<double> renderCpu;
     std::vector<double> rasteriserCpu;
@@ -79,6 +83,7 @@ struct Samples {
         block.push_back(time.blockMs);
         laterBlock.push_back(time.laterBlockMs);
         frames.push_back(time.frames);
+        lastFrame.push_back(time.lastFrameMs);
         uiCpu.push_back(time.cpu.uiMs);
         renderCpu.push_back(time.cpu.renderMs);
         rasteriserCpu.push_back(time.cpu.rasteriserMs);
@@ -396,6 +401,30 @@ public:
         }
     }
 
+    // Each part of the Профиль tab's body made alone over the visited tab, from its making to its first frame: what
+    // the tab's first visit spends on each, without the first use of its fonts, pictures and types.
+    void profileSections()
+    {
+        showTestsTab();
+        Route &home = m_session.waitForPage(QStringLiteral("HomePageView"));
+        m_session.click(QStringLiteral("Профиль"));
+        QQuickItem &grid = m_session.waitForShown(QStringLiteral("settings"));
+        auto &holders = m_session.waitForHolderInPage<tavrimo::ProfileHolders>(home, QStringLiteral("the profile"));
+        ProfileSections sections(*qmlEngine(m_session.pageItem(home)), holders, grid);
+        for (const ProfileSections::Section &section : sections.all()) {
+            std::unique_ptr<QQuickItem> made;
+            for (int i = 0; i < m_repetitions; ++i) {
+                settle(m_session);
+                measure(
+                    "profile section, " + section.name, [&] { made = sections.make(section, *window().contentItem()); },
+                    [&] { return made != nullptr; });
+                sections.count(section, *made);
+                made.reset();
+            }
+        }
+        sections.print();
+    }
+
     // The detailed results of a finished block training (100 questions, a third answered wrongly): the
     // "Ошибки" and "Все" filters in turn, then jumps by the number grid.
     void quizResults()
@@ -541,7 +570,10 @@ public:
         try {
             Samples &samples = m_samples[name];
             samples.baseline = baseline;
+            CALLGRIND_START_INSTRUMENTATION;
             samples.add(m_timer.time(input, shown, settling));
+            CALLGRIND_STOP_INSTRUMENTATION;
+            CALLGRIND_DUMP_STATS_AT(name.c_str());
         } catch (const std::exception &error) {
             throw std::runtime_error(name + ": " + error.what());
         }
@@ -632,9 +664,9 @@ void print(const char *name, const Samples &samples, const Samples &bare, bool w
         const auto ratio = [](const std::vector<double> &tap, const std::vector<double> &bare) {
             return median(bare) > 0 ? median(tap) / median(bare) : 0.0;
         };
-        std::printf(" %6.0f %8.1f %8.1f %8.1f %8.2f %8.2f", median(samples.frames), median(samples.uiCpu),
-                    median(samples.renderCpu), median(samples.rasteriserCpu), ratio(samples.renderCpu, bare.renderCpu),
-                    ratio(samples.rasteriserCpu, bare.rasteriserCpu));
+        std::printf(" %6.0f %8.1f %8.1f %8.1f %8.1f %8.2f %8.2f", median(samples.frames), median(samples.lastFrame),
+                    median(samples.uiCpu), median(samples.renderCpu), median(samples.rasteriserCpu),
+                    ratio(samples.renderCpu, bare.renderCpu), ratio(samples.rasteriserCpu, bare.rasteriserCpu));
     }
     std::printf("\n");
 }
@@ -645,13 +677,15 @@ void printTable(int repetitions, const BareSamples &bare, const std::map<std::st
                 "heartbeat, up to the result's frame (median, worst) and in the settling after it (worst); "
                 "ratios: the median result and the median block against the bare window's median result%s\n",
                 repetitions,
-                withThreads ? "; from the input to the settling's end, the median frames drawn and the median CPU of "
-                              "the UI, render and rasteriser threads, the last two also against the bare window's"
+                withThreads ? "; from the input to the settling's end, the median frames drawn, the time of the last "
+                              "one, and the median CPU of the UI, render and rasteriser threads, the last two also "
+                              "against the bare window's"
                             : "");
     std::printf("%-38s %4s %9s %9s %9s %9s %9s %8s %8s", "tap", "n", "result", "worst", "block", "worst", "later",
                 "result/b", "block/b");
     if (withThreads)
-        std::printf(" %6s %8s %8s %8s %8s %8s", "frames", "ui cpu", "render", "raster", "render/b", "raster/b");
+        std::printf(" %6s %8s %8s %8s %8s %8s %8s", "frames", "last", "ui cpu", "render", "raster", "render/b",
+                    "raster/b");
     std::printf("\n");
     const Samples &button = bare.at(Baseline::button);
     const Samples &pageSwitch = bare.at(Baseline::pageSwitch);
@@ -696,6 +730,7 @@ int main(int argc, char **argv)
         const std::pair<const char *, void (Taps::*)()> steps[] = {
             {"tabs", &Taps::tabs},
             {"tab switches", &Taps::tabSwitches},
+            {"profile sections", &Taps::profileSections},
             {"block training", &Taps::blockTraining},
             {"blocks filter", &Taps::blocksFilter},
             {"cases", &Taps::cases},

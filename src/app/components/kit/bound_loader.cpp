@@ -35,12 +35,28 @@ bool BoundLoader::loading() const
     return m_incubator != nullptr && m_incubator->isLoading();
 }
 
+void BoundLoader::finishLoading()
+{
+    if (loading())
+        m_incubator->forceCompletion();
+}
+
 void BoundLoader::setAsynchronous(bool asynchronous)
 {
     if (m_asynchronous == asynchronous)
         return;
     m_asynchronous = asynchronous;
     emit asynchronousChanged();
+}
+
+void BoundLoader::setHoldsItemOut(bool holds)
+{
+    if (m_holdsItemOut == holds)
+        return;
+    m_holdsItemOut = holds;
+    emit holdsItemOutChanged();
+    if (m_item)
+        m_item->setParentItem(holds ? nullptr : this);
 }
 
 void BoundLoader::setSourceComponent(QQmlComponent *component)
@@ -108,7 +124,8 @@ void BoundLoader::adopt(QObject *object)
     m_item = qobject_cast<QQuickItem *>(object);
     if (!m_item)
         return;
-    m_item->setParentItem(this);
+    if (!m_holdsItemOut)
+        m_item->setParentItem(this);
     for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::implicitWidthChanged,
                               &QQuickItem::implicitHeightChanged})
         connect(m_item, signal, this, [this] { updateSize(false); });

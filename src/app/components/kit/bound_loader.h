@@ -16,6 +16,8 @@ namespace tavrimo {
 // width or height of its own it gives the item that size, otherwise it takes the item's size as its
 // implicit size. Like Loader it is a focus scope. An asynchronous one makes its item a slice per frame
 // through the engine's incubation controller (at once where the engine has none) and is `loading` meanwhile.
+// While `holdsItemOut` holds, the item, made or being made, stays out of the scene and draws nothing: an item in
+// the scene asks for a frame at each change, hidden or not (`holdsItemOut: loading` places it once whole).
 class BoundLoader : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +25,7 @@ class BoundLoader : public QQuickItem {
         QQmlComponent *sourceComponent READ sourceComponent WRITE setSourceComponent NOTIFY sourceComponentChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
+    Q_PROPERTY(bool holdsItemOut READ holdsItemOut WRITE setHoldsItemOut NOTIFY holdsItemOutChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QObject *item READ item NOTIFY itemChanged)
 public:
@@ -35,13 +38,18 @@ public:
     void setActive(bool active);
     bool asynchronous() const { return m_asynchronous; }
     void setAsynchronous(bool asynchronous);
+    bool holdsItemOut() const { return m_holdsItemOut; }
+    void setHoldsItemOut(bool holds);
     bool loading() const;
     QObject *item() const { return m_object; }
+    // Makes the rest of an asynchronous item at once.
+    Q_INVOKABLE void finishLoading();
 
 signals:
     void sourceComponentChanged();
     void activeChanged();
     void asynchronousChanged();
+    void holdsItemOutChanged();
     void loadingChanged();
     void itemChanged();
     void loaded();
@@ -63,6 +71,7 @@ private:
     QPointer<QQmlComponent> m_component;
     bool m_active = true;
     bool m_asynchronous = false;
+    bool m_holdsItemOut = false;
     std::unique_ptr<Incubator> m_incubator;
     QPointer<QObject> m_object;
     QPointer<QQuickItem> m_item;

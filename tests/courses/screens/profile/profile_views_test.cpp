@@ -23,6 +23,7 @@
 #include "support/case_name.h"
 #include "support/fake_crash_reporter.h"
 #include "support/navigator_view.h"
+#include "support/qml_fixture.h"
 #include "support/screenshot.h"
 #include "support/settle.h"
 #include "support/view_probes.h"
@@ -30,11 +31,11 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -101,7 +102,7 @@ protected:
                     return new ProfileLearningProgressCubit(
                         courses, questions, progress, [this](const CourseId &) { return solved.stream(); }, owner);
                 }};
-            holders = new ProfileHolders(std::move(factories), &route);
+            holders = new ProfileHolders(std::move(factories), &route, figuresWait);
             return Page{QUrl("qrc:/Tavrimo/Courses/screens/profile/ProfilePage.qml"),
                         {{"holders", QVariant::fromValue<QObject *>(holders)}}};
         });
@@ -125,10 +126,19 @@ protected:
         accessor->setTheme(theme->theme());
         QObject::connect(theme.get(), &AppThemeCubit::stateChanged, accessor,
                          [this] { accessor->setTheme(theme->theme()); });
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &errors) {
+            for (const QQmlError &error : errors)
+                qmlWarnings << error.toString();
+        });
         view = testing_support::showNavigatorView(engine, router, window, GetParam().size);
     }
 
-    ~ProfileViewsTest() override { view.reset(); }
+    ~ProfileViewsTest() override
+    {
+        view.reset();
+        // A binding that failed on the way (a list read past its end as it shrank) leaves the view right, and says so.
+        EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(u'\n').toStdString();
+    }
 
     static QCoro::Task<> noop() { co_return; }
 
@@ -158,6 +168,24 @@ protected:
     QQuickItem *find(const QString &name) { return testing_support::shownItem(view.get(), name); }
 
     QString rowName(const QString &action) const { return (large() ? "tile_" : "row_") + action; }
+
+    // Parts of the tab's body, one from each of its ends and the middle.
+    QStringList bodyParts() const { return {"accountBox", rowName("appearance"), rowName("community")}; }
+    // Those of them that `found` finds.
+    template <typename Found>
+    QStringList partsOfBody(const Found &found) const
+    {
+        QStringList parts;
+        for (const QString &name : bodyParts()) {
+            if (found(name))
+                parts << name;
+        }
+        return parts;
+    }
+    QStringList shownPartsOfBody()
+    {
+        return partsOfBody([&](const QString &name) { return find(name); });
+    }
 
     QStringList routeNames()
     {
@@ -219,7 +247,10 @@ protected:
          [this] { return createRemoveCourseProgress(); }, pageOpener(router, account_routes::registration),
          pageOpener(router, account_routes::login), pageOpener(router, account_routes::editProfile)}};
     ProfileHolders *holders = nullptr;
+    std::chrono::milliseconds figuresWait = ProfileHolders::kFiguresWait;
 
+    // Before the engine, which may still warn as it goes.
+    QStringList qmlWarnings;
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> view;
@@ -251,38 +282,98 @@ TEST_P(ProfileViewsTest, TheTabShowsEveryBlockForAGuestAndForAUser)
     shoot("message");
 }
 
-// Makes nothing by itself: the test makes each next step of an asynchronous creation.
-class StepwiseIncubation : public QQmlIncubationController {};
-
-// The tab's first visit draws its frame and title at once and makes its body between frames: made in the same turn,
-// the body held the window for several frames. The body shows whole or not at all, so no frame shows half of it.
-TEST_P(ProfileViewsTest, TheFirstVisitShowsTheTitleFirstAndTheBodyWholeAfter)
+// The tab's first visit draws its frame and title at once and makes its body meanwhile, out of the scene: made in the
+// same turn, the body held the window for several frames, and made in the scene, even hidden, it asked for a frame at
+// each step. Once the title's frame has been taken, the rest is made at once, so the body shows whole in a frame of
+// its own; the holders of its figures start their reads with the tab, not with the body.
+TEST_P(ProfileViewsTest, TheFirstVisitShowsTheTitleFirstAndTheBodyWholeInTheNextFrame)
 {
     StepwiseIncubation incubation;
     engine.setIncubationController(&incubation);
-    router.openInitialRoute();
-    ASSERT_TRUE(settled([&] { return testing_support::shownItemBy(view.get(), "Профиль"); }));
-    ASSERT_TRUE(testing_support::nextFrame(window));
-    const QStringList body{"accountBox", rowName("appearance"), rowName("community")};
-    const auto shownOfBody = [&] {
-        QStringList shown;
-        for (const QString &name : body) {
-            if (find(name))
-                shown << name;
-        }
-        return shown;
+    // What each frame takes of the tab as it takes the scene: its title, and the parts of the body it shows.
+    struct Frame {
+        bool title;
+        QStringList body;
     };
-    EXPECT_EQ(shownOfBody(), QStringList()) << "the body was made with the tab's first frame";
+    QList<Frame> frames;
+    const QMetaObject::Connection looking = QObject::connect(&window, &QQuickWindow::beforeSynchronizing, [&] {
+        frames.append({testing_support::shownItemBy(view.get(), "Профиль") != nullptr, shownPartsOfBody()});
+    });
 
-    int steps = 0;
-    while (incubation.incubatingObjectCount() > 0 && steps < 100'000) {
+    router.openInitialRoute();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incubation.incubatingObjectCount() > 0; }));
+    EXPECT_EQ(holders->hasLearningProgress(), large()) << "the holders wait for the body";
+    for (int step = 0; step < 3 && incubation.incubatingObjectCount() > 0; ++step) {
         incubation.incubateFor(0);
-        ++steps;
-        const QStringList shown = shownOfBody();
-        ASSERT_TRUE(shown.isEmpty() || shown == body) << "a frame would show only " << shown.join(", ").toStdString();
+        EXPECT_EQ(
+            partsOfBody([&](const QString &name) { return testing_support::anyItem(window.contentItem(), name); }),
+            QStringList())
+            << "a step of the body's making is in the scene";
     }
-    EXPECT_GT(steps, 2) << "the body was made in one go";
-    ASSERT_TRUE(settled([&] { return shownOfBody() == body; }));
+
+    ASSERT_TRUE(settled([&] { return shownPartsOfBody() == bodyParts(); }))
+        << "the body was not made at once after the title's frame";
+    QObject::disconnect(looking);
+    const auto titled = std::find_if(frames.cbegin(), frames.cend(), [](const Frame &frame) { return frame.title; });
+    ASSERT_NE(titled, frames.cend());
+    EXPECT_EQ(titled->body, QStringList()) << "the body was made with the tab's first frame";
+    for (const Frame &frame : frames)
+        EXPECT_TRUE(frame.body.isEmpty() || frame.body == bodyParts())
+            << "a frame showed only " << frame.body.join(", ").toStdString();
+    ASSERT_NE(titled + 1, frames.cend());
+    EXPECT_EQ((titled + 1)->body, bodyParts()) << "the body came later than the frame after the title's";
+}
+
+// The body shows with the specialty's figures (on large screens the progress too), read from the database as it is
+// made, so it does not change in the frames after its first; figures that have not come within a moment of the tab
+// fill in as they come.
+TEST_P(ProfileViewsTest, TheBodyShowsWithItsFiguresOrWithoutThemOnceTheirMomentIsOver)
+{
+    const struct {
+        const char *name;
+        std::chrono::milliseconds wait;
+        bool figuresCome;
+    } cases[] = {{"figures that come late", std::chrono::minutes(1), true},
+                 {"figures that never come", ProfileHolders::kFiguresWait, false}};
+    const std::optional<DetailedCourseInfo> figures = courses.current.value().value();
+    for (const auto &[name, wait, figuresCome] : cases) {
+        SCOPED_TRACE(name);
+        courses.current.add(std::nullopt);
+        figuresWait = wait;
+        router.navigator()->pushAndRemoveAll(routes.generateRoute({RouteGenerator::startRoute, {}}));
+        ASSERT_TRUE(settled([&] { return testing_support::shownItemBy(view.get(), "Профиль") != nullptr; }));
+        if (!figuresCome) {
+            ASSERT_TRUE(settled([&] { return shownPartsOfBody() == bodyParts(); }))
+                << "the body waits for figures that never come";
+            EXPECT_FALSE(testing_support::shownItemBy(view.get(), kLongCourse));
+            continue;
+        }
+        EXPECT_EQ(shownPartsOfBody(), QStringList()) << "the body showed without its figures";
+        // What the frame that first shows the body shows of it, and whether it shows the specialty.
+        QStringList shownWithTheBody;
+        const QMetaObject::Connection looking = QObject::connect(&window, &QQuickWindow::beforeSynchronizing, [&] {
+            if (shownWithTheBody.isEmpty() && !shownPartsOfBody().isEmpty())
+                shownWithTheBody << shownPartsOfBody()
+                                 << (testing_support::shownItemBy(view.get(), kLongCourse) ? kLongCourse : QString());
+        });
+        courses.current.add(figures);
+        ASSERT_TRUE(settled([&] { return shownPartsOfBody() == bodyParts(); }));
+        QObject::disconnect(looking);
+        EXPECT_EQ(shownWithTheBody, bodyParts() << kLongCourse);
+    }
+}
+
+// While the account is checked the box turns a spinner. Made with the body, out of the scene, it still finds the
+// route it is shown in, so it stops while a dialog covers the tab.
+TEST_P(ProfileViewsTest, TheAccountCheckSpinnerStopsUnderADialog)
+{
+    account.account.add({ProfileAccountState::Kind::authorization, {}});
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(testing_support::loadingShown(window));
+    ASSERT_TRUE(testing_support::tabTo(window, find(rowName("appearance"))));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(settled([&] { return find("apply"); }));
+    EXPECT_FALSE(testing_support::loadingShown(window)) << "the spinner turns under the dialog";
 }
 
 // In the application a large window gives the tab the width its sidebar leaves; the page is shown at both widths.

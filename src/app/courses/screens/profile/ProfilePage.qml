@@ -11,6 +11,12 @@ Item {
     required property ProfileHolders holders
     // The streak button of the small layout; the large one has it in the home sidebar.
     property var streakButton: null
+    // The body waits for the figures it reads from the database, the specialty's and on large screens the progress,
+    // for a moment from the tab's making (ProfileHolders). Read here, their holders start reading with the tab, so
+    // the figures come about as soon as the body is made.
+    readonly property bool waitsForFigures: !(holders.courseStatistic.kind === "data"
+                                              && (!Adaptive.isLargeScreen || holders.learningProgress.kind === "data"))
+                                            && holders.waitingForFigures
 
     BoundLoader {
         anchors.fill: parent
@@ -26,6 +32,7 @@ Item {
             title: "Профиль"
 
             BodyLoader {
+                waitsForFigures: page.waitsForFigures
                 sourceComponent: ProfileBodyLarge {
                     holders: page.holders
                     topInset: scaffold.bodyTopPadding
@@ -43,6 +50,7 @@ Item {
             streakButton: page.streakButton
 
             BodyLoader {
+                waitsForFigures: page.waitsForFigures
                 sourceComponent: ProfileBodyMobile {
                     holders: page.holders
                 }
@@ -50,14 +58,29 @@ Item {
         }
     }
 
-    // The tab's frame and title show with its first frame; the body is made a slice per frame after it, hidden
-    // until whole: made at once it held the window for several frames, and shown half made it would draw a frame
-    // per slice.
+    // The tab's frame and title show with its first frame; the body is made out of the scene meanwhile, so nothing of
+    // it is drawn before it is whole: made in the tap's turn it held the window for several frames, and made in the
+    // scene, even hidden, it asked for a frame at each step. Once that first frame has been taken for drawing, the
+    // rest is made in one go while the renderer draws it; without frames it is made a slice per frame. It then shows
+    // with the figures it reads from the database, not to change again in the next frames.
     component BodyLoader: BoundLoader {
         id: body
+
+        required property bool waitsForFigures
+
         anchors.fill: parent
         asynchronous: true
-        visible: !body.loading
+        holdsItemOut: body.loading || body.waitsForFigures
+
+        // On a turn of its own: the signal may come while the frame is being taken. Not a Timer: one runs on the
+        // animation clock, and its end has the window draw a frame.
+        Connections {
+            target: body.Window.window
+            enabled: body.loading
+            function onAfterSynchronizing() {
+                Qt.callLater(body.finishLoading) /* the lint takes Qt.callLater for a property */ // qmllint disable type
+            }
+        }
     }
 
     SnackBar {

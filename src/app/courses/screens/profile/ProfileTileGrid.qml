@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Tavrimo.Kit
 
 // The large layout's grid: tiles two per row in order, each row as tall as its taller tile; a last
 // single tile leaves the right half empty. Too narrow for two tiles whose titles keep their words
@@ -29,25 +30,29 @@ Column {
             readonly property int first: index * root.columns
 
             width: root.width
-            height: Math.max(left.implicitHeight, right.visible ? right.implicitHeight : 0)
+            height: Math.max(left.implicitHeight, right.implicitHeight)
 
             ProfileRowTile {
                 id: left
                 width: gridRow.cellWidth
                 height: gridRow.height
-                // A row on its way out, as the list or the columns change, may outlive its tiles for a moment.
-                tile: root.tiles[gridRow.first] ?? ({})
+                tile: root.tiles[gridRow.first]
                 onTileTapped: action => root.tileTapped(action)
             }
 
-            ProfileRowTile {
+            // Made only where the row holds a second tile: a narrow grid has one a row.
+            BoundLoader {
                 id: right
                 x: gridRow.cellWidth + 12
                 width: gridRow.cellWidth
                 height: gridRow.height
-                visible: root.columns === 2 && gridRow.first + 1 < root.tiles.length
-                tile: visible ? root.tiles[gridRow.first + 1] ?? ({}) : ({})
-                onTileTapped: action => root.tileTapped(action)
+                active: root.columns === 2 && gridRow.first + 1 < root.tiles.length
+
+                sourceComponent: ProfileRowTile {
+                    // A list that has just lost its last tile is read once more before the loader lets it go.
+                    tile: root.tiles[gridRow.first + 1] ?? ({})
+                    onTileTapped: action => root.tileTapped(action)
+                }
             }
         }
     }

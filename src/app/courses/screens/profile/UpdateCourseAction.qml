@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrimo.Courses
 import Tavrimo.Kit
@@ -22,26 +24,30 @@ Item {
         onTapped: root.cubit.onUpdateTapped()
     }
 
-    Row {
+    // Made only while the check runs.
+    BoundLoader {
         id: busy
-        visible: root.cubit.checking
         height: parent.height
-        spacing: root.spinnerGap
+        active: root.cubit.checking
 
-        TvText {
-            objectName: "checkingUpdates"
-            anchors.verticalCenter: parent.verticalCenter
-            text: "Проверяем обновления"
-            textStyle: ThemeAccessor.newTextStyles.button.button1
-            color: ThemeAccessor.colors.accent
-        }
+        sourceComponent: Row {
+            spacing: root.spinnerGap
 
-        Spinner {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 18
-            height: 18
-            strokeWidth: 2
-            color: ThemeAccessor.colors.accent
+            TvText {
+                objectName: "checkingUpdates"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Проверяем обновления"
+                textStyle: ThemeAccessor.newTextStyles.button.button1
+                color: ThemeAccessor.colors.accent
+            }
+
+            Spinner {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 18
+                height: 18
+                strokeWidth: 2
+                color: ThemeAccessor.colors.accent
+            }
         }
     }
 }

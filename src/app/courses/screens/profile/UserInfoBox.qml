@@ -12,19 +12,24 @@ Item {
 
     required property UserInfoCubit cubit
     property bool large: false
+    readonly property real spinnerSize: 24
 
     // The sign-in line's width: narrower, it would have to break.
     implicitWidth: Math.max(260, signInLine.implicitWidth)
-    implicitHeight: cubit.kind === "loading" ? spinner.height + (large ? 72 : 32)
+    implicitHeight: cubit.kind === "loading" ? spinnerSize + (large ? 72 : 32)
                   : cubit.kind === "notLoggedIn" ? offer.implicitHeight
                   : user.implicitHeight
 
-    Spinner {
-        id: spinner
+    // What a state does not show is not made: the tab's first visit makes only the state it shows. The spinner is
+    // made once the box is in the window: it finds the route it is shown in as it is made, to stop while covered.
+    BoundLoader {
         anchors.centerIn: parent
-        width: 24
-        height: 24
-        visible: root.cubit.kind === "loading"
+        active: root.cubit.kind === "loading" && root.Window.window !== null
+
+        sourceComponent: Spinner {
+            width: root.spinnerSize
+            height: root.spinnerSize
+        }
     }
 
     Column {
@@ -90,16 +95,37 @@ Item {
     Item {
         id: user
         anchors.fill: parent
-        visible: root.cubit.kind === "loggedIn"
-        implicitHeight: root.large ? largeUser.implicitHeight : smallUser.implicitHeight
+        implicitHeight: details.implicitHeight
 
-        // Small: the avatar left of the texts.
-        Row {
-            id: smallUser
-            visible: !root.large
-            x: 16
-            width: parent.width - 32
+        // Small: the avatar left of the texts; large: everything stacked and centred.
+        BoundLoader {
+            id: details
+            x: root.large ? 0 : 16
+            width: parent.width - 2 * x
             anchors.verticalCenter: parent.verticalCenter
+            active: root.cubit.kind === "loggedIn"
+            sourceComponent: root.large ? largeUser : smallUser
+        }
+
+        BoundLoader {
+            x: root.large ? 0 : parent.width - width - 8
+            y: 0
+            active: root.cubit.kind === "loggedIn"
+
+            sourceComponent: BarIconButton {
+                objectName: "editProfile"
+                iconSource: "qrc:/assets/icons/edit.svg"
+                iconColor: ThemeAccessor.colors.text.secondary
+                accessibleName: "Редактировать профиль"
+                onClicked: root.cubit.onEditProfileTap()
+            }
+        }
+    }
+
+    Component {
+        id: smallUser
+
+        Row {
             spacing: 16
 
             Image {
@@ -125,13 +151,12 @@ Item {
                 }
             }
         }
+    }
 
-        // Large: everything stacked and centred.
+    Component {
+        id: largeUser
+
         Column {
-            id: largeUser
-            visible: root.large
-            width: parent.width
-            anchors.verticalCenter: parent.verticalCenter
             spacing: 8
 
             Image {
@@ -152,16 +177,6 @@ Item {
                 oneLine: true
                 onSignOut: root.cubit.onSignOutTap()
             }
-        }
-
-        BarIconButton {
-            objectName: "editProfile"
-            x: root.large ? 0 : parent.width - width - 8
-            y: 0
-            iconSource: "qrc:/assets/icons/edit.svg"
-            iconColor: ThemeAccessor.colors.text.secondary
-            accessibleName: "Редактировать профиль"
-            onClicked: root.cubit.onEditProfileTap()
         }
     }
 
@@ -211,10 +226,14 @@ Item {
                 onTapped: texts.signOut()
             }
 
-            Spinner {
-                objectName: "signOutBusy"
+            BoundLoader {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: texts.busy
+                visible: active
+                active: texts.busy
+
+                sourceComponent: Spinner {
+                    objectName: "signOutBusy"
+                }
             }
         }
 

@@ -1,11 +1,14 @@
 #include "courses/screens/profile/profile_holders.h"
 
+#include <QTimerEvent>
+
 namespace tavrimo {
 
-ProfileHolders::ProfileHolders(Factories factories, QObject *parent)
+ProfileHolders::ProfileHolders(Factories factories, QObject *parent, std::chrono::milliseconds figuresWait)
     : QObject(parent),
       m_factories(std::move(factories))
 {
+    m_figuresWait.start(int(figuresWait.count()), this);
 }
 
 ProfileHolders::~ProfileHolders()
@@ -43,6 +46,16 @@ ProfileCourseStatisticCubit *ProfileHolders::courseStatistic()
 ProfileLearningProgressCubit *ProfileHolders::learningProgress()
 {
     return holder(m_learningProgress, m_factories.learningProgress);
+}
+
+void ProfileHolders::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_figuresWait.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    m_figuresWait.stop();
+    emit waitingForFiguresChanged();
 }
 
 void ProfileHolders::close()
