@@ -40,6 +40,13 @@ protected:
     // box but the cached user. Returns the login's token, which that version kept in the shared entry.
     QString logInAsEarlier(const QString &folder, const QString &email)
     {
+        const QString token = runEarlierSession(folder, email);
+        // What the session sent as it went (a sync of the login's progress) is logged before another starts.
+        waitUntil([&] { return !server.hasOpenConnections(); }, QStringLiteral("the earlier session's connections"));
+        return token;
+    }
+    QString runEarlierSession(const QString &folder, const QString &email)
+    {
         AppSession earlier(in(folder));
         earlier.start();
         pickCardiology(earlier);

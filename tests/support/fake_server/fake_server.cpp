@@ -5,6 +5,7 @@
 #include "tls_tcp_server.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <stdexcept>
 
 namespace testing_support {
@@ -35,6 +36,12 @@ FakeServer::FakeServer(const TestCertificateAuthority &authority, QObject *paren
 }
 
 FakeServer::~FakeServer() = default;
+
+bool FakeServer::hasOpenConnections() const
+{
+    const QList<HttpConnection *> connections = findChildren<HttpConnection *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(connections.cbegin(), connections.cend(), [](const HttpConnection *c) { return c->isOpen(); });
+}
 
 void FakeServer::listen(quint16 port)
 {

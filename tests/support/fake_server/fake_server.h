@@ -37,6 +37,8 @@ public:
     void clearFaults();
 
     const QList<FakeRequest> &requests() const { return requests_; }
+    // Whether a client still holds a connection: one closed has had all it sent read and logged.
+    bool hasOpenConnections() const;
     void clearRequests() { requests_.clear(); }
 
 signals:

@@ -21,6 +21,9 @@ public:
 
     HttpConnection(QSslSocket *socket, Responder responder, QObject *parent = nullptr);
 
+    // Until the client has closed it (whatever it sent before that has been read).
+    bool isOpen() const { return socket_ && socket_->state() == QAbstractSocket::ConnectedState; }
+
 private:
     void readRequests();
     std::optional<FakeRequest> takeRequest();
