@@ -34,7 +34,8 @@ Item {
             change.restart()
         }
     }
-    onTextChanged: Qt.callLater(() => { root.lastText = root.cardId >= 0 ? root.text : "" }) /* the lint takes Qt.callLater for a property */ // qmllint disable type
+    // A row removed before the later call has no slot left to set.
+    onTextChanged: Qt.callLater(() => { if (root) root.lastText = root.cardId >= 0 ? root.text : "" }) /* the lint takes Qt.callLater for a property */ // qmllint disable type
 
     MatchPairsCard {
         id: current
