@@ -75,8 +75,9 @@ TEST_F(FailedExchangesTest, AFailedExchangeIsNeverReportedAsACrash)
         session.click(QStringLiteral("Синхронизация прогресса"));
         auto &settings = session.holderOn<SyncProgressSettingsCubit>(
             session.waitForPage(QStringLiteral("SyncProgressSettingsPage")));
-        if (settings.syncEnabled()) // the offer after the login may have switched it on
-            session.click(QStringLiteral("syncSwitch"));
+        // A folder without progress has the sync switched on by the home page's offer, which may still be reading.
+        waitUntil([&] { return settings.syncEnabled(); }, QStringLiteral("the sync switched on by the offer"));
+        session.click(QStringLiteral("syncSwitch"));
         waitUntil([&] { return !settings.syncEnabled() && !settings.syncInProgress(); },
                   QStringLiteral("the sync switched off"));
         fail(c.failure);
