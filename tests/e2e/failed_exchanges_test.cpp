@@ -75,8 +75,10 @@ TEST_F(FailedExchangesTest, AFailedExchangeIsNeverReportedAsACrash)
         session.click(QStringLiteral("Синхронизация прогресса"));
         auto &settings = session.holderOn<SyncProgressSettingsCubit>(
             session.waitForPage(QStringLiteral("SyncProgressSettingsPage")));
-        // A folder without progress has the sync switched on by the home page's offer, which may still be reading.
-        waitUntil([&] { return settings.syncEnabled(); }, QStringLiteral("the sync switched on by the offer"));
+        // A folder without progress has the sync switched on by the home page's offer, which may still be reading;
+        // the switch holds still while the login's sync runs.
+        waitUntil([&] { return settings.syncEnabled() && !settings.syncInProgress(); },
+                  QStringLiteral("the sync switched on by the offer, and the login's sync"));
         session.click(QStringLiteral("syncSwitch"));
         waitUntil([&] { return !settings.syncEnabled() && !settings.syncInProgress(); },
                   QStringLiteral("the sync switched off"));
