@@ -303,6 +303,10 @@ QCoro::Task<> AuthRepositoryImpl::logout()
     }
     // Reading the token for the server may ask the person to unlock the store once more.
     m_tokens.askStoreAgain();
+    if (m_tokens.offersSharedToken()) {
+        auto settling = endSharedLogin();
+        co_await std::move(settling);
+    }
     bool ended = true;
     if (tokenStored || m_users.isLogoutPending()) {
         auto ending = endStoredLogin();
@@ -315,6 +319,39 @@ QCoro::Task<> AuthRepositoryImpl::logout()
         qCDebug(lcAccount) << "Error while deleting cached user:" << error.what();
     }
     publish(AccountState::notLoggedIn(ended ? QString() : account_notices::tokenNotRemoved()));
+}
+
+QCoro::Task<> AuthRepositoryImpl::endSharedLogin()
+{
+    const std::optional<User> cached = m_users.read();
+    try {
+        auto reading = m_tokens.sharedToken();
+        const std::optional<QString> shared = co_await std::move(reading);
+        std::optional<User> owner;
+        bool expired = false;
+        if (shared && cached) {
+            try {
+                auto asking = m_api.getAuthUserInfoOf(*shared);
+                owner = co_await std::move(asking);
+            } catch (const TokenExpiredServerApiError &) {
+                expired = true;
+            }
+        }
+        const bool folders = owner && owner->userId == cached->userId;
+        if (folders) {
+            try {
+                auto request = m_api.logoutOf(*shared);
+                co_await std::move(request);
+            } catch (const std::exception &error) {
+                qCDebug(lcAccount) << "Error while logout:" << error.what();
+            }
+        }
+        auto declining = m_tokens.declineSharedToken(folders || expired);
+        co_await std::move(declining);
+    } catch (const std::exception &error) {
+        // Not known now whose it is: a later start looks at it again.
+        qCDebug(lcAccount) << "The shared auth token stays unsettled:" << error.what();
+    }
 }
 
 QCoro::Task<bool> AuthRepositoryImpl::endStoredLogin()
