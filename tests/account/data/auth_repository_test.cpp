@@ -364,6 +364,60 @@ TEST_F(AuthRepositoryTest, TheSharedLoginOfAnEarlierVersionGoesOnlyToTheFolderOf
     EXPECT_EQ(backend.accounts().loggedDevices(second.email), 1) << "second@'s login left to its folder";
 }
 
+// A folder whose start could not tell whose the shared entry's login is (the store locked, the server unreachable)
+// shows its cached user; a logout then, with both answering, ends that login too when the server names the folder's
+// user as its owner: left there, it would stay open on the server for good, as no later start can tell whose it is
+// once the user is gone. Another account's login stays for its folder and is sent nowhere but the one check.
+TEST_F(AuthRepositoryTest, ALogoutEndsTheFoldersLoginStillInTheSharedEntry)
+{
+    const QString shared = QString::fromLatin1(TokenEntry::kSharedKey);
+    const User second{77, QStringLiteral("second@example.ru")};
+    backend.accounts().add({second.email, QString::fromLatin1(kPassword), 77, 2, 0, false});
+    enum class Trouble { storeLocked, serverUnreachable };
+    const struct {
+        const char *name;
+        bool folderUsers;
+        Trouble trouble;
+    } cases[] = {
+        {"the folder user's login, the store locked at the start", true, Trouble::storeLocked},
+        {"the folder user's login, the server unreachable at the start", true, Trouble::serverUnreachable},
+        {"another account's login, the store locked at the start", false, Trouble::storeLocked},
+        {"another account's login, the server unreachable at the start", false, Trouble::serverUnreachable},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString email = c.folderUsers ? QString::fromLatin1(kEmail) : second.email;
+        const QString token = tokenOf(email);
+        ASSERT_FALSE(token.isEmpty());
+        const int devices = backend.accounts().loggedDevices(email);
+        FolderTokenEntry folder(true);
+        CachedUserStore folderUsers{folder.box};
+        await(folderUsers.save(kCannedUser));
+        storage.entries = {{shared, token}};
+        if (c.trouble == Trouble::storeLocked)
+            storage.readErrorCode = QString(channels::secure_storage::kLockedStore);
+        else
+            server.setFault("/checkToken", ServerFault{ServerFault::Kind::DropConnection});
+        const qsizetype requestsBefore = server.requests().size();
+
+        NextStart start(*this, folder, folderUsers);
+        ASSERT_TRUE(await(start.auth.checkAuthState()).isLoggedIn());
+        ASSERT_TRUE(start.tokens.offersSharedToken());
+        storage.readErrorCode.reset();
+        server.clearFaults();
+        await(start.auth.logout());
+
+        EXPECT_EQ(start.auth.currentAuthState(), AccountState::notLoggedIn());
+        EXPECT_EQ(storage.entries.contains(shared), !c.folderUsers);
+        EXPECT_FALSE(start.tokens.offersSharedToken()) << "settled: a later start does not decide without the user";
+        EXPECT_EQ(backend.accounts().loggedDevices(email), c.folderUsers ? devices - 1 : devices);
+        for (const FakeRequest &request : server.requests().mid(requestsBefore)) {
+            if (!c.folderUsers && request.header("token") == token.toUtf8())
+                EXPECT_EQ(request.path, "/checkToken") << "another account's token went to " << request.path.data();
+        }
+    }
+}
+
 // A check whose request can never be answered (here the package-info plugin drops its reply) learns
 // nothing: it ends with AbandonedWait and neither logs the user out nor restores them offline.
 TEST_F(AuthRepositoryTest, AnAbandonedCheckChangesNothing)

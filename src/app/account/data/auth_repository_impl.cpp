@@ -186,36 +186,31 @@ QCoro::Task<std::optional<AccountState>> AuthRepositoryImpl::settleSharedLogin()
         co_return std::nullopt;
     }
 
-    std::optional<User> owner;
-    bool expired = false;
+    // Any failure but an expired token leaves the question open for a later check; it restores the user offline.
+    SharedTokenOwner owner;
     if (shared) {
-        // Any other failure leaves the question open for a later check; this one restores the user offline.
-        try {
-            auto asking = m_api.getAuthUserInfoOf(*shared);
-            owner = co_await std::move(asking);
-        } catch (const TokenExpiredServerApiError &) {
-            expired = true;
-        }
+        auto asking = sharedTokenOwner(*shared);
+        owner = co_await std::move(asking);
     }
-    if (owner && owner->userId == cached->userId) {
+    if (owner.isUser(*cached)) {
         auto adopting = m_tokens.adoptSharedToken(*shared);
         co_await std::move(adopting);
-        co_return confirmedLogin(*owner);
+        co_return confirmedLogin(*owner.user);
     }
 
     // Never another account's login: this folder's user is forgotten before the entry is left to its owner.
-    qCDebug(lcAccount) << (expired ? "The shared auth token is not valid"
-                                   : "The shared auth token is not this folder's");
+    qCDebug(lcAccount) << (owner.expired ? "The shared auth token is not valid"
+                                         : "The shared auth token is not this folder's");
     try {
         auto forgetting = m_users.remove();
         co_await std::move(forgetting);
     } catch (const std::exception &error) {
         qCDebug(lcAccount) << "Error while deleting cached user:" << error.what();
     }
-    auto declining = m_tokens.declineSharedToken(expired);
+    auto declining = m_tokens.declineSharedToken(owner.expired);
     co_await std::move(declining);
     // An expired login ends without a word, as anywhere.
-    if (expired)
+    if (owner.expired)
         co_return AccountState::notLoggedIn();
     m_endedLoginNotice = account_notices::loginNotKeptAfterUpdate();
     co_return AccountState::notLoggedIn(m_endedLoginNotice);
@@ -303,6 +298,10 @@ QCoro::Task<> AuthRepositoryImpl::logout()
     }
     // Reading the token for the server may ask the person to unlock the store once more.
     m_tokens.askStoreAgain();
+    if (m_tokens.offersSharedToken()) {
+        auto settling = endSharedLogin();
+        co_await std::move(settling);
+    }
     bool ended = true;
     if (tokenStored || m_users.isLogoutPending()) {
         auto ending = endStoredLogin();
@@ -315,6 +314,46 @@ QCoro::Task<> AuthRepositoryImpl::logout()
         qCDebug(lcAccount) << "Error while deleting cached user:" << error.what();
     }
     publish(AccountState::notLoggedIn(ended ? QString() : account_notices::tokenNotRemoved()));
+}
+
+QCoro::Task<> AuthRepositoryImpl::endSharedLogin()
+{
+    const std::optional<User> cached = m_users.read();
+    try {
+        auto reading = m_tokens.sharedToken();
+        const std::optional<QString> shared = co_await std::move(reading);
+        SharedTokenOwner owner;
+        if (shared && cached) {
+            auto asking = sharedTokenOwner(*shared);
+            owner = co_await std::move(asking);
+        }
+        const bool ownLogin = cached && owner.isUser(*cached);
+        if (ownLogin) {
+            try {
+                auto request = m_api.logoutOf(*shared);
+                co_await std::move(request);
+            } catch (const std::exception &error) {
+                qCDebug(lcAccount) << "Error while logout:" << error.what();
+            }
+        }
+        auto declining = m_tokens.declineSharedToken(ownLogin || owner.expired);
+        co_await std::move(declining);
+    } catch (const std::exception &error) {
+        // Not known now whose it is: a later start looks at it again.
+        qCDebug(lcAccount) << "The shared auth token stays unsettled:" << error.what();
+    }
+}
+
+QCoro::Task<AuthRepositoryImpl::SharedTokenOwner> AuthRepositoryImpl::sharedTokenOwner(QString token)
+{
+    SharedTokenOwner owner;
+    try {
+        auto asking = m_api.getAuthUserInfoOf(std::move(token));
+        owner.user = co_await std::move(asking);
+    } catch (const TokenExpiredServerApiError &) {
+        owner.expired = true;
+    }
+    co_return owner;
 }
 
 QCoro::Task<bool> AuthRepositoryImpl::endStoredLogin()

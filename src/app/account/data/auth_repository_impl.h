@@ -51,6 +51,17 @@ private:
     // Whether the token all data folders shared in earlier versions is this folder's login: it is when the server
     // names the folder's cached user as its owner. None when the check is to go on with the folder's own entry.
     QCoro::Task<std::optional<AccountState>> settleSharedLogin();
+    // At a logout: the shared token, when the server names the folder's cached user as its owner, is a login of this
+    // folder not taken yet, and ends with it; once the user is gone no later start could tell whose it is, and its
+    // session would stay open on the server for good. Another account's is left to its folder.
+    QCoro::Task<> endSharedLogin();
+    // Whose login the shared token is, as the server says; other failures of the question reach the caller.
+    struct SharedTokenOwner {
+        std::optional<User> user;
+        bool expired = false;
+        bool isUser(const User &cached) const { return user && user->userId == cached.userId; }
+    };
+    QCoro::Task<SharedTokenOwner> sharedTokenOwner(QString token);
     // The state a check publishes when the token could not be had (none stored, or a store that failed).
     QCoro::Task<AccountState> withoutToken(bool storeFailed);
     AccountState confirmedLogin(const User &user);
