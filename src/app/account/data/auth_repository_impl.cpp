@@ -329,12 +329,8 @@ QCoro::Task<> AuthRepositoryImpl::endSharedLogin()
         }
         const bool ownLogin = cached && owner.isUser(*cached);
         if (ownLogin) {
-            try {
-                auto request = m_api.logoutOf(*shared);
-                co_await std::move(request);
-            } catch (const std::exception &error) {
-                qCDebug(lcAccount) << "Error while logout:" << error.what();
-            }
+            auto ending = endSessionOf(*shared);
+            co_await std::move(ending);
         }
         auto declining = m_tokens.declineSharedToken(ownLogin || owner.expired);
         co_await std::move(declining);
@@ -356,6 +352,17 @@ QCoro::Task<AuthRepositoryImpl::SharedTokenOwner> AuthRepositoryImpl::sharedToke
     co_return owner;
 }
 
+QCoro::Task<> AuthRepositoryImpl::endSessionOf(QString token)
+{
+    // The token goes from this folder whatever the server answers.
+    try {
+        auto request = m_api.logoutOf(std::move(token));
+        co_await std::move(request);
+    } catch (const std::exception &error) {
+        qCDebug(lcAccount) << "Error while logout:" << error.what();
+    }
+}
+
 QCoro::Task<bool> AuthRepositoryImpl::endStoredLogin()
 {
     std::optional<QString> token;
@@ -367,12 +374,8 @@ QCoro::Task<bool> AuthRepositoryImpl::endStoredLogin()
         co_return false;
     }
     if (token) {
-        try {
-            auto request = m_api.logoutOf(*token);
-            co_await std::move(request);
-        } catch (const std::exception &error) {
-            qCDebug(lcAccount) << "Error while logout:" << error.what();
-        }
+        auto ending = endSessionOf(*token);
+        co_await std::move(ending);
     }
     try {
         auto removal = m_tokens.deleteAuthToken();

@@ -62,6 +62,8 @@ private:
         bool isUser(const User &cached) const { return user && user->userId == cached.userId; }
     };
     QCoro::Task<SharedTokenOwner> sharedTokenOwner(QString token);
+    // Asks the server to end the session of `token`; a failure is only logged.
+    QCoro::Task<> endSessionOf(QString token);
     // The state a check publishes when the token could not be had (none stored, or a store that failed).
     QCoro::Task<AccountState> withoutToken(bool storeFailed);
     AccountState confirmedLogin(const User &user);
