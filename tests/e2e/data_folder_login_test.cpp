@@ -35,6 +35,13 @@ protected:
     }
     static QString password() { return QString::fromLatin1(testing_support::FakeAccounts::kCannedPassword); }
     static bool isLoggedIn(AppSession &session) { return session.services().authRepository().isLoggedIn(); }
+    // Starts the session to the course's home, where `email` is to be logged in.
+    static void expectStartLoggedIn(AppSession &session, const QString &email)
+    {
+        session.start();
+        waitForCourseHome(session);
+        EXPECT_EQ(waitForOnlineLogin(session).email, email);
+    }
 
     // Logs `email` in on `folder` and leaves the folder as an earlier version did: no id of its own, nothing in its
     // box but the cached user. Returns the login's token, which that version kept in the shared entry.
@@ -115,9 +122,7 @@ TEST_F(DataFolderLoginTest, ASecondFolderStartsLoggedOutAndItsLogoutLeavesTheFir
         second.quit();
     }
     AppSession first(in(dataFolder()));
-    first.start();
-    waitForCourseHome(first);
-    EXPECT_EQ(waitForOnlineLogin(first).email, kFolderUserEmail);
+    expectStartLoggedIn(first, kFolderUserEmail);
     expectNothingWentWrong(first);
 }
 
@@ -139,9 +144,7 @@ TEST_F(DataFolderLoginTest, TheSharedLoginOfAnEarlierInstallationStaysWithTheFol
     }
     {
         AppSession updated(in(dataFolder()));
-        updated.start();
-        waitForCourseHome(updated);
-        EXPECT_EQ(waitForOnlineLogin(updated).email, kFolderUserEmail);
+        expectStartLoggedIn(updated, kFolderUserEmail);
         EXPECT_FALSE(updated.keychain().entries.contains(QString::fromLatin1(tavrimo::TokenEntry::kSharedKey)));
         EXPECT_EQ(QStringList(updated.keychain().entries.values()), QStringList(keychain.values()));
         keychain = updated.keychain().entries;
@@ -149,9 +152,7 @@ TEST_F(DataFolderLoginTest, TheSharedLoginOfAnEarlierInstallationStaysWithTheFol
     }
     // Taken over once: the next start reads the folder's own entry.
     AppSession again(in(dataFolder()));
-    again.start();
-    waitForCourseHome(again);
-    EXPECT_EQ(waitForOnlineLogin(again).email, kFolderUserEmail);
+    expectStartLoggedIn(again, kFolderUserEmail);
 }
 
 // Two folders that an earlier version kept under the one shared entry: the first logged in as doctor@, the second
@@ -185,9 +186,7 @@ TEST_F(DataFolderLoginTest, TheSharedLoginOfAnEarlierVersionGoesToTheFolderOfIts
     EXPECT_EQ(pathsWith(secondToken, firstStart), QList<QByteArray>{"/checkToken"}) << "another account's token";
     {
         AppSession second(in(otherFolder()));
-        second.start();
-        waitForCourseHome(second);
-        EXPECT_EQ(waitForOnlineLogin(second).email, secondEmail);
+        expectStartLoggedIn(second, secondEmail);
         EXPECT_FALSE(second.keychain().entries.contains(shared));
         keychain = second.keychain().entries;
         expectNothingWentWrong(second);
