@@ -1,3 +1,4 @@
+#include "components/theme/app_colors.h"
 #include "practice_pages_fixture.h"
 #include "support/await.h"
 #include "view_layouts.h"
@@ -81,6 +82,38 @@ TEST_F(PracticeDialogsViewsTest, TheBadgeFollowsTheAppearance)
                         .endsWith(dark ? "station_badge_dark.svg" : "station_badge_light.svg"));
         router.back();
         await(std::move(shown));
+    }
+}
+
+// The dialogs' blue is the palette's first colour, never the orange of stars and switches.
+TEST_F(PracticeDialogsViewsTest, TheirAccentsAreTheMainColour)
+{
+    const struct {
+        const char *control;
+        std::function<QCoro::Task<>()> show;
+    } rows[] = {
+        {"confirm",
+         [this]() -> QCoro::Task<> {
+             auto asking = practice.confirmExternalLink();
+             co_await std::move(asking);
+         }},
+        {"phoneIcon", [this] { return practice.showTavrimoPreparationHintDialog(); }},
+        {"understood", [this] { return practice.showOfficialDocumentHintDialog(); }},
+    };
+    for (const bool dark : {false, true}) {
+        ASSERT_TRUE(open({800, 600}, dark));
+        const QColor main = dark ? tavrimo::AppColors::dark().primary : tavrimo::AppColors::light().primary;
+        for (const auto &[control, show] : rows) {
+            auto shown = show();
+            ASSERT_TRUE(settled([&] { return find(QLatin1String(control)); })) << control;
+            // A text button's own title: the keyboard's outline around it is drawn in the main colour anyway.
+            QQuickItem *item = find(QLatin1String(control));
+            QQuickItem *title = testing_support::anyItem(item, QStringLiteral("buttonTitle"));
+            EXPECT_TRUE(testing_support::drawsColour(window, title ? title : item, main))
+                << control << (dark ? " dark" : " light");
+            router.back();
+            await(std::move(shown));
+        }
     }
 }
 

@@ -20,7 +20,9 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -417,6 +419,41 @@ inline bool showsPicturesAt(const QQuickItem *item, QSizeF size)
         return std::all_of(children.cbegin(), children.cend(), loaded);
     };
     return loaded(item);
+}
+
+// Whether the window draws `colour` somewhere inside `box`, in scene coordinates (each channel within 3: the inside
+// of a stroke or a glyph, not its smoothed edge). A failure names the colours drawn there most.
+inline ::testing::AssertionResult drawsColour(QQuickWindow &window, const QRectF &box, const QColor &colour)
+{
+    const QImage shot = window.grabWindow();
+    const qreal scale = shot.devicePixelRatio();
+    const QRect area = QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect() & shot.rect();
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor drawn = shot.pixelColor(x, y);
+            if (std::abs(drawn.red() - colour.red()) <= 3 && std::abs(drawn.green() - colour.green()) <= 3
+                && std::abs(drawn.blue() - colour.blue()) <= 3)
+                return ::testing::AssertionSuccess();
+            ++counts[drawn.rgb()];
+        }
+    }
+    std::vector<std::pair<int, QRgb>> common;
+    for (const auto &[rgb, count] : counts)
+        common.emplace_back(count, rgb);
+    std::sort(common.rbegin(), common.rend());
+    auto failure = ::testing::AssertionFailure() << "no " << colour.name().toStdString() << " is drawn; most drawn:";
+    for (std::size_t i = 0; i < std::min<std::size_t>(common.size(), 4); ++i)
+        failure << " " << QColor(common[i].second).name().toStdString();
+    return failure;
+}
+
+// Whether the window draws `colour` somewhere inside `item`.
+inline ::testing::AssertionResult drawsColour(QQuickWindow &window, const QQuickItem *item, const QColor &colour)
+{
+    if (!item || !item->isVisible())
+        return ::testing::AssertionFailure() << "the item is not shown";
+    return drawsColour(window, item->mapRectToScene(item->boundingRect()), colour);
 }
 
 // What a tab page gets of a large window: the application's sidebar takes this much on its left, and the page's

@@ -6,6 +6,7 @@
 #include "app/startup/app_route_tables.h"
 #include "common/async/run_detached.h"
 #include "components/kit/tinted_icon_provider.h"
+#include "components/theme/app_colors.h"
 #include "components/theme/app_theme.h"
 #include "components/theme/bundled_fonts.h"
 #include "components/theme/theme_accessor.h"
@@ -455,6 +456,22 @@ TEST_P(AccountViewsTest, ThePasswordIsHiddenUntilAskedAndTheKeyboardReachesEvery
         EXPECT_TRUE(tabTo(window, find(stop))) << stop;
     press(Qt::Key_Escape);
     EXPECT_TRUE(settled([&] { return stackNames() == QStringList{"/"}; }));
+}
+
+// A field's outline, label and selection take the palette's first colour, not the orange of stars and switches.
+TEST_P(AccountViewsTest, AFieldInUseIsMarkedInTheMainColour)
+{
+    const QColor main = GetParam().dark ? AppColors::dark().primary : AppColors::light().primary;
+    open(QStringLiteral("/login"));
+    typeText(QString::fromLatin1(kEmail));
+    ASSERT_TRUE(settled());
+    const auto outline = [&](const char *name) { return field(name)->property("background").value<QQuickItem *>(); };
+    EXPECT_TRUE(drawsColour(window, anyItem(find("email"), QStringLiteral("fieldLabel")), main)) << "focused label";
+    EXPECT_TRUE(drawsColour(window, outline("email"), main)) << "focused outline";
+    press(Qt::Key_Return);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(drawsColour(window, outline("email"), main)) << "outline of a filled field";
+    EXPECT_EQ(field("email")->property("selectionColor").value<QColor>().name(), main.name()) << "selection";
 }
 
 TEST_P(AccountViewsTest, AccountRemovalAsksFirstAndAFailedOneKeepsTheLogin)

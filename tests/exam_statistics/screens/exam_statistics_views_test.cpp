@@ -1,5 +1,7 @@
 #include "account/assembly/account_routes.h"
 #include "app/routing/shared_pages.h"
+#include "common/async/run_detached.h"
+#include "components/theme/app_colors.h"
 #include "exam_statistics/assembly/exam_statistics_router_impl.h"
 #include "exam_statistics/screens/exam_statistics_cubit.h"
 #include "exam_statistics_fakes.h"
@@ -105,6 +107,24 @@ TEST_P(ExamStatisticsViewsTest, TheHistoryIsShownAndClearedThroughItsDialog)
     // "К экзаменам!" closes the page.
     ASSERT_TRUE(click("infoButton"));
     ASSERT_TRUE(settledAt(1));
+}
+
+// The summary's pictures and the info state's button take the palette's first colour; the trend mark keeps its own.
+TEST_P(ExamStatisticsViewsTest, TheSummaryPicturesAndTheButtonAreInTheMainColour)
+{
+    const QColor main = GetParam().dark ? AppColors::dark().primary : AppColors::light().primary;
+    ASSERT_TRUE(openStatistics());
+    ASSERT_TRUE(settled([&] { return find("timeCard") != nullptr; }));
+    for (const char *card : {"successCard", "averageCard", "timeCard"}) {
+        EXPECT_TRUE(testing_support::drawsColour(
+            window, testing_support::anyItem(find(card), QStringLiteral("summaryPicture")), main))
+            << card;
+    }
+
+    repository.history = ExamStatistics{};
+    runDetached(cubit->refresh(), QStringLiteral("refresh under test"));
+    ASSERT_TRUE(settled([&] { return find("infoButton") != nullptr; }));
+    EXPECT_TRUE(testing_support::drawsColour(window, find("infoButton"), main)) << "info button";
 }
 
 TEST_P(ExamStatisticsViewsTest, ALoadThatFailsOffersARefreshByKeyboardToo)

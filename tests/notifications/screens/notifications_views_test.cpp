@@ -1,3 +1,4 @@
+#include "components/theme/app_colors.h"
 #include "courses/assembly/catalogue/courses_routes.h"
 #include "notifications/assembly/notifications_assembly.h"
 #include "notifications/screens/notifications_cubit.h"
@@ -96,6 +97,22 @@ TEST_P(NotificationsViewsTest, AFailedSaveIsToldAfterThePageLeaves)
     shoot("notifications", "save_failed");
     ASSERT_TRUE(click("understood"));
     ASSERT_TRUE(settledAt(1));
+}
+
+// The clock and the button take the palette's first colour; the switch keeps the orange of every switch.
+TEST_P(NotificationsViewsTest, TheClockAndTheButtonAreInTheMainColourAndTheSwitchStaysOrange)
+{
+    const AppColors &palette = GetParam().dark ? AppColors::dark() : AppColors::light();
+    repository.schedule = {{"08:15", true}};
+    ASSERT_TRUE(open(QStringLiteral("/notifications_page")));
+    ASSERT_TRUE(settled([&] { return find("reminderSwitch") != nullptr; }));
+    const std::pair<const char *, QColor> rows[] = {
+        {"reminderClock", palette.primary},
+        {"remindersButton", palette.primary},
+        {"reminderSwitch", palette.accent},
+    };
+    for (const auto &[control, colour] : rows)
+        EXPECT_TRUE(testing_support::drawsColour(window, find(QLatin1String(control)), colour)) << control;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NotificationsViewsTest, ::testing::ValuesIn(kPageLayouts), testing_support::byName);

@@ -1,4 +1,5 @@
 #include "account/assembly/account_routes.h"
+#include "components/theme/app_colors.h"
 #include "onboarding/assembly/on_boarding_assembly.h"
 #include "support/case_name.h"
 #include "support/page_views_fixture.h"
@@ -39,6 +40,19 @@ TEST_P(OnBoardingViewsTest, ADotLeadsToItsPageAndLaterClosesTheOnboarding)
     QTest::keyClick(&window, Qt::Key_Right);
     ASSERT_TRUE(click("skip_onboarding"));
     ASSERT_TRUE(settledAt(1));
+}
+
+// The current page's dot and the sign-up button take the palette's first colour.
+TEST_P(OnBoardingViewsTest, TheDotAndTheButtonAreInTheMainColour)
+{
+    const QColor main = GetParam().dark ? AppColors::dark().primary : AppColors::light().primary;
+    ASSERT_TRUE(open(QStringLiteral("/on_boarding_page")));
+    ASSERT_TRUE(settled([&] { return find("pageDot_0") != nullptr; }));
+    EXPECT_TRUE(testing_support::drawsColour(window, find("pageDot_0"), main)) << "current dot";
+    ASSERT_TRUE(click("pageDot_5"));
+    ASSERT_TRUE(settled([&] { return find("signUp") != nullptr; }));
+    EXPECT_TRUE(testing_support::drawsColour(window, find("pageDot_5"), main)) << "current dot";
+    EXPECT_TRUE(testing_support::drawsColour(window, find("signUp"), main)) << "sign-up button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, OnBoardingViewsTest, ::testing::ValuesIn(kPageLayouts), testing_support::byName);

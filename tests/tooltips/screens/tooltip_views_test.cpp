@@ -1,4 +1,5 @@
 #include "common/async/run_detached.h"
+#include "components/theme/app_colors.h"
 #include "support/case_name.h"
 #include "support/in_memory_key_value_box.h"
 #include "support/page_views_fixture.h"
@@ -48,6 +49,15 @@ TEST_P(TooltipViewsTest, AHintShowsOnceAndItsSecondButtonSwitchesAllOff)
     ask(TavrimoTooltip::rareQuestions);
     ASSERT_TRUE(settledAt(2));
     EXPECT_FALSE(find("tooltipText"));
+}
+
+TEST_P(TooltipViewsTest, TheIconIsInTheMainColour)
+{
+    ASSERT_TRUE(open(QStringLiteral("/home")));
+    ask(TavrimoTooltip::marathonQuiz);
+    ASSERT_TRUE(settled([&] { return find("tooltipIcon") != nullptr; }));
+    EXPECT_TRUE(testing_support::drawsColour(window, find("tooltipIcon"),
+                                             GetParam().dark ? AppColors::dark().primary : AppColors::light().primary));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TooltipViewsTest, ::testing::ValuesIn(kPageLayouts), testing_support::byName);

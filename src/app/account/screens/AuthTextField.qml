@@ -27,7 +27,7 @@ ColumnLayout {
     signal fieldLeft(string text)
 
     readonly property color outlineColor: root.error !== "" ? "#FFF87A71"
-                                        : (field.activeFocus || field.text !== "") ? ThemeAccessor.colors.accent
+                                        : (field.activeFocus || field.text !== "") ? ThemeAccessor.colors.primary
                                         : "#FF79747E"
 
     spacing: 4
@@ -46,7 +46,7 @@ ColumnLayout {
         verticalAlignment: TextInput.AlignVCenter
         font: ThemeAccessor.newTextStyles.body.body1.font
         color: ThemeAccessor.colors.text.primary
-        selectionColor: ThemeAccessor.colors.accent
+        selectionColor: ThemeAccessor.colors.primary
         selectedTextColor: ThemeAccessor.colors.text.onPrimary
         placeholderText: ""
         echoMode: root.obscured && !revealed ? TextInput.Password : TextInput.Normal
@@ -94,11 +94,12 @@ ColumnLayout {
 
             TvText {
                 id: labelText
+                objectName: "fieldLabel"
                 x: 4
                 text: root.label
                 textStyle: ThemeAccessor.textStyles.style14
                 color: root.error !== "" ? "#FFF87A71"
-                     : field.activeFocus ? ThemeAccessor.colors.accent
+                     : field.activeFocus ? ThemeAccessor.colors.primary
                      : ThemeAccessor.colors.text.hint
             }
         }

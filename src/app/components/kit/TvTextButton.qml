@@ -29,6 +29,7 @@ Item {
 
     TvText {
         id: label
+        objectName: "buttonTitle"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, root.width - 2 * root.horizontalPadding)
         text: root.title

@@ -35,7 +35,6 @@ Item {
             height: 44
             minWidth: 0
             title: root.cubit.infoButtonText
-            color: ThemeAccessor.colors.accent
             onClicked: root.cubit.infoButtonTapped()
         }
     }

@@ -26,10 +26,11 @@ CardTile {
             spacing: 8
 
             TintedIcon {
+                objectName: "summaryPicture"
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
                 iconSource: root.iconSource
-                color: ThemeAccessor.colors.accent
+                color: ThemeAccessor.colors.primary
             }
 
             Item {

@@ -125,7 +125,6 @@ Item {
                 Layout.preferredWidth: Math.min(260, column.width)
                 Layout.preferredHeight: 44
                 minWidth: 0
-                color: ThemeAccessor.colors.accent
                 textColor: "white"
                 title: root.cubit.isEditMode ? "Сохранить" : "+ Добавить уведомление"
                 onClicked: root.cubit.isEditMode ? root.cubit.saveReminders() : root.cubit.addTapped()

@@ -27,10 +27,11 @@ CardTile {
         spacing: 12
 
         TintedIcon {
+            objectName: "reminderClock"
             Layout.preferredWidth: 24
             Layout.preferredHeight: 24
             iconSource: "qrc:/assets/icons/clock.svg"
-            color: ThemeAccessor.colors.accent
+            color: ThemeAccessor.colors.primary
         }
 
         TvText {

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tavrimo.Kit
 
-// One dot per page, 12 apart: the current one ringed in the accent colour, the others muted; a
+// One dot per page, 12 apart: the current one ringed in the main colour, the others muted; a
 // tap (or Enter on a focused dot) asks for that page.
 Row {
     id: root
@@ -31,7 +31,7 @@ Row {
                 radius: 8
                 color: "transparent"
                 border.width: 1.5
-                border.color: ThemeAccessor.colors.accent
+                border.color: ThemeAccessor.colors.primary
                 visible: dot.current
             }
 
@@ -40,7 +40,7 @@ Row {
                 width: 10
                 height: 10
                 radius: 5
-                color: dot.current ? ThemeAccessor.colors.accent : ThemeAccessor.colors.background.divider
+                color: dot.current ? ThemeAccessor.colors.primary : ThemeAccessor.colors.background.divider
             }
 
             ClickHandler {

@@ -46,7 +46,6 @@ Item {
             Layout.bottomMargin: 16
             minWidth: 320
             title: "Зарегистрироваться"
-            color: ThemeAccessor.colors.accent
             onClicked: root.cubit.signUpTapped()
         }
     }

@@ -14,8 +14,9 @@ RawMaterialDialog {
     // Return answers with the safe action, as in the other dialogs: switching every hint off is a choice made on purpose.
     Component.onCompleted: understood.takeKeyboard()
     image: TintedIcon {
+        objectName: "tooltipIcon"
         iconSource: "qrc:/assets/icons/mobile_friendly.svg"
-        color: ThemeAccessor.colors.accent
+        color: ThemeAccessor.colors.primary
     }
     content: TvText {
         objectName: "tooltipText"

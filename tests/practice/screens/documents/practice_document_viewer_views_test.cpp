@@ -1,3 +1,4 @@
+#include "components/theme/app_colors.h"
 #include "fake_server/content_server_test.h"
 #include "fake_server/pdf_fixture.h"
 #include "no_file_manager.h"
@@ -128,6 +129,24 @@ TEST_F(PracticeDocumentViewerViewsTest, ADownloadedDocumentIsDrawnPageByPageAndM
     EXPECT_TRUE(pageIndicatorReads(page, QStringLiteral("3 / 3")));
     QTest::keyClick(&window, Qt::Key_Home);
     EXPECT_TRUE(pageIndicatorReads(page, QStringLiteral("1 / 3")));
+}
+
+TEST_F(PracticeDocumentViewerViewsTest, ThePagesHoldingTheKeyboardAreOutlinedInTheMainColour)
+{
+    for (const bool dark : {false, true}) {
+        QQuickItem *page = show(realSharer(), address("docs/passport_11.pdf"), {800, 600}, dark);
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(pageIndicatorReads(page, QStringLiteral("1 / 3")));
+        ASSERT_TRUE(tabTo(*shown.window, shownItem(page, QStringLiteral("documentPages"))));
+        ASSERT_TRUE(settle(*shown.window));
+        const QQuickItem *outline = focusOutline(*shown.window);
+        ASSERT_TRUE(outline);
+        // Its left edge: the scroll bar on the right is drawn in the main colour anyway.
+        const QRectF box = outline->mapRectToScene(outline->boundingRect());
+        EXPECT_TRUE(drawsColour(*shown.window, QRectF(box.left(), box.center().y() - 20, 3, 40),
+                                dark ? AppColors::dark().primary : AppColors::light().primary))
+            << (dark ? "dark" : "light");
+    }
 }
 
 TEST_F(PracticeDocumentViewerViewsTest, WhatCannotBeShownSaysWhy)

@@ -19,7 +19,7 @@ MaterialDialog {
         DialogActionButton {
             objectName: "confirm"
             title: "Продолжить"
-            color: ThemeAccessor.colors.accent
+            color: ThemeAccessor.colors.primary
             onTapped: root.router.back(true)
         }
     ]

@@ -32,7 +32,7 @@ RawMaterialDialog {
         DialogActionButton {
             objectName: "understood"
             title: "Понятно"
-            color: ThemeAccessor.colors.accent
+            color: ThemeAccessor.colors.primary
             onTapped: root.router.back()
         }
     ]

@@ -10,8 +10,9 @@ RawMaterialDialog {
 
     title: "Подсказка"
     image: TintedIcon {
+        objectName: "phoneIcon"
         iconSource: "qrc:/assets/icons/phone_outlined.svg"
-        color: ThemeAccessor.colors.accent
+        color: ThemeAccessor.colors.primary
     }
     content: TvText {
         objectName: "hintText"

@@ -118,6 +118,6 @@ FocusScope {
         visible: root.activeFocus
         color: "transparent"
         border.width: 2
-        border.color: ThemeAccessor.colors.accent
+        border.color: ThemeAccessor.colors.primary
     }
 }
