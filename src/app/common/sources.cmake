@@ -13,6 +13,7 @@ tavrimo_app_sources(
   async_keyed_cache.h
   async_value_cache.h
   empty_value.h
+  exchange_failure.h
   files/disk_full.cpp files/disk_full.h
   files/write_file_whole.cpp files/write_file_whole.h
   hash2.h

@@ -1,7 +1,7 @@
 #include "crash_reporting/crash_reporter.h"
 
+#include "common/exchange_failure.h"
 #include "common/logging/log_categories.h"
-#include "data/web/exchange_failure.h"
 
 #include <stdexcept>
 

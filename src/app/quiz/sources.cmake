@@ -11,6 +11,7 @@ tavrimo_app_sources(
   domain/exam_question.h
   domain/finish_exam_use_case.cpp domain/finish_exam_use_case.h
   domain/finish_quiz_interactor.cpp domain/finish_quiz_interactor.h
+  domain/get_quiz_end_interactor.cpp domain/get_quiz_end_interactor.h
   domain/get_quiz_progress_interactor.cpp domain/get_quiz_progress_interactor.h
   domain/get_rare_questions_interactor.cpp domain/get_rare_questions_interactor.h
   domain/get_short_exam_available_count_interactor.cpp domain/get_short_exam_available_count_interactor.h
@@ -22,6 +23,7 @@ tavrimo_app_sources(
   domain/quiz_progress_writes.cpp domain/quiz_progress_writes.h
   domain/quiz_router.h
   domain/quiz_state.cpp domain/quiz_state.h
+  domain/quiz_state_cases.h
   domain/quiz_state_repository.h
   domain/quiz_timer.h
   domain/restore_unfinished_quiz_interactor.cpp domain/restore_unfinished_quiz_interactor.h
@@ -32,9 +34,10 @@ tavrimo_app_sources(
   screens/results/detailed_results_state.h
   screens/results/quiz_results_builder.cpp screens/results/quiz_results_builder.h
   screens/results/quiz_results_cubit.cpp screens/results/quiz_results_cubit.h
-  screens/results/quiz_results_router.cpp screens/results/quiz_results_router.h
+  screens/results/quiz_results_router.h
   screens/results/quiz_results_state.cpp screens/results/quiz_results_state.h
   router/end_quiz_dialog_type.cpp router/end_quiz_dialog_type.h
+  router/quiz_results_router_impl.cpp router/quiz_results_router_impl.h
   router/quiz_route_names.h
   router/quiz_router_impl.cpp router/quiz_router_impl.h
   screens/dialogs/quiz_pages.cpp screens/dialogs/quiz_pages.h

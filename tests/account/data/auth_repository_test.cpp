@@ -352,7 +352,7 @@ TEST_F(AuthRepositoryTest, TheSharedLoginOfAnEarlierVersionGoesOnlyToTheFolderOf
                   tokenOfOwner(c.ownAfter));
         EXPECT_EQ(storage.entries.contains(shared), c.sharedKept);
         EXPECT_EQ(folderUsers.read(), c.cachedKept ? std::optional(kCannedUser) : std::nullopt);
-        EXPECT_EQ(start.tokens.offersSharedToken(), c.offeredAgain);
+        EXPECT_EQ(start.tokens.sharedTokenUnsettled(), c.offeredAgain);
         for (const FakeRequest &request : server.requests().mid(requestsBefore)) {
             if (request.header("token") == secondToken.toUtf8())
                 EXPECT_EQ(request.path, "/checkToken") << "another account's token went to " << request.path.data();
@@ -402,14 +402,14 @@ TEST_F(AuthRepositoryTest, ALogoutEndsTheFoldersLoginStillInTheSharedEntry)
 
         NextStart start(*this, folder, folderUsers);
         ASSERT_TRUE(await(start.auth.checkAuthState()).isLoggedIn());
-        ASSERT_TRUE(start.tokens.offersSharedToken());
+        ASSERT_TRUE(start.tokens.sharedTokenUnsettled());
         storage.readErrorCode.reset();
         server.clearFaults();
         await(start.auth.logout());
 
         EXPECT_EQ(start.auth.currentAuthState(), AccountState::notLoggedIn());
         EXPECT_EQ(storage.entries.contains(shared), !c.folderUsers);
-        EXPECT_FALSE(start.tokens.offersSharedToken()) << "settled: a later start does not decide without the user";
+        EXPECT_FALSE(start.tokens.sharedTokenUnsettled()) << "settled: a later start does not decide without the user";
         EXPECT_EQ(backend.accounts().loggedDevices(email), c.folderUsers ? devices - 1 : devices);
         for (const FakeRequest &request : server.requests().mid(requestsBefore)) {
             if (!c.folderUsers && request.header("token") == token.toUtf8())

@@ -146,11 +146,11 @@ TEST(TokenEntryTest, EachDataFolderHasAnEntryOfItsOwnForGood)
 
 // The entry all data folders shared before each had its own is offered to a folder that was logged in when it was
 // given its id, until it has learned whether that entry holds its login; a folder that was new then never looks at
-// it. Taking it over stores it as the folder's own before the shared entry goes; declining leaves it to its owner.
+// it. Taking it over stores it as the folder's own before the shared entry goes; leaving it keeps it for its owner.
 TEST(SharedTokenEntryTest, IsOfferedToAFolderThatWasLoggedInUntilItIsSettled)
 {
     const QString shared = QString::fromLatin1(tavrimo::TokenEntry::kSharedKey);
-    enum class Settled { no, adopted, declined, declinedAndRemoved };
+    enum class Settled { no, adopted, left, removed };
     const struct {
         const char *name;
         // How the folder was at each start that opened its entry: logged in or not.
@@ -164,8 +164,8 @@ TEST(SharedTokenEntryTest, IsOfferedToAFolderThatWasLoggedInUntilItIsSettled)
         {"a new folder logged in since", {false, true}, Settled::no, false, {}, true},
         {"a folder logged in before", {true}, Settled::no, true, {}, true},
         {"a folder whose login it is", {true}, Settled::adopted, false, "t-shared", false},
-        {"a folder whose login it is not", {true}, Settled::declined, false, {}, true},
-        {"a folder for which it is of no use", {true}, Settled::declinedAndRemoved, false, {}, false},
+        {"a folder whose login it is not", {true}, Settled::left, false, {}, true},
+        {"a folder for which it is of no use", {true}, Settled::removed, false, {}, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,16 +179,18 @@ TEST(SharedTokenEntryTest, IsOfferedToAFolderThatWasLoggedInUntilItIsSettled)
 
         AuthTokenProviderImpl first{storage.channel(), *entry};
         EXPECT_EQ(await(first.getAuthToken()), std::nullopt) << "never read as the folder's login unasked";
-        if (first.offersSharedToken())
+        if (first.sharedTokenUnsettled())
             EXPECT_EQ(await(first.sharedToken()), QStringLiteral("t-shared"));
         if (c.settled == Settled::adopted)
             await(first.adoptSharedToken(QStringLiteral("t-shared")));
-        if (c.settled == Settled::declined || c.settled == Settled::declinedAndRemoved)
-            await(first.declineSharedToken(c.settled == Settled::declinedAndRemoved));
+        if (c.settled == Settled::left)
+            await(first.leaveSharedToken());
+        if (c.settled == Settled::removed)
+            await(first.removeSharedToken());
         EXPECT_EQ(await(first.getAuthToken()), c.own);
 
         AuthTokenProviderImpl restarted{storage.channel(), *entry};
-        EXPECT_EQ(restarted.offersSharedToken(), c.offered);
+        EXPECT_EQ(restarted.sharedTokenUnsettled(), c.offered);
         EXPECT_EQ(await(restarted.getAuthToken()), c.own);
         EXPECT_EQ(storage.entries.contains(shared), c.sharedKept);
     }

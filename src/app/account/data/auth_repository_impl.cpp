@@ -123,7 +123,7 @@ QCoro::Task<AccountState> AuthRepositoryImpl::checkAuthState()
     std::exception_ptr failure;
     bool noToken = false;
     try {
-        if (m_tokens.offersSharedToken()) {
+        if (m_tokens.sharedTokenUnsettled()) {
             auto settling = settleSharedLogin();
             const std::optional<AccountState> settled = co_await std::move(settling);
             if (settled) {
@@ -181,8 +181,8 @@ QCoro::Task<std::optional<AccountState>> AuthRepositoryImpl::settleSharedLogin()
     const std::optional<QString> shared = co_await std::move(readingShared);
     // A login of the folder's own (made since, or a takeover cut short), or no user whose login it could be.
     if (own || !cached) {
-        auto declining = m_tokens.declineSharedToken(own && own == shared);
-        co_await std::move(declining);
+        auto settling = own && own == shared ? m_tokens.removeSharedToken() : m_tokens.leaveSharedToken();
+        co_await std::move(settling);
         co_return std::nullopt;
     }
 
@@ -207,8 +207,8 @@ QCoro::Task<std::optional<AccountState>> AuthRepositoryImpl::settleSharedLogin()
     } catch (const std::exception &error) {
         qCDebug(lcAccount) << "Error while deleting cached user:" << error.what();
     }
-    auto declining = m_tokens.declineSharedToken(owner.expired);
-    co_await std::move(declining);
+    auto settling = owner.expired ? m_tokens.removeSharedToken() : m_tokens.leaveSharedToken();
+    co_await std::move(settling);
     // An expired login ends without a word, as anywhere.
     if (owner.expired)
         co_return AccountState::notLoggedIn();
@@ -298,7 +298,7 @@ QCoro::Task<> AuthRepositoryImpl::logout()
     }
     // Reading the token for the server may ask the person to unlock the store once more.
     m_tokens.askStoreAgain();
-    if (m_tokens.offersSharedToken()) {
+    if (m_tokens.sharedTokenUnsettled()) {
         auto settling = endSharedLogin();
         co_await std::move(settling);
     }
@@ -332,8 +332,8 @@ QCoro::Task<> AuthRepositoryImpl::endSharedLogin()
             auto ending = endSessionOf(*shared);
             co_await std::move(ending);
         }
-        auto declining = m_tokens.declineSharedToken(ownLogin || owner.expired);
-        co_await std::move(declining);
+        auto settling = ownLogin || owner.expired ? m_tokens.removeSharedToken() : m_tokens.leaveSharedToken();
+        co_await std::move(settling);
     } catch (const std::exception &error) {
         // Not known now whose it is: a later start looks at it again.
         qCDebug(lcAccount) << "The shared auth token stays unsettled:" << error.what();

@@ -24,16 +24,19 @@ public:
     // person's own act (a logout, a login), which is worth one more unlock prompt.
     virtual void askStoreAgain() = 0;
 
-    // The one entry all data folders shared in earlier versions, which a folder that was logged in then is offered
-    // until it learns whether that entry holds its own login.
-    virtual bool offersSharedToken() const = 0;
+    // The one entry all data folders shared in earlier versions is unsettled for a folder that was logged in then
+    // until it learns whether that entry holds its own login. Each of the three acts below settles it: the folder
+    // never looks at the entry again.
+    virtual bool sharedTokenUnsettled() const = 0;
     // The shared entry's token; none when there is none (an unreadable one is removed).
     virtual QCoro::Task<std::optional<QString>> sharedToken() = 0;
-    // It is this folder's login: stored as the folder's own, and the shared entry goes.
+    // It is this folder's login: stored as the folder's own, then the shared entry goes.
     virtual QCoro::Task<> adoptSharedToken(QString token) = 0;
-    // It is not: the shared entry stays for the folder whose login it is, unless `removeIt` (nobody can use it, or
-    // it is a copy of this folder's own token). The folder never looks at it again.
-    virtual QCoro::Task<> declineSharedToken(bool removeIt) = 0;
+    // The shared entry goes: it is a copy of this folder's own token, nobody can use it any more, or a logout has
+    // just ended its session.
+    virtual QCoro::Task<> removeSharedToken() = 0;
+    // It is another folder's login: the shared entry stays for that folder.
+    virtual QCoro::Task<> leaveSharedToken() = 0;
 };
 
 } // namespace tavrimo

@@ -97,17 +97,15 @@ QCoro::Task<> AuthTokenProviderImpl::adoptSharedToken(QString token)
     // Stored as the folder's own before the shared entry goes: a start cut short in between finds both, and its own.
     auto saving = saveAuthToken(token);
     co_await std::move(saving);
-    auto declining = declineSharedToken(true);
-    co_await std::move(declining);
+    auto removal = removeSharedToken();
+    co_await std::move(removal);
 }
 
-QCoro::Task<> AuthTokenProviderImpl::declineSharedToken(bool removeIt)
+QCoro::Task<> AuthTokenProviderImpl::removeSharedToken()
 {
-    if (removeIt) {
-        auto removal = remove(kSharedKey);
-        co_await std::move(removal);
-    }
-    auto settling = m_entry.sharedEntrySettled();
+    auto removal = remove(kSharedKey);
+    co_await std::move(removal);
+    auto settling = m_entry.settleSharedToken();
     co_await std::move(settling);
 }
 

@@ -30,10 +30,11 @@ public:
     void keepInMemory(std::optional<QString> token) override;
     void askStoreAgain() override { m_storeUnreachable = nullptr; }
 
-    bool offersSharedToken() const override { return m_entry.adoptsSharedEntry(); }
+    bool sharedTokenUnsettled() const override { return m_entry.sharedTokenUnsettled(); }
     QCoro::Task<std::optional<QString>> sharedToken() override;
     QCoro::Task<> adoptSharedToken(QString token) override;
-    QCoro::Task<> declineSharedToken(bool removeIt) override;
+    QCoro::Task<> removeSharedToken() override;
+    QCoro::Task<> leaveSharedToken() override { return m_entry.settleSharedToken(); }
 
 private:
     // The text of an entry; an entry whose bytes are not text is removed and reads as none.

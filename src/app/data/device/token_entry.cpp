@@ -34,12 +34,12 @@ QCoro::Task<std::unique_ptr<TokenEntry>> TokenEntry::open(KeyValueBox &box, bool
     co_return std::unique_ptr<TokenEntry>(new TokenEntry(box, QStringLiteral("%1-%2").arg(kSharedKey, id)));
 }
 
-bool TokenEntry::adoptsSharedEntry() const
+bool TokenEntry::sharedTokenUnsettled() const
 {
     return m_box.get(kAdoptsSharedKey, false).toBool();
 }
 
-QCoro::Task<> TokenEntry::sharedEntrySettled()
+QCoro::Task<> TokenEntry::settleSharedToken()
 {
     return m_box.remove(kAdoptsSharedKey);
 }

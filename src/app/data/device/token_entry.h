@@ -23,9 +23,9 @@ public:
 
     const QString &key() const { return m_key; }
     // Whether this folder has yet to learn if the shared entry holds its login.
-    bool adoptsSharedEntry() const;
+    bool sharedTokenUnsettled() const;
     // It has learned it: the shared entry is not looked at again.
-    QCoro::Task<> sharedEntrySettled();
+    QCoro::Task<> settleSharedToken();
 
 private:
     TokenEntry(KeyValueBox &box, QString key);

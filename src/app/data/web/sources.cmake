@@ -3,7 +3,6 @@ tavrimo_app_sources(
   app_settings.cpp app_settings.h
   bounded_reply.cpp bounded_reply.h
   delete_later.h
-  exchange_failure.h
   reply_finished.h
   network.cpp network.h
   trusted_roots.cpp trusted_roots.h

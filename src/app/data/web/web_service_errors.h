@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/web/exchange_failure.h"
+#include "common/exchange_failure.h"
 
 #include <QString>
 #include <stdexcept>

@@ -6,6 +6,7 @@
 #include "quiz/domain/close_quiz_use_case.h"
 #include "quiz/domain/finish_exam_use_case.h"
 #include "quiz/domain/finish_quiz_interactor.h"
+#include "quiz/domain/get_quiz_end_interactor.h"
 #include "quiz/domain/get_quiz_progress_interactor.h"
 #include "quiz/domain/go_to_actual_question_use_case.h"
 #include "quiz/domain/restore_unfinished_quiz_interactor.h"

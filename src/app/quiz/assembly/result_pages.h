@@ -1,7 +1,7 @@
 #pragma once
 
+#include "quiz/router/quiz_results_router_impl.h"
 #include "quiz/screens/dialogs/quiz_pages.h"
-#include "quiz/screens/results/quiz_results_router.h"
 
 #include <vector>
 

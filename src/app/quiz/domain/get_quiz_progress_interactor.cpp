@@ -1,25 +1,11 @@
 #include "quiz/domain/get_quiz_progress_interactor.h"
 
+#include "quiz/domain/quiz_state_cases.h"
 #include "quiz/domain/quiz_state_repository.h"
 
 #include <memory>
 
 namespace tavrimo {
-
-namespace {
-
-template <typename Case>
-Stream<Case> casesOf(const Stream<QuizState> &states, std::function<bool(const Case &)> keep)
-{
-    return Stream<Case>([states, keep](typename Stream<Case>::Listener out) {
-        return states.subscribe([keep, out](const QuizState &state) {
-            if (const auto *value = std::get_if<Case>(&state); value && keep(*value))
-                out(*value);
-        });
-    });
-}
-
-} // namespace
 
 GetQuizProgressInteractor::GetQuizProgressInteractor(QuizStateRepository &quizState) : m_quizState(quizState) {}
 
@@ -46,13 +32,6 @@ Stream<QuizStateInProgress> GetQuizProgressInteractor::call(bool dropRepeats) co
                                             })
             .subscribe(out);
     });
-}
-
-GetQuizEndInteractor::GetQuizEndInteractor(QuizStateRepository &quizState) : m_quizState(quizState) {}
-
-Stream<QuizStateFinished> GetQuizEndInteractor::call() const
-{
-    return casesOf<QuizStateFinished>(m_quizState.state(), [](const QuizStateFinished &) { return true; });
 }
 
 } // namespace tavrimo

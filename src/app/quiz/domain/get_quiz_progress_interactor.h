@@ -20,15 +20,4 @@ private:
     QuizStateRepository &m_quizState;
 };
 
-// The finished state of the quiz state stream (the current one first, when the quiz is finished).
-class GetQuizEndInteractor {
-public:
-    explicit GetQuizEndInteractor(QuizStateRepository &quizState);
-
-    Stream<QuizStateFinished> call() const;
-
-private:
-    QuizStateRepository &m_quizState;
-};
-
 } // namespace tavrimo

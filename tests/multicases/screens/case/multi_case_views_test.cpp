@@ -727,6 +727,37 @@ TEST_P(MultiCaseViewsTest, TheSmallExamTurnsCardByCardAndSharesDragsWithThePage)
     shoot("exam_cards_keys");
 }
 
+// The small exam's pager keeps the card beside the one in view made, but only the card in view takes input: Tab
+// round the page never stops on the card beside it.
+TEST_P(MultiCaseViewsTest, TabNeverStopsOnASmallExamCardOutOfView)
+{
+    if (large())
+        GTEST_SKIP() << "the large exam shows one card beside the condition";
+    ASSERT_NO_FATAL_FAILURE(answerTheFirstOfALongResult());
+    pressOn("nextButton");
+    ASSERT_TRUE(testing_support::settle(window, [&] { return shownIndex() == 1 && find("answerButton"); }));
+    const QQuickItem *shown = shownCard();
+    ASSERT_EQ(find("cardsPager")->property("count").toInt(), 2);
+
+    const auto cardOfFocus = [&]() -> const QQuickItem * {
+        for (const QQuickItem *item = window.activeFocusItem(); item; item = item->parentItem()) {
+            if (item->objectName() == QStringLiteral("questionCard"))
+                return item;
+        }
+        return nullptr;
+    };
+    int stopsOnShown = 0;
+    for (int stop = 1; stop <= 40; ++stop) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(testing_support::settle(window));
+        const QQuickItem *card = cardOfFocus();
+        ASSERT_TRUE(!card || card == shown) << "stop " << stop << " is on a card out of view";
+        stopsOnShown += card == shown;
+    }
+    EXPECT_GT(stopsOnShown, 0) << "Tab never reached the card in view";
+    EXPECT_EQ(shownIndex(), 1);
+}
+
 // At every size the results show the whole medal text and both buttons without scrolling.
 TEST_P(MultiCaseViewsTest, TheResultsFitTheWindowWithEveryMedal)
 {

@@ -6,7 +6,7 @@
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "domain/repositories/user_data/favorites_repository.h"
 #include "domain/user_progress/change_question_favorite_use_case.h"
-#include "quiz/domain/get_quiz_progress_interactor.h"
+#include "quiz/domain/get_quiz_end_interactor.h"
 #include "quiz/domain/start_quiz_use_case.h"
 #include "quiz/screens/results/quiz_results_router.h"
 #include "tooltips/domain/show_tooltip_interactor.h"

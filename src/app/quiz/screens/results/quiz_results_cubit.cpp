@@ -6,7 +6,7 @@
 #include "common/time_texts.h"
 #include "domain/repositories/user_data/course_user_data_repository.h"
 #include "domain/repositories/user_data/packs_progress_repository.h"
-#include "quiz/domain/get_quiz_progress_interactor.h"
+#include "quiz/domain/get_quiz_end_interactor.h"
 #include "quiz/screens/results/quiz_results_builder.h"
 #include "quiz/screens/results/quiz_results_router.h"
 

@@ -1,4 +1,4 @@
-#include "quiz/screens/results/quiz_results_router.h"
+#include "quiz/router/quiz_results_router_impl.h"
 
 #include "components/navigation/navigator.h"
 #include "quiz/router/quiz_route_names.h"
