@@ -88,9 +88,11 @@ const ContentShowingView kContentShowingViews[] = {
      " answers: [{ id: 1, text: root.content, state: 'idle' }]; isMultiSelect: false; isAnswered: false;"
      " hasResult: false; resultHeading: ''; resultBody: '' }",
      {{ContentShownAs::drawn, "1. %1"}, {ContentShownAs::asWritten, "%1"}}},
-    {"case condition section", "MultiCaseDescriptionCell { width: 480; title: 'Раздел: ' + root.content; text: root.content }",
+    {"case condition section",
+     "MultiCaseDescriptionCell { width: 480; title: 'Раздел: ' + root.content; text: root.content }",
      {{ContentShownAs::drawn, "Раздел: %1"}, {ContentShownAs::drawn, "%1"}}},
-    {"case result", "MultiCaseResultsCard { width: 480; heading: 'Итог: ' + root.content; body: root.content }",
+    {"case result",
+     "MultiCaseResultsCard { width: 480; heading: 'Итог: ' + root.content; body: root.content }",
      {{ContentShownAs::drawn, "Итог: %1"}, {ContentShownAs::drawn, "%1"}}},
     {"case view question",
      "MultiCaseLearnQuestionWidget { width: 480; collapsed: false; question: ({ id: 1, question: root.content,"
