@@ -34,6 +34,10 @@ const WrittenContent kWrittenContents[] = {
     {"sub- and superscripts", "K<sup>+</sup> и SpO<sub>2</sub> < 90 %", "K+ и SpO2 < 90 %",
      "K<sup>+</sup> И SPO<sub>2</sub> < 90 %"},
     {"other tags", "<b>жирный</b> и курсив", " и курсив", "<b>ЖИРНЫЙ</b> И КУРСИВ"},
+    {"a norm before a tag", "норма < 0,014, K<sup>+</sup> 5,1 ммоль/л", "норма < 0,014, K+ 5,1 ммоль/л",
+     "НОРМА < 0,014, K<sup>+</sup> 5,1 ММОЛЬ/Л"},
+    {"two lines", "Жалобы:\nодышка  в покое, K<sup>+</sup> 5,1", "Жалобы:\nодышка  в покое, K+ 5,1",
+     "ЖАЛОБЫ:\nОДЫШКА  В ПОКОЕ, K<sup>+</sup> 5,1"},
 };
 
 enum class ContentShownAs { asWritten, drawn, capitals };
@@ -56,7 +60,10 @@ const ContentShowingView kContentShowingViews[] = {
     {"any label", "TvText { width: 480; text: root.content }", {{ContentShownAs::asWritten, "%1"}}},
     {"case answer", "ChoiceAnswerTile { width: 480; text: root.content }", {{ContentShownAs::asWritten, "%1"}}},
     {"case condition", "TextWithImagesWidget { width: 480; text: root.content }", {{ContentShownAs::drawn, "%1"}}},
-    {"explanation", "TextWithLinks { width: 480; content: root.content }", {{ContentShownAs::asWritten, "%1"}}},
+    {"explanation", "TextWithLinks { width: 480; content: root.content }", {{ContentShownAs::drawn, "%1"}}},
+    {"explanation dialog",
+     "MultiCaseExplanationPage { areaWidth: 800; areaHeight: 900; explanation: root.content }",
+     {{ContentShownAs::drawn, "%1"}}},
     {"question card",
      "QuestionWidget { width: 480; questionState: ({ number: 7, text: root.content, imageRef: '', isFavorite: false,"
      " hasMistake: false, questionHighlight: null,"
@@ -81,6 +88,20 @@ const ContentShowingView kContentShowingViews[] = {
      " answers: [{ id: 1, text: root.content, state: 'idle' }]; isMultiSelect: false; isAnswered: false;"
      " hasResult: false; resultHeading: ''; resultBody: '' }",
      {{ContentShownAs::drawn, "1. %1"}, {ContentShownAs::asWritten, "%1"}}},
+    {"case condition section",
+     "MultiCaseDescriptionCell { width: 480; title: 'Раздел: ' + root.content; text: root.content }",
+     {{ContentShownAs::drawn, "Раздел: %1"}, {ContentShownAs::drawn, "%1"}}},
+    {"case result",
+     "MultiCaseResultsCard { width: 480; heading: 'Итог: ' + root.content; body: root.content }",
+     {{ContentShownAs::drawn, "Итог: %1"}, {ContentShownAs::drawn, "%1"}}},
+    {"case view question",
+     "MultiCaseLearnQuestionWidget { width: 480; collapsed: false; question: ({ id: 1, question: root.content,"
+     " correct: [{ answer: 'верно', explanation: root.content }], incorrect: [root.content], hasResult: true,"
+     " resultHeading: 'Итог: ' + root.content, resultBody: root.content }) }",
+     {{ContentShownAs::drawn, "1. %1"},
+      {ContentShownAs::asWritten, "• %1"},
+      {ContentShownAs::drawn, "Итог: %1"},
+      {ContentShownAs::drawn, "%1"}}},
     {"case search hit",
      "FoundMultiCaseWidget { width: 480; hit: ({ caseId: '1', number: 1, foundInDiagnosis: false,"
      " diagnosisLine: 'Диагноз: ' + root.content, snippet: root.content, start: 0, end: 3, isFavorite: false }) }",

@@ -85,7 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ImagesCase{"<i>x</", {run("<i>x</")}}, ImagesCase{"<i>x</b", {run("<i>x</b")}},
                       ImagesCase{"<i>x</b>", {run("<i>x</b>")}},
                       // Tags do not nest: the whole nest stays literal text.
-                      ImagesCase{"<b>x<i>y</i></b>", {run("<b>x<i>y</i></b>")}}));
+                      ImagesCase{"<b>x<i>y</i></b>", {run("<b>x<i>y</i></b>")}},
+                      // A lone "<" before a tag stays text and the tag is still read, as lab norms are written.
+                      ImagesCase{"норма < 0,014, K<sup>+</sup> 5,1 ммоль/л",
+                                 {run("норма < 0,014, K"), tag("sup", "+"), run(" 5,1 ммоль/л")}},
+                      ImagesCase{"(< 100), PaCO<sub>2</sub> 48", {run("(< 100), PaCO"), tag("sub", "2"), run(" 48")}},
+                      ImagesCase{"a << b<sub>2</sub>", {run("a << b"), tag("sub", "2")}},
+                      ImagesCase{"a < b <c", {run("a < b <c")}}, ImagesCase{"<<a>>", {run("<<a>>")}}));
 
 TEST(TextWithImagesParser, NeverEmitsTwoRunsInARow)
 {

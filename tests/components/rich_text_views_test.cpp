@@ -66,11 +66,14 @@ TEST(RichTextFormatter, KeepsSuperAndSubscriptsAndDropsOtherTags)
     EXPECT_TRUE(blocks[2].toMap().value(QStringLiteral("html")).toString().contains(QStringLiteral("после")));
 }
 
+// Runs read as other content texts do; a link's label and address are only ever text.
 TEST(RichTextFormatter, LinkLabelsAndAddressesAreEscaped)
 {
     const QString html = RichTextFormatter::linksHtml(
-        QStringLiteral("<i>См.</i> [[[<b>приказ</b>]]](((https://e.org/?a=1&b=\" onclick=\"x)))"), QColor(0xFF2196F3));
-    EXPECT_TRUE(html.contains(QStringLiteral("&lt;i&gt;См.&lt;/i&gt; ")));
+        QStringLiteral("<i>См.</i> SpO<sub>2</sub> & [[[<b>приказ</b>]]](((https://e.org/?a=1&b=\" onclick=\"x)))"),
+        QColor(0xFF2196F3));
+    EXPECT_TRUE(html.contains(QStringLiteral("> SpO<sub>2</sub> &amp; <a "))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("См.")));
     EXPECT_TRUE(html.contains(QStringLiteral("href=\"https://e.org/?a=1&amp;b=&quot; onclick=&quot;x\"")))
         << html.toStdString();
     EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;приказ&lt;/b&gt;</a>")));

@@ -23,18 +23,24 @@ QString tagHtml(const TagWithText &tag)
     return {};
 }
 
-} // namespace
-
-QString RichTextFormatter::paragraphHtml(const TextPieces &pieces)
+// Runs and tags; images are laid out by the view.
+QString piecesHtml(const TextPieces &pieces)
 {
     QString html;
     for (const TextPiece &piece : pieces) {
         if (const auto *run = std::get_if<TextRun>(&piece))
-            html += escaped(run->text);
+            html += RichTextFormatter::escaped(run->text);
         else if (const auto *tag = std::get_if<TagWithText>(&piece))
             html += tagHtml(*tag);
     }
-    return paragraph(html);
+    return html;
+}
+
+} // namespace
+
+QString RichTextFormatter::paragraphHtml(const TextPieces &pieces)
+{
+    return paragraph(piecesHtml(pieces));
 }
 
 QVariantList RichTextFormatter::imageTextBlocks(const QString &text)
@@ -67,7 +73,9 @@ QString RichTextFormatter::linksHtml(const QString &text, const QColor &linkColo
     QString html;
     for (const LinkPiece &piece : *pieces) {
         if (const auto *run = std::get_if<TextRun>(&piece)) {
-            html += escaped(run->text);
+            TextPieces drawn;
+            TextWithImagesParser::scanTags(run->text, drawn);
+            html += piecesHtml(drawn);
         } else {
             const auto &link = std::get<LinkInText>(piece);
             html += QStringLiteral("<a href=\"") + escaped(link.url) + QStringLiteral("\" style=\"color:")

@@ -23,7 +23,7 @@ public:
     // The blocks of a text with images, top to bottom: {"image": false, "html": paragraph} or
     // {"image": true, "name": task-image name}.
     Q_INVOKABLE static QVariantList imageTextBlocks(const QString &text);
-    // One paragraph of runs and links; empty when the link markup is broken.
+    // One paragraph of runs, with their sub- and superscripts, and links; empty when the link markup is broken.
     Q_INVOKABLE static QString linksHtml(const QString &text, const QColor &linkColor);
     // The text with [start, end) on a background; the range is clamped to the text.
     Q_INVOKABLE static QString highlightedHtml(const QString &text, int start, int end, const QColor &background);

@@ -64,6 +64,10 @@ void TextWithImagesParser::scanTags(QStringView text, TextPieces &pieces)
                 tagName = buffer;
                 buffer.clear();
                 state = ParseState::tagText;
+            } else if (c == u'<') {
+                // The earlier "<" was a sign, as in "норма < 0,014, K<sup>+</sup>": this one may open the tag.
+                emitText(pieces, u'<' + buffer);
+                buffer.clear();
             } else {
                 buffer += c;
             }

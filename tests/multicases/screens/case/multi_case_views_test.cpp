@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
@@ -451,6 +452,55 @@ TEST_P(MultiCaseViewsTest, TheViewScreenShowsTheConditionAndOpensExplanations)
     press(Qt::Key_Escape);
     ASSERT_TRUE(settledOn("/multicases_learn"));
     EXPECT_EQ(testing_support::await(progress.getBestExamResult(theCase.id)), std::nullopt);
+}
+
+// Content texts read as written, lab norms with "<" and ">" among sub- and superscripts: every text of the view
+// screen and of the explanation draws its figures, none shows a tag, and a text on two lines stays on two lines.
+// Opened with the mouse.
+TEST_P(MultiCaseViewsTest, TheViewScreenDrawsContentTextsAsWritten)
+{
+    MultiCaseQuestion &first = theCase.questions.front();
+    first.question = QStringLiteral("Пациент с SpO<sub>2</sub> < 90 %, PaCO<sub>2</sub> 48 (< 45) и K<sup>+</sup> "
+                                    "5,1 ммоль/л (норма < 5,0). Какова тактика врача?");
+    first.result = QStringLiteral("Итог: PaCO<sub>2</sub> > 45\nЦель SpO<sub>2</sub> 88–92 %.\nO<sub>2</sub> маской.");
+    first.correctAnswers.front().explanation =
+        QStringLiteral("Цель SpO<sub>2</sub> 88–92 %\nпри PaCO<sub>2</sub> > 45 мм рт. ст.");
+    theCase.description.additionalConditions.push_back(
+        {QStringLiteral("Калий K<sup>+</sup> (норма < 5,0)"),
+         QStringLiteral("норма < 0,014, K<sup>+</sup> 5,1 ммоль/л\nтропонин повышен")});
+    const auto noTagShown = [&] {
+        const QStringList shown = testing_support::shownTexts(view.get());
+        const QStringList tags = shown.filter(QRegularExpression(QStringLiteral("</?su[bp]>")));
+        return ::testing::AssertionResult(tags.isEmpty()) << tags.join(u'|').toStdString();
+    };
+
+    openModeChoice();
+    ASSERT_TRUE(testing_support::clickCentre(window, find("learn")));
+    ASSERT_TRUE(settledOn("/multicases_learn"));
+    QQuickItem *firstHeader = testing_support::shownItemWhere(view.get(), [](const QQuickItem *item) {
+        return item->objectName() == u"questionHeader" && item->property("title").toString().startsWith(u"1. ");
+    });
+    ASSERT_TRUE(testing_support::clickCentre(window, firstHeader));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("explanationLink"); }));
+    const QStringList shown = testing_support::shownTexts(view.get());
+    EXPECT_TRUE(shown.contains(QStringLiteral("1. Пациент с SpO2 < 90 %, PaCO2 48 (< 45) и K+ 5,1 ммоль/л (норма "
+                                              "< 5,0). Какова тактика врача?")))
+        << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Итог: PaCO2 > 45")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Цель SpO2 88–92 %.\nO2 маской.")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Калий K+ (норма < 5,0)")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("норма < 0,014, K+ 5,1 ммоль/л\nтропонин повышен")));
+    EXPECT_TRUE(noTagShown());
+    shoot("learn_content_texts");
+
+    ASSERT_TRUE(testing_support::clickCentre(window, find("explanationLink")));
+    ASSERT_TRUE(settledOn("/multicases_question_explanation"));
+    EXPECT_TRUE(testing_support::shownTexts(find("explanationText"))
+                    .contains(QStringLiteral("Цель SpO2 88–92 %\nпри PaCO2 > 45 мм рт. ст.")));
+    EXPECT_TRUE(noTagShown());
+    shoot("explanation_content_texts");
+    ASSERT_TRUE(testing_support::clickCentre(window, find("close")));
+    ASSERT_TRUE(settledOn("/multicases_learn"));
 }
 
 // The explanation's text is on screen, short or long enough to scroll: laid out across the dialog, drawn, and

@@ -42,9 +42,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             textFormat: Text.RichText
-            // The name comes from content: escaped, so it can never add markup.
+            // The name comes from content: as written, so it can never add markup.
             text: "Мы работаем над добавлением тем для специальности <span style=\"font-weight:600\">"
-                  + RichTextFormatter.escaped(root.courseName)
+                  + RichTextFormatter.textHtml(root.courseName)
                   + "</span>. Загляните позже."
             textStyle: ThemeAccessor.newTextStyles.body.body3
             color: ThemeAccessor.colors.text.secondary

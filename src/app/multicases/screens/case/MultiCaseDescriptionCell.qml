@@ -13,12 +13,11 @@ Column {
     topPadding: 16
     spacing: 5
 
-    TvText {
+    TextWithImagesWidget {
         width: root.width
         text: root.title
         textStyle: ThemeAccessor.newTextStyles.heading.heading4
-        color: ThemeAccessor.colors.text.primary
-        wrapMode: Text.Wrap
+        onImageOpened: (source, heroTag) => root.imageOpened(source, heroTag)
     }
 
     TextWithImagesWidget {

@@ -27,6 +27,7 @@ CardTile {
             expanded: !root.collapsed
             textStyle: ThemeAccessor.newTextStyles.heading.heading4
             onToggled: root.collapsed = !root.collapsed
+            onImageOpened: (source, heroTag) => root.imageOpened(source, heroTag)
         }
 
         CollapsableSection {
@@ -73,12 +74,11 @@ CardTile {
                     topPadding: 8
                     spacing: 4
 
-                    TvText {
+                    TextWithImagesWidget {
                         width: parent.width
                         text: root.question.resultHeading
                         textStyle: ThemeAccessor.newTextStyles.heading.heading4
-                        color: ThemeAccessor.colors.text.primary
-                        wrapMode: Text.Wrap
+                        onImageOpened: (source, heroTag) => root.imageOpened(source, heroTag)
                     }
 
                     TextWithImagesWidget {

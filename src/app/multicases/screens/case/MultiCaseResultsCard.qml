@@ -23,6 +23,7 @@ CardTile {
             expanded: !root.collapsed
             textStyle: ThemeAccessor.newTextStyles.heading.heading4
             onToggled: root.collapsed = !root.collapsed
+            onImageOpened: (source, heroTag) => root.imageOpened(source, heroTag)
         }
 
         CollapsableSection {

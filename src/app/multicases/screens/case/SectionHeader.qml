@@ -1,7 +1,8 @@
 import QtQuick
 import Tavrimo.Kit
 
-// A title row that opens and closes what lies under it; the chevron points up while it is open.
+// A title row that opens and closes what lies under it; the chevron points up while it is open. The title is
+// content text, drawn with its raised and lowered figures and images.
 Item {
     id: root
 
@@ -10,17 +11,18 @@ Item {
     property var textStyle: ThemeAccessor.newTextStyles.heading.heading3
 
     signal toggled()
+    signal imageOpened(url source, string heroTag)
 
     implicitHeight: Math.max(48, label.implicitHeight + 16)
 
-    TvText {
+    TextWithImagesWidget {
         id: label
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - chevron.width - 8
         text: root.title
         textStyle: root.textStyle
         color: ThemeAccessor.colors.text.primary
-        wrapMode: Text.Wrap
+        onImageOpened: (source, heroTag) => root.imageOpened(source, heroTag)
     }
 
     TintedIcon {
