@@ -107,7 +107,7 @@ TEST_F(OrderingQuestionViewTest, ADragBegunOnAnAnswerMovesTheAnswer)
         startQuiz({c.question, practice_testing::ordering(2)});
         QQuickItem *screen = showScreen(c.size);
         ASSERT_TRUE(screen);
-        ASSERT_TRUE(drag(
+        EXPECT_TRUE(drag(
             bankAnswer(1), slot(c.slot), [&] { return dragged()->isVisible(); }, {-1, -1}, {}, c.swerve));
         ASSERT_TRUE(settle(*shown.window, [&] { return !dragged()->isVisible(); }));
         Slots expected(placed().size(), std::nullopt);

@@ -246,7 +246,7 @@ TEST_F(PracticeReviewViewTest, TheKeyboardSwitchesTabsAndStartsTheCorrectionWork
 // The review is read to its end by keys: its list is a Tab stop with its outline, and the arrows, the page keys,
 // Home and End scroll the tab shown, from the list or from any control of the page, down to the last mistake's
 // answer, which the list's end lifts above the button floating over it; in a long review End reaches that answer
-// far below the cards the list has made.
+// far below the cards the list has made, taller than those.
 TEST_F(PracticeReviewViewTest, TheReviewIsReadToItsEndByKeys)
 {
     QList<PracticeQuizAnswer> answers;
@@ -261,9 +261,12 @@ TEST_F(PracticeReviewViewTest, TheReviewIsReadToItsEndByKeys)
         {"the tab", 5, "tab0"}, {"the list", 5, "questionsList"}, {"a long review from the list", 60, "questionsList"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        // The last five long: the cards the list makes first, at its start, tell it little of its length.
         questions.clear();
         for (int id = 1; id <= c.questions; ++id)
-            questions.append(std::make_shared<SingleChoicePracticeQuizQuestion>(id, kLongText, answers, 1));
+            questions.append(id > c.questions - 5
+                                 ? std::make_shared<SingleChoicePracticeQuizQuestion>(id, kLongText, answers, 1)
+                                 : singleChoice(id));
         const int lastMistake = c.questions / 2 * 2;
         QQuickItem *view = showReview(evenOnesMissed());
         ASSERT_TRUE(view);
