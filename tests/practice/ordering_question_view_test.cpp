@@ -305,6 +305,7 @@ TEST_F(OrderingQuestionViewTest, WhatHasTheKeyboardShowsAboveTheDockedBank)
                             EXPECT_TRUE(clearOfTheDock(stopped, dock))
                                 << "stop " << stop << ": " << stopped->objectName().toStdString() << " out of sight";
                     }
+                    shown.shoot(QStringLiteral("practice_ordering_by_tab_%1").arg(way ? "back" : "on"), size, dark);
                 }
                 ASSERT_TRUE(tabTo(window, bankAnswer(0)));
             }
