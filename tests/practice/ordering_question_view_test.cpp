@@ -86,6 +86,37 @@ TEST_F(OrderingQuestionViewTest, TheMouseDropsClicksAndReordersAnswersIntoTheRig
     EXPECT_FALSE(shownItem(slot(0), QStringLiteral("dragHandle"))) << "a judged slot cannot be moved";
 }
 
+// A drag begun on a bank answer stays the answer's, where the pager would turn the question (the hand swerving
+// sideways first) and where the docked bank's own list would scroll (the hand going straight up out of it).
+TEST_F(OrderingQuestionViewTest, ADragBegunOnAnAnswerMovesTheAnswer)
+{
+    struct Case {
+        const char *name;
+        QSize size;
+        PracticeQuizQuestionPtr question;
+        QPoint swerve;
+        // A free slot in sight, above a docked bank.
+        int slot;
+    };
+    const Case cases[] = {
+        {"swerving sideways over the pager", {1440, 900}, practice_testing::ordering(1), {-240, 0}, 1},
+        {"up out of the docked bank's list", {800, 600}, longOrdering(1, 6), {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        startQuiz({c.question, practice_testing::ordering(2)});
+        QQuickItem *screen = showScreen(c.size);
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(drag(
+            bankAnswer(1), slot(c.slot), [&] { return dragged()->isVisible(); }, {-1, -1}, {}, c.swerve));
+        ASSERT_TRUE(settle(*shown.window, [&] { return !dragged()->isVisible(); }));
+        Slots expected(placed().size(), std::nullopt);
+        expected[c.slot] = 2;
+        EXPECT_EQ(placed(), expected);
+        EXPECT_EQ(running().session->currentIndex(), 0) << "the pager turned the question";
+    }
+}
+
 // Each placement slides the next answer under the pointer: the second click of a double click places nothing, in the
 // bank below the slots as in the docked one.
 TEST_F(OrderingQuestionViewTest, ADoubleClickOnTheBankPlacesOneAnswer)
@@ -225,6 +256,65 @@ TEST_F(OrderingQuestionViewTest, TheKeyboardPlacesMovesAndSubmitsAWrongOrder)
     ASSERT_TRUE(clickCentre(window, bankAnswer(0)));
     ASSERT_TRUE(settle(window));
     EXPECT_EQ(placed(), (Slots{2, 3, 1}));
+}
+
+// Whether the control `item` is whole in sight and, unless it is in the bank docked over the page's foot, not under
+// that bank.
+bool clearOfTheDock(QQuickItem *item, QQuickItem *dock)
+{
+    const bool inDock = dock && dock->isAncestorOf(item);
+    return item && wholeInSight(item)
+        && (inDock || !dock || !dock->isVisible()
+            || item->mapToScene({0, item->height()}).y() <= dock->mapToScene({0, 0}).y());
+}
+
+// A long question with its bank docked: every stop of the keyboard comes into sight above the bank, round the page by
+// Tab and back, and "Ответить", which takes the keyboard once the last answer is placed by Return, shows whole.
+TEST_F(OrderingQuestionViewTest, WhatHasTheKeyboardShowsAboveTheDockedBank)
+{
+    for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(std::to_string(size.width()) + (dark ? " dark" : " light"));
+            const int answers = size.width() < 1000 ? 6 : 9;
+            startQuiz({longOrdering(1, answers)});
+            QQuickItem *screen = showScreen(size, dark);
+            ASSERT_TRUE(screen);
+            QQuickWindow &window = *shown.window;
+            QQuickItem *dock = onPage(screen, QStringLiteral("dockedBank"));
+            ASSERT_TRUE(dock) << "the bank is not docked";
+
+            // Placed by Return, the keyboard staying in the bank; the last placement hands it to "Ответить".
+            ASSERT_TRUE(tabTo(window, bankAnswer(0)));
+            for (int placed = 1; placed <= answers; ++placed) {
+                QTest::keyClick(&window, Qt::Key_Return);
+                ASSERT_TRUE(settle(window, [&] { return ordering()->slotAnswerIds.value(placed - 1).has_value(); }));
+                ASSERT_TRUE(settle(window));
+                QQuickItem *control = window.activeFocusItem()->parentItem();
+                EXPECT_TRUE(clearOfTheDock(control, dock))
+                    << control->objectName().toStdString() << " out of sight after placing " << placed;
+                if (placed != answers - 1)
+                    continue;
+                // With one answer left, round the page and back: the slots, now stops, come out from under the bank.
+                for (const Qt::KeyboardModifiers way :
+                     {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+                    for (int stop = 0; stop < answers + 6; ++stop) {
+                        QTest::keyClick(&window, Qt::Key_Tab, way);
+                        ASSERT_TRUE(settle(window));
+                        QQuickItem *stopped = window.activeFocusItem()->parentItem();
+                        if (currentPage(screen)->isAncestorOf(stopped))
+                            EXPECT_TRUE(clearOfTheDock(stopped, dock))
+                                << "stop " << stop << ": " << stopped->objectName().toStdString() << " out of sight";
+                    }
+                    shown.shoot(QStringLiteral("practice_ordering_by_tab_%1").arg(way ? "back" : "on"), size, dark);
+                }
+                ASSERT_TRUE(tabTo(window, bankAnswer(0)));
+            }
+            QQuickItem *answerButton = onPage(screen, QStringLiteral("answerButton"));
+            ASSERT_TRUE(focusIsIn(window, answerButton));
+            EXPECT_TRUE(wholeInSight(answerButton));
+            shown.shoot(QStringLiteral("practice_ordering_placed_by_keys"), size, dark);
+        }
+    }
 }
 
 TEST_F(OrderingQuestionViewTest, TheBankIsDockedWhenTheQuestionDoesNotFitAndLongTextsAreShownWhole)

@@ -81,10 +81,11 @@ protected:
 
     // Presses `from` at its centre as a person starts a drag, the button down a moment before the hand moves, moves the
     // mouse in steps to the centre of `to` and lets go there; `lifted` must hold once the mouse has moved, and `over`
-    // looks at the window before the mouse lets go.
+    // looks at the window before the mouse lets go. A `swerve` takes the hand that far off the press first (sideways,
+    // where a pager would turn), then on to `to`.
     template <typename Lifted>
     ::testing::AssertionResult drag(QQuickItem *from, QQuickItem *to, Lifted lifted, QPointF grip = {-1, -1},
-                                    const std::function<void()> &over = {})
+                                    const std::function<void()> &over = {}, QPoint swerve = {})
     {
         QQuickWindow &window = *shown.window;
         if (!from || !to)
@@ -98,8 +99,11 @@ protected:
         QTest::qWait(kClickHoldMs);
         const QPoint end = to->mapToScene(QPointF(to->width() / 2, to->height() / 2)).toPoint();
         constexpr int steps = 12;
+        for (int step = 1; !swerve.isNull() && step <= steps; ++step)
+            QTest::mouseMove(&window, start + swerve * step / steps);
+        const QPoint turn = start + swerve;
         for (int step = 1; step <= steps; ++step)
-            QTest::mouseMove(&window, start + (end - start) * step / steps);
+            QTest::mouseMove(&window, turn + (end - turn) * step / steps);
         if (!QTest::qWaitFor(lifted, kSettleTimeoutMs)) {
             QTest::mouseRelease(&window, Qt::LeftButton, {}, end);
             return ::testing::AssertionFailure() << "the drag never lifted it";

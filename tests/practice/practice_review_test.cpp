@@ -163,11 +163,12 @@ protected:
     }
 
     // Questions 2 and 4 of five answered wrongly.
-    PracticeQuizCompletedState twoMistakes() const
+    // The questions of the even places answered wrongly: two mistakes of five.
+    PracticeQuizCompletedState evenOnesMissed() const
     {
         PracticeProgressEntries entries;
-        for (int id = 1; id <= 5; ++id)
-            entries.append({id, chosen(id % 2 == 0 ? 2 : 1, id % 2 != 0)});
+        for (const PracticeQuizQuestionPtr &question : questions)
+            entries.append({question->id, chosen(question->id % 2 == 0 ? 2 : 1, question->id % 2 != 0)});
         return completedQuiz(PracticeQuizTypeStation{1}, questions, entries);
     }
 
@@ -195,7 +196,7 @@ protected:
 
 TEST_F(PracticeReviewViewTest, TheMistakesTabStartsTheCorrectionWorkOverThem)
 {
-    QQuickItem *view = showReview(twoMistakes());
+    QQuickItem *view = showReview(evenOnesMissed());
     ASSERT_TRUE(view);
     QQuickWindow &window = *shown.window;
     EXPECT_EQ(shownCardNumbers(shownItem(view, QStringLiteral("mistakesPage"))), (QList<int>{2, 4}));
@@ -228,7 +229,7 @@ TEST_F(PracticeReviewViewTest, AQuizWithoutMistakesOffersNoCorrectionWork)
 
 TEST_F(PracticeReviewViewTest, TheKeyboardSwitchesTabsAndStartsTheCorrectionWork)
 {
-    QQuickItem *view = showReview(twoMistakes());
+    QQuickItem *view = showReview(evenOnesMissed());
     ASSERT_TRUE(view);
     QQuickWindow &window = *shown.window;
     view->forceActiveFocus();
@@ -244,23 +245,30 @@ TEST_F(PracticeReviewViewTest, TheKeyboardSwitchesTabsAndStartsTheCorrectionWork
 
 // The review is read to its end by keys: its list is a Tab stop with its outline, and the arrows, the page keys,
 // Home and End scroll the tab shown, from the list or from any control of the page, down to the last mistake's
-// answer, which the list's end lifts above the button floating over it.
+// answer, which the list's end lifts above the button floating over it; in a long review End reaches that answer
+// far below the cards the list has made, taller than those.
 TEST_F(PracticeReviewViewTest, TheReviewIsReadToItsEndByKeys)
 {
     QList<PracticeQuizAnswer> answers;
     for (int id = 1; id <= 3; ++id)
         answers.append({id, QStringLiteral("Вариант %1: ").arg(id) + kLongText});
-    questions.clear();
-    for (int id = 1; id <= 5; ++id)
-        questions.append(std::make_shared<SingleChoicePracticeQuizQuestion>(id, kLongText, answers, 1));
-    struct Start {
+    struct Case {
         const char *name;
+        int questions;
         const char *keyboard;
     };
-    const Start starts[] = {{"the tab", "tab0"}, {"the list", "questionsList"}};
-    for (const Start &start : starts) {
-        SCOPED_TRACE(start.name);
-        QQuickItem *view = showReview(twoMistakes());
+    const Case cases[] = {
+        {"the tab", 5, "tab0"}, {"the list", 5, "questionsList"}, {"a long review from the list", 60, "questionsList"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The last five long: the cards the list makes first, at its start, tell it little of its length.
+        questions.clear();
+        for (int id = 1; id <= c.questions; ++id)
+            questions.append(id > c.questions - 5
+                                 ? std::make_shared<SingleChoicePracticeQuizQuestion>(id, kLongText, answers, 1)
+                                 : singleChoice(id));
+        const int lastMistake = c.questions / 2 * 2;
+        QQuickItem *view = showReview(evenOnesMissed());
         ASSERT_TRUE(view);
         QQuickWindow &window = *shown.window;
         QQuickItem *page = shownItem(view, QStringLiteral("mistakesPage"));
@@ -268,7 +276,7 @@ TEST_F(PracticeReviewViewTest, TheReviewIsReadToItsEndByKeys)
         ASSERT_TRUE(list);
         // The last mistake's answer, whole and not under the button that floats over the list's foot.
         const auto lastAnswerInSight = [&] {
-            QQuickItem *card = shownItem(list, QStringLiteral("reviewCard4"));
+            QQuickItem *card = shownItem(list, QStringLiteral("reviewCard%1").arg(lastMistake));
             QQuickItem *heading = card ? shownItemBy(card, QStringLiteral("Вы ответили")) : nullptr;
             QQuickItem *answer = card ? shownItemBy(card, answers[1].text) : nullptr;
             QQuickItem *button = shownItem(page, QStringLiteral("correctionWorkButton"));
@@ -277,7 +285,7 @@ TEST_F(PracticeReviewViewTest, TheReviewIsReadToItsEndByKeys)
         };
         ASSERT_FALSE(lastAnswerInSight()) << "the mistakes fit the window";
 
-        ASSERT_TRUE(tabTo(window, shownItem(view, QString::fromLatin1(start.keyboard))));
+        ASSERT_TRUE(tabTo(window, shownItem(view, QString::fromLatin1(c.keyboard))));
         if (focusIsIn(window, list)) {
             EXPECT_EQ(window.activeFocusItem(), list);
             EXPECT_TRUE(showsFocusOutlineClearly(window));
@@ -301,7 +309,7 @@ TEST_F(PracticeReviewViewTest, TheReviewIsReadToItsEndByKeys)
         ASSERT_TRUE(settle(window));
         EXPECT_NEAR(shownFrom(), end(), 0.5);
         EXPECT_TRUE(lastAnswerInSight());
-        EXPECT_TRUE(focusIsIn(window, shownItem(view, QString::fromLatin1(start.keyboard))))
+        EXPECT_TRUE(focusIsIn(window, shownItem(view, QString::fromLatin1(c.keyboard))))
             << "the keys moved the keyboard";
         shown.shoot(QStringLiteral("practice_review_by_keys"), {800, 600}, false);
     }

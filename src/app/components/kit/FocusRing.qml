@@ -51,7 +51,7 @@ Item {
     }
 
     // Scrolls the nearest view around that scrolls down and the nearest that scrolls across (a row of numbers),
-    // each as little as it must. One as tall or as wide as its content (a grid inside a scrolled page) leaves
+    // each as little as it must, above what is docked over its foot. One as tall or as wide as its content (a grid inside a scrolled page) leaves
     // it to the next one out; a pager keeps its page in view itself.
     function bringIntoView() {
         let across = false
@@ -60,6 +60,8 @@ Item {
             const flickable = item as Flickable
             if (!flickable || (item as ListView)?.snapMode === ListView.SnapOneItem)
                 continue
+            // A change that brought the keyboard here (an answer placed) may have moved it: read its place as drawn.
+            ItemTree.layOut(flickable.contentItem)
             const place = flickable.contentItem.mapFromItem(root, 0, 0)
             if (!across && flickable.flickableDirection !== Flickable.VerticalFlick
                     && flickable.contentWidth + flickable.leftMargin + flickable.rightMargin > flickable.width) {
@@ -73,7 +75,10 @@ Item {
                     && flickable.contentHeight + flickable.topMargin + flickable.bottomMargin > flickable.height) {
                 down = true
                 const lowest = flickable.originY - flickable.topMargin
-                flickable.contentY = offsetShowing(place.y, root.height, flickable.contentY, flickable.height, lowest,
+                // Not under what is docked over the view's foot.
+                const covered = (item as ReadingScroll)?.coveredBottom ?? 0
+                flickable.contentY = offsetShowing(place.y, root.height, flickable.contentY,
+                                                   flickable.height - covered, lowest,
                                                    lowest + flickable.contentHeight + flickable.topMargin
                                                    + flickable.bottomMargin - flickable.height)
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrimo.Kit
 
 // The rows before and after a list's own: an item above the first row and a gap under the last one,
 // both scrolling with the rows. Give the view `header: ends.headerSlot` and `footer: ends.footerSlot`.
@@ -23,7 +24,10 @@ QtObject {
                 if (!ends.header)
                     return
                 ends.header.parent = slot
-                ends.layOut(ends.header)
+                // The header's columns and rows lay their items out before the view places its first rows under
+                // it: the view would otherwise fill the room as if the header were empty, making rows that then
+                // sit below the window.
+                ItemTree.layOut(ends.header)
             }
         }
     }
@@ -34,14 +38,4 @@ QtObject {
         }
     }
     // qmllint enable unqualified
-
-    // The header's columns and rows lay their items out before the view places its first rows under it: a
-    // positioner otherwise does so only before the next frame, and the view would fill the room as if the
-    // header were empty, making rows that then sit below the window.
-    function layOut(item: Item) {
-        for (let i = 0; i < item.children.length; ++i)
-            ends.layOut(item.children[i])
-        if (typeof item.forceLayout === "function")
-            item.forceLayout()
-    }
 }

@@ -13,6 +13,8 @@ Flickable {
     // A page of a pager: Page Up and Page Down are left to the pager's owner, which turns pages by them, and
     // the page is no Tab stop of its own, so Tab goes from it straight to its first control.
     property bool pagerPage: false
+    // How much of the view's foot lies under a panel docked over it: what takes the keyboard shows above it.
+    property real coveredBottom: 0
 
     // Scrolls for a key press; false for a key that does not scroll. For a holder that keeps the keyboard
     // elsewhere (a dialog's actions).

@@ -159,6 +159,7 @@ Item {
         objectName: "orderingContent"
         anchors.fill: parent
         pagerPage: true
+        coveredBottom: root.bankDocked ? dockedBank.height : 0
         contentHeight: column.implicitHeight
                        // Long answers can make the docked panel taller than its estimate: nothing may stay under it.
                        + (root.bankDocked ? 24 + Math.max(decision.dockedBankHeight, dockedBank.height)
