@@ -440,8 +440,9 @@ TEST_P(QuizViewsTest, SprintSheetKeepsTheTimeTypedByKeys)
     }
 
     // A click empties the field it lands in.
-    QTest::mouseClick(&window, Qt::LeftButton, {},
-                      centreOf(lastNamed(lastNamed(view.get(), QStringLiteral("minutes")), QStringLiteral("timeField"))));
+    QTest::mouseClick(
+        &window, Qt::LeftButton, {},
+        centreOf(lastNamed(lastNamed(view.get(), QStringLiteral("minutes")), QStringLiteral("timeField"))));
     EXPECT_EQ(fieldText(view.get(), "minutes"), QString());
     EXPECT_FALSE(confirm->isEnabled());
     type("7");

@@ -33,7 +33,7 @@ QuizSheet {
         if (isButtonEnabled)
             takeConfirmKeyboard()
         else
-            presets.itemAt(0).takeKeyboard()
+            (presets.itemAt(0) as QuizShortcutChip).takeKeyboard()
     }
 
     function preset(minutesText) {
