@@ -8,6 +8,8 @@ AbstractButton {
 
     property url iconSource
     property color iconColor: ThemeAccessor.colors.text.onPrimary
+    // The focus outline's colour: set it where the icon's would not stand out (an accent icon on a card).
+    property color focusColor: iconColor
     // What the button does, for assistive tools (the icon has no text of its own).
     property string accessibleName
 
@@ -23,7 +25,7 @@ AbstractButton {
 
         FocusRing {
             radius: parent.radius
-            color: root.iconColor
+            color: root.focusColor
             enabled: root.enabled
             accessibleName: root.accessibleName
             onActivated: root.clicked()

@@ -13,6 +13,11 @@ Rectangle {
 
     signal tapped()
 
+    // Moves the keyboard here, as Tab would.
+    function takeKeyboard() {
+        ring.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     implicitWidth: Math.max(56, column.implicitWidth + 24)
     implicitHeight: column.implicitHeight + 12
     radius: 8

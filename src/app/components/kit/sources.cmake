@@ -47,6 +47,7 @@ tavrimo_app_sources(
     ListViewEnds.qml
     ShownPageKeyboard.qml
     KeyboardRest.qml
+    ListKeyboardKeeper.qml
     SnackBar.qml
     CountCheckBoxTile.qml
     ChoiceQuestionsCountTextField.qml

@@ -55,6 +55,7 @@ CardTile {
                 height: 40
                 iconSource: root.questionState.isFavorite ? "qrc:/assets/icons/star.svg" : "qrc:/assets/icons/star_outline.svg"
                 iconColor: ThemeAccessor.colors.accent
+                focusColor: ThemeAccessor.colors.primary
                 accessibleName: root.questionState.isFavorite ? "Убрать из избранного" : "В избранное"
                 onClicked: root.favoriteTapped()
             }

@@ -661,6 +661,31 @@ TEST_P(QuestionViewsTest, FavouritesShowThePlaceholderThenTheCardsAndStartTheirQ
     EXPECT_EQ(navigation.quizzes.last(), QuizType(QuizTypeFavorites{5, true}));
 }
 
+// Stars taken off by keys take their cards away: the keyboard goes on to the star of the next card, and of the one
+// before at the end, its ring in sight.
+TEST_P(QuestionViewsTest, FavouritesKeepTheKeyboardAsTheirCardsGo)
+{
+    home = [this](Route &route) { return favoritesPage(route); };
+    start();
+    cacheLoaded.add({});
+    setFavorites(ids({1, 2, 3}));
+    ASSERT_TRUE(showsCards(3)) << shownCards();
+    ASSERT_TRUE(testing_support::tabTo(window, find("favoriteButton", "question_1")));
+    for (const auto &[removed, keeps] : {std::pair{2, "question_1"}, std::pair{3, "question_0"}}) {
+        SCOPED_TRACE(removed);
+        press(Qt::Key_Return);
+        ASSERT_FALSE(progress.favorites.favoriteIds.value()->contains(questionId(removed)));
+        ASSERT_TRUE(testing_support::settle(window));
+        EXPECT_TRUE(testing_support::focusIsIn(window, find("favoriteButton", QString::fromLatin1(keeps))));
+        // The small layout's start button floats over the bottom right of the cards, where a star may lie.
+        if (large())
+            EXPECT_TRUE(testing_support::showsFocusOutlineClearly(window));
+        else
+            EXPECT_TRUE(testing_support::focusOutline(window));
+    }
+    shoot("favorites_star_by_keys");
+}
+
 TEST_P(QuestionViewsTest, AClickOnAPictureOpensItFullScreenFromTheBlockPageAndTheSearch)
 {
     open("/learn_questions", QVariant::fromValue(LearnQuestionsInput{kCourse, kViewBlock}));

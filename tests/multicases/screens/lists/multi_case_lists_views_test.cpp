@@ -278,6 +278,47 @@ TEST_P(CaseListViewsTest, TheTabLeadsToACaseByKeyboardAndListsTheFavourite)
     shoot("no_favorites");
 }
 
+// Stars taken off by keys in the favourites take their cards away: the keyboard goes on to the star of the next
+// card, of the one before at the end, and to the page's tab when none is left, its ring in sight each time; Tab
+// goes on from there, within the page.
+TEST_P(CaseListViewsTest, TheFavouritesKeepTheKeyboardAsTheirCardsGo)
+{
+    for (const char *caseId : {"c1", "c2", "c3"})
+        testing_support::await(services.favorites.addToFavorites(MultiCaseId{QString::fromLatin1(caseId), kTherapy}));
+    show();
+    ASSERT_TRUE(shows("topicCell_1"));
+    pressOn("casesTab_1", Qt::Key_Space);
+    ASSERT_TRUE(shows("caseCell_c3"));
+    ASSERT_TRUE(testing_support::tabTo(window, inCell("c2", "caseStar")));
+
+    const struct {
+        const char *removed;
+        const char *keeps;
+    } steps[] = {{"c2", "c3"}, {"c3", "c1"}, {"c1", nullptr}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.removed);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(testing_support::settle(window, [&] { return !find(QStringLiteral("caseCell_") + step.removed); }));
+        ASSERT_TRUE(testing_support::settle(window));
+        if (step.keeps) {
+            EXPECT_TRUE(testing_support::focusIsIn(window, inCell(QString::fromLatin1(step.keeps), "caseStar")));
+            EXPECT_TRUE(testing_support::showsFocusOutlineClearly(window));
+        } else {
+            // The selected tab's underline runs along the bottom of its ring.
+            EXPECT_TRUE(focusIsIn("casesTab_1"));
+            EXPECT_TRUE(testing_support::focusOutline(window));
+        }
+    }
+    ASSERT_TRUE(shows("noFavorites"));
+    shoot("no_favorites_by_keys");
+    QQuickItem *rest = window.activeFocusItem();
+    press(Qt::Key_Tab);
+    EXPECT_NE(window.activeFocusItem(), rest);
+    EXPECT_TRUE(testing_support::focusOutline(window));
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(window.activeFocusItem(), rest);
+}
+
 // A case solved by keys to its end gets the keyboard back when its exam is left, shown whole in its list, however the
 // keys went round the exam's controls; Return then opens that case again, not a star.
 TEST_P(CaseListViewsTest, ACaseSolvedByKeysHasTheKeyboardBackInSight)

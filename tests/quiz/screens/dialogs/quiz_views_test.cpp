@@ -18,6 +18,7 @@
 #include "support/navigator_view.h"
 #include "support/screenshot.h"
 #include "support/settle.h"
+#include "support/view_probes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -344,6 +345,11 @@ QString fieldText(QQuickItem *view, const char *name)
     return field ? field->property("text").toString() : QStringLiteral("<missing>");
 }
 
+QPoint centreOf(const QQuickItem *item)
+{
+    return item ? item->mapToScene({item->width() / 2, item->height() / 2}).toPoint() : QPoint(-1, -1);
+}
+
 // How far across the middle of the sprint sheet's presets lies from the middle of its button.
 qreal presetsOffCentre(QQuickItem *view)
 {
@@ -368,17 +374,16 @@ TEST_P(QuizViewsTest, SprintSheetFollowsTheTimeFieldRules)
     EXPECT_EQ(fieldText(view.get(), "seconds"), QStringLiteral("00"));
     EXPECT_TRUE(confirm->isEnabled());
 
-    // The keyboard starts on the "10:00" preset; back to the fields, which empty on focus.
+    // The keyboard starts on the "10:00" preset; back to the minutes, where typing replaces the text.
     press(Qt::Key_Backtab, 3);
-    EXPECT_EQ(fieldText(view.get(), "minutes"), QString());
-    EXPECT_FALSE(confirm->isEnabled());
     type("0a0");
-    // Two digits move on to the seconds, which empty too.
+    // Two digits move on to the seconds.
     EXPECT_EQ(fieldText(view.get(), "minutes"), QStringLiteral("00"));
-    EXPECT_EQ(fieldText(view.get(), "seconds"), QString());
     type("00");
     EXPECT_EQ(fieldText(view.get(), "seconds"), QStringLiteral("00"));
     EXPECT_FALSE(confirm->isEnabled());
+    // With no time to start, the keyboard goes on to the presets.
+    EXPECT_TRUE(testing_support::focusIsIn(window, lastNamed(view.get(), QStringLiteral("preset_05"))));
     shoot(QStringLiteral("sprint_time_zero"));
 
     // A preset enables it again.
@@ -404,13 +409,55 @@ TEST_P(QuizViewsTest, SprintSheetFollowsTheTimeFieldRules)
     EXPECT_EQ(await(std::move(choosing)), std::chrono::milliseconds((9 * 60 + 60) * 1000));
 }
 
+// The keyboard passing through the time fields keeps what was typed: a field reached by a key selects its text,
+// two digits go on, and the seconds hand over to "Решать"; only a click empties a field for a new value.
+TEST_P(QuizViewsTest, SprintSheetKeepsTheTimeTypedByKeys)
+{
+    auto choosing = quizRouter.choiceSprintTime();
+    ASSERT_TRUE(settledAt(3));
+    QQuickItem *confirm = lastNamed(view.get(), QStringLiteral("confirm"));
+    ASSERT_TRUE(confirm);
+    for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
+        SCOPED_TRACE(size.width());
+        window.resize(size);
+        view->setSize(window.size());
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(lastNamed(view.get(), QStringLiteral("preset_20"))));
+        // Round to the minutes by Tab.
+        ASSERT_TRUE(testing_support::tabTo(
+            window, lastNamed(lastNamed(view.get(), QStringLiteral("minutes")), QStringLiteral("timeField"))));
+        EXPECT_EQ(fieldText(view.get(), "minutes"), QStringLiteral("20"));
+        EXPECT_EQ(fieldText(view.get(), "seconds"), QStringLiteral("00"));
+        type("10");
+        EXPECT_EQ(fieldText(view.get(), "seconds"), QStringLiteral("00"));
+        type("12");
+        EXPECT_TRUE(confirm->property("hasKeyboard").toBool());
+        EXPECT_TRUE(testing_support::showsFocusOutlineClearly(window));
+        shoot(QStringLiteral("sprint_time_typed_%1").arg(size.width()));
+        press(Qt::Key_Tab, 3);
+        EXPECT_EQ(fieldText(view.get(), "minutes"), QStringLiteral("10"));
+        EXPECT_EQ(fieldText(view.get(), "seconds"), QStringLiteral("12"));
+        EXPECT_TRUE(confirm->isEnabled());
+    }
+
+    // A click empties the field it lands in.
+    QTest::mouseClick(
+        &window, Qt::LeftButton, {},
+        centreOf(lastNamed(lastNamed(view.get(), QStringLiteral("minutes")), QStringLiteral("timeField"))));
+    EXPECT_EQ(fieldText(view.get(), "minutes"), QString());
+    EXPECT_FALSE(confirm->isEnabled());
+    type("7");
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(confirm));
+    EXPECT_EQ(await(std::move(choosing)), std::chrono::milliseconds((7 * 60 + 12) * 1000));
+}
+
 TEST_P(QuizViewsTest, SprintSheetSubmitOfEmptySecondsSetsZero)
 {
     auto choosing = quizRouter.choiceSprintTime();
     ASSERT_TRUE(settledAt(3));
     QQuickItem *secondsField = lastNamed(lastNamed(view.get(), QStringLiteral("seconds")), QStringLiteral("timeField"));
     ASSERT_TRUE(secondsField);
-    secondsField->forceActiveFocus(Qt::TabFocusReason);
+    click(secondsField);
+    EXPECT_EQ(fieldText(view.get(), "seconds"), QString());
     press(Qt::Key_Return);
     EXPECT_EQ(fieldText(view.get(), "seconds"), QStringLiteral("00"));
     press(Qt::Key_Escape);

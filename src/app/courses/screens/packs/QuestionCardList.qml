@@ -22,10 +22,18 @@ ListView {
     // Tab moves into cards just out of sight: they exist before the focus ring scrolls to them.
     cacheBuffer: 1200
 
-    // A new list (a new search) is shown from its start, its cards made in the delegates already shown.
+    ListKeyboardKeeper {
+        view: root
+    }
+
+    // A new list (a new search) is shown from its start, its cards made in the delegates already shown; one that comes
+    // while the keyboard is on a card (a star taken off by keys) keeps its place, the keyboard in sight.
     Connections {
         target: root.model
-        function onReplaced() { root.positionViewAtBeginning() }
+        function onReplaced() {
+            if (!ItemTree.holds(root, root.Window.activeFocusItem))
+                root.positionViewAtBeginning()
+        }
     }
 
     delegate: Item {

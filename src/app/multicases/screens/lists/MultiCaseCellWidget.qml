@@ -107,6 +107,7 @@ CardTile {
         height: 40
         isFavorite: root.cell.isFavorite
         iconColor: root.cell.isFavorite ? ThemeAccessor.colors.accent : ThemeAccessor.colors.additional.grey
+        focusColor: ThemeAccessor.colors.primary
         onClicked: root.starTapped()
     }
 }

@@ -28,6 +28,14 @@ QuizSheet {
         return text === "" ? "00" : text.length === 1 ? "0" + text : text
     }
 
+    // The keyboard leaving the seconds goes on to "Решать"; with no time to start, to the presets that give one.
+    function leaveSeconds() {
+        if (isButtonEnabled)
+            takeConfirmKeyboard()
+        else
+            (presets.itemAt(0) as QuizShortcutChip).takeKeyboard()
+    }
+
     function preset(minutesText) {
         minutes.text = minutesText
         seconds.text = "00"
@@ -61,7 +69,6 @@ QuizSheet {
                 Layout.alignment: Qt.AlignTop
                 text: "10"
                 helperText: "Минуты"
-                onFocusGained: text = ""
                 onFocusLost: {
                     text = root.padded(text)
                     root.evaluate()
@@ -99,7 +106,6 @@ QuizSheet {
                 Layout.alignment: Qt.AlignTop
                 text: "00"
                 helperText: "Секунды"
-                onFocusGained: text = ""
                 onFocusLost: {
                     const value = root.padded(text)
                     text = parseInt(value, 10) > 60 ? "60" : value
@@ -108,13 +114,13 @@ QuizSheet {
                 onEdited: {
                     root.evaluate()
                     if (fieldActiveFocus && text.length === 2)
-                        releaseFocus()
+                        root.leaveSeconds()
                 }
                 onSubmitted: {
                     if (text === "")
                         text = "00"
                     else
-                        releaseFocus()
+                        root.leaveSeconds()
                     root.evaluate()
                 }
             }
@@ -125,13 +131,14 @@ QuizSheet {
             spacing: 8
 
             Repeater {
+                id: presets
                 model: ["05", "10", "20"]
 
                 QuizShortcutChip {
                     required property string modelData
                     objectName: "preset_" + modelData
                     title: modelData + ":00"
-                    // Focus entering the minutes field would empty it; the keyboard starts on the preset.
+                    // The sheet opens on ten minutes, and the keyboard on their preset.
                     startsFocused: modelData === "10"
                     onTapped: root.preset(modelData)
                 }

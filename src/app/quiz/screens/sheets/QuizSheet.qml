@@ -13,6 +13,11 @@ FocusScope {
 
     signal confirmed()
 
+    // Moves the keyboard to "Решать", as Tab would.
+    function takeConfirmKeyboard() {
+        confirm.takeKeyboard()
+    }
+
     function confirmIfAble() {
         if (canConfirm)
             confirmed()

@@ -13,15 +13,10 @@ ColumnLayout {
 
     signal edited()
     signal submitted()
-    signal focusGained()
     signal focusLost()
 
     function takeFocus() {
         field.forceActiveFocus()
-    }
-
-    function releaseFocus() {
-        field.focus = false
     }
 
     spacing: 4
@@ -46,11 +41,15 @@ ColumnLayout {
         }
         onTextChanged: root.edited()
         onAccepted: root.submitted()
+        // A click empties the field for a new value. The keyboard reaching it selects the text instead: typing
+        // replaces it, and a Tab passing through keeps it.
         onActiveFocusChanged: {
-            if (activeFocus)
-                root.focusGained()
-            else
+            if (!activeFocus)
                 root.focusLost()
+            else if (focusReason === Qt.MouseFocusReason)
+                text = ""
+            else
+                selectAll()
         }
     }
 
