@@ -132,6 +132,11 @@ TEST_F(DialogClicksTest, AControlThatOpensADialogOpensItOnceHoweverItIsClicked)
                 EXPECT_TRUE(showsOneDialog());
                 if (navigator().stack().size() != 2)
                     continue;
+                if (&click == &std::end(kClicks)[-1])
+                    session().shoot(QStringLiteral("dialog_clicks_%1x%2_%3")
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(&opener - std::begin(kOpeners)));
                 QTest::qWait(doubleClickMs);
                 // A corner of the window lies on the barrier of a dialog and of a sheet alike.
                 QTest::mouseClick(&window(), Qt::LeftButton, {}, QPoint(8, 8));
