@@ -24,6 +24,7 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 #include <QtQml/qqml.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -64,6 +65,7 @@ protected:
         registerView("/learn_questions", "TwoButtonsPage.qml");
         registerView("/sync_progress_settings_page", "CardsPage.qml");
         registerView("/notifications_page", "TestPage.qml");
+        registerView("/quiz_results", "OpenerPage.qml");
         registerView("/choice_questions_count/mistakes", "ChipSheet.qml", dialogColour);
 
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -589,6 +591,82 @@ TEST_F(NavigatorViewTest, AfterTheLoadingOverlayThePageLosesOnlyADoubleClicksSec
         }
         EXPECT_EQ(pageButton->property("presses").toInt() - pressesBefore, c.pagePresses);
         ASSERT_TRUE(testing_support::settle(window));
+    }
+}
+
+// A tile that opens a dialog or a sheet opens it however it is clicked, and it stays open: the second half of a double
+// click lands on the barrier, or on a button the dialog brought under the pointer, and does nothing there. Once the
+// dialog has been open a while, a click on its barrier closes it as before.
+TEST_F(NavigatorViewTest, AClickThatOpensADialogOpensItOnceHoweverItIsClicked)
+{
+    const struct {
+        const char *name;
+        const char *route;
+        // The dialog's button that comes under the tile, or none: the tile lies under the barrier.
+        const char *under;
+    } dialogs[] = {
+        {"the barrier under the tile", "/confirm_quiz_exit", nullptr},
+        {"a dialog's button under the tile", "/end_quiz_dialog", "yes"},
+        {"a sheet's button under the tile", "/choice_questions_count/mistakes", "sheetButton"},
+    };
+    const struct {
+        const char *name;
+        std::function<::testing::AssertionResult(QQuickItem *)> click;
+    } clicks[] = {
+        {"a brisk click", [&](QQuickItem *tile) { return testing_support::heldClickCentre(window, tile); }},
+        {"a click held long",
+         [&](QQuickItem *tile) {
+             return testing_support::heldClickCentre(window, tile, testing_support::kSlowClickHoldMs);
+         }},
+        {"a double click 100 ms apart",
+         [&](QQuickItem *tile) { return testing_support::doubleClickCentre(window, tile, 100); }},
+        {"a double click 150 ms apart",
+         [&](QQuickItem *tile) { return testing_support::doubleClickCentre(window, tile, 150); }},
+    };
+    router.push(QStringLiteral("/quiz_results"));
+    settle("opener-page");
+    QQuickItem *page = itemWithTitle(view.get(), QStringLiteral("/quiz_results"));
+    ASSERT_TRUE(page);
+    // The page asks; the router opens the route at the next turn of the event loop, as a feature's router does.
+    QString opens;
+    std::vector<QCoro::Task<QVariant>> opened;
+    QTimer opening;
+    opening.setSingleShot(true);
+    QObject::connect(&opening, &QTimer::timeout, [&] { opened.push_back(router.push(opens)); });
+    QObject::connect(page, page->metaObject()->method(page->metaObject()->indexOfSignal("openAsked()")), &opening,
+                     opening.metaObject()->method(opening.metaObject()->indexOfSlot("start()")));
+    const int doubleClickMs = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+
+    for (const auto &dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        opens = QString::fromLatin1(dialog.route);
+        QPoint spot(100, 100);
+        if (dialog.under) {
+            router.push(opens);
+            settle("opener-dialog-measured");
+            ASSERT_TRUE(named(dialog.under));
+            spot = centreOf(named(dialog.under));
+            router.back();
+            settle("opener-dialog-closed");
+        }
+        page->setProperty("spot", spot);
+        for (const auto &click : clicks) {
+            SCOPED_TRACE(click.name);
+            QQuickItem *tile = named("opener");
+            ASSERT_TRUE(tile);
+            ASSERT_TRUE(click.click(tile));
+            settle("opener-clicked");
+            EXPECT_EQ(routeCount(), 3) << "the dialog is not open";
+            QQuickItem *shown = routeCount() == 3 ? itemWithTitle(view.get(), opens) : nullptr;
+            if (!shown)
+                continue;
+            EXPECT_EQ(shown->property("presses").toInt(), 0) << "the sheet's button was pressed";
+
+            QTest::qWait(doubleClickMs);
+            QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(8, 8));
+            settle("opener-dismissed");
+            EXPECT_EQ(routeCount(), 2) << "a click on the barrier left the dialog open";
+        }
     }
 }
 

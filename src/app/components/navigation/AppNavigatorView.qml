@@ -31,15 +31,20 @@ FocusScope {
             z: index
             covered: index < routeViews.count - 1 || view.overlayShown
             viewsHeld: view.router.navigator.viewsHeld
+            onPressedHere: view.lastPressAt = Date.now()
         }
         onItemAdded: view.updateTopRoute()
         onItemRemoved: view.updateTopRoute()
     }
 
-    // The overlay going away under the pointer: when the press before it landed on the overlay (a double click's
-    // first click stopped the work, or the work ended between the two clicks), the next press is that double
-    // click's second half and must not reach the page. That one press is taken, within the double-click interval
-    // of the first; any other click goes through at once.
+    // When the last press landed on a route (Date.now()), 0 for none.
+    property real lastPressAt: 0
+
+    // A dialog or sheet coming on top, or the overlay going away, under the pointer: when the press before it
+    // landed on what was there (a double click's first click opened the dialog, stopped the work, or the work
+    // ended between the two clicks), the next press is that double click's second half, aimed at what is gone,
+    // and must not reach the dialog's barrier, a button it brought under the pointer, or the page. That one press
+    // is taken, within the double-click interval of the first; any other click goes through at once.
     MouseArea {
         id: secondClickGuard
         readonly property bool holdsPresses: secondClickWindow.running
@@ -55,8 +60,8 @@ FocusScope {
         id: secondClickWindow
     }
 
-    function guardSecondClick() {
-        const left = Application.styleHints.mouseDoubleClickInterval - (Date.now() - overlay.lastPressAt)
+    function guardSecondClick(firstPressAt) {
+        const left = Application.styleHints.mouseDoubleClickInterval - (Date.now() - firstPressAt)
         if (left <= 0)
             return
         secondClickWindow.interval = left
@@ -71,7 +76,7 @@ FocusScope {
         stoppable: view.router.loadingOverlayController.stoppable
         onVisibleChanged: {
             if (!visible)
-                view.guardSecondClick()
+                view.guardSecondClick(overlay.lastPressAt)
             view.keepFocus()
         }
         onStopAsked: view.router.loadingOverlayController.stop()
@@ -151,6 +156,8 @@ FocusScope {
         if (topRoute)
             topRoute.keptFocus = lastFocused
         topRoute = top
+        if (top?.hasBarrier)
+            guardSecondClick(lastPressAt)
         lastFocused = null
         if (!top || overlayShown)
             return

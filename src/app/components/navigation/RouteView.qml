@@ -21,6 +21,9 @@ FocusScope {
     readonly property bool hasBarrier: isDialog || isSheet || route.kind === Route.HeroDialog
     readonly property bool slidesWhenCovered: route.kind === Route.Push || route.kind === Route.CrossFade
 
+    // Each press that lands on the route, whatever takes it.
+    signal pressedHere()
+
     // True while the route's own transition runs, in or out.
     readonly property bool busy: transition.running
 
@@ -183,13 +186,14 @@ FocusScope {
         }
     }
 
-    // A press anywhere but on the focused text field takes the keyboard from it; the press itself
-    // goes on to whatever lies under it.
+    // A press anywhere but on the focused text field takes the keyboard from it; every press is told
+    // (pressedHere) and goes on to whatever lies under it.
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
         onPressed: mouse => {
             mouse.accepted = false
+            host.pressedHere()
             const field = host.Window.activeFocusItem
             if (!field || !("cursorPosition" in field) || !host.holds(field))
                 return
