@@ -22,6 +22,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
@@ -667,6 +668,32 @@ TEST_F(NavigatorViewTest, AClickThatOpensADialogOpensItOnceHoweverItIsClicked)
             settle("opener-dismissed");
             EXPECT_EQ(routeCount(), 2) << "a click on the barrier left the dialog open";
         }
+    }
+}
+
+// A double click on the button that closes a dialog closes it, and its second half, coming once the dialog is gone,
+// does not press what the dialog covered.
+TEST_F(NavigatorViewTest, TheSecondHalfOfADoubleClickThatClosedADialogReachesNothingUnderIt)
+{
+    router.push(QStringLiteral("/quiz_results"));
+    settle("opener-page");
+    QQuickItem *page = itemWithTitle(view.get(), QStringLiteral("/quiz_results"));
+    ASSERT_TRUE(page);
+    QSignalSpy opens(page, SIGNAL(openAsked()));
+
+    for (const int gapMs : {100, 200, 300}) {
+        SCOPED_TRACE(gapMs);
+        auto answer = router.push(QStringLiteral("/end_quiz_dialog"));
+        settle("closing-dialog");
+        QQuickItem *yes = named("yes");
+        ASSERT_TRUE(yes);
+        page->setProperty("spot", centreOf(yes));
+        ASSERT_TRUE(testing_support::doubleClickCentre(window, yes, gapMs));
+        settle("closing-dialog-double-clicked");
+        EXPECT_TRUE(answer.isReady()) << "the dialog did not close";
+        EXPECT_EQ(routeCount(), 2);
+        EXPECT_EQ(opens.count(), 0) << "the second click pressed the tile under the dialog";
+        opens.clear();
     }
 }
 

@@ -40,10 +40,11 @@ FocusScope {
     // When the last press landed on a route (Date.now()), 0 for none.
     property real lastPressAt: 0
 
-    // A dialog or sheet coming on top, or the overlay going away, under the pointer: when the press before it
-    // landed on what was there (a double click's first click opened the dialog, stopped the work, or the work
-    // ended between the two clicks), the next press is that double click's second half, aimed at what is gone,
-    // and must not reach the dialog's barrier, a button it brought under the pointer, or the page. That one press
+    // A dialog or sheet coming on top or going, or the overlay going away, under the pointer: when the press
+    // before it landed on what was there (a double click's first click opened or closed the dialog, stopped the
+    // work, or the work ended between the two clicks), the next press is that double click's second half, aimed
+    // at what is gone, and must not reach the dialog's barrier, a button it brought under the pointer, or the
+    // page. That one press
     // is taken, within the double-click interval of the first; any other click goes through at once.
     MouseArea {
         id: secondClickGuard
@@ -155,8 +156,9 @@ FocusScope {
             return
         if (topRoute)
             topRoute.keptFocus = lastFocused
+        const leftBarrier = topRoute?.hasBarrier ?? false
         topRoute = top
-        if (top?.hasBarrier)
+        if (top?.hasBarrier || leftBarrier)
             guardSecondClick(lastPressAt)
         lastFocused = null
         if (!top || overlayShown)
