@@ -7,6 +7,7 @@
 #include "courses/screens/home/home_page_bloc.h"
 #include "domain/entities/home_pages.h"
 #include "fake_server/content_store.h"
+#include "quiz/screens/quiz/questions_pager_cubit.h"
 #include "support/case_name.h"
 #include "support/settle.h"
 
@@ -15,21 +16,58 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <typeinfo>
+
 namespace e2e {
 namespace {
 
 using namespace tavrimo;
 
-// The frames the window swaps while nobody touches it. The wait is the measurement itself: an idle
-// window swaps none, however long it is looked at.
+// Qt's own caches sweep themselves on long timers of their own, as they do in any program.
+bool isQtCacheSweep(const QObject &receiver)
+{
+    const QByteArray type = typeid(receiver).name();
+    return type.contains("QFontCache") || type.contains("QQuickPixmapStore");
+}
+
+// Counts the timer events the UI thread handles, but for Qt's cache sweeps: each one woke the thread.
+class WakeUpCounter final : public QObject {
+public:
+    int wakeUps = 0;
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Timer || event->type() == QEvent::ZeroTimerEvent) && !isQtCacheSweep(*receiver))
+            ++wakeUps;
+        return false;
+    }
+};
+
+struct IdleLook {
+    int framesSwapped = 0;
+    int wakeUps = 0;
+};
+
+// What the window does in two seconds while nobody touches it. The wait is the measurement itself: an idle
+// window swaps no frame and wakes its thread for nothing, however long it is looked at.
+IdleLook lookForTwoSeconds(QQuickWindow &window)
+{
+    IdleLook look;
+    WakeUpCounter counter;
+    const QMetaObject::Connection counting =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&look] { ++look.framesSwapped; });
+    QCoreApplication::instance()->installEventFilter(&counter);
+    QTest::qWait(2000);
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    QObject::disconnect(counting);
+    look.wakeUps = counter.wakeUps;
+    return look;
+}
+
 int framesSwappedInTwoSeconds(QQuickWindow &window)
 {
-    int frames = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&frames] { ++frames; });
-    QTest::qWait(2000);
-    QObject::disconnect(counting);
-    return frames;
+    return lookForTwoSeconds(window).framesSwapped;
 }
 
 int framesSwappedWhileIdle(AppSession &session)
@@ -78,6 +116,36 @@ TEST_F(EndToEndTest, EachTabsFirstVisitDrawsNothingOnceItHasComeToRest)
         QTest::qWait(250);
         EXPECT_EQ(framesSwappedInTwoSeconds(session.window()), 0);
     }
+}
+
+// A quiz page at rest, whether its training was started just now or restored at the start from the quiz left
+// running, neither draws nor wakes the UI thread: nothing ticks for a quiz that shows no time. The start-up's
+// own work goes on for a moment after the page shows (the pages under it, the checks it leaves for later), so
+// the window is looked at a few times; one that something keeps waking is never found at rest.
+TEST_F(EndToEndTest, AQuizPageStartedOrRestoredAtTheStartComesToRest)
+{
+    const auto expectToComeToRest = [](AppSession &session, const char *what) {
+        settleForPicture(session);
+        IdleLook look = lookForTwoSeconds(session.window());
+        for (int looks = 1; looks < 5 && (look.framesSwapped > 0 || look.wakeUps > 0); ++looks)
+            look = lookForTwoSeconds(session.window());
+        EXPECT_EQ(look.framesSwapped, 0) << what;
+        EXPECT_EQ(look.wakeUps, 0) << what;
+    };
+    {
+        AppSession first(options());
+        first.start();
+        pickCourse(first, QStringLiteral("Высшее медицинское образование"), QStringLiteral("Кардиология"));
+        trainBlock(first, 1);
+        QuestionsPagerCubit &pager = waitForQuizPager(first);
+        const QuizStateInProgress quiz = runningQuiz(first);
+        answerQuestionInView(pager, answerOf(quiz, quiz.currentQuestionId, true));
+        expectToComeToRest(first, "a training started afresh");
+    }
+    AppSession restarted(options());
+    restarted.start();
+    waitForQuizPager(restarted);
+    expectToComeToRest(restarted, "the training restored at the start");
 }
 
 struct CoveringRoute {

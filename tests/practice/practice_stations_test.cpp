@@ -273,15 +273,20 @@ TEST_F(PracticeStationsTest, ADownloadOffersTheFileOrSaysWhyItFailedEachTime)
 {
     struct Case {
         const char *name;
-        std::exception_ptr error;
+        std::exception_ptr downloadError;
+        std::exception_ptr shareError;
         QString message;
     };
     const Case cases[] = {
-        {"offline", std::make_exception_ptr(NoInternetConnectionException()),
+        {"offline", std::make_exception_ptr(NoInternetConnectionException()), nullptr,
          QStringLiteral("Нет подключения к интернету")},
-        {"not on the server", std::make_exception_ptr(ResourceNotFoundException()), QStringLiteral("Файл не найден")},
-        {"any other failure", std::make_exception_ptr(std::runtime_error("500")),
+        {"not on the server", std::make_exception_ptr(ResourceNotFoundException()), nullptr,
+         QStringLiteral("Файл не найден")},
+        {"any other failure", std::make_exception_ptr(std::runtime_error("500")), nullptr,
          QStringLiteral("Не удалось скачать файл")},
+        // The file was written: the user learns where it lies.
+        {"the file manager did not open", nullptr, std::make_exception_ptr(std::runtime_error("no file manager")),
+         QStringLiteral("Файл сохранён: /documents/passport.pdf")},
     };
     content.mainContent = threeStations();
     QQuickItem *view = showTab();
@@ -298,7 +303,8 @@ TEST_F(PracticeStationsTest, ADownloadOffersTheFileOrSaysWhyItFailedEachTime)
     QQuickItem *snackBar = anyItem(view, QStringLiteral("snackBar"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        sharer.downloadError = c.error;
+        sharer.downloadError = c.downloadError;
+        sharer.shareError = c.shareError;
         // The same failure twice shows its message twice.
         for (int time = 0; time < 2; ++time) {
             snackBar->setVisible(false);
@@ -308,7 +314,7 @@ TEST_F(PracticeStationsTest, ADownloadOffersTheFileOrSaysWhyItFailedEachTime)
             EXPECT_EQ(tab->shareError(), QString()) << "the message is cleared once shown";
         }
     }
-    EXPECT_EQ(sharer.shares.size(), 1);
+    EXPECT_EQ(sharer.shares.size(), 3);
     EXPECT_TRUE(router.documents.isEmpty()) << "the icon does not open the document as well";
 }
 

@@ -134,25 +134,38 @@ TEST_F(QuizStateRepositoryTest, ARestartGoesOnAtTheSameQuestionWithTheSavedTime)
     EXPECT_EQ(restarted.finished().questionsCount, 80);
 }
 
-TEST_F(QuizStateRepositoryTest, ARestoredQuizGoesOnCountingItsTimeFromWhatWasSaved)
+// Every quiz is saved with a time spent, 0 for one that does not count it; only the kinds that count it tick on
+// after a restart, so a restored training lies idle as a new one does.
+TEST_F(QuizStateRepositoryTest, ARestoredQuizGoesOnCountingItsTimeOnlyWhenItsKindCountsIt)
 {
     const struct {
         const char *what;
         QuizType type;
-        QuizTimer timer;
+        QuizDuration saved;
+        QuizDuration afterFiveSeconds;
     } cases[] = {
-        {"a sprint", QuizTypeSprint{}, QuizTimerHasTimer{500}},
-        {"a marathon", QuizTypeMarathon{}, QuizTimerNoTimer{}},
+        {"a sprint", QuizTypeSprint{}, 100s, 105s},
+        {"a marathon", QuizTypeMarathon{}, 100s, 105s},
+        {"a non-stop", QuizTypeNonStop{}, 100s, 105s},
+        {"a training", QuizTypeTraining{{1, CourseId{QStringLiteral("therapy")}, false}}, 0s, 0s},
+        {"a short exam", QuizTypeShortExam{}, 0s, 0s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QuizEngineFixture restarted(10);
         restarted.storage.save({restarted.course, c.type, firstQuestionsAnswered(restarted, {std::nullopt}),
-                                restarted.qid(1), c.timer, QuizDuration(100s)});
+                                restarted.qid(1), QuizTimerNoTimer{}, c.saved});
+        int published = 0;
+        const Subscription listening = restarted.quizState.state().subscribe([&](const QuizState &) { ++published; });
 
         testing_support::await(restarted.assembly.createRestoreUnfinishedQuizInteractor()->call());
+        const int publishedByTheRestore = published;
         restarted.advance(5s);
-        EXPECT_EQ(restarted.running().quizDuration, QuizDuration(105s));
+        EXPECT_EQ(restarted.running().quizDuration, c.afterFiveSeconds);
+        if (c.saved == c.afterFiveSeconds) {
+            EXPECT_EQ(published, publishedByTheRestore) << "nothing ticks";
+            EXPECT_EQ(restarted.timers.pendingTimers(), 0u);
+        }
     }
 }
 

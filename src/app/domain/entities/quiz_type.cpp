@@ -114,4 +114,28 @@ std::optional<std::chrono::seconds> fixedCountdownOf(const QuizType &type)
                       type);
 }
 
+// Every type names its own: a new type does not build until it says.
+bool countsTimeSpent(const QuizType &type)
+{
+    return std::visit(Overloaded{
+                          [](QuizTypeSprint) { return true; },
+                          [](QuizTypeNonStop) { return true; },
+                          [](QuizTypeMarathon) { return true; },
+                          [](QuizTypeExam) { return false; },
+                          [](QuizTypeExamForPassedQuestionPacks) { return false; },
+                          [](QuizTypeVelmoraExam) { return false; },
+                          [](QuizTypeShortExam) { return false; },
+                          [](QuizTypeTraining) { return false; },
+                          [](QuizTypeFavorites) { return false; },
+                          [](QuizTypeFavoritesInPack) { return false; },
+                          [](QuizTypeMistakesInPack) { return false; },
+                          [](QuizTypeFavoritesAndMistakesInPack) { return false; },
+                          [](const QuizTypeCorrectionWork &) { return false; },
+                          [](QuizTypeRare) { return false; },
+                          [](QuizTypeMistakes) { return false; },
+                          [](QuizTypeStreakExam) { return false; },
+                      },
+                      type);
+}
+
 } // namespace tavrimo

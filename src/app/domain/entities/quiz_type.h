@@ -103,6 +103,9 @@ std::optional<QuestionsPackId> packIdOf(const QuizType &type);
 // with a user-chosen one.
 std::optional<std::chrono::seconds> fixedCountdownOf(const QuizType &type);
 
+// Whether a quiz of this type counts the time spent in it (the sprint, the non-stop and the marathon).
+bool countsTimeSpent(const QuizType &type);
+
 template <typename Variant>
 bool is(const QuizType &type)
 {

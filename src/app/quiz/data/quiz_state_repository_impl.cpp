@@ -2,6 +2,7 @@
 
 #include "common/logging/log_categories.h"
 #include "common/time/timer_source.h"
+#include "domain/entities/quiz_type.h"
 #include "quiz/domain/current_quiz_state_storage.h"
 #include "quiz/domain/start_timer_interactor.h"
 
@@ -140,7 +141,8 @@ QCoro::Task<bool> QuizStateRepositoryImpl::restoreCurrentState(StartTimerInterac
         startTimer.call(std::chrono::seconds(timer->seconds));
     else if (const auto countdown = fixedCountdownOf(saved->quizType))
         startTimer.call(*countdown); // saved before its first countdown started
-    if (saved->quizDuration)
+    // Every quiz is saved with a time spent, 0 for one that does not count it.
+    if (saved->quizDuration && countsTimeSpent(saved->quizType))
         startExamDurationMeasuring();
     co_return true;
 }

@@ -198,4 +198,20 @@ TEST_F(PracticeDocumentSharerTest, SharingShowsTheFileAndReportsAFileManagerThat
     EXPECT_ANY_THROW(await(sharer.share(file, std::nullopt, QStringLiteral("Паспорт"))));
 }
 
+// A download is not a failure because the file manager would not show it: the user is told where the file is.
+TEST_F(PracticeDocumentSharerTest, ADocumentTheFileManagerCannotShowIsToldSavedWhereItLies)
+{
+    content->put("/tavrimo/docs/a.pdf", kPdf);
+    revealer.fails = true;
+    StopRequest stop;
+
+    const std::optional<QString> message = await(downloadAndShareDocument(
+        sharer, QStringLiteral("Паспорт"), address(QStringLiteral("docs/a.pdf")), std::nullopt, &stop));
+
+    const QString file = QDir(folder).filePath(QStringLiteral("a.pdf"));
+    EXPECT_EQ(message, QStringLiteral("Файл сохранён: ") + file);
+    EXPECT_EQ(revealer.revealed, QStringList{file});
+    EXPECT_EQ(read(file), kPdf);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/web/web_service_errors.h"
 #include "practice/screens/documents/practice_document_sharer.h"
 
+#include <QDir>
 #include <QPointer>
 
 namespace tavrimo {
@@ -13,13 +14,10 @@ QCoro::Task<std::optional<QString>> downloadAndShareDocument(PracticeDocumentSha
                                                              std::optional<QRectF> origin, const StopRequest *stop)
 {
     const QPointer<const StopRequest> stopping(stop);
+    QString file;
     try {
         auto downloading = sharer.download(title, url, stop);
-        const QString file = co_await std::move(downloading);
-        if (stopping && stopping->requested())
-            co_return std::nullopt;
-        auto sharing = sharer.share(file, origin, title);
-        co_await std::move(sharing);
+        file = co_await std::move(downloading);
     } catch (const StoppedOnRequest &) {
         co_return std::nullopt;
     } catch (const NoInternetConnectionException &) {
@@ -29,6 +27,16 @@ QCoro::Task<std::optional<QString>> downloadAndShareDocument(PracticeDocumentSha
     } catch (const std::exception &error) {
         qCWarning(lcPractice) << "Downloading a practice document:" << error.what();
         co_return QStringLiteral("Не удалось скачать файл");
+    }
+    if (stopping && stopping->requested())
+        co_return std::nullopt;
+    try {
+        auto sharing = sharer.share(file, origin, title);
+        co_await std::move(sharing);
+    } catch (const std::exception &error) {
+        // The download itself went well: the user can still open the file from where it lies.
+        qCWarning(lcPractice) << "Showing a downloaded practice document:" << error.what();
+        co_return QStringLiteral("Файл сохранён: %1").arg(QDir::toNativeSeparators(file));
     }
     co_return std::nullopt;
 }

@@ -17,8 +17,9 @@ class StopRequest;
 using PracticeDocumentDownload =
     std::function<QCoro::Task<std::optional<QString>>(QString title, QString url, std::optional<QRectF> origin)>;
 
-// The same through `sharer`: "Нет подключения к интернету", "Файл не найден" or "Не удалось скачать файл". A download
-// that `stop` stopped offers nothing and says nothing.
+// The same through `sharer`: "Нет подключения к интернету", "Файл не найден" or "Не удалось скачать файл" when the
+// download failed, "Файл сохранён: " and the file's path when only offering it failed. A download that `stop`
+// stopped offers nothing and says nothing.
 QCoro::Task<std::optional<QString>> downloadAndShareDocument(PracticeDocumentSharer &sharer, QString title, QString url,
                                                              std::optional<QRectF> origin, const StopRequest *stop);
 
