@@ -8,6 +8,7 @@ tavrimo_app_sources(
   screens/documents/practice_document_sharer.h
   screens/documents/practice_document_sharer_impl.cpp screens/documents/practice_document_sharer_impl.h
   screens/documents/practice_document_viewer_cubit.cpp screens/documents/practice_document_viewer_cubit.h
+  screens/documents/saved_file_message.cpp screens/documents/saved_file_message.h
   screens/documents/practice_pdf_document.cpp screens/documents/practice_pdf_document.h
   screens/documents/practice_pdf_page.cpp screens/documents/practice_pdf_page.h
   screens/documents/practice_document_viewer_state.h

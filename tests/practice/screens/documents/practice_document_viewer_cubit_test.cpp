@@ -3,6 +3,7 @@
 #include "practice/screens/documents/practice_document_viewer_cubit.h"
 #include "support/await.h"
 
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -143,7 +144,9 @@ TEST_F(PracticeDocumentViewerCubitTest, EachFailedShareShowsItsMessageOnceAndThe
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         await(cubit->share(std::nullopt));
-        EXPECT_EQ(cubit->shareError(), QStringLiteral("Не удалось поделиться файлом"));
+        // The file was saved all the same: the message says where it lies.
+        EXPECT_EQ(cubit->shareError(),
+                  QStringLiteral("Не удалось поделиться файлом. Файл сохранён: %1").arg(QDir::toNativeSeparators(sharer->file)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->shareError().isEmpty(); }));
         EXPECT_TRUE(cubit->canShare()) << "the file can be shared again";
     }

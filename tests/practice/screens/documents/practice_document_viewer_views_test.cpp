@@ -10,6 +10,7 @@
 #include "support/shown_view.h"
 #include "support/view_probes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
@@ -197,7 +198,9 @@ TEST_F(PracticeDocumentViewerViewsTest, TheShareButtonWaitsForTheFileAndReportsA
         ASSERT_TRUE(clickCentre(window, share));
         ASSERT_TRUE(settle(window, [&] {
             QQuickItem *message = shownItem(page, QStringLiteral("messageText"));
-            return message && message->property("text").toString() == QStringLiteral("Не удалось поделиться файлом");
+            return message && message->property("text").toString() ==
+                                  QStringLiteral("Не удалось поделиться файлом. Файл сохранён: %1")
+                                      .arg(QDir::toNativeSeparators(sharer.file));
         })) << attempt;
         ASSERT_EQ(sharer.shares.size(), size_t(attempt));
         EXPECT_TRUE(sharer.shares.back().origin && !sharer.shares.back().origin->isEmpty());

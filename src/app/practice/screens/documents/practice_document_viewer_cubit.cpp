@@ -2,6 +2,7 @@
 
 #include "common/async/run_detached.h"
 #include "data/web/web_service_errors.h"
+#include "practice/screens/documents/saved_file_message.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -99,9 +100,10 @@ QCoro::Task<> PracticeDocumentViewerCubit::share(std::optional<QRectF> origin)
     update([](auto &s) { s.sharing = true; });
     const std::shared_ptr<PracticeDocumentSharer> sharer = m_sharer;
     const QPointer<PracticeDocumentViewerCubit> self(this);
+    const QString file = *state().file;
     bool failed = false;
     try {
-        auto sharing = sharer->share(*state().file, origin, m_title);
+        auto sharing = sharer->share(file, origin, m_title);
         co_await std::move(sharing);
     } catch (...) {
         failed = true;
@@ -109,7 +111,8 @@ QCoro::Task<> PracticeDocumentViewerCubit::share(std::optional<QRectF> origin)
     if (!self)
         co_return;
     if (failed) {
-        update([](auto &s) { s.shareError = kCannotShare; });
+        // The file stays saved: the user can still open it from where it lies.
+        update([&file](auto &s) { s.shareError = kCannotShare + QStringLiteral(". ") + savedFileMessage(file); });
         QTimer::singleShot(0, this, [this] { update([](auto &s) { s.shareError.reset(); }); });
     }
     update([](auto &s) { s.sharing = false; });

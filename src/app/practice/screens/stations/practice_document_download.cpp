@@ -4,8 +4,8 @@
 #include "common/logging/log_categories.h"
 #include "data/web/web_service_errors.h"
 #include "practice/screens/documents/practice_document_sharer.h"
+#include "practice/screens/documents/saved_file_message.h"
 
-#include <QDir>
 #include <QPointer>
 
 namespace tavrimo {
@@ -36,7 +36,7 @@ QCoro::Task<std::optional<QString>> downloadAndShareDocument(PracticeDocumentSha
     } catch (const std::exception &error) {
         // The download itself went well: the user can still open the file from where it lies.
         qCWarning(lcPractice) << "Showing a downloaded practice document:" << error.what();
-        co_return QStringLiteral("Файл сохранён: %1").arg(QDir::toNativeSeparators(file));
+        co_return savedFileMessage(file);
     }
     co_return std::nullopt;
 }
