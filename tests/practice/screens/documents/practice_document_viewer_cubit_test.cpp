@@ -146,7 +146,8 @@ TEST_F(PracticeDocumentViewerCubitTest, EachFailedShareShowsItsMessageOnceAndThe
         await(cubit->share(std::nullopt));
         // The file was saved all the same: the message says where it lies.
         EXPECT_EQ(cubit->shareError(),
-                  QStringLiteral("Не удалось поделиться файлом. Файл сохранён: %1").arg(QDir::toNativeSeparators(sharer->file)));
+                  QStringLiteral("Не удалось поделиться файлом. Файл сохранён: %1")
+                      .arg(QDir::toNativeSeparators(sharer->file)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->shareError().isEmpty(); }));
         EXPECT_TRUE(cubit->canShare()) << "the file can be shared again";
     }

@@ -198,9 +198,10 @@ TEST_F(PracticeDocumentViewerViewsTest, TheShareButtonWaitsForTheFileAndReportsA
         ASSERT_TRUE(clickCentre(window, share));
         ASSERT_TRUE(settle(window, [&] {
             QQuickItem *message = shownItem(page, QStringLiteral("messageText"));
-            return message && message->property("text").toString() ==
-                                  QStringLiteral("Не удалось поделиться файлом. Файл сохранён: %1")
-                                      .arg(QDir::toNativeSeparators(sharer.file));
+            return message
+                && message->property("text").toString()
+                == QStringLiteral("Не удалось поделиться файлом. Файл сохранён: %1")
+                       .arg(QDir::toNativeSeparators(sharer.file));
         })) << attempt;
         ASSERT_EQ(sharer.shares.size(), size_t(attempt));
         EXPECT_TRUE(sharer.shares.back().origin && !sharer.shares.back().origin->isEmpty());
