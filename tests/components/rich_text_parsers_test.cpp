@@ -84,14 +84,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ImagesCase{"10<sup>5", {run("10<sup>5")}}, ImagesCase{"<i>x<", {run("<i>x<")}},
                       ImagesCase{"<i>x</", {run("<i>x</")}}, ImagesCase{"<i>x</b", {run("<i>x</b")}},
                       ImagesCase{"<i>x</b>", {run("<i>x</b>")}},
-                      // Tags do not nest: the whole nest stays literal text.
-                      ImagesCase{"<b>x<i>y</i></b>", {run("<b>x<i>y</i></b>")}},
+                      // Tags do not nest: an opening tag inside another's text makes the outer one text, the
+                      // inner one is still read.
+                      ImagesCase{"<b>x<i>y</i></b>", {run("<b>x"), tag("i", "y"), run("</b>")}},
+                      ImagesCase{"<b>x<<i>y</i>", {run("<b>x<"), tag("i", "y")}},
+                      ImagesCase{"<b>x<>y</>", {run("<b>x"), tag("", "y")}},
                       // A lone "<" before a tag stays text and the tag is still read, as lab norms are written.
                       ImagesCase{"норма < 0,014, K<sup>+</sup> 5,1 ммоль/л",
                                  {run("норма < 0,014, K"), tag("sup", "+"), run(" 5,1 ммоль/л")}},
                       ImagesCase{"(< 100), PaCO<sub>2</sub> 48", {run("(< 100), PaCO"), tag("sub", "2"), run(" 48")}},
                       ImagesCase{"a << b<sub>2</sub>", {run("a << b"), tag("sub", "2")}},
-                      ImagesCase{"a < b <c", {run("a < b <c")}}, ImagesCase{"<<a>>", {run("<<a>>")}}));
+                      ImagesCase{"a < b <c", {run("a < b <c")}}, ImagesCase{"<<a>>", {run("<<a>>")}},
+                      // A ">" after a lone "<" closes no tag: the tag after it is still read.
+                      ImagesCase{"a < b, АД > 90, SpO<sub>2</sub> 88 %",
+                                 {run("a < b, АД > 90, SpO"), tag("sub", "2"), run(" 88 %")}},
+                      ImagesCase{"ЧСС < 60, АД > 90/60, K<sup>+</sup> < 5, Na<sup>+</sup>",
+                                 {run("ЧСС < 60, АД > 90/60, K"), tag("sup", "+"), run(" < 5, Na"), tag("sup", "+")}},
+                      ImagesCase{"a < b > c <d", {run("a < b > c <d")}}));
 
 TEST(TextWithImagesParser, NeverEmitsTwoRunsInARow)
 {

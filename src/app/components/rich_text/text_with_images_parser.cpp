@@ -49,6 +49,12 @@ void TextWithImagesParser::scanTags(QStringView text, TextPieces &pieces)
     QString tagName;
     QString tagText;
     for (const QChar c : text) {
+        if (state == ParseState::tagSlashClose && c != u'/') {
+            // An opening tag inside another's text, as after "a < b, АД > 90, SpO": the outer one was text,
+            // the inner one is read from its first character.
+            emitText(pieces, opening(tagName) + tagText);
+            state = ParseState::tagOpen;
+        }
         switch (state) {
         case ParseState::text:
             if (c == u'<') {
@@ -82,9 +88,7 @@ void TextWithImagesParser::scanTags(QStringView text, TextPieces &pieces)
             }
             break;
         case ParseState::tagSlashClose:
-            if (c != u'/')
-                buffer = opening(tagName) + tagText + u'<' + c;
-            state = c == u'/' ? ParseState::tagClose : ParseState::text;
+            state = ParseState::tagClose;
             break;
         case ParseState::tagClose:
             if (c == u'>') {
