@@ -115,7 +115,7 @@ const ContentShowingView kContentShowingViews[] = {
     {"case search hit",
      "FoundMultiCaseWidget { width: 480; hit: ({ caseId: '1', number: 1, foundInDiagnosis: false,"
      " diagnosisLine: 'Диагноз: ' + root.content, snippet: root.content, start: 0, end: 3, isFavorite: false }) }",
-     {{ContentShownAs::asWritten, "Диагноз: %1"}, {ContentShownAs::asWritten, "%1"}}},
+     {{ContentShownAs::drawn, "Диагноз: %1"}, {ContentShownAs::drawn, "%1"}}},
     {"practice question",
      "PracticeQuizChoiceQuestion { width: 480; height: 800; viewState: ({ questionLine: root.content,"
      " answers: [{ id: 1, text: root.content, selected: false, state: 'idle' }], isSubmitted: false,"

@@ -470,8 +470,8 @@ inline QString laidOutText(QQuickItem *root)
     });
     QString out;
     for (size_t i = 0; i < texts.size(); ++i)
-        out += (i > 0 && texts[i].first.y() > texts[i - 1].first.y() ? QStringLiteral("\n") : QString())
-            + texts[i].second;
+        out +=
+            (i > 0 && texts[i].first.y() > texts[i - 1].first.y() ? QStringLiteral("\n") : QString()) + texts[i].second;
     return out;
 }
 

@@ -1,7 +1,8 @@
 #include "rich_text_formatter.h"
 
-#include "text_with_images_parser.h"
 #include "text_with_links_parser.h"
+
+#include "common/texts/text_with_images_parser.h"
 
 #include <QDesktopServices>
 
@@ -161,6 +162,32 @@ QString RichTextFormatter::plainText(const QString &text)
             plain += tag->text;
     }
     return plain;
+}
+
+QString RichTextFormatter::contentHighlightHtml(const QString &text, int start, int end, const QColor &background)
+{
+    // The part of [from, from + written.size()) of the text that lies in [start, end) goes on the background.
+    const auto highlighted = [&](const QString &written, qsizetype from) {
+        const qsizetype begin = std::clamp<qsizetype>(start - from, 0, written.size());
+        const qsizetype stop = std::clamp<qsizetype>(end - from, begin, written.size());
+        if (begin == stop)
+            return escaped(written);
+        return escaped(written.left(begin)) + QStringLiteral("<span style=\"background-color:")
+            + background.name(QColor::HexArgb) + QStringLiteral("\">") + escaped(written.mid(begin, stop - begin))
+            + QStringLiteral("</span>") + escaped(written.mid(stop));
+    };
+    QString html;
+    qsizetype at = 0;
+    for (const TextPiece &piece : TextWithImagesParser::parseText(text)) {
+        if (const auto *run = std::get_if<TextRun>(&piece)) {
+            html += highlighted(run->text, at);
+        } else if (const auto *tag = std::get_if<TagWithText>(&piece); tag && isDrawn(*tag)) {
+            html += u'<' + tag->tag + u'>' + highlighted(tag->text, at + tag->tag.size() + 2) + QStringLiteral("</")
+                + tag->tag + u'>';
+        }
+        at += TextWithImagesParser::writtenLength(piece);
+    }
+    return paragraph(html);
 }
 
 QString RichTextFormatter::textHtml(const QString &text)

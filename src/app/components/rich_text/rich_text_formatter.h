@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_pieces.h"
+#include "common/texts/text_pieces.h"
 
 #include <QColor>
 #include <QObject>
@@ -29,6 +29,9 @@ public:
     Q_INVOKABLE static QString linksHtml(const QString &text, const QColor &linkColor);
     // The text with [start, end) on a background; the range is clamped to the text.
     Q_INVOKABLE static QString highlightedHtml(const QString &text, int start, int end, const QColor &background);
+    // One paragraph of content, its sub- and superscripts drawn and its images left out, with the characters
+    // written at [start, end) on a background (markup there has nothing drawn to highlight).
+    Q_INVOKABLE static QString contentHighlightHtml(const QString &text, int start, int end, const QColor &background);
     // What a reader hears of a content text: its runs and the figures of its sub- and superscripts, without
     // markup, images or the tags that are not drawn.
     Q_INVOKABLE static QString plainText(const QString &text);

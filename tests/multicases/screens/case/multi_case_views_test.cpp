@@ -508,14 +508,14 @@ TEST_P(MultiCaseViewsTest, TheViewScreenDrawsContentTextsAsWritten)
     };
     const QQuickItem *secondLine = wordItem(QStringLiteral("при "));
     const QQuickItem *lastWord = wordItem(QStringLiteral("ст. "));
-    const QQuickItem *link = testing_support::shownItemWhere(find("explanationLink"), [](const QQuickItem *item) {
-        return item->inherits("QQuickText");
-    });
+    const QQuickItem *link = testing_support::shownItemWhere(
+        find("explanationLink"), [](const QQuickItem *item) { return item->inherits("QQuickText"); });
     ASSERT_TRUE(secondLine && lastWord && link);
     EXPECT_EQ(secondLine->mapToItem(rightAnswer, QPointF()).x(), 0);
     EXPECT_NEAR(link->mapToScene(QPointF(0, link->baselineOffset())).y(),
                 lastWord->mapToScene(QPointF(0, lastWord->baselineOffset())).y(), 0.5);
-    EXPECT_TRUE(testing_support::laidOutText(rightAnswer).endsWith(QStringLiteral("\nпри PaCO2 > 45 мм рт. ст. обоснование")))
+    EXPECT_TRUE(
+        testing_support::laidOutText(rightAnswer).endsWith(QStringLiteral("\nпри PaCO2 > 45 мм рт. ст. обоснование")))
         << testing_support::laidOutText(rightAnswer).toStdString();
     shoot("learn_content_texts");
 
@@ -537,7 +537,8 @@ TEST_P(MultiCaseViewsTest, TheExamDrawsItsAnswersAsWritten)
     first.correctAnswers.front().answer = kOxygenAnswer;
     first.incorrectAnswers = {QStringLiteral("Калий K<sup>+</sup> < 5,0, ЧСС < 60: наблюдение"),
                               QStringLiteral("Na<sup>+</sup> 130 ммоль/л: инфузия NaCl 0,9 %")};
-    const QString drawnRight = QStringLiteral("Кислород маской до SpO2 88–92 % (а не > 95 %)\nпри PaCO2 > 45 мм рт. ст.");
+    const QString drawnRight =
+        QStringLiteral("Кислород маской до SpO2 88–92 % (а не > 95 %)\nпри PaCO2 > 45 мм рт. ст.");
     openModeChoice();
     ASSERT_TRUE(testing_support::clickCentre(window, find("solve")));
     ASSERT_TRUE(settledOn("/multicases_exam"));

@@ -1,4 +1,4 @@
-#include "text_with_images_parser.h"
+#include "common/texts/text_with_images_parser.h"
 
 #include <QRegularExpression>
 
@@ -40,6 +40,29 @@ TextPieces TextWithImagesParser::parseText(const QString &text)
     }
     scanTags(QStringView(text).mid(from), pieces);
     return pieces;
+}
+
+qsizetype TextWithImagesParser::writtenLength(const TextPiece &piece)
+{
+    if (const auto *run = std::get_if<TextRun>(&piece))
+        return run->text.size();
+    if (const auto *image = std::get_if<ImageInText>(&piece))
+        return QStringLiteral("<<<image:>>>").size() + image->name.size();
+    const auto &tag = std::get<TagWithText>(piece);
+    return QStringLiteral("<></>").size() + 2 * tag.tag.size() + tag.text.size();
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> TextWithImagesParser::markupRanges(const QString &text)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> ranges;
+    qsizetype at = 0;
+    for (const TextPiece &piece : parseText(text)) {
+        const qsizetype length = writtenLength(piece);
+        if (!std::holds_alternative<TextRun>(piece))
+            ranges.emplace_back(at, at + length);
+        at += length;
+    }
+    return ranges;
 }
 
 void TextWithImagesParser::scanTags(QStringView text, TextPieces &pieces)
