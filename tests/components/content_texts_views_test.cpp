@@ -42,10 +42,12 @@ const WrittenContent kWrittenContents[] = {
 
 enum class ContentShownAs { asWritten, drawn, capitals };
 
-// One text the view shows, "%1" standing for the content as the view shows it.
+// One text the view shows, "%1" standing for the content as the view shows it; with `laidOutIn`, what the item of
+// that name shows read line by line (its words may be laid out one by one).
 struct ContentShownText {
     ContentShownAs shows;
     const char *pattern;
+    const char *laidOutIn = nullptr;
 };
 
 // A view that shows content, made over the fixture's `content` (and `capitals`, what the detailed results
@@ -54,11 +56,16 @@ struct ContentShowingView {
     const char *name;
     const char *qml;
     std::vector<ContentShownText> shown;
+    // Names the view gives assistive tools: the content read without its markup.
+    std::vector<ContentShownText> accessibleNames = {};
 };
 
 const ContentShowingView kContentShowingViews[] = {
     {"any label", "TvText { width: 480; text: root.content }", {{ContentShownAs::asWritten, "%1"}}},
-    {"case answer", "ChoiceAnswerTile { width: 480; text: root.content }", {{ContentShownAs::asWritten, "%1"}}},
+    {"case answer",
+     "ChoiceAnswerTile { width: 480; text: root.content }",
+     {{ContentShownAs::drawn, "%1"}},
+     {{ContentShownAs::drawn, "%1"}}},
     {"case condition", "TextWithImagesWidget { width: 480; text: root.content }", {{ContentShownAs::drawn, "%1"}}},
     {"explanation", "TextWithLinks { width: 480; content: root.content }", {{ContentShownAs::drawn, "%1"}}},
     {"explanation dialog",
@@ -87,7 +94,8 @@ const ContentShowingView kContentShowingViews[] = {
      "ExamQuestionCard { width: 480; height: 800; index: 0; number: 1; question: root.content;"
      " answers: [{ id: 1, text: root.content, state: 'idle' }]; isMultiSelect: false; isAnswered: false;"
      " hasResult: false; resultHeading: ''; resultBody: '' }",
-     {{ContentShownAs::drawn, "1. %1"}, {ContentShownAs::asWritten, "%1"}}},
+     {{ContentShownAs::drawn, "1. %1"}, {ContentShownAs::drawn, "%1"}},
+     {{ContentShownAs::drawn, "%1"}}},
     {"case condition section",
      "MultiCaseDescriptionCell { width: 480; title: 'Раздел: ' + root.content; text: root.content }",
      {{ContentShownAs::drawn, "Раздел: %1"}, {ContentShownAs::drawn, "%1"}}},
@@ -95,22 +103,24 @@ const ContentShowingView kContentShowingViews[] = {
      "MultiCaseResultsCard { width: 480; heading: 'Итог: ' + root.content; body: root.content }",
      {{ContentShownAs::drawn, "Итог: %1"}, {ContentShownAs::drawn, "%1"}}},
     {"case view question",
-     "MultiCaseLearnQuestionWidget { width: 480; collapsed: false; question: ({ id: 1, question: root.content,"
-     " correct: [{ answer: 'верно', explanation: root.content }], incorrect: [root.content], hasResult: true,"
+     "MultiCaseLearnQuestionWidget { width: 1400; collapsed: false; question: ({ id: 1, question: root.content,"
+     " correct: [{ answer: root.content, explanation: root.content }], incorrect: [root.content], hasResult: true,"
      " resultHeading: 'Итог: ' + root.content, resultBody: root.content }) }",
      {{ContentShownAs::drawn, "1. %1"},
-      {ContentShownAs::asWritten, "• %1"},
+      {ContentShownAs::drawn, "• %1 обоснование", "rightAnswer"},
+      {ContentShownAs::drawn, "• %1"},
       {ContentShownAs::drawn, "Итог: %1"},
-      {ContentShownAs::drawn, "%1"}}},
+      {ContentShownAs::drawn, "%1"}},
+     {{ContentShownAs::drawn, "1. %1"}}},
     {"case search hit",
      "FoundMultiCaseWidget { width: 480; hit: ({ caseId: '1', number: 1, foundInDiagnosis: false,"
      " diagnosisLine: 'Диагноз: ' + root.content, snippet: root.content, start: 0, end: 3, isFavorite: false }) }",
-     {{ContentShownAs::asWritten, "Диагноз: %1"}, {ContentShownAs::asWritten, "%1"}}},
+     {{ContentShownAs::drawn, "Диагноз: %1"}, {ContentShownAs::drawn, "%1"}}},
     {"practice question",
      "PracticeQuizChoiceQuestion { width: 480; height: 800; viewState: ({ questionLine: root.content,"
      " answers: [{ id: 1, text: root.content, selected: false, state: 'idle' }], isSubmitted: false,"
      " multiple: false }) }",
-     {{ContentShownAs::asWritten, "%1"}}},
+     {{ContentShownAs::asWritten, "%1"}, {ContentShownAs::drawn, "%1"}}},
     {"practice review",
      "PracticeReviewCard { width: 480; card: ({ title: root.content, pairs: false, showsUserAnswer: true,"
      " userGap: 16, rightLines: [{ text: root.content, state: 'right', filled: false }],"
@@ -166,10 +176,21 @@ TEST_P(ContentTextsViewTest, ShowsTheTextAsWritten)
         SCOPED_TRACE(text.name);
         root->setProperty("content", QString::fromUtf8(text.text));
         root->setProperty("capitals", QString::fromUtf8(text.capitals));
-        const QStringList shown = testing_support::shownTexts(qobject_cast<QQuickItem *>(root.get()));
+        auto *item = qobject_cast<QQuickItem *>(root.get());
+        const QStringList shown = testing_support::shownTexts(item);
         for (const ContentShownText &expected : GetParam().shown) {
             const QString wanted = QString::fromUtf8(expected.pattern).arg(contentAsShown(text, expected.shows));
+            if (expected.laidOutIn) {
+                EXPECT_EQ(testing_support::laidOutText(
+                              testing_support::shownItem(item, QString::fromUtf8(expected.laidOutIn))),
+                          wanted);
+                continue;
+            }
             EXPECT_TRUE(shown.contains(wanted)) << wanted.toStdString() << " among " << shown.join(u'|').toStdString();
+        }
+        for (const ContentShownText &expected : GetParam().accessibleNames) {
+            const QString wanted = QString::fromUtf8(expected.pattern).arg(contentAsShown(text, expected.shows));
+            EXPECT_TRUE(testing_support::shownItemBy(item, wanted)) << "named " << wanted.toStdString();
         }
     }
 }

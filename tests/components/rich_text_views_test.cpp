@@ -39,9 +39,13 @@ TEST_P(EscapingTest, ContentNeverBecomesMarkup)
                                 QStringLiteral("<script"), QStringLiteral("<style"), QStringLiteral("<font"),
                                 QStringLiteral("\"x\"")};
     QStringList outputs;
-    for (const QVariant &block : RichTextFormatter::imageTextBlocks(content))
+    for (const QVariant &block : RichTextFormatter::imageTextBlocks(content, true)) {
         outputs << block.toMap().value(QStringLiteral("html")).toString();
+        for (const QVariant &word : block.toMap().value(QStringLiteral("words")).toList())
+            outputs << word.toMap().value(QStringLiteral("html")).toString();
+    }
     outputs << RichTextFormatter::highlightedHtml(content, 1, 4, Qt::yellow);
+    outputs << RichTextFormatter::contentHighlightHtml(content, 1, 4, Qt::yellow);
     for (const QString &html : outputs)
         for (const QString &tag : forbidden)
             EXPECT_FALSE(html.contains(tag, Qt::CaseInsensitive)) << html.toStdString();
@@ -65,6 +69,39 @@ TEST(RichTextFormatter, KeepsSuperAndSubscriptsAndDropsOtherTags)
               (QVariantMap{{QStringLiteral("image"), true}, {QStringLiteral("name"), QStringLiteral("table_1")}}));
     EXPECT_TRUE(blocks[2].toMap().value(QStringLiteral("html")).toString().contains(QStringLiteral("после")));
 }
+
+struct ContentHighlightCase {
+    const char *text;
+    int start;
+    int end;
+    // The paragraph's markup with the highlight as "[" and "]".
+    const char *drawn;
+};
+
+class ContentHighlightTest : public ::testing::TestWithParam<ContentHighlightCase> {};
+
+// The range is in characters as written: what of it is drawn is highlighted, markup and images are not drawn.
+TEST_P(ContentHighlightTest, HighlightsWhatIsDrawnOfTheWrittenRange)
+{
+    const QString opening = QStringLiteral("<span style=\"white-space:pre-wrap\">");
+    QString html = RichTextFormatter::contentHighlightHtml(QString::fromUtf8(GetParam().text), GetParam().start,
+                                                           GetParam().end, QColor(0x12, 0x34, 0x56, 0x33));
+    ASSERT_TRUE(html.startsWith(opening) && html.endsWith(QStringLiteral("</span>"))) << html.toStdString();
+    html = html.mid(opening.size()).chopped(7);
+    html.replace(QStringLiteral("<span style=\"background-color:#33123456\">"), QStringLiteral("["))
+        .replace(QStringLiteral("</span>"), QStringLiteral("]"));
+    EXPECT_EQ(html, QString::fromUtf8(GetParam().drawn));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ContentHighlightTest,
+    ::testing::Values(ContentHighlightCase{"SpO<sub>2</sub> < 90", 2, 10, "Sp[O]<sub>[2]</sub> &lt; 90"},
+                      ContentHighlightCase{"SpO<sub>2</sub> < 90", 4, 7, "SpO<sub>2</sub> &lt; 90"},
+                      ContentHighlightCase{"a < b, АД > 90, SpO<sub>2</sub>", 0, 1,
+                                           "[a] &lt; b, АД &gt; 90, SpO<sub>2</sub>"},
+                      ContentHighlightCase{"K<sup>+</sup>", -5, 100, "[K]<sup>[+]</sup>"},
+                      ContentHighlightCase{"...<<<image:xyz>>>...", 12, 15, "......"},
+                      ContentHighlightCase{"<b>жирный</b> пульс", 14, 19, " [пульс]"}));
 
 // Runs read as other content texts do; a link's label and address are only ever text.
 TEST(RichTextFormatter, LinkLabelsAndAddressesAreEscaped)

@@ -487,6 +487,31 @@ inline QStringList shownTexts(QQuickItem *root)
     return out;
 }
 
+// What `root` shows read as a person reads it: its shown texts left to right, a new line where the next text
+// lies lower, so words laid out one by one read as their sentence.
+inline QString laidOutText(QQuickItem *root)
+{
+    std::vector<std::pair<QPointF, QString>> texts;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickText"))
+            texts.emplace_back(item->mapToScene(QPointF()), shownText(item));
+        for (QQuickItem *child : probedChildItems(item))
+            collect(child);
+    };
+    if (root)
+        collect(root);
+    std::stable_sort(texts.begin(), texts.end(), [](const auto &a, const auto &b) {
+        return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
+    });
+    QString out;
+    for (size_t i = 0; i < texts.size(); ++i)
+        out +=
+            (i > 0 && texts[i].first.y() > texts[i - 1].first.y() ? QStringLiteral("\n") : QString()) + texts[i].second;
+    return out;
+}
+
 // The shown texts under `root` that cut their text (elided or held to fewer lines), except those named in
 // `cutByDesign`, or that break a word: a wrapping text narrower than one of its words has to split it. Rich texts
 // are read without their markup. One line each, empty when none.

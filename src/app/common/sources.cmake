@@ -25,6 +25,8 @@ tavrimo_app_sources(
   result.h
   texts/russian_plural.cpp texts/russian_plural.h
   texts/search_text.cpp texts/search_text.h
+  texts/text_pieces.h
+  texts/text_with_images_parser.cpp texts/text_with_images_parser.h
   time_texts.cpp time_texts.h
   reactive/event_subject.h
   reactive/first_value.h

@@ -20,6 +20,15 @@ QString wordsWith(const QString &match, int at, int length = 300)
     return text;
 }
 
+// Words with the match at `at` and "<sub>1 2</sub>", a tag with a space inside, at `tagAt`.
+QString wordsAndTag(int tagAt, const QString &match, int at)
+{
+    QString text = wordsWith(match, at);
+    const QString tag = QStringLiteral("<sub>1 2</sub>");
+    text.replace(tagAt, tag.size(), tag);
+    return text;
+}
+
 struct SnippetCase {
     const char *name;
     QString text;
@@ -63,6 +72,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   wordsWith(kLongQuery, 100),
                                   kLongQuery,
                                   {QStringLiteral("...") + kLongQuery + QStringLiteral("..."), 3, 83}},
+                      // A cut never falls inside a tag or a marker: it takes the whole of it.
+                      SnippetCase{"start inside a tag",
+                                  wordsAndTag(60, QStringLiteral("XYZ"), 100),
+                                  QStringLiteral("xyz"),
+                                  {QStringLiteral("...") + wordsAndTag(60, QStringLiteral("XYZ"), 100).mid(60, 74)
+                                       + QStringLiteral("..."),
+                                   43, 46}},
+                      SnippetCase{"end inside a tag",
+                                  wordsAndTag(125, QStringLiteral("XYZ"), 100),
+                                  QStringLiteral("xyz"),
+                                  {QStringLiteral("...") + wordsAndTag(125, QStringLiteral("XYZ"), 100).mid(69, 70)
+                                       + QStringLiteral("..."),
+                                   34, 37}},
+                      SnippetCase{"a tag at the start taken whole",
+                                  wordsAndTag(0, QStringLiteral("XYZ"), 40),
+                                  QStringLiteral("xyz"),
+                                  {wordsAndTag(0, QStringLiteral("XYZ"), 40).left(74) + QStringLiteral("..."), 40, 43}},
+                      SnippetCase{"match inside a tag",
+                                  QString(100, 'a') + QStringLiteral("SpO<sub>2</sub>") + QString(185, 'a'),
+                                  QStringLiteral("sub"),
+                                  {QStringLiteral("...<sub>2</sub>..."), 4, 7}},
+                      SnippetCase{"match inside a marker",
+                                  QString(100, 'a') + QStringLiteral("<<<image:xyz>>>") + QString(185, 'a'),
+                                  QStringLiteral("xyz"),
+                                  {QStringLiteral("...<<<image:xyz>>>..."), 12, 15}},
                       SnippetCase{"letter case of the text kept",
                                   QStringLiteral("ЭКГ без изменений"),
                                   QStringLiteral("экг"),

@@ -4,8 +4,8 @@ import QtQuick
 import Tavrimo.Kit
 
 // A sentence with links in it that wraps between words like plain text; each link is a Tab stop.
-// `parts`: a list of {text} and {text, link}; `linkActivated(link)` names the link pressed. Its lines
-// start at the left, or are centred with `centred`.
+// `parts`: a list of {text}, {text, link}, {html} (one word of rich text, kept whole) and {lineBreak: true};
+// `linkActivated(link)` names the link pressed. Its lines start at the left, or are centred with `centred`.
 Item {
     id: root
 
@@ -24,6 +24,11 @@ Item {
                 out.push({ text: part.text, link: part.link })
                 continue
             }
+            if (part.html !== undefined || part.lineBreak === true) {
+                out.push({ text: part.html ?? "", link: "", rich: part.html !== undefined,
+                           lineBreak: part.lineBreak === true })
+                continue
+            }
             const words = part.text.split(" ")
             words.forEach((word, i) => {
                 const spaced = i < words.length - 1 ? word + " " : word
@@ -34,7 +39,8 @@ Item {
         return out
     }
 
-    // Places the pieces in lines as wide as the sentence; a piece wider than a line has a line of its own.
+    // Places the pieces in lines as wide as the sentence; a piece wider than a line has a line of its own, and a
+    // line break ends its line.
     function layOut() {
         const lines = []
         let line = { items: [], width: 0, height: 0 }
@@ -49,6 +55,10 @@ Item {
             line.items.push(piece)
             line.width += piece.implicitWidth
             line.height = Math.max(line.height, piece.implicitHeight)
+            if (piece.isBreak) {
+                lines.push(line)
+                line = { items: [], width: 0, height: 0 }
+            }
         }
         if (line.items.length > 0)
             lines.push(line)
@@ -79,8 +89,10 @@ Item {
             id: piece
             required property var modelData
             readonly property bool isLink: piece.modelData.link !== ""
+            readonly property bool isBreak: piece.modelData.lineBreak === true
 
-            implicitWidth: isLink ? link.implicitWidth : word.implicitWidth
+            // A line break takes no room in its line but the line's height.
+            implicitWidth: isLink ? link.implicitWidth : isBreak ? 0 : word.implicitWidth
             implicitHeight: isLink ? link.implicitHeight : word.implicitHeight
             width: implicitWidth
             height: implicitHeight
@@ -91,7 +103,7 @@ Item {
                 id: word
                 visible: !piece.isLink
                 text: piece.modelData.text
-                textFormat: Text.PlainText
+                textFormat: piece.modelData.rich === true ? Text.RichText : Text.PlainText
                 textStyle: root.textStyle
                 color: root.color
             }

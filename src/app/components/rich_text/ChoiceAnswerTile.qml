@@ -32,6 +32,7 @@ Rectangle {
         : (isSelected ? ThemeAccessor.colors.primary : restBorder)
 
     signal tapped()
+    signal imageOpened(url source, string heroTag)
 
     // Moves the keyboard here, as Tab would.
     function takeKeyboard() {
@@ -93,14 +94,14 @@ Rectangle {
         sourceComponent: root.leading
     }
 
-    TvText {
+    TextWithImagesWidget {
         id: label
         x: 12 + 20 + 18
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - x - 12
         text: root.text
         textStyle: ThemeAccessor.textStyles.style8
-        wrapMode: Text.Wrap
+        onImageOpened: (source, heroTag) => root.imageOpened(source, heroTag)
     }
 
     ClickHandler {
@@ -111,7 +112,7 @@ Rectangle {
     FocusRing {
         id: ring
         radius: 12
-        accessibleName: root.text
+        accessibleName: RichTextFormatter.plainText(root.text)
         onActivated: root.tapped()
     }
 }

@@ -9,10 +9,19 @@ Column {
     property string text
     property var textStyle: ThemeAccessor.textStyles.style8
     property color color: ThemeAccessor.colors.text.primary
-    readonly property var blocks: RichTextFormatter.imageTextBlocks(text)
+    // A link that follows the text's last word (on a line of its own after an image), a Tab stop named
+    // `trailingLinkName`.
+    property string trailingLink
+    property string trailingLinkName
+    readonly property var allBlocks: RichTextFormatter.imageTextBlocks(text, trailingLink !== "")
+    readonly property var lastBlock: allBlocks.length > 0 ? allBlocks[allBlocks.length - 1] : null
+    // The last paragraph goes word by word before the link.
+    readonly property bool linkEndsParagraph: trailingLink !== "" && lastBlock !== null && lastBlock.image !== true
+    readonly property var blocks: linkEndsParagraph ? allBlocks.slice(0, -1) : allBlocks
 
     // An inline image was tapped.
     signal imageOpened(url source, string heroTag)
+    signal trailingLinkActivated()
 
     Repeater {
         model: root.blocks
@@ -47,5 +56,15 @@ Column {
                 onOpened: (source, heroTag) => root.imageOpened(source, heroTag)
             }
         }
+    }
+
+    LinkedSentence {
+        width: root.width
+        visible: root.trailingLink !== ""
+        parts: visible ? (root.linkEndsParagraph ? root.lastBlock.words : [])
+                         .concat([{ text: root.trailingLink, link: root.trailingLinkName }]) : []
+        textStyle: root.textStyle
+        color: root.color
+        onLinkActivated: root.trailingLinkActivated()
     }
 }

@@ -1,7 +1,5 @@
 # Sources of this folder, relative to it.
 tavrimo_app_sources(
-  text_pieces.h
-  text_with_images_parser.cpp text_with_images_parser.h
   text_with_links_parser.cpp text_with_links_parser.h
   rich_text_formatter.cpp rich_text_formatter.h
   upper_cased_content.cpp upper_cased_content.h

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_pieces.h"
+#include "common/texts/text_pieces.h"
 
 #include <optional>
 

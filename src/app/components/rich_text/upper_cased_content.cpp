@@ -1,6 +1,6 @@
 #include "upper_cased_content.h"
 
-#include "text_with_images_parser.h"
+#include "common/texts/text_with_images_parser.h"
 
 namespace tavrimo {
 

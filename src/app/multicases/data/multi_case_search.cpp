@@ -1,5 +1,7 @@
 #include "multicases/data/multi_case_search.h"
 
+#include "common/texts/text_with_images_parser.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -46,16 +48,23 @@ std::optional<CaseSnippet> cutCaseSnippet(const QString &text, const QString &qu
         if (to == length)
             from = std::max(to - kSnippetWindow, 0);
     }
-    const bool cutStart = from > 0;
-    const bool cutEnd = to < length;
-    if (cutStart) {
+    if (from > 0) {
         const int space = int(text.indexOf(QLatin1Char(' '), from));
         from = space < 0 ? matchStart : std::min(space, matchStart);
     }
-    if (cutEnd) {
+    if (to < length) {
         const int space = int(text.lastIndexOf(QLatin1Char(' '), to));
         to = std::max(space, matchEnd);
     }
+    // Half a tag or marker would show its markup as letters: a cut inside one takes the whole of it.
+    for (const auto &[begin, end] : TextWithImagesParser::markupRanges(text)) {
+        if (begin < from && from < end)
+            from = int(begin);
+        if (begin < to && to < end)
+            to = int(end);
+    }
+    const bool cutStart = from > 0;
+    const bool cutEnd = to < length;
     CaseSnippet snippet;
     const int shift = cutStart ? int(kSnippetEllipsis.size()) - from : 0;
     snippet.text =

@@ -16,7 +16,8 @@ struct CaseSnippet {
 };
 
 // A short piece of `text` around the first case-insensitive match of `query`, cut at spaces
-// where it can be and marked "..." where it was cut; absent when `text` does not hold it.
+// where it can be, never inside a tag or an image marker, and marked "..." where it was cut;
+// absent when `text` does not hold it.
 std::optional<CaseSnippet> cutCaseSnippet(const QString &text, const QString &query);
 
 // The texts of the cases prepared once for every later query: image markers removed.

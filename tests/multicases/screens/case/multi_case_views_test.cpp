@@ -55,6 +55,10 @@ const QString kLong = QStringLiteral(
     "при подъёме на второй этаж, проходящие в покое через 3–5 минут, одышку при умеренной физической нагрузке "
     "и периодические головные боли в затылочной области на фоне повышения артериального давления.");
 
+// A right answer as such answers are written: figures lowered, signs among them, on two lines.
+const QString kOxygenAnswer =
+    QStringLiteral("Кислород маской до SpO<sub>2</sub> 88–92 % (а не > 95 %)\nпри PaCO<sub>2</sub> > 45 мм рт. ст.");
+
 // A long case of three questions with a picture in its condition; question 2 has two right answers.
 MultiCaseInfo longCase()
 {
@@ -468,6 +472,8 @@ TEST_P(MultiCaseViewsTest, TheViewScreenDrawsContentTextsAsWritten)
     theCase.description.additionalConditions.push_back(
         {QStringLiteral("Калий K<sup>+</sup> (норма < 5,0)"),
          QStringLiteral("норма < 0,014, K<sup>+</sup> 5,1 ммоль/л\nтропонин повышен")});
+    first.correctAnswers.front().answer = kOxygenAnswer;
+    first.incorrectAnswers.front() = QStringLiteral("Калий K<sup>+</sup> < 5,0, ЧСС < 60: наблюдение");
     const auto noTagShown = [&] {
         const QStringList shown = testing_support::shownTexts(view.get());
         const QStringList tags = shown.filter(QRegularExpression(QStringLiteral("</?su[bp]>")));
@@ -490,7 +496,27 @@ TEST_P(MultiCaseViewsTest, TheViewScreenDrawsContentTextsAsWritten)
     EXPECT_TRUE(shown.contains(QStringLiteral("Цель SpO2 88–92 %.\nO2 маской.")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Калий K+ (норма < 5,0)")));
     EXPECT_TRUE(shown.contains(QStringLiteral("норма < 0,014, K+ 5,1 ммоль/л\nтропонин повышен")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("• Калий K+ < 5,0, ЧСС < 60: наблюдение")));
     EXPECT_TRUE(noTagShown());
+    // The right answer keeps its second line, and "обоснование" follows its last word.
+    QQuickItem *rightAnswer = find("rightAnswer");
+    ASSERT_TRUE(rightAnswer);
+    const auto wordItem = [&](const QString &word) {
+        return testing_support::shownItemWhere(rightAnswer, [&](const QQuickItem *item) {
+            return item->inherits("QQuickText") && testing_support::shownText(item) == word;
+        });
+    };
+    const QQuickItem *secondLine = wordItem(QStringLiteral("при "));
+    const QQuickItem *lastWord = wordItem(QStringLiteral("ст. "));
+    const QQuickItem *link = testing_support::shownItemWhere(
+        find("explanationLink"), [](const QQuickItem *item) { return item->inherits("QQuickText"); });
+    ASSERT_TRUE(secondLine && lastWord && link);
+    EXPECT_EQ(secondLine->mapToItem(rightAnswer, QPointF()).x(), 0);
+    EXPECT_NEAR(link->mapToScene(QPointF(0, link->baselineOffset())).y(),
+                lastWord->mapToScene(QPointF(0, lastWord->baselineOffset())).y(), 0.5);
+    EXPECT_TRUE(
+        testing_support::laidOutText(rightAnswer).endsWith(QStringLiteral("\nпри PaCO2 > 45 мм рт. ст. обоснование")))
+        << testing_support::laidOutText(rightAnswer).toStdString();
     shoot("learn_content_texts");
 
     ASSERT_TRUE(testing_support::clickCentre(window, find("explanationLink")));
@@ -501,6 +527,40 @@ TEST_P(MultiCaseViewsTest, TheViewScreenDrawsContentTextsAsWritten)
     shoot("explanation_content_texts");
     ASSERT_TRUE(testing_support::clickCentre(window, find("close")));
     ASSERT_TRUE(settledOn("/multicases_learn"));
+}
+
+// The exam's answers draw their figures and keep their lines; chosen with the mouse and with the keys, and named
+// for assistive tools without their markup.
+TEST_P(MultiCaseViewsTest, TheExamDrawsItsAnswersAsWritten)
+{
+    MultiCaseQuestion &first = theCase.questions.front();
+    first.correctAnswers.front().answer = kOxygenAnswer;
+    first.incorrectAnswers = {QStringLiteral("Калий K<sup>+</sup> < 5,0, ЧСС < 60: наблюдение"),
+                              QStringLiteral("Na<sup>+</sup> 130 ммоль/л: инфузия NaCl 0,9 %")};
+    const QString drawnRight =
+        QStringLiteral("Кислород маской до SpO2 88–92 % (а не > 95 %)\nпри PaCO2 > 45 мм рт. ст.");
+    openModeChoice();
+    ASSERT_TRUE(testing_support::clickCentre(window, find("solve")));
+    ASSERT_TRUE(settledOn("/multicases_exam"));
+    const QStringList shown = testing_support::shownTexts(view.get());
+    EXPECT_TRUE(shown.contains(drawnRight)) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Калий K+ < 5,0, ЧСС < 60: наблюдение")));
+    EXPECT_TRUE(shown.filter(QRegularExpression(QStringLiteral("</?su[bp]>"))).isEmpty());
+    EXPECT_TRUE(testing_support::shownItemBy(view.get(), drawnRight));
+
+    ASSERT_TRUE(testing_support::clickCentre(window, find("answer_2")));
+    ASSERT_TRUE(testing_support::settle(window));
+    EXPECT_TRUE(find("answer_2")->property("isSelected").toBool());
+    pressOn("answer_1", Qt::Key_Space);
+    EXPECT_TRUE(find("answer_1")->property("isSelected").toBool());
+    EXPECT_FALSE(find("answer_2")->property("isSelected").toBool());
+    shoot("exam_content_texts");
+    ASSERT_TRUE(testing_support::clickCentre(window, find("answerButton")));
+    ASSERT_TRUE(testing_support::settle(window, [&] { return find("nextButton"); }));
+    QQuickItem *answered = testing_support::shownItem(shownCard(), QStringLiteral("answer_1"));
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->property("answerState").toString(), "success");
+    shoot("exam_content_texts_answered");
 }
 
 // The explanation's text is on screen, short or long enough to scroll: laid out across the dialog, drawn, and
@@ -523,7 +583,7 @@ TEST_P(MultiCaseViewsTest, TheExplanationShowsItsTextShortOrLong)
         };
         const auto isText = [](const QQuickItem *item) { return item->inherits("QQuickText"); };
         const QQuickItem *lastWord = testing_support::shownItemWhere(view.get(), [&](const QQuickItem *item) {
-            return isText(item) && item->property("text").toString().endsWith(QStringLiteral("ЭКГ "));
+            return isText(item) && testing_support::shownText(item).endsWith(QStringLiteral("ЭКГ "));
         });
         const QQuickItem *linkText = testing_support::shownItemWhere(find("explanationLink"), isText);
         ASSERT_TRUE(lastWord && linkText);

@@ -15,6 +15,7 @@
 #include "support/view_probes.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -589,6 +590,51 @@ TEST_P(CaseListViewsTest, SearchIsUsedWithTheMouse)
         QQuickItem *star = card ? testing_support::shownItem(card, "caseStar") : nullptr;
         return star && star->property("isFavorite").toBool();
     }));
+    click("foundCase_c1");
+    ASSERT_TRUE(settledOn("/multicase_select_mode_dialog"));
+}
+
+// A condition and a diagnosis written as lab results are: the hits draw their figures, the snippet's cut leaves no
+// half tag, and the match is still highlighted. Typed and clicked as a person does.
+TEST_P(CaseListViewsTest, SearchHitsDrawTheirContentTextsAsWritten)
+{
+    MultiCases content = longTherapyCases();
+    content.cases[0].description.situation = QStringLiteral(
+        "Пациент 54 лет обратился с жалобами на кашель с мокротой и одышку при ходьбе; SpO<sub>2</sub> 88 % (норма > "
+        "95 %), ЧСС < 100, K<sup>+</sup> 5,1 ммоль/л, PaCO<sub>2</sub> 48 мм рт. ст., лейкоциты 12×10<sup>9</sup>/л.");
+    content.cases[0].diagnosis = QStringLiteral("Пневмония, ДН II ст., SpO<sub>2</sub> < 90 %");
+    services.install(kTherapy, content);
+    show();
+    click("searchButton");
+    ASSERT_TRUE(settledOn("/multicases_search"));
+    click(large() ? "searchPill" : "searchField");
+    const auto noTagIn = [](const QStringList &texts) {
+        const QStringList tags = texts.filter(QRegularExpression(QStringLiteral("su[bp]>|</|<su")));
+        return ::testing::AssertionResult(tags.isEmpty()) << tags.join(u'|').toStdString();
+    };
+    for (const char *query : {"одышку", "ммоль", "лейкоциты"}) {
+        SCOPED_TRACE(query);
+        QQuickItem *field = find(large() ? "searchPill" : "searchField");
+        ASSERT_TRUE(field);
+        // A new query over the whole field.
+        QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+        testing_support::typeText(window, QString::fromUtf8(query));
+        ASSERT_TRUE(testing_support::settle(window, [&] {
+            QQuickItem *card = find("foundCase_c1");
+            QQuickItem *snippet = card ? testing_support::shownItem(card, "snippet") : nullptr;
+            return snippet && snippet->property("text").toString().contains(QString::fromUtf8(query));
+        }));
+        QQuickItem *card = find("foundCase_c1");
+        const QStringList shown = testing_support::shownTexts(card);
+        EXPECT_TRUE(noTagIn(shown));
+        EXPECT_TRUE(shown.contains(QStringLiteral("Диагноз: Пневмония, ДН II ст., SpO2 < 90 %")))
+            << shown.join(u'|').toStdString();
+        EXPECT_TRUE(testing_support::shownItem(card, "snippet")
+                        ->property("text")
+                        .toString()
+                        .contains(QStringLiteral("\">") + QString::fromUtf8(query) + QStringLiteral("</span>")));
+    }
+    shoot("search_content_texts");
     click("foundCase_c1");
     ASSERT_TRUE(settledOn("/multicase_select_mode_dialog"));
 }

@@ -86,6 +86,7 @@ ReadingScroll {
                         enabled: !root.isAnswered
                         leading: root.isAnswered ? (root.isMultiSelect ? fakeCheckbox : fakeRadio) : liveMark
                         onTapped: root.answerToggled(modelData.id)
+                        onImageOpened: (source, heroTag) => root.imageOpened(source, heroTag)
 
                         Component {
                             id: liveMark

@@ -42,29 +42,32 @@ CardTile {
                 Repeater {
                     model: root.question.correct
 
-                    // Word by word, so the link follows the answer's last word on its line.
-                    LinkedSentence {
+                    // The link follows the answer's last word on its line.
+                    TextWithImagesWidget {
                         id: correctRow
                         required property var modelData
+                        objectName: "rightAnswer"
                         width: parent.width
-                        parts: [{ text: "• " + correctRow.modelData.answer + " " },
-                                { text: "обоснование", link: "explanationLink" }]
+                        text: "• " + correctRow.modelData.answer + " "
+                        trailingLink: "обоснование"
+                        trailingLinkName: "explanationLink"
                         textStyle: ThemeAccessor.newTextStyles.body.body2
                         color: ThemeAccessor.colors.text.success
-                        onLinkActivated: root.explanationOpened(correctRow.modelData.explanation)
+                        onTrailingLinkActivated: root.explanationOpened(correctRow.modelData.explanation)
+                        onImageOpened: (source, heroTag) => root.imageOpened(source, heroTag)
                     }
                 }
 
                 Repeater {
                     model: root.question.incorrect
 
-                    TvText {
+                    TextWithImagesWidget {
                         required property string modelData
                         width: parent.width
                         text: "• " + modelData
                         textStyle: ThemeAccessor.newTextStyles.body.body2
                         color: ThemeAccessor.colors.text.secondary
-                        wrapMode: Text.Wrap
+                        onImageOpened: (source, heroTag) => root.imageOpened(source, heroTag)
                     }
                 }
 

@@ -41,7 +41,7 @@ Item {
     FocusRing {
         radius: 8
         outset: 0
-        accessibleName: root.title
+        accessibleName: RichTextFormatter.plainText(root.title)
         onActivated: root.toggled()
     }
 }

@@ -36,14 +36,13 @@ CardTile {
             maximumLineCount: 1
         }
 
-        TvText {
+        TextWithImagesWidget {
             objectName: "foundDiagnosis"
             width: parent.width
             visible: !root.hit.foundInDiagnosis
             text: root.hit.diagnosisLine
             textStyle: ThemeAccessor.newTextStyles.body.body4
             color: ThemeAccessor.colors.text.secondary
-            wrapMode: Text.Wrap
         }
 
         Rectangle {
@@ -58,10 +57,10 @@ CardTile {
             width: parent.width
             textFormat: Text.RichText
             text: (root.hit.foundInDiagnosis ? "Диагноз: " : "")
-                  + RichTextFormatter.highlightedHtml(root.hit.snippet, root.hit.start, root.hit.end,
-                                                      Qt.rgba(ThemeAccessor.colors.primary.r,
-                                                              ThemeAccessor.colors.primary.g,
-                                                              ThemeAccessor.colors.primary.b, 0.2))
+                  + RichTextFormatter.contentHighlightHtml(root.hit.snippet, root.hit.start, root.hit.end,
+                                                           Qt.rgba(ThemeAccessor.colors.primary.r,
+                                                                   ThemeAccessor.colors.primary.g,
+                                                                   ThemeAccessor.colors.primary.b, 0.2))
             textStyle: ThemeAccessor.newTextStyles.body.body3
             wrapMode: Text.Wrap
             maximumLineCount: 2

@@ -1,5 +1,4 @@
-#include "components/rich_text/text_with_images_parser.h"
-#include "components/rich_text/text_with_links_parser.h"
+#include "common/texts/text_with_images_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +15,6 @@ void PrintTo(const TextPiece &piece, std::ostream *out)
     else
         *out << "tag " << std::get<TagWithText>(piece).tag.toStdString() << "«"
              << std::get<TagWithText>(piece).text.toStdString() << "»";
-}
-
-void PrintTo(const LinkPiece &piece, std::ostream *out)
-{
-    if (const auto *run = std::get_if<TextRun>(&piece))
-        *out << "run«" << run->text.toStdString() << "»";
-    else
-        *out << "link«" << std::get<LinkInText>(piece).text.toStdString() << "»("
-             << std::get<LinkInText>(piece).url.toStdString() << ")";
 }
 
 namespace {
@@ -53,7 +43,14 @@ class TextWithImagesParserTest : public ::testing::TestWithParam<ImagesCase> {};
 
 TEST_P(TextWithImagesParserTest, SplitsAsTheMarkupDefines)
 {
-    EXPECT_EQ(TextWithImagesParser::parseText(QString::fromUtf8(GetParam().input)), GetParam().expected);
+    const QString input = QString::fromUtf8(GetParam().input);
+    const TextPieces pieces = TextWithImagesParser::parseText(input);
+    EXPECT_EQ(pieces, GetParam().expected);
+    // Each piece knows how much of the text it was read from, so the markup can be found in the text.
+    qsizetype written = 0;
+    for (const TextPiece &piece : pieces)
+        written += TextWithImagesParser::writtenLength(piece);
+    EXPECT_EQ(written, input.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,14 +81,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ImagesCase{"10<sup>5", {run("10<sup>5")}}, ImagesCase{"<i>x<", {run("<i>x<")}},
                       ImagesCase{"<i>x</", {run("<i>x</")}}, ImagesCase{"<i>x</b", {run("<i>x</b")}},
                       ImagesCase{"<i>x</b>", {run("<i>x</b>")}},
-                      // Tags do not nest: the whole nest stays literal text.
-                      ImagesCase{"<b>x<i>y</i></b>", {run("<b>x<i>y</i></b>")}},
+                      // Tags do not nest: an opening tag inside another's text makes the outer one text, the
+                      // inner one is still read.
+                      ImagesCase{"<b>x<i>y</i></b>", {run("<b>x"), tag("i", "y"), run("</b>")}},
+                      ImagesCase{"<b>x<<i>y</i>", {run("<b>x<"), tag("i", "y")}},
+                      ImagesCase{"<b>x<>y</>", {run("<b>x"), tag("", "y")}},
                       // A lone "<" before a tag stays text and the tag is still read, as lab norms are written.
                       ImagesCase{"норма < 0,014, K<sup>+</sup> 5,1 ммоль/л",
                                  {run("норма < 0,014, K"), tag("sup", "+"), run(" 5,1 ммоль/л")}},
                       ImagesCase{"(< 100), PaCO<sub>2</sub> 48", {run("(< 100), PaCO"), tag("sub", "2"), run(" 48")}},
                       ImagesCase{"a << b<sub>2</sub>", {run("a << b"), tag("sub", "2")}},
-                      ImagesCase{"a < b <c", {run("a < b <c")}}, ImagesCase{"<<a>>", {run("<<a>>")}}));
+                      ImagesCase{"a < b <c", {run("a < b <c")}}, ImagesCase{"<<a>>", {run("<<a>>")}},
+                      // A ">" after a lone "<" closes no tag: the tag after it is still read.
+                      ImagesCase{"a < b, АД > 90, SpO<sub>2</sub> 88 %",
+                                 {run("a < b, АД > 90, SpO"), tag("sub", "2"), run(" 88 %")}},
+                      ImagesCase{"ЧСС < 60, АД > 90/60, K<sup>+</sup> < 5, Na<sup>+</sup>",
+                                 {run("ЧСС < 60, АД > 90/60, K"), tag("sup", "+"), run(" < 5, Na"), tag("sup", "+")}},
+                      ImagesCase{"a < b > c <d", {run("a < b > c <d")}}));
+
+TEST(TextWithImagesParser, FindsWhereTheMarkupLies)
+{
+    using Ranges = std::vector<std::pair<qsizetype, qsizetype>>;
+    EXPECT_EQ(TextWithImagesParser::markupRanges(QStringLiteral("a < b, АД > 90")), Ranges{});
+    EXPECT_EQ(TextWithImagesParser::markupRanges(QStringLiteral("H<sub>2</sub>O")), (Ranges{{1, 13}}));
+    EXPECT_EQ(TextWithImagesParser::markupRanges(QStringLiteral("См. <<<image:x1>>> и K<sup>+</sup>")),
+              (Ranges{{4, 18}, {22, 34}}));
+    EXPECT_EQ(TextWithImagesParser::markupRanges(QStringLiteral("<b>x<i>y</i></b>")), (Ranges{{4, 12}}));
+}
 
 TEST(TextWithImagesParser, NeverEmitsTwoRunsInARow)
 {
@@ -102,46 +118,6 @@ TEST(TextWithImagesParser, NeverEmitsTwoRunsInARow)
                 << input;
     }
 }
-
-LinkPiece linkRun(const char *text)
-{
-    return TextRun{QString::fromUtf8(text)};
-}
-
-LinkPiece link(const char *label, const char *url)
-{
-    return LinkInText{QString::fromUtf8(label), QString::fromUtf8(url)};
-}
-
-struct LinksCase {
-    const char *input;
-    std::optional<LinkPieces> expected;
-};
-
-class TextWithLinksParserTest : public ::testing::TestWithParam<LinksCase> {};
-
-TEST_P(TextWithLinksParserTest, SplitsAsTheMarkupDefines)
-{
-    EXPECT_EQ(TextWithLinksParser::parseText(QString::fromUtf8(GetParam().input)), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Links, TextWithLinksParserTest,
-    ::testing::Values(
-        LinksCase{"", LinkPieces{linkRun("")}}, LinksCase{"без ссылок", LinkPieces{linkRun("без ссылок")}},
-        LinksCase{"См. [[[приказ]]](((https://example.org/a))) стр. 2",
-                  LinkPieces{linkRun("См. "), link("приказ", "https://example.org/a"), linkRun(" стр. 2")}},
-        LinksCase{"См. [[[приказ]]](((https://e.org)))", LinkPieces{linkRun("См. "), link("приказ", "https://e.org")}},
-        LinksCase{"См. [[[приказ]]](((https://e.org)))  \n",
-                  LinkPieces{linkRun("См. "), link("приказ", "https://e.org")}},
-        LinksCase{"[[[a]]](((u)))", LinkPieces{linkRun(""), link("a", "u")}},
-        LinksCase{"[[[a]]](((u)))[[[b]]](((v)))x",
-                  LinkPieces{linkRun(""), link("a", "u"), linkRun(""), link("b", "v"), linkRun("x")}},
-        // Broken markup fails the whole parse.
-        LinksCase{"x [[[a", std::nullopt}, LinksCase{"x [[[a]]] y", std::nullopt},
-        LinksCase{"x [[[a]]](((u", std::nullopt},
-        // An address written before the label is not the link's address.
-        LinksCase{"(((x))) [[[a]]](((u)))", LinkPieces{linkRun("(((x))) "), link("a", "u")}}));
 
 } // namespace
 } // namespace tavrimo

@@ -1,4 +1,4 @@
-#include "text_with_images_parser.h"
+#include "common/texts/text_with_images_parser.h"
 
 #include <QRegularExpression>
 
@@ -42,6 +42,29 @@ TextPieces TextWithImagesParser::parseText(const QString &text)
     return pieces;
 }
 
+qsizetype TextWithImagesParser::writtenLength(const TextPiece &piece)
+{
+    if (const auto *run = std::get_if<TextRun>(&piece))
+        return run->text.size();
+    if (const auto *image = std::get_if<ImageInText>(&piece))
+        return QStringLiteral("<<<image:>>>").size() + image->name.size();
+    const auto &tag = std::get<TagWithText>(piece);
+    return QStringLiteral("<></>").size() + 2 * tag.tag.size() + tag.text.size();
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> TextWithImagesParser::markupRanges(const QString &text)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> ranges;
+    qsizetype at = 0;
+    for (const TextPiece &piece : parseText(text)) {
+        const qsizetype length = writtenLength(piece);
+        if (!std::holds_alternative<TextRun>(piece))
+            ranges.emplace_back(at, at + length);
+        at += length;
+    }
+    return ranges;
+}
+
 void TextWithImagesParser::scanTags(QStringView text, TextPieces &pieces)
 {
     ParseState state = ParseState::text;
@@ -49,6 +72,12 @@ void TextWithImagesParser::scanTags(QStringView text, TextPieces &pieces)
     QString tagName;
     QString tagText;
     for (const QChar c : text) {
+        if (state == ParseState::tagSlashClose && c != u'/') {
+            // An opening tag inside another's text, as after "a < b, АД > 90, SpO": the outer one was text,
+            // the inner one is read from its first character.
+            emitText(pieces, opening(tagName) + tagText);
+            state = ParseState::tagOpen;
+        }
         switch (state) {
         case ParseState::text:
             if (c == u'<') {
@@ -82,9 +111,7 @@ void TextWithImagesParser::scanTags(QStringView text, TextPieces &pieces)
             }
             break;
         case ParseState::tagSlashClose:
-            if (c != u'/')
-                buffer = opening(tagName) + tagText + u'<' + c;
-            state = c == u'/' ? ParseState::tagClose : ParseState::text;
+            state = ParseState::tagClose;
             break;
         case ParseState::tagClose:
             if (c == u'>') {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "text_pieces.h"
+#include "common/texts/text_pieces.h"
+
+#include <utility>
 
 namespace tavrimo {
 
@@ -14,6 +16,10 @@ public:
     static TextPieces parseText(const QString &text);
     // The tag scanner alone, appending to `pieces` (joined onto a trailing run).
     static void scanTags(QStringView text, TextPieces &pieces);
+    // How many characters of the text a piece was read from: a run is the text as written.
+    static qsizetype writtenLength(const TextPiece &piece);
+    // Where the text's markers and tags lie, [begin, end) in its characters, in text order.
+    static std::vector<std::pair<qsizetype, qsizetype>> markupRanges(const QString &text);
 };
 
 } // namespace tavrimo

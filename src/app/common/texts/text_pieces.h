@@ -25,12 +25,9 @@ struct TagWithText {
     QString text;
     QString tag;
     bool operator==(const TagWithText &) const = default;
+    // Found by argument lookup only, so it never hides the other overloads of the namespace's callers.
+    friend size_t qHash(const TagWithText &piece, size_t seed = 0) { return qHashMulti(seed, piece.text, piece.tag); }
 };
-
-inline size_t qHash(const TagWithText &piece, size_t seed = 0)
-{
-    return qHashMulti(seed, piece.text, piece.tag);
-}
 
 struct LinkInText {
     QString text;
