@@ -644,9 +644,9 @@ TEST_P(QuestionViewsTest, FavouritesShowThePlaceholderThenTheCardsAndStartTheirQ
     press(Qt::Key_Return);
     EXPECT_EQ(navigation.quizzes, (QList<QuizType>{QuizTypeFavorites{8, true}}));
 
-    // More than there are favourites keeps "Решать" disabled.
+    // More than there are favourites keeps "Решать" disabled; the field reached by Tab gives its count up to the
+    // typing.
     ASSERT_TRUE(testing_support::tabTo(window, find("countField")));
-    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("12"));
     ASSERT_TRUE(testing_support::settle(window, [&] { return favoritesLarge->countInput() == "12"; }));
 
