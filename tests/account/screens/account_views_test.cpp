@@ -458,6 +458,25 @@ TEST_P(AccountViewsTest, ThePasswordIsHiddenUntilAskedAndTheKeyboardReachesEvery
     EXPECT_TRUE(settled([&] { return stackNames() == QStringList{"/"}; }));
 }
 
+// A field reached by Tab or Shift+Tab selects what it holds: typing replaces it, passing through keeps it.
+TEST_P(AccountViewsTest, AFieldReachedByKeysSelectsWhatItHolds)
+{
+    open(QStringLiteral("/login"));
+    typeText(QString::fromLatin1(kEmail));
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(focusIsIn(window, find("password")));
+    typeText(QStringLiteral("hidden"));
+    press(Qt::Key_Backtab);
+    ASSERT_TRUE(focusIsIn(window, find("email")));
+    EXPECT_EQ(field("email")->property("selectedText").toString(), QString::fromLatin1(kEmail));
+    shoot("login_email_selected");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(field("password")->property("text").toString(), "hidden");
+    typeText(QStringLiteral("other@example.ru"));
+    EXPECT_EQ(field("email")->property("text").toString(), "other@example.ru");
+}
+
 // A field's outline, label and selection take the palette's first colour, not the orange of stars and switches.
 TEST_P(AccountViewsTest, AFieldInUseIsMarkedInTheMainColour)
 {

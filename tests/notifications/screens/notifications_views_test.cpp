@@ -82,6 +82,53 @@ TEST_P(NotificationsViewsTest, EditModeDeletesDownToTheEmptyCard)
     shoot("notifications", "empty");
 }
 
+// A reminder switched or deleted by keys makes its rows anew or takes one away: the keyboard stays on the same control
+// of its row, else of the row now in its place, else of the one before; with none left, on a control before the list.
+TEST_P(NotificationsViewsTest, RemindersKeepTheKeyboardAsTheirRowsChangeAndGo)
+{
+    repository.schedule = {{"08:15", true}, {"12:00", true}, {"21:00", false}};
+    ASSERT_TRUE(open(QStringLiteral("/notifications_page")));
+    ASSERT_TRUE(settled([&] { return find("reminder_2") != nullptr; }));
+    const auto control = [&](int row, const char *name) {
+        QQuickItem *found = find(QStringLiteral("reminder_%1").arg(row));
+        return found ? testing_support::shownItem(found, QString::fromLatin1(name)) : nullptr;
+    };
+    const auto keeps = [&](int row, const char *name) -> ::testing::AssertionResult {
+        if (!testing_support::settle(window))
+            return ::testing::AssertionFailure() << "the window does not settle";
+        if (!testing_support::focusIsIn(window, control(row, name)))
+            return ::testing::AssertionFailure() << "the keyboard is not on " << name << " of row " << row;
+        return testing_support::showsFocusOutlineClearly(window);
+    };
+
+    ASSERT_TRUE(testing_support::tabTo(window, control(1, "reminderSwitch")));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(settled([&] { return !cubit->reminders().at(1).toMap().value("enabled").toBool(); }));
+    EXPECT_TRUE(keeps(1, "reminderSwitch"));
+
+    ASSERT_TRUE(testing_support::tabTo(window, find("editReminders")));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(settled([&] { return find("deleteReminder") != nullptr; }));
+    ASSERT_TRUE(testing_support::tabTo(window, control(1, "deleteReminder")));
+    // The next row comes into the place of the deleted one, then the last goes and the one before takes over.
+    for (const auto &[left, kept] : {std::pair{2, 1}, std::pair{1, 0}}) {
+        SCOPED_TRACE(left);
+        QTest::keyClick(&window, Qt::Key_Return);
+        ASSERT_TRUE(settled([&] { return cubit->reminders().size() == left; }));
+        EXPECT_TRUE(keeps(kept, "deleteReminder"));
+    }
+    shoot("notifications", "deleted_by_keys");
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(settled([&] { return find("noReminders") != nullptr; }));
+    ASSERT_TRUE(testing_support::settle(window));
+    QQuickItem *rest = window.activeFocusItem();
+    ASSERT_TRUE(rest);
+    EXPECT_TRUE(testing_support::focusOutline(window));
+    // Tab goes on from there into the page, to its button.
+    EXPECT_TRUE(testing_support::tabTo(window, find("remindersButton"), 3));
+    shoot("notifications", "emptied_by_keys");
+}
+
 TEST_P(NotificationsViewsTest, AFailedSaveIsToldAfterThePageLeaves)
 {
     repository.schedule = {{"08:15", true}};

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrimo.Kit
 
@@ -33,7 +32,7 @@ ColumnLayout {
     spacing: 4
     Layout.maximumWidth: 330
 
-    TextField {
+    TvTextField {
         id: field
         objectName: "field"
         property bool revealed: false
@@ -46,8 +45,6 @@ ColumnLayout {
         verticalAlignment: TextInput.AlignVCenter
         font: ThemeAccessor.newTextStyles.body.body1.font
         color: ThemeAccessor.colors.text.primary
-        selectionColor: ThemeAccessor.colors.primary
-        selectedTextColor: ThemeAccessor.colors.text.onPrimary
         placeholderText: ""
         echoMode: root.obscured && !revealed ? TextInput.Password : TextInput.Normal
         passwordCharacter: "*"
@@ -55,7 +52,6 @@ ColumnLayout {
         validator: root.digitsOnly ? digits : null
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
                           | (root.digitsOnly ? Qt.ImhDigitsOnly : 0)
-        activeFocusOnTab: true
         Accessible.name: root.label
         background: Rectangle {
             radius: 4

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrimo.Kit
 
@@ -25,7 +24,7 @@ ColumnLayout {
 
     spacing: 4
 
-    TextField {
+    TvTextField {
         id: field
         objectName: "countField"
         readonly property bool floating: activeFocus || text !== ""
@@ -40,7 +39,6 @@ ColumnLayout {
         font: ThemeAccessor.newTextStyles.body.body1.font
         color: ThemeAccessor.colors.text.primary
         focus: true
-        activeFocusOnTab: true
         Accessible.name: label.text
         background: Rectangle {
             radius: 8

@@ -50,6 +50,45 @@ Item {
         return offset
     }
 
+    // Whether `item` is a Tab stop or holds one.
+    function holdsControl(item) {
+        if (item.activeFocusOnTab && item.visible)
+            return true
+        for (let i = 0; i < item.children.length; ++i) {
+            if (root.holdsControl(item.children[i]))
+                return true
+        }
+        return false
+    }
+
+    // How much of the foot of `view` hides what lies there across this control: a panel docked over it, or a control
+    // floating over it (a round start button) and drawn above it.
+    function coveredBottom(view) {
+        let covered = (view as ReadingScroll)?.coveredBottom ?? 0
+        const holder = view.parent
+        if (!holder)
+            return covered
+        const margin = 8
+        const left = root.mapToItem(view, 0, 0).x - margin
+        const right = left + root.width + 2 * margin
+        let above = false
+        for (let i = 0; i < holder.children.length; ++i) {
+            const item = holder.children[i]
+            if (item === view) {
+                above = true
+                continue
+            }
+            if (!item.visible || (above ? item.z < view.z : item.z <= view.z) || item.height >= view.height)
+                continue
+            const box = item.mapToItem(view, 0, 0)
+            const floats = box.x < right && box.x + item.width > left && box.y + item.height > view.height / 2
+                    && box.y < view.height
+            if (floats && root.holdsControl(item))
+                covered = Math.max(covered, view.height - box.y)
+        }
+        return covered
+    }
+
     // Scrolls the nearest view around that scrolls down and the nearest that scrolls across (a row of numbers),
     // each as little as it must, above what is docked over its foot. One as tall or as wide as its content (a grid inside a scrolled page) leaves
     // it to the next one out; a pager keeps its page in view itself.
@@ -75,8 +114,7 @@ Item {
                     && flickable.contentHeight + flickable.topMargin + flickable.bottomMargin > flickable.height) {
                 down = true
                 const lowest = flickable.originY - flickable.topMargin
-                // Not under what is docked over the view's foot.
-                const covered = (item as ReadingScroll)?.coveredBottom ?? 0
+                const covered = coveredBottom(flickable)
                 flickable.contentY = offsetShowing(place.y, root.height, flickable.contentY,
                                                    flickable.height - covered, lowest,
                                                    lowest + flickable.contentHeight + flickable.topMargin

@@ -40,6 +40,7 @@ tavrimo_app_sources(
     AfterRouteTransition.qml
     IncrementalLoader.qml
     TransparentTextField.qml
+    TvTextField.qml
     TvSwitch.qml
     FakeRadio.qml
     FakeCheckbox.qml

@@ -31,6 +31,12 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // A reminder switched or deleted makes the rows anew or takes one away.
+        ListKeyboardKeeper {
+            view: scroll
+            isRow: item => item instanceof ReminderRow
+        }
+
         ColumnLayout {
             id: column
             x: 16

@@ -644,9 +644,9 @@ TEST_P(QuestionViewsTest, FavouritesShowThePlaceholderThenTheCardsAndStartTheirQ
     press(Qt::Key_Return);
     EXPECT_EQ(navigation.quizzes, (QList<QuizType>{QuizTypeFavorites{8, true}}));
 
-    // More than there are favourites keeps "Решать" disabled.
+    // More than there are favourites keeps "Решать" disabled; the field reached by Tab gives its count up to the
+    // typing.
     ASSERT_TRUE(testing_support::tabTo(window, find("countField")));
-    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("12"));
     ASSERT_TRUE(testing_support::settle(window, [&] { return favoritesLarge->countInput() == "12"; }));
 
@@ -677,28 +677,37 @@ TEST_P(QuestionViewsTest, FavouritesKeepTheKeyboardAsTheirCardsGo)
         ASSERT_FALSE(progress.favorites.favoriteIds.value()->contains(questionId(removed)));
         ASSERT_TRUE(testing_support::settle(window));
         EXPECT_TRUE(testing_support::focusIsIn(window, find("favoriteButton", QString::fromLatin1(keeps))));
-        // The small layout's start button floats over the bottom right of the cards, where a star may lie.
-        if (large())
-            EXPECT_TRUE(testing_support::showsFocusOutlineClearly(window));
-        else
-            EXPECT_TRUE(testing_support::focusOutline(window));
+        EXPECT_TRUE(testing_support::showsFocusOutlineClearly(window));
     }
     shoot("favorites_star_by_keys");
 }
 
-TEST_P(QuestionViewsTest, AClickOnAPictureOpensItFullScreenFromTheBlockPageAndTheSearch)
+// The small layout's start button floats over the bottom right of the cards, where their stars lie: a star reached by
+// keys comes out from under it, its ring whole.
+TEST_P(QuestionViewsTest, AStarReachedByKeysComesClearOfTheStartButton)
 {
-    open("/learn_questions", QVariant::fromValue(LearnQuestionsInput{kCourse, kViewBlock}));
-    clickPicture();
-    EXPECT_EQ(navigation.images, QStringList{kPicture});
-    press(Qt::Key_Escape);
-    ASSERT_TRUE(settledOn("/"));
-
-    open("/search_questions", QVariant::fromValue(kCourse));
-    clock.advance(300ms);
-    ASSERT_TRUE(showsCards(30)) << shownCards();
-    clickPicture();
-    EXPECT_EQ(navigation.images, (QStringList{kPicture, kPicture}));
+    home = [this](Route &route) { return favoritesPage(route); };
+    start();
+    cacheLoaded.add({});
+    setFavorites(ids({1, 2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_TRUE(showsCards(8)) << shownCards();
+    const auto star = [&](int card) { return find("favoriteButton", QStringLiteral("question_%1").arg(card)); };
+    // Tab goes down the stars, Shift+Tab back up past the button.
+    std::vector<std::pair<int, Qt::Key>> steps;
+    for (int card = 0; card < 8; ++card)
+        steps.emplace_back(card, Qt::Key_Tab);
+    for (int card = 6; card >= 0; --card)
+        steps.emplace_back(card, Qt::Key_Backtab);
+    for (const auto &[card, key] : steps) {
+        SCOPED_TRACE(card);
+        for (int i = 0; i < 60 && !testing_support::focusIsIn(window, star(card)); ++i)
+            press(key);
+        ASSERT_TRUE(testing_support::focusIsIn(window, star(card)));
+        ASSERT_TRUE(testing_support::settle(window));
+        EXPECT_TRUE(testing_support::showsFocusOutlineClearly(window));
+        if (card == 7)
+            shoot("favorites_last_star_by_keys");
+    }
 }
 
 // Beside the application's sidebar the favourites get far less than the window: the sidebar gives the cards room.

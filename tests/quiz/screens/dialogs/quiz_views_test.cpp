@@ -25,6 +25,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 void qml_register_types_Tavrimo_Kit();
@@ -543,6 +544,56 @@ TEST_P(QuizViewsTest, ShortExamSheetNamesItsMinimum)
     EXPECT_TRUE(confirm->isEnabled());
     click(confirm);
     EXPECT_EQ(await(std::move(choosing)), 100);
+}
+
+// The count field reached by keys selects its count: typing replaces it rather than adding digits to it, and the
+// keyboard passing through keeps it.
+TEST_P(QuizViewsTest, CountSheetsReplaceTheCountTypedAfterTabbingIn)
+{
+    favorites.favoriteIds.add(ids(1, 25));
+    favorites.learnedIds.add(ids(1, 17));
+    mistakes.mistakeIds.add(ids(1, 41));
+    const QuestionsPackId pack{4, course, false};
+    questions.addPack(pack, quiz_testing::makeQuestions(course, 100));
+    const struct {
+        const char *sheet;
+        std::function<QCoro::Task<std::optional<int>>()> open;
+        const char *shortcut;
+        bool nineAllowed;
+    } sheets[] = {
+        {"favorites", [&] { return quizRouter.choiceFavoritesCount(); }, "shortcut_12", true},
+        {"mistakes", [&] { return quizRouter.choiceMistakesCount(); }, "shortcut_20", true},
+        {"short_exam", [&] { return quizRouter.choiceShortExamCount(pack); }, "shortcut_30", false},
+    };
+    for (const QSize size : {QSize(800, 600), QSize(1440, 900)}) {
+        window.resize(size);
+        view->setSize(window.size());
+        for (const auto &sheet : sheets) {
+            SCOPED_TRACE(std::string(sheet.sheet) + " " + std::to_string(size.width()));
+            auto choosing = sheet.open();
+            ASSERT_TRUE(settledAt(3));
+            QQuickItem *field = lastNamed(view.get(), QStringLiteral("countField"));
+            ASSERT_TRUE(testing_support::tabTo(window, lastNamed(view.get(), QString::fromLatin1(sheet.shortcut))));
+            press(Qt::Key_Space);
+            const QString chosen = fieldText(view.get(), "count");
+            ASSERT_FALSE(chosen.isEmpty());
+            for (int i = 0; i < 10 && !testing_support::focusIsIn(window, field); ++i)
+                press(Qt::Key_Backtab);
+            ASSERT_TRUE(testing_support::focusIsIn(window, field));
+            // Passing through keeps the count.
+            press(Qt::Key_Tab);
+            press(Qt::Key_Backtab);
+            EXPECT_EQ(fieldText(view.get(), "count"), chosen);
+            shoot(QStringLiteral("%1_count_selected_%2").arg(QString::fromLatin1(sheet.sheet)).arg(size.width()));
+            type("9");
+            EXPECT_EQ(fieldText(view.get(), "count"), QStringLiteral("9"));
+            EXPECT_EQ(lastNamed(view.get(), QStringLiteral("confirm"))->isEnabled(), sheet.nineAllowed);
+            shoot(QStringLiteral("%1_count_typed_%2").arg(QString::fromLatin1(sheet.sheet)).arg(size.width()));
+            press(Qt::Key_Escape);
+            EXPECT_EQ(await(std::move(choosing)), std::nullopt);
+            ASSERT_TRUE(settledAt(2));
+        }
+    }
 }
 
 TEST_P(QuizViewsTest, DialogsAndSheetsKeepTheirTextsInALargeWindow)

@@ -26,6 +26,10 @@ ListView {
         view: root
     }
 
+    ListTabOrder {
+        list: root
+    }
+
     // A new list (a new search) is shown from its start, its cards made in the delegates already shown; one that comes
     // while the keyboard is on a card (a star taken off by keys) keeps its place, the keyboard in sight.
     Connections {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrimo.Kit
 
@@ -15,13 +14,14 @@ ColumnLayout {
     signal submitted()
     signal focusLost()
 
+    // The keyboard handed on from the field before, as by Tab.
     function takeFocus() {
-        field.forceActiveFocus()
+        field.forceActiveFocus(Qt.TabFocusReason)
     }
 
     spacing: 4
 
-    TextField {
+    TvTextField {
         id: field
         objectName: "timeField"
         Layout.preferredWidth: 96
@@ -32,7 +32,6 @@ ColumnLayout {
         inputMethodHints: Qt.ImhDigitsOnly
         font: ThemeAccessor.newTextStyles.heading.heading1.font
         color: ThemeAccessor.colors.text.primary
-        activeFocusOnTab: true
         background: Rectangle {
             radius: 8
             color: ThemeAccessor.colors.background.card
@@ -41,15 +40,12 @@ ColumnLayout {
         }
         onTextChanged: root.edited()
         onAccepted: root.submitted()
-        // A click empties the field for a new value. The keyboard reaching it selects the text instead: typing
-        // replaces it, and a Tab passing through keeps it.
+        // A click empties the field for a new value; the keyboard reaching it selects the value instead.
         onActiveFocusChanged: {
             if (!activeFocus)
                 root.focusLost()
             else if (focusReason === Qt.MouseFocusReason)
                 text = ""
-            else
-                selectAll()
         }
     }
 
