@@ -3,6 +3,7 @@
 #include "app/routing/route_generator.h"
 #include "app/startup/app_route_tables.h"
 #include "common/state/state_holder.h"
+#include "components/kit/item_tree.h"
 #include "components/kit/tinted_icon_provider.h"
 #include "components/models/items_model.h"
 #include "components/theme/app_theme.h"
@@ -694,6 +695,48 @@ TEST_F(NavigatorViewTest, TheSecondHalfOfADoubleClickThatClosedADialogReachesNot
         EXPECT_EQ(routeCount(), 2);
         EXPECT_EQ(opens.count(), 0) << "the second click pressed the tile under the dialog";
         opens.clear();
+    }
+}
+
+// A route opened by a click gives the keyboard back to the control clicked, not to one the keys reached before: the
+// page neither jumps back to that one nor leaves the keyboard nowhere.
+TEST_F(NavigatorViewTest, ARouteOpenedByAClickGivesTheKeyboardBackToTheControlClicked)
+{
+    const struct {
+        const char *name;
+        const char *route;
+    } routes[] = {
+        {"a dialog", "/end_quiz_dialog"},
+        {"a sheet", "/choice_questions_count/mistakes"},
+        {"a page", "/quiz"},
+    };
+    router.push(QStringLiteral("/quiz_results"));
+    settle("opener-page");
+    QQuickItem *page = itemWithTitle(view.get(), QStringLiteral("/quiz_results"));
+    ASSERT_TRUE(page);
+    QString opens;
+    QTimer opening;
+    opening.setSingleShot(true);
+    QObject::connect(&opening, &QTimer::timeout, [&] { router.push(opens); });
+    QObject::connect(page, SIGNAL(openAsked()), &opening, SLOT(start()));
+    QQuickItem *tile = named("opener");
+    QQuickItem *holder = named("keyboardHolder");
+    ASSERT_TRUE(tile && holder);
+
+    for (const auto &route : routes) {
+        SCOPED_TRACE(route.name);
+        opens = QString::fromLatin1(route.route);
+        for (int tab = 0; tab < 4 && !(focused() && ItemTree().holds(holder, focused())); ++tab)
+            QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(focused() && ItemTree().holds(holder, focused())) << "the keys reach the other control";
+
+        ASSERT_TRUE(testing_support::heldClickCentre(window, tile));
+        settle("opened-by-click");
+        ASSERT_EQ(routeCount(), 3);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        settle("closed-by-escape");
+        ASSERT_EQ(routeCount(), 2);
+        EXPECT_TRUE(focused() && ItemTree().holds(tile, focused())) << "the keyboard is not back on the tile clicked";
     }
 }
 

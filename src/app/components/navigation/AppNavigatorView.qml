@@ -31,7 +31,10 @@ FocusScope {
             z: index
             covered: index < routeViews.count - 1 || view.overlayShown
             viewsHeld: view.router.navigator.viewsHeld
-            onPressedHere: view.lastPressAt = Date.now()
+            onPressedHere: at => {
+                view.lastPressAt = Date.now()
+                view.lastPress = {route: this, at: at, turn: ++view.inputTurn}
+            }
         }
         onItemAdded: view.updateTopRoute()
         onItemRemoved: view.updateTopRoute()
@@ -39,6 +42,11 @@ FocusScope {
 
     // When the last press landed on a route (Date.now()), 0 for none.
     property real lastPressAt: 0
+    // Where the last press landed: its route, its point there and its turn.
+    property var lastPress: null
+    // Counts presses and moves of the keyboard, to tell which came last; `lastFocused` took it at `focusTurn`.
+    property int inputTurn: 0
+    property int focusTurn: 0
 
     // A dialog or sheet coming on top or going, or the overlay going away, under the pointer: when the press
     // before it landed on what was there (a double click's first click opened or closed the dialog, stopped the
@@ -155,7 +163,7 @@ FocusScope {
         if (top === topRoute)
             return
         if (topRoute)
-            topRoute.keptFocus = lastFocused
+            topRoute.keptFocus = focusToKeep(topRoute)
         const leftBarrier = topRoute?.hasBarrier ?? false
         topRoute = top
         if (top?.hasBarrier || leftBarrier)
@@ -175,6 +183,14 @@ FocusScope {
             if (first && top.holds(first))
                 first.forceActiveFocus(Qt.TabFocusReason)
         }
+    }
+
+    // What a route gets back when it is on top again: the control the pointer pressed since the keyboard last
+    // moved (it opened what covers the route), else the control the keyboard was on.
+    function focusToKeep(route) {
+        if (lastPress && lastPress.route === route && lastPress.turn > focusTurn)
+            return route.keyboardStopAt(lastPress.at) ?? lastFocused
+        return lastFocused
     }
 
     function contains(scope, item) {
@@ -205,6 +221,8 @@ FocusScope {
             return
         const focused = Window.activeFocusItem
         if (focused && contains(owner, focused)) {
+            if (focused !== lastFocused)
+                focusTurn = ++inputTurn
             lastFocused = focused
             return
         }

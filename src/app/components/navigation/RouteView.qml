@@ -22,7 +22,7 @@ FocusScope {
     readonly property bool slidesWhenCovered: route.kind === Route.Push || route.kind === Route.CrossFade
 
     // Each press that lands on the route, whatever takes it.
-    signal pressedHere()
+    signal pressedHere(point at)
 
     // True while the route's own transition runs, in or out.
     readonly property bool busy: transition.running
@@ -118,6 +118,20 @@ FocusScope {
         return ItemTree.holds(host, item)
     }
 
+    // The innermost control at `at` (in this route's coordinates) that takes the keyboard, or null.
+    function keyboardStopAt(at) {
+        let found = null
+        const first = host.nextItemInFocusChain(true)
+        for (let stop = first; stop && host.holds(stop); stop = stop.nextItemInFocusChain(true)) {
+            if (stop !== host && stop.visible && stop.contains(stop.mapFromItem(host, at.x, at.y))
+                    && (!found || ItemTree.holds(found, stop)))
+                found = stop
+            if (stop.nextItemInFocusChain(true) === first)
+                break
+        }
+        return found
+    }
+
     // Until a control takes it, the route itself holds the keyboard (a page just pushed). Tab
     // would then start from the window's first control, under this route, and be sent back here
     // for ever; it enters this route's first control instead, Shift+Tab its last.
@@ -193,7 +207,7 @@ FocusScope {
         acceptedButtons: Qt.AllButtons
         onPressed: mouse => {
             mouse.accepted = false
-            host.pressedHere()
+            host.pressedHere(Qt.point(mouse.x, mouse.y))
             const field = host.Window.activeFocusItem
             if (!field || !("cursorPosition" in field) || !host.holds(field))
                 return

@@ -1,7 +1,8 @@
 import QtQuick
 import Tavrimo
 
-// A page with one tile, centred on `spot`, that asks to open a route when tapped.
+// A page with one tile, centred on `spot`, that asks to open a route when tapped, and one that only takes the
+// keyboard.
 Rectangle {
     id: page
 
@@ -11,6 +12,16 @@ Rectangle {
     signal openAsked()
 
     color: "#2E7D32"
+
+    // A control that can hold the keyboard while the mouse clicks the tile.
+    CardTile {
+        objectName: "keyboardHolder"
+        x: 500
+        y: 400
+        width: 160
+        height: 60
+        tappable: true
+    }
 
     CardTile {
         objectName: "opener"
