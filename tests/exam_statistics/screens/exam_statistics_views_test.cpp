@@ -150,6 +150,46 @@ TEST_P(ExamStatisticsViewsTest, ALoadThatFailsOffersARefreshByKeyboardToo)
     EXPECT_EQ(repository.clears, 0);
 }
 
+// Clearing by keys takes the delete action away from under the keyboard: it goes on to the bar's control before,
+// with its ring, and Tab goes on into the page. A small window shows the page in the other frame.
+TEST_P(ExamStatisticsViewsTest, ClearingByKeysLeavesTheKeyboardOnTheBar)
+{
+    const ExamStatistics history = *repository.history;
+    ASSERT_TRUE(openStatistics());
+    // The small bar's back button draws its ring at the window's edge, where nothing outside it can be read.
+    const struct {
+        QSize size;
+        const char *name;
+        bool ringReadsAround;
+    } windows[] = {{GetParam().size, "cleared_by_keys", true}, {{420, 760}, "small", false}};
+    for (const auto &[size, name, ringReadsAround] : windows) {
+        SCOPED_TRACE(name);
+        window.resize(size);
+        view->setSize(size);
+        repository.history = history;
+        runDetached(cubit->refresh(), QStringLiteral("refresh under test"));
+        ASSERT_TRUE(settled([&] { return find("attempt_0") != nullptr; }));
+        ASSERT_TRUE(testing_support::tabTo(window, find("deleteStatistics")));
+        QTest::keyClick(&window, Qt::Key_Return);
+        ASSERT_TRUE(settled([&] { return find("confirm") != nullptr; }));
+        ASSERT_TRUE(testing_support::tabTo(window, find("confirm")));
+        QTest::keyClick(&window, Qt::Key_Return);
+        ASSERT_TRUE(settled([&] { return find("infoButton") != nullptr && !find("deleteStatistics"); }));
+        ASSERT_TRUE(testing_support::settle(window));
+
+        const QQuickItem *rest = window.activeFocusItem();
+        ASSERT_TRUE(rest);
+        EXPECT_TRUE(rest->isVisible() && rest->activeFocusOnTab() && rest->width() > 0 && rest->height() > 0)
+            << rest->metaObject()->className();
+        EXPECT_TRUE(testing_support::focusIsIn(window, view.get()));
+        EXPECT_TRUE(ringReadsAround ? testing_support::showsFocusOutlineClearly(window)
+                                    : ::testing::AssertionResult(testing_support::focusOutline(window) != nullptr));
+        shoot("exam_statistics", QString::fromLatin1(name));
+        EXPECT_TRUE(testing_support::tabTo(window, find("infoButton"), 1));
+    }
+    EXPECT_EQ(repository.clears, 2);
+}
+
 TEST_P(ExamStatisticsViewsTest, ALoggedOutUserSeesTheLoginOffer)
 {
     login.loggedIn = false;

@@ -79,9 +79,11 @@ Item {
             }
 
             // A view that may shrink (the search pill) says so with Layout.fillWidth and its
-            // Layout.minimumWidth; it then gives way to the title down to that width.
+            // Layout.minimumWidth; it then gives way to the title down to that width. An action that goes (nothing
+            // left to delete) leaves the keyboard on the bar.
             BoundLoader {
                 id: trailingLoader
+                passesKeyboardOn: true
                 readonly property bool shrinks: item !== null && item.Layout.fillWidth
                 Layout.fillWidth: shrinks
                 Layout.preferredWidth: implicitWidth

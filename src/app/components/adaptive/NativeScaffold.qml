@@ -77,12 +77,15 @@ Rectangle {
                     sourceComponent: root.titleView !== null ? root.titleView : titleText
                 }
 
+                // An action that goes (nothing left to delete) leaves the keyboard on the bar.
                 BoundLoader {
+                    passesKeyboardOn: true
                     sourceComponent: !root.showsStreakButton && root.trailing === null ? root.action
                                          : root.showsStreakButton ? streakButtonPart : null
                 }
 
                 BoundLoader {
+                    passesKeyboardOn: true
                     sourceComponent: root.trailing
                 }
             }

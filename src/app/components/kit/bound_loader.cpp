@@ -59,6 +59,14 @@ void BoundLoader::setHoldsItemOut(bool holds)
         m_item->setParentItem(holds ? nullptr : this);
 }
 
+void BoundLoader::setPassesKeyboardOn(bool passes)
+{
+    if (m_passesKeyboardOn == passes)
+        return;
+    m_passesKeyboardOn = passes;
+    emit passesKeyboardOnChanged();
+}
+
 void BoundLoader::setSourceComponent(QQmlComponent *component)
 {
     if (m_component == component)
@@ -94,7 +102,33 @@ void BoundLoader::geometryChange(const QRectF &newGeometry, const QRectF &oldGeo
 
 void BoundLoader::load()
 {
+    // Read before the item leaves the scene: Qt moves the keyboard off it as it goes.
+    const bool passesKeyboard = m_passesKeyboardOn && itemHoldsKeyboard();
     clear();
+    make();
+    if (passesKeyboard)
+        passKeyboardOn();
+}
+
+bool BoundLoader::itemHoldsKeyboard() const
+{
+    const QQuickItem *focused = window() ? window()->activeFocusItem() : nullptr;
+    return m_item && focused && (focused == m_item || m_item->isAncestorOf(focused));
+}
+
+void BoundLoader::passKeyboardOn()
+{
+    if (!isVisible())
+        return;
+    // A control made whole in its place takes it; one still being made is not in the Tab order yet.
+    QQuickItem *next = loading() ? nullptr : nextItemInFocusChain(true);
+    QQuickItem *control = m_item && next && m_item->isAncestorOf(next) ? next : nextItemInFocusChain(false);
+    if (control && control != this && control->activeFocusOnTab())
+        control->forceActiveFocus(Qt::TabFocusReason);
+}
+
+void BoundLoader::make()
+{
     if (!m_active || !m_component)
         return;
     QQmlContext *context = m_component->creationContext();

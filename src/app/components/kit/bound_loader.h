@@ -18,6 +18,8 @@ namespace tavrimo {
 // through the engine's incubation controller (at once where the engine has none) and is `loading` meanwhile.
 // While `holdsItemOut` holds, the item, made or being made, stays out of the scene and draws nothing: an item in
 // the scene asks for a frame at each change, hidden or not (`holdsItemOut: loading` places it once whole).
+// With `passesKeyboardOn` (a bar's slot whose control may go), an item that goes while it holds the keyboard hands
+// it to the control that takes its place, else to the control before the slot: Qt would leave it on the slot itself.
 class BoundLoader : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +28,7 @@ class BoundLoader : public QQuickItem {
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
     Q_PROPERTY(bool holdsItemOut READ holdsItemOut WRITE setHoldsItemOut NOTIFY holdsItemOutChanged)
+    Q_PROPERTY(bool passesKeyboardOn READ passesKeyboardOn WRITE setPassesKeyboardOn NOTIFY passesKeyboardOnChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QObject *item READ item NOTIFY itemChanged)
 public:
@@ -40,6 +43,8 @@ public:
     void setAsynchronous(bool asynchronous);
     bool holdsItemOut() const { return m_holdsItemOut; }
     void setHoldsItemOut(bool holds);
+    bool passesKeyboardOn() const { return m_passesKeyboardOn; }
+    void setPassesKeyboardOn(bool passes);
     bool loading() const;
     QObject *item() const { return m_object; }
     // Makes the rest of an asynchronous item at once.
@@ -50,6 +55,7 @@ signals:
     void activeChanged();
     void asynchronousChanged();
     void holdsItemOutChanged();
+    void passesKeyboardOnChanged();
     void loadingChanged();
     void itemChanged();
     void loaded();
@@ -62,9 +68,12 @@ private:
     class Incubator;
 
     void load();
+    void make();
     void adopt(QObject *object);
     void finish();
     void incubationEnded(QQmlIncubator::Status status);
+    bool itemHoldsKeyboard() const;
+    void passKeyboardOn();
     void clear();
     void updateSize(bool ownGeometryChanged);
 
@@ -72,6 +81,7 @@ private:
     bool m_active = true;
     bool m_asynchronous = false;
     bool m_holdsItemOut = false;
+    bool m_passesKeyboardOn = false;
     std::unique_ptr<Incubator> m_incubator;
     QPointer<QObject> m_object;
     QPointer<QQuickItem> m_item;
