@@ -12,7 +12,7 @@ Rectangle {
     // How far the outline lies outside its parent; negative draws it inside.
     property real outset: 3
 
-    // The room outside the parent on each side, as laid out when `fit` last read it.
+    // The room outside the parent on each side, as `fit` last read it.
     property real roomLeft: Infinity
     property real roomTop: Infinity
     property real roomRight: Infinity
@@ -23,8 +23,7 @@ Rectangle {
     readonly property real rightOutset: Math.min(outset, Math.max(0, roomRight))
     readonly property real bottomOutset: Math.min(outset, Math.max(0, roomBottom))
 
-    // Reads the room the clipping items around the parent leave it; call it once the parent is where it is shown
-    // (scrolled into view).
+    // Reads the room the clipping items around the parent leave it.
     function fit() {
         const inner = parent
         if (!inner || !visible)
@@ -60,14 +59,13 @@ Rectangle {
 
     onVisibleChanged: fit()
 
+    // Read again before each frame it is drawn in: what is around it may have moved (a page sliding in, a list
+    // scrolled, the window resized) since the keyboard came.
     Connections {
-        target: root.parent
+        target: root.Window.window
+        enabled: root.visible
 
-        function onWidthChanged() {
-            root.fit()
-        }
-
-        function onHeightChanged() {
+        function onAfterAnimating() {
             root.fit()
         }
     }
