@@ -1,5 +1,6 @@
 #include "support/qml_fixture.h"
 #include "support/settle.h"
+#include "support/view_probes.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -460,6 +461,54 @@ INSTANTIATE_TEST_SUITE_P(Windows, KitScreenshotTest,
                                            ShotCase{"light_1440", false, 1440, 900},
                                            ShotCase{"dark_1440", true, 1440, 900}),
                          [](const ::testing::TestParamInfo<ShotCase> &info) { return std::string(info.param.name); });
+
+// Controls flush with what clips them, a list's sides and ends or the window's edges: the outline of each one Tab
+// reaches shows whole and clearly; where there is room it keeps its place outside the control.
+TEST_F(KitFocusTest, TheFocusOutlineOfAControlFlushWithItsClipShowsWhole)
+{
+    QQuickWindow *window = show(R"(
+        import QtQuick
+        import Tavrimo
+        Window {
+            width: 400; height: 300; visible: true
+            CardTile { objectName: "atTheEdge"; width: 400; height: 40; tappable: true; accessibleName: "Край" }
+            ListView {
+                objectName: "list"
+                x: 40; y: 60; width: 320; height: 200
+                clip: true
+                spacing: 8
+                model: 6
+                delegate: CardTile {
+                    required property int index
+                    objectName: "card" + index
+                    width: ListView.view.width; height: 56
+                    tappable: true; accessibleName: "Карточка " + index
+                }
+            }
+        })");
+    ASSERT_TRUE(window);
+    const QStringList stops{QStringLiteral("atTheEdge"), QStringLiteral("card0"), QStringLiteral("card1"),
+                            QStringLiteral("card2"),     QStringLiteral("card3"), QStringLiteral("card4"),
+                            QStringLiteral("card5")};
+    for (const QString &name : stops) {
+        SCOPED_TRACE(name.toStdString());
+        QTest::keyClick(window, Qt::Key_Tab);
+        ASSERT_TRUE(testing_support::settle(*window));
+        auto *control = root->findChild<QQuickItem *>(name);
+        if (!control)
+            control = testing_support::shownItem(root->property("contentItem").value<QQuickItem *>(), name);
+        ASSERT_TRUE(testing_support::focusIsIn(*window, control));
+        const QQuickItem *outline = testing_support::focusOutline(*window);
+        ASSERT_TRUE(outline);
+        EXPECT_TRUE(testing_support::wholeInSight(outline));
+        // Nothing lies beyond the window's edge to tell the outline from.
+        if (name != QStringLiteral("atTheEdge"))
+            EXPECT_TRUE(testing_support::showsFocusOutlineClearly(*window));
+        if (name == QStringLiteral("card2"))
+            EXPECT_EQ(outline->mapRectToItem(control, outline->boundingRect()).top(), -3)
+                << "with room above, the outline stays outside";
+    }
+}
 
 } // namespace
 } // namespace tavrimo

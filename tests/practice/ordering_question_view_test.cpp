@@ -28,7 +28,8 @@ protected:
     QQuickItem *dragged() { return anyItem(shown.window->contentItem(), QStringLiteral("draggedAnswer")); }
 };
 
-std::shared_ptr<const OrderingPracticeQuizQuestion> longOrdering(int id, int answersCount)
+std::shared_ptr<const OrderingPracticeQuizQuestion> longOrdering(int id, int answersCount,
+                                                                 const QString &question = kLongText)
 {
     QList<PracticeQuizAnswer> list;
     QList<int> correct;
@@ -36,7 +37,7 @@ std::shared_ptr<const OrderingPracticeQuizQuestion> longOrdering(int id, int ans
         list.append({answer, QStringLiteral("Этап %1: ").arg(answer) + kLongText.left(40 + 25 * answer)});
         correct.append(answer);
     }
-    return std::make_shared<OrderingPracticeQuizQuestion>(id, kLongText, list, correct);
+    return std::make_shared<OrderingPracticeQuizQuestion>(id, question, list, correct);
 }
 
 TEST_F(OrderingQuestionViewTest, TheMouseDropsClicksAndReordersAnswersIntoTheRightOrder)
@@ -313,6 +314,93 @@ TEST_F(OrderingQuestionViewTest, WhatHasTheKeyboardShowsAboveTheDockedBank)
             ASSERT_TRUE(focusIsIn(window, answerButton));
             EXPECT_TRUE(wholeInSight(answerButton));
             shown.shoot(QStringLiteral("practice_ordering_placed_by_keys"), size, dark);
+        }
+    }
+}
+
+// A short question with long answers whose bank scrolls, docked: the sizes and the answers a person met it with.
+struct ScrollingBank {
+    QSize size;
+    int answers;
+};
+const ScrollingBank scrollingBanks[] = {{{800, 600}, 5}, {{1440, 900}, 9}};
+
+// Back from the question's number into the docked bank, its list scrolling: the outline of each answer the keyboard
+// reaches shows on all four sides, whole inside the list that clips it.
+TEST_F(OrderingQuestionViewTest, TheFocusedAnswerOfAScrollingBankShowsItsWholeOutline)
+{
+    for (const ScrollingBank &bank : scrollingBanks) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(std::to_string(bank.size.width()) + (dark ? " dark" : " light"));
+            startQuiz({longOrdering(1, bank.answers, QStringLiteral("Вопрос 1006"))});
+            QQuickItem *screen = showScreen(bank.size, dark);
+            ASSERT_TRUE(screen);
+            QQuickWindow &window = *shown.window;
+            QQuickItem *dock = onPage(screen, QStringLiteral("dockedBank"));
+            ASSERT_TRUE(dock && dock->property("scrolls").toBool()) << "the bank is not docked, or does not scroll";
+            // Round the window's start, past the close button, to the bank's last answer.
+            ASSERT_TRUE(tabTo(window, shownItem(screen, QStringLiteral("number1"))));
+            for (int stop = 0; stop < 3 && !focusIsIn(window, dock); ++stop)
+                QTest::keyClick(&window, Qt::Key_Backtab);
+            for (int answer = bank.answers - 1; answer >= 0; --answer) {
+                if (answer < bank.answers - 1)
+                    QTest::keyClick(&window, Qt::Key_Backtab);
+                ASSERT_TRUE(settle(window));
+                ASSERT_TRUE(focusIsIn(window, bankAnswer(answer))) << answer;
+                const QQuickItem *outline = focusOutline(window);
+                EXPECT_TRUE(outline && wholeInSight(outline)) << "the outline of answer " << answer << " is cut";
+                // The last answer's foot lies under the panel's fading edge, where the bank's end is laid out.
+                if (answer < bank.answers - 1)
+                    EXPECT_TRUE(showsFocusOutlineClearly(window)) << "answer " << answer;
+                if (answer == bank.answers / 2)
+                    shown.shoot(QStringLiteral("practice_ordering_bank_focused"), bank.size, dark);
+            }
+        }
+    }
+}
+
+// Answers placed from the docked bank, by Return or by a click: the bank never grows over what the person just did.
+// It stays within the height it had, and the slot just filled shows above it, with the question after the first.
+TEST_F(OrderingQuestionViewTest, AnAnswerPlacedFromTheDockedBankShowsInItsSlotAboveIt)
+{
+    for (const ScrollingBank &bank : scrollingBanks) {
+        for (const bool byKeys : {true, false}) {
+            for (const bool dark : {false, true}) {
+                SCOPED_TRACE(std::to_string(bank.size.width()) + (byKeys ? " keys" : " mouse")
+                             + (dark ? " dark" : " light"));
+                startQuiz({longOrdering(1, bank.answers, QStringLiteral("Вопрос 1006"))});
+                QQuickItem *screen = showScreen(bank.size, dark);
+                ASSERT_TRUE(screen);
+                QQuickWindow &window = *shown.window;
+                QQuickItem *dock = onPage(screen, QStringLiteral("dockedBank"));
+                ASSERT_TRUE(dock) << "the bank is not docked";
+                // The third answer first, as the tester did; then the first one left, each time.
+                const int first = 2;
+                if (byKeys)
+                    ASSERT_TRUE(tabTo(window, bankAnswer(first)));
+                qreal tallest = dock->height();
+                for (int count = 1; count < bank.answers && dock->isVisible(); ++count) {
+                    const Slots before = placed();
+                    if (byKeys)
+                        QTest::keyClick(&window, Qt::Key_Return);
+                    else
+                        ASSERT_TRUE(clickCentre(window, bankAnswer(count == 1 ? first : 0)));
+                    ASSERT_TRUE(settle(window, [&] { return placed() != before; }));
+                    ASSERT_TRUE(settle(window));
+                    const int filled = int(before.indexOf(std::nullopt));
+                    ASSERT_TRUE(placed().value(filled).has_value());
+                    EXPECT_LE(dock->height(), tallest) << "the bank grew after placing " << count;
+                    tallest = dock->height();
+                    EXPECT_TRUE(clearOfTheDock(shownItem(slot(filled), QStringLiteral("slotTile")), dock))
+                        << "slot " << filled << " is out of sight after placing " << count;
+                    if (count > 1)
+                        continue;
+                    EXPECT_TRUE(clearOfTheDock(onPage(screen, QStringLiteral("questionLine")), dock))
+                        << "the question is out of sight";
+                    shown.shoot(QStringLiteral("practice_ordering_first_placed_by_%1").arg(byKeys ? "keys" : "mouse"),
+                                bank.size, dark);
+                }
+            }
         }
     }
 }

@@ -35,8 +35,10 @@ Item {
     }
 
     onActiveFocusChanged: {
-        if (activeFocus)
+        if (activeFocus) {
             bringIntoView()
+            outline.fit()
+        }
     }
 
     // The offset of a view `span` long that shows `start` … `start + size` with a margin, moved as little as it
@@ -124,6 +126,7 @@ Item {
     }
 
     FocusOutline {
+        id: outline
         outset: root.outset
         cornerRadius: root.radius
         visible: root.activeFocus

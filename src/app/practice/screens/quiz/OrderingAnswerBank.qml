@@ -4,7 +4,8 @@ import QtQuick
 import Tavrimo.Kit
 
 // The answers not yet placed: inline below the slots, or docked to the bottom edge as a panel. From
-// the height the docked bank has for five answers on, the bank scrolls.
+// the height the docked bank has for five answers on, the bank scrolls; docked, it grows no taller than
+// that, so long answers scroll in it rather than spread over the page.
 Item {
     id: root
 
@@ -13,8 +14,11 @@ Item {
     property real bankHeight
     // Id of the answer being dragged, -1 for none.
     property int draggedAnswer: -1
-    readonly property bool scrolls: bankHeight >= 329.9
+    // The docked bank's height for five answers.
+    readonly property real scrollingHeight: 330
     readonly property real listHeight: answers.length === 0 ? 0 : tiles.implicitHeight + 22
+    readonly property bool scrolls: bankHeight >= scrollingHeight - 0.1
+                                    || (docked && 24 + listHeight > scrollingHeight)
 
     // `fromKeyboard`: the tile had the keyboard, which is to stay in the bank.
     signal answerTapped(int id, int index, bool fromKeyboard)
@@ -31,7 +35,7 @@ Item {
         return true
     }
 
-    implicitHeight: scrolls ? bankHeight : (docked ? 24 + listHeight : listHeight)
+    implicitHeight: scrolls ? (docked ? scrollingHeight : bankHeight) : (docked ? 24 + listHeight : listHeight)
 
     // The panel's top corners are round and its bottom ones square: the lower half of the round box is cut.
     Item {

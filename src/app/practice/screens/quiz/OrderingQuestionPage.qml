@@ -39,6 +39,8 @@ Item {
     // how many answers the bank had then.
     property int keyboardBankIndex: -1
     property int keyboardBankCount: 0
+    // The free slot an answer taken from the bank goes to, shown once it holds the answer.
+    property int tapTarget: -1
 
     function gesture(name, args) {
         page.gesture(pageIndex, name, args)
@@ -47,13 +49,23 @@ Item {
     function tapAnswer(id, index, fromKeyboard) {
         keyboardBankIndex = fromKeyboard ? index : -1
         keyboardBankCount = bank.length
+        tapTarget = submitted ? -1 : slotList.findIndex(slot => (slot.text ?? "") === "")
         gesture("tap", [id])
     }
 
     // After the banks were made again for the answers left: the bank shown now may be the other one.
     onBankChanged: {
-        if (keyboardBankIndex >= 0)
-            Qt.callLater(restoreBankKeyboard) /* the lint takes Qt.callLater for a property */ // qmllint disable type
+        if (keyboardBankIndex >= 0 || tapTarget >= 0)
+            Qt.callLater(afterTap) /* the lint takes Qt.callLater for a property */ // qmllint disable type
+    }
+
+    function afterTap() {
+        const target = tapTarget
+        tapTarget = -1
+        // The answer is seen where it went, not under the docked bank or above the view.
+        if (target >= 0 && !slotIsFree(target))
+            slotTiles.itemAt(target).bringIntoView() // qmllint disable type
+        restoreBankKeyboard()
     }
 
     function restoreBankKeyboard() {
@@ -198,6 +210,10 @@ Item {
 
                         function takeKeyboard() {
                             ring.forceActiveFocus(Qt.TabFocusReason)
+                        }
+
+                        function bringIntoView() {
+                            ring.bringIntoView()
                         }
 
                         objectName: "slot_" + index
