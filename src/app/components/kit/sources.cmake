@@ -4,6 +4,7 @@ tavrimo_app_sources(
   answer_view_model_state.cpp answer_view_model_state.h
   item_tree.cpp item_tree.h
   list_tab_order.cpp list_tab_order.h
+  after_next_frame.cpp after_next_frame.h
   QML
     TintedIcon.qml
     Illustration.qml

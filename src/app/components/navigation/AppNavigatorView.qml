@@ -48,12 +48,11 @@ FocusScope {
     property int inputTurn: 0
     property int focusTurn: 0
 
-    // A dialog or sheet coming on top or going, or the overlay going away, under the pointer: when the press
-    // before it landed on what was there (a double click's first click opened or closed the dialog, stopped the
-    // work, or the work ended between the two clicks), the next press is that double click's second half, aimed
-    // at what is gone, and must not reach the dialog's barrier, a button it brought under the pointer, or the
-    // page. That one press
-    // is taken, within the double-click interval of the first; any other click goes through at once.
+    // A double click's first click may open or close a dialog or sheet, or stop the overlay's work; the work may
+    // also end between the two clicks. Its second half is then aimed at what is gone. It must not reach the new
+    // dialog's barrier, a button the dialog brought under the pointer, or the page the dialog covered. So the next
+    // press after such a change is taken, if it comes within the double-click interval of the first. Any other
+    // click goes through at once.
     MouseArea {
         id: secondClickGuard
         readonly property bool holdsPresses: secondClickWindow.running
@@ -113,13 +112,11 @@ FocusScope {
     property int coveredViewsLimit: 2000
     property RouteView awaitedTop: null
     readonly property bool awaitedTopDone: awaitedTop !== null && (awaitedTop.contentShown || awaitedTop !== topRoute)
-    // A frame comes, even when nothing else would draw one.
-    onAwaitedTopDoneChanged: if (awaitedTopDone) Window.window?.update()
+    onAwaitedTopDoneChanged: if (awaitedTopDone) topShownFrame.request()
 
-    Connections {
-        target: view.Window.window
-        enabled: view.awaitedTopDone
-        function onFrameSwapped() { view.makeHeldViews() }
+    AfterNextFrame {
+        id: topShownFrame
+        onDrawn: view.makeHeldViews()
     }
 
     Timer {
@@ -132,6 +129,7 @@ FocusScope {
     function makeHeldViews() {
         awaitedTop = null
         coveredLimit.stop()
+        topShownFrame.cancel()
         for (let i = 0; i < routeViews.count; ++i)
             routeViews.itemAt(i)?.makeView()
     }

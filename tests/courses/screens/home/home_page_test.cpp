@@ -1,5 +1,6 @@
 #include "courses/screens/home/home_page.h"
 #include "home_fakes.h"
+#include "support/fake_crash_reporter.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -87,6 +88,37 @@ TEST_F(HomePageTest, ClosingStopsTheTabsWatching)
     QSignalSpy ready(page.get(), &HomePage::readyEntered);
     setFlags(false, false);
     EXPECT_EQ(ready.count(), 0);
+}
+
+// The view asks once per frame drawn while the GUI thread was behind; each readiness runs the actions once.
+TEST_F(HomePageTest, RunsTheReadyActionsOnceEachTimeTheTabsBecomeReady)
+{
+    FakeCrashReporter crashReporter;
+    int offers = 0;
+    auto *trigger = new OnAppReadyTriggerCubit({[&offers]() -> QCoro::Task<> {
+                                                    ++offers;
+                                                    co_return;
+                                                },
+                                                []() -> QCoro::Task<> { co_return; }, [] {}},
+                                               crashReporter);
+    page =
+        std::make_unique<HomePage>(CourseId{"c"}, HomeTabBuilders{},
+                                   new HomePageBloc(std::make_unique<LoadAvailablePagesInteractor>(courses)), trigger);
+    page->bloc()->setParent(page.get());
+    trigger->setParent(page.get());
+
+    page->runReadyActions();
+    EXPECT_EQ(offers, 0) << "not ready yet";
+    page->load();
+    setFlags(false, false);
+    for (int frame = 0; frame < 50; ++frame)
+        page->runReadyActions();
+    EXPECT_EQ(offers, 1);
+
+    page->load();
+    page->runReadyActions();
+    page->runReadyActions();
+    EXPECT_EQ(offers, 2);
 }
 
 } // namespace

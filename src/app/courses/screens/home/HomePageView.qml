@@ -19,24 +19,14 @@ Rectangle {
     Connections {
         target: root.home
         function onReadyEntered() {
-            root.runAfterNextFrame()
+            firstFrame.request()
         }
     }
 
     // The ready actions may open dialogs: they wait until the tabs have been drawn once.
-    function runAfterNextFrame() {
-        const window = root.Window.window
-        if (!window) {
-            home.runReadyActions()
-            return
-        }
-        const page = home
-        const once = () => {
-            window.frameSwapped.disconnect(once)
-            page.runReadyActions()
-        }
-        window.frameSwapped.connect(once)
-        window.update()
+    AfterNextFrame {
+        id: firstFrame
+        onDrawn: root.home.runReadyActions()
     }
 
     Spinner {

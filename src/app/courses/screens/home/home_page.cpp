@@ -37,6 +37,7 @@ void HomePage::onBlocStateChanged()
     }
     if (!m_wasReady) {
         m_wasReady = true;
+        m_readyActionsDue = true;
         emit readyEntered();
     }
 }
@@ -77,6 +78,9 @@ QVariant HomePage::streakButton() const
 
 void HomePage::runReadyActions()
 {
+    if (!m_readyActionsDue)
+        return;
+    m_readyActionsDue = false;
     if (m_readyTrigger)
         runDetached(m_readyTrigger->trigger(), QStringLiteral("The home page's ready actions"));
 }

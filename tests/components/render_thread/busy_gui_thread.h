@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QQuickWindow>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+namespace tavrimo::testing {
+
+// Holds the GUI thread busy (a slow page being made, a loaded machine) while the render thread swaps frames
+// of a turning animator; returns how many it swapped meanwhile.
+inline int framesSwappedWhileBusy(QQuickWindow &window, std::chrono::milliseconds busy)
+{
+    // Shared: a swap under way as the count stops still finds it.
+    auto swapped = std::make_shared<std::atomic_int>(0);
+    const QMetaObject::Connection counting = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [swapped] { ++*swapped; }, Qt::DirectConnection);
+    QThread::msleep(static_cast<unsigned long>(busy.count()));
+    QObject::disconnect(counting);
+    return swapped->load();
+}
+
+} // namespace tavrimo::testing
