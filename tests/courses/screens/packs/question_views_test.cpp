@@ -682,6 +682,21 @@ TEST_P(QuestionViewsTest, FavouritesKeepTheKeyboardAsTheirCardsGo)
     shoot("favorites_star_by_keys");
 }
 
+TEST_P(QuestionViewsTest, AClickOnAPictureOpensItFullScreenFromTheBlockPageAndTheSearch)
+{
+    open("/learn_questions", QVariant::fromValue(LearnQuestionsInput{kCourse, kViewBlock}));
+    clickPicture();
+    EXPECT_EQ(navigation.images, QStringList{kPicture});
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(settledOn("/"));
+
+    open("/search_questions", QVariant::fromValue(kCourse));
+    clock.advance(300ms);
+    ASSERT_TRUE(showsCards(30)) << shownCards();
+    clickPicture();
+    EXPECT_EQ(navigation.images, (QStringList{kPicture, kPicture}));
+}
+
 // The small layout's start button floats over the bottom right of the cards, where their stars lie: a star reached by
 // keys comes out from under it, its ring whole.
 TEST_P(QuestionViewsTest, AStarReachedByKeysComesClearOfTheStartButton)
