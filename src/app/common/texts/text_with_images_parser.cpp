@@ -24,15 +24,22 @@ QString opening(const QString &name)
     return u'<' + name + u'>';
 }
 
+const QString kImageMarkerStart = QStringLiteral("<<<image:");
+
+const QRegularExpression &imageMarker()
+{
+    // ASCII only: a marker name is a file name on the image server.
+    static const QRegularExpression marker(QStringLiteral("<<<image:([0-9a-z_]+)>>>"));
+    return marker;
+}
+
 } // namespace
 
 TextPieces TextWithImagesParser::parseText(const QString &text)
 {
-    // ASCII only: a marker name is a file name on the image server.
-    static const QRegularExpression marker(QStringLiteral("<<<image:([0-9a-z_]+)>>>"));
     TextPieces pieces;
     qsizetype from = 0;
-    for (QRegularExpressionMatchIterator it = marker.globalMatch(text); it.hasNext();) {
+    for (QRegularExpressionMatchIterator it = imageMarker().globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         scanTags(QStringView(text).mid(from, match.capturedStart() - from), pieces);
         pieces.emplace_back(ImageInText{match.captured(1)});
@@ -42,12 +49,21 @@ TextPieces TextWithImagesParser::parseText(const QString &text)
     return pieces;
 }
 
+QString TextWithImagesParser::withoutImageMarkers(const QString &text)
+{
+    if (!text.contains(kImageMarkerStart))
+        return text;
+    QString cleaned = text;
+    cleaned.remove(imageMarker());
+    return cleaned;
+}
+
 qsizetype TextWithImagesParser::writtenLength(const TextPiece &piece)
 {
     if (const auto *run = std::get_if<TextRun>(&piece))
         return run->text.size();
     if (const auto *image = std::get_if<ImageInText>(&piece))
-        return QStringLiteral("<<<image:>>>").size() + image->name.size();
+        return kImageMarkerStart.size() + QStringLiteral(">>>").size() + image->name.size();
     const auto &tag = std::get<TagWithText>(piece);
     return QStringLiteral("<></>").size() + 2 * tag.tag.size() + tag.text.size();
 }
@@ -65,6 +81,8 @@ std::vector<std::pair<qsizetype, qsizetype>> TextWithImagesParser::markupRanges(
     return ranges;
 }
 
+// Read by the plain state table, a "<" that opens no tag would swallow the tag after it, as in the lab norms
+// "норма < 0,014, K<sup>+</sup>": a second "<", or a character other than "/" after a tag's text and "<", ends it.
 void TextWithImagesParser::scanTags(QStringView text, TextPieces &pieces)
 {
     ParseState state = ParseState::text;

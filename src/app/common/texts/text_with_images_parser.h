@@ -18,6 +18,8 @@ public:
     static void scanTags(QStringView text, TextPieces &pieces);
     // How many characters of the text a piece was read from: a run is the text as written.
     static qsizetype writtenLength(const TextPiece &piece);
+    // The text with its task-image markers taken out, the rest as written.
+    static QString withoutImageMarkers(const QString &text);
     // Where the text's markers and tags lie, [begin, end) in its characters, in text order.
     static std::vector<std::pair<qsizetype, qsizetype>> markupRanges(const QString &text);
 };

@@ -2,7 +2,6 @@
 
 #include "common/texts/text_with_images_parser.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace tavrimo {
@@ -12,17 +11,6 @@ namespace {
 constexpr int kSnippetWindow = 70;
 constexpr int kSnippetLead = 35;
 const QString kSnippetEllipsis = QStringLiteral("...");
-
-QString withoutImageMarkers(const QString &text)
-{
-    static const QString markerStart = QStringLiteral("<<<image:");
-    if (!text.contains(markerStart))
-        return text;
-    static const QRegularExpression marker(QStringLiteral("<<<image:(?:table_)?\\d+>>>"));
-    QString cleaned = text;
-    cleaned.remove(marker);
-    return cleaned;
-}
 
 } // namespace
 
@@ -83,9 +71,9 @@ MultiCaseSearchIndex::MultiCaseSearchIndex(MultiCaseList cases) : m_cases(std::m
         const MultiCaseDescription &d = info.description;
         Entry entry{&info, {}};
         for (const QString *text : {&d.situation, &d.complaints, &d.historyOfDisease, &d.status, &d.historyOfLife})
-            entry.texts.push_back(withoutImageMarkers(*text));
+            entry.texts.push_back(TextWithImagesParser::withoutImageMarkers(*text));
         for (const auto &extra : d.additionalConditions)
-            entry.texts.push_back(withoutImageMarkers(extra.text));
+            entry.texts.push_back(TextWithImagesParser::withoutImageMarkers(extra.text));
         m_entries.push_back(std::move(entry));
     }
 }
