@@ -23,7 +23,7 @@ tavrimo_app_sources(
   domain/quiz_progress_writes.cpp domain/quiz_progress_writes.h
   domain/quiz_router.h
   domain/quiz_state.cpp domain/quiz_state.h
-  domain/quiz_state_cases.h
+  domain/quiz_states_of_kind.h
   domain/quiz_state_repository.h
   domain/quiz_timer.h
   domain/restore_unfinished_quiz_interactor.cpp domain/restore_unfinished_quiz_interactor.h

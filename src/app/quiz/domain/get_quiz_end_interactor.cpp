@@ -1,7 +1,7 @@
 #include "quiz/domain/get_quiz_end_interactor.h"
 
-#include "quiz/domain/quiz_state_cases.h"
 #include "quiz/domain/quiz_state_repository.h"
+#include "quiz/domain/quiz_states_of_kind.h"
 
 namespace tavrimo {
 
@@ -9,7 +9,7 @@ GetQuizEndInteractor::GetQuizEndInteractor(QuizStateRepository &quizState) : m_q
 
 Stream<QuizStateFinished> GetQuizEndInteractor::call() const
 {
-    return casesOf<QuizStateFinished>(m_quizState.state(), [](const QuizStateFinished &) { return true; });
+    return statesOfKind<QuizStateFinished>(m_quizState.state(), [](const QuizStateFinished &) { return true; });
 }
 
 } // namespace tavrimo
