@@ -1,4 +1,4 @@
-#include "busy_gui_thread.h"
+#include "render_thread_window.h"
 #include "support/qml_fixture.h"
 
 #include <QQuickItem>
@@ -27,7 +27,11 @@ protected:
             item->setParentItem(window.contentItem());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    ~AfterNextFrameTest() override { root.reset(); }
+    ~AfterNextFrameTest() override
+    {
+        quiet(window, root.get());
+        root.reset();
+    }
 
     void request() { QMetaObject::invokeMethod(root->findChild<QObject *>("wait"), "request"); }
     void cancel() { QMetaObject::invokeMethod(root->findChild<QObject *>("wait"), "cancel"); }

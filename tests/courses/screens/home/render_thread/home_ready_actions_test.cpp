@@ -1,4 +1,4 @@
-#include "components/render_thread/busy_gui_thread.h"
+#include "components/render_thread/render_thread_window.h"
 #include "courses/screens/home/home_fakes.h"
 #include "courses/screens/home/home_page.h"
 #include "support/fake_crash_reporter.h"
@@ -50,7 +50,11 @@ protected:
             item->setParentItem(window.contentItem());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    ~HomeReadyActionsTest() override { root.reset(); }
+    ~HomeReadyActionsTest() override
+    {
+        quiet(window, root.get());
+        root.reset();
+    }
 
     FlagsCoursesRepository courses;
     FakeCrashReporter crashReporter;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickWindow>
+#include <QTest>
 #include <QThread>
 #include <atomic>
 #include <chrono>
@@ -19,6 +20,16 @@ inline int framesSwappedWhileBusy(QQuickWindow &window, std::chrono::millisecond
     QThread::msleep(static_cast<unsigned long>(busy.count()));
     QObject::disconnect(counting);
     return swapped->load();
+}
+
+// Stops the animators under `content` and lets the render thread take that in before the window goes: Qt 6.4's
+// threaded software loop can wait forever for its thread to end when a window goes with an animator turning.
+inline void quiet(QQuickWindow &window, QObject *content)
+{
+    if (content)
+        content->setProperty("visible", false);
+    window.update();
+    QTest::qWait(100);
 }
 
 } // namespace tavrimo::testing
