@@ -1,8 +1,11 @@
 #include "support/qml_fixture.h"
+#include "support/view_probes.h"
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace tavrimo {
 namespace {
@@ -179,6 +182,65 @@ TEST_F(BoundLoaderTest, FinishingAnAsynchronousLoadMakesTheRestAtOnce)
     EXPECT_EQ(made->parentItem(), loader.get());
     EXPECT_EQ(made->childItems().size(), 12);
     EXPECT_EQ(loads.count(), 1);
+}
+
+// A bar's slot between two controls whose item, a control, holds the keyboard and goes: a control that takes its
+// place takes the keyboard, else the control before the slot does; one still being made is not a stop yet.
+TEST_F(BoundLoaderTest, AControlThatGoesWithTheKeyboardHandsItToTheOneInItsPlaceElseToTheOneBefore)
+{
+    testing::StepwiseIncubation incubation;
+    engine.setIncubationController(&incubation);
+    const auto incubateAll = [&] {
+        while (incubation.incubatingObjectCount() > 0)
+            incubation.incubateFor(0);
+    };
+    const struct {
+        const char *takesPlace;
+        bool asynchronous;
+        const char *holds;
+    } cases[] = {
+        {"wrapped", false, "new"}, {"bare", false, "new"},      {"plain", false, "before"},
+        {"none", false, "before"}, {"wrapped", true, "before"},
+    };
+    for (const auto &[takesPlace, asynchronous, holds] : cases) {
+        SCOPED_TRACE(std::string(takesPlace) + (asynchronous ? ", still being made" : ""));
+        const auto root = create(R"(
+            pragma ComponentBehavior: Bound
+            import QtQuick
+            import Tavrimo
+            Window {
+                id: window
+                width: 600; height: 100; visible: true
+                property bool asynchronous: false
+                property string slot: "old"
+                Row {
+                    TvButton { objectName: "before"; title: "До" }
+                    BoundLoader {
+                        passesKeyboardOn: true
+                        asynchronous: window.asynchronous
+                        sourceComponent: ({old: old, wrapped: wrapped, bare: bare, plain: plain})[window.slot] ?? null
+                    }
+                    TvButton { objectName: "after"; title: "После" }
+                }
+                Component { id: old; Item { implicitWidth: 100; implicitHeight: 48; TvButton { objectName: "old"; title: "Удалить" } } }
+                Component { id: wrapped; Item { implicitWidth: 100; implicitHeight: 48; TvButton { objectName: "new"; title: "Найти" } } }
+                Component { id: bare; TvTextField { objectName: "new"; width: 100 } }
+                Component { id: plain; Item { implicitWidth: 100; implicitHeight: 48 } }
+            })");
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        ASSERT_TRUE(window);
+        root->setProperty("asynchronous", asynchronous);
+        incubateAll();
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(testing_support::tabTo(*window, root->findChild<QQuickItem *>(QStringLiteral("old")), 2));
+
+        root->setProperty("slot", QString::fromLatin1(takesPlace));
+        EXPECT_TRUE(testing_support::focusIsIn(*window, root->findChild<QQuickItem *>(QString::fromLatin1(holds))));
+        incubateAll();
+        EXPECT_TRUE(testing_support::focusIsIn(*window, root->findChild<QQuickItem *>(QString::fromLatin1(holds))))
+            << "once made";
+    }
 }
 
 } // namespace

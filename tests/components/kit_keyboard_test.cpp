@@ -510,5 +510,145 @@ TEST_F(KitFocusTest, TheFocusOutlineOfAControlFlushWithItsClipShowsWhole)
     }
 }
 
+// A control reached by keys while its page still slides in, that side of it past the window's edge: its outline
+// draws that side inside while the page moves, and outside once the page rests.
+TEST_F(KitFocusTest, AControlReachedWhileItsPageSlidesInKeepsItsOutlineOutsideOnceThePageRests)
+{
+    const struct {
+        const char *from;
+        QPointF start;
+    } slides[] = {{"the right", {300, 0}}, {"the left", {-300, 0}}, {"below", {0, 250}}, {"above", {0, -250}}};
+    for (const auto &[from, start] : slides) {
+        SCOPED_TRACE(from);
+        QQuickWindow *window = show(R"(
+            import QtQuick
+            import Tavrimo
+            Window {
+                width: 400; height: 300; visible: true
+                property alias slide: slide
+                Item {
+                    id: page
+                    width: 400; height: 300
+                    CardTile {
+                        objectName: "card"
+                        x: 20; y: 20; width: 360; height: 260
+                        tappable: true; accessibleName: "Карточка"
+                    }
+                    ParallelAnimation {
+                        id: slide
+                        NumberAnimation { id: across; target: page; property: "x"; to: 0; duration: 1000 }
+                        NumberAnimation { id: down; target: page; property: "y"; to: 0; duration: 1000 }
+                        function from(point) {
+                            across.from = point.x
+                            down.from = point.y
+                            start()
+                        }
+                    }
+                }
+            })");
+        ASSERT_TRUE(window);
+        auto *slide = root->property("slide").value<QObject *>();
+        auto *card = root->findChild<QQuickItem *>(QStringLiteral("card"));
+        ASSERT_TRUE(slide && card);
+        QMetaObject::invokeMethod(slide, "from", Q_ARG(QVariant, start));
+        // Partway in, the card still reaches past the window's edge.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const QPointF at = card->parentItem()->position();
+            if (at != start && (std::abs(at.x()) > 30 || std::abs(at.y()) > 30))
+                QMetaObject::invokeMethod(slide, "pause");
+            return slide->property("paused").toBool();
+        }));
+        QTest::keyClick(window, Qt::Key_Tab);
+        ASSERT_TRUE(testing_support::focusIsIn(*window, card));
+        const QQuickItem *outline = testing_support::focusOutline(*window);
+        ASSERT_TRUE(outline);
+        const auto around = [&] { return outline->mapRectToItem(card, outline->boundingRect()); };
+        const QRectF cut = around();
+        EXPECT_TRUE(cut.left() == 0 || cut.top() == 0 || cut.right() == card->width() || cut.bottom() == card->height())
+            << "past the edge, a side is drawn inside";
+
+        QMetaObject::invokeMethod(slide, "resume");
+        ASSERT_TRUE(testing_support::settle(*window));
+        ASSERT_EQ(card->parentItem()->position(), QPointF());
+        EXPECT_EQ(around(), QRectF(-3, -3, card->width() + 6, card->height() + 6));
+        EXPECT_TRUE(testing_support::showsFocusOutlineClearly(*window));
+    }
+}
+
+// A list whose rows are named by what they show, not by their place, each row with two controls; the keyboard on the
+// second control of a row as rows go and come. It goes to that control of the row made anew; with the row gone, of the
+// row now in its place, else of the row before; with no row left, to the control before the list.
+TEST_F(KitFocusTest, AListKeepsTheKeyboardAsTheRowWithItGoes)
+{
+    const struct {
+        const char *name;
+        const char *rows;
+        const char *focused;
+        const char *change;
+        const char *holds;
+    } cases[] = {
+        {"made anew", "a b c", "b", "renew", "b"},
+        {"removed, the next row in its place", "a b c", "b", "remove", "c"},
+        {"removed at the end", "a b c", "c", "remove", "b"},
+        {"the only row removed", "b", "b", "remove", ""},
+    };
+    for (const auto &[name, rows, focused, change, holds] : cases) {
+        SCOPED_TRACE(name);
+        QQuickWindow *window = show(R"(
+            import QtQuick
+            import Tavrimo
+            Window {
+                width: 400; height: 400; visible: true
+                property var pressed: []
+                function fill(keys) {
+                    for (const key of keys.split(" "))
+                        rowModel.append({key: key})
+                }
+                function at(key) {
+                    for (let i = 0; i < rowModel.count; ++i) {
+                        if (rowModel.get(i).key === key)
+                            return i
+                    }
+                    return -1
+                }
+                function remove(key) { rowModel.remove(at(key)) }
+                function renew(key) {
+                    const place = at(key)
+                    rowModel.remove(place)
+                    rowModel.insert(place, {key: key})
+                }
+                Column {
+                    TvButton { objectName: "before"; title: "Перед списком" }
+                    ListView {
+                        id: list
+                        width: 400; height: 300
+                        model: ListModel { id: rowModel }
+                        delegate: Row {
+                            required property string key
+                            objectName: "row_" + key
+                            TvButton { objectName: "open"; title: "Открыть" }
+                            TvButton { objectName: "star"; title: "В избранное" }
+                        }
+                        ListKeyboardKeeper { view: list }
+                    }
+                    TvButton { title: "После списка" }
+                }
+            })");
+        ASSERT_TRUE(window);
+        QMetaObject::invokeMethod(root.get(), "fill", Q_ARG(QVariant, QString::fromLatin1(rows)));
+        ASSERT_TRUE(testing_support::settle(*window));
+        const auto star = [&](const char *row) {
+            QQuickItem *shown = testing_support::shownItem(window->contentItem(), QStringLiteral("row_") + row);
+            return shown ? testing_support::shownItem(shown, QStringLiteral("star")) : nullptr;
+        };
+        ASSERT_TRUE(testing_support::tabTo(*window, star(focused)));
+
+        QMetaObject::invokeMethod(root.get(), change, Q_ARG(QVariant, QString::fromLatin1(focused)));
+        ASSERT_TRUE(testing_support::settle(*window));
+        QQuickItem *expected = *holds ? star(holds) : root->findChild<QQuickItem *>(QStringLiteral("before"));
+        EXPECT_TRUE(testing_support::focusIsIn(*window, expected));
+    }
+}
+
 } // namespace
 } // namespace tavrimo

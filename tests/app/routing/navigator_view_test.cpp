@@ -740,6 +740,55 @@ TEST_F(NavigatorViewTest, ARouteOpenedByAClickGivesTheKeyboardBackToTheControlCl
     }
 }
 
+// A click made before the keyboard last moved opened nothing that is open now: a dialog opened by keys gives the
+// keyboard back to the control the keys reached, not to the one clicked before, whether that click opened nothing
+// or a dialog since closed.
+TEST_F(NavigatorViewTest, ADialogOpenedByKeysAfterAClickGivesTheKeyboardBackToTheControlTheKeysReached)
+{
+    const struct {
+        const char *name;
+        const char *clicked;
+        const char *reached;
+        bool holderOpens;
+        Qt::Key opens;
+    } cases[] = {
+        {"a click that opened nothing", "keyboardHolder", "opener", false, Qt::Key_Space},
+        {"a click that opened a dialog since closed", "opener", "keyboardHolder", true, Qt::Key_Return},
+    };
+    router.push(QStringLiteral("/quiz_results"));
+    settle("opener-page");
+    QQuickItem *page = itemWithTitle(view.get(), QStringLiteral("/quiz_results"));
+    ASSERT_TRUE(page);
+    QTimer opening;
+    opening.setSingleShot(true);
+    QObject::connect(&opening, &QTimer::timeout, [&] { router.push(QStringLiteral("/end_quiz_dialog")); });
+    QObject::connect(page, SIGNAL(openAsked()), &opening, SLOT(start()));
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        page->setProperty("holderOpens", c.holderOpens);
+        QQuickItem *clicked = named(c.clicked);
+        QQuickItem *reached = named(c.reached);
+        ASSERT_TRUE(clicked && reached);
+        ASSERT_TRUE(testing_support::heldClickCentre(window, clicked));
+        settle("clicked");
+        if (routeCount() == 3) {
+            QTest::keyClick(&window, Qt::Key_Escape);
+            settle("closed-by-escape");
+        }
+        ASSERT_EQ(routeCount(), 2);
+
+        ASSERT_TRUE(testing_support::tabTo(window, reached, 4)) << "the keys reach the other control";
+        QTest::keyClick(&window, c.opens);
+        settle("opened-by-keys");
+        ASSERT_EQ(routeCount(), 3);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        settle("closed-by-escape");
+        ASSERT_EQ(routeCount(), 2);
+        EXPECT_TRUE(testing_support::focusIsIn(window, reached)) << "the keyboard is not back where the keys left it";
+    }
+}
+
 // Work that can stop shows "Отмена" on the overlay; that, Escape or the mouse back button stop it and give the window
 // back at once, with the page under it still there.
 TEST_F(NavigatorViewTest, AStoppableLoadingOverlayStopsOnEscapeTheBackButtonOrItsButton)

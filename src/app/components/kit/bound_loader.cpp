@@ -120,9 +120,11 @@ void BoundLoader::passKeyboardOn()
 {
     if (!isVisible())
         return;
-    // A control made whole in its place takes it; one still being made is not in the Tab order yet.
+    // A control made whole in its place, the item itself or one inside it, takes it; one still being made is not in
+    // the Tab order yet.
     QQuickItem *next = loading() ? nullptr : nextItemInFocusChain(true);
-    QQuickItem *control = m_item && next && m_item->isAncestorOf(next) ? next : nextItemInFocusChain(false);
+    const bool inPlace = m_item && next && (next == m_item || m_item->isAncestorOf(next));
+    QQuickItem *control = inPlace ? next : nextItemInFocusChain(false);
     if (control && control != this && control->activeFocusOnTab())
         control->forceActiveFocus(Qt::TabFocusReason);
 }

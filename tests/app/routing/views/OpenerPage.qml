@@ -1,13 +1,14 @@
 import QtQuick
 import Tavrimo
 
-// A page with one tile, centred on `spot`, that asks to open a route when tapped, and one that only takes the
-// keyboard.
+// A page with one tile, centred on `spot`, that asks to open a route when tapped, and one that takes the keyboard
+// and asks the same only when `holderOpens`.
 Rectangle {
     id: page
 
     property string title
     property point spot: Qt.point(100, 100)
+    property bool holderOpens: false
 
     signal openAsked()
 
@@ -21,6 +22,10 @@ Rectangle {
         width: 160
         height: 60
         tappable: true
+        onTapped: {
+            if (page.holderOpens)
+                page.openAsked()
+        }
     }
 
     CardTile {
