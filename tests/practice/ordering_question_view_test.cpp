@@ -118,6 +118,77 @@ TEST_F(OrderingQuestionViewTest, ADragBegunOnAnAnswerMovesTheAnswer)
     }
 }
 
+// A drag begun on an answer, in the bank or placed and taken by its slot's handle, is the answer's from the press on:
+// the hand going the way the pager turns or a list scrolls moves neither while the answer follows it to its place.
+TEST_F(OrderingQuestionViewTest, NoListAroundAnAnswerTakesItsDrag)
+{
+    const std::optional<int> none;
+    struct Case {
+        const char *name;
+        QSize size;
+        PracticeQuizQuestionPtr question;
+        // The slot a placed answer is taken by, else -1 for the second answer in the bank.
+        int fromSlot;
+        int toSlot;
+        QPoint swerve;
+        // The list the hand's way would otherwise scroll: the pager sideways, any other up and down.
+        const char *list;
+        Slots expected;
+    };
+    const PracticeQuizQuestionPtr four = practice_testing::ordering(1);
+    // Six long answers: the bank docked, the placed slots scrolling.
+    const PracticeQuizQuestionPtr six = longOrdering(1, 6);
+    const Case cases[] = {
+        {"a bank answer swerving sideways", {1440, 900}, four, -1, 1, {-300, 40}, "pager", {none, 2, none, none}},
+        {"a docked answer going up", {800, 600}, six, -1, 0, {8, -120}, "bankList", {2, none, none, none, none, none}},
+        {"a slot swerving sideways", {1440, 900}, four, 1, 2, {-300, 30}, "pager", {1, 3, 2, 4}},
+        {"a slot going up its page", {800, 600}, six, 3, 0, {6, -90}, "orderingContent", {1, 4, 2, 3, 5, 6}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        startQuiz({c.question, practice_testing::ordering(2)});
+        QQuickItem *screen = showScreen(c.size);
+        ASSERT_TRUE(screen);
+        QQuickWindow &window = *shown.window;
+        const bool bySlot = c.fromSlot >= 0;
+        for (int answer = 1; bySlot && bankAnswer(0); ++answer) {
+            ASSERT_TRUE(clickCentre(window, bankAnswer(0)));
+            ASSERT_TRUE(settle(window, [&] { return placed().value(answer - 1) == answer; }));
+        }
+        QQuickItem *from = bySlot ? slot(c.fromSlot) : bankAnswer(1);
+        const QString name = QString::fromLatin1(c.list);
+        const bool sideways = name == QStringLiteral("pager");
+        QQuickItem *list = sideways ? shownItem(screen, name) : onPage(screen, name);
+        ASSERT_TRUE(from && list);
+        ASSERT_TRUE(wheelIntoView(window, from));
+        ASSERT_TRUE(settle(window));
+        const char *along = sideways ? "contentX" : "contentY";
+        ASSERT_TRUE(list->property("interactive").toBool());
+        ASSERT_GT(list->property(sideways ? "contentWidth" : "contentHeight").toReal(),
+                  sideways ? list->width() : list->height())
+            << "the list has room to scroll";
+        const qreal before = list->property(along).toReal();
+
+        QPointF grip{-1, -1};
+        std::function<bool()> lifted = [&] { return dragged()->isVisible(); };
+        if (bySlot) {
+            QQuickItem *handle = shownItem(from, QStringLiteral("dragHandle"));
+            QQuickItem *tile = shownItem(from, QStringLiteral("slotTile"));
+            ASSERT_TRUE(handle && tile);
+            grip = handle->mapToItem(from, QPointF(handle->width() / 2, handle->height() / 2));
+            lifted = [tile] { return tile->opacity() < 1; }; // its place shown faded while it is carried
+        }
+        qreal during = before;
+        EXPECT_TRUE(drag(
+            from, slot(c.toSlot), lifted, grip, [&] { during = list->property(along).toReal(); }, c.swerve));
+        EXPECT_TRUE(settle(window, [&] { return placed() == c.expected; }))
+            << "placed: " << ::testing::PrintToString(placed());
+        EXPECT_EQ(during, before) << "the " << c.list << " moved under the drag";
+        EXPECT_EQ(list->property(along).toReal(), before);
+        EXPECT_EQ(running().session->currentIndex(), 0) << "the pager turned the question";
+    }
+}
+
 // Each placement slides the next answer under the pointer: the second click of a double click places nothing, in the
 // bank below the slots as in the docked one.
 TEST_F(OrderingQuestionViewTest, ADoubleClickOnTheBankPlacesOneAnswer)

@@ -169,6 +169,58 @@ TEST_F(QuizStateRepositoryTest, ARestoredQuizGoesOnCountingItsTimeOnlyWhenItsKin
     }
 }
 
+// The whole rule, every kind: a kind that measures elapsed time starts its one-second count again on restore;
+// any other keeps the time it was saved with, even under a countdown of its own.
+TEST_F(QuizStateRepositoryTest, OfEveryKindOnlyASprintNonStopOrMarathonTicksItsTimeSpentAfterARestore)
+{
+    const QuestionsPackId pack{1, CourseId{QStringLiteral("therapy")}, false};
+    const struct {
+        const char *what;
+        QuizType type;
+        bool counts;
+    } cases[] = {
+        {"an exam", QuizTypeExam{}, false},
+        {"an exam of passed packs", QuizTypeExamForPassedQuestionPacks{}, false},
+        {"a mock exam", QuizTypeVelmoraExam{}, false},
+        {"a short exam", QuizTypeShortExam{pack}, false},
+        {"a training", QuizTypeTraining{pack}, false},
+        {"favourites", QuizTypeFavorites{}, false},
+        {"favourites in a pack", QuizTypeFavoritesInPack{pack}, false},
+        {"mistakes in a pack", QuizTypeMistakesInPack{pack}, false},
+        {"favourites and mistakes in a pack", QuizTypeFavoritesAndMistakesInPack{pack}, false},
+        {"a correction work", QuizTypeCorrectionWork({}, false), false},
+        {"a marathon", QuizTypeMarathon{}, true},
+        {"rare questions", QuizTypeRare{}, false},
+        {"mistakes", QuizTypeMistakes{}, false},
+        {"a non-stop", QuizTypeNonStop{}, true},
+        {"a sprint", QuizTypeSprint{}, true},
+        {"a streak exam", QuizTypeStreakExam{}, false},
+    };
+    QSet<std::size_t> kindsSeen;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        kindsSeen.insert(c.type.index());
+        QuizEngineFixture restarted(10);
+        const QuizDuration saved = c.counts ? 100s : 0s;
+        restarted.storage.save({restarted.course, c.type, firstQuestionsAnswered(restarted, {std::nullopt}),
+                                restarted.qid(1), QuizTimerNoTimer{}, saved});
+        // The times spent the published states move through; a countdown's own ticks repeat the last one.
+        QList<QuizDuration> timesSpent{saved};
+        const Subscription listening = restarted.quizState.state().subscribe([&](const QuizState &state) {
+            const auto *running = std::get_if<QuizStateInProgress>(&state);
+            if (running && running->quizDuration != timesSpent.last())
+                timesSpent.append(running->quizDuration.value_or(QuizDuration(-1s)));
+        });
+
+        ASSERT_TRUE(testing_support::await(restarted.assembly.createRestoreUnfinishedQuizInteractor()->call()));
+        restarted.advance(5s);
+        const QList<QuizDuration> ticking{saved, saved + 1s, saved + 2s, saved + 3s, saved + 4s, saved + 5s};
+        EXPECT_EQ(timesSpent, c.counts ? ticking : QList<QuizDuration>{saved});
+        EXPECT_EQ(restarted.running().quizDuration, timesSpent.last());
+    }
+    EXPECT_EQ(kindsSeen.size(), std::variant_size_v<QuizType>) << "every kind of quiz is in the table";
+}
+
 // The saved quiz itself is sound: the caller learns why the page did not open, and the next start tries again.
 TEST_F(QuizStateRepositoryTest, AQuizWhosePageCannotOpenStopsItsTimersAndStaysSaved)
 {
