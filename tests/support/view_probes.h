@@ -124,10 +124,11 @@ inline QQuickItem *scrollViewAround(const QQuickItem *item)
 inline constexpr int kWheelNotchMs = 50;
 
 // Turns the mouse wheel one notch over `view`, up or down, as a person does; false when the window never settles.
-[[nodiscard]] inline bool turnWheel(QQuickWindow &window, QQuickItem *view, bool up)
+// A high-resolution wheel or a touchpad sends a notch in smaller steps: `angle` is one of them (120 is a notch).
+[[nodiscard]] inline bool turnWheel(QQuickWindow &window, QQuickItem *view, bool up, int angle = 120)
 {
     const QPointF over = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
-    QWheelEvent wheel(over, window.mapToGlobal(over), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
+    QWheelEvent wheel(over, window.mapToGlobal(over), QPoint(), QPoint(0, up ? angle : -angle), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     // On the clock of QTest's mouse events, a notch later than the last: a view ignores a wheel event that is
     // no later than the one before, as it cannot tell its speed.

@@ -299,6 +299,28 @@ TEST_F(NavigatorViewTest, SheetDraggedDownByMoreThanHalfItsHeightIsDismissed)
     EXPECT_EQ(routeCount(), 1);
 }
 
+TEST_F(NavigatorViewTest, SheetLetGoShortOfHalfItsHeightSpringsBack)
+{
+    router.push(QStringLiteral("/choice_sprint_time"));
+    settle("sheet-before-short-drag");
+    QQuickItem *sheet = itemWithTitle(view.get(), QStringLiteral("/choice_sprint_time"));
+    ASSERT_TRUE(sheet);
+    const qreal top = sheet->mapToScene({}).y();
+
+    QPoint at(450, 480);
+    QTest::mousePress(&window, Qt::LeftButton, {}, at);
+    for (int step = 0; step < 6; ++step) {
+        at.ry() += 10;
+        QTest::mouseMove(&window, at, 16);
+    }
+    EXPECT_GT(sheet->mapToScene({}).y(), top) << "the sheet follows the pointer";
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at, 16);
+    settle("sheet-after-short-drag");
+
+    EXPECT_EQ(routeCount(), 2);
+    EXPECT_EQ(sheet->mapToScene({}).y(), top);
+}
+
 TEST_F(NavigatorViewTest, EscapeAndTheMouseBackButtonPopTheTopPage)
 {
     router.push(QStringLiteral("/quiz"));

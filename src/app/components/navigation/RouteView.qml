@@ -46,6 +46,17 @@ FocusScope {
         }
     }
 
+    // How far the user pulls a sheet down. Let go short of closing it, it springs back; closing, it leaves from there
+    // (the handler keeps its translation after the drag).
+    property real sheetPull: sheetDrag.active || route.popping ? Math.max(0, sheetDrag.translation.y) : 0
+    Behavior on sheetPull {
+        enabled: !sheetDrag.active
+        NumberAnimation {
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
+    }
+
     // A page covered by the next page slides left by a third of its width.
     property real coverShift: slidesWhenCovered && route.coveredByPage ? -width / 3 : 0
     Behavior on coverShift {
@@ -177,7 +188,7 @@ FocusScope {
         focus: true
         x: host.isDialog ? (host.width - width) / 2
                          : (host.route.kind === Route.Push ? (1 - host.progress) * host.width : 0) + host.coverShift
-        y: host.isSheet ? host.height - height * host.progress + Math.max(0, sheetDrag.translation.y)
+        y: host.isSheet ? host.height - height * host.progress + host.sheetPull
                         : host.isDialog ? (host.height - height) / 2 : 0
         width: host.isDialog ? Math.min(implicitWidth, host.width) : host.width
         height: host.isDialog ? Math.min(implicitHeight, host.height)

@@ -7,7 +7,7 @@ Rectangle {
 
     required property url imageProvider
     property string heroTag
-    // The route that shows the page; dragging down dismisses it.
+    // The route that shows the page; dragging down closes it.
     property Route route: null
 
     readonly property real dismissDistance: 120
@@ -25,7 +25,8 @@ Rectangle {
         fillMode: Image.PreserveAspectFit
         transformOrigin: Item.Center
         onScaleChanged: {
-            if (scale <= 1) {
+            // Fine wheel steps in and then out come back a rounding error above 1: that is its own size.
+            if (scale < 1.001) {
                 scale = 1
                 x = 0
                 y = 0
@@ -42,6 +43,8 @@ Rectangle {
         WheelHandler {
             property: "scale"
             targetScaleMultiplier: 1.2
+            // About the centre, as the keys zoom: back at its own size the picture stands centred again.
+            targetTransformAroundCursor: false
         }
 
         DragHandler {
@@ -49,8 +52,9 @@ Rectangle {
             onActiveChanged: {
                 if (active)
                     return
+                // A hero dialog's barrier never closes it: the drag is the page's own way back.
                 if (photo.scale === 1 && photo.y > root.dismissDistance && root.route)
-                    root.route.dismiss()
+                    root.route.goBack()
                 else if (photo.scale === 1)
                     photo.y = 0
             }
