@@ -30,18 +30,20 @@ struct ZoomDragCase {
     // What the user zooms with before the drag, one step a character: the keys "+" and "-", a notch of the wheel up
     // "^" and down "v", an eighth of a notch (a high-resolution wheel) up "u" and down "d".
     const char *zoom;
-    int distance;
+    // Where the pointer goes from where it is pressed.
+    QPoint by;
     bool closes;
 };
 
 const ZoomDragCase zoomDrags[] = {
-    {"longDragCloses", "", 220, true},
-    {"shortDragSpringsBack", "", 60, false},
-    {"longDragAfterKeysInAndOutCloses", "+++---", 220, true},
-    {"longDragAfterWheelInAndOutCloses", "^^^vvv", 220, true},
-    {"shortDragAfterWheelInAndOutSpringsBack", "^^^vvv", 60, false},
-    {"longDragAfterFineWheelInAndOutCloses", "uuuuuuuuuddddddddd", 220, true},
-    {"dragWhileZoomedInPans", "++", 220, false},
+    {"longDragCloses", "", {0, 220}, true},
+    {"shortDragSpringsBack", "", {0, 60}, false},
+    {"longDragAfterKeysInAndOutCloses", "+++---", {0, 220}, true},
+    {"longDragAfterWheelInAndOutCloses", "^^^vvv", {0, 220}, true},
+    {"shortDragAfterWheelInAndOutSpringsBack", "^^^vvv", {0, 60}, false},
+    {"longDragAfterFineWheelInAndOutCloses", "uuuuuuuuuddddddddd", {0, 220}, true},
+    {"dragWhileZoomedInPans", "++", {0, 220}, false},
+    {"sidewaysDragSpringsBackToTheCentre", "", {90, 60}, false},
 };
 
 // The full-screen picture opened as the application opens it, through its route, over a page.
@@ -77,9 +79,9 @@ protected:
         ASSERT_TRUE(testing_support::settle(window, [&] { return photo->property("status").toInt() == 1; }));
     }
 
-    // Presses in the middle of the window, moves down by `distance` in steps a hand makes, with the window running
-    // between them, and lets go.
-    void dragDown(int distance)
+    // Presses in the middle of the window, moves `by` in steps a hand makes, with the window running between them,
+    // and lets go.
+    void dragBy(QPoint by)
     {
         QPoint at(window.width() / 2, window.height() / 3);
         QTest::mouseMove(&window, at);
@@ -88,7 +90,7 @@ protected:
         const int steps = 12;
         const QPoint start = at;
         for (int step = 1; step <= steps; ++step) {
-            at = start + QPoint(0, distance * step / steps);
+            at = start + by * step / steps;
             QTest::mouseMove(&window, at, 16);
         }
         QTest::mouseRelease(&window, Qt::LeftButton, {}, at, 16);
@@ -125,7 +127,7 @@ TEST_P(ZoomImageViewTest, DragDownClosesItOnlyFarEnoughAndAtItsOwnSize)
     const bool zoomed = zoomSteps > 0;
     EXPECT_EQ(photo->scale() > 1, zoomed) << photo->scale();
 
-    dragDown(drag.distance);
+    dragBy(drag.by);
     ASSERT_TRUE(testing_support::settleRoutes(window, *router.navigator()));
     testing_support::saveScreenshot(
         window.grabWindow(),

@@ -55,8 +55,10 @@ Rectangle {
                 // A hero dialog's barrier never closes it: the drag is the page's own way back.
                 if (photo.scale === 1 && photo.y > root.dismissDistance && root.route)
                     root.route.goBack()
-                else if (photo.scale === 1)
+                else if (photo.scale === 1) {
+                    photo.x = 0
                     photo.y = 0
+                }
             }
         }
     }
