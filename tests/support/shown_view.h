@@ -43,7 +43,10 @@ public:
         view->setSize(size);
         window->show();
         window->requestActivate();
-        if (!QTest::qWaitForWindowActive(window.get()) || !settle(*window))
+        // Showing asks for a frame after the first (a layer draws again once it has its picture, the pointer's hover
+        // arrives). Settling does not wait for a frame only asked for, and after a quick first frame (the process's
+        // caches already warm) it comes late: it is drawn here, so the frames a test counts are its own.
+        if (!QTest::qWaitForWindowActive(window.get()) || !settle(*window) || !nextFrame(*window))
             ADD_FAILURE() << "the view never settled";
         return view;
     }
