@@ -153,14 +153,13 @@ void AppSession::start()
     tavrimo::setUnawaitedFailureSink([this](const std::exception &error, const QVariantMap &context) {
         m_crashReporter.captureException(error, context);
     });
+    auto platform = std::make_unique<tavrimo::DefaultAppPlatform>(
+        m_engine->messenger(), m_options.dataFolder, [this](const std::exception &problem, const QVariantMap &context) {
+            m_crashReporter.captureException(problem, context);
+        });
+    m_platform = platform.get();
     m_startup =
-        std::make_unique<tavrimo::AppStartup>(*m_engine, std::move(config),
-                                              std::make_unique<tavrimo::DefaultAppPlatform>(
-                                                  m_engine->messenger(), m_options.dataFolder,
-                                                  [this](const std::exception &problem, const QVariantMap &context) {
-                                                      m_crashReporter.captureException(problem, context);
-                                                  }),
-                                              m_crashReporter);
+        std::make_unique<tavrimo::AppStartup>(*m_engine, std::move(config), std::move(platform), m_crashReporter);
     // In the order of the program's own start.
     auto running = m_startup->run();
     m_engine->showLaunchView();
@@ -179,6 +178,11 @@ tavrimo::AppServices &AppSession::services() const
     return *m_startup->services();
 }
 
+bool AppSession::hasApp() const
+{
+    return m_startup && m_startup->findChild<tavrimo::MyApp *>();
+}
+
 tavrimo::MyApp &AppSession::app() const
 {
     return *m_startup->findChild<tavrimo::MyApp *>();
@@ -187,6 +191,13 @@ tavrimo::MyApp &AppSession::app() const
 tavrimo::Navigator &AppSession::navigator() const
 {
     return *app().appRouter().navigator();
+}
+
+tavrimo::KeyValueBox &AppSession::box(const QString &name) const
+{
+    if (!m_platform)
+        throw std::logic_error("The session has not started");
+    return *testing_support::await(m_platform->openBox(name));
 }
 
 void AppSession::returnToWindow()

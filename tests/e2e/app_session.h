@@ -21,6 +21,8 @@ class EngineViewController;
 namespace tavrimo {
 class AppServices;
 class AppStartup;
+class DefaultAppPlatform;
+class KeyValueBox;
 class MyApp;
 class Navigator;
 } // namespace tavrimo
@@ -73,8 +75,14 @@ public:
     void quit();
 
     tavrimo::AppServices &services() const;
+    // Whether start-up has made the application yet: app() and navigator() need it. It comes with the root view,
+    // before any page of it is shown.
+    bool hasApp() const;
     tavrimo::MyApp &app() const;
     tavrimo::Navigator &navigator() const;
+    // The key-value store's box `name`, the very one the application reads and writes: the store opens each
+    // box once.
+    tavrimo::KeyValueBox &box(const QString &name) const;
     tavrimo::FakeCrashReporter &crashReporter() { return m_crashReporter; }
     // The device's keychain, answering the secure-storage channel as the host's plugin would.
     testing_support::InMemorySecureStorage &keychain();
@@ -153,6 +161,8 @@ private:
     std::unique_ptr<engine::EngineViewController> m_engine;
     std::unique_ptr<testing_support::InMemorySecureStorage> m_keychain;
     std::unique_ptr<tavrimo::InstanceLock> m_lock;
+    // Owned by the start-up.
+    tavrimo::DefaultAppPlatform *m_platform = nullptr;
     std::unique_ptr<tavrimo::AppStartup> m_startup;
 };
 
