@@ -11,7 +11,7 @@
 #include "app_session.h"
 #include "common/async/run_detached.h"
 #include "components/navigation/navigator.h"
-#include "components/render_thread/busy_gui_thread.h"
+#include "components/render_thread/render_thread_window.h"
 #include "courses/screens/home/home_page.h"
 #include "data/db/schema/velmora_database.h"
 #include "data/kv/key_value_box.h"
@@ -174,5 +174,6 @@ int main(int argc, char **argv)
         return 1;
     }
     session.quit();
+    tavrimo::testing::quiet(session.window(), session.window().contentItem());
     return 0;
 }
