@@ -315,6 +315,7 @@ TEST_F(NavigatorViewTest, SheetLetGoShortOfHalfItsHeightSpringsBack)
     }
     EXPECT_GT(sheet->mapToScene({}).y(), top) << "the sheet follows the pointer";
     QTest::mouseRelease(&window, Qt::LeftButton, {}, at, 16);
+    EXPECT_GT(sheet->mapToScene({}).y(), top) << "it glides back, not jumps";
     settle("sheet-after-short-drag");
 
     EXPECT_EQ(routeCount(), 2);

@@ -128,6 +128,7 @@ TEST_P(ZoomImageViewTest, DragDownClosesItOnlyFarEnoughAndAtItsOwnSize)
     EXPECT_EQ(photo->scale() > 1, zoomed) << photo->scale();
 
     dragBy(drag.by);
+    const QPointF letGoAt = photo->position();
     ASSERT_TRUE(testing_support::settleRoutes(window, *router.navigator()));
     testing_support::saveScreenshot(
         window.grabWindow(),
@@ -139,6 +140,7 @@ TEST_P(ZoomImageViewTest, DragDownClosesItOnlyFarEnoughAndAtItsOwnSize)
     if (zoomed) {
         EXPECT_GT(photo->y(), 0) << "a zoomed picture follows the pointer";
     } else {
+        EXPECT_NE(letGoAt, QPointF()) << "it glides back, not jumps";
         EXPECT_EQ(photo->y(), 0) << "it springs back";
         EXPECT_EQ(photo->x(), 0);
     }

@@ -46,15 +46,15 @@ FocusScope {
         }
     }
 
-    // How far the user pulls a sheet down. Let go short of closing it, it springs back; closing, it leaves from there
-    // (the handler keeps its translation after the drag).
-    property real sheetPull: sheetDrag.active || route.popping ? Math.max(0, sheetDrag.translation.y) : 0
-    Behavior on sheetPull {
-        enabled: !sheetDrag.active
-        NumberAnimation {
-            duration: 200
-            easing.type: Easing.OutCubic
-        }
+    // How far the user pulls a sheet down: set only while the drag runs, so a closing sheet leaves from there.
+    property real sheetPull: 0
+    NumberAnimation {
+        id: sheetSpringBack
+        target: host
+        property: "sheetPull"
+        to: 0
+        duration: 200
+        easing.type: Easing.OutCubic
     }
 
     // A page covered by the next page slides left by a third of its width.
@@ -207,7 +207,15 @@ FocusScope {
             enabled: host.isSheet
             target: null
             xAxis.enabled: false
-            onActiveChanged: if (!active && translation.y > content.height / 2) host.route.dismiss()
+            onTranslationChanged: if (active) host.sheetPull = Math.max(0, translation.y)
+            onActiveChanged: {
+                if (active)
+                    sheetSpringBack.stop()
+                else if (translation.y > content.height / 2)
+                    host.route.dismiss()
+                else
+                    sheetSpringBack.start()
+            }
         }
     }
 

@@ -51,15 +51,31 @@ Rectangle {
             id: drag
             onActiveChanged: {
                 if (active)
-                    return
+                    backToCentre.stop()
                 // A hero dialog's barrier never closes it: the drag is the page's own way back.
-                if (photo.scale === 1 && photo.y > root.dismissDistance && root.route)
+                else if (photo.scale === 1 && photo.y > root.dismissDistance && root.route)
                     root.route.goBack()
-                else if (photo.scale === 1) {
-                    photo.x = 0
-                    photo.y = 0
-                }
+                else if (photo.scale === 1)
+                    backToCentre.start()
             }
+        }
+    }
+
+    ParallelAnimation {
+        id: backToCentre
+        NumberAnimation {
+            target: photo
+            property: "x"
+            to: 0
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            target: photo
+            property: "y"
+            to: 0
+            duration: 200
+            easing.type: Easing.OutCubic
         }
     }
 
