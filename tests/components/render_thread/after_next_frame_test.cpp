@@ -18,10 +18,10 @@ protected:
         window.resize(200, 200);
         window.show();
         root = create("import QtQuick\nimport Tavrimo.Kit\n"
-                      "Item { width: 200; height: 200\n"
+                      "Item { id: top; width: 200; height: 200\n"
                       "  property int drawnCount: 0\n"
                       "  Spinner { width: 36; height: 36 }\n"
-                      "  AfterNextFrame { objectName: 'wait'; onDrawn: parent.drawnCount++ } }");
+                      "  AfterNextFrame { objectName: 'wait'; onDrawn: top.drawnCount++ } }");
         auto *item = qobject_cast<QQuickItem *>(root.get());
         if (item)
             item->setParentItem(window.contentItem());
@@ -68,6 +68,23 @@ TEST_F(AfterNextFrameTest, ACancelledWaitSaysNothing)
     cancel();
     QTest::qWait(200);
     EXPECT_EQ(drawn(), 0);
+}
+
+// A wait whose item leaves the window ends: that window's frames no longer show it. Back in a window, it waits anew.
+TEST_F(AfterNextFrameTest, AWaitEndsWhenItsItemLeavesTheWindowAndStartsAgainInOne)
+{
+    auto *wait = qobject_cast<QQuickItem *>(root->findChild<QObject *>("wait"));
+    ASSERT_TRUE(wait);
+    request();
+    wait->setParentItem(nullptr);
+    EXPECT_GT(framesSwappedWhileBusy(window, 200ms), 1);
+    QTest::qWait(200);
+    EXPECT_EQ(drawn(), 0);
+
+    wait->setParentItem(qobject_cast<QQuickItem *>(root.get()));
+    request();
+    fallBehind();
+    EXPECT_EQ(drawn(), 1);
 }
 
 } // namespace

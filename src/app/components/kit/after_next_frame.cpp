@@ -54,6 +54,17 @@ void AfterNextFrame::cancel()
     m_waiting = false;
 }
 
+void AfterNextFrame::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    // Another window's frames are the ones that show the item now; out of every window, none will.
+    if (change == ItemSceneChange && m_waiting) {
+        cancel();
+        if (value.window)
+            request();
+    }
+}
+
 void AfterNextFrame::frameShown(quint64 request)
 {
     // A call left from a cancelled wait answers no later one.

@@ -112,7 +112,12 @@ FocusScope {
     property int coveredViewsLimit: 2000
     property RouteView awaitedTop: null
     readonly property bool awaitedTopDone: awaitedTop !== null && (awaitedTop.contentShown || awaitedTop !== topRoute)
-    onAwaitedTopDoneChanged: if (awaitedTopDone) topShownFrame.request()
+    onAwaitedTopDoneChanged: {
+        if (awaitedTopDone)
+            topShownFrame.request()
+        else
+            topShownFrame.cancel()
+    }
 
     AfterNextFrame {
         id: topShownFrame
@@ -129,7 +134,6 @@ FocusScope {
     function makeHeldViews() {
         awaitedTop = null
         coveredLimit.stop()
-        topShownFrame.cancel()
         for (let i = 0; i < routeViews.count; ++i)
             routeViews.itemAt(i)?.makeView()
     }

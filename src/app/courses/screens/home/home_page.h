@@ -37,8 +37,8 @@ public:
     // For views: the tab of that HomePages position as {view, properties}, built on first request
     // and then the same for the page's life. The properties hold the streak button as `streakButton`.
     Q_INVOKABLE QVariantMap tab(int page);
-    // For views, right after the first frame that follows `readyEntered`. Runs the actions once for each
-    // `readyEntered`, however often the view asks.
+    // For views, right after the first frame that follows `readyEntered`. Runs the actions once for a readiness,
+    // however often the view asks.
     Q_INVOKABLE void runReadyActions();
 
     // Stops the tabs' watching and the ready actions; the page is leaving.

@@ -73,7 +73,7 @@ TEST_F(HomeReadyActionsTest, TheReadyActionsRunOnceWhileTheGuiThreadFallsBehind)
     QTest::qWait(300);
     EXPECT_EQ(offers, 1);
 
-    // A reload for another course is a readiness of its own.
+    // Loading the tabs again is a readiness of its own.
     page->load();
     EXPECT_GT(framesSwappedWhileBusy(window, 200ms), 1);
     QTest::qWait(300);
