@@ -1059,6 +1059,30 @@ TEST_F(NavigatorViewTest, CoveredPagesWaitUntilTheTopPageShowsItsContent)
     }
 }
 
+// Content shown and taken back before a frame showed it releases nothing: the pages under it still wait.
+TEST_F(NavigatorViewTest, CoveredPagesKeepWaitingWhenTheTopPageTakesItsContentBackBeforeAFrame)
+{
+    ASSERT_TRUE(view->setProperty("coveredViewsLimit", 600'000));
+    router.navigator()->setViewsHeld(true);
+    router.replaceRoot(QStringLiteral("/home"));
+    router.push(QStringLiteral("/exam_statistics"));
+    router.navigator()->setViewsHeld(false);
+    QQuickItem *top = itemWithTitle(view.get(), QStringLiteral("/exam_statistics"));
+    ASSERT_TRUE(top);
+    settle("covered-page-waits");
+
+    top->setProperty("contentShown", true);
+    top->setProperty("contentShown", false);
+    ASSERT_TRUE(testing_support::nextFrame(window));
+    settle("covered-page-still-waits");
+    // A page being made comes a slice per frame: give it the time it would take.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return itemWithTitle(view.get(), QStringLiteral("/home")) != nullptr; }, 1000));
+
+    top->setProperty("contentShown", true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return itemWithTitle(view.get(), QStringLiteral("/home")) != nullptr; },
+                                testing_support::kSettleTimeoutMs));
+}
+
 struct Board {
     static constexpr const char *kind = "board";
     QString title;
