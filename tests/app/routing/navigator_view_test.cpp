@@ -158,6 +158,12 @@ protected:
 
     int routeCount() { return int(router.navigator()->stack().size()); }
 
+    // A page whose content comes after it ("/exam_statistics") over "/home", both held, then released: returns the
+    // top page, made at once; the home page waits for its content.
+    QQuickItem *releaseHeldPageOverHome();
+    // Whether the home page is made within `ms` (a page being made comes a slice per frame).
+    bool homeMadeWithin(int ms);
+
     tavrimo::PageFactoryRegistry pages;
     tavrimo::RouteGenerator routes{pages, tavrimo::appRouteTables()};
     tavrimo::FakeCrashReporter crashReporter;
@@ -1028,6 +1034,20 @@ TEST_F(NavigatorViewTest, HeldPagesAreMadeOnReleaseTheTopOneFirst)
     EXPECT_EQ(routeCount(), 1);
 }
 
+QQuickItem *NavigatorViewTest::releaseHeldPageOverHome()
+{
+    router.navigator()->setViewsHeld(true);
+    router.replaceRoot(QStringLiteral("/home"));
+    router.push(QStringLiteral("/exam_statistics"));
+    router.navigator()->setViewsHeld(false);
+    return itemWithTitle(view.get(), QStringLiteral("/exam_statistics"));
+}
+
+bool NavigatorViewTest::homeMadeWithin(int ms)
+{
+    return QTest::qWaitFor([&] { return itemWithTitle(view.get(), QStringLiteral("/home")) != nullptr; }, ms);
+}
+
 // A page whose content comes after it (a restored quiz's questions) keeps the pages under it unmade until
 // that content is shown, so making them never delays it; a page that leaves the top first releases them too.
 TEST_F(NavigatorViewTest, CoveredPagesWaitUntilTheTopPageShowsItsContent)
@@ -1036,11 +1056,7 @@ TEST_F(NavigatorViewTest, CoveredPagesWaitUntilTheTopPageShowsItsContent)
     ASSERT_TRUE(view->setProperty("coveredViewsLimit", 600'000));
     for (const bool contentShown : {true, false}) {
         SCOPED_TRACE(contentShown ? "content shown" : "top page popped");
-        router.navigator()->setViewsHeld(true);
-        router.replaceRoot(QStringLiteral("/home"));
-        router.push(QStringLiteral("/exam_statistics"));
-        router.navigator()->setViewsHeld(false);
-        QQuickItem *top = itemWithTitle(view.get(), QStringLiteral("/exam_statistics"));
+        QQuickItem *top = releaseHeldPageOverHome();
         ASSERT_TRUE(top);
         const Route *topRoute = router.navigator()->top();
         settle("covered-page-waits");
@@ -1053,8 +1069,7 @@ TEST_F(NavigatorViewTest, CoveredPagesWaitUntilTheTopPageShowsItsContent)
         } else {
             router.navigator()->pop();
         }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return itemWithTitle(view.get(), QStringLiteral("/home")) != nullptr; },
-                                    testing_support::kSettleTimeoutMs));
+        EXPECT_TRUE(homeMadeWithin(testing_support::kSettleTimeoutMs));
         settle("covered-page-made");
     }
 }
@@ -1063,11 +1078,7 @@ TEST_F(NavigatorViewTest, CoveredPagesWaitUntilTheTopPageShowsItsContent)
 TEST_F(NavigatorViewTest, CoveredPagesKeepWaitingWhenTheTopPageTakesItsContentBackBeforeAFrame)
 {
     ASSERT_TRUE(view->setProperty("coveredViewsLimit", 600'000));
-    router.navigator()->setViewsHeld(true);
-    router.replaceRoot(QStringLiteral("/home"));
-    router.push(QStringLiteral("/exam_statistics"));
-    router.navigator()->setViewsHeld(false);
-    QQuickItem *top = itemWithTitle(view.get(), QStringLiteral("/exam_statistics"));
+    QQuickItem *top = releaseHeldPageOverHome();
     ASSERT_TRUE(top);
     settle("covered-page-waits");
 
@@ -1075,12 +1086,10 @@ TEST_F(NavigatorViewTest, CoveredPagesKeepWaitingWhenTheTopPageTakesItsContentBa
     top->setProperty("contentShown", false);
     ASSERT_TRUE(testing_support::nextFrame(window));
     settle("covered-page-still-waits");
-    // A page being made comes a slice per frame: give it the time it would take.
-    EXPECT_FALSE(QTest::qWaitFor([&] { return itemWithTitle(view.get(), QStringLiteral("/home")) != nullptr; }, 1000));
+    EXPECT_FALSE(homeMadeWithin(1000));
 
     top->setProperty("contentShown", true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return itemWithTitle(view.get(), QStringLiteral("/home")) != nullptr; },
-                                testing_support::kSettleTimeoutMs));
+    EXPECT_TRUE(homeMadeWithin(testing_support::kSettleTimeoutMs));
 }
 
 struct Board {
